@@ -1,10 +1,11 @@
 // The UI drawing path on a screen of 500 images (plain, sliced and filled, under 20 panels)
 // and 50 texts, at 1920 x 1080: the frame's UI step (layout pass, graphics, draw list)
 // beside a plain loop writing the same vertices (target: within 3 times); heap allocations per frame after warm-up
-// (0 expected while nothing changes); and the software rasterization of the full frame
-// beside a plain loop blending one colour over every pixel.
+// (0 expected while nothing changes); and the software rasterization of the full frame (its general path
+// beside its fast path) beside a plain loop blending one colour over every pixel.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Player.h"
@@ -138,15 +139,22 @@ void BM_PlainVertexLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainVertexLoop)->Unit(benchmark::kMicrosecond);
 
+// The rasterizer's general path (argument 1) beside its fast path (0).
 void BM_Rasterize1080p(benchmark::State& state) {
   Fixture f;
   Engine::RenderTexture* target = Engine::RenderTexture::Create(1920, 1080);
+  const auto path = static_cast<Engine::RasterPath>(state.range(0));
   for (auto _ : state) {
-    Engine::SoftwareRasterizer::Render(Engine::UIFrame::drawList(), *target);
+    Engine::SoftwareRasterizer::Render(Engine::UIFrame::drawList(), *target, path);
     benchmark::DoNotOptimize(target->pixels().data());
   }
+  state.SetLabel(path == Engine::RasterPath::General ? "general" : "fast");
 }
-BENCHMARK(BM_Rasterize1080p)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rasterize1080p)
+    ->Arg(static_cast<int>(Engine::RasterPath::General))
+    ->Arg(static_cast<int>(Engine::RasterPath::Fast))
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 
 // Baseline: one colour alpha-blended over every pixel of a 1920 x 1080 frame.
 void BM_PlainBlend1080p(benchmark::State& state) {

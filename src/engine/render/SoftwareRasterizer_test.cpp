@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <limits>
 
 #include "EngineFixture.h"
@@ -139,6 +141,138 @@ INSTANTIATE_TEST_SUITE_P(Table, EffectTest,
                          ::testing::Values(EffectCase{"UI/Default", {255, 0, 0, 255}}, EffectCase{"UI/Additive", {255, 128, 128, 255}},
                                            EffectCase{"UI/Grayout", {76, 76, 76, 255}}, EffectCase{"UI/Tint", {128, 0, 0, 255}},
                                            EffectCase{"Unknown/Shader", {255, 0, 0, 255}}));
+
+// The fast path against the general one, pixel for pixel: a quad drawn over a varied
+// background (and, when masked, inside a stencil mask) by both must give the same target.
+struct PathCase {
+  const char* name;
+  Vector2 lo, hi;      // the quad's corners before turning
+  Vector2 uvLo, uvHi;  // texture coordinates at `lo` and `hi`
+  std::array<Color32, 4> colours;
+  enum { Untextured, Point, Bilinear } texture = Bilinear;
+  ShaderEffect effect = ShaderEffect::Normal;
+  bool opaque = false;
+  PixelRect clip = kNoClip;
+  float turn = 0.0f;  // radians about the quad's centre
+  bool masked = false;
+};
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr Color32 kWhite{255, 255, 255, 255};
+constexpr std::array<Color32, 4> kPlain{kWhite, kWhite, kWhite, kWhite};
+constexpr std::array<Color32, 4> kTinted{Color32{255, 40, 90, 200}, Color32{30, 220, 120, 255}, Color32{90, 60, 250, 90},
+                                         Color32{200, 200, 10, 160}};
+constexpr std::array<Color32, 4> kHalf{Color32{250, 120, 30, 128}, Color32{250, 120, 30, 128}, Color32{250, 120, 30, 128},
+                                       Color32{250, 120, 30, 128}};
+
+class RasterPathTest : public Testing::EngineTest, public ::testing::WithParamInterface<PathCase> {
+ protected:
+  static constexpr int kW = 24, kH = 20;
+
+  // Odd sizes and every alpha, so filtering between texels and blending both show.
+  static Texture2D* Pattern(int w, int h, unsigned seed) {
+    Texture2D* t = Texture2D::Create(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        seed = seed * 1103515245u + 12345u;
+        t->SetPixel32(x, y, {static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16),
+                             static_cast<std::uint8_t>(seed >> 8), static_cast<std::uint8_t>((seed >> 3) | 0x10)});
+      }
+    return t;
+  }
+
+  void AddQuad(const DrawState& s, const PathCase& c) {
+    const Vector2 mid{(c.lo.x + c.hi.x) / 2, (c.lo.y + c.hi.y) / 2};
+    auto at = [&](float x, float y) {
+      const float dx = x - mid.x, dy = y - mid.y, cs = std::cos(c.turn), sn = std::sin(c.turn);
+      return Vector2{mid.x + dx * cs - dy * sn, mid.y + dx * sn + dy * cs};
+    };
+    const DrawVertex v[4] = {{at(c.lo.x, c.lo.y), {c.uvLo.x, c.uvLo.y}, c.colours[0]},
+                             {at(c.lo.x, c.hi.y), {c.uvLo.x, c.uvHi.y}, c.colours[1]},
+                             {at(c.hi.x, c.hi.y), {c.uvHi.x, c.uvHi.y}, c.colours[2]},
+                             {at(c.hi.x, c.lo.y), {c.uvHi.x, c.uvLo.y}, c.colours[3]}};
+    const std::uint32_t idx[6] = {0, 1, 2, 2, 3, 0};
+    list.AddMesh(s, v, idx);
+  }
+
+  std::vector<Color32> Draw(RasterPath path) {
+    RenderTexture* target = RenderTexture::Create(kW, kH);
+    SoftwareRasterizer::Render(list, *target, path);
+    std::vector<Color32> out(target->pixels().begin(), target->pixels().end());
+    Object::DestroyImmediate(target);
+    return out;
+  }
+
+  DrawList list;
+};
+
+TEST_P(RasterPathTest, FastPathDrawsWhatTheGeneralPathDraws) {
+  const PathCase& c = GetParam();
+  list.Reset(kW, kH);
+  list.AddClear({0.1f, 0.2f, 0.3f, 1}, list.fullRect());
+  Texture2D* background = Pattern(kW, kH, 7);
+  background->setFilterMode(FilterMode::Point);
+  DrawState back;
+  back.texture = background->WeakId();
+  back.opaque = true;
+  AddQuad(back, {"", {0, 0}, {kW, kH}, {0, 0}, {1, 1}, kPlain});
+  DrawState s;
+  if (c.masked) {
+    DrawState mask;
+    mask.stencilOp = StencilOp::Increment;
+    mask.colorWrite = false;
+    AddQuad(mask, {"", {5.5f, 3.25f}, {17, 15.5f}, {0, 0}, {1, 1}, kPlain});
+    s.stencilRef = 1;
+  }
+  if (c.texture != PathCase::Untextured) {
+    Texture2D* t = Pattern(5, 3, 11);
+    t->setFilterMode(c.texture == PathCase::Point ? FilterMode::Point : FilterMode::Bilinear);
+    s.texture = t->WeakId();
+  }
+  s.effect = c.effect;
+  s.params.tint = {0.8f, 0.5f, 1.0f, 0.7f};
+  s.opaque = c.opaque;
+  s.clip = c.clip;
+  AddQuad(s, c);
+
+  const std::vector<Color32> general = Draw(RasterPath::General), fast = Draw(RasterPath::Fast);
+  std::size_t drawn = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * kW + x;
+      EXPECT_EQ(fast[i], general[i]) << x << "," << y;
+      drawn += general[i] == background->GetPixel32(x, y) ? 0 : 1;
+    }
+  EXPECT_GT(drawn, 0u);  // the quad showed
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RasterPathTest,
+    ::testing::Values(PathCase{"PixelAligned", {4, 3}, {20, 17}, {0, 0}, {1, 1}, kPlain},
+                      PathCase{"EdgesThroughPixelCentres", {2.5f, 3.5f}, {20.5f, 15.5f}, {0, 0}, {1, 1}, kHalf, PathCase::Untextured},
+                      PathCase{"SubPixelEdges", {3.3f, 2.7f}, {19.6f, 15.2f}, {0, 0}, {1, 1}, kPlain},
+                      PathCase{"FlippedTextureCoordinates", {2.5f, 1.5f}, {21.5f, 18.5f}, {1, 1}, {0, 0}, kPlain},
+                      PathCase{"AtlasPartAndPointFilter", {1.2f, 0.6f}, {22.7f, 19.1f}, {0.2f, 0.9f}, {0.7f, 0.1f}, kPlain, PathCase::Point},
+                      PathCase{"ClippedAtTheTargetEdges", {-3.5f, -2.25f}, {27.75f, 23.5f}, {0, 0}, {1, 1}, kPlain},
+                      PathCase{"ClipRectangle", {0, 0}, {24, 20}, {0, 0}, {1, 1}, kPlain, PathCase::Bilinear, ShaderEffect::Normal, false,
+                               PixelRect{3, 4, 15, 11}},
+                      PathCase{"HalfTransparentUntextured", {2.4f, 2.6f}, {18.1f, 16.9f}, {0, 0}, {1, 1}, kHalf, PathCase::Untextured},
+                      PathCase{"VertexColoursBilinear", {1.5f, 1.25f}, {22.5f, 18.75f}, {0, 0}, {1, 1}, kTinted},
+                      PathCase{"VertexColoursPoint", {1.5f, 1.25f}, {22.5f, 18.75f}, {1, 0}, {0, 1}, kTinted, PathCase::Point},
+                      PathCase{"VertexColoursUntextured", {0.5f, 0.5f}, {23.5f, 19.5f}, {0, 0}, {1, 1}, kTinted, PathCase::Untextured},
+                      PathCase{"Additive", {2.2f, 1.9f}, {20.8f, 17.3f}, {0, 0}, {1, 1}, kTinted, PathCase::Bilinear, ShaderEffect::Additive},
+                      PathCase{"AdditiveUntextured", {2.2f, 1.9f}, {20.8f, 17.3f}, {0, 0}, {1, 1}, kHalf, PathCase::Untextured,
+                               ShaderEffect::Additive},
+                      PathCase{"TintEffect", {3, 2}, {21, 18}, {0, 1}, {1, 0}, kTinted, PathCase::Bilinear, ShaderEffect::Tint},
+                      PathCase{"Opaque", {2.75f, 3.1f}, {19.3f, 16.6f}, {0, 0}, {1, 1}, kTinted, PathCase::Bilinear, ShaderEffect::Normal, true},
+                      PathCase{"OpaquePoint", {2.75f, 3.1f}, {19.3f, 16.6f}, {0, 0}, {1, 1}, kHalf, PathCase::Point, ShaderEffect::Normal, true},
+                      PathCase{"TurnedAQuarter", {2.5f, 4.5f}, {18.5f, 16.5f}, {0, 0}, {1, 1}, kHalf, PathCase::Point, ShaderEffect::Normal,
+                               false, kNoClip, 1.5707964f},
+                      PathCase{"Turned", {4, 3}, {20, 17}, {0, 0}, {1, 1}, kTinted, PathCase::Bilinear, ShaderEffect::Normal, false, kNoClip,
+                               0.4f},
+                      PathCase{"InsideAStencilMask", {1.5f, 1.5f}, {22.5f, 18.5f}, {0, 0}, {1, 1}, kTinted, PathCase::Bilinear,
+                               ShaderEffect::Normal, false, kNoClip, 0.0f, true}),
+    [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RasterTest, EffectTableNamesEachEffectOnce) {
   for (const auto& e : ShaderEffects::Table()) EXPECT_EQ(ShaderEffects::Find(e.shader), e.effect) << e.shader;
