@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "fenlow/text/Format.h"
+#include "tarsk/data/model/CardData.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 
