@@ -15,6 +15,7 @@
 #include "tarsk/ui/nodes/SpriteTables.h"
 #include "tarsk/data/model/GachaData.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/icons/CharaImageIcon.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
 

@@ -15,6 +15,7 @@
 #include "tarsk/data/model/StorePurchase.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/ids/MovieKey.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mgl/MGLRequest.h"
 #include "tarsk/mst/gacha/SubscriptionTables.h"

@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "fenlow/text/Format.h"
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/nodes/DataNodes.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 
@@ -164,6 +167,8 @@ void CardIconCore::LoadCard(DataRef<CardData> cardData, System::Action<> onCompl
     if (Engine::Image* typeIcon = m_TypeIconImage.Get()) typeIcon->setSprite(sprite);
   }
 }
+
+void CardIconCore::SetCardDataNodeForTesting(CardDataNode* node) { m_CardDataNode = node; }
 
 void CardIconCore::SetDefault() {
   SetVisibility(CardIcon::Visibility::Default);

@@ -19,12 +19,16 @@
 #include "system/EnumTraits.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "tarsk/enums/EVENT_TYPE.h"
-#include "tarsk/data/model/nodes/DataNodes.h"
+#include "tarsk/data/model/nodes/DataRef.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/GrayoutUI.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 
 namespace Tarsk {
+
+class CardData;
+class CardDataNode;
+class GroupMstNode;
 
 // Calls the completions it holds once each: when told, or when the holder goes.
 class PendingCompletions {
@@ -126,7 +130,7 @@ class CardIconCore : public Fenlow::RectTransformBehaviour {
   void SetVisibility(CardIcon::Visibility visibility);
   void SetCompleteMissionMaterial(bool isSetMaterial);
   void SetEventBonus(int bonusValue, EVENT_TYPE eventType, bool isApplyBonus);
-  void SetCardDataNodeForTesting(CardDataNode* node) { m_CardDataNode = node; }
+  void SetCardDataNodeForTesting(CardDataNode* node);
   void SetCompleteMissionMaterialSourceForTesting(Engine::Material* m) { m_CompleteMissionMaterial = m; }
   Engine::Material* MaterialInstance() const { return m_MaterialInstance.Get(); }
   CardDataNode* CardNode() const { return m_CardDataNode.Get(); }

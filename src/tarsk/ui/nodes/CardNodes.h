@@ -10,6 +10,7 @@
 
 #include "fenlow/datanode/IDataNode.h"
 #include "system/EnumTraits.h"
+#include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/nodes/DataNodes.h"
 #include "tarsk/ui/nodes/NodeBases.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"

@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "fenlow/tasks/TaskSequence.h"
+#include "tarsk/data/model/ExchangeItemData.h"
+#include "tarsk/data/model/ItemData.h"
+#include "tarsk/data/model/RewardData.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
 
 namespace Tarsk::DataNode {
 

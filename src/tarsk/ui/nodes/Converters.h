@@ -7,6 +7,10 @@
 #include "tarsk/data/model/nodes/DataNodes.h"
 #include "tarsk/ui/nodes/NodeBases.h"
 
+namespace Tarsk {
+struct ItemMst;
+}
+
 namespace Tarsk::DataNode {
 
 class RewardConverter final : public Fenlow::FenlowBehaviour,

@@ -22,13 +22,13 @@ class SceneTemplate;
 
 namespace Tarsk {
 
-class CardMst;
-class GroupMst;
-class ItemMst;
-class MusicMst;
+struct CardMst;
+struct GroupMst;
+struct ItemMst;
+struct MusicMst;
 class RewardData;
 struct ResourceDownloadMst;
-class TitleMst;
+struct TitleMst;
 
 using SpriteCallback = System::Action<Engine::Sprite*>;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/events/testing/UiTestScene.h"
+#include "tarsk/data/model/RewardData.h"
 #include "tarsk/masterdata/enumtexts/EnumNames.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"

@@ -9,6 +9,8 @@
 #include "fenlow/time/DateTimePattern.h"
 #include "tarsk/enums/RewardTypeExtensions.h"
 #include "tarsk/masterdata/enumtexts/EnumNames.h"
+#include "tarsk/data/model/EventData.h"
+#include "tarsk/data/model/ExchangeItemData.h"
 #include "tarsk/data/model/HeldAmounts.h"
 #include "tarsk/data/model/RewardUtils.h"
 #include "tarsk/data/model/StoryData.h"

@@ -6,6 +6,8 @@
 
 #include "engine/events/testing/UiTestScene.h"
 #include "system/EnumTraits.h"
+#include "tarsk/data/model/EventData.h"
+#include "tarsk/data/model/ExchangeItemData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"

@@ -1,8 +1,26 @@
-// Fields and registration of the components of DataNodes.h.
+// Fields and registration of the components of DataNodes.h, and the card nodes' conversions.
 
 #include "tarsk/data/model/nodes/DataNodes.h"
 
+#include <utility>
+
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+
 namespace Tarsk {
+
+void CardMstNode::OnReceive(const DataRef<CardData>& card, System::Action<> onComplete) {
+  // The row as the card holds it, kept alive by the card.
+  OnReceive(card ? MstPtr<CardMst>(card, &card->CardMst()) : MstPtr<CardMst>(), std::move(onComplete));
+}
+
+void CardTypeNode::OnReceive(const MstPtr<CardMst>& row, System::Action<> onComplete) {
+  OnReceive(row ? row->Type() : CARD_TYPE{}, std::move(onComplete));
+}
+
+void CardTypeNode::OnReceive(const DataRef<CardData>& card, System::Action<> onComplete) {
+  OnReceive(card ? card->CardType() : CARD_TYPE{}, std::move(onComplete));
+}
 
 LUMEVA_DERIVED_COMPONENT_DEFINE(CardDataNode, Fenlow::DataNodeBase<DataRef<CardData>>, "Tarsk.CardDataNode");
 LUMEVA_DERIVED_COMPONENT_DEFINE(CharacterMstNode, Fenlow::DataNodeBase<MstPtr<CharacterMst>>, "Tarsk.CharacterMstNode");

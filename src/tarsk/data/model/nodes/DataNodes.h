@@ -11,27 +11,33 @@
 #include "tarsk/enums/CARD_TYPE.h"
 #include "tarsk/enums/POINT_TYPE.h"
 #include "tarsk/enums/RARITY.h"
-#include "tarsk/data/model/CardData.h"
-#include "tarsk/data/model/EventData.h"
-#include "tarsk/data/model/ExchangeItemData.h"
-#include "tarsk/data/model/FriendData.h"
-#include "tarsk/data/model/GroupData.h"
-#include "tarsk/data/model/ItemData.h"
-#include "tarsk/data/model/LiveData.h"
-#include "tarsk/data/model/RewardData.h"
-#include "tarsk/data/model/StoryData.h"
-#include "tarsk/data/model/UserData.h"
-#include "tarsk/mst/cards/CardMstTable.h"
-#include "tarsk/mst/cards/CharacterMstTable.h"
-#include "tarsk/mst/cards/GroupMstTable.h"
-#include "tarsk/mst/events/EventPointTables.h"
-#include "tarsk/mst/events/EventTables.h"
-#include "tarsk/mst/home/TitleMstTable.h"
+#include "tarsk/data/model/nodes/DataRef.h"
+#include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {
 
-template <class T>
-using DataRef = std::shared_ptr<const T>;
+// The values travel by pointer only: a file that reads one includes its header
+// (tarsk/data/model/..., tarsk/mst/...).
+class CardData;
+class EventData;
+class EventPointData;
+class ExchangeItemData;
+class FriendData;
+class GroupData;
+class IStoryPartData;
+class ItemData;
+class LiveData;
+class MusicData;
+class RewardData;
+class StoryData;
+class TitleData;
+class UserData;
+struct CardMst;
+struct CharacterMst;
+struct EventMst;
+struct EventPointMst;
+struct GroupMst;
+struct TitleMst;
 
 class CardDataNode final : public Fenlow::DataNodeBase<DataRef<CardData>> {
  public:
@@ -122,10 +128,7 @@ class UserDataNode final : public Fenlow::DataNodeBase<DataRef<UserData>> {
 class CardMstNode final : public Fenlow::DataNodeBase<MstPtr<CardMst>>, public Fenlow::IDataReceiverNode<DataRef<CardData>> {
  public:
   using Fenlow::DataNodeBase<MstPtr<CardMst>>::OnReceive;
-  void OnReceive(const DataRef<CardData>& card, System::Action<> onComplete) override {
-    // The row as the card holds it, kept alive by the card.
-    OnReceive(card ? MstPtr<CardMst>(card, &card->CardMst()) : MstPtr<CardMst>(), std::move(onComplete));
-  }
+  void OnReceive(const DataRef<CardData>& card, System::Action<> onComplete) override;
   LUMEVA_COMPONENT_DECLARE(CardMstNode);
 };
 
@@ -135,12 +138,8 @@ class CardTypeNode final : public Fenlow::DataNodeBase<CARD_TYPE>,
                            public Fenlow::IDataReceiverNode<DataRef<CardData>> {
  public:
   using Fenlow::DataNodeBase<CARD_TYPE>::OnReceive;
-  void OnReceive(const MstPtr<CardMst>& row, System::Action<> onComplete) override {
-    OnReceive(row ? row->Type() : CARD_TYPE{}, std::move(onComplete));
-  }
-  void OnReceive(const DataRef<CardData>& card, System::Action<> onComplete) override {
-    OnReceive(card ? card->CardType() : CARD_TYPE{}, std::move(onComplete));
-  }
+  void OnReceive(const MstPtr<CardMst>& row, System::Action<> onComplete) override;
+  void OnReceive(const DataRef<CardData>& card, System::Action<> onComplete) override;
   LUMEVA_COMPONENT_DECLARE(CardTypeNode);
 };
 

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/testing/ModelTables.h"
+#include "tarsk/mst/cards/CardMstTable.h"
 
 namespace Tarsk {
 namespace {
