@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -38,6 +40,34 @@ int MaxPlaceholder(const std::string& format) {
   for (auto it = std::sregex_iterator(format.begin(), format.end(), placeholder); it != std::sregex_iterator(); ++it)
     if ((*it)[1].matched) highest = std::max(highest, std::stoi((*it)[1].str()));
   return highest;
+}
+
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Calls `visit` with each identifier written as a string literal of its own ("Button_Ok").
+// (A scan by hand: the standard regex engine took a minute and a half over the client's
+// sources in the sanitizer build.)
+void ForEachQuotedId(std::string_view text, const std::function<void(const std::string&)>& visit) {
+  for (std::size_t i = text.find('"'); i != std::string_view::npos; i = text.find('"', i)) {
+    std::size_t end = i + 1;
+    while (end < text.size() && IsWordChar(text[end])) ++end;
+    if (end > i + 1 && end < text.size() && text[end] == '"' && std::isalpha(static_cast<unsigned char>(text[i + 1]))) {
+      visit(std::string(text.substr(i + 1, end - i - 1)));
+      i = end + 1;
+    } else {
+      i = i + 1;
+    }
+  }
+}
+
+// Calls `visit` with the word after each `prefix` ("TextId::" gives the constants' names).
+void ForEachWordAfter(std::string_view text, std::string_view prefix, const std::function<void(const std::string&)>& visit) {
+  for (std::size_t i = text.find(prefix); i != std::string_view::npos; i = text.find(prefix, i)) {
+    std::size_t end = i + prefix.size();
+    while (end < text.size() && IsWordChar(text[end])) ++end;
+    if (end > i + prefix.size()) visit(std::string(text.substr(i + prefix.size(), end - i - prefix.size())));
+    i = end;
+  }
 }
 
 // Calls `visit` with the text of every source file of the client itself (no tests, no test support).
@@ -73,19 +103,20 @@ class ShippedTextTest : public ::Testing::EngineTest {
   // screen templates and its dialog button rows.
   std::set<std::string> ReferencedIds() {
     std::set<std::string> found;
-    const auto collect = [&](const std::string& text, const std::regex& pattern) {
-      for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
-        for (std::size_t group = 1; group < it->size(); ++group)
-          if ((*it)[group].matched && ids.contains((*it)[group].str())) found.insert((*it)[group].str());
+    const auto keep = [&](const std::string& id) {
+      if (ids.contains(id)) found.insert(id);
     };
-    static const std::regex codeIds(R"(TextId::(\w+)|"([A-Za-z]\w*)\")");
-    static const std::regex literal(R"("([A-Za-z]\w*)\")");
     static const std::regex dialogButtonIds(R"(^[^,\n]*,[^,\n]*,([^,\n]*),([^,\n]*),)", std::regex::multiline);
     const fs::path content(LUMEVA_CONTENT_DIR);
-    ForEachClientSource([&](const std::string& text) { collect(text, codeIds); });
+    ForEachClientSource([&](const std::string& text) {
+      ForEachWordAfter(text, "TextId::", keep);
+      ForEachQuotedId(text, keep);
+    });
     for (const auto& entry : fs::recursive_directory_iterator(content / "ui"))
-      if (entry.is_regular_file() && entry.path().extension() == ".json") collect(ReadFile(entry.path()), literal);
-    collect(ReadFile(content / "mst" / "dialog_button.csv"), dialogButtonIds);
+      if (entry.is_regular_file() && entry.path().extension() == ".json") ForEachQuotedId(ReadFile(entry.path()), keep);
+    const std::string buttons = ReadFile(content / "mst" / "dialog_button.csv");
+    for (auto it = std::sregex_iterator(buttons.begin(), buttons.end(), dialogButtonIds); it != std::sregex_iterator(); ++it)
+      for (std::size_t group = 1; group < it->size(); ++group) keep((*it)[group].str());
     // Built from a number: the series names by band category.
     for (const std::string& id : ids)
       if (id.starts_with("Common_SeriesName_")) found.insert(id);
@@ -210,8 +241,18 @@ class ShippedDialogTest : public ShippedTextTest {
     static const std::regex named(R"(\bk\w*DialogId\w*\s*=\s*"([A-Za-z]\w*)\")");
     static const std::regex resultDialogs(R"(^(?!result_code,)[^,\n]*,([A-Za-z]\w*),)", std::regex::multiline);
     const fs::path content(LUMEVA_CONTENT_DIR);
+    // No match holds a semicolon, so the patterns run only over the statements that name a
+    // dialog or an opener (the whole sources took the regex engine a minute and a half in the
+    // sanitizer build).
     ForEachClientSource([&](const std::string& text) {
-      for (const std::regex* pattern : {&constants, &openers, &named}) collect(text, *pattern);
+      for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(';', start), text.size());
+        const std::string statement = text.substr(start, end - start);
+        if (statement.find("Dialog") != std::string::npos || statement.find("Setup") != std::string::npos ||
+            statement.find("OpenConfirm") != std::string::npos)
+          for (const std::regex* pattern : {&constants, &openers, &named}) collect(statement, *pattern);
+        start = end + 1;
+      }
     });
     for (const char* table : {"result_code.csv", "gamelib_result_code.csv", "parvelen_result_code.csv"})
       collect(ReadFile(content / "mst" / table), resultDialogs);
@@ -243,6 +284,21 @@ TEST_F(ShippedDialogTest, EveryOpenedDialogHasItsRowAndEveryRowItsButtons) {
       }
     }
   }
+}
+
+TEST(IdScan, QuotedIdsAndWordsAfterAPrefix) {
+  const auto quoted = [](std::string_view text) {
+    std::vector<std::string> found;
+    ForEachQuotedId(text, [&](const std::string& id) { found.push_back(id); });
+    return found;
+  };
+  using Ids = std::vector<std::string>;
+  EXPECT_EQ(quoted(R"(Open("Button_Ok", "two words", "Next"))"), (Ids{"Button_Ok", "Next"}));
+  EXPECT_EQ(quoted(R"("1st" "" "_x" "a"b")"), (Ids{"a"}));
+  EXPECT_EQ(quoted(R"(x = "a"; y = "b)"), (Ids{"a"}));
+  std::vector<std::string> words;
+  ForEachWordAfter("TextId::Button_Ok + TextId:: x MyTextId::Tail", "TextId::", [&](const std::string& id) { words.push_back(id); });
+  EXPECT_EQ(words, (Ids{"Button_Ok", "Tail"}));
 }
 
 TEST(PlaceholderScan, HighestIndex) {
