@@ -16,6 +16,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/movie/MovieDecoder.h"
+#include "engine/movie/libav/LibavMovieDecoder.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ BENCHMARK(BM_PlaybackClockDrift3Minutes)->Iterations(1)->Unit(benchmark::kMillis
 // One playback of a sample song (Ogg Vorbis) mixed for one 10 ms block, streamed (decoding
 // in chunks as it plays) beside the same song decoded whole in memory before the run.
 const std::filesystem::path kSong =
-    std::filesystem::path(__FILE__).parent_path() / ".." / "content" / "sound" / "banks" / "BGM_MUSIC_0001.waves";
+    std::filesystem::path(LUMEVA_CONTENT_DIR) / "sound" / "banks" / "BGM_MUSIC_0001.waves";
 
 std::shared_ptr<const std::vector<std::uint8_t>> SongBytes() {
   std::ifstream in(kSong, std::ios::binary);
@@ -151,9 +152,10 @@ void BM_MixSongBlockInMemory(benchmark::State& state) {
 BENCHMARK(BM_MixSongBlockInMemory)->Unit(benchmark::kMicrosecond);
 
 const std::filesystem::path kMovie720 =
-    std::filesystem::path(__FILE__).parent_path() / ".." / "content" / "movie" / "bench_720p.webm";
+    std::filesystem::path(LUMEVA_CONTENT_DIR) / "movie" / "bench_720p.webm";
 
 void BM_DecodeMovieFrame720p(benchmark::State& state) {
+  Engine::Movie::InstallLibavMovieDecoder();
   auto decoder = Engine::Movie::MovieDecoder::Open(kMovie720);
   std::vector<std::uint8_t> rgba;
   std::int64_t no = 0;

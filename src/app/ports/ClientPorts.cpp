@@ -13,6 +13,8 @@
 #include "lumeva/loginnotice/LoginNotice.h"
 #include "lumeva/multi/core/MultiPlayManager.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/movie/MovieDecoder.h"
+#include "engine/movie/libav/LibavMovieDecoder.h"
 #include "engine/platform/DeviceScreen.h"
 #include "engine/platform/ExternalBrowser.h"
 #include "system/Statics.h"
@@ -123,6 +125,8 @@ Tarsk::TitleScreenUiPartsLayout::ServicePeriod ServicePeriod() {
 }  // namespace
 
 void ClientPorts::Install() {
+  // The movie decoder (libav) for the movie players.
+  Engine::Movie::InstallLibavMovieDecoder();
   // Shell utilities and the transport's edges.
   InstallShellUtilitiesPort();
   Tarsk::SystemDialog::InstallTransportPort();
@@ -221,6 +225,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"offers' start time", client, &Tarsk::OfferStatePort::IsStartTimeSourceInstalled},
       {"device screen", client, &Engine::DeviceScreen::IsPortInstalled},
       {"movie analysis", client, &Tarsk::MoviePlayer::IsAnalysisReporterInstalled},
+      {"movie decoder", client, &Engine::Movie::MovieDecoder::IsInstalled},
       {"platform library", client, &Tarsk::Platform::IsDesktopInstalled},
       {"store review prompt", client, &Lumeva::StoreReview::IsInstalled},
       {"share sheet", client, &Lumeva::ShareManager::IsInstalled},

@@ -6,6 +6,7 @@
 #include "EngineFixture.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/movie/MoviePlayerCore.h"
+#include "engine/movie/libav/LibavMovieDecoder.h"
 
 namespace Engine::Movie {
 namespace {
@@ -54,6 +55,26 @@ TEST_F(MovieTest, DecoderReadsInfoFramesAndSeeks) {
   auto wave = d->DecodeAudio(48000);
   ASSERT_TRUE(wave);
   EXPECT_NEAR(static_cast<double>(wave->Frames()) / 48000, 2.0, 0.05);
+}
+
+TEST_F(MovieTest, WithoutAnInstalledDecoderOpeningFailsWithTheName) {
+  const MovieDecoder::Opener none;
+  MovieDecoder::Install(none);
+  EXPECT_FALSE(MovieDecoder::IsInstalled());
+  try {
+    MovieDecoder::Open(kMovie);
+    ADD_FAILURE();
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("sample.webm: no movie decoder"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(MovieDecoder::Open(std::vector<std::uint8_t>(16), "data.webm"), std::runtime_error);
+  MoviePlayerCore p;
+  p.SetFile(kMovie);
+  p.Prepare();
+  EXPECT_EQ(p.Status(), MovieStatus::Error);
+  InstallLibavMovieDecoder();
+  EXPECT_TRUE(MovieDecoder::IsInstalled());
+  EXPECT_EQ(MovieDecoder::Open(kMovie)->Info().width, 160);
 }
 
 TEST_F(MovieTest, BadInputFailsWithTheNameAndNoCrash) {
