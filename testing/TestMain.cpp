@@ -1,8 +1,24 @@
 // Test entry point: every test starts from clean static state.
+//
+// `--lumeva_each=Suite.A:Suite.B` runs each named test in a child process of its own, forked
+// once the program has started (its libraries loaded, its static set-up done) and before any
+// test ran, so each test begins from the state of a fresh program; a child that runs past
+// `--lumeva_each_timeout=SECONDS` is stopped. CTest runs the tests in such groups
+// (cmake/TestGroups.cmake).
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "ScratchFolder.h"
 #include "system/Statics.h"
@@ -20,10 +36,76 @@ class ResetStatics : public ::testing::EmptyTestEventListener {
   }
 };
 
+int RunTests() {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ResetStatics);
+  return RUN_ALL_TESTS();
+}
+
+// The value of `--name=value` among the arguments, removed from them; empty when absent.
+std::string TakeOption(int& argc, char** argv, std::string_view name) {
+  const std::string prefix = "--" + std::string(name) + "=";
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) != 0) continue;
+    std::string value = argv[i] + prefix.size();
+    for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+    --argc;
+    return value;
+  }
+  return {};
+}
+
+std::string Outcome(int status) {
+  if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) return "over its time limit";
+  if (WIFSIGNALED(status)) return std::string("signal ") + strsignal(WTERMSIG(status));
+  return "unknown end";
+}
+
+// Runs each test of the list in a child; 0 when every child ran its one test and passed.
+int RunEach(const std::string& list, unsigned timeoutSeconds) {
+  std::vector<std::string> names;
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t end = std::min(list.find(':', start), list.size());
+    if (end > start) names.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  std::vector<std::string> failures;
+  for (const std::string& name : names) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child < 0) {
+      failures.push_back(name + " (could not start: " + std::strerror(errno) + ")");
+      continue;
+    }
+    if (child == 0) {
+      if (timeoutSeconds > 0) alarm(timeoutSeconds);
+      GTEST_FLAG_SET(filter, name);
+      const int result = RunTests();
+      // A name no test has any longer must not pass.
+      if (result == 0 && ::testing::UnitTest::GetInstance()->test_to_run_count() != 1) {
+        std::fprintf(stderr, "%s: no such test\n", name.c_str());
+        std::exit(3);
+      }
+      std::exit(result);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failures.push_back(name + " (" + Outcome(status) + ")");
+  }
+  std::printf("[==========] %zu tests, each in a process of its own: %zu failed\n", names.size(), failures.size());
+  for (const std::string& failure : failures) std::printf("[  FAILED  ] %s\n", failure.c_str());
+  std::fflush(stdout);
+  return failures.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string each = TakeOption(argc, argv, "lumeva_each");
+  const std::string timeout = TakeOption(argc, argv, "lumeva_each_timeout");
   ::testing::InitGoogleTest(&argc, argv);
-  ::testing::UnitTest::GetInstance()->listeners().Append(new ResetStatics);
-  return RUN_ALL_TESTS();
+  if (!each.empty()) return RunEach(each, timeout.empty() ? 0u : static_cast<unsigned>(std::stoul(timeout)));
+  return RunTests();
 }
