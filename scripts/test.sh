@@ -39,7 +39,10 @@ cmake --build build/asan -j "$build_jobs"
 echo "== optimised build =="
 ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 300 || status=1
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build =="
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:handle_sigill=1
+# The freed-memory quarantine is a quarter of its default (256 MB): a use after free is still
+# caught long after the free, and each test touches a fraction of the fresh memory, which was
+# a tenth of the run in page faults.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:handle_sigill=1:quarantine_size_mb=64
 ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 300 || status=1
 
 # Every parser of outside data under libFuzzer for a bounded time (docs/fuzzing.md), the
