@@ -94,7 +94,8 @@ int RunEach(const std::string& list, unsigned timeoutSeconds) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failures.push_back(name + " (" + Outcome(status) + ")");
   }
-  std::printf("[==========] %zu tests, each in a process of its own: %zu failed\n", names.size(), failures.size());
+  std::printf("[==========] %zu test%s, each in a process of its own: %zu failed\n", names.size(),
+              names.size() == 1 ? "" : "s", failures.size());
   for (const std::string& failure : failures) std::printf("[  FAILED  ] %s\n", failure.c_str());
   std::fflush(stdout);
   return failures.empty() ? 0 : 1;

@@ -1,0 +1,24 @@
+// A program of tests that pass, fail, crash or hang, for the test main's tests (TestMain_test.cpp).
+// CTest does not run it.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace {
+
+int s_probeRuns = 0;
+
+TEST(Probe, Passes) { SUCCEED(); }
+
+TEST(Probe, Fails) { ADD_FAILURE() << "the probe fails"; }
+
+TEST(Probe, Aborts) { std::abort(); }
+
+TEST(Probe, Sleeps) { sleep(30); }
+
+// A test that ran before in the same process would have counted already.
+TEST(Probe, SeesFreshState) { EXPECT_EQ(++s_probeRuns, 1); }
+
+}  // namespace

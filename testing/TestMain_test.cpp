@@ -1,0 +1,70 @@
+// The test main's runner of each test in a child process of its own (--lumeva_each).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ToolTest.h"
+
+namespace Testing {
+namespace {
+
+class TestMainEach : public ToolTest {
+ protected:
+  TestMainEach() : ToolTest(LUMEVA_TESTMAIN_PROBE, "lumeva-testmain") {}
+};
+
+struct EachCase {
+  const char* name;
+  const char* args;
+  int status;
+  const char* summary;
+  const char* failures;  // the failure lines, in order; empty when none
+};
+
+class TestMainEachCases : public TestMainEach, public ::testing::WithParamInterface<EachCase> {};
+
+TEST_P(TestMainEachCases, EndsWithTheStatusAndNamesEveryFailure) {
+  const EachCase& c = GetParam();
+  const ToolResult result = Run(c.args);
+  EXPECT_EQ(result.status, c.status) << result.out << result.err;
+  EXPECT_NE(result.out.find(c.summary), std::string::npos) << result.out;
+  std::string failures;
+  for (std::size_t at = result.out.find("[  FAILED  ] Probe."); at != std::string::npos;
+       at = result.out.find("[  FAILED  ] Probe.", at + 1)) {
+    const std::size_t end = result.out.find('\n', at);
+    const std::string line = result.out.substr(at, end - at);
+    // gtest's own lines inside a child end in a time or a count; the runner's name the outcome.
+    if (line.find(" (exit status") != std::string::npos || line.find(" (signal") != std::string::npos ||
+        line.find(" (over its time limit)") != std::string::npos)
+      failures += line.substr(13) + "\n";
+  }
+  EXPECT_EQ(failures, c.failures) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, TestMainEachCases,
+    ::testing::Values(
+        // Each child starts from the program's fresh state, the same test twice as well.
+        EachCase{"FreshStatePerTest", "--lumeva_each=Probe.Passes:Probe.SeesFreshState:Probe.SeesFreshState", 0,
+                 "3 tests, each in a process of its own: 0 failed", ""},
+        EachCase{"AFailureFailsTheGroup", "--lumeva_each=Probe.Passes:Probe.Fails", 1,
+                 "2 tests, each in a process of its own: 1 failed", "Probe.Fails (exit status 1)\n"},
+        // A crash ends its child only: the tests after it still run.
+        EachCase{"ACrashEndsOnlyItsTest", "--lumeva_each=Probe.Aborts:Probe.Passes:Probe.Fails", 1,
+                 "3 tests, each in a process of its own: 2 failed",
+                 "Probe.Aborts (signal Aborted)\nProbe.Fails (exit status 1)\n"},
+        // A name no test has must not pass as a group of nothing.
+        EachCase{"AnUnknownNameFails", "--lumeva_each=Probe.Gone", 1, "1 test, each in a process of its own: 1 failed",
+                 "Probe.Gone (exit status 3)\n"},
+        EachCase{"AHangingTestIsStoppedAtItsLimit", "--lumeva_each=Probe.Sleeps:Probe.Passes --lumeva_each_timeout=1", 1,
+                 "2 tests, each in a process of its own: 1 failed", "Probe.Sleeps (over its time limit)\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TestMainEach, WithoutTheListTheProgramRunsAsGoogleTestDoes) {
+  const ToolResult result = Run("--gtest_filter=Probe.Passes:Probe.SeesFreshState");
+  EXPECT_EQ(result.status, 0) << result.out;
+  EXPECT_NE(result.out.find("[  PASSED  ] 2 tests."), std::string::npos) << result.out;
+}
+
+}  // namespace
+}  // namespace Testing
