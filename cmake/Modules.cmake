@@ -309,6 +309,12 @@ function(lumeva_link_components_everywhere)
   endwhile()
 endfunction()
 
+# Pictures are drawn from SVG by rsvg-convert through scripts/draw_svg.sh, which keeps the drawn
+# pictures in a cache every build tree and checkout shares (the same SVG and options give the
+# same picture).
+find_program(LUMEVA_RSVG rsvg-convert REQUIRED)
+set(LUMEVA_RSVG_CONVERT ${CMAKE_SOURCE_DIR}/scripts/draw_svg.sh)
+
 # lumeva_content_art(TARGET SOURCE DIR DESTINATION SUB [NESTED DEFAULT_SUB] [TEMPLATES DIR]):
 # every SVG picture in DIR becomes a PNG under <build>/content/SUB (rsvg-convert), and with
 # TEMPLATES every *.json of that folder is copied beside them; TARGET builds them all. With
@@ -316,7 +322,6 @@ endfunction()
 # SUB/DEFAULT_SUB/.
 function(lumeva_content_art target)
   cmake_parse_arguments(A "" "SOURCE;DESTINATION;NESTED;TEMPLATES" "" ${ARGN})
-  find_program(LUMEVA_RSVG_CONVERT rsvg-convert REQUIRED)
   set(out_dir ${CMAKE_BINARY_DIR}/content/${A_DESTINATION})
   if(DEFINED A_NESTED)
     file(GLOB_RECURSE svgs CONFIGURE_DEPENDS ${A_SOURCE}/*.svg)
