@@ -34,26 +34,33 @@ if [ -f build/asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*c
 fi
 CXX=clang++-16 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DCMAKE_EXE_LINKER_FLAGS="-no-pie -Wl,--compress-debug-sections=zlib" -DLUMEVA_SANITIZE=ON -DLUMEVA_FUZZ=ON -DLUMEVA_BENCH=OFF >/dev/null
-# It builds while the optimised tests run: its content folders and links leave cores idle, which
-# the tests fill (its jobs leave memory for the tests). Its output is build/asan-build.log, shown
-# when it fails.
-asan_jobs=$(LUMEVA_RESERVE_GIB=4 bash scripts/build_jobs.sh)
-cmake --build build/asan -j "$asan_jobs" > build/asan-build.log 2>&1 &
-asan_build=$!
-
-echo "== optimised build =="
-ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 300 || status=1
-echo "== AddressSanitizer and UndefinedBehaviorSanitizer build =="
-if ! wait "$asan_build"; then
-  cat build/asan-build.log
-  exit 1
-fi
-tail -n 1 build/asan-build.log
+# It builds while the optimised tests run, and its tests start as soon as it is built, beside
+# the rest of the optimised tests: its content folders and links, and the end of either test run,
+# leave cores idle that the other fills (its jobs leave memory for the tests). Its build output is
+# build/asan-build.log, shown when it fails; the optimised tests' output is printed when they end.
 # The freed-memory quarantine is a quarter of its default (256 MB): a use after free is still
 # caught long after the free, and each test touches a fraction of the fresh memory, which was
 # a tenth of the run in page faults.
+asan_jobs=$(LUMEVA_RESERVE_GIB=4 bash scripts/build_jobs.sh)
+cmake --build build/asan -j "$asan_jobs" > build/asan-build.log 2>&1 &
+asan_build=$!
+ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 300 > build/release-tests.log 2>&1 &
+release_tests=$!
+
+if ! wait "$asan_build"; then
+  cat build/asan-build.log
+  echo "== optimised build =="
+  wait "$release_tests" || true
+  cat build/release-tests.log
+  exit 1
+fi
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer build =="
+tail -n 1 build/asan-build.log
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:handle_sigill=1:quarantine_size_mb=64
 ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 300 || status=1
+echo "== optimised build =="
+wait "$release_tests" || status=1
+cat build/release-tests.log
 
 # Every parser of outside data under libFuzzer for a bounded time (docs/fuzzing.md), the
 # harnesses from the sanitizer build.
