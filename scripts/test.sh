@@ -36,12 +36,12 @@ CXX=clang++-16 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAK
   -DCMAKE_EXE_LINKER_FLAGS="-no-pie -Wl,--compress-debug-sections=zlib" -DLUMEVA_SANITIZE=ON -DLUMEVA_FUZZ=ON -DLUMEVA_BENCH=OFF >/dev/null
 # It builds while the optimised tests run, and its tests start as soon as it is built, beside
 # the rest of the optimised tests: its content folders and links, and the end of either test run,
-# leave cores idle that the other fills (its jobs leave memory for the tests). Its build output is
+# leave cores idle that the other fills (its jobs leave half a gigabyte for each test job). Its build output is
 # build/asan-build.log, shown when it fails; the optimised tests' output is printed when they end.
 # The freed-memory quarantine is a quarter of its default (256 MB): a use after free is still
 # caught long after the free, and each test touches a fraction of the fresh memory, which was
 # a tenth of the run in page faults.
-asan_jobs=$(LUMEVA_RESERVE_GIB=4 bash scripts/build_jobs.sh)
+asan_jobs=$(LUMEVA_RESERVE_GIB=$(( (jobs + 1) / 2 )) bash scripts/build_jobs.sh)
 cmake --build build/asan -j "$asan_jobs" > build/asan-build.log 2>&1 &
 asan_build=$!
 ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 300 > build/release-tests.log 2>&1 &
