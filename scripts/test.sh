@@ -36,11 +36,9 @@ CXX=clang++-16 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAK
   -DCMAKE_EXE_LINKER_FLAGS="-no-pie -Wl,--compress-debug-sections=zlib" -DLUMEVA_SANITIZE=ON -DLUMEVA_FUZZ=ON -DLUMEVA_BENCH=OFF >/dev/null
 # It builds while the optimised tests run, and its tests start as soon as it is built, beside
 # the rest of the optimised tests: its content folders and links, and the end of either test run,
-# leave cores idle that the other fills (its jobs leave half a gigabyte for each test job). Its build output is
-# build/asan-build.log, shown when it fails; the optimised tests' output is printed when they end.
-# The freed-memory quarantine is a quarter of its default (256 MB): a use after free is still
-# caught long after the free, and each test touches a fraction of the fresh memory, which was
-# a tenth of the run in page faults.
+# leave cores idle that the other fills (its jobs leave half a gigabyte for each test job). Its
+# build output is build/asan-build.log, shown when it fails; the optimised tests' output is
+# printed after the sanitizer tests.
 asan_jobs=$(LUMEVA_RESERVE_GIB=$(( (jobs + 1) / 2 )) bash scripts/build_jobs.sh)
 cmake --build build/asan -j "$asan_jobs" > build/asan-build.log 2>&1 &
 asan_build=$!
@@ -56,6 +54,9 @@ if ! wait "$asan_build"; then
 fi
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build =="
 tail -n 1 build/asan-build.log
+# The freed-memory quarantine is a quarter of its default (256 MB): a use after free is still
+# caught long after the free, and each test touches a fraction of the fresh memory, which was
+# a tenth of the run in page faults.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:handle_sigill=1:quarantine_size_mb=64
 ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 300 || status=1
 echo "== optimised build =="

@@ -55,7 +55,7 @@ void ForEachQuotedId(std::string_view text, const std::function<void(const std::
       visit(std::string(text.substr(i + 1, end - i - 1)));
       i = end + 1;
     } else {
-      i = i + 1;
+      ++i;
     }
   }
 }
@@ -247,10 +247,10 @@ class ShippedDialogTest : public ShippedTextTest {
     ForEachClientSource([&](const std::string& text) {
       for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find(';', start), text.size());
-        const std::string statement = text.substr(start, end - start);
-        if (statement.find("Dialog") != std::string::npos || statement.find("Setup") != std::string::npos ||
-            statement.find("OpenConfirm") != std::string::npos)
-          for (const std::regex* pattern : {&constants, &openers, &named}) collect(statement, *pattern);
+        const std::string_view statement = std::string_view(text).substr(start, end - start);
+        if (statement.find("Dialog") != std::string_view::npos || statement.find("Setup") != std::string_view::npos ||
+            statement.find("OpenConfirm") != std::string_view::npos)
+          for (const std::regex* pattern : {&constants, &openers, &named}) collect(std::string(statement), *pattern);
         start = end + 1;
       }
     });

@@ -52,6 +52,32 @@ std::int64_t SeekMemory(void* opaque, std::int64_t offset, int whence) {
   return next;
 }
 
+// Opens a demuxer over the file `name`, or over `memory` when one is given; nullptr when open,
+// else the reason. What it allocated is left in `format` and `io` for CloseInput either way.
+const char* OpenInput(const std::string& name, Memory* memory, AVFormatContext*& format, AVIOContext*& io) {
+  if (memory == nullptr)
+    return avformat_open_input(&format, name.c_str(), nullptr, nullptr) < 0 ? "cannot open the movie" : nullptr;
+  constexpr int kBuffer = 1 << 16;
+  auto* buffer = static_cast<std::uint8_t*>(av_malloc(kBuffer));
+  io = buffer != nullptr ? avio_alloc_context(buffer, kBuffer, 0, memory, ReadMemory, nullptr, SeekMemory) : nullptr;
+  if (io == nullptr) {
+    av_free(buffer);
+    return "out of memory";
+  }
+  format = avformat_alloc_context();
+  if (format == nullptr) return "out of memory";
+  format->pb = io;
+  return avformat_open_input(&format, nullptr, nullptr, nullptr) < 0 ? "cannot open the movie" : nullptr;
+}
+
+void CloseInput(AVFormatContext*& format, AVIOContext*& io) {
+  avformat_close_input(&format);
+  if (io) {
+    av_freep(&io->buffer);
+    avio_context_free(&io);
+  }
+}
+
 struct Impl {
   std::string name;
   std::unique_ptr<Memory> memory;
@@ -73,11 +99,7 @@ struct Impl {
     av_frame_free(&frame);
     av_packet_free(&packet);
     avcodec_free_context(&video);
-    avformat_close_input(&format);
-    if (io) {
-      av_freep(&io->buffer);
-      avio_context_free(&io);
-    }
+    CloseInput(format, io);
   }
 
   void Open() {
@@ -153,12 +175,16 @@ class LibavMovieDecoder final : public MovieDecoder {
   std::unique_ptr<Impl> m_Impl;
 };
 
+std::unique_ptr<MovieDecoder> OpenDecoder(std::unique_ptr<Impl> impl) {
+  if (const char* error = OpenInput(impl->name, impl->memory.get(), impl->format, impl->io)) Fail(impl->name, error);
+  impl->Open();
+  return std::make_unique<LibavMovieDecoder>(std::move(impl));
+}
+
 std::unique_ptr<MovieDecoder> OpenFile(const std::filesystem::path& path) {
   auto impl = std::make_unique<Impl>();
   impl->name = path.string();
-  if (avformat_open_input(&impl->format, impl->name.c_str(), nullptr, nullptr) < 0) Fail(impl->name, "cannot open the movie");
-  impl->Open();
-  return std::make_unique<LibavMovieDecoder>(std::move(impl));
+  return OpenDecoder(std::move(impl));
 }
 
 std::unique_ptr<MovieDecoder> OpenData(std::vector<std::uint8_t> data, const std::string& name) {
@@ -166,18 +192,7 @@ std::unique_ptr<MovieDecoder> OpenData(std::vector<std::uint8_t> data, const std
   impl->name = name;
   impl->memory = std::make_unique<Memory>();
   impl->memory->data = std::move(data);
-  constexpr int kBuffer = 1 << 16;
-  auto* buffer = static_cast<std::uint8_t*>(av_malloc(kBuffer));
-  impl->io = avio_alloc_context(buffer, kBuffer, 0, impl->memory.get(), ReadMemory, nullptr, SeekMemory);
-  if (!impl->io) {
-    av_free(buffer);
-    Fail(name, "out of memory");
-  }
-  impl->format = avformat_alloc_context();
-  impl->format->pb = impl->io;
-  if (avformat_open_input(&impl->format, nullptr, nullptr, nullptr) < 0) Fail(name, "cannot open the movie");
-  impl->Open();
-  return std::make_unique<LibavMovieDecoder>(std::move(impl));
+  return OpenDecoder(std::move(impl));
 }
 
 }  // namespace
@@ -231,23 +246,15 @@ std::shared_ptr<Audio::Wave> LibavMovieDecoder::DecodeAudio(int sampleRate) {
   AVFormatContext* fmt = nullptr;
   AVIOContext* io = nullptr;
   Memory copy;
-  if (d.memory) {
-    copy.data = d.memory->data;
-    auto* buffer = static_cast<std::uint8_t*>(av_malloc(1 << 16));
-    io = avio_alloc_context(buffer, 1 << 16, 0, &copy, ReadMemory, nullptr, SeekMemory);
-    fmt = avformat_alloc_context();
-    fmt->pb = io;
-    if (avformat_open_input(&fmt, nullptr, nullptr, nullptr) < 0) fmt = nullptr;
-  } else if (avformat_open_input(&fmt, d.name.c_str(), nullptr, nullptr) < 0) {
-    fmt = nullptr;
-  }
+  if (d.memory) copy.data = d.memory->data;
+  const bool opened = OpenInput(d.name, d.memory ? &copy : nullptr, fmt, io) == nullptr;
   auto wave = std::make_shared<Audio::Wave>();
   AVCodecContext* ctx = nullptr;
   SwrContext* swr = nullptr;
   AVFrame* f = av_frame_alloc();
   AVPacket* p = av_packet_alloc();
   const std::size_t limit = static_cast<std::size_t>(Audio::CueSheet::kMaxWaveSeconds) * sampleRate * 2;
-  if (fmt && avformat_find_stream_info(fmt, nullptr) >= 0 && d.audioIndex < static_cast<int>(fmt->nb_streams)) {
+  if (opened && avformat_find_stream_info(fmt, nullptr) >= 0 && d.audioIndex < static_cast<int>(fmt->nb_streams)) {
     AVStream* as = fmt->streams[d.audioIndex];
     const AVCodec* codec = avcodec_find_decoder(as->codecpar->codec_id);
     ctx = codec ? avcodec_alloc_context3(codec) : nullptr;
@@ -281,11 +288,7 @@ std::shared_ptr<Audio::Wave> LibavMovieDecoder::DecodeAudio(int sampleRate) {
   avcodec_free_context(&ctx);
   av_frame_free(&f);
   av_packet_free(&p);
-  avformat_close_input(&fmt);
-  if (io) {
-    av_freep(&io->buffer);
-    avio_context_free(&io);
-  }
+  CloseInput(fmt, io);
   if (wave->samples.empty()) return nullptr;
   return wave;
 }
