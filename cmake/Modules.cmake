@@ -7,6 +7,9 @@
 
 set(LUMEVA_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 
+# The sanitizer build's libraries that keep the build type's level (lumeva_apply_flags).
+set(LUMEVA_SANITIZE_OPTIMISED "^(engine|system|crypto|fenlow)(_.*)?$|^tarsk_masterdata$|^lumeva_(picturetesting|testsupport)$")
+
 function(lumeva_apply_flags target)
   target_compile_options(${target} PRIVATE ${LUMEVA_WARNINGS})
   # The dialog and text id tables are braced lists of some 300 entries, past clang's default
@@ -21,28 +24,33 @@ function(lumeva_apply_flags target)
   # stack, files and lines (ASAN_OPTIONS=handle_sigill=1, scripts/test.sh). The reporting
   # runtime's source-location record per check made each test program more than half again as
   # large; trapping leaves out only the dynamic-type check, which needs that runtime.
-  # With LUMEVA_FUZZ as well (clang), the libraries carry the fuzzers' coverage, so the
-  # sanitizer build's libraries serve its tests and the libFuzzer harnesses alike; programs (the
-  # tests' own files) are left without it, which keeps them smaller and faster.
   if(LUMEVA_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fsanitize-undefined-trap-on-error
                                              -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    get_target_property(type ${target} TYPE)
     if(LUMEVA_FUZZ)
       # (Stack use after return is left unchecked, as in g++'s default: clang checks it by
       # default, and its fake stacks were a tenth of a road test's time.)
       target_compile_options(${target} PRIVATE -fno-sanitize=function -fsanitize-address-use-after-return=never -w)
-      get_target_property(type ${target} TYPE)
+      # With LUMEVA_FUZZ as well (clang), the modules a fuzzer feeds (lumeva_fuzzer marks them)
+      # carry its coverage, so the sanitizer build's libraries serve its tests and the libFuzzer
+      # harnesses alike. The other modules and the programs are left without it: its
+      # instrumentation was a tenth of a module's compile time.
       if(NOT type STREQUAL "EXECUTABLE")
-        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+        target_compile_options(${target} PRIVATE $<$<BOOL:$<TARGET_PROPERTY:LUMEVA_FUZZED>>:-fsanitize=fuzzer-no-link>)
       endif()
     endif()
-    # The libraries run at the build type's level (-O1 in scripts/test.sh: the tests run about
-    # three times faster than unoptimised); the programs' own files (test bodies and fixtures,
-    # harness entry points) are unoptimised, which compiles them in half the time.
-    get_target_property(type ${target} TYPE)
+    # The build type's level (-O1 in scripts/test.sh) is for the libraries the tests spend
+    # their time in (the engine, the base libraries, master data, the picture comparison; the
+    # software rasterizer runs at -O2, engine/render) and for those a fuzzer feeds, whose
+    # executions a second it sets. The other modules (the game's screens, model and managers)
+    # and the programs' own files (test bodies and fixtures, harness entry points) are
+    # unoptimised, which compiles them in half the time.
     if(type STREQUAL "EXECUTABLE")
       target_compile_options(${target} PRIVATE -O0)
+    elseif(NOT target MATCHES "${LUMEVA_SANITIZE_OPTIMISED}")
+      target_compile_options(${target} PRIVATE $<$<NOT:$<BOOL:$<TARGET_PROPERTY:LUMEVA_FUZZED>>>:-O0>)
     endif()
   # Coverage for the fuzzers: every module is instrumented, the harnesses add libFuzzer's main.
   # (The function sanitizer is left out; the gcc builds check warnings.)
@@ -50,6 +58,17 @@ function(lumeva_apply_flags target)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
                                              -fno-sanitize-recover=undefined -fno-omit-frame-pointer -w)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# A test program's own files (test bodies, fixtures) are compiled at -Og in the optimised builds:
+# the libraries they test keep the build type's level, while the tests' code is large, runs
+# little, and its full optimisation was two thirds of its compile time (a batch of screen tests:
+# 64 CPU-s at -O3, 57 at -O2, 42 at -O1, 35 at -Og). The sanitizer build has its own level for
+# programs (lumeva_apply_flags).
+function(lumeva_test_program_level target)
+  if(NOT LUMEVA_SANITIZE AND NOT LUMEVA_FUZZ)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Og>)
   endif()
 endfunction()
 

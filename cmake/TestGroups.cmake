@@ -12,6 +12,7 @@ set(LUMEVA_TEST_GROUP 8 CACHE STRING "Tests of one suite run by one start of the
 set(LUMEVA_TEST_GROUPS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/ListTestGroups.cmake)
 
 function(lumeva_add_tests target)
+  lumeva_test_program_level(${target})
   set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_groups.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
   add_custom_command(TARGET ${target} POST_BUILD

@@ -21,10 +21,10 @@ cmake --build build/release -j "$build_jobs"
 # The sanitizers check the tests' memory and behaviour; the optimised build above checks
 # the optimiser's view and the warnings. The sanitizer build is clang's: its libraries carry the
 # fuzzers' coverage as well, so the same objects serve the tests and the libFuzzer harnesses
-# (one build instead of a third). Its libraries are lightly optimised (-O1) with line tables
-# only, the test programs' own files unoptimised (cmake/Modules.cmake): the tests run about three
-# times faster than unoptimised, and the reports still name functions, files and lines; the
-# software rasterizer is optimised further (engine/render). Its programs are linked at a
+# (one build instead of a third). Its line tables only keep reports naming functions, files
+# and lines. The libraries the tests spend their time in and those the fuzzers feed are lightly
+# optimised (-O1), the rest and the test programs' own files unoptimised (cmake/Modules.cmake);
+# the software rasterizer is optimised further (engine/render). Its programs are linked at a
 # fixed address (-no-pie): the sanitizers' data needs no load-time relocations then, which makes
 # each test program about a third smaller and the links faster; their line tables are written
 # compressed, which keeps the build folder on a shared disk small.
@@ -36,19 +36,33 @@ CXX=clang++-16 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAK
   -DCMAKE_EXE_LINKER_FLAGS="-no-pie -Wl,--compress-debug-sections=zlib" -DLUMEVA_SANITIZE=ON -DLUMEVA_FUZZ=ON -DLUMEVA_BENCH=OFF >/dev/null
 # It builds while the optimised tests run, and its tests start as soon as it is built, beside
 # the rest of the optimised tests: its content folders and links, and the end of either test run,
-# leave cores idle that the other fills (its jobs leave half a gigabyte for each test job). Its
-# build output is build/asan-build.log, shown when it fails; the optimised tests' output is
-# printed after the sanitizer tests.
+# leave cores idle that the other fills (its jobs leave half a gigabyte for each test job). When
+# the optimised tests end first (a build from an empty compiler cache), the build is stopped and
+# goes on with the jobs of the whole machine: ninja drops the steps it was running and keeps
+# the rest. Its build output is build/asan-build.log, shown when it fails; the optimised tests'
+# output is printed after the sanitizer tests.
 asan_jobs=$(LUMEVA_RESERVE_GIB=$(( (jobs + 1) / 2 )) bash scripts/build_jobs.sh)
-cmake --build build/asan -j "$asan_jobs" > build/asan-build.log 2>&1 &
+ninja -C build/asan -j "$asan_jobs" > build/asan-build.log 2>&1 &
 asan_build=$!
 ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 300 > build/release-tests.log 2>&1 &
 release_tests=$!
 
+release_status=
+ended=
+wait -n -p ended "$asan_build" "$release_tests" && first_status=0 || first_status=$?
+if [ "$ended" = "$release_tests" ]; then
+  release_status=$first_status
+  if kill -TERM "$asan_build" 2>/dev/null; then
+    wait "$asan_build" || true
+    echo "== the optimised tests ended first: the sanitizer build goes on with $build_jobs jobs ==" >> build/asan-build.log
+    ninja -C build/asan -j "$build_jobs" >> build/asan-build.log 2>&1 &
+    asan_build=$!
+  fi
+fi
 if ! wait "$asan_build"; then
   cat build/asan-build.log
   echo "== optimised build =="
-  wait "$release_tests" || true
+  [ -n "$release_status" ] || wait "$release_tests" || true
   cat build/release-tests.log
   exit 1
 fi
@@ -60,7 +74,8 @@ tail -n 1 build/asan-build.log
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:handle_sigill=1:quarantine_size_mb=64
 ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 300 || status=1
 echo "== optimised build =="
-wait "$release_tests" || status=1
+if [ -z "$release_status" ]; then wait "$release_tests" && release_status=0 || release_status=$?; fi
+[ "$release_status" -eq 0 ] || status=1
 cat build/release-tests.log
 
 # Every parser of outside data under libFuzzer for a bounded time (docs/fuzzing.md), the
