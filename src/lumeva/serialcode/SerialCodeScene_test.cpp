@@ -239,10 +239,12 @@ TEST_F(SerialCodePeerTest, OkWaitsForATypedCodeAndEachRefusalIsToldWhileTheEntry
     EXPECT_TRUE(entry->IsOpened()) << c.code;
     EXPECT_FALSE(SerialCodeScene::Instance()->ConfirmDialog()->IsOpened()) << c.code;
   }
-  // Four more wrong entries lock the entry; the message names the time left.
+  // Four more wrong entries lock the entry; the message names the time left: the peer's
+  // 30 minutes from its answer, in whole minutes on the client's clock, which runs on from the
+  // server's time (29 once a second has passed since the answer, as it may on a loaded machine).
   for (const char* code : {"NOPE-1", "NOPE-2", "NOPE-3"}) EXPECT_EQ(Refusal(entry, code), Tarsk::TextMstTable::GetText("SerialCode_ErrorMessageNotUse"));
   const std::string locked = Refusal(entry, "NOPE-4");
-  EXPECT_NE(locked.find("30分"), std::string::npos) << locked;
+  EXPECT_TRUE(locked.find("30分") != std::string::npos || locked.find("29分") != std::string::npos) << locked;
   EXPECT_EQ(locked.rfind("入力を続けて間違えたため", 0), 0u) << locked;
   EXPECT_TRUE(entry->IsOpened());
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
