@@ -1,8 +1,10 @@
-# lumeva_module(NAME [DEPS target...] [HEADER_ONLY])
+# lumeva_module(NAME [DEPS target...] [TEST_DEPS target...] [FUZZ_FED file...])
 #
 # One module per directory: every *.cpp of the directory (recursively, not entering
 # subdirectories that are modules of their own) except *_test.cpp forms the static
 # library NAME; every *_test.cpp forms the test program NAME_tests, registered with CTest.
+# FUZZ_FED: the files (from the module's folder) that the fuzzers feeding the module reach,
+# where only part of it is reached (lumeva_unfed_sources).
 # Includes are written from src/: #include "fenlow/collections/ListDictionary.h".
 
 set(LUMEVA_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
@@ -61,6 +63,23 @@ function(lumeva_apply_flags target)
   endif()
 endfunction()
 
+# lumeva_unfed_sources(TARGET FILES...): FILES of TARGET, a module that a fuzzer feeds, are
+# reached by no fuzzer (a network client, the scene code beside a script parser). In the
+# sanitizer build with the fuzzers they are compiled as the modules no fuzzer feeds are: without
+# the fuzzers' coverage and, outside LUMEVA_SANITIZE_OPTIMISED, unoptimised. A module names the
+# files its fuzzers reach with lumeva_module(... FUZZ_FED files), which marks the rest; a module
+# adds what it generates itself. Such files must not share a batch with fed ones.
+function(lumeva_unfed_sources target)
+  if(NOT LUMEVA_SANITIZE OR NOT LUMEVA_FUZZ)
+    return()
+  endif()
+  set(options -fno-sanitize=fuzzer-no-link)
+  if(NOT target MATCHES "${LUMEVA_SANITIZE_OPTIMISED}")
+    list(APPEND options -O0)
+  endif()
+  set_property(SOURCE ${ARGN} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS ${options})
+endfunction()
+
 # A test program's own files (test bodies, fixtures) are compiled at -Og in the optimised builds:
 # the libraries they test keep the build type's level, while the tests' code is large, runs
 # little, and its full optimisation was two thirds of its compile time (a batch of screen tests:
@@ -96,11 +115,32 @@ function(lumeva_collect_sources out_sources out_tests)
 endfunction()
 
 function(lumeva_module name)
-  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS;FUZZ_FED" ${ARGN})
   lumeva_collect_sources(sources tests)
   if(sources)
-    lumeva_batch_sources(${name} "" LUMEVA_LIB_BATCH batched_sources ${sources})
+    set(unfed_sources)
+    if(M_FUZZ_FED AND LUMEVA_SANITIZE AND LUMEVA_FUZZ)
+      # The files a fuzzer reaches are batched apart from the rest (lumeva_unfed_sources).
+      list(TRANSFORM M_FUZZ_FED PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+      set(unfed ${sources})
+      list(REMOVE_ITEM unfed ${M_FUZZ_FED})
+      list(LENGTH sources all_count)
+      list(LENGTH unfed unfed_count)
+      list(LENGTH M_FUZZ_FED fed_count)
+      math(EXPR listed "${all_count} - ${unfed_count}")
+      if(NOT listed EQUAL fed_count)
+        message(FATAL_ERROR "${name}: FUZZ_FED names a file that is not one of the module's sources")
+      endif()
+      lumeva_batch_sources(${name} _fed LUMEVA_LIB_BATCH fed_sources ${M_FUZZ_FED})
+      lumeva_batch_sources(${name} "" LUMEVA_LIB_BATCH unfed_sources ${unfed})
+      set(batched_sources ${fed_sources} ${unfed_sources})
+    else()
+      lumeva_batch_sources(${name} "" LUMEVA_LIB_BATCH batched_sources ${sources})
+    endif()
     add_library(${name} STATIC ${batched_sources})
+    if(unfed_sources)
+      lumeva_unfed_sources(${name} ${unfed_sources})
+    endif()
     lumeva_note_components(${name} ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${M_DEPS})
