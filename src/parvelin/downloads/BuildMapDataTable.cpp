@@ -9,7 +9,7 @@ namespace Parvelin::Downloads {
 
 namespace {
 
-constexpr const char* kTableClass = "Parvelin.Downloads.BuildMapDataTable";
+constexpr const char* kBuildMapTableClass = "Parvelin.Downloads.BuildMapDataTable";
 namespace Nrbf = System::Serialization::Nrbf;
 
 [[noreturn]] void Fail(const std::string& what) { throw System::InvalidDataException(what); }
@@ -146,7 +146,7 @@ BuildMapDataTable BuildMapDataTable::FromJson(const Bytes& bytes) {
 }
 
 Bytes BuildMapDataTable::ToBinary(const BuildMapDataTable& table) {
-  NrbfTable::Writer out(kTableClass);
+  NrbfTable::Writer out(kBuildMapTableClass);
   out.Text("m_prefix", table.m_prefix);
   out.List("m_bundleList", table.m_runtimeBundleTable.records);
   out.List("m_assetDBList", table.m_runtimeAssetTable.records);
@@ -154,7 +154,7 @@ Bytes BuildMapDataTable::ToBinary(const BuildMapDataTable& table) {
 }
 
 BuildMapDataTable BuildMapDataTable::FromBinary(const Bytes& bytes) {
-  NrbfTable::Reader in(bytes, kTableClass, {&Nrbf::RowInfoOf<BundleBuildData>(), &Nrbf::RowInfoOf<AssetBuildData>()},
+  NrbfTable::Reader in(bytes, kBuildMapTableClass, {&Nrbf::RowInfoOf<BundleBuildData>(), &Nrbf::RowInfoOf<AssetBuildData>()},
                        {kMaxBytes, kMaxRecords});
   BuildMapDataTable table;
   table.m_prefix = in.Text("m_prefix");

@@ -38,7 +38,7 @@ std::string TextOf(const nlohmann::json& j, const char* key) {
 void StorageFileTable::SetWriteHook(std::function<void(const fs::path&)> hook) { WriteHook() = std::move(hook); }
 
 namespace {
-constexpr const char* kTableClass = "Parvelin.Downloads.StorageFileTable";
+constexpr const char* kStorageTableClass = "Parvelin.Downloads.StorageFileTable";
 }  // namespace
 
 Bytes StorageFileTable::ToJson(const StorageFileTable& table) {
@@ -68,13 +68,13 @@ StorageFileTable StorageFileTable::FromJson(const Bytes& bytes) {
 }
 
 Bytes StorageFileTable::ToBinary(const StorageFileTable& table) {
-  NrbfTable::Writer out(kTableClass);
+  NrbfTable::Writer out(kStorageTableClass);
   out.List("m_list", table.m_list);
   return out.Finish();
 }
 
 StorageFileTable StorageFileTable::FromBinary(const Bytes& bytes) {
-  NrbfTable::Reader in(bytes, kTableClass, {&System::Serialization::Nrbf::RowInfoOf<LocalBundleData>()},
+  NrbfTable::Reader in(bytes, kStorageTableClass, {&System::Serialization::Nrbf::RowInfoOf<LocalBundleData>()},
                        {static_cast<std::size_t>(kMaxFileBytes), kMaxRows});
   StorageFileTable table;
   table.m_list = in.List<LocalBundleData>("m_list");
