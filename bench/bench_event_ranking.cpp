@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/Application.h"
 #include "engine/Player.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/Application.h"
 #include "fenlow/time/GameTime.h"

@@ -8,7 +8,7 @@
 
 #include <chrono>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 #include <stdexcept>
 #include <string>
 #include <vector>

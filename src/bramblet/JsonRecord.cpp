@@ -1,6 +1,6 @@
 #include "bramblet/JsonRecord.h"
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include <string>
 

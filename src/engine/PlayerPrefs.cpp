@@ -3,7 +3,7 @@
 
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 #include <optional>
 #include <variant>
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 namespace MirqGameLib {
 

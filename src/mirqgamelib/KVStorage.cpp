@@ -7,7 +7,7 @@
 #include <fstream>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "mirqgamelib/MGLLog.h"
 #include "mirqgamelib/NativeBridge.h"

@@ -2,7 +2,7 @@
 
 #include <openssl/evp.h>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "mirqgamelib/MGLLog.h"
 #include "mirqgamelib/Payment.h"

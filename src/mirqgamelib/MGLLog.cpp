@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/Log.h"
 #include "system/Statics.h"

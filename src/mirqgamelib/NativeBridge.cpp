@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "mirqgamelib/GameLibPlatform.h"
 #include "mirqgamelib/MGLLog.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 namespace MirqGameLib {
 

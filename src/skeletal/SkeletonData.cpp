@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 namespace Skeletal {
 

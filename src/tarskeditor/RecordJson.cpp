@@ -1,6 +1,6 @@
 #include "tarskeditor/RecordJson.h"
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 namespace TarskEditor::Detail {
 

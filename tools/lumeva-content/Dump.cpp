@@ -1,4 +1,4 @@
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "ContentTool.h"
 #include "parvelin/downloads/BuildMapDataTable.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 #include <sstream>
 #include <string>
 #include "ToolTest.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "fenlow/text/Utf16.h"
 #include "system/Exceptions.h"

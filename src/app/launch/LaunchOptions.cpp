@@ -10,7 +10,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/Application.h"
 #include "engine/Log.h"

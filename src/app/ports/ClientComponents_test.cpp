@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/templates/ComponentFields.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 #include <stdexcept>
 #include <type_traits>
 #include <utility>

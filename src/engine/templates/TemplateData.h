@@ -2,7 +2,7 @@
 // Inside of the templates module: the checked form of a template and the JSON helpers its
 // reader and writer share. Not for use outside the module.
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include <memory>
 #include <optional>

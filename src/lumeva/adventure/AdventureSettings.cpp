@@ -1,6 +1,6 @@
 #include "lumeva/adventure/AdventureSettings.h"
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 #include <stdexcept>
 #include <string>
 

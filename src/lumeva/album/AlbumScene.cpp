@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/Log.h"
 #include "lumeva/album/AlbumDownloader.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "lumeva/friend/testing/FriendTesting.h"
 #include "lumeva/profile/input/PlayerProfileInput.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "lumeva/friend/FriendListParts.h"
 #include "lumeva/friend/GuestSelect.h"

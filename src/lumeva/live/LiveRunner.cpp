@@ -8,7 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 #include <random>
 #include <sstream>
 #include <stdexcept>

@@ -5,7 +5,7 @@
 #include <limits>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "parvelin/base/SafePath.h"
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "lumeva/mission/testing/MissionTesting.h"
 #include "tarsk/data/managers/MngMissionData.h"

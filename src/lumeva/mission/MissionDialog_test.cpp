@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "UiPictures.h"
 #include "fenlow/runtime/CoroutineManager.h"

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/Log.h"
 #include "fenlow/runtime/CoroutineManager.h"

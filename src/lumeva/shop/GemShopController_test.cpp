@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "lumeva/shop/GemShopController.h"
 #include "lumeva/shop/GemShopPort.h"

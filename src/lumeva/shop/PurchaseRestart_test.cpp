@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "ScratchFolder.h"
 #include "lumeva/shop/GemShopController.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "fenlow/time/GameTime.h"
 #include "system/Statics.h"

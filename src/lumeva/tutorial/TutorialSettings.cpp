@@ -5,7 +5,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -2,7 +2,7 @@
 
 #include <curl/curl.h>
 #include <httplib.h>
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>

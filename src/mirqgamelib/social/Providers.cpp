@@ -1,6 +1,6 @@
 #include "mirqgamelib/social/Providers.h"
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/Log.h"
 #include "mirqgamelib/social/HttpCall.h"

@@ -1,6 +1,6 @@
 #include "mirqgamelib/social/SocialKitSettings.h"
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include <mutex>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "mirqgamelib/social/SocialUserAccount.h"
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include <stdexcept>
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "mirqgamelib/GameLibPlatform.h"
 #include "mirqgamelib/KVStorage.h"

@@ -2,7 +2,7 @@
 
 #include <zip.h>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "parvelin/bundles/BundleFormat.h"
 #include "system/Exceptions.h"

@@ -5,7 +5,7 @@
 
 #include <array>
 #include <cstdio>
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "parvelin/bundles/BundleFormat.h"
 

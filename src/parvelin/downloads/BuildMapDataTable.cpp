@@ -1,6 +1,6 @@
 #include "parvelin/downloads/BuildMapDataTable.h"
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "parvelin/base/NrbfTable.h"
 #include "system/Exceptions.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/Resources.h"
 

@@ -1,7 +1,7 @@
 #include "parvelin/downloads/GroupConfig.h"
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/Application.h"
 #include "engine/Resources.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 #include <condition_variable>
 #include <mutex>
 #include <set>

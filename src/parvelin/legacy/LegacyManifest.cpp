@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "parvelin/base/NrbfTable.h"
 #include "parvelin/base/SafePath.h"

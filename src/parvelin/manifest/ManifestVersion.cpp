@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/Application.h"
 #include "system/Exceptions.h"

@@ -1,6 +1,6 @@
 #include "parvelin/media/MediaLoadDatabase.h"
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "parvelin/base/SafePath.h"
 #include "system/Exceptions.h"

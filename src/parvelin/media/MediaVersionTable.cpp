@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "parvelin/base/NrbfTable.h"
 #include "parvelin/base/SafePath.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "crypto/Gzip.h"
 #include "parvelin/base/SafePath.h"

@@ -1,6 +1,6 @@
 #include "tarsk/boot/AssetVersion.h"
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/Resources.h"
 #include "system/Exceptions.h"

@@ -2,7 +2,7 @@
 
 #include <curl/curl.h>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/Time.h"
 #include "system/Exceptions.h"

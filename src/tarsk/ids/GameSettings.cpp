@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/Resources.h"
 #include "system/Exceptions.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 #include <stdexcept>
 
 #include "engine/Log.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/Log.h"
 #include "engine/net/WebRequest.h"

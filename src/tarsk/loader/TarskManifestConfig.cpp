@@ -1,6 +1,6 @@
 #include "tarsk/loader/TarskManifestConfig.h"
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "parvelin/downloads/AccessLocation.h"
 #include "parvelin/manifest/ManifestVersion.h"

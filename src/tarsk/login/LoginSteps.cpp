@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/Enumerator.h"
 #include "engine/Log.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "system/Statics.h"
 #include "tarsk/masterdata/GamelibResultCodeMstTable.h"

@@ -1,7 +1,7 @@
 // lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/network/ProtocolResultCodeDialog.h"
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include <optional>
 

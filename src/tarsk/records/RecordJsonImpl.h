@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "tarsk/records/RecordFields.h"
 #include "tarsk/records/RecordJson.h"

@@ -1,7 +1,7 @@
 #include "tarsk/sound/SoundFadeSceneSettings.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 #include <stdexcept>
 
 #include "tarsk/scene/SceneController.h"

@@ -8,7 +8,7 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include <strings.h>
 

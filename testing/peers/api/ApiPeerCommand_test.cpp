@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "mirqgamelib/Payment.h"
 #include "peers/api/ApiPeer.h"

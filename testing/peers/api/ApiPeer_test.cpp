@@ -7,7 +7,7 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 #include <string>
 
 #include "peers/api/ApiPeer.h"

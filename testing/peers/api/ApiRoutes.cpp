@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "tarsk/records/RecordFields.h"
 #include "tarsk/records/RecvPayloads.h"

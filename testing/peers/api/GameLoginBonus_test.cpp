@@ -4,7 +4,7 @@
 // favourite character, and a notice's rewards once per player.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "peers/api/GameMaster.h"
 #include "peers/api/GameServer.h"

@@ -1,7 +1,7 @@
 #include "peers/oauth/OAuthPeer.h"
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 

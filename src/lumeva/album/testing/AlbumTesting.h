@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "lumeva/album/MngAlbumData.h"
 #include "tarsk/masterdata/MstTestSupport.h"

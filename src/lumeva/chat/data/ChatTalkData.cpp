@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // result the client sends with its live-end request equals what each player published.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 #include <thread>
 
 #include "lumeva/live/LiveRunner.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "lumeva/multi/core/RoomTypes.h"
 

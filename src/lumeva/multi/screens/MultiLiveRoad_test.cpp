@@ -9,7 +9,7 @@
 
 #include "lumeva/liverestart/LiveRestartSelectScene.h"
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include <array>
 #include <chrono>

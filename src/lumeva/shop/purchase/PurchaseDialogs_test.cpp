@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/text/Text.h"
 #include "fenlow/runtime/CoroutineManager.h"

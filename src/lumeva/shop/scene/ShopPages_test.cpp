@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "EngineFixture.h"
 #include "fenlow/time/GameTime.h"

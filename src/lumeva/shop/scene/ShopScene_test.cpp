@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "lumeva/shop/scene/ShopScene.h"
 #include "lumeva/shop/scene/ShopPicture.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "lumeva/shop/scene/StaminaChargeScene.h"
 #include "lumeva/shop/scene/testing/ShopTesting.h"

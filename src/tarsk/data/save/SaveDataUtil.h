@@ -23,7 +23,7 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 namespace Tarsk {
 class IServerConfig;

@@ -1,6 +1,6 @@
 #include "tarsk/loader/content/ContentPackage.h"
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 #include <openssl/evp.h>
 
 #include "parvelin/base/FileBuilder.h"

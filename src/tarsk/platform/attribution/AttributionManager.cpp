@@ -1,6 +1,6 @@
 #include "tarsk/platform/attribution/AttributionManager.h"
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 #include <openssl/rand.h>
 
 #include <cstdio>

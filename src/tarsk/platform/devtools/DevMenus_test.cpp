@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "EngineFixture.h"
 #include "engine/SceneObject.h"

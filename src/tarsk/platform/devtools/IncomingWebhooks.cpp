@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/net/WebRequest.h"
 

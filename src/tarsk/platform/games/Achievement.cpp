@@ -1,6 +1,6 @@
 #include "tarsk/platform/games/Achievement.h"
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/Log.h"
 #include "fenlow/tasks/TaskSequence.h"

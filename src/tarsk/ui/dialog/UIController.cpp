@@ -1,6 +1,6 @@
 #include "tarsk/ui/dialog/UIController.h"
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 #include <optional>
 
 #include "engine/Log.h"

@@ -1,6 +1,6 @@
 #include "tarsk/ui/nodes/RecordNodes.h"
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include "engine/Resources.h"
 #include "system/Statics.h"

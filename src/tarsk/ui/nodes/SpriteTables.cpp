@@ -1,6 +1,6 @@
 #include "tarsk/ui/nodes/SpriteTables.h"
 
-#include <nlohmann/json.hpp>
+#include "system/Json.h"
 
 #include <string>
 
