@@ -17,10 +17,10 @@
 #include <array>
 #include <atomic>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -45,6 +45,69 @@ concept HasWeakIdentity = requires(const T& t) {
   { IsWeakAlive(t.WeakId()) } -> std::convertible_to<bool>;
 };
 
+namespace detail {
+
+inline constexpr DelegateKey kEmptyKey{};
+
+// The heap node a delegate and its copies share. Function pointers instead of virtual
+// functions, and no std::function or make_shared: each callable type then costs the compiler
+// two small functions instead of dozens (nearly every file makes delegates).
+struct Node {
+  std::atomic<std::size_t> refs;
+  void (*destroy)(Node*) noexcept;
+  DelegateKey key;
+};
+
+// An intrusive, thread-safe counted pointer to a Node; one type for every signature.
+class NodeRef {
+ public:
+  NodeRef() = default;
+  explicit NodeRef(Node* node) noexcept : m_Node(node) {}
+  NodeRef(const NodeRef& other) noexcept : m_Node(other.m_Node) {
+    if (m_Node) m_Node->refs.fetch_add(1, std::memory_order_relaxed);
+  }
+  NodeRef(NodeRef&& other) noexcept : m_Node(std::exchange(other.m_Node, nullptr)) {}
+  // By value: the old target is released only after the new one is in place, so a target's
+  // destructor that reads the variable sees its new value, and self-assignment is safe.
+  NodeRef& operator=(NodeRef other) noexcept {
+    std::swap(m_Node, other.m_Node);
+    return *this;
+  }
+  ~NodeRef() {
+    if (m_Node && m_Node->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) m_Node->destroy(m_Node);
+  }
+  Node* get() const noexcept { return m_Node; }
+
+ private:
+  Node* m_Node = nullptr;
+};
+
+template <class R, class... Args>
+struct Target : Node {
+  R (*invoke)(Target*, Args&&...);
+};
+
+template <class D, class R, class... Args>
+struct Holder final : Target<R, Args...> {
+  D fn;
+
+  static R Invoke(Target<R, Args...>* target, Args&&... args) {
+    D& fn = static_cast<Holder*>(target)->fn;
+    // std::invoke only for a pointer to member: it costs the compiler a chain of templates.
+    if constexpr (std::is_member_pointer_v<D>) {
+      if constexpr (std::is_void_v<R>) static_cast<void>(std::invoke(fn, std::forward<Args>(args)...));
+      else return std::invoke(fn, std::forward<Args>(args)...);
+    } else if constexpr (std::is_void_v<R>) {
+      static_cast<void>(fn(std::forward<Args>(args)...));  // a result is discarded
+    } else {
+      return fn(std::forward<Args>(args)...);
+    }
+  }
+  static void Destroy(Node* node) noexcept { delete static_cast<Holder*>(node); }
+};
+
+}  // namespace detail
+
 template <class Sig>
 class Delegate;
 
@@ -61,17 +124,18 @@ class Delegate<R(Args...)> {
              std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
   Delegate(F&& f) {  // NOLINT(google-explicit-constructor): a callable converts like a C# method group
     using D = std::decay_t<F>;
+    DelegateKey key;
     if constexpr (std::is_pointer_v<D> && std::is_function_v<std::remove_pointer_t<D>>) {
       if (f == nullptr) return;
-      static_assert(sizeof(D) <= sizeof(m_Key.method));
-      std::memcpy(m_Key.method.data(), &f, sizeof(D));
+      static_assert(sizeof(D) <= sizeof(key.method));
+      std::memcpy(key.method.data(), &f, sizeof(D));
     } else {
       if constexpr (std::is_constructible_v<bool, const D&>) {
         if (!static_cast<bool>(f)) return;  // an empty std::function
       }
-      m_Key.serial = NextDelegateSerial();
+      key.serial = NextDelegateSerial();
     }
-    m_Fn = std::make_shared<const std::function<R(Args...)>>(std::forward<F>(f));
+    m_Node = MakeNode(key, std::forward<F>(f));
   }
 
   // A delegate calling `method` on `object`. Two Binds of one object and method are equal.
@@ -80,57 +144,69 @@ class Delegate<R(Args...)> {
   static Delegate Bind(T* object, M method) {
     Delegate d;
     if (object == nullptr) return d;
-    d.m_Key.target = object;
-    static_assert(sizeof(M) <= sizeof(d.m_Key.method));
-    std::memcpy(d.m_Key.method.data(), &method, sizeof(M));
+    DelegateKey key;
+    key.target = object;
+    static_assert(sizeof(M) <= sizeof(key.method));
+    std::memcpy(key.method.data(), &method, sizeof(M));
     if constexpr (HasWeakIdentity<T>) {
       auto id = object->WeakId();
-      d.m_Fn = std::make_shared<const std::function<R(Args...)>>([object, method, id](Args... args) -> R {
+      d.m_Node = MakeNode(key, [object, method, id](Args&&... args) -> R {
         if (!IsWeakAlive(id)) {
           if constexpr (std::is_void_v<R>) return;
           else return R{};
         }
-        return std::invoke(method, object, std::forward<Args>(args)...);
+        return (object->*method)(std::forward<Args>(args)...);
       });
     } else {
-      d.m_Fn = std::make_shared<const std::function<R(Args...)>>(
-          [object, method](Args... args) -> R { return std::invoke(method, object, std::forward<Args>(args)...); });
+      d.m_Node = MakeNode(key, [object, method](Args&&... args) -> R { return (object->*method)(std::forward<Args>(args)...); });
     }
     return d;
   }
 
-  explicit operator bool() const noexcept { return static_cast<bool>(m_Fn); }
-  bool IsEmpty() const noexcept { return !m_Fn; }
+  explicit operator bool() const noexcept { return m_Node.get() != nullptr; }
+  bool IsEmpty() const noexcept { return m_Node.get() == nullptr; }
 
   // Calls the target; an empty delegate throws NullReferenceException.
   R Invoke(Args... args) const {
-    if (!m_Fn) throw NullReferenceException("Object reference not set to an instance of an object.");
-    const auto fn = m_Fn;
-    return (*fn)(std::forward<Args>(args)...);
+    if (!m_Node.get()) throw NullReferenceException("Object reference not set to an instance of an object.");
+    return CallTarget(std::forward<Args>(args)...);
   }
   R operator()(Args... args) const { return Invoke(std::forward<Args>(args)...); }
 
   // Null-safe call: does nothing (or gives R's default) when empty.
   R Call(Args... args) const {
-    if (!m_Fn) {
+    if (!m_Node.get()) {
       if constexpr (std::is_void_v<R>) return;
       else return R{};
     }
-    const auto fn = m_Fn;
-    return (*fn)(std::forward<Args>(args)...);
+    return CallTarget(std::forward<Args>(args)...);
   }
 
-  const DelegateKey& Key() const noexcept { return m_Key; }
+  const DelegateKey& Key() const noexcept { return m_Node.get() ? m_Node.get()->key : detail::kEmptyKey; }
 
   friend bool operator==(const Delegate& a, const Delegate& b) noexcept {
-    if (!a.m_Fn || !b.m_Fn) return !a.m_Fn && !b.m_Fn;
-    return a.m_Key == b.m_Key;
+    if (!a.m_Node.get() || !b.m_Node.get()) return !a.m_Node.get() && !b.m_Node.get();
+    return a.m_Node.get()->key == b.m_Node.get()->key;
   }
-  friend bool operator==(const Delegate& a, std::nullptr_t) noexcept { return !a.m_Fn; }
+  friend bool operator==(const Delegate& a, std::nullptr_t) noexcept { return !a.m_Node.get(); }
 
  private:
-  std::shared_ptr<const std::function<R(Args...)>> m_Fn;
-  DelegateKey m_Key;
+  using Target = detail::Target<R, Args...>;
+
+  template <class F>
+  static detail::NodeRef MakeNode(const DelegateKey& key, F&& f) {
+    using H = detail::Holder<std::decay_t<F>, R, Args...>;
+    return detail::NodeRef(new H{{{{1}, &H::Destroy, key}, &H::Invoke}, std::forward<F>(f)});
+  }
+
+  // Holds a reference for the call: the target may reassign or clear the variable holding it.
+  R CallTarget(Args&&... args) const {
+    const detail::NodeRef keep = m_Node;
+    auto* target = static_cast<Target*>(keep.get());
+    return target->invoke(target, std::forward<Args>(args)...);
+  }
+
+  detail::NodeRef m_Node;
 };
 
 // C#'s Action<T...>: a callback without a result.
