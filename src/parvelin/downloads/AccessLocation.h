@@ -6,10 +6,9 @@
 #include <memory>
 #include <string>
 
-namespace Parvelin::Downloads {
+#include "parvelin/downloads/DownloadsFwd.h"
 
-class IAccessLocation;
-using AccessLocationPtr = std::shared_ptr<const IAccessLocation>;
+namespace Parvelin::Downloads {
 
 class IAccessLocation {
  public:

@@ -15,6 +15,7 @@
 #include "engine/Scenes.h"
 #include "parvelin/bundles/AssetBundle.h"
 #include "parvelin/downloads/BundleRecords.h"
+#include "parvelin/downloads/DownloadsFwd.h"
 #include "parvelin/downloads/LoadOperations.h"
 
 namespace Parvelin::Downloads {
@@ -67,7 +68,6 @@ class AssetLoadOperation final : public PreDownloadOperation {
   bool m_Started = false, m_MainDone = false, m_Referenced = false;
   Engine::ObjectId m_Content;
 };
-using AssetLoadOperationPtr = std::shared_ptr<AssetLoadOperation>;
 
 // The resources-folder key of an asset path: every occurrence of the path's extension text
 // removed, then the part after the first "Resources/" that follows a "/" or a blank.

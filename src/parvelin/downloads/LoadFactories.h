@@ -11,13 +11,11 @@
 #include "engine/Scenes.h"
 #include "parvelin/bundles/AssetBundle.h"
 #include "parvelin/downloads/BundleRecords.h"
+#include "parvelin/downloads/DownloadsFwd.h"
 #include "parvelin/downloads/LoadOperations.h"
 #include "parvelin/downloads/LoadProcess.h"
 
 namespace Parvelin::Downloads {
-
-class AssetLoadOperation;
-using AssetLoadOperationPtr = std::shared_ptr<AssetLoadOperation>;
 
 class ILoadOperateFactory {
  public:

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "parvelin/downloads/DownloadsFwd.h"
 #include "parvelin/downloads/LoadStatus.h"
 #include "parvelin/downloads/ResultCode.h"
 #include "system/Delegate.h"
@@ -43,7 +44,6 @@ class IPreloadOperation : public virtual ILoadOperater {
  public:
   virtual void AddOnCompleted(std::function<void()> handler) = 0;
 };
-using PreloadOperationPtr = std::shared_ptr<IPreloadOperation>;
 
 class LoadOperation : public virtual ILoadOperater {
  public:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Enumerator.h"
+#include "parvelin/downloads/DownloadsFwd.h"
 
 namespace Parvelin::Downloads {
 
@@ -40,7 +41,6 @@ class ILoadProcess : public virtual ILoadStatus, public Engine::IEnumerator {
   bool MoveNext() override { return !IsEnded() && !IsDisposed(); }
   Engine::Yielded Current() const override { return {}; }
 };
-using LoadProcessPtr = std::shared_ptr<ILoadProcess>;
 
 class JoinLoadProcess final : public ILoadProcess {
  public:

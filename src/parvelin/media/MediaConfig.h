@@ -8,16 +8,13 @@
 #include <string>
 
 #include "parvelin/downloads/GroupConfig.h"
+#include "parvelin/media/MediaFwd.h"
 #include "parvelin/media/SoundFileData.h"
 
 namespace Parvelin::Downloads::Media {
 
 class ISoundLoadDatabase;
 class IMovieLoadDatabase;
-class ISoundFileManager;
-class IMovieFileManager;
-class SoundConfig;
-class MovieConfig;
 
 class SoundDatabaseBuilder {
  public:

@@ -20,6 +20,7 @@
 #include "parvelin/downloads/JobEngine.h"
 #include "parvelin/manifest/ManifestLoader.h"
 #include "parvelin/media/MediaDownloader.h"
+#include "parvelin/media/MediaFwd.h"
 #include "parvelin/media/MediaVersionTable.h"
 
 namespace Parvelin::Downloads::Media {
@@ -49,7 +50,6 @@ class MediaPreloadOperation {
   LoadProcessPtr m_Process;
   bool m_Started = false, m_IsCompleted = false, m_IsError = false;
 };
-using MediaPreloadOperationPtr = std::shared_ptr<MediaPreloadOperation>;
 
 class IMediaFileManager {
  public:

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "system/Exceptions.h"
+#include "tarsk/assets/ManifestForm.h"
 #include "tarsk/assets/TarskManifest.h"
 
 namespace Tarsk::Downloads {
@@ -38,8 +39,6 @@ struct ManifestLimits {
   std::size_t MaxInflatedBytes = std::size_t{256} << 20;
   std::size_t MaxRecords = std::size_t{1} << 20;
 };
-
-enum class ManifestForm { Binary, Json };
 
 // The root class name of the binary form of a kind: "TarskBinaryBundleSingleManifest", ...
 template <class Record>

@@ -15,11 +15,17 @@
 #include "system/PrintableText.h"
 #include "parvelin/bundles/Caching.h"
 #include "parvelin/bundles/Hash128.h"
+#include "parvelin/downloads/AssetLoadOperation.h"
+#include "parvelin/downloads/UnloadProvider.h"
+#include "parvelin/manifest/ManifestLoader.h"
+#include "parvelin/media/MovieFileManager.h"
+#include "parvelin/media/SoundFileManager.h"
 #include "system/Statics.h"
 #include "tarsk/loader/DecodeWorkers.h"
 #include "tarsk/loader/DecodedAssets.h"
 #include "tarsk/loader/SpriteAtlasLoader.h"
 #include "tarsk/loader/StorageManager.h"
+#include "tarsk/loader/TarskLoader.h"
 
 namespace Tarsk {
 

@@ -31,14 +31,21 @@
 #include "engine/Behaviour.h"
 #include "engine/Enumerator.h"
 #include "engine/Resources.h"
+#include "engine/Scenes.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "parvelin/base/ParvelinUtils.h"
 #include "parvelin/bundles/AssetBundle.h"
+#include "parvelin/downloads/DownloadsFwd.h"
+#include "parvelin/media/MediaFwd.h"
 #include "system/Delegate.h"
-#include "tarsk/loader/TarskLoader.h"
 
+// The pipeline stays out of this header: its users include tarsk/loader/TarskLoader.h.
+namespace Tarsk::Downloads {
+class TarskLoader;
+class TarskManifestConfig;
+}  // namespace Tarsk::Downloads
 
 namespace Tarsk {
 

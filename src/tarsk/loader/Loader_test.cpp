@@ -5,10 +5,14 @@
 #include "EngineFixture.h"
 #include "engine/SceneObject.h"
 #include "parvelin/bundles/Caching.h"
+#include "parvelin/downloads/AssetLoadOperation.h"
+#include "parvelin/media/SoundFileManager.h"
 #include "system/Exceptions.h"
 #include "system/Statics.h"
 #include "tarsk/loader/LoaderTesting.h"
 #include "tarsk/loader/StorageManager.h"
+#include "tarsk/loader/TarskLoader.h"
+#include "tarsk/loader/TarskManifestConfig.h"
 #include "tarsk/loader/TarskPaths.h"
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include "fenlow/runtime/CoroutineManager.h"
 #include "parvelin/bundles/Caching.h"
+#include "parvelin/media/MovieFileManager.h"
+#include "parvelin/media/SoundFileManager.h"
 #include "system/Exceptions.h"
 #include "system/Statics.h"
 #include "tarsk/loader/TarskLoader.h"

@@ -1,5 +1,8 @@
 #include "tarsk/loader/TarskLoader.h"
 
+#include "parvelin/downloads/AssetManager.h"
+#include "parvelin/manifest/ManifestLoader.h"
+#include "tarsk/loader/MediaManagers.h"
 #include "tarsk/loader/TarskLoadDatabase.h"
 
 namespace Tarsk::Downloads {

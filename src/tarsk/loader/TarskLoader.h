@@ -13,13 +13,15 @@
 #include <vector>
 
 #include "engine/Enumerator.h"
+#include "engine/Scenes.h"
 #include "parvelin/base/ParvelinUtils.h"
-#include "parvelin/downloads/AssetManager.h"
-#include "parvelin/manifest/ManifestLoader.h"
+#include "parvelin/bundles/AssetBundle.h"
+#include "parvelin/downloads/DownloadsFwd.h"
+#include "parvelin/downloads/GroupConfig.h"
+#include "parvelin/downloads/ResultCode.h"
+#include "parvelin/media/MediaFwd.h"
 #include "system/Delegate.h"
 #include "tarsk/loader/TarskManifestConfig.h"
-#include "tarsk/loader/MediaManagers.h"
-#include "tarsk/loader/TarskMediaPort.h"
 
 namespace Tarsk::Downloads {
 

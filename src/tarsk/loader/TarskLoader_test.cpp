@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "parvelin/downloads/BundleRecords.h"
+#include "parvelin/downloads/VersionManifest.h"
 #include "system/Statics.h"
 #include "tarsk/loader/LoaderTesting.h"
+#include "tarsk/loader/TarskMediaPort.h"
 
 namespace {
 

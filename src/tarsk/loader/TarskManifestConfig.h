@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "parvelin/downloads/DownloadsFwd.h"
 #include "parvelin/downloads/GroupConfig.h"
-#include "parvelin/manifest/ManifestLoader.h"
-#include "tarsk/assets/TarskManifestParser.h"
+#include "tarsk/assets/ManifestForm.h"
 
 namespace Tarsk::Downloads {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/Enumerator.h"
+#include "parvelin/downloads/DownloadsFwd.h"
 #include "parvelin/downloads/GroupConfig.h"
 #include "parvelin/downloads/ResultCode.h"
-#include "parvelin/manifest/ManifestLoader.h"
 #include "system/Delegate.h"
 
 namespace Tarsk::Downloads {

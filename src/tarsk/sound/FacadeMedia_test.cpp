@@ -11,6 +11,7 @@
 #include "system/Statics.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/loader/LoaderTesting.h"
+#include "tarsk/loader/TarskManifestConfig.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/story/MovieTables.h"
 #include "tarsk/mst/story/SoundCueTables.h"

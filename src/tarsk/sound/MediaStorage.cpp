@@ -5,6 +5,7 @@
 #include "parvelin/base/SafePath.h"
 #include "parvelin/media/MediaFileManager.h"
 #include "tarsk/loader/Loader.h"
+#include "tarsk/loader/TarskLoader.h"
 
 namespace Tarsk::Sound {
 namespace {

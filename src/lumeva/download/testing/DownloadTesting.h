@@ -16,6 +16,7 @@
 #include "tarsk/loader/Loader.h"
 #include "tarsk/loader/LoaderTesting.h"
 #include "tarsk/loader/StorageManager.h"
+#include "tarsk/loader/TarskManifestConfig.h"
 #include "tarsk/loader/content/ContentPackage.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"

@@ -9,6 +9,7 @@
 #include "system/Statics.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/loader/LoaderTesting.h"
+#include "tarsk/loader/TarskManifestConfig.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
