@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fenlow/time/GameTime.h"
+#include "tarsk/data/save/JsonDictionaryImpl.h"
 
 namespace Tarsk::Data::SaveData {
 
