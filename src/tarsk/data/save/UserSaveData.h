@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "tarsk/enums/BAND_CATEGORY.h"
 #include "tarsk/data/save/SaveSection.h"
