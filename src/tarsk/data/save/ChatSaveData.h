@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "tarsk/data/save/JsonDictionary.h"
-#include "tarsk/data/save/SaveSection.h"
+#include "tarsk/data/save/JsonFwd.h"
 #include "tarsk/enums/BAND_CATEGORY.h"
 
 namespace Lumeva::Scripts::Chat {

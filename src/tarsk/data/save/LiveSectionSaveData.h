@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tarsk/enums/LIVE_LEVEL.h"
-#include "tarsk/data/save/SaveSection.h"
+#include "tarsk/data/save/JsonFwd.h"
 
 namespace Tarsk::Data::SaveData {
 

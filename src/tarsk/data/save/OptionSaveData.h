@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "tarsk/data/save/SaveSection.h"
+#include "tarsk/data/save/JsonFwd.h"
 
 namespace Tarsk::Data::SaveData {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "tarsk/data/save/SaveSection.h"
+#include "tarsk/data/save/JsonFwd.h"
 
 namespace Tarsk::Data::SaveData {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "tarsk/enums/BAND_CATEGORY.h"
-#include "tarsk/data/save/SaveSection.h"
+#include "tarsk/data/save/JsonFwd.h"
 
 namespace Tarsk::Data::SaveData {
 
