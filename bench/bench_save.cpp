@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "tarsk/data/save/OfflineGameSaveData.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/data/save/SaveDataUtil.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "EngineFixture.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/data/save/SaveDataUtil.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/network/TransportPorts.h"
 

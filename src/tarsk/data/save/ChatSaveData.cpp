@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "tarsk/data/save/JsonDictionaryImpl.h"
+#include "tarsk/data/save/SaveDataUtil.h"
+
 namespace Lumeva::Scripts::Chat {
 
 using Tarsk::Data::SaveData::ReadField;

@@ -8,10 +8,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tarsk/data/save/JsonDictionary.h"
-#include "tarsk/data/save/SaveSection.h"
+#include "tarsk/data/save/JsonFwd.h"
 #include "tarsk/enums/BAND_CATEGORY.h"
 
 namespace Lumeva::Scripts::Chat {

@@ -1,12 +1,12 @@
 #pragma once
 // A dictionary a save section can store: {"dictionary":[{"key":K,"value":V},...]}. The stored
 // array is filled from the dictionary before a write and read back into it after a read; a
-// repeated key fails the whole read.
+// repeated key fails the whole read. The JSON bodies are in JsonDictionaryImpl.h, for the files
+// that write or read a section holding one.
 
 #include <map>
-#include <stdexcept>
 
-#include "tarsk/data/save/SaveDataUtil.h"
+#include "tarsk/data/save/JsonFwd.h"
 
 namespace Tarsk::Data::SaveData {
 
@@ -16,38 +16,8 @@ class JsonDictionary {
   std::map<K, V>& Dictionary() { return m_dictionary; }
   const std::map<K, V>& Dictionary() const { return m_dictionary; }
 
-  void ToJson(Json& json) const {
-    Json list = Json::array();
-    for (const auto& [key, value] : m_dictionary) {
-      Json entry = Json::object();
-      entry["key"] = Stored(key);
-      if constexpr (requires(const V& v, Json& j) { v.ToJson(j); }) {
-        Json stored = Json::object();
-        value.ToJson(stored);
-        entry["value"] = std::move(stored);
-      } else {
-        entry["value"] = Stored(value);
-      }
-      list.push_back(std::move(entry));
-    }
-    json["dictionary"] = std::move(list);
-  }
-
-  void FromJson(const Json& json) {
-    m_dictionary.clear();
-    const auto it = json.find("dictionary");
-    if (it == json.end() || it->is_null()) return;
-    for (const auto& entry : it->template get_ref<const Json::array_t&>()) {
-      K key = entry.at("key").template get<K>();
-      V value{};
-      if constexpr (requires(V& v, const Json& j) { v.FromJson(j); })
-        value.FromJson(entry.at("value"));
-      else
-        value = entry.at("value").template get<V>();
-      if (!m_dictionary.emplace(std::move(key), std::move(value)).second)
-        throw std::invalid_argument("repeated key in a stored dictionary");
-    }
-  }
+  void ToJson(Json& json) const;
+  void FromJson(const Json& json);
 
  private:
   std::map<K, V> m_dictionary;  // the stored array is built only while writing

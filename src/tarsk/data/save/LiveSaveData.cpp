@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "system/Statics.h"
+#include "tarsk/data/save/SaveSection.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 
 namespace Tarsk::Data::SaveData {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,7 @@
 #include "tarsk/enums/CARD_TYPE.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/enums/LIVE_TYPE.h"
-#include "tarsk/data/save/SaveSection.h"
+#include "tarsk/data/save/JsonFwd.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 
 namespace Lumeva::MusicSelect {

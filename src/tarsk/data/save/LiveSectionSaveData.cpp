@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "tarsk/data/save/SaveSection.h"
+
 namespace Tarsk::Data::SaveData {
 
 LimitedLiveSaveData LimitedLiveSaveData::Load() { return LoadOrDefault<LimitedLiveSaveData>(FileName); }
@@ -68,6 +70,10 @@ void ReadLevels(const Json& json, const char* key, MultiSaveData::LevelList& lis
     list.push_back(static_cast<Tarsk::LIVE_LEVEL>(item.get<std::int32_t>()));
 }
 }  // namespace
+
+MultiSaveData MultiSaveData::Load() { return Tarsk::Data::SaveData::LoadOrDefault<MultiSaveData>(FileName); }
+
+bool MultiSaveData::Save() const { return Tarsk::Data::SaveData::SaveDataUtil::Save(*this, FileName); }
 
 const MultiSaveData::LevelList* MultiSaveData::GetPrebSelectLevelList(MultiJoinType type) const {
   return const_cast<MultiSaveData*>(this)->GetLevelList(type);

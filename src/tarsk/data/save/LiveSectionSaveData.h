@@ -4,11 +4,12 @@
 
 #include <cstdint>
 #include <map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "tarsk/enums/LIVE_LEVEL.h"
-#include "tarsk/data/save/SaveSection.h"
+#include "tarsk/data/save/JsonFwd.h"
 
 namespace Tarsk::Data::SaveData {
 
@@ -56,8 +57,8 @@ class MultiSaveData {
   // Level flags in the order the caller enumerates them.
   using LevelFlags = std::vector<std::pair<Tarsk::LIVE_LEVEL, bool>>;
 
-  static MultiSaveData Load() { return Tarsk::Data::SaveData::LoadOrDefault<MultiSaveData>(FileName); }
-  bool Save() const { return Tarsk::Data::SaveData::SaveDataUtil::Save(*this, FileName); }
+  static MultiSaveData Load();
+  bool Save() const;
 
   // The list of the join type; null for any other value.
   const LevelList* GetPrebSelectLevelList(MultiJoinType type) const;

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "tarsk/data/save/SaveDataUtil.h"
+
 namespace Tarsk {
 
 using namespace Data::SaveData;

@@ -1,5 +1,6 @@
 #include "tarsk/data/save/MusicLibrarySaveData.h"
 
+#include "tarsk/data/save/SaveSection.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 
@@ -18,6 +19,10 @@ MusicLibrarySaveData::MusicLibrarySaveData() {
   ResetSort();
   ResetSearch();
 }
+
+MusicLibrarySaveData MusicLibrarySaveData::Load() { return LoadOrDefault<MusicLibrarySaveData>(FileName); }
+
+bool MusicLibrarySaveData::Save() const { return SaveDataUtil::Save(*this, FileName); }
 
 void MusicLibrarySaveData::InitMusicGroupFilter() {
   MusicGroupFilterTable filter;

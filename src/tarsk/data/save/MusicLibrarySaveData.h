@@ -20,8 +20,8 @@ class MusicLibrarySaveData {
   static constexpr std::string_view FileName = "MusicLibrarySaveData.dat";
 
   MusicLibrarySaveData();
-  static MusicLibrarySaveData Load() { return LoadOrDefault<MusicLibrarySaveData>(FileName); }
-  bool Save() const { return SaveDataUtil::Save(*this, FileName); }
+  static MusicLibrarySaveData Load();
+  bool Save() const;
 
   // Every available group row of the categories 1 to 7, switched on.
   void InitMusicGroupFilter();

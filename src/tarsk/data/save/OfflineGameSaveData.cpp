@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tarsk/data/save/SaveSection.h"
 #include "tarsk/records/RecordJson.h"
 
 namespace Tarsk::Data::SaveData {
@@ -36,6 +37,10 @@ void Upsert(std::vector<T>& stored, const std::vector<T>& incoming, Same same) {
 }
 
 }  // namespace
+
+OfflineGameSaveData OfflineGameSaveData::Load() { return LoadOrDefault<OfflineGameSaveData>(FileName); }
+
+bool OfflineGameSaveData::Save() const { return SaveDataUtil::Save(*this, FileName); }
 
 void OfflineGameSaveData::UpdateCardList(const std::vector<ProtocolData::Card>& cards) {
   Upsert(m_CardList, cards, [](const auto& a, const auto& b) {

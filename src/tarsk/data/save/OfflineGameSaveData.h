@@ -4,10 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tarsk/records/ProtocolData.h"
-#include "tarsk/data/save/SaveSection.h"
+#include "tarsk/data/save/JsonFwd.h"
 
 namespace Tarsk::Data::SaveData {
 
@@ -15,8 +16,8 @@ class OfflineGameSaveData {
  public:
   static constexpr std::string_view FileName = "OfflineGameSaveData.dat";
 
-  static OfflineGameSaveData Load() { return LoadOrDefault<OfflineGameSaveData>(FileName); }
-  bool Save() const { return SaveDataUtil::Save(*this, FileName); }
+  static OfflineGameSaveData Load();
+  bool Save() const;
 
   // Each incoming card replaces the stored one of the same id and master id, or is appended.
   // None of the three updates saves.

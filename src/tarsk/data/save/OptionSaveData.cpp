@@ -1,5 +1,7 @@
 #include "tarsk/data/save/OptionSaveData.h"
 
+#include "tarsk/data/save/SaveDataUtil.h"
+
 namespace Tarsk::Data::SaveData {
 
 #define LUMEVA_SAVE_FIELD_WRITE(type, key, property, value) json[#key] = Stored(key);
@@ -75,6 +77,8 @@ OptionSaveData OptionSaveData::Load() {
   record.Save();
   return record;
 }
+
+bool OptionSaveData::Save() const { return SaveDataUtil::Save(*this, FileName); }
 
 void OptionSaveData::SaveIsSocialLogiEnable(bool enable) {
   if (m_IsSocialLogiEnable == enable) return;

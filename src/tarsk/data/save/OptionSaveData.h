@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
-#include "tarsk/data/save/SaveSection.h"
+#include "tarsk/data/save/JsonFwd.h"
 
 namespace Tarsk::Data::SaveData {
 
@@ -146,7 +148,7 @@ class OptionSaveData {
   // application's option defaults asset; the construction defaults until one is installed),
   // saved at once.
   static OptionSaveData Load();
-  bool Save() const { return SaveDataUtil::Save(*this, FileName); }
+  bool Save() const;
   void SaveIsSocialLogiEnable(bool enable);
 
   // Installs the option set a first start takes; std::nullopt puts the construction defaults back.

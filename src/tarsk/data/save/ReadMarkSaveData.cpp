@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tarsk/data/save/SaveSection.h"
+
 namespace Tarsk::Data::SaveData {
 
 namespace {
@@ -108,6 +110,10 @@ void ReadSaveData::FromJson(const Json& json) {
   PostLoad();
 }
 
+DialogSaveData DialogSaveData::Load() { return LoadWithBackup<DialogSaveData>(FileName); }
+
+bool DialogSaveData::Save() const { return SaveWithBackup(*this, FileName); }
+
 void DialogSaveData::ToJson(Json& json) const {
   json["m_EventStaminaConfirmCheck"] = m_EventStaminaConfirmCheck;
   json["m_EventResultAnnounceCheck"] = m_EventResultAnnounceCheck;
@@ -131,6 +137,50 @@ NavigationSaveData NavigationSaveData::Load() {
 bool NavigationSaveData::Save() {
   Store(m_NavigationIdList, m_NavigationIdHash);
   return SaveDataUtil::Save(*this, FileName);
+}
+
+void NavigationSaveData::ToJson(Json& json) const { json["m_NavigationIdList"] = m_NavigationIdList; }
+
+void NavigationSaveData::FromJson(const Json& json) { ReadField(json, "m_NavigationIdList", m_NavigationIdList); }
+
+template <class Self, class Id>
+Self IdListSaveData<Self, Id>::Load() {
+  return LoadOrDefault<Self>(Self::FileName);
+}
+
+template <class Self, class Id>
+bool IdListSaveData<Self, Id>::Save() const {
+  return SaveDataUtil::Save(static_cast<const Self&>(*this), Self::FileName);
+}
+
+template <class Self, class Id>
+void IdListSaveData<Self, Id>::ToJson(Json& json) const {
+  json[Self::Key] = m_List;
+}
+
+template <class Self, class Id>
+void IdListSaveData<Self, Id>::FromJson(const Json& json) {
+  ReadField(json, Self::Key, m_List);
+}
+
+template class IdListSaveData<MissionSaveData, std::uint32_t>;
+template class IdListSaveData<PresentBoxSaveData, std::uint64_t>;
+template class IdListSaveData<ItemSaveData, std::uint32_t>;
+
+BadgeAndVoiceConditionSaveData BadgeAndVoiceConditionSaveData::Load() {
+  return LoadOrDefault<BadgeAndVoiceConditionSaveData>(FileName);
+}
+
+bool BadgeAndVoiceConditionSaveData::Save() const { return SaveDataUtil::Save(*this, FileName); }
+
+void BadgeAndVoiceConditionSaveData::ToJson(Json& json) const {
+  json["m_ConfirmedShopIDList"] = m_ConfirmedShopIDList;
+  json["m_ConfirmedEventIDList"] = m_ConfirmedEventIDList;
+}
+
+void BadgeAndVoiceConditionSaveData::FromJson(const Json& json) {
+  ReadField(json, "m_ConfirmedShopIDList", m_ConfirmedShopIDList);
+  ReadField(json, "m_ConfirmedEventIDList", m_ConfirmedEventIDList);
 }
 
 }  // namespace Tarsk::Data::SaveData

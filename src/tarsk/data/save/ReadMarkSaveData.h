@@ -7,9 +7,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "tarsk/data/save/SaveSection.h"
+#include "tarsk/data/save/JsonFwd.h"
 
 namespace Tarsk::Data::SaveData {
 
@@ -73,8 +75,8 @@ class ReadSaveData {
 class DialogSaveData {
  public:
   static constexpr std::string_view FileName = "DialogSaveData.dat";
-  static DialogSaveData Load() { return LoadWithBackup<DialogSaveData>(FileName); }
-  bool Save() const { return SaveWithBackup(*this, FileName); }
+  static DialogSaveData Load();
+  bool Save() const;
 
   std::uint32_t EventStaminaConfirmCheck() const { return m_EventStaminaConfirmCheck; }
   void EventStaminaConfirmCheck(std::uint32_t value) { m_EventStaminaConfirmCheck = value; }
@@ -100,22 +102,23 @@ class NavigationSaveData {
   static NavigationSaveData Load();
   bool Save();
   std::set<std::string>& NavigationIdHash() { return m_NavigationIdHash; }
-  void ToJson(Json& json) const { json["m_NavigationIdList"] = m_NavigationIdList; }
-  void FromJson(const Json& json) { ReadField(json, "m_NavigationIdList", m_NavigationIdList); }
+  void ToJson(Json& json) const;
+  void FromJson(const Json& json);
 
  private:
   std::vector<std::string> m_NavigationIdList;
   std::set<std::string> m_NavigationIdHash;  // in memory only
 };
 
-// A section of one stored list; `Self` gives `FileName` and the stored `Key`.
+// A section of one stored list; `Self` gives `FileName` and the stored `Key`. The members are
+// defined, and instantiated for the sections below, in ReadMarkSaveData.cpp.
 template <class Self, class Id>
 class IdListSaveData {
  public:
-  static Self Load() { return LoadOrDefault<Self>(Self::FileName); }
-  bool Save() const { return SaveDataUtil::Save(static_cast<const Self&>(*this), Self::FileName); }
-  void ToJson(Json& json) const { json[Self::Key] = m_List; }
-  void FromJson(const Json& json) { ReadField(json, Self::Key, m_List); }
+  static Self Load();
+  bool Save() const;
+  void ToJson(Json& json) const;
+  void FromJson(const Json& json);
 
  protected:
   std::vector<Id> m_List;
@@ -148,20 +151,14 @@ class ItemSaveData : public IdListSaveData<ItemSaveData, std::uint32_t> {
 class BadgeAndVoiceConditionSaveData {
  public:
   static constexpr std::string_view FileName = "BadgeAndVoiceConditionSaveData.dat";
-  static BadgeAndVoiceConditionSaveData Load() { return LoadOrDefault<BadgeAndVoiceConditionSaveData>(FileName); }
-  bool Save() const { return SaveDataUtil::Save(*this, FileName); }
+  static BadgeAndVoiceConditionSaveData Load();
+  bool Save() const;
   std::vector<std::uint32_t>& ConfirmedShopIDList() { return m_ConfirmedShopIDList; }
   void ConfirmedShopIDList(std::vector<std::uint32_t> value) { m_ConfirmedShopIDList = std::move(value); }
   std::vector<std::uint32_t>& ConfirmedEventIDList() { return m_ConfirmedEventIDList; }
   void ConfirmedEventIDList(std::vector<std::uint32_t> value) { m_ConfirmedEventIDList = std::move(value); }
-  void ToJson(Json& json) const {
-    json["m_ConfirmedShopIDList"] = m_ConfirmedShopIDList;
-    json["m_ConfirmedEventIDList"] = m_ConfirmedEventIDList;
-  }
-  void FromJson(const Json& json) {
-    ReadField(json, "m_ConfirmedShopIDList", m_ConfirmedShopIDList);
-    ReadField(json, "m_ConfirmedEventIDList", m_ConfirmedEventIDList);
-  }
+  void ToJson(Json& json) const;
+  void FromJson(const Json& json);
 
  private:
   std::vector<std::uint32_t> m_ConfirmedShopIDList;

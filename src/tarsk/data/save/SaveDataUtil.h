@@ -25,13 +25,13 @@
 
 #include "system/Json.h"
 
+#include "tarsk/data/save/JsonFwd.h"
+
 namespace Tarsk {
 class IServerConfig;
 }
 
 namespace Tarsk::Data::SaveData {
-
-using Json = nlohmann::ordered_json;
 
 // The fixed key and IV of the save files: the crypto module's setting for save data, whose
 // default is the client's built-in pair. Never logged.

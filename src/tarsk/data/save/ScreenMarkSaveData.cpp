@@ -1,5 +1,7 @@
 #include "tarsk/data/save/ScreenMarkSaveData.h"
 
+#include "tarsk/data/save/SaveSection.h"
+
 namespace Tarsk::Data::SaveData {
 
 namespace {
@@ -18,6 +20,21 @@ void ReadList(const Json& json, const char* key, std::vector<T>& list, Read read
 }
 
 }  // namespace
+
+template <class Self>
+Self PlainSection<Self>::Load() {
+  return LoadOrDefault<Self>(Self::FileName);
+}
+
+template <class Self>
+bool PlainSection<Self>::Save() const {
+  return SaveDataUtil::Save(static_cast<const Self&>(*this), Self::FileName);
+}
+
+template class PlainSection<CardSaveData>;
+template class PlainSection<DeckSaveData>;
+template class PlainSection<FriendSaveData>;
+template class PlainSection<AdventureSaveData>;
 
 void CardSaveData::ToJson(Json& json) const {
   json["m_ViewCardIdList"] = m_ViewCardIdList;
@@ -69,6 +86,16 @@ void FriendSaveData::FromJson(const Json& json) {
              ReadField(item, "CharacterId", m.CharacterId);
              ReadField(item, "IsCheck", m.IsCheck);
            });
+}
+
+void AdventureSaveData::ToJson(Json& json) const {
+  json["m_AutoPlay"] = m_AutoPlay;
+  json["m_Qiuck"] = m_Qiuck;
+}
+
+void AdventureSaveData::FromJson(const Json& json) {
+  ReadField(json, "m_AutoPlay", m_AutoPlay);
+  ReadField(json, "m_Qiuck", m_Qiuck);
 }
 
 ShopSaveData ShopSaveData::Load() { return LoadOrDefault<ShopSaveData>(FileName); }

@@ -4,18 +4,21 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "tarsk/data/save/SaveSection.h"
+#include "tarsk/data/save/JsonFwd.h"
 
 namespace Tarsk::Data::SaveData {
 
-// Load and save of a plain section whose type is `Self`.
+// Load and save of a plain section whose type is `Self`. Defined, and instantiated for the
+// sections below, in ScreenMarkSaveData.cpp.
 template <class Self>
 class PlainSection {
  public:
-  static Self Load() { return LoadOrDefault<Self>(Self::FileName); }
-  bool Save() const { return SaveDataUtil::Save(static_cast<const Self&>(*this), Self::FileName); }
+  static Self Load();
+  bool Save() const;
 };
 
 class CardSaveData : public PlainSection<CardSaveData> {
@@ -92,14 +95,8 @@ class AdventureSaveData : public PlainSection<AdventureSaveData> {
   void AutoPlay(bool value) { m_AutoPlay = value ? 1 : 0; }
   bool Quick() const { return m_Qiuck != 0; }
   void Quick(bool value) { m_Qiuck = value ? 1 : 0; }
-  void ToJson(Json& json) const {
-    json["m_AutoPlay"] = m_AutoPlay;
-    json["m_Qiuck"] = m_Qiuck;
-  }
-  void FromJson(const Json& json) {
-    ReadField(json, "m_AutoPlay", m_AutoPlay);
-    ReadField(json, "m_Qiuck", m_Qiuck);
-  }
+  void ToJson(Json& json) const;
+  void FromJson(const Json& json);
 
  private:
   std::uint32_t m_AutoPlay = 0;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "tarsk/data/save/JsonDictionary.h"
+#include "tarsk/data/save/JsonDictionaryImpl.h"
 #include "tarsk/data/save/SaveTesting.h"
 
 namespace {

@@ -2,9 +2,10 @@
 // State of the store-review prompt.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
-#include "tarsk/data/save/SaveSection.h"
+#include "tarsk/data/save/JsonFwd.h"
 
 namespace Tarsk::Data::SaveData {
 
@@ -12,8 +13,8 @@ class StoreReviewSaveData {
  public:
   static constexpr std::string_view FileName = "StoreReviewSaveData.dat";
 
-  static StoreReviewSaveData Load() { return LoadOrDefault<StoreReviewSaveData>(FileName); }
-  bool Save() const { return SaveDataUtil::Save(*this, FileName); }
+  static StoreReviewSaveData Load();
+  bool Save() const;
   // Clears the flag without saving.
   void Reset() { m_IsStoreReview = false; }
 
@@ -21,14 +22,8 @@ class StoreReviewSaveData {
   void IsStoreReview(bool value) { m_IsStoreReview = value; }
   std::vector<std::uint32_t>& ReviewedGachaIdList() { return m_ReviewedGachaIdList; }
 
-  void ToJson(Json& json) const {
-    json["m_IsStoreReview"] = m_IsStoreReview;
-    json["m_ReviewedGachaIdList"] = m_ReviewedGachaIdList;
-  }
-  void FromJson(const Json& json) {
-    ReadField(json, "m_IsStoreReview", m_IsStoreReview);
-    ReadField(json, "m_ReviewedGachaIdList", m_ReviewedGachaIdList);
-  }
+  void ToJson(Json& json) const;
+  void FromJson(const Json& json);
 
  private:
   bool m_IsStoreReview = false;

@@ -3,8 +3,24 @@
 #include <algorithm>
 
 #include "fenlow/time/GameTime.h"
+#include "tarsk/data/save/JsonDictionaryImpl.h"
+#include "tarsk/data/save/SaveSection.h"
 
 namespace Tarsk::Data::SaveData {
+
+void MovieSaveData::ViewInfo::ToJson(Json& json) const {
+  json["m_Id"] = m_Id;
+  json["m_LatestViewDateTime"] = m_LatestViewDateTime;
+}
+
+void MovieSaveData::ViewInfo::FromJson(const Json& json) {
+  ReadField(json, "m_Id", m_Id);
+  ReadField(json, "m_LatestViewDateTime", m_LatestViewDateTime);
+}
+
+MovieSaveData MovieSaveData::Load() { return LoadOrDefault<MovieSaveData>(FileName); }
+
+bool MovieSaveData::Save() const { return SaveDataUtil::Save(*this, FileName); }
 
 MovieSaveData& MovieSaveData::RegisterMovieViewHistory(const std::string& key, std::uint32_t id) {
   MovieViewHistory()[key] = ViewInfo{id, Fenlow::GameTime::NowUnixTime()};
@@ -34,6 +50,10 @@ void MovieSaveData::FromJson(const Json& json) {
   ReadField(json, "m_FirstTimeCollectionMovieDownloadPoped", m_FirstTimeCollectionMovieDownloadPoped);
   if (const auto it = json.find("m_SaveMovieViewHistory"); it != json.end()) m_SaveMovieViewHistory.FromJson(*it);
 }
+
+EventSaveData EventSaveData::Load() { return LoadOrDefault<EventSaveData>(FileName); }
+
+bool EventSaveData::Save() const { return SaveDataUtil::Save(*this, FileName); }
 
 bool EventSaveData::IsFirstTransition(std::uint32_t eventId) const {
   return std::find(m_FirstTransitionEventIdList.begin(), m_FirstTransitionEventIdList.end(), eventId) ==

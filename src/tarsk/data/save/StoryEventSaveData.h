@@ -3,11 +3,13 @@
 // of event top screens and the day of the last entry per event.
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tarsk/data/save/JsonDictionary.h"
-#include "tarsk/data/save/SaveSection.h"
+#include "tarsk/data/save/JsonFwd.h"
 
 namespace Tarsk::Data::SaveData {
 
@@ -20,19 +22,13 @@ class MovieSaveData {
     std::int64_t m_LatestViewDateTime = 0;
     std::uint32_t Id() const { return m_Id; }
     std::int64_t LatestViewDateTime() const { return m_LatestViewDateTime; }
-    void ToJson(Json& json) const {
-      json["m_Id"] = m_Id;
-      json["m_LatestViewDateTime"] = m_LatestViewDateTime;
-    }
-    void FromJson(const Json& json) {
-      ReadField(json, "m_Id", m_Id);
-      ReadField(json, "m_LatestViewDateTime", m_LatestViewDateTime);
-    }
+    void ToJson(Json& json) const;
+    void FromJson(const Json& json);
   };
   using History = std::map<std::string, ViewInfo>;
 
-  static MovieSaveData Load() { return LoadOrDefault<MovieSaveData>(FileName); }
-  bool Save() const { return SaveDataUtil::Save(*this, FileName); }
+  static MovieSaveData Load();
+  bool Save() const;
 
   std::vector<std::uint32_t>& ReadMovieIdList() { return m_ReadMovieIdList; }
   bool FirstTimeStoryMovieDownloadPoped() const { return m_FirstTimeStoryMovieDownloadPoped; }
@@ -60,8 +56,8 @@ class EventSaveData {
  public:
   static constexpr std::string_view FileName = "EventSaveData.dat";
 
-  static EventSaveData Load() { return LoadOrDefault<EventSaveData>(FileName); }
-  bool Save() const { return SaveDataUtil::Save(*this, FileName); }
+  static EventSaveData Load();
+  bool Save() const;
 
   bool IsFirstTransition(std::uint32_t eventId) const;
   // Appends the event and saves when it is a first entry; otherwise nothing.

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "tarsk/data/save/SaveSection.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/mst/home/TitleScreenMstTable.h"
 

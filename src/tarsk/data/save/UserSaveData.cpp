@@ -1,5 +1,7 @@
 #include "tarsk/data/save/UserSaveData.h"
 
+#include "tarsk/data/save/SaveSection.h"
+
 namespace Tarsk::Data::SaveData {
 
 UserSaveData UserSaveData::Load() { return LoadWithBackup<UserSaveData>(FileName); }

@@ -4,9 +4,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "tarsk/enums/BAND_CATEGORY.h"
-#include "tarsk/data/save/SaveSection.h"
+#include "tarsk/data/save/JsonFwd.h"
 
 namespace Tarsk::Data::SaveData {
 
