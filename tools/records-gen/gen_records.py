@@ -245,37 +245,40 @@ def gen_protocol_data(records):
 
 
 def visit_fields(name, fields):
-    lines = [f"template <class R, class V>",
-             f"  requires std::same_as<std::remove_const_t<R>, {name}>",
-             f"constexpr void VisitFields(R& r, V&& v) {{"]
-    lines += [f'  v("{f.key}", r.{f.key});' for f in fields]
+    """The field list of one type: a specialisation of FieldList (in namespace Tarsk)."""
+    lines = ["template <>", f"struct FieldList<{name}> {{", "  template <class R, class V>"]
     if not fields:
-        lines[-1] = lines[-1][:-1] + "}"
-        return lines
-    lines.append("}")
-    return lines
+        return lines + ["  static constexpr void Visit(R&, V&&) {}", "};"]
+    lines.append("  static constexpr void Visit(R& r, V&& v) {")
+    lines += [f'    v("{f.key}", r.{f.key});' for f in fields]
+    return lines + ["  }", "};"]
 
 
 def gen_fields(records, calls):
     out = [HEADER, "#pragma once\n// The fields of every record and payload by JSON key: VisitFields(record, visitor) calls\n"
            "// visitor(key, field) in field order.\n",
-           "#include <concepts>", "#include <type_traits>", "",
+           "#include <type_traits>", "",
            '#include "tarsk/records/ProtocolData.h"', '#include "tarsk/records/RecvPayloads.h"',
-           '#include "tarsk/records/SendParams.h"', "", "namespace Tarsk::ProtocolData {", ""]
+           '#include "tarsk/records/SendParams.h"', "", "namespace Tarsk {", "",
+           "// The field list of a record, payload or request type: one specialisation per type.",
+           "template <class T>", "struct FieldList;", "",
+           "// The one VisitFields of every type with a field list, found by argument-dependent lookup from",
+           "// either namespace: it names the type's list directly, where an overload per type had every",
+           "// call choose among all of them (each call, a few milliseconds of the compiler's time).",
+           "template <class R, class V>", "  requires requires { sizeof(FieldList<std::remove_const_t<R>>); }",
+           "constexpr void VisitFields(R& r, V&& v) {", "  FieldList<std::remove_const_t<R>>::Visit(r, v);", "}", "",
+           "namespace ProtocolData {", "using Tarsk::VisitFields;", "}", ""]
     for r in records:
-        out += visit_fields(r.name, r.fields) + [""]
+        out += visit_fields("ProtocolData::" + r.name, r.fields) + [""]
+    for c in calls:
+        for name, fields in ((c.payload, c.fields), (c.send, c.body)):
+            out += visit_fields(name, fields) + [""]
+    out += ["}  // namespace Tarsk", "", "namespace Tarsk::ProtocolData {", ""]
     out.append("// Calls f(std::type_identity<Record>{}) for every entity record, parts before wholes.")
     out.append("template <class F>\nvoid ForEachRecordType(F&& f) {")
     out += [f"  f(std::type_identity<{r.name}>{{}});" for r in records]
     out.append("}")
-    out += ["", "}  // namespace Tarsk::ProtocolData", "", "namespace Tarsk {", ""]
-    for c in calls:
-        for name, fields in ((c.payload, c.fields), (c.send, c.body)):
-            lines = visit_fields(name, fields)
-            if not fields:
-                lines[-1] = "constexpr void VisitFields(R&, V&&) {}"
-            out += lines + [""]
-    out.append("}  // namespace Tarsk")
+    out += ["", "}  // namespace Tarsk::ProtocolData"]
     return "\n".join(out) + "\n"
 
 
