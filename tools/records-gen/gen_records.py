@@ -245,37 +245,40 @@ def gen_protocol_data(records):
 
 
 def visit_fields(name, fields):
-    lines = [f"template <class R, class V>",
-             f"  requires std::same_as<std::remove_const_t<R>, {name}>",
-             f"constexpr void VisitFields(R& r, V&& v) {{"]
-    lines += [f'  v("{f.key}", r.{f.key});' for f in fields]
+    """The field list of one type: a specialisation of FieldList (in namespace Tarsk)."""
+    lines = ["template <>", f"struct FieldList<{name}> {{", "  template <class R, class V>"]
     if not fields:
-        lines[-1] = lines[-1][:-1] + "}"
-        return lines
-    lines.append("}")
-    return lines
+        return lines + ["  static constexpr void Visit(R&, V&&) {}", "};"]
+    lines.append("  static constexpr void Visit(R& r, V&& v) {")
+    lines += [f'    v("{f.key}", r.{f.key});' for f in fields]
+    return lines + ["  }", "};"]
 
 
 def gen_fields(records, calls):
     out = [HEADER, "#pragma once\n// The fields of every record and payload by JSON key: VisitFields(record, visitor) calls\n"
            "// visitor(key, field) in field order.\n",
-           "#include <concepts>", "#include <type_traits>", "",
+           "#include <type_traits>", "",
            '#include "tarsk/records/ProtocolData.h"', '#include "tarsk/records/RecvPayloads.h"',
-           '#include "tarsk/records/SendParams.h"', "", "namespace Tarsk::ProtocolData {", ""]
+           '#include "tarsk/records/SendParams.h"', "", "namespace Tarsk {", "",
+           "// The field list of a record, payload or request type: one specialisation per type.",
+           "template <class T>", "struct FieldList;", "",
+           "// The one VisitFields of every type with a field list, found by argument-dependent lookup from",
+           "// either namespace: it names the type's list directly, where an overload per type had every",
+           "// call choose among all of them (each call, a few milliseconds of the compiler's time).",
+           "template <class R, class V>", "  requires requires { sizeof(FieldList<std::remove_const_t<R>>); }",
+           "constexpr void VisitFields(R& r, V&& v) {", "  FieldList<std::remove_const_t<R>>::Visit(r, v);", "}", "",
+           "namespace ProtocolData {", "using Tarsk::VisitFields;", "}", ""]
     for r in records:
-        out += visit_fields(r.name, r.fields) + [""]
+        out += visit_fields("ProtocolData::" + r.name, r.fields) + [""]
+    for c in calls:
+        for name, fields in ((c.payload, c.fields), (c.send, c.body)):
+            out += visit_fields(name, fields) + [""]
+    out += ["}  // namespace Tarsk", "", "namespace Tarsk::ProtocolData {", ""]
     out.append("// Calls f(std::type_identity<Record>{}) for every entity record, parts before wholes.")
     out.append("template <class F>\nvoid ForEachRecordType(F&& f) {")
     out += [f"  f(std::type_identity<{r.name}>{{}});" for r in records]
     out.append("}")
-    out += ["", "}  // namespace Tarsk::ProtocolData", "", "namespace Tarsk {", ""]
-    for c in calls:
-        for name, fields in ((c.payload, c.fields), (c.send, c.body)):
-            lines = visit_fields(name, fields)
-            if not fields:
-                lines[-1] = "constexpr void VisitFields(R&, V&&) {}"
-            out += lines + [""]
-    out.append("}  // namespace Tarsk")
+    out += ["", "}  // namespace Tarsk::ProtocolData"]
     return "\n".join(out) + "\n"
 
 
@@ -532,21 +535,34 @@ def gen_protocol_calls(calls):
 
 def gen_protocol_samples(calls):
     """A table of every call for tests: each sends its call with default values through one of
-    the four overloads, with the callbacks taking the answer as a RecvData."""
-    out = [HEADER, "#pragma once\n// Every server call as a row that tests can loop over: sends with default values through each\n"
-           "// of the four overloads, and the counts of its typed answer listeners.\n",
-           "#include <array>", "#include <cstddef>", "#include <string_view>", "",
-           '#include "system/Delegate.h"', '#include "tarsk/records/RecvPayloads.h"', '#include "tarsk/network/Protocol.h"', "",
-           "namespace Tarsk::Network::Samples {", "",
-           "using OnRecord = System::Action<const RecvData&>;", "using OnCode = System::Action<RESULT_CODE>;", "",
-           "struct CallSample {", "  FuncId funcId;", "  std::string_view name;", "  std::string_view method;",
-           "  std::string_view path;", "  void (*send1)(OnRecord onSuccess, OnCode onError);",
-           "  void (*send2)(System::Action<> onSuccess, OnCode onError);", "  void (*send3)(OnRecord onSuccess);",
-           "  void (*send4)(System::Action<> onSuccess);", "  void (*listen)(OnRecord persistent, OnRecord once);",
-           "  std::size_t (*onceCount)();", "  std::size_t (*persistentCount)();", "};", "",
+    the four overloads, with the callbacks taking the answer as a RecvData. The header declares
+    it; ProtocolCallSamples.cpp (compiled into the network's test program) defines it, so the
+    rows' typed sends and listeners are compiled once, not in every test file that loops."""
+    header = [HEADER, "#pragma once\n// Every server call as a row that tests can loop over: sends with default values through each\n"
+              "// of the four overloads, the body such a send carries, and the counts of its typed answer\n"
+              "// listeners. The rows are defined in ProtocolCallSamples.cpp.\n",
+              "#include <array>", "#include <cstddef>", "#include <string>", "#include <string_view>", "",
+              '#include "system/Delegate.h"', '#include "tarsk/enums/RESULT_CODE.h"', '#include "tarsk/records/FuncId.h"', "",
+              "namespace Tarsk {", "class RecvData;", "}", "",
+              "namespace Tarsk::Network::Samples {", "",
+              "using OnRecord = System::Action<const RecvData&>;", "using OnCode = System::Action<RESULT_CODE>;", "",
+              "struct CallSample {", "  FuncId funcId;", "  std::string_view name;", "  std::string_view method;",
+              "  std::string_view path;", "  void (*send1)(OnRecord onSuccess, OnCode onError);",
+              "  void (*send2)(System::Action<> onSuccess, OnCode onError);", "  void (*send3)(OnRecord onSuccess);",
+              "  void (*send4)(System::Action<> onSuccess);",
+              "  // The JSON body of a send with default values (WriteJson of a new request).",
+              "  std::string (*body)();",
+              "  void (*listen)(OnRecord persistent, OnRecord once);",
+              "  std::size_t (*onceCount)();", "  std::size_t (*persistentCount)();", "};", "",
+              f"extern const std::array<CallSample, {len(calls)}> kCalls;", "",
+              "}  // namespace Tarsk::Network::Samples"]
+    out = [HEADER, '#include "tarsk/network/ProtocolCallSamples.h"', "",
+           '#include "tarsk/network/Protocol.h"', '#include "tarsk/records/RecordJson.h"',
+           '#include "tarsk/records/RecvPayloads.h"', '#include "tarsk/records/SendParams.h"', "",
+           "namespace Tarsk::Network::Samples {", "namespace {", "",
            "template <class R>", "System::Action<const R&> Typed(OnRecord f) {",
-           "  return [f](const R& r) { f.Call(r); };", "}", "",
-           f"inline const std::array<CallSample, {len(calls)}> kCalls{{{{"]
+           "  return [f](const R& r) { f.Call(r); };", "}", "", "}  // namespace", "",
+           f"const std::array<CallSample, {len(calls)}> kCalls{{{{"]
     for c in sorted(calls, key=lambda c: c.func_id):
         r = c.envelope
         d = "".join("{}, " for _ in c.body)
@@ -555,22 +571,24 @@ def gen_protocol_samples(calls):
         out.append(f"     [](System::Action<> s, OnCode e) {{ Protocol::send_{c.name}({d}s, e); }},")
         out.append(f"     [](OnRecord s) {{ Protocol::send_{c.name}({d}Typed<{r}>(s)); }},")
         out.append(f"     [](System::Action<> s) {{ Protocol::send_{c.name}({d}s); }},")
+        out.append(f"     [] {{ return WriteJson({c.send}{{}}); }},")
         out.append(f"     [](OnRecord p, OnRecord o) {{ Protocol::recv_{c.name}_r() += Typed<{r}>(p); Protocol::recv_{c.name}_r_once() += Typed<{r}>(o); }},")
         out.append(f"     [] {{ return Protocol::recv_{c.name}_r_once().Count(); }},")
         out.append(f"     [] {{ return Protocol::recv_{c.name}_r().Count(); }}}},")
     out += ["}};", "", "}  // namespace Tarsk::Network::Samples"]
-    return "\n".join(out) + "\n"
+    return "\n".join(header) + "\n", "\n".join(out) + "\n"
 
 
-PROTOCOL_FILES = ("ProtocolCallMembers.inc", "ProtocolCalls.cpp", "ProtocolCallSamples.h")
+PROTOCOL_FILES = ("ProtocolCallMembers.inc", "ProtocolCalls.cpp", "ProtocolCallSamples.h", "ProtocolCallSamples.cpp")
 
 
 def protocol_main(schema, out_dir):
     try:
         records, calls, events = parse(schema)
         check(records, calls, events)
+        samples_h, samples_cpp = gen_protocol_samples(calls)
         files = {"ProtocolCallMembers.inc": gen_protocol_members(calls), "ProtocolCalls.cpp": gen_protocol_calls(calls),
-                 "ProtocolCallSamples.h": gen_protocol_samples(calls)}
+                 "ProtocolCallSamples.h": samples_h, "ProtocolCallSamples.cpp": samples_cpp}
     except (SchemaError, OSError) as e:
         print(f"gen_records: {e}", file=sys.stderr)
         return 1

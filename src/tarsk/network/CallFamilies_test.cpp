@@ -1,4 +1,3 @@
-// lumeva: compile alone (a heavy file: it gains little from a batch; cmake/Modules.cmake)
 // The server calls end to end against the API test peer: the exact body each family sends for
 // fixed values and its answer read back into records, how each family's sends end under every
 // fault the peer can script, and what the log may hold of requests and answers.

@@ -1,4 +1,3 @@
-// lumeva: compile alone (a heavy file: it gains little from a batch; cmake/Modules.cmake)
 // The members of the server calls over the request engine with a fake HTTP client: what every
 // call queues, how every send ends for its caller, and the order and lifetime of listeners.
 #include <gtest/gtest.h>
@@ -7,9 +6,7 @@
 #include <memory>
 #include <thread>
 
-#include "tarsk/records/RecordJson.h"
 #include "tarsk/records/RecvPayloads.h"
-#include "tarsk/records/SendParams.h"
 #include "tarsk/network/AnswerEvent.h"
 #include "tarsk/network/ProtocolCallSamples.h"
 #include "tarsk/network/testing/FakeHttpClient.h"
@@ -70,12 +67,7 @@ TEST_F(ProtocolCallsTest, EveryCallQueuesItsNumberMethodPathAndBody) {
     EXPECT_EQ(request.Method, call.method);
     EXPECT_EQ(request.URI, call.path);
     // Every value at its default: the body holds each field in declaration order.
-    Tarsk::ForEachSendType([&](auto type) {
-      using T = typename decltype(type)::type;
-      if (T::kFuncId == call.funcId) {
-        EXPECT_EQ(request.JsonData, Tarsk::WriteJson(T{}));
-      }
-    });
+    EXPECT_EQ(request.JsonData, call.body());
     FakeHttpRequest& sent = Sent();
     if (call.method == "GET") {
       ++gets;

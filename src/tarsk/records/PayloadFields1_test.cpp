@@ -1,15 +1,16 @@
-// lumeva: compile alone (a heavy file: it gains little from a batch; cmake/Modules.cmake)
 // Reading rules checked field by field, and write-read round trips, over the answer payloads
-// of part 1 (PayloadChecks.h).
+// of part 1 (RecordChecks.h).
 
-#include "tarsk/records/PayloadChecks.h"
+#include <gtest/gtest.h>
 
-namespace Tarsk::PayloadChecks {
+#include "tarsk/records/RecordChecks.h"
+
+namespace Tarsk::RecordSamples {
 namespace {
 
-TEST(PayloadFields, EveryPayloadOfPart1FollowsTheReadingRules) { CheckReadingRules<1>(); }
+TEST(PayloadFields, EveryPayloadOfPart1FollowsTheReadingRules) { CheckPayloadReadingRules(1); }
 
-TEST(PayloadFields, EveryPayloadOfPart1RoundTripsInItsEnvelope) { CheckRoundTrips<1>(); }
+TEST(PayloadFields, EveryPayloadOfPart1RoundTripsInItsEnvelope) { CheckPayloadRoundTrips(1); }
 
 }  // namespace
-}  // namespace Tarsk::PayloadChecks
+}  // namespace Tarsk::RecordSamples

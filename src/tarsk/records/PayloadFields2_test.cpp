@@ -1,15 +1,16 @@
-// lumeva: compile alone (a heavy file: it gains little from a batch; cmake/Modules.cmake)
 // Reading rules checked field by field, and write-read round trips, over the answer payloads
-// of part 2 (PayloadChecks.h).
+// of part 2 (RecordChecks.h).
 
-#include "tarsk/records/PayloadChecks.h"
+#include <gtest/gtest.h>
 
-namespace Tarsk::PayloadChecks {
+#include "tarsk/records/RecordChecks.h"
+
+namespace Tarsk::RecordSamples {
 namespace {
 
-TEST(PayloadFields, EveryPayloadOfPart2FollowsTheReadingRules) { CheckReadingRules<2>(); }
+TEST(PayloadFields, EveryPayloadOfPart2FollowsTheReadingRules) { CheckPayloadReadingRules(2); }
 
-TEST(PayloadFields, EveryPayloadOfPart2RoundTripsInItsEnvelope) { CheckRoundTrips<2>(); }
+TEST(PayloadFields, EveryPayloadOfPart2RoundTripsInItsEnvelope) { CheckPayloadRoundTrips(2); }
 
 }  // namespace
-}  // namespace Tarsk::PayloadChecks
+}  // namespace Tarsk::RecordSamples

@@ -1,15 +1,16 @@
-// lumeva: compile alone (a heavy file: it gains little from a batch; cmake/Modules.cmake)
 // Reading rules checked field by field, and write-read round trips, over the answer payloads
-// of part 0 (PayloadChecks.h).
+// of part 0 (RecordChecks.h).
 
-#include "tarsk/records/PayloadChecks.h"
+#include <gtest/gtest.h>
 
-namespace Tarsk::PayloadChecks {
+#include "tarsk/records/RecordChecks.h"
+
+namespace Tarsk::RecordSamples {
 namespace {
 
-TEST(PayloadFields, EveryPayloadOfPart0FollowsTheReadingRules) { CheckReadingRules<0>(); }
+TEST(PayloadFields, EveryPayloadOfPart0FollowsTheReadingRules) { CheckPayloadReadingRules(0); }
 
-TEST(PayloadFields, EveryPayloadOfPart0RoundTripsInItsEnvelope) { CheckRoundTrips<0>(); }
+TEST(PayloadFields, EveryPayloadOfPart0RoundTripsInItsEnvelope) { CheckPayloadRoundTrips(0); }
 
 }  // namespace
-}  // namespace Tarsk::PayloadChecks
+}  // namespace Tarsk::RecordSamples

@@ -1,31 +1,25 @@
-// lumeva: compile alone (a heavy file: it gains little from a batch; cmake/Modules.cmake)
 // Reading rules checked field by field, and write-read round trips, over every entity record.
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "tarsk/records/RecordChecks.h"
 
-namespace Tarsk {
+namespace Tarsk::RecordSamples {
 namespace {
 
-using RecordJson::Json;
-using namespace RecordSamples;
-
 TEST(RecordFields, EveryEntityRecordFollowsTheReadingRules) {
-  ProtocolData::ForEachRecordType([](auto type) { CheckFieldRules<typename decltype(type)::type>(); });
+  for (const RecordType& type : EntityRecordTypes()) CheckFieldRules(type);
 }
 
 TEST(RecordFields, EveryEntityRecordRoundTrips) {
-  ProtocolData::ForEachRecordType([](auto type) {
-    using T = typename decltype(type)::type;
-    SCOPED_TRACE(TypeName<T>());
-    const T value = Filled<T>(7);
-    EXPECT_EQ(ReadJson<T>(WriteJson(value)), value);
-    EXPECT_EQ(ReadJson<T>(WriteJson(T{})), T{});
-  });
+  for (const RecordType& type : EntityRecordTypes()) {
+    SCOPED_TRACE(type.name);
+    const RecordValue value = RecordValue::Filled(type, 7);
+    EXPECT_EQ(RecordValue::Read(type, value.Json()), value);
+    const RecordValue initial(type);
+    EXPECT_EQ(RecordValue::Read(type, initial.Json()), initial);
+  }
 }
 
 }  // namespace
-}  // namespace Tarsk
+}  // namespace Tarsk::RecordSamples

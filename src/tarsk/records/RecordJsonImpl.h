@@ -18,29 +18,13 @@
 
 #include "system/Json.h"
 
-#include "tarsk/records/RecordFields.h"
+#include "tarsk/records/RecordConcepts.h"
 #include "tarsk/records/RecordJson.h"
-#include "tarsk/records/RecvData.h"
 
 namespace Tarsk::RecordJson {
 
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
-
-struct FieldProbe {
-  template <class F>
-  void operator()(const char*, F&) const {}
-};
-
-// A record, payload or request: a type with a field list.
-template <class T>
-concept Record = requires(T& r) { VisitFields(r, FieldProbe{}); };
-
-template <class T>
-concept Envelope = std::derived_from<T, RecvData>;
-
-template <class T>
-concept Integer = std::integral<T> && !std::same_as<T, bool>;
 
 template <class T>
 struct IsOptional : std::false_type {};

@@ -1,10 +1,10 @@
-// lumeva: compile alone (a heavy file: it gains little from a batch; cmake/Modules.cmake)
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "tarsk/records/RecordChecks.h"
 #include "tarsk/records/RecordJson.h"
 #include "tarsk/records/RecordSamples.h"
 #include "tarsk/records/RecvNotifyListener.h"
@@ -145,16 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RecvNotify, AFullPayloadPushesEachPushedKeyOnceAndStaysAsItWas) {
   // Every list of a filled payload holds two entries and every record is present.
-  ForEachRecvType([](auto type) {
-    using E = typename decltype(type)::type;
-    E answer;
-    answer.data = RecordSamples::Filled<typename E::Payload>();
-    const E before = answer;
+  for (const RecordSamples::EnvelopeType& envelope : RecordSamples::EnvelopeTypes()) {
+    const RecordSamples::RecordValue answer = envelope.Make(0, 0, RecordSamples::RecordValue::Filled(envelope.payload));
+    const RecordSamples::RecordValue before = answer;
     Recorder recorder;
-    answer.Notify(recorder);
-    EXPECT_EQ(recorder.calls.size(), E::Payload::kPushedKeys.size()) << E::kName;
-    EXPECT_EQ(answer, before) << E::kName;
-  });
+    envelope.asRecv(answer.Get()).Notify(recorder);
+    EXPECT_EQ(recorder.calls.size(), envelope.pushedKeys) << envelope.call;
+    EXPECT_EQ(answer, before) << envelope.call;
+  }
   EXPECT_EQ(RecvLiveSkipRData::kPushedKeys.size(), 12u);
   EXPECT_EQ(RecvMultiLiveEndRData::kPushedKeys.size(), 0u);
   EXPECT_EQ(RecvUserGetRData::kPushedKeys.back(), "membership");
