@@ -15,9 +15,13 @@ set(LUMEVA_SANITIZE_OPTIMISED "^(engine|system|crypto|fenlow)(_.*)?$|^tarsk_mast
 function(lumeva_apply_flags target)
   target_compile_options(${target} PRIVATE ${LUMEVA_WARNINGS})
   # The dialog and text id tables are braced lists of some 300 entries, past clang's default
-  # nesting limit of 256 for the fold that deduces their array type.
+  # nesting limit of 256 for the fold that deduces their array type. Two of clang's warnings that
+  # g++ 12 has not are off: the master rows' accessors, written by a macro, override the row
+  # interface's without the keyword, and a class's own overload of a base's virtual function
+  # (a list's Create with its data beside the scroll base's Create by count) hides the base's.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    target_compile_options(${target} PRIVATE -fbracket-depth=1024)
+    target_compile_options(${target} PRIVATE -fbracket-depth=1024 -Wno-inconsistent-missing-override
+                                             -Wno-overloaded-virtual)
   endif()
   if(LUMEVA_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
@@ -34,7 +38,7 @@ function(lumeva_apply_flags target)
     if(LUMEVA_FUZZ)
       # (Stack use after return is left unchecked, as in g++'s default: clang checks it by
       # default, and its fake stacks were a tenth of a road test's time.)
-      target_compile_options(${target} PRIVATE -fno-sanitize=function -fsanitize-address-use-after-return=never -w)
+      target_compile_options(${target} PRIVATE -fno-sanitize=function -fsanitize-address-use-after-return=never)
       # With LUMEVA_FUZZ as well (clang), the modules a fuzzer feeds (lumeva_fuzzer marks them)
       # carry its coverage, so the sanitizer build's libraries serve its tests and the libFuzzer
       # harnesses alike. The other modules and the programs are left without it: its

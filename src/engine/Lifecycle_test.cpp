@@ -137,7 +137,7 @@ TEST_F(LifecycleTest, DeferredDestroyRunsAfterLateUpdateAndHandlesReadAsMissing)
   EXPECT_FALSE(ref);
   EXPECT_FALSE(objRef);
   EXPECT_EQ(ref.Get(), nullptr);
-  EXPECT_THROW(ref->id, System::MissingReferenceException);
+  EXPECT_THROW((void)ref->id, System::MissingReferenceException);
   Frames(1);
   EXPECT_TRUE(Take().empty());
 }

@@ -77,7 +77,7 @@ using TemplateJson::Vector;
 
 class Writer {
  public:
-  explicit Writer(const SceneObject* root) : m_Root(root) { Index(root, ""); }
+  explicit Writer(const SceneObject* root) { Index(root, ""); }
 
   Json Node(const SceneObject* o) {
     const std::string& path = m_Paths.at(o);
@@ -256,7 +256,6 @@ class Writer {
     return Json{{"path", path}, {"index", index}};
   }
 
-  const SceneObject* m_Root;
   std::unordered_map<const SceneObject*, std::string> m_Paths;
   std::unordered_map<std::type_index, std::unique_ptr<Component>> m_Defaults;
   std::string m_Place;

@@ -94,7 +94,7 @@ void AlbumUnitCardInformation::Setup(AlbumConst::CardType form, bool hadCardChec
   const Engine::Vector3 offset(static_cast<float>(card->NaviMoveX()), static_cast<float>(card->NaviMoveY()), 0);
   auto* downloader = AlbumDownloader::Instance();
   Engine::Ref<AlbumUnitCardInformation> self(this);
-  auto picture = [self, generation, card, downloader, isSigned](bool signedPicture, System::Action<Engine::Sprite*> onLoaded) {
+  auto picture = [self, generation, card, downloader](bool signedPicture, System::Action<Engine::Sprite*> onLoaded) {
     auto guarded = System::Action<Engine::Sprite*>([self, generation, onLoaded](Engine::Sprite* sprite) {
       if (self && self->m_Generation == generation) onLoaded.Call(sprite);
     });

@@ -411,7 +411,7 @@ void DeckConfirmController::Skip(std::int32_t tickets) {
     Tarsk::NoticeManager::SetObserverActive(Tarsk::NoticeChannelName::MissionClear, true);
     Tarsk::LoadingManager::Off();
   };
-  const auto failed = System::Action<Tarsk::RESULT_CODE>([this, release](Tarsk::RESULT_CODE code) {
+  const auto failed = System::Action<Tarsk::RESULT_CODE>([release](Tarsk::RESULT_CODE code) {
     release();
     if (code == Tarsk::RESULT_CODE::ERROR_EVENT_CLOSED) Lumeva::LumevaTextDialogUtil::OpenEventEndedToHomeDialog(nullptr);
   });

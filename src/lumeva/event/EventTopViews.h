@@ -167,7 +167,7 @@ class EventTopViewBase : public Fenlow::FenlowBehaviour {
   Event::EmotionalMemberDialog* MemberDialog() const { return m_EmotionalMemberDialog.Get(); }
 
  protected:
-  virtual void DoDestroy() {}
+  void DoDestroy() override {}
   virtual void DoSetup(const std::shared_ptr<Tarsk::EventData>& eventData, bool isEventOpend, Action onComplete) = 0;
   void OnDestroy() override { DoDestroy(); }
 

@@ -33,9 +33,9 @@ class ParticleSeedSetter final : public Engine::Behaviour {
 
  private:
   std::vector<std::uint32_t> m_seedList;
-  std::int32_t m_setDebugIndex = -1;  // editor preview only
+  [[maybe_unused]] std::int32_t m_setDebugIndex = -1;  // editor preview only
   Engine::Ref<Engine::ParticleSystem> m_particle;
-  bool m_isReset = true;  // editor preview only
+  [[maybe_unused]] bool m_isReset = true;  // editor preview only
 };
 
 }  // namespace Mirq::Animation

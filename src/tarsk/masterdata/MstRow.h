@@ -107,7 +107,7 @@ MstRowInfo DescribeRow(std::index_sequence<I...>) {
   info.Stream = &System::Serialization::Nrbf::RowInfoOf<Row>();
   info.Columns.resize(sizeof...(I));
   (
-      [&info] {
+      [&] {
         using T = typename std::tuple_element_t<I, Members>::Type;
         using E = typename EnumOf<T>::Type;
         if constexpr (!std::is_void_v<E>) {

@@ -30,7 +30,7 @@ class ToggleButton : public Fenlow::FenlowBehaviour {
   void Start() override;
   void OnDestroy() override;
   virtual void DoStart() {}
-  virtual void DoDestroy() {}
+  void DoDestroy() override {}
   // State and selection image only.
   void ApplySelect(bool value);
 

@@ -222,7 +222,7 @@ std::string MultiJson() {
   std::string children, list;
   for (int i = 0; i < 3; ++i) {
     const std::string n = "Tab" + std::to_string(i);
-    const auto label = [&n](const char* name) {
+    const auto label = [](const char* name) {
       return std::string(R"({"name":")") + name + R"(","rect":{},"components":[{"type":"CanvasRenderer"},{"type":"Text"},)"
              R"({"type":"Tarsk.TextMeshUI"}]})";
     };
