@@ -230,6 +230,16 @@ function(lumeva_batch_sources target suffix size_variable out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
+# lumeva_generated_files(NAME FILES...): the custom command that writes FILES (in the same
+# directory) also belongs to a target NAME of its own that links nothing. Ninja starts a custom
+# command only after the libraries of every target that lists its outputs (CMake cannot tell it
+# needs none of them), and the dependencies they share are its own: with a target of no
+# libraries beside the module, the generator runs at the start of a build, and the files that
+# include what it writes no longer wait for the base libraries to be built.
+function(lumeva_generated_files name)
+  add_custom_target(${name} DEPENDS ${ARGN})
+endfunction()
+
 # Test programs find content through definitions holding folder paths. Taken relative to the
 # program's build folder, where CTest runs it, they read the same in every checkout, so the
 # compiler cache serves the test files of one clone to another. Runs once the directory has

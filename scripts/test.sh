@@ -16,6 +16,12 @@ export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}"
 
+# The optimised build's configure runs beside the sanitizer build's (its build is below).
+mkdir -p build
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMEVA_WERROR=ON -DLUMEVA_TESTS=OFF \
+  > build/release-configure.log 2>&1 &
+release_configure=$!
+
 # The sanitizers check the tests' memory and behaviour, and clang's warnings check the tests'
 # code. The sanitizer build is clang's: its libraries carry the fuzzers' coverage as well, so
 # the same objects serve the tests and the libFuzzer harnesses (one build instead of a third).
@@ -48,12 +54,15 @@ tail -n 1 build/asan-build.log
 # (docs/build-time.md). `-DLUMEVA_TESTS=ON` on this folder builds them here too (ctest
 # --test-dir build/release).
 # It builds beside the sanitizer tests and the fuzzers at the lowest priority, in the cores their
-# waits and ends leave idle, with jobs that leave a gigabyte for each test job; once they are
-# done, a build still running is stopped and goes on with the jobs of the whole machine (ninja
-# drops the steps it was running and keeps the rest). Its output is build/release-build.log,
-# shown at the end.
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMEVA_WERROR=ON -DLUMEVA_TESTS=OFF >/dev/null
-release_jobs=$(LUMEVA_RESERVE_GIB="$jobs" bash scripts/build_jobs.sh)
+# waits and ends leave idle, with jobs that leave half a gigabyte for each test job; if that is
+# fewer jobs than the machine's and they are done first, it is stopped and goes on with the jobs
+# of the whole machine (ninja drops the steps it was running and keeps the rest). Its output is
+# build/release-build.log, shown at the end.
+if ! wait "$release_configure"; then
+  cat build/release-configure.log
+  exit 1
+fi
+release_jobs=$(LUMEVA_RESERVE_GIB=$(( (jobs + 1) / 2 )) bash scripts/build_jobs.sh)
 nice -n 19 ninja -C build/release -j "$release_jobs" > build/release-build.log 2>&1 &
 release_build=$!
 
@@ -68,7 +77,7 @@ ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 300 || stat
 echo "== fuzzing =="
 bash scripts/fuzz.sh --built build/asan --seconds "${LUMEVA_FUZZ_SECONDS:-30}" || status=1
 
-if jobs -rp | grep -qx "$release_build" && kill -TERM "$release_build" 2>/dev/null; then
+if [ "$release_jobs" -lt "$build_jobs" ] && jobs -rp | grep -qx "$release_build" && kill -TERM "$release_build" 2>/dev/null; then
   wait "$release_build" || true
   echo "== the sanitizer tests and the fuzzers ended first: the optimised build goes on with $build_jobs jobs ==" >> build/release-build.log
   ninja -C build/release -j "$build_jobs" >> build/release-build.log 2>&1 &
