@@ -230,12 +230,12 @@ function(lumeva_batch_sources target suffix size_variable out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# lumeva_generated_files(NAME FILES...): the custom command that writes FILES (in the same
-# directory) also belongs to a target NAME of its own that links nothing. Ninja starts a custom
-# command only after the libraries of every target that lists its outputs (CMake cannot tell it
-# needs none of them), and the dependencies they share are its own: with a target of no
-# libraries beside the module, the generator runs at the start of a build, and the files that
-# include what it writes no longer wait for the base libraries to be built.
+# lumeva_generated_files(NAME FILES...): a target NAME of its own, linking nothing, for the
+# custom command that writes FILES (in the same directory). Ninja starts a custom command only
+# after the dependencies that all the targets listing its outputs have in common; a module's
+# are its libraries, which a generator does not need. With this target beside the module there
+# are none but the command's own, so the generator can run at the start of a build, and the
+# files that include what it writes no longer wait for the base libraries.
 function(lumeva_generated_files name)
   add_custom_target(${name} DEPENDS ${ARGN})
 endfunction()
