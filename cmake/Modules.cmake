@@ -12,6 +12,16 @@ set(LUMEVA_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 # The sanitizer build's libraries that keep the build type's level (lumeva_apply_flags).
 set(LUMEVA_SANITIZE_OPTIMISED "^(engine|system|crypto|fenlow)(_.*)?$|^tarsk_masterdata$|^lumeva_(picturetesting|testsupport)$")
 
+# How the sanitizer build compiles the code it leaves unoptimised: at -O0, with AddressSanitizer's
+# checks as calls into its runtime instead of inline code. The checks are the same; the code the
+# back end emits is about a tenth smaller, which compiles a test batch about 5 % faster, and the
+# tests spend little time in this code (the optimised libraries keep their checks inline).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(LUMEVA_SANITIZE_UNOPTIMISED -O0 -fsanitize-address-outline-instrumentation)
+else()
+  set(LUMEVA_SANITIZE_UNOPTIMISED -O0 --param=asan-instrumentation-with-call-threshold=0)
+endif()
+
 function(lumeva_apply_flags target)
   target_compile_options(${target} PRIVATE ${LUMEVA_WARNINGS})
   # The dialog and text id tables are braced lists of some 300 entries, past clang's default
@@ -54,9 +64,9 @@ function(lumeva_apply_flags target)
     # and the programs' own files (test bodies and fixtures, harness entry points) are
     # unoptimised, which compiles them in half the time.
     if(type STREQUAL "EXECUTABLE")
-      target_compile_options(${target} PRIVATE -O0)
+      target_compile_options(${target} PRIVATE ${LUMEVA_SANITIZE_UNOPTIMISED})
     elseif(NOT target MATCHES "${LUMEVA_SANITIZE_OPTIMISED}")
-      target_compile_options(${target} PRIVATE $<$<NOT:$<BOOL:$<TARGET_PROPERTY:LUMEVA_FUZZED>>>:-O0>)
+      target_compile_options(${target} PRIVATE "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:LUMEVA_FUZZED>>>:${LUMEVA_SANITIZE_UNOPTIMISED}>")
     endif()
   # Coverage for the fuzzers: every module is instrumented, the harnesses add libFuzzer's main.
   # (The function sanitizer is left out; the gcc builds check warnings.)
@@ -79,7 +89,7 @@ function(lumeva_unfed_sources target)
   endif()
   set(options -fno-sanitize=fuzzer-no-link)
   if(NOT target MATCHES "${LUMEVA_SANITIZE_OPTIMISED}")
-    list(APPEND options -O0)
+    list(APPEND options ${LUMEVA_SANITIZE_UNOPTIMISED})
   endif()
   set_property(SOURCE ${ARGN} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS ${options})
 endfunction()

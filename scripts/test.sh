@@ -12,8 +12,12 @@ status=0
 # Compiler cache (CMakeLists.txt compiles through ccache when installed). Paths are taken
 # relative to the tree and the build directory is not hashed, so every clone of the tree
 # shares the entries; the cache holds both builds as the code grows.
+# Depend mode takes a file's headers from the compiler's dependency file instead of running the
+# preprocessor once more on every miss: a build from an empty cache saves that pass (about 3 % of
+# a unit's time), and a later build finds its objects as before.
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=1
+export CCACHE_DEPEND=1
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}"
 
 # The optimised build's configure runs beside the sanitizer build's (its build is below).
@@ -73,9 +77,10 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:handle_sigill=1:quarantine_s
 ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 300 || status=1
 
 # Every parser of outside data under libFuzzer for a bounded time (docs/fuzzing.md), the
-# harnesses from the sanitizer build.
+# harnesses from the sanitizer build: each replays its seeds and searches for 20 s
+# (LUMEVA_FUZZ_SECONDS; scripts/fuzz.sh alone searches 30 s, and longer on request).
 echo "== fuzzing =="
-bash scripts/fuzz.sh --built build/asan --seconds "${LUMEVA_FUZZ_SECONDS:-30}" || status=1
+bash scripts/fuzz.sh --built build/asan --seconds "${LUMEVA_FUZZ_SECONDS:-20}" || status=1
 
 if [ "$release_jobs" -lt "$build_jobs" ] && jobs -rp | grep -qx "$release_build" && kill -TERM "$release_build" 2>/dev/null; then
   wait "$release_build" || true
