@@ -22,7 +22,10 @@
 #include "engine/platform/ExternalBrowser.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/boot/ResetScene.h"
+#include "lumeva/home/HomePreset.h"
 #include "lumeva/live/LiveUtils.h"
+#include "lumeva/title/TitleMenuDialog.h"
+#include "tarsk/data/model/StaminaUtils.h"
 #include "lumeva/options/OptionScene.h"
 #include "tarsk/data/model/OfferStatePort.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -367,3 +370,32 @@ TEST_F(ClientPortsTest, DeviceScreenRequestsAreLoggedOncePerChange) {
 }
 
 }  // namespace
+
+// Deleting the game data from the title menu leaves no choice of the last player in memory:
+// the installed title menu edges put the live boosts and the home presets back.
+TEST_F(ClientPortsTest, TheTitleMenusDeletionResetsTheLiveBoostsAndTheHomePresets) {
+  Boot();
+  Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 3;
+  Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost = 2;
+  Tarsk::StaminaUtils::Settings::LpCampaignValue = 1.0f;
+  Lumeva::LiveUtils::SelectEventStaminaBoost = 4;
+  auto* presets = Lumeva::HomePresetManager::Instance();
+  Tarsk::ProtocolData::PresetData empty, chosen;
+  chosen.master_preset_background_id = 2;
+  chosen.master_card_id = 1001;
+  presets->Load({empty, chosen, empty, empty});
+  presets->SetMain();
+  ASSERT_NE(presets->Index(), 0);
+  ASSERT_TRUE(presets->IsSetMain());
+  Lumeva::ITitleMenuPorts* menu = Lumeva::TitleMenuPorts::Get();
+  ASSERT_NE(menu, nullptr);
+  menu->ResetLocalState();
+  EXPECT_EQ(Tarsk::StaminaUtils::Settings::SelectStaminaBoost, Lumeva::LiveUtils::SELECT_STAMINA_BOOST);
+  EXPECT_EQ(Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost, Lumeva::LiveUtils::SELECT_MULTI_STAMINA_BOOST);
+  EXPECT_EQ(Tarsk::StaminaUtils::Settings::LpCampaignValue, Lumeva::LiveUtils::LP_CAMPAIGN_VALUE);
+  EXPECT_EQ(Lumeva::LiveUtils::SelectEventStaminaBoost, Lumeva::LiveUtils::SELECT_EVENT_STAMINA_BOOST);
+  EXPECT_EQ(presets->Index(), 0);
+  EXPECT_FALSE(presets->IsSetMain());
+  for (const auto& preset : presets->GetPresets())
+    if (preset) EXPECT_TRUE(preset->IsEmpty());
+}

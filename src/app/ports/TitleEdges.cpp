@@ -17,6 +17,8 @@
 #include "lumeva/transfer/DataTakeOverScene.h"
 #include "lumeva/firstrun/FirstRunScenes.h"
 #include "lumeva/help/HelpScene.h"
+#include "lumeva/home/HomePreset.h"
+#include "lumeva/live/LiveUtils.h"
 #include "lumeva/notice/ChatNotice.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/tutorial/TutorialScreenSteps.h"
@@ -197,7 +199,12 @@ class ClientTitleMenu final : public Lumeva::ITitleMenuPorts {
         }));
   }
   void DeleteUserData(System::Action<bool> onComplete) override { Tarsk::MngMGLData::DeleteUserData(std::move(onComplete)); }
-  void ResetLocalState() override { Engine::Log::Message("lumeva: title menu: no home presets or live settings kept yet"); }
+  // After every save file is deleted: the home presets held in memory and the live boost
+  // choices go back to a new player's.
+  void ResetLocalState() override {
+    if (auto* presets = Lumeva::HomePresetManager::Instance()) presets->DataInit();
+    Lumeva::LiveUtils::ResetValues();
+  }
 };
 
 // What the tutorial's home steps ask of the notices, the first-run screens and the loading.
