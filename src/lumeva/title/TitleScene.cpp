@@ -241,7 +241,7 @@ void TitleScene::SetTitlePrefab() {
   if (LumevaGameUtil::IsGameClosed() || !tutorialEnd) {
     showDefault();
   } else {
-    const TitleScreenSaveData saved = TitleScreenSaveData::Load();
+    const TitleScreenSaveData& saved = Tarsk::MngSaveData::TitleScreenSaveData();
     const auto* entry = ChooseTitleScreen(saved, Fenlow::GameTime::NowUnixTime(), Generator()());
     Engine::SceneObject* instance = nullptr;
     if (entry != nullptr && m_customParentObject) {
@@ -278,7 +278,8 @@ void TitleScene::SetTitlePrefab() {
 }
 
 void TitleScene::StartVoice() {
-  TitleScreenSaveData saved = TitleScreenSaveData::Load();
+  // The section the logo wrote its character to.
+  TitleScreenSaveData& saved = Tarsk::MngSaveData::TitleScreenSaveData();
   const std::uint32_t only = saved.VoicePlayCharaID();
   std::vector<std::uint32_t> characters;
   for (const auto& row : Tarsk::CharacterSysVoiceMstTable::Table()) {

@@ -10,6 +10,7 @@
 #include "fenlow/time/GameTime.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/title/testing/TitleTesting.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/save/UserSaveData.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
@@ -241,6 +242,20 @@ TEST_F(TitleSceneTest, WithoutFlowsTheTitleStillShowsTheOfflineRoad) {
   Load();
   ASSERT_TRUE(RunUntil([&] { return Shown("UiParts/Offline"); }));
   EXPECT_GT(CountLogs(Engine::LogType::Warning), 0u);
+}
+
+// The logo leaves its character in the registry's title-screen section; the title's voice
+// takes it from there and clears it there, so that no later save of the section brings it back.
+TEST_F(TitleSceneTest, TheTitleVoiceTakesTheLogosCharacterFromTheRegistryAndClearsItThere) {
+  auto& saved = Tarsk::MngSaveData::TitleScreenSaveData();
+  saved.VoicePlayCharaID(14);
+  ASSERT_TRUE(saved.Save());
+  Load();
+  ASSERT_TRUE(RunUntil([&] { return Tarsk::MngSaveData::TitleScreenSaveData().VoicePlayCharaID() == 0; }));
+  EXPECT_EQ(&Tarsk::MngSaveData::TitleScreenSaveData(), &saved);
+  EXPECT_EQ(TitleScreenSaveData::Load().VoicePlayCharaID(), 0u);
+  ASSERT_TRUE(saved.Save());
+  EXPECT_EQ(TitleScreenSaveData::Load().VoicePlayCharaID(), 0u);
 }
 
 TEST_F(TitleSceneTest, TheSceneStackOpensTheTitleByItsSceneType) {
