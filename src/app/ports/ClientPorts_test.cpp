@@ -25,6 +25,7 @@
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/live/LiveUtils.h"
 #include "lumeva/title/TitleMenuDialog.h"
+#include "mirqgamelib/Payment.h"
 #include "tarsk/data/model/StaminaUtils.h"
 #include "lumeva/options/OptionScene.h"
 #include "tarsk/data/model/OfferStatePort.h"
@@ -131,6 +132,7 @@ class ClientResetTest : public ClientPortsTest, public ::testing::WithParamInter
 
 TEST_P(ClientResetTest, EndsOnTheTitleThroughTheResetScene) {
   Boot();
+  ASSERT_FALSE(MirqGameLib::Payment::isInitialized());
   Tarsk::Loader::SetIsStopUpdate(true);
   GetParam().start(*this);
   for (int i = 0; i < 300 && Engine::SceneManager::GetActiveScene().name() != "TitleScene"; ++i) Frames(1);
@@ -140,6 +142,8 @@ TEST_P(ClientResetTest, EndsOnTheTitleThroughTheResetScene) {
   EXPECT_FALSE(Tarsk::Loader::IsStopUpdate());
   EXPECT_FALSE(static_cast<bool>(Lumeva::ResetScene::OnResetComplete));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  // Every reset initialises the platform library again.
+  EXPECT_TRUE(MirqGameLib::Payment::isInitialized());
   bool titleRoot = false;
   for (auto* root : Engine::SceneManager::GetActiveScene().GetRootGameObjects())
     if (auto* scene = root->GetComponent<Tarsk::PlaceholderScene>()) titleRoot = scene->SceneType() == SceneType::TitleScene;
