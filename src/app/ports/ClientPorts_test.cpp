@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "lumeva/boot/ResetScene.h"
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/live/LiveUtils.h"
+#include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/title/TitleMenuDialog.h"
 #include "mirqgamelib/Payment.h"
 #include "tarsk/data/model/StaminaUtils.h"
@@ -402,4 +404,30 @@ TEST_F(ClientPortsTest, TheTitleMenusDeletionResetsTheLiveBoostsAndTheHomePreset
   EXPECT_FALSE(presets->IsSetMain());
   for (const auto& preset : presets->GetPresets())
     if (preset) EXPECT_TRUE(preset->IsEmpty());
+}
+
+// A tutorial step's loading gauge follows the build's progress table: each step takes the
+// first row at or above it, the row's value through the table's ease-in-out curve.
+TEST_F(ClientPortsTest, TheLoadingGaugeOfATutorialStepFollowsTheBuildsProgressTable) {
+  const auto resources = Engine::Application::resourcesPath();
+  Engine::Application::SetResourcesPath(LUMEVA_UI_BUILT);
+  Boot();
+  const auto eased = [](float value) {
+    const float u = value / 100.0f;
+    return 100.0f * u * u * (3.0f - 2.0f * u);
+  };
+  struct Case {
+    int step;
+    std::optional<float> percent;
+    bool enabled;
+  };
+  for (const Case& c : {Case{0, eased(6), true}, Case{2, eased(6), true}, Case{3, eased(14), true}, Case{15, eased(62), true},
+                        Case{27, 100.0f, true}, Case{28, 100.0f, false}, Case{29, std::nullopt, false}}) {
+    const auto entry = Lumeva::LoadingProgressUI::TutorialProgressOf(c.step);
+    ASSERT_EQ(entry.has_value(), c.percent.has_value()) << "step " << c.step;
+    if (!entry) continue;
+    EXPECT_NEAR(entry->Percent, *c.percent, 0.05f) << "step " << c.step;
+    EXPECT_EQ(entry->Enabled, c.enabled) << "step " << c.step;
+  }
+  Engine::Application::SetResourcesPath(resources);
 }

@@ -10,6 +10,7 @@
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/boot/MainUIScene.h"
 #include "lumeva/download/ResourceDownloadScene.h"
+#include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/loading/LoadingScene.h"
 #include "lumeva/terms/TermsOfService.h"
 #include "lumeva/title/TitleFlows.h"
@@ -21,6 +22,7 @@
 #include "lumeva/live/LiveUtils.h"
 #include "lumeva/notice/ChatNotice.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "lumeva/tutorial/TutorialSettings.h"
 #include "lumeva/tutorial/TutorialScreenSteps.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/home/MissionMstTable.h"
@@ -236,6 +238,18 @@ void InstallTutorialScreenEdges() {
     }));
   };
   Tarsk::TutorialScreenSteps::Install(std::move(edges));
+  // The loading gauge of a tutorial step: the build's progress table, read on first use.
+  auto table = std::make_shared<std::optional<Tarsk::TutorialProgressSettings>>();
+  auto read = std::make_shared<bool>(false);
+  Lumeva::LoadingProgressUI::SetTutorialProgressSource(
+      [table, read](int progress) -> std::optional<Lumeva::LoadingProgressUI::TutorialProgress> {
+        if (!*read) *table = Tarsk::TutorialProgressSettings::LoadResource(), *read = true;
+        if (!table->has_value()) return std::nullopt;
+        const auto step = static_cast<Tarsk::LOCAL_TUTORIAL_PROGRESS>(progress);
+        const auto* entry = (*table)->Get(step);
+        if (entry == nullptr) return std::nullopt;
+        return Lumeva::LoadingProgressUI::TutorialProgress{(*table)->GetProgress(step), entry->Enable};
+      });
 }
 
 }  // namespace
