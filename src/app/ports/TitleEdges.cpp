@@ -12,6 +12,7 @@
 #include "lumeva/download/ResourceDownloadScene.h"
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/loading/LoadingScene.h"
+#include "lumeva/profile/TitleListScene.h"
 #include "lumeva/terms/TermsOfService.h"
 #include "lumeva/title/TitleFlows.h"
 #include "lumeva/title/TitleMenuDialog.h"
@@ -159,6 +160,8 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
     }));
   }
   void SetClipboard(const std::string& text) override { Fenlow::Native::Android::Clipboard(text); }
+  void OpenTitleList(Next onClosed) override { Lumeva::TitleListScene::Open(nullptr, std::move(onClosed)); }
+  bool IsTitleListOpen() override { return Lumeva::TitleListScene::IsExists(); }
 
  private:
   static void AfterTitleInit(Next onDone, Next onCancel) {
