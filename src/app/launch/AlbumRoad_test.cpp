@@ -41,6 +41,9 @@ TEST_F(OfflineBookRoad, TheOfflineTitleListButtonOpensTheTitlesAndItsBackButtonC
   ASSERT_TRUE(Until([] { return ShownIdle("Offline"); }, 30)) << Trail();
   Tap("Buttons/TitleList");
   ASSERT_TRUE(Until([] { return ShownIdle("TitleListScene/TitleList") && ShownIdle("MainHeader/Back"); }, 30)) << Trail();
+  // After the end of the service the header names the list and shows no player status.
+  EXPECT_FALSE(ClientDriver::Shown("MainHeader/UserStatus"));
+  EXPECT_FALSE(ClientDriver::Shown("MainHeader/Menu"));
   Tap("TitleList/Tab1");
   driver.Run(kSecond / 2);
   Picture("offline_title_list");
