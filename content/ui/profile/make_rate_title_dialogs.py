@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-# Writes the profile's high-score rate dialog (PlayerProfileTotalHighScoreRateDialog.json) and title
-# detail dialog (TitleDetailDialog.json) with their art (art/rate_*.svg, art/title_detail_panel.svg).
+# Writes the profile's high-score rate dialog (PlayerProfileTotalHighScoreRateDialog.json), title
+# detail dialog (TitleDetailDialog.json) and title change dialog (TitleChangeDialog.json) with their
+# art (art/rate_*.svg, art/title_detail_panel.svg, art/title_change_panel.svg), and the title list's
+# own scene (../scenes/TitleListScene.json), which the title screen opens.
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from uikit import image, node, stretch, text, write_svg  # noqa: E402
+from uikit import canvas_root, image, node, stretch, text, write_svg  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.join(HERE, 'art')
@@ -41,6 +43,11 @@ def make_art():
     write_svg(ART, 'title_detail_panel', 980, 560, '''  <rect x="8" y="18" width="964" height="534" rx="40" fill="#3a2a4a" opacity="0.25"/>
   <rect x="8" y="8" width="964" height="534" rx="40" fill="#ffffff" fill-opacity="0.96" stroke="#ffffff" stroke-width="6"/>
   <rect x="190" y="104" width="600" height="4" rx="2" fill="#F7C8DC"/>
+''')
+    write_svg(ART, 'title_change_panel', 980, 620, '''  <rect x="8" y="18" width="964" height="594" rx="40" fill="#3a2a4a" opacity="0.25"/>
+  <rect x="8" y="8" width="964" height="594" rx="40" fill="#ffffff" fill-opacity="0.98" stroke="#ffffff" stroke-width="6"/>
+  <rect x="190" y="104" width="600" height="4" rx="2" fill="#F7C8DC"/>
+  <rect x="90" y="436" width="800" height="3" rx="1.5" fill="#F2D3E3"/>
 ''')
 
 
@@ -123,8 +130,30 @@ def title_dialog():
     return dialog_root('TitleDetailDialog', comp, [panel])
 
 
-def write(name, tree):
-    with open(os.path.join(HERE, name + '.json'), 'w') as f:
+def title_change_dialog():
+    panel = image('Panel', A + 'title_change_panel', (0, 0), (980, 620), children=[
+        text('Heading', '称号変更', (0, 245), (700, 60), 36, SOFT, 'Center', text_id='TitleList_TitleChangeDialogTitle'),
+        image('Plate', A + 'title_slot', (0, 140), (640, 104), extra=[{'type': 'Tarsk.TitleMstNode'}], children=[
+            text('Name', '', (0, 2), (560, 76), 38, '#7A5200FF', 'Center')]),
+        text('Detail', '', (0, 20), (820, 110), 30, INK, 'Center', wrap=True),
+        text('Question', 'この称号に変更しますか？', (0, -75), (820, 56), 32, INK, 'Center', text_id='TitleList_TitleChangeDialogText'),
+        button('Cancel', 'button_white', 'キャンセル', (-160, -220), PINK),
+        button('Select', 'button_small', '変更する', (160, -220), WHITE)])
+    comp = {'type': 'Lumeva.Scenes.TitleList.TitleChangeDialog', 'm_escapeButton': 'Panel/Cancel', 'm_appendButtonList': ['Panel/Select'],
+            'm_SelectTitleDataNode': 'Panel/Plate', 'm_SelectTitleName': 'Panel/Plate/Name', 'm_SelectTitleExplanation': 'Panel/Detail'}
+    return dialog_root('TitleChangeDialog', comp, [panel])
+
+
+# The title list over another screen: the profile's backdrop behind it (the title's logo and
+# buttons stay hidden), the list itself from its template; above the title (0 and its menu at
+# 50), under the header (100).
+def title_list_scene():
+    comp = {'type': 'Lumeva.TitleListScene', 'm_ContentTemplate': A + 'TitleList'}
+    return canvas_root('TitleListScene', [comp], [image('Backing', A + 'bg_profile', fill=True, raycast=True)], order=60)
+
+
+def write(name, tree, folder=HERE):
+    with open(os.path.join(folder, name + '.json'), 'w') as f:
         json.dump(tree, f, ensure_ascii=False, indent=1)
         f.write('\n')
 
@@ -133,3 +162,5 @@ if __name__ == '__main__':
     make_art()
     write('PlayerProfileTotalHighScoreRateDialog', rate_dialog())
     write('TitleDetailDialog', title_dialog())
+    write('TitleChangeDialog', title_change_dialog())
+    write('TitleListScene', title_list_scene(), os.path.join(HERE, '..', 'scenes'))

@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/Player.h"
+#include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/loginnotice/LoginNotice.h"
 #include "lumeva/multi/core/MultiPlayManager.h"
 #include "engine/PlayerPrefs.h"
@@ -235,6 +236,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"friend refine save data", client, &Lumeva::FriendRefineSave::IsInstalled},
       {"card detail's gacha reveal replay", client, [] { return Lumeva::CardRevealReplay::Player() != nullptr; }},
       {"tutorial state", client, &Tarsk::TutorialState::IsInstalled},
+      {"loading gauge's tutorial progress", client, &Lumeva::LoadingProgressUI::IsTutorialProgressSourceInstalled},
       {"controls' sound effects", client, &Tarsk::UiSound::HasPlayer},
       {"music selection's shown groups", client, &Lumeva::MusicSelectUtil::IsInstalled},
       {"live's retire route", client, &Lumeva::LiveScene::IsRetireRouteInstalled},

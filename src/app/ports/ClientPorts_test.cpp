@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,7 +23,12 @@
 #include "engine/platform/ExternalBrowser.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/boot/ResetScene.h"
+#include "lumeva/home/HomePreset.h"
 #include "lumeva/live/LiveUtils.h"
+#include "lumeva/loading/LoadingProgressUI.h"
+#include "lumeva/title/TitleMenuDialog.h"
+#include "mirqgamelib/Payment.h"
+#include "tarsk/data/model/StaminaUtils.h"
 #include "lumeva/options/OptionScene.h"
 #include "tarsk/data/model/OfferStatePort.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -128,6 +134,7 @@ class ClientResetTest : public ClientPortsTest, public ::testing::WithParamInter
 
 TEST_P(ClientResetTest, EndsOnTheTitleThroughTheResetScene) {
   Boot();
+  ASSERT_FALSE(MirqGameLib::Payment::isInitialized());
   Tarsk::Loader::SetIsStopUpdate(true);
   GetParam().start(*this);
   for (int i = 0; i < 300 && Engine::SceneManager::GetActiveScene().name() != "TitleScene"; ++i) Frames(1);
@@ -137,6 +144,8 @@ TEST_P(ClientResetTest, EndsOnTheTitleThroughTheResetScene) {
   EXPECT_FALSE(Tarsk::Loader::IsStopUpdate());
   EXPECT_FALSE(static_cast<bool>(Lumeva::ResetScene::OnResetComplete));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  // Every reset initialises the platform library again.
+  EXPECT_TRUE(MirqGameLib::Payment::isInitialized());
   bool titleRoot = false;
   for (auto* root : Engine::SceneManager::GetActiveScene().GetRootGameObjects())
     if (auto* scene = root->GetComponent<Tarsk::PlaceholderScene>()) titleRoot = scene->SceneType() == SceneType::TitleScene;
@@ -367,3 +376,58 @@ TEST_F(ClientPortsTest, DeviceScreenRequestsAreLoggedOncePerChange) {
 }
 
 }  // namespace
+
+// Deleting the game data from the title menu leaves no choice of the last player in memory:
+// the installed title menu edges put the live boosts and the home presets back.
+TEST_F(ClientPortsTest, TheTitleMenusDeletionResetsTheLiveBoostsAndTheHomePresets) {
+  Boot();
+  Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 3;
+  Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost = 2;
+  Tarsk::StaminaUtils::Settings::LpCampaignValue = 1.0f;
+  Lumeva::LiveUtils::SelectEventStaminaBoost = 4;
+  auto* presets = Lumeva::HomePresetManager::Instance();
+  Tarsk::ProtocolData::PresetData empty, chosen;
+  chosen.master_preset_background_id = 2;
+  chosen.master_card_id = 1001;
+  presets->Load({empty, chosen, empty, empty});
+  presets->SetMain();
+  ASSERT_NE(presets->Index(), 0);
+  ASSERT_TRUE(presets->IsSetMain());
+  Lumeva::ITitleMenuPorts* menu = Lumeva::TitleMenuPorts::Get();
+  ASSERT_NE(menu, nullptr);
+  menu->ResetLocalState();
+  EXPECT_EQ(Tarsk::StaminaUtils::Settings::SelectStaminaBoost, Lumeva::LiveUtils::SELECT_STAMINA_BOOST);
+  EXPECT_EQ(Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost, Lumeva::LiveUtils::SELECT_MULTI_STAMINA_BOOST);
+  EXPECT_EQ(Tarsk::StaminaUtils::Settings::LpCampaignValue, Lumeva::LiveUtils::LP_CAMPAIGN_VALUE);
+  EXPECT_EQ(Lumeva::LiveUtils::SelectEventStaminaBoost, Lumeva::LiveUtils::SELECT_EVENT_STAMINA_BOOST);
+  EXPECT_EQ(presets->Index(), 0);
+  EXPECT_FALSE(presets->IsSetMain());
+  for (const auto& preset : presets->GetPresets())
+    if (preset) EXPECT_TRUE(preset->IsEmpty());
+}
+
+// A tutorial step's loading gauge follows the build's progress table: each step takes the
+// first row at or above it, the row's value through the table's ease-in-out curve.
+TEST_F(ClientPortsTest, TheLoadingGaugeOfATutorialStepFollowsTheBuildsProgressTable) {
+  const auto resources = Engine::Application::resourcesPath();
+  Engine::Application::SetResourcesPath(LUMEVA_UI_BUILT);
+  Boot();
+  const auto eased = [](float value) {
+    const float u = value / 100.0f;
+    return 100.0f * u * u * (3.0f - 2.0f * u);
+  };
+  struct Case {
+    int step;
+    std::optional<float> percent;
+    bool enabled;
+  };
+  for (const Case& c : {Case{0, eased(6), true}, Case{2, eased(6), true}, Case{3, eased(14), true}, Case{15, eased(62), true},
+                        Case{27, 100.0f, true}, Case{28, 100.0f, false}, Case{29, std::nullopt, false}}) {
+    const auto entry = Lumeva::LoadingProgressUI::TutorialProgressOf(c.step);
+    ASSERT_EQ(entry.has_value(), c.percent.has_value()) << "step " << c.step;
+    if (!entry) continue;
+    EXPECT_NEAR(entry->Percent, *c.percent, 0.05f) << "step " << c.step;
+    EXPECT_EQ(entry->Enabled, c.enabled) << "step " << c.step;
+  }
+  Engine::Application::SetResourcesPath(resources);
+}

@@ -10,15 +10,20 @@
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/boot/MainUIScene.h"
 #include "lumeva/download/ResourceDownloadScene.h"
+#include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/loading/LoadingScene.h"
+#include "lumeva/profile/TitleListScene.h"
 #include "lumeva/terms/TermsOfService.h"
 #include "lumeva/title/TitleFlows.h"
 #include "lumeva/title/TitleMenuDialog.h"
 #include "lumeva/transfer/DataTakeOverScene.h"
 #include "lumeva/firstrun/FirstRunScenes.h"
 #include "lumeva/help/HelpScene.h"
+#include "lumeva/home/HomePreset.h"
+#include "lumeva/live/LiveUtils.h"
 #include "lumeva/notice/ChatNotice.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "lumeva/tutorial/TutorialSettings.h"
 #include "lumeva/tutorial/TutorialScreenSteps.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/home/MissionMstTable.h"
@@ -155,6 +160,8 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
     }));
   }
   void SetClipboard(const std::string& text) override { Fenlow::Native::Android::Clipboard(text); }
+  void OpenTitleList(Next onClosed) override { Lumeva::TitleListScene::Open(nullptr, std::move(onClosed)); }
+  bool IsTitleListOpen() override { return Lumeva::TitleListScene::IsExists(); }
 
  private:
   static void AfterTitleInit(Next onDone, Next onCancel) {
@@ -197,7 +204,12 @@ class ClientTitleMenu final : public Lumeva::ITitleMenuPorts {
         }));
   }
   void DeleteUserData(System::Action<bool> onComplete) override { Tarsk::MngMGLData::DeleteUserData(std::move(onComplete)); }
-  void ResetLocalState() override { Engine::Log::Message("lumeva: title menu: no home presets or live settings kept yet"); }
+  // After every save file is deleted: the home presets held in memory and the live boost
+  // choices go back to a new player's.
+  void ResetLocalState() override {
+    if (auto* presets = Lumeva::HomePresetManager::Instance()) presets->DataInit();
+    Lumeva::LiveUtils::ResetValues();
+  }
 };
 
 // What the tutorial's home steps ask of the notices, the first-run screens and the loading.
@@ -229,6 +241,18 @@ void InstallTutorialScreenEdges() {
     }));
   };
   Tarsk::TutorialScreenSteps::Install(std::move(edges));
+  // The loading gauge of a tutorial step: the build's progress table, read on first use.
+  auto table = std::make_shared<std::optional<Tarsk::TutorialProgressSettings>>();
+  auto read = std::make_shared<bool>(false);
+  Lumeva::LoadingProgressUI::SetTutorialProgressSource(
+      [table, read](int progress) -> std::optional<Lumeva::LoadingProgressUI::TutorialProgress> {
+        if (!*read) *table = Tarsk::TutorialProgressSettings::LoadResource(), *read = true;
+        if (!table->has_value()) return std::nullopt;
+        const auto step = static_cast<Tarsk::LOCAL_TUTORIAL_PROGRESS>(progress);
+        const auto* entry = (*table)->Get(step);
+        if (entry == nullptr) return std::nullopt;
+        return Lumeva::LoadingProgressUI::TutorialProgress{(*table)->GetProgress(step), entry->Enable};
+      });
 }
 
 }  // namespace

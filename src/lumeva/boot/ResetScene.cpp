@@ -14,6 +14,7 @@
 #include "tarsk/ui/cachable/CachableLoaders.h"
 #include "tarsk/mstloader/GameMstTableLoader.h"
 #include "tarsk/network/Protocol.h"
+#include "tarsk/platform/MngMGLData.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneName.h"
 #include "tarsk/sound/SoundManager.h"
@@ -80,12 +81,16 @@ Engine::Coroutine ResetScene::Run() {
   CommonBgMovieScene::Destroy();
   Tarsk::SoundManager::ReleaseAll();
   Tarsk::SoundManager::ApplySaveDataVolume();
-  // The loading screens and their counters; the local notifications, the guide overlay and
-  // the platform facade's parts are reset here, in that order, as each comes into this client.
+  // The loading screens and their counters, then the platform library's three parts with the
+  // settings the start scene handed over. The local notifications and the guide overlay are not
+  // reset here: their modules build on this one.
   LoadingScene::Release();
   Tarsk::LoadingManager::Init();
   LoadingProgressUI::Init();
   LoadingProgressUI::Create();
+  Tarsk::MngMGLData::InitPayment();
+  Tarsk::MngMGLData::InitKeyword();
+  Tarsk::MngMGLData::InitSocialKit();
   Tarsk::ShaderLoader::Release();
   Tarsk::CachableCardIconLoader::ReleaseCache();
   Tarsk::CachableGroupIconLoader::ReleaseCache();

@@ -10,6 +10,7 @@
 #include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/network/Protocol.h"
+#include "tarsk/platform/MngMGLData.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneName.h"
 #include "tarsk/sound/SoundManager.h"
@@ -51,7 +52,7 @@ void StartupScene::Start() {
   }));
   flow.Push(System::Action<>([] {
     Tarsk::MngLoginData::SetServerType(Tarsk::ServerConfig::Get());
-    // The platform facade takes its settings (Tarsk::MGLConfig::Get()) here once it is in.
+    Tarsk::MngMGLData::SetServerType(Tarsk::MGLConfig::Get());
   }));
   flow.Push(System::Action<>([self] {
     if (StartupScene* scene = self.Get()) scene->ShowCaution();

@@ -188,6 +188,11 @@ void NowLoadingAnimation::Update() {
 // ---- LoadingProgressUI ----
 
 void LoadingProgressUI::SetTutorialProgressSource(TutorialProgressSource source) { Src().tutorial = std::move(source); }
+bool LoadingProgressUI::IsTutorialProgressSourceInstalled() { return static_cast<bool>(Src().tutorial); }
+std::optional<LoadingProgressUI::TutorialProgress> LoadingProgressUI::TutorialProgressOf(int progress) {
+  if (!Src().tutorial) return std::nullopt;
+  return Src().tutorial(progress);
+}
 
 void LoadingProgressUI::IsEnableLoading(bool enable) {
   if (!enable) ++ms_disableCount;
@@ -225,8 +230,7 @@ void LoadingProgressUI::IsEnablePortrait(bool enable) {
 
 void LoadingProgressUI::SetManualProgress(int progress) {
   if (!m_manualLoading) return;
-  std::optional<TutorialProgress> entry;
-  if (Src().tutorial) entry = Src().tutorial(progress);
+  const std::optional<TutorialProgress> entry = TutorialProgressOf(progress);
   m_manualLoading->SetProgress(entry ? entry->Percent * 0.01f : 0.0f);
   m_manualLoading->SetEnable(entry && entry->Enabled);
 }

@@ -116,6 +116,9 @@ class LoadingProgressUI : public Fenlow::FenlowBehaviour {
   };
   using TutorialProgressSource = System::Func<std::optional<TutorialProgress>, int>;
   static void SetTutorialProgressSource(TutorialProgressSource source);
+  static bool IsTutorialProgressSourceInstalled();
+  // What the installed source answers for a tutorial step; none without a source.
+  static std::optional<TutorialProgress> TutorialProgressOf(int progress);
 
   // Reading: no disable request outstanding. false adds a request, true removes one (never
   // below zero).

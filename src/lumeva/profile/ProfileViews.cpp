@@ -504,6 +504,12 @@ void TitleListScrollItem::Setup(const TitlePtr& title, bool isMain) {
 }
 
 void TitleListController::Create(std::vector<TitlePtr> all, std::uint32_t mainTitleId, bool isGameClosed) {
+  // The change dialog over the list, closed until a title is chosen.
+  if (!m_TitleChangeDialog && m_TitleChangeDialogTemplate)
+    if (auto* root = m_TitleChangeDialogTemplate->Instantiate(transform())) {
+      m_TitleChangeDialog = root->GetComponent<TitleChangeDialog>();
+      root->SetActive(false);
+    }
   m_FullTitleDataList = std::move(all);
   m_IsGameClosed = isGameClosed;
   m_MainTitleId = isGameClosed ? 0 : mainTitleId;
@@ -559,7 +565,17 @@ void TitleListController::OnSelectSortAsc() {
 }
 
 void TitleListController::OnTitleSelect(const TitlePtr& title) {
-  if (!title || m_IsGameClosed || m_Busy || !SendMainTitle) return;
+  if (!title || m_Busy || !m_TitleChangeDialog || m_TitleChangeDialog->IsOpened()) return;
+  Engine::Ref<TitleListController> self(this);
+  m_TitleChangeDialog->OnClosedOnce = Tarsk::DialogBase::ResultAction([self, title](Tarsk::DialogResultCode result) {
+    if (result == Tarsk::DialogResultCode::Escape || !self) return;
+    self->ChangeMainTitle(title);
+  });
+  m_TitleChangeDialog->OpenDialog(title, m_IsGameClosed);
+}
+
+void TitleListController::ChangeMainTitle(const TitlePtr& title) {
+  if (m_IsGameClosed || m_Busy || !SendMainTitle) return;
   m_Busy = true;
   Engine::Ref<TitleListController> self(this);
   const std::uint32_t id = title->TitleId();
@@ -575,7 +591,7 @@ void TitleListController::OnTitleSelect(const TitlePtr& title) {
 
 LUMEVA_COMPONENT_DEFINE(TitleListScrollItem, "Lumeva.Scenes.TitleList.TitleListScrollItem", m_TitleName, m_TitleDetail, m_MainSelectMark,
                         m_Button);
-LUMEVA_COMPONENT_DEFINE(TitleListController, "Lumeva.Scenes.TitleList.TitleListController", m_ListRoot, m_ItemTemplate, m_TabButtons,
-                        m_TabSelected, m_SortButton, m_SortText, m_EmptyText, m_MessageText);
+LUMEVA_COMPONENT_DEFINE(TitleListController, "Lumeva.Scenes.TitleList.TitleListController", m_TitleChangeDialogTemplate, m_ListRoot,
+                        m_ItemTemplate, m_TabButtons, m_TabSelected, m_SortButton, m_SortText, m_EmptyText, m_MessageText);
 
 }  // namespace Lumeva::Scenes::TitleList

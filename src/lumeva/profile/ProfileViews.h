@@ -19,6 +19,7 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/profile/ProfileEdits.h"
 #include "lumeva/profile/ShareManager.h"
+#include "lumeva/profile/TitleChangeDialog.h"
 #include "lumeva/profile/TitleListRules.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/UserData.h"
@@ -251,7 +252,9 @@ class TitleListController : public Fenlow::FenlowBehaviour {
   void OnTab(int index);
   void CreateScroll(Tarsk::TITLE_CATEGORY category);
   void OnSelectSortAsc();
+  // Asks for the title in the change dialog; its select button makes it the main title.
   void OnTitleSelect(const TitlePtr& title);
+  TitleChangeDialog* ChangeDialog() const { return m_TitleChangeDialog.Get(); }
 
   Tarsk::TITLE_CATEGORY TabCategory() const { return m_tabCategory; }
   const std::vector<TitlePtr>& Shown() const { return m_Shown; }
@@ -261,6 +264,9 @@ class TitleListController : public Fenlow::FenlowBehaviour {
 
  private:
   void MarkTabs();
+  void ChangeMainTitle(const TitlePtr& title);
+  Engine::Ref<Engine::SceneTemplate> m_TitleChangeDialogTemplate;
+  Engine::Ref<TitleChangeDialog> m_TitleChangeDialog;
   Engine::Ref<Engine::Transform> m_ListRoot;
   Engine::Ref<Engine::SceneTemplate> m_ItemTemplate;
   std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_TabButtons;

@@ -275,22 +275,45 @@ TEST_P(ProfileScreenRulesTest, TheTitleListFiltersByTabFlipsItsOrderAndChangesTh
   EXPECT_EQ(list->Shown()[0]->TitleId(), first);
   list->OnTab(3);
   EXPECT_EQ(list->TabCategory(), Tarsk::TITLE_CATEGORY::MIGRATION) << "title 5 is carried over";
-  // A refused change keeps the main title and the list open.
-  int closed = 0;
+  // A title is asked for in the change dialog; its select button sends it, its cancel button
+  // sends nothing. A refused change keeps the main title and the list open.
+  int closed = 0, sent = 0;
   list->OnClose = [&] { ++closed; };
   bool accept = false;
-  list->SendMainTitle = [&](std::uint32_t, ProfileEdits::Done done) { done(accept); };
+  list->SendMainTitle = [&](std::uint32_t, ProfileEdits::Done done) { ++sent, done(accept); };
+  const auto choose = [&](const Lumeva::Scenes::TitleList::TitlePtr& title, bool select) {
+    list->OnTitleSelect(title);
+    Frames(3);
+    auto* dialog = list->ChangeDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->IsOpened());
+    EXPECT_EQ(dialog->Shown(), title);
+    if (select) dialog->SelectButton()->SimulateClick();
+    else dialog->EscapeButton()->SimulateClick();
+    Frames(4);
+    EXPECT_FALSE(dialog->IsOpened());
+  };
   list->OnTab(1);
-  list->OnTitleSelect(list->Shown()[0]);
+  choose(list->Shown()[0], false);
+  EXPECT_EQ(sent, 0);
+  choose(list->Shown()[0], true);
+  EXPECT_EQ(sent, 1);
   EXPECT_EQ(list->MainTitleId(), 1u);
   EXPECT_EQ(closed, 0);
   accept = true;
-  list->OnTitleSelect(list->Shown()[0]);
+  choose(list->Shown()[0], true);
+  EXPECT_EQ(sent, 2);
   EXPECT_EQ(list->MainTitleId(), list->Shown()[0]->TitleId());
   EXPECT_EQ(closed, 1);
-  // After the end of service nothing can be chosen and no main mark is kept.
+  // After the end of service the dialog's select button is greyed out: nothing can be chosen
+  // and no main mark is kept.
   list->Create({Tarsk::TitleData::CreateSample(1)}, 1, true);
   list->OnTitleSelect(list->Shown()[0]);
+  Frames(3);
+  ASSERT_TRUE(list->ChangeDialog()->IsOpened());
+  list->ChangeDialog()->SelectButton()->SimulateClick();
+  Frames(4);
+  EXPECT_EQ(sent, 2);
   EXPECT_EQ(list->MainTitleId(), 0u);
   EXPECT_EQ(closed, 1);
 }

@@ -59,6 +59,11 @@ class ITitleFlows {
 
   // The native bridge's clipboard.
   virtual void SetClipboard(const std::string& text) = 0;
+
+  // The title list overlay (TitleListScene.Open for the player's own titles, IsExists);
+  // `onClosed` is its back action.
+  virtual void OpenTitleList(Next onClosed) = 0;
+  virtual bool IsTitleListOpen() = 0;
 };
 
 class TitleFlows {

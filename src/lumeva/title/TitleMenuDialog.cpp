@@ -13,6 +13,7 @@
 #include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
+#include "tarsk/ui/dialog/TextDialog.h"
 
 namespace Lumeva {
 
@@ -31,8 +32,10 @@ ITitleMenuPorts* Ports(const char* what) {
   return ports;
 }
 
+// Through the registry's option section: a copy of its own would be overwritten by the
+// section's next save.
 void SaveSocialLogin(bool enable) {
-  Tarsk::Data::SaveData::OptionSaveData option = Tarsk::Data::SaveData::OptionSaveData::Load();
+  auto& option = Tarsk::MngSaveData::OptionSaveData();
   option.IsSocialLogiEnable(enable);
   if (!option.Save()) Engine::Log::Warning("TitleMenuDialog: the social-login option could not be saved");
 }
@@ -43,6 +46,16 @@ ITitleMenuPorts* TitleMenuPorts::Get() { return Installed().get(); }
 void TitleMenuPorts::Set(std::shared_ptr<ITitleMenuPorts> ports) { Installed() = std::move(ports); }
 
 void TitleMenuDialog::DoStart() {
+  // The shared text dialog of the deletion, beside the menu so that it shows while the menu is
+  // closed.
+  if (!m_TextDialog && m_TextDialogTemplate) {
+    Engine::Transform* parent = transform()->parent() ? transform()->parent() : transform();
+    if (auto* root = m_TextDialogTemplate->Instantiate(parent)) {
+      m_TextDialog = root->GetComponent<Tarsk::TextDialogObject>();
+      root->SetActive(false);
+    }
+  }
+  if (m_TextDialog) m_TextDialog->Initialize();
   Engine::Ref<TitleMenuDialog> self(this);
   const auto bind = [&self](const Engine::Ref<Tarsk::ButtonEvent>& button, void (TitleMenuDialog::*method)()) {
     if (!button) return;
@@ -107,12 +120,12 @@ void TitleMenuDialog::GooglePlayLogin() {
 
 void TitleMenuDialog::DeleteGameConfirmOpen(const std::string& dialogId, Action next) {
   Engine::Ref<TitleMenuDialog> self(this);
-  Tarsk::SystemDialog::Create(dialogId, {});
-  Tarsk::SystemDialog::SetOnClosedOnce([self, next](Tarsk::DialogResultCode result) {
+  Tarsk::TextDialog::Create(nullptr, dialogId, {});
+  Tarsk::TextDialog::SetOnClosedOnce([self, next](Tarsk::DialogResultCode result) {
     if (result == Tarsk::DialogResultCode::Append_0) return next.Call();
     if (self) self->Reopen();
   });
-  Tarsk::SystemDialog::Open();
+  Tarsk::TextDialog::Open();
 }
 
 void TitleMenuDialog::DeleteGameData() {
@@ -136,15 +149,15 @@ void TitleMenuDialog::DeleteGameData() {
       if (!deleted) return Engine::Log::Error(kDeleteFailure);
       Tarsk::MngSaveData::DeleteAllData();
       if (ITitleMenuPorts* p = TitleMenuPorts::Get()) p->ResetLocalState();
-      Tarsk::SystemDialog::Create("Tutorial_DeleteGameDataComplete", {});
-      Tarsk::SystemDialog::SetOnClosedOnce([](Tarsk::DialogResultCode) { Tarsk::TarskUtils::ResetApplication(); });
-      Tarsk::SystemDialog::Open();
+      Tarsk::TextDialog::Create(nullptr, "Tutorial_DeleteGameDataComplete", {});
+      Tarsk::TextDialog::SetOnClosedOnce([](Tarsk::DialogResultCode) { Tarsk::TarskUtils::ResetApplication(); });
+      Tarsk::TextDialog::Open();
     });
   }));
   steps.Process();
 }
 
 // Component registration: the fields templates may set.
-LUMEVA_DERIVED_COMPONENT_DEFINE(TitleMenuDialog, Tarsk::DialogBase, "Lumeva.TitleMenuDialog", m_ExternalSiteButton, m_InheritDataButton, m_HelpButton, m_ClearCacheButton, m_GooglePlayLoginButton, m_DeleteGameDataButton, m_CloseButton);
+LUMEVA_DERIVED_COMPONENT_DEFINE(TitleMenuDialog, Tarsk::DialogBase, "Lumeva.TitleMenuDialog", m_ExternalSiteButton, m_InheritDataButton, m_HelpButton, m_ClearCacheButton, m_GooglePlayLoginButton, m_DeleteGameDataButton, m_CloseButton, m_TextDialogTemplate);
 
 }  // namespace Lumeva

@@ -10,7 +10,9 @@
 #include "engine/templates/ComponentFields.h"
 #include "system/Delegate.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "engine/templates/SceneTemplate.h"
 #include "tarsk/ui/dialog/DialogBase.h"
+#include "tarsk/ui/dialog/TextDialog.h"
 
 namespace Lumeva {
 
@@ -26,7 +28,7 @@ class ITitleMenuPorts {
   virtual void SocialSignIn(System::Action<bool> onComplete) = 0;
   // MngMGLData.DeleteUserData: the platform library forgets this device (false on failure).
   virtual void DeleteUserData(System::Action<bool> onComplete) = 0;
-  // The home presets and the live module's static settings back to their defaults.
+  // The home presets and the live module's boost choices back to their defaults.
   virtual void ResetLocalState() = 0;
 };
 
@@ -51,6 +53,7 @@ class TitleMenuDialog : public Tarsk::DialogBase {
   Tarsk::ButtonEvent* DeleteGameDataButton() const { return m_DeleteGameDataButton.Get(); }
   Tarsk::ButtonEvent* ClearCacheButton() const { return m_ClearCacheButton.Get(); }
   Tarsk::ButtonEvent* CloseButton() const { return m_CloseButton.Get(); }
+  Tarsk::TextDialogObject* TextDialogObject() const { return m_TextDialog.Get(); }
 
  protected:
   void DoStart() override;
@@ -65,6 +68,10 @@ class TitleMenuDialog : public Tarsk::DialogBase {
   Engine::Ref<Tarsk::ButtonEvent> m_GooglePlayLoginButton;
   Engine::Ref<Tarsk::ButtonEvent> m_DeleteGameDataButton;
   Engine::Ref<Tarsk::ButtonEvent> m_CloseButton;
+  // The shared text dialog the deletion asks through, made from this template when the menu
+  // starts (the title has no main UI of its own).
+  Engine::Ref<Engine::SceneTemplate> m_TextDialogTemplate;
+  Engine::Ref<Tarsk::TextDialogObject> m_TextDialog;
 
  public:
   LUMEVA_COMPONENT_DECLARE(TitleMenuDialog);

@@ -7,10 +7,12 @@
 
 #include "lumeva/title/TitleScene.h"
 #include "lumeva/title/testing/TitleTesting.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/save/OptionSaveData.h"
 #include "tarsk/data/save/UserSaveData.h"
 #include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
+#include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
 namespace {
@@ -61,11 +63,20 @@ class TitleMenuTest : public Testing::DialogTest {
     Frames(4);
     return menu;
   }
+  // The deletion asks through the shared text dialog the menu made; the system dialog stays shut.
   void Answer(int slot) {
     Frames(3);
-    ASSERT_TRUE(system->IsOpened());
-    system->CallAction(slot);
+    Tarsk::TextDialogObject* texts = Tarsk::TextDialog::Object();
+    ASSERT_NE(texts, nullptr);
+    ASSERT_EQ(texts, menu->TextDialogObject());
+    ASSERT_TRUE(texts->IsOpened());
+    EXPECT_FALSE(system->IsOpened());
+    texts->CallAction(slot);
     Frames(3);
+  }
+  static std::string AskedId() {
+    auto* texts = Tarsk::TextDialog::Object();
+    return texts && texts->Row() ? std::string(texts->Row()->Id()) : std::string();
   }
   Tarsk::SystemDialogObject* system = nullptr;
   std::shared_ptr<RecordedMenuPorts> ports;
@@ -88,7 +99,7 @@ TEST_F(TitleMenuTest, DecliningTheSecondQuestionDeletesNothingAndBringsTheMenuBa
   Load();
   menu->DeleteGameDataButton()->SimulateClick();
   Answer(1);
-  EXPECT_EQ(system->Row()->Id(), "Tutorial_DeleteGameDataReconfirm");
+  EXPECT_EQ(AskedId(), "Tutorial_DeleteGameDataReconfirm");
   Answer(0);
   Frames(4);
   EXPECT_EQ(ports->deletes, 0);
@@ -107,7 +118,7 @@ TEST_F(TitleMenuTest, AcceptingBothQuestionsDeletesTheSaveDataAndResets) {
   EXPECT_EQ(ports->deletes, 1);
   EXPECT_EQ(ports->resets, 1);
   EXPECT_FALSE(UserSaveData::Load().IsTutorialEnd());
-  EXPECT_EQ(system->Row()->Id(), "Tutorial_DeleteGameDataComplete");
+  EXPECT_EQ(AskedId(), "Tutorial_DeleteGameDataComplete");
   Answer(0);
   EXPECT_EQ(resets, 1);
 }
@@ -118,12 +129,16 @@ TEST_F(TitleMenuTest, SignInWhileSignedInShowsTheNoticeAndTurnsTheOptionOn) {
   menu->GooglePlayLogin();
   Frames(3);
   EXPECT_EQ(ports->signIns, 0);
+  // The registry's option section holds the flag: its next save keeps it.
+  EXPECT_TRUE(Tarsk::MngSaveData::OptionSaveData().IsSocialLogiEnable());
+  ASSERT_TRUE(Tarsk::MngSaveData::OptionSaveData().Save());
   EXPECT_TRUE(OptionSaveData::Load().IsSocialLogiEnable());
   EXPECT_EQ(system->Row()->Id(), "GooglePlayLogined");
   ports->logined = false;
   ports->signInSucceeds = false;
   menu->GooglePlayLogin();
   EXPECT_EQ(ports->signIns, 1);
+  ASSERT_TRUE(Tarsk::MngSaveData::OptionSaveData().Save());
   EXPECT_FALSE(OptionSaveData::Load().IsSocialLogiEnable());
 }
 

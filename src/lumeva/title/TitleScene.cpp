@@ -16,6 +16,7 @@
 #include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/mst/story/SysVoiceTables.h"
 #include "tarsk/scene/SceneController.h"
+#include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/sound/SysVoice.h"
 #include "tarsk/system/BackKeyManager.h"
@@ -241,7 +242,7 @@ void TitleScene::SetTitlePrefab() {
   if (LumevaGameUtil::IsGameClosed() || !tutorialEnd) {
     showDefault();
   } else {
-    const TitleScreenSaveData saved = TitleScreenSaveData::Load();
+    const TitleScreenSaveData& saved = Tarsk::MngSaveData::TitleScreenSaveData();
     const auto* entry = ChooseTitleScreen(saved, Fenlow::GameTime::NowUnixTime(), Generator()());
     Engine::SceneObject* instance = nullptr;
     if (entry != nullptr && m_customParentObject) {
@@ -278,7 +279,8 @@ void TitleScene::SetTitlePrefab() {
 }
 
 void TitleScene::StartVoice() {
-  TitleScreenSaveData saved = TitleScreenSaveData::Load();
+  // The section the logo wrote its character to.
+  TitleScreenSaveData& saved = Tarsk::MngSaveData::TitleScreenSaveData();
   const std::uint32_t only = saved.VoicePlayCharaID();
   std::vector<std::uint32_t> characters;
   for (const auto& row : Tarsk::CharacterSysVoiceMstTable::Table()) {
@@ -482,7 +484,16 @@ void TitleScene::OpenShortMessage(const std::string& text) {
   m_ShortMessageDialog->Open();
 }
 
-void TitleScene::OpenTitleList() { Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::TitleListScene); }
+void TitleScene::OpenTitleList() {
+  ITitleFlows* flows = TitleFlows::Get();
+  if (flows == nullptr || flows->IsTitleListOpen()) return;
+  flows->OpenTitleList(System::Action<>([] {
+    ITitleFlows* f = TitleFlows::Get();
+    if (f == nullptr || !f->IsTitleListOpen()) return;
+    Tarsk::SceneController::UnloadScene(Tarsk::SceneType::TitleListScene);
+    Tarsk::MainHeader::PlayExit(false, nullptr);
+  }));
+}
 
 void TitleScene::OpenMemberIllustrate() {
   Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::MemberIllustrateListScene);

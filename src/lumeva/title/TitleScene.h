@@ -19,6 +19,7 @@
 #include "lumeva/title/ServiceEndDialogs.h"
 #include "lumeva/title/TitleFlows.h"
 #include "lumeva/title/TitleMenuDialog.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/save/TitleScreenSaveData.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/controls/ButtonEvent.h"

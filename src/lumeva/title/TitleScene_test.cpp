@@ -10,6 +10,7 @@
 #include "fenlow/time/GameTime.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/title/testing/TitleTesting.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/save/UserSaveData.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
@@ -55,11 +56,15 @@ class RecordedFlows final : public ITitleFlows {
   void RestoreUnfinishedOrders(Next next) override { next.Call(); }
   void HandOver(bool isTutorialEnd, Next) override { handOvers.push_back(isTutorialEnd); }
   void SetClipboard(const std::string& text) override { clipboard = text; }
+  void OpenTitleList(Next onClosed) override { ++titleLists, titleListOpen = true, titleListClosed = onClosed; }
+  bool IsTitleListOpen() override { return titleListOpen; }
 
   int core = 0, init = 0, boots = 0, offlineBoots = 0, logouts = 0, offlineData = 0, mainUI = 0, paybackFetches = 0;
   bool cancelInit = false, acquired = false;
   PaybackCodeData payback;
-  Next bootDone, bootCancel;
+  Next bootDone, bootCancel, titleListClosed;
+  bool titleListOpen = false;
+  int titleLists = 0;
   std::vector<bool> handOvers;
   std::string clipboard;
 };
@@ -148,6 +153,27 @@ TEST_F(TitleSceneTest, AfterTheServiceEndTheTitleBootsOfflineAndOffersItsButtons
   Frames(4);
   EXPECT_EQ(scene->ServiceEndDialogObject(), dialog);
   EXPECT_TRUE(dialog->IsOpened());
+}
+
+// The title list button opens the list while none is open; its closed callback unloads it
+// only while it is still there.
+TEST_F(TitleSceneTest, TheOfflineTitleListButtonOpensTheListOnceWhileItIsOpen) {
+  LumevaGameUtil::SetIsServerNotFound(true);
+  Load();
+  ASSERT_TRUE(RunUntil([&] { return Shown("UiParts/Offline"); }));
+  auto* button = Find("UiParts/Offline/Buttons/TitleList")->GetComponent<Tarsk::ButtonEvent>();
+  button->SimulateClick();
+  Frames(2);
+  EXPECT_EQ(flows->titleLists, 1);
+  button->SimulateClick();
+  Frames(2);
+  EXPECT_EQ(flows->titleLists, 1);
+  flows->titleListOpen = false;
+  flows->titleListClosed.Invoke();
+  Frames(2);
+  button->SimulateClick();
+  Frames(2);
+  EXPECT_EQ(flows->titleLists, 2);
 }
 
 TEST_F(TitleSceneTest, InTheRefundPeriodTheOfflineStartShowsTheRefundCodeOnce) {
@@ -241,6 +267,20 @@ TEST_F(TitleSceneTest, WithoutFlowsTheTitleStillShowsTheOfflineRoad) {
   Load();
   ASSERT_TRUE(RunUntil([&] { return Shown("UiParts/Offline"); }));
   EXPECT_GT(CountLogs(Engine::LogType::Warning), 0u);
+}
+
+// The logo leaves its character in the registry's title-screen section; the title's voice
+// takes it from there and clears it there, so that no later save of the section brings it back.
+TEST_F(TitleSceneTest, TheTitleVoiceTakesTheLogosCharacterFromTheRegistryAndClearsItThere) {
+  auto& saved = Tarsk::MngSaveData::TitleScreenSaveData();
+  saved.VoicePlayCharaID(14);
+  ASSERT_TRUE(saved.Save());
+  Load();
+  ASSERT_TRUE(RunUntil([&] { return Tarsk::MngSaveData::TitleScreenSaveData().VoicePlayCharaID() == 0; }));
+  EXPECT_EQ(&Tarsk::MngSaveData::TitleScreenSaveData(), &saved);
+  EXPECT_EQ(TitleScreenSaveData::Load().VoicePlayCharaID(), 0u);
+  ASSERT_TRUE(saved.Save());
+  EXPECT_EQ(TitleScreenSaveData::Load().VoicePlayCharaID(), 0u);
 }
 
 TEST_F(TitleSceneTest, TheSceneStackOpensTheTitleByItsSceneType) {

@@ -358,6 +358,20 @@ TutorialProgressSettings TutorialProgressSettings::Parse(const std::string& text
   return s;
 }
 
+std::optional<TutorialProgressSettings> TutorialProgressSettings::LoadResource() {
+  Engine::TextAsset* asset = Engine::Resources::LoadTextAsset(kResource);
+  if (asset == nullptr) {
+    Engine::Log::Error(std::string("tutorial progress settings: no resource ") + kResource);
+    return std::nullopt;
+  }
+  try {
+    return Parse(asset->text());
+  } catch (const std::exception& e) {
+    Engine::Log::Error(e.what());
+    return std::nullopt;
+  }
+}
+
 const TutorialProgressSettings::ProgressData* TutorialProgressSettings::Get(LOCAL_TUTORIAL_PROGRESS progress) const {
   for (const auto& data : m_progressTable)
     if (data.Progress >= progress) return &data;

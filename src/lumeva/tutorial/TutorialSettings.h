@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,9 +138,14 @@ class TutorialProgressSettings {
     float Value = 0;
     bool Enable = true;
   };
+  // The build's table, in the resources folder beside the loading indicator's template.
+  static constexpr const char* kResource = "TutorialProgressSettings";
+
   TutorialProgressSettings();
   // Reads the asset's text (keys "m_curve": [[time, value], ...], "m_progressTable").
   static TutorialProgressSettings Parse(const std::string& text);
+  // The build's table; none (with the error logged) when it is missing or unreadable.
+  static std::optional<TutorialProgressSettings> LoadResource();
 
   // The first entry (in table order) whose progress is at least `progress`; null without one.
   const ProgressData* Get(LOCAL_TUTORIAL_PROGRESS progress) const;

@@ -2,10 +2,11 @@
 
 #include <memory>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "fenlow/linq/IReadOnlyListExtensions.h"
 #include "fenlow/tasks/TaskSequence.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/enums/SYSTEM_VOICE_TYPE.h"
 #include "tarsk/mst/story/SysVoiceTables.h"
 #include "tarsk/sound/SysVoice.h"
@@ -30,15 +31,6 @@ Fenlow::TaskSequence::Task GuardedTask(LogoProductionUI* ui, F f) {
 }
 }  // namespace
 
-std::uint32_t TitleSceneSave::VoicePlayCharaID() {
-  return static_cast<std::uint32_t>(Engine::PlayerPrefs::GetInt(kVoicePlayCharaIdKey, 0));
-}
-
-void TitleSceneSave::SaveVoicePlayCharaID(std::uint32_t charaId) {
-  Engine::PlayerPrefs::SetInt(kVoicePlayCharaIdKey, static_cast<int>(charaId));
-  Engine::PlayerPrefs::Save();
-}
-
 void LogoProductionUI::LogoSetting::SetActive(bool active) const {
   if (m_LogoImage) m_LogoImage->sceneObject()->SetActive(active);
 }
@@ -51,7 +43,10 @@ void LogoProductionUI::LogoSetting::StartVoice() const {
   const auto line = Fenlow::IReadOnlyListExtensions::ElementAtRandom(lines, Tarsk::MstPtr<Tarsk::CharacterSysVoiceMst>());
   if (!line) return;
   Tarsk::SysVoice::PlayCharacterSysVoice(line->MasterCharacterId(), Tarsk::SYSTEM_VOICE_TYPE::LOGO, false, nullptr);
-  TitleSceneSave::SaveVoicePlayCharaID(line->MasterCharacterId());
+  // The title plays this character's title voice next.
+  auto& saved = Tarsk::MngSaveData::TitleScreenSaveData();
+  saved.VoicePlayCharaID(line->MasterCharacterId());
+  if (!saved.Save()) Engine::Log::Warning("logo: the title screen's save section could not be written");
 }
 
 void LogoProductionUI::Setup() {

@@ -18,15 +18,6 @@
 
 namespace Lumeva::Scenes::Logo {
 
-// The title screen's save section as the logo writes it.
-class TitleSceneSave {
- public:
-  static constexpr const char* kVoicePlayCharaIdKey = "TitleSceneSaveData.m_VoicePlayCharaID";
-  static std::uint32_t VoicePlayCharaID();
-  // Stores the id and writes the section.
-  static void SaveVoicePlayCharaID(std::uint32_t charaId);
-};
-
 class LogoProductionUI final : public Fenlow::FenlowBehaviour {
  public:
   struct LogoSetting {

@@ -4,6 +4,8 @@
 
 #include "engine/PlayerPrefs.h"
 #include "engine/templates/SceneTemplate.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/data/save/TitleScreenSaveData.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/mst/story/SysVoiceTables.h"
@@ -13,7 +15,7 @@
 namespace {
 
 using Lumeva::Scenes::Logo::LogoProductionUI;
-using Lumeva::Scenes::Logo::TitleSceneSave;
+using Tarsk::Data::SaveData::TitleScreenSaveData;
 
 // Fade 0.5 s, watch 1 s: a logo takes 2 s.
 std::string LogoJson(bool voice) {
@@ -153,14 +155,17 @@ TEST_F(LogoTest, AVoiceLogoStoresTheCharacterEachTimeItPlays) {
       "3,2,300,14,LOGO,0,c,c,1\n"
       "4,1,400,15,HOME,0,d,d,1\n"));
   for (bool voice : {false, true}) {
-    Engine::PlayerPrefs::DeleteAll();
+    Tarsk::MngSaveData::TitleScreenSaveData().VoicePlayCharaID(0);
+    ASSERT_TRUE(Tarsk::MngSaveData::TitleScreenSaveData().Save());
     auto* logo = Make(voice);
     int done = 0;
     logo->Play([&done] { ++done; });
     Seconds(6.2);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(TitleSceneSave::VoicePlayCharaID(), voice ? 14u : 0u);
-    EXPECT_EQ(Engine::PlayerPrefs::HasKey(TitleSceneSave::kVoicePlayCharaIdKey), voice);
+    // In the title screen's section of the registry, which the title reads, and in its file.
+    EXPECT_EQ(Tarsk::MngSaveData::TitleScreenSaveData().VoicePlayCharaID(), voice ? 14u : 0u);
+    EXPECT_EQ(TitleScreenSaveData::Load().VoicePlayCharaID(), voice ? 14u : 0u);
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey("TitleSceneSaveData.m_VoicePlayCharaID"));
   }
 }
 
@@ -168,13 +173,13 @@ TEST_F(LogoTest, WithoutAFittingLineNoCharacterIsStored) {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterSysVoiceMstTable>(
       "id,num,master_voice_id,master_character_id,system_voice_type,value,text_ja,text_en,master_release_label_id\n"
       "2,1,0,12,LOGO,0,b,b,1\n"));
-  Engine::PlayerPrefs::DeleteAll();
+  Tarsk::MngSaveData::TitleScreenSaveData().VoicePlayCharaID(0);
   auto* logo = Make(true);
   int done = 0;
   logo->Play([&done] { ++done; });
   Seconds(6.2);
   EXPECT_EQ(done, 1);
-  EXPECT_FALSE(Engine::PlayerPrefs::HasKey(TitleSceneSave::kVoicePlayCharaIdKey));
+  EXPECT_EQ(Tarsk::MngSaveData::TitleScreenSaveData().VoicePlayCharaID(), 0u);
 }
 
 TEST_F(LogoTest, DestroyedMidwayNeverCompletes) {
