@@ -15,11 +15,13 @@
 #include "lumeva/chat/ChatController.h"
 #include "lumeva/chat/ChatTalkList.h"
 #include "lumeva/chat/ChatViews.h"
+#include "lumeva/home/HomePreset.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/live/scene/LiveScene.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "engine/controls/InputField.h"
+#include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 
 namespace {
@@ -147,6 +149,15 @@ TEST_F(TutorialRoad, OnlineNewPlayerPlaysTheTutorialFromTheStartSceneToItsFinish
   Tap("FocusRoot/Back");
   ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::HomeScene) && Spotlit("Live"); }, 60)) << Trail() << Buttons();
   EXPECT_EQ(Tarsk::TutorialController::LocalTutorialProgress(), L::LIVE_HOME);
+  // The made user's home as the server gave it: the first room, with a card of the member
+  // chosen in the tutorial standing in it.
+  ASSERT_TRUE(Until([] {
+    if (!Lumeva::HomePresetManager::Exists()) return false;
+    const auto& first = Lumeva::HomePresetManager::Instance()->GetPresets()[0];
+    const auto card = first ? Tarsk::CardMstTable::Get(first->Chara().Id) : nullptr;
+    return first && first->Bg().Id == 1 && card && card->MasterCharacterId() == Tarsk::MngSaveData::UserSaveData().FavoriteMember() &&
+           ClientDriver::Shown("PresetView/Bg") && ClientDriver::Shown("PresetView/Chara");
+  }, 10)) << Trail();
 
   // Closed here and started again: the next login takes the gacha's checkpoint from the server
   // (the user is made, so not again) and the tutorial resumes at the home's music spotlight.
