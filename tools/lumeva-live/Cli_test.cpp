@@ -26,7 +26,7 @@ class LumevaLiveTest : public Testing::ToolTest {
 TEST_F(LumevaLiveTest, AutoPlayPrintsTheRecordAndTheSameAtEveryFrameRate) {
   std::string first;
   for (const char* fps : {"30", "60", "120"}) {
-    const Result r = Run(Content() + " --live 23 --level EXPERT --auto --fps " + fps);
+    const Result r = Run(Content() + " --live 21 --level EXPERT --auto --fps " + fps);
     ASSERT_EQ(r.status, 0) << r.err;
     const auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["live_score"]["miss"], 0);

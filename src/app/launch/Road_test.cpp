@@ -118,7 +118,8 @@ TEST_F(ClientRoad, OnlineReturningPlayerLogsInToTheGame) {
   // its front UI and the player's preset.
   ASSERT_TRUE(WalkLoginNotices(90)) << Trail();
   EXPECT_TRUE(ClientDriver::Shown("MenuUI"));
-  // The home record's slots reached the preset manager: the first one is the saved studio with Aoi.
+  // The home record's slots reached the preset manager: the first one is the studio with Aoi,
+  // the made user's first home.
   ASSERT_TRUE(Until([] {
     if (!Lumeva::HomePresetManager::Exists()) return false;
     const auto& first = Lumeva::HomePresetManager::Instance()->GetPresets()[0];

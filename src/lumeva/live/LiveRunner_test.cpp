@@ -377,8 +377,9 @@ TEST(LiveRunner, PlaysEverySampleChartAlikeAtEveryFrameRate) {
                                       Tarsk::LIVE_LEVEL::MASTER};
   for (std::uint32_t music = 1; music <= 5; ++music) {
     for (int k = 0; k < 4; ++k) {
-      const std::uint32_t liveId = music * 10 + static_cast<std::uint32_t>(k) + 1;
-      SCOPED_TRACE(liveId);
+      // The song's free live at each of its levels.
+      const std::uint32_t liveId = music * 10 + 1;
+      SCOPED_TRACE(testing::Message() << liveId << " level " << k + 1);
       LiveRunConfig cfg = LoadLiveConfig(LUMEVA_CONTENT_DIR, liveId, levels[k]);
       cfg.totalParam = 40000;
       std::string first;
@@ -426,7 +427,7 @@ class LiveRunnerTables : public ::Testing::EngineTest {
 
 TEST_F(LiveRunnerTables, GiveTheLiveOfTheSourceTables) {
   for (const auto& [liveId, level, asset] : {std::tuple{11u, Tarsk::LIVE_LEVEL::NORMAL, "Charts/chart_1_1.json"},
-                                             std::tuple{24u, Tarsk::LIVE_LEVEL::MASTER, "Charts/chart_2_4.json"}}) {
+                                             std::tuple{21u, Tarsk::LIVE_LEVEL::MASTER, "Charts/chart_2_4.json"}}) {
     SCOPED_TRACE(liveId);
     const LiveRunConfig files = LoadLiveConfig(LUMEVA_CONTENT_DIR, liveId, level);
     EXPECT_EQ(LiveChartAsset(liveId, level), asset);

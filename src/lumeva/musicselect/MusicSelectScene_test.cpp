@@ -216,10 +216,10 @@ class MusicSelectSceneTest : public Tarsk::ManagerTesting::ManagerTest {
 };
 
 TEST_F(MusicSelectSceneTest, StartingTheFocusedSongPushesTheDeckConfirmationWithItsLiveAndLevel) {
-  auto* scene = Open(FreeInput(23, LIVE_LEVEL::EXPERT));
+  auto* scene = Open(FreeInput(21, LIVE_LEVEL::EXPERT));
   ASSERT_NE(scene, nullptr);
-  EXPECT_EQ(scene->FocusLiveId(), 23u);
-  EXPECT_EQ(scene->PlayingLiveId(), 23u);
+  EXPECT_EQ(scene->FocusLiveId(), 21u);
+  EXPECT_EQ(scene->PlayingLiveId(), 21u);
   EXPECT_EQ(scene->SelectLiveLevel(), LIVE_LEVEL::EXPERT);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   scene->Footer()->LiveStart()->SimulateClick();
@@ -229,14 +229,14 @@ TEST_F(MusicSelectSceneTest, StartingTheFocusedSongPushesTheDeckConfirmationWith
   const auto* input = std::any_cast<DeckConfirmScene::MyInput>(&pushes[0].second);
   ASSERT_NE(input, nullptr);
   EXPECT_EQ(input->LiveType, LIVE_TYPE::FREE);
-  EXPECT_EQ(input->LiveId, 23u);
+  EXPECT_EQ(input->LiveId, 21u);
   EXPECT_EQ(input->LiveLevel, LIVE_LEVEL::EXPERT);
   EXPECT_EQ(input->LiveTypeValue, 0u);
   EXPECT_EQ(input->Guest, nullptr);
   EXPECT_FALSE(input->IsAutoSort);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   // The choice is stored for the return.
-  EXPECT_EQ(Tarsk::Data::SaveData::LiveSaveData::Load().SelectLiveIdOffline, 23u);
+  EXPECT_EQ(Tarsk::Data::SaveData::LiveSaveData::Load().SelectLiveIdOffline, 21u);
   // Rehearsal pushes the same screen with the rehearsal kind of play.
   scene->Footer()->Rehearsal()->SimulateClick();
   ASSERT_TRUE(RunUntil([&] { return pushes.size() == 2; }));
@@ -247,9 +247,10 @@ TEST_F(MusicSelectSceneTest, TheWheelListsEveryChartOfTheLevelAndTurnsWithASound
   auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
   ASSERT_NE(scene, nullptr);
   auto* wheel = scene->Scroll();
-  ASSERT_EQ(wheel->Items().size(), 45u);
-  EXPECT_EQ(wheel->CountIndexText(), "45");
-  EXPECT_EQ(wheel->CountTotalText(), "45");
+  // One row per song: each song's free live (no event runs).
+  ASSERT_EQ(wheel->Items().size(), 12u);
+  EXPECT_EQ(wheel->CountIndexText(), "12");
+  EXPECT_EQ(wheel->CountTotalText(), "12");
   // Newest release first, then reversed by the ascending flag: the locked shop song first.
   EXPECT_FALSE(wheel->Items().front().Data->IsUnlocked());
   const int selected = wheel->SelectedIndex();
@@ -330,11 +331,11 @@ TEST_F(MusicSelectSceneTest, ACategoryTabListsOnlyItsSongsAndTheAllTabBringsEver
   std::set<std::uint32_t> songs;
   for (const auto& item : scene->Scroll()->Items()) songs.insert(item.Data->MusicId());
   EXPECT_EQ(songs, (std::set<std::uint32_t>{4, 5, 7, 9}));
-  EXPECT_EQ(scene->Scroll()->CountTotalText(), "45");  // the total ignores tabs and filters
+  EXPECT_EQ(scene->Scroll()->CountTotalText(), "12");  // the total ignores tabs and filters
   EXPECT_EQ(save.SelectCategoryTab, Tarsk::BAND_CATEGORY::PLOMRE);
   EXPECT_FALSE(save.MusicCategoryFilter()[Tarsk::BAND_CATEGORY::TRUV]);
   scene->CategoryFilter()->AllToggle()->setIsOn(true);
-  EXPECT_EQ(scene->Scroll()->Items().size(), 45u);
+  EXPECT_EQ(scene->Scroll()->Items().size(), 12u);
   EXPECT_EQ(save.SelectCategoryTab, Tarsk::BAND_CATEGORY::NONE);
   EXPECT_TRUE(save.MusicCategoryFilter()[Tarsk::BAND_CATEGORY::TRUV]);
 }
@@ -411,7 +412,7 @@ TEST_F(MusicFilterDialogTest, TheRestingStateShowsEveryBoxOffAndAnUnchangedApply
   auto& save = Tarsk::MngSaveData::LiveSaveData();
   EXPECT_TRUE(AllOn(save.MusicCategoryFilter()));
   EXPECT_TRUE(AllGroupsOn(*save.MusicGroupFilter()));
-  EXPECT_EQ(scene->Scroll()->Items().size(), 45u);
+  EXPECT_EQ(scene->Scroll()->Items().size(), 12u);
   EXPECT_TRUE(scene->ShownMessages().empty());
 }
 
@@ -537,7 +538,7 @@ TEST_F(MusicFilterDialogTest, CancelAndAnApplyThatListsNothingLeaveTheStoredFilt
   dialog->CancelButton()->SimulateClick();
   ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed(); }));
   EXPECT_EQ(save.RefineMusicOffline, MusicSelect::MusicRefine::None);
-  EXPECT_EQ(scene->Scroll()->Items().size(), 45u);
+  EXPECT_EQ(scene->Scroll()->Items().size(), 12u);
   // All select and all release.
   dialog = OpenFilter(*scene);
   ASSERT_NE(dialog, nullptr);
@@ -674,10 +675,10 @@ TEST_F(MusicRecommendSceneTest, TheFooterButtonOpensTheListsWithThePreviewedSong
   // Opened on a list, the footer button ends recommend mode and lists every song again.
   auto* listed = Open(std::any(MusicSelectScene::CreateInputData(LIVE_TYPE::FREE, 21, LIVE_LEVEL::HARD, false, Tarsk::LIVE_MODE::FREE, 1)));
   ASSERT_NE(listed, nullptr);
-  EXPECT_EQ(listed->Scroll()->Items().size(), 2u + 4u);  // the list's two and the locked tail
+  EXPECT_EQ(listed->Scroll()->Items().size(), 2u + 1u);  // the list's two and the locked shop song
   listed->OnRecommandButton(false);
   EXPECT_EQ(Tarsk::MngLiveData::RecommendId(), 0u);
-  EXPECT_EQ(listed->Scroll()->Items().size(), 45u);
+  EXPECT_EQ(listed->Scroll()->Items().size(), 12u);
 }
 
 TEST_F(MusicRecommendSceneTest, TheListBarNamesTheListStepsThroughThePriorityOrderAndTheFooterButtonEndsIt) {
@@ -749,7 +750,7 @@ TEST_F(MusicRecommendSceneTest, TheListBarNamesTheListStepsThroughThePriorityOrd
   EXPECT_TRUE(shown(again->RecommendButtonOnObj()));
   EXPECT_FALSE(shown(again->RecommendButtonBadge()));
   EXPECT_TRUE(again->Footer()->Omakase()->sceneObject()->activeSelf());
-  EXPECT_EQ(again->Scroll()->Items().size(), 45u);
+  EXPECT_EQ(again->Scroll()->Items().size(), 12u);
 }
 
 TEST_F(MusicSelectSceneTest, AnEmptyCategoryTabResetsTheFiltersOnceAndNeverRebuildsWithoutEnd) {
@@ -765,7 +766,7 @@ TEST_F(MusicSelectSceneTest, AnEmptyCategoryTabResetsTheFiltersOnceAndNeverRebui
   EXPECT_LE(scene->RebuildCount(), 3);
   // The tab went back to all songs and the list shows them again.
   EXPECT_EQ(save.SelectCategoryTab, Tarsk::BAND_CATEGORY::NONE);
-  EXPECT_EQ(scene->Scroll()->Items().size(), 45u);
+  EXPECT_EQ(scene->Scroll()->Items().size(), 12u);
   EXPECT_TRUE(save.MusicTypeFilter()[Tarsk::CARD_TYPE::SMILE]);
 }
 
@@ -777,7 +778,7 @@ TEST_F(MusicSelectSceneTest, ALiveWithoutTheStoredLevelChoosesTheNearestLowerOne
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicLevelMstTable>(levels));
   Tarsk::MngLiveData::CreateWithMst();
   Tarsk::MngLiveData::UpdateUnlockMusic({1, 2, 3, 4});
-  auto* scene = Open(FreeInput(12));
+  auto* scene = Open(FreeInput(11));
   ASSERT_NE(scene, nullptr);
   EXPECT_EQ(scene->SelectLiveLevel(), LIVE_LEVEL::EXPERT);
   ASSERT_FALSE(scene->ShownMessages().empty());
@@ -821,8 +822,14 @@ TEST_F(MusicSelectSceneTest, EachCellStartsItsEnterAnimationOnTheFrameItsDelayIs
     for (std::size_t i = 0; i < wheel->Cells().size(); ++i)
       if (startedAtFrame[i] < 0 && !wheel->Cells()[i]->IsEnterWaiting()) startedAtFrame[i] = frame;
   }
-  for (std::size_t i = 0; i < wheel->Cells().size(); ++i)
+  // (Cells without a song to show are hidden and wait.)
+  int shown = 0;
+  for (std::size_t i = 0; i < wheel->Cells().size(); ++i) {
+    if (!wheel->Cells()[i]->sceneObject()->activeInHierarchy()) continue;
+    ++shown;
     EXPECT_EQ(startedAtFrame[i], std::max(1, static_cast<int>(std::lround(expected[i] * 60 / 1000.0)))) << i;
+  }
+  EXPECT_GE(shown, 5);
 }
 
 // ---- song detail dialog ----
@@ -861,10 +868,10 @@ TEST_F(MusicSelectSceneTest, TheDetailDialogListsEachRewardSetOnceMasterRowsBefo
   EXPECT_EQ(dialog->ShownPage(), 1);
   dialog->Close();
   Frames(30);
-  EXPECT_EQ(OpenDetail(*scene, 12), dialog);
+  EXPECT_EQ(OpenDetail(*scene, 21), dialog);
   EXPECT_EQ(dialog->ShownPage(), 1);
   EXPECT_EQ(dialog->EnsuredCells().size(), 5u);  // the cells of the first opening are gone
-  EXPECT_NE(LastBody().find("\"master_live_id\":12"), std::string::npos) << LastBody();
+  EXPECT_NE(LastBody().find("\"master_live_id\":21"), std::string::npos) << LastBody();
 }
 
 TEST_F(MusicSelectSceneTest, AFailedClearRewardRequestGivesTheLockAndTheLoadingIndicatorBack) {
@@ -1087,7 +1094,8 @@ TEST_F(MusicSelectSceneTest, ThePanelsRankingButtonPushesTheRankingOfThePanelsLi
 }
 
 TEST_F(MusicSelectSceneTest, TheFootersEventSongButtonTurnsTheWheelToTheEventsFirstSongAlsoFromAnotherTab) {
-  // The snow lantern collection alone, in session (its lives 11, 21 and 31): a week into it.
+  // The snow lantern collection alone, in session (its own lives 3001, 3002 and 3003 of songs 1
+  // to 3): a week into it.
   constexpr std::int64_t inSession = 1798070400;  // 2026-12-24 00:00 UTC
   ::Testing::ApiAnswer answer;
   answer.serverTime = inSession;
@@ -1103,28 +1111,29 @@ TEST_F(MusicSelectSceneTest, TheFootersEventSongButtonTurnsTheWheelToTheEventsFi
   Tarsk::MngEventData::CreateWithMst();
   Tarsk::MngLiveData::UpdateEventMst();
   Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE;
-  auto* scene = Open(FreeInput(23, LIVE_LEVEL::NORMAL));
+  auto* scene = Open(FreeInput(21, LIVE_LEVEL::NORMAL));
   ASSERT_NE(scene, nullptr);
-  ASSERT_EQ(scene->FocusLiveId(), 23u);
+  ASSERT_EQ(scene->FocusLiveId(), 21u);
   auto* button = scene->Footer()->EventIcon();
   ASSERT_NE(button, nullptr);
   ASSERT_TRUE(button->sceneObject()->activeInHierarchy());
   button->SimulateClick();
   Frames(30);
-  EXPECT_EQ(scene->FocusLiveId(), 11u);
-  EXPECT_EQ(scene->Scroll()->Items()[static_cast<std::size_t>(scene->Scroll()->SelectedIndex())].Data->LiveId(), 11u);
+  EXPECT_EQ(scene->FocusLiveId(), 3001u);
+  EXPECT_EQ(scene->Scroll()->Items()[static_cast<std::size_t>(scene->Scroll()->SelectedIndex())].Data->LiveId(), 3001u);
   // On a tab without the event's song the wheel opens on every song again to reach it.
-  scene->Scroll()->FocusLiveId(23, 0.1f);
+  scene->Scroll()->FocusLiveId(21, 0.1f);
   Frames(30);
   scene->CategoryFilter()->Toggle(Tarsk::BAND_CATEGORY::PLOMRE)->setIsOn(true);
   Frames(2);
   const auto& listed = scene->Scroll()->Items();
-  ASSERT_TRUE(std::none_of(listed.begin(), listed.end(), [](const auto& item) { return item.Data->LiveId() == 11u; }));
+  ASSERT_TRUE(std::none_of(listed.begin(), listed.end(), [](const auto& item) { return item.Data->LiveId() == 3001u; }));
   ASSERT_TRUE(button->sceneObject()->activeInHierarchy());
   button->SimulateClick();
   Frames(30);
-  EXPECT_EQ(scene->Scroll()->Items().size(), 45u);
-  EXPECT_EQ(scene->FocusLiveId(), 11u);
+  // Every song's free live and the own lives of the events whose labels are open (1, 3 to 7).
+  EXPECT_EQ(scene->Scroll()->Items().size(), 27u);
+  EXPECT_EQ(scene->FocusLiveId(), 3001u);
   Tarsk::MngEventData::Init();
 }
 

@@ -196,13 +196,13 @@ class ProfileRateDialogTest : public ProfileDialogRulesTest {
 
 TEST_P(ProfileRateDialogTest, TheOwnRateListsTheBestLivesAndTheEmptyTextOnlyWithoutThem) {
   using Tarsk::LIVE_LEVEL;
-  Tarsk::MngLiveData::UpdateLiveProtocolData({Record(11, LIVE_LEVEL::HARD, 42000, 5), Record(21, LIVE_LEVEL::EXPERT, 61000, 9),
-                                              Record(12, LIVE_LEVEL::MASTER, 61000, 20), Record(13, LIVE_LEVEL::NORMAL, 9000, 1),
-                                              Record(14, LIVE_LEVEL::NORMAL, 30000, 3)});
+  Tarsk::MngLiveData::UpdateLiveProtocolData({Record(31, LIVE_LEVEL::HARD, 42000, 5), Record(21, LIVE_LEVEL::EXPERT, 61000, 9),
+                                              Record(11, LIVE_LEVEL::MASTER, 61000, 20), Record(41, LIVE_LEVEL::NORMAL, 9000, 1),
+                                              Record(51, LIVE_LEVEL::NORMAL, 30000, 3)});
   auto* d = Make<PlayerProfileTotalHighScoreRateDialog>("PlayerProfileTotalHighScoreRateDialog");
   d->Init();
   // The rate order of the live records, the first three (the configured maximum).
-  EXPECT_EQ(LiveIds(d->Entries()), (std::vector<std::uint32_t>{12, 21, 11}));
+  EXPECT_EQ(LiveIds(d->Entries()), (std::vector<std::uint32_t>{11, 21, 31}));
   EXPECT_EQ(d->TotalText(), "1640");
   d->Open();
   ASSERT_TRUE(Settle(d, true));

@@ -1,5 +1,6 @@
-// The program lumeva-api-peer: serves the client's own keys on the port it prints, stops on
-// SIGINT and SIGTERM, and refuses bad arguments with status 2 and one line.
+// The program lumeva-api-peer: serves the client's own keys on the port it prints, with the
+// sample players a new player picks its first guest from, stops on SIGINT and SIGTERM, and
+// refuses bad arguments with status 2 and one line.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
@@ -77,6 +78,35 @@ TEST_F(ApiPeerCommand, ServesTheClientsKeysAndStopsOnEitherSignal) {
     EXPECT_EQ(envelope["data"]["user_id"], 100001);
     EXPECT_EQ(Stop(peer, signal), 0) << signal;
   }
+}
+
+// A new player's first live finds guests: the program's game has the sample players.
+TEST_F(ApiPeerCommand, ANewPlayerFindsGuestsForItsFirstLive) {
+  Testing::ApiPeer keys({std::string(Tarsk::Network::NetworkSecrets::BodyKey().View()),
+                         std::string(Tarsk::Network::NetworkSecrets::SignatureSecret().View()),
+                         MirqGameLib::SigningSettings::Key()});
+  Running peer = Start("--content " + std::string(LUMEVA_CONTENT_DIR));
+  ASSERT_GT(peer.port, 0);
+  httplib::Client client("127.0.0.1", peer.port);
+  const std::string stamp = "1767225600";
+  const auto post = [&](const std::string& path, const std::string& user, const std::string& body) {
+    const httplib::Headers headers = {{"LUMEVA-USER-ID", user}, {"LUMEVA-SID", user + stamp}, {"LUMEVA-TIMESTAMP", stamp},
+                                      {"a6573cbe", keys.Sign(true, user, "", stamp, body)}};
+    const auto result = client.Post(path, headers, keys.Encrypt(body), "application/json");
+    return result ? nlohmann::json::parse(keys.Decrypt(result->body)) : nlohmann::json();
+  };
+  const auto login = post("/api/dummy/login", "0", R"({"uuid":"device-1"})");
+  ASSERT_EQ(login.value("code", -1), 0) << login.dump();
+  const std::string me = std::to_string(login["data"]["user_id"].get<std::uint64_t>());
+  const auto guests = post("/api/live/guest", me, R"({"master_live_id":11,"level":1})");
+  ASSERT_EQ(guests.value("code", -1), 0) << guests.dump();
+  const auto& list = guests["data"]["guest_list"];
+  ASSERT_FALSE(list.empty());
+  for (const auto& guest : list) {
+    EXPECT_NE(std::to_string(guest["user"]["id"].get<std::uint64_t>()), me);
+    EXPECT_NE(guest["user"]["name"], "");
+  }
+  EXPECT_EQ(Stop(peer, SIGTERM), 0);
 }
 
 TEST_F(ApiPeerCommand, BadArgumentsExitTwoWithOneLine) {

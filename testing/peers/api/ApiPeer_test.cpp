@@ -336,7 +336,7 @@ TEST_F(ApiPeerGame, ADrawSpendsGemsAndTheNewCardsShowInTheUser) {
 }
 
 // The first run's lottery is the favourite member's group's: free, once, and what it draws
-// is held.
+// is held; the user made after it finds its favourite card at home.
 TEST_F(ApiPeerGame, TheTutorialLotteryIsTheMembersGroupsFreeTenDrawOnce) {
   struct Case {
     std::uint32_t member, lottery;
@@ -381,6 +381,21 @@ TEST_F(ApiPeerGame, TheTutorialLotteryIsTheMembersGroupsFreeTenDrawOnce) {
   } else {
     EXPECT_NE(favourite, 0u);
   }
+  // Its home: the favourite card in the first room, in the first of four slots.
+  const auto presetsOf = [this] { return Data("home")["home"]["preset_setting"]; };
+  Json presets = presetsOf();
+  ASSERT_EQ(presets.size(), 4u);
+  EXPECT_EQ(presets[0]["slot"], 1);
+  EXPECT_EQ(presets[0]["master_card_id"], favourite);
+  EXPECT_EQ(presets[0]["master_preset_background_id"], 1);
+  EXPECT_EQ(presets[0]["master_preset_foreground_id"], 0);
+  for (int slot = 1; slot < 4; ++slot) EXPECT_EQ(presets[slot]["master_card_id"], 0) << slot;
+  // A home the player has made is kept when the user is made again (a resumed first run).
+  Data("save_preset_setting", {{"slot", 1}, {"master_preset_background_id", 2}, {"master_card_id", 1003}});
+  Data("user_initialize", {{"master_character_id", 102}});
+  presets = presetsOf();
+  EXPECT_EQ(presets[0]["master_card_id"], 1003);
+  EXPECT_EQ(presets[0]["master_preset_background_id"], 2);
 }
 
 TEST_F(ApiPeerGame, ALiveEndRecordsTheScoreAndGrantsExpAndFirstClearRewards) {

@@ -89,6 +89,14 @@ void AddAccountCalls(Handlers& h) {
       if (ofMember != c.me.cards.end()) c.me.user.favorite_master_card_id = ofMember->master_card_id;
       else if (!c.me.cards.empty()) c.me.user.favorite_master_card_id = c.me.cards.front().master_card_id;
     }
+    // The made user's first home: its favourite card in the first room, in the first slot.
+    if (c.me.presets.empty() && c.me.user.favorite_master_card_id != 0) {
+      PD::PresetData first;
+      first.slot = 1;
+      first.master_preset_background_id = c.master().backgroundIds.empty() ? 0 : c.master().backgroundIds.front();
+      first.master_card_id = c.me.user.favorite_master_card_id;
+      c.me.presets.push_back(first);
+    }
     return Tarsk::RecvUserInitializeRData{};
   });
   ON(UserDetail) {

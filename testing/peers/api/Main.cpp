@@ -2,6 +2,9 @@
 //
 //   lumeva-api-peer --content DIR [--port N]
 //
+// The game's sample players are there from the start, as the client's road needs them: a new
+// player finds guests for its first live and players to befriend.
+//
 // Binds 127.0.0.1 only (port 0 or none: a free one), prints the port on stdout, logs one line
 // per request on stderr (never a body or a key) and stops on SIGINT or SIGTERM. Bodies are
 // encrypted and signed with the same key settings as the client's transport. A bad argument,
@@ -29,6 +32,7 @@ int Fail(const std::string& why) {
 int main(int argc, char** argv) {
   Testing::ApiPeerOptions options;
   options.lifeTime.reset();
+  options.samplePlayers = true;
   bool hasContent = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];

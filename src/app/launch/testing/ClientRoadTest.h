@@ -24,7 +24,7 @@
 #include "lumeva/boot/CoreSystemScene.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/title/TitleScene.h"
-#include "tarsk/data/managers/MngPresetData.h"
+#include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/enums/TUTORIAL_PROGRESS.h"
 #include "tarsk/network/NetworkEngine.h"
@@ -39,6 +39,7 @@ class ClientRoadTest : public ::Testing::EngineTest {
   static constexpr int kWidth = 1920;
   static constexpr int kHeight = 1080;
   static constexpr int kSecond = 60;  // frames
+  static constexpr std::uint32_t kFavouriteMember = 101;  // Aoi, of Lumina
 
   void SetUp() override {
     EngineTest::SetUp();
@@ -150,25 +151,30 @@ class ClientRoadTest : public ::Testing::EngineTest {
     ASSERT_TRUE(Until([this] { return Logged("lumeva: login done (tutorial not done)"); }, 60)) << Trail();
   }
 
-  // After the first login's hand-over: the loading screen ends, the server gets the tutorial's
-  // last step, the device its flag, and the player's first home preset (the studio with Aoi) is
-  // sent. Sets `leftLoading` false (and does nothing more) when the installation never leaves
-  // the loading screen.
+  // After the first login's hand-over: the loading screen ends, and the calls of the tutorial's
+  // screens are made for them: the member choice (Aoi), the user made with her as the gacha's
+  // result makes it (the server gives the made user its first home), the tutorial's last step
+  // to the server and the flag to the device. Sets `leftLoading` false (and does nothing more)
+  // when the installation never leaves the loading screen.
   void FinishTheTutorial(bool& leftLoading) {
     ASSERT_TRUE(Until([this] { return HandedOver(); }, 30)) << Trail();
     leftLoading = Until([] { return !Engine::SceneManager::GetSceneByName("LoadingScene").IsValid() && ClientDriver::Idle(); }, 30);
     if (!leftLoading) return;
     driver.Run(kSecond);
+    auto& user = Tarsk::MngSaveData::UserSaveData();
+    user.SaveFavoriteMember(kFavouriteMember);
+    bool made = false;
+    Tarsk::MngLoginData::SendCreateUser(kFavouriteMember, System::Action<>([&made] { made = true; }),
+                                        System::Action<Tarsk::RESULT_CODE>([](Tarsk::RESULT_CODE code) {
+                                          ADD_FAILURE() << "the user was not made: " << static_cast<int>(code);
+                                        }));
+    ASSERT_TRUE(Until([&made] { return made && ClientDriver::Idle(); }, 30)) << Trail();
     bool stepped = false;
     Tarsk::Protocol::send_tutorial_step(static_cast<std::int32_t>(Tarsk::TUTORIAL_PROGRESS::END),
                                         System::Action<>([&stepped] { stepped = true; }));
     ASSERT_TRUE(Until([&stepped] { return stepped && ClientDriver::Idle(); }, 30)) << Trail();
-    auto& user = Tarsk::MngSaveData::UserSaveData();
     user.IsTutorialEnd(true);
     user.Save();
-    bool saved = false;
-    Tarsk::MngPresetData::SendSavePresetSettingApi(1, 1, 0, 1001, 0, false, System::Action<>([&saved] { saved = true; }));
-    ASSERT_TRUE(Until([&saved] { return saved && ClientDriver::Idle(); }, 30)) << Trail();
   }
 
   // The first login, the tutorial finished, the application reset and the next tap: the

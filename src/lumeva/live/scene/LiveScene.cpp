@@ -186,6 +186,12 @@ void LiveScene::ReadInput() {
   ReadInputRecord();
   // The tutorial's live, the event the live counts for and the live's record.
   m_IsTutorial = Tarsk::TutorialController::LocalTutorialProgress() == Tarsk::LOCAL_TUTORIAL_PROGRESS::LIVE_PLAY;
+  // The tutorial's live cannot be lost: its life never ends it.
+  if (m_IsTutorial && m_Config && !m_Config->cannotLost) {
+    auto config = std::make_shared<LiveRunConfig>(*m_Config);
+    config->cannotLost = true;
+    m_Config = std::move(config);
+  }
   m_EventData = FindLiveEvent(m_Input.LiveType, m_Input.LiveTypeValue);
   if (m_Input.LiveType != Tarsk::LIVE_TYPE::LIMITED) m_Input.LiveTypeValue = m_EventData ? m_EventData->EventId() : 0;
   m_LiveData = Tarsk::MngLiveData::GetLiveData(m_Input.LiveId);

@@ -1142,8 +1142,9 @@ TEST(LiveTapSound, TheChosenSetGivesItsPerfectSoundElseTheLivesOwn) {
   for (const auto& c : cases) EXPECT_EQ(LiveScene::TapSound(c.set).Id, c.sound) << "set " << c.set;
 }
 
-// The tutorial's live: no retire, and the pause offers only to skip the live. The skip
-// dialog's escape resumes; its button ends the live as played, which steps the tutorial on.
+// The tutorial's live: no retire, no loss of its life, and the pause offers only to skip the
+// live. The skip dialog's escape resumes; its button ends the live as played, which steps the
+// tutorial on.
 TEST_F(LiveSceneTest, TheTutorialLivesPauseOffersToSkipIt) {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(Tarsk::SampleTesting::ReadSource("Mst/dialog")));
   auto& agent = Tarsk::TutorialController::Agent();
@@ -1158,6 +1159,7 @@ TEST_F(LiveSceneTest, TheTutorialLivesPauseOffersToSkipIt) {
     LiveScene* live = LiveScene::Instance();
     EXPECT_TRUE(live->IsTutorial());
     EXPECT_FALSE(live->Session()->Progress().CanRetire());
+    EXPECT_TRUE(live->Session()->Config().cannotLost);
     live->UserPause();
     ASSERT_NE(Tarsk::TextDialog::Object(), nullptr);
     ASSERT_TRUE(scene.RunUntil([] { return Tarsk::TextDialog::Object()->IsOpened(); }, 120));

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <tuple>
+
 #include "EngineFixture.h"
 #include "tarsk/mst/events/EventCardBonusTables.h"
 #include "tarsk/mst/events/EventPointTables.h"
@@ -13,6 +17,7 @@
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/mst/gacha/LotteryTables.h"
 #include "tarsk/mst/gacha/SampleRewardsTesting.h"
+#include "tarsk/mst/music/LiveMstTable.h"
 
 namespace Tarsk {
 namespace {
@@ -24,7 +29,6 @@ using SampleTesting::IsCard;
 using SampleTesting::Load;
 
 bool IsCharacter(std::uint32_t id) { return (id >= 101 && id <= 105) || (id >= 201 && id <= 205); }
-bool IsLive(std::uint32_t id) { return id / 10 >= 1 && id / 10 <= 5 && id % 10 >= 1 && id % 10 <= 4; }
 
 class EventSampleDataTest : public ::Testing::EngineTest {
  protected:
@@ -59,6 +63,7 @@ class EventSampleDataTest : public ::Testing::EngineTest {
     Load<StarEventSettingMstTable>();
     Load<ItemMstTable>();
     Load<LotteryMstTable>();
+    Load<LiveMstTable>();
   }
 
 
@@ -90,7 +95,7 @@ TEST_F(EventSampleDataTest, EventsReferToTheirRows) {
   }
   for (const auto& live : EventLiveMstTable::Items()) {
     EXPECT_TRUE(EventMstTable::Has(live->MasterEventId()));
-    EXPECT_TRUE(IsLive(live->MasterLiveId()));
+    EXPECT_TRUE(LiveMstTable::Has(live->MasterLiveId())) << live->MasterLiveId();
   }
   for (const auto& page : EventTipsPageMstTable::Items()) EXPECT_TRUE(EventTipsMstTable::Has(page->MasterEventId()));
   for (const auto& banner : EventTopBannerMstTable::Items()) EXPECT_TRUE(LotteryMstTable::Has(banner->MasterGachaId()));
@@ -134,6 +139,30 @@ TEST_F(EventSampleDataTest, BonusesMultiplayerAndStarRowsReferToTheirEvents) {
     EXPECT_TRUE(HasSet<StarEventLevelRewardMstTable>(level->MasterStarEventLevelRewardId()));
   }
   ExpectRewardsExist<StarEventLevelRewardMstTable>();
+}
+
+// A live is one playable setting of a song; its levels are the song's. So two live rows of one
+// song stand for different lives only when they belong to different events (or one is the
+// song's free live) or one is a campaign's: no two rows share song, event and campaign flag.
+// An event's own live is named by that event alone and opens with it.
+TEST_F(EventSampleDataTest, NoTwoLiveRowsOfOneSongStandForTheSameLive) {
+  std::map<std::uint32_t, const EventLiveMst*> eventOf;
+  for (const auto& row : EventLiveMstTable::Items()) {
+    SCOPED_TRACE(row->MasterLiveId());
+    const auto [it, added] = eventOf.emplace(row->MasterLiveId(), row.get());
+    if (!added) EXPECT_EQ(it->second->MasterEventId(), row->MasterEventId()) << "a live of two events";
+    const auto live = LiveMstTable::Get(row->MasterLiveId());
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->MasterReleaseLabelId(), row->MasterReleaseLabelId());
+  }
+  std::map<std::tuple<std::uint32_t, std::uint32_t, bool>, std::uint32_t> seen;
+  for (const auto& live : LiveMstTable::Items()) {
+    SCOPED_TRACE(live->Id());
+    const auto event = eventOf.find(live->Id());
+    const std::uint32_t eventId = event == eventOf.end() ? 0 : event->second->MasterEventId();
+    const auto [it, added] = seen.emplace(std::make_tuple(live->MasterMusicId(), eventId, live->CampaignFlag() != 0), live->Id());
+    EXPECT_TRUE(added) << "the same live as " << it->second;
+  }
 }
 
 TEST_F(EventSampleDataTest, EventCardsNameTheirEvents) { ExpectCardSourcesNamed(GET_CATEGORY::EVENT); }

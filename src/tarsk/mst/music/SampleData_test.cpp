@@ -41,9 +41,9 @@ template <class... Tables>
 struct TableList {};
 
 using MusicTables =
-    TableList<MusicMstTable, MusicLevelMstTable, MusicShopPriceMstTable, RhythmIconMstTable, LiveMstTable,
-              LimitedLiveMstTable, LiveBoostMstTable, LiveInputResultMstTable, LiveComboMstTable, LiveConditionMstTable,
-              LiveRuleMstTable, LiveLaneSkinMstTable, LiveTapEffectMstTable, LiveTapSeMstTable, LiveEffectValueMstTable,
+    TableList<MusicMstTable, MusicLevelMstTable, MusicShopPriceMstTable, RhythmIconMstTable, LimitedLiveMstTable,
+              LiveBoostMstTable, LiveInputResultMstTable, LiveComboMstTable, LiveConditionMstTable, LiveRuleMstTable,
+              LiveLaneSkinMstTable, LiveTapEffectMstTable, LiveTapSeMstTable, LiveEffectValueMstTable,
               LiveRewardMstTable, LiveRewardSettingMstTable, LiveClearRewardMstTable, LiveMissionMstTable,
               LiveMissionComboMstTable, LiveMissionRewardMstTable, LiveRankingRewardMstTable, LiveRecommendMstTable,
               LiveRecommendListMstTable>;
@@ -58,6 +58,8 @@ class MusicSampleDataTest : public ::Testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     LoadSamples(MusicTables{});
+    // The events' own lives open with their events.
+    SampleTesting::Load<LiveMstTable>(SampleTesting::kLabels);
   }
 };
 
@@ -79,10 +81,6 @@ TEST_F(MusicSampleDataTest, FiveSongsWithFourLevelsAndTheirCharts) {
       EXPECT_EQ(level->NoteDataFileName(), "chart_" + std::to_string(song) + "_" + std::to_string(n));
       EXPECT_GT(level->FullCombo(), 0);
       EXPECT_GT(level->ScoreCoeff(), 0.0f);
-      // One free live per level, with the level's id.
-      auto live = LiveMstTable::Get(song * 10 + static_cast<std::uint32_t>(n));
-      ASSERT_NE(live, nullptr);
-      EXPECT_EQ(live->MasterMusicId(), song);
     }
     auto combo = LiveMissionComboMstTable::Get(song);
     ASSERT_NE(combo, nullptr);
@@ -92,13 +90,35 @@ TEST_F(MusicSampleDataTest, FiveSongsWithFourLevelsAndTheirCharts) {
   for (const auto& price : MusicShopPriceMstTable::Items()) EXPECT_TRUE(MusicMstTable::Has(price->MasterMusicId()));
 }
 
+// Every song has its free live, song * 10 + 1, which plays at each of the song's levels; the
+// other lives are the events' own (event * 1000 + song).
+TEST_F(MusicSampleDataTest, EverySongHasOneFreeLive) {
+  for (const auto& music : MusicMstTable::Items()) {
+    SCOPED_TRACE(music->Id());
+    auto live = LiveMstTable::Get(music->Id() * 10 + 1);
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->MasterMusicId(), music->Id());
+    EXPECT_EQ(live->MasterReleaseLabelId(), 1u);
+    const auto levels = MusicLevelMstTable::GetMstListForMusic(music->Id());
+    ASSERT_TRUE(levels);
+    EXPECT_GE(levels->size(), 2u);
+  }
+  for (const auto& live : LiveMstTable::Items()) {
+    SCOPED_TRACE(live->Id());
+    if (live->Id() < 1000) {
+      EXPECT_EQ(live->Id(), live->MasterMusicId() * 10 + 1);
+    } else {
+      EXPECT_EQ(live->Id() % 1000, live->MasterMusicId());
+    }
+  }
+}
+
 TEST_F(MusicSampleDataTest, LivesReferToExistingRows) {
-  EXPECT_EQ(LiveMstTable::Count(), 45);
   std::set<std::uint32_t> rewardSets;
   for (const auto& reward : LiveRewardMstTable::Items()) rewardSets.insert(reward->Id());
   for (const auto& live : LiveMstTable::Items()) {
     SCOPED_TRACE(live->Id());
-    EXPECT_TRUE(MusicLevelMstTable::Has(live->MasterMusicId(), static_cast<LIVE_LEVEL>(live->Id() % 10)));
+    EXPECT_TRUE(MusicMstTable::Has(live->MasterMusicId()));
     EXPECT_TRUE(LiveEffectValueMstTable::Has(live->LiveEffectValueId()));
     EXPECT_LT(live->ScoreC(), live->ScoreB());
     EXPECT_LT(live->ScoreA(), live->ScoreS());
