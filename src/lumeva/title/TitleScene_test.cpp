@@ -16,6 +16,7 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 #include "tarsk/ui/webview/ClientIdentity.h"
@@ -226,13 +227,41 @@ TEST_F(TitleSceneTest, WhileTheServiceRunsOneTapStartsOneLoginAndACancelWaitsFor
   EXPECT_EQ(flows->handOvers, std::vector<bool>{false});
 }
 
-TEST_F(TitleSceneTest, ACancelledInitialisationLeavesTheTitleWithoutATapHandler) {
+// A cancelled initialisation plays no title and starts no login; the title offers a retry, and
+// each tap on it runs the whole set-up once more, until one goes through to the title.
+TEST_F(TitleSceneTest, ACancelledInitialisationOffersARetryThatRunsTheSetUpAgain) {
   flows->cancelInit = true;
   Load();
   Frames(120);
   EXPECT_EQ(flows->init, 1);
-  EXPECT_FALSE(scene->HasTapHandler());
   EXPECT_FALSE(Find("MovieRoot")->activeSelf());
+  EXPECT_FALSE(Shown("UiParts/TapToStart"));
+  ASSERT_TRUE(scene->OffersRetry());
+  EXPECT_TRUE(Shown("UiParts/TapToRetry"));
+  EXPECT_EQ(Find("UiParts/TapToRetry/Label")->GetComponent<Tarsk::TextMeshUI>()->GetText(),
+            Tarsk::TextMstTable::GetText("Title_TapToRetry"));
+  EXPECT_NE(Tarsk::TextMstTable::GetText("Title_TapToRetry"), "");
+  ASSERT_TRUE(scene->HasTapHandler());
+
+  auto* bg = Find("BgButton")->GetComponent<Tarsk::ButtonEvent>();
+  bg->SimulateClick();
+  EXPECT_EQ(flows->core, 2);
+  EXPECT_EQ(flows->init, 2);
+  EXPECT_EQ(flows->boots, 0);
+  EXPECT_TRUE(scene->OffersRetry());  // cancelled again: offered again
+  Frames(120);
+  EXPECT_FALSE(Find("MovieRoot")->activeSelf());
+
+  flows->cancelInit = false;
+  bg->SimulateClick();
+  EXPECT_EQ(flows->init, 3);
+  EXPECT_FALSE(scene->OffersRetry());
+  // The tap that retried started no login; the title's own tap does, once the title has played.
+  EXPECT_EQ(flows->boots, 0);
+  ASSERT_TRUE(RunUntil([&] { return Shown("UiParts/TapToStart") && scene->HasTapHandler(); }));
+  EXPECT_TRUE(Find("MovieRoot")->activeSelf());
+  bg->SimulateClick();
+  EXPECT_EQ(flows->boots, 1);
 }
 
 TEST_F(TitleSceneTest, WithoutFlowsTheTitleStillShowsTheOfflineRoad) {
