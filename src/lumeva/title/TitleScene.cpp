@@ -142,6 +142,9 @@ void TitleScene::Init() {
 void TitleScene::CancelInit() {
   m_InitChain.Clear();
   Tarsk::Fade::FadeInImmediate(nullptr);
+  // The title's own white covers would hide the offer.
+  SetActive(m_frontFadeImage, false);
+  SetActive(m_frontFadeImage_2, false);
   SetActive(m_retryObject.Get(), true);
   Engine::Ref<TitleScene> self(this);
   m_OnPressBg = [self] {

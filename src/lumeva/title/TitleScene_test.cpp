@@ -238,6 +238,8 @@ TEST_F(TitleSceneTest, ACancelledInitialisationOffersARetryThatRunsTheSetUpAgain
   EXPECT_FALSE(Shown("UiParts/TapToStart"));
   ASSERT_TRUE(scene->OffersRetry());
   EXPECT_TRUE(Shown("UiParts/TapToRetry"));
+  EXPECT_FALSE(Shown("FrontFade"));
+  EXPECT_FALSE(Shown("FrontFade2"));
   EXPECT_EQ(Find("UiParts/TapToRetry/Label")->GetComponent<Tarsk::TextMeshUI>()->GetText(),
             Tarsk::TextMstTable::GetText("Title_TapToRetry"));
   EXPECT_NE(Tarsk::TextMstTable::GetText("Title_TapToRetry"), "");
