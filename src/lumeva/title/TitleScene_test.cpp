@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -264,6 +265,26 @@ TEST_F(TitleSceneTest, ACancelledInitialisationOffersARetryThatRunsTheSetUpAgain
   EXPECT_TRUE(Find("MovieRoot")->activeSelf());
   bg->SimulateClick();
   EXPECT_EQ(flows->boots, 1);
+}
+
+// The title's sample texts read in both languages, and its licence notices carry no licence
+// number (the sample's rights holders are fictional).
+TEST_F(TitleSceneTest, TheShippedTitleTextsAreFilledAndItsNoticesCarryNoLicenceNumber) {
+  int titleRows = 0;
+  for (const auto& row : Tarsk::TextMstTable::Table()) {
+    if (!row->Id().starts_with("Title_")) continue;
+    ++titleRows;
+    EXPECT_NE(row->TextJa(), "") << row->Id();
+    EXPECT_NE(row->TextEn(), "") << row->Id();
+    if (row->Id().starts_with("Title_Jasrac") || row->Id() == "Title_NexTone") {
+      for (const std::string& text : {row->TextJa(), row->TextEn()}) {
+        std::size_t digits = 0, longest = 0;
+        for (const char c : text) longest = std::max(longest, digits = (c >= '0' && c <= '9') ? digits + 1 : 0);
+        EXPECT_LT(longest, 4u) << row->Id() << ": " << text;
+      }
+    }
+  }
+  EXPECT_GE(titleRows, 10);
 }
 
 TEST_F(TitleSceneTest, WithoutFlowsTheTitleStillShowsTheOfflineRoad) {
