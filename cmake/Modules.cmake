@@ -390,6 +390,19 @@ function(lumeva_link_components_everywhere)
   endwhile()
 endfunction()
 
+# lumeva_build_folder(VAR...): stops the configure unless each VAR names a folder inside the build
+# folder. A folder variable read before it is set is empty, and what is written into it would go
+# to the file system's root.
+function(lumeva_build_folder)
+  foreach(var IN LISTS ARGN)
+    cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${${var}}" NORMALIZE inside)
+    if(NOT DEFINED ${var} OR NOT inside OR "${${var}}" STREQUAL "${CMAKE_BINARY_DIR}")
+      message(FATAL_ERROR "${var} (\"${${var}}\") is no folder inside the build folder ${CMAKE_BINARY_DIR}: "
+                          "it is used before it is set, or set outside")
+    endif()
+  endforeach()
+endfunction()
+
 # Pictures are drawn from SVG by rsvg-convert through scripts/draw_svg.sh, which keeps the drawn
 # pictures in a cache every build tree and checkout shares (the same SVG and options give the
 # same picture).

@@ -4,6 +4,22 @@
 # Both builds treat warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# The run writes only into the build folders and the tree's ignored paths: what `git status`
+# shows of the tree and what the file system's top level holds are taken now and compared at
+# the end, and a run that changed either fails (a folder path that is empty where the build
+# used it once wrote the package's album to /Album).
+tree_status() { git status --porcelain=v1 --untracked-files=all 2>/dev/null || echo "(no git checkout)"; }
+top_level() { ls -A /; }
+tree_before=$(tree_status)
+top_before=$(top_level)
+unchanged() {
+  [ "$2" = "$3" ] && return 0
+  echo "== the run changed $1 =="
+  diff <(echo "$2") <(echo "$3") || true
+  return 1
+}
+
 bash scripts/setup.sh
 jobs=$(nproc)
 build_jobs=$(bash scripts/build_jobs.sh)
@@ -95,4 +111,6 @@ else
   cat build/release-build.log
   status=1
 fi
+unchanged "the tree's git status" "$tree_before" "$(tree_status)" || status=1
+unchanged "the file system's top level" "$top_before" "$(top_level)" || status=1
 exit $status

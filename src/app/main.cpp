@@ -53,9 +53,15 @@ bool WritePng(Engine::Texture2D* picture, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The client's status lines are written as they happen, also into a file or a pipe.
+  std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
   App::LaunchOptions defaults;
   defaults.content = LUMEVA_DEFAULT_CONTENT;
   const App::LaunchParse parsed = App::Launch::Parse(argc, argv, defaults);
+  if (parsed.help) {
+    std::fputs(App::Launch::Usage(), stdout);
+    return 0;
+  }
   if (!parsed.options) {
     std::fprintf(stderr, "lumeva: %s\n%s", parsed.error.c_str(), App::Launch::Usage());
     return 2;

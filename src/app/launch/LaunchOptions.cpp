@@ -40,6 +40,13 @@ bool ParseSize(const char* text, int& width, int& height) {
   return true;
 }
 
+// The arguments followed by a value; --headless, --help and -h stand alone.
+bool TakesValue(std::string_view arg) {
+  static constexpr std::string_view kWithValue[] = {"--frames",   "--content", "--size",           "--screenshot",
+                                                   "--settings", "--server",  "--content-server", "--service-end"};
+  return std::find(std::begin(kWithValue), std::end(kWithValue), arg) != std::end(kWithValue);
+}
+
 bool Digits(std::string_view text, std::size_t at, std::size_t count, int& out) {
   if (at + count > text.size()) return false;
   int value = 0;
@@ -121,7 +128,7 @@ void SetServiceEnd(LaunchOptions& options, const std::string& name, const std::s
 }  // namespace
 
 const char* Launch::Usage() {
-  return "usage: lumeva [--frames N] [--content DIR] [--headless] [--size WxH] [--screenshot PATH]\n"
+  return "usage: lumeva [--help] [--frames N] [--content DIR] [--headless] [--size WxH] [--screenshot PATH]\n"
          "              [--settings FILE] [--server URL] [--content-server URL] [--service-end DATE|never|table]\n"
          "  N > 0 (default: 180 headless; in a window until it is closed); the screenshot is\n"
          "  taken after the last frame. --server is the game server, --content-server the content\n"
@@ -178,6 +185,12 @@ void Launch::ReadSettings(const std::string& text, LaunchOptions& options) {
 
 LaunchParse Launch::Parse(int argc, const char* const* argv, LaunchOptions options) {
   const auto fail = [](std::string why) { return LaunchParse{std::nullopt, std::move(why)}; };
+  // A request for the usage is answered before anything is read.
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") return LaunchParse{std::nullopt, {}, true};
+    if (TakesValue(arg)) ++i;
+  }
   // The settings file first: what the command line gives is put over it.
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--settings") != 0) continue;
@@ -199,11 +212,7 @@ LaunchParse Launch::Parse(int argc, const char* const* argv, LaunchOptions optio
         options.headless = true;
         continue;
       }
-      if (!hasValue) return fail(arg == "--frames" || arg == "--content" || arg == "--size" || arg == "--screenshot" ||
-                                         arg == "--settings" || arg == "--server" || arg == "--content-server" ||
-                                         arg == "--service-end"
-                                     ? arg + " needs a value"
-                                     : "unknown argument " + arg);
+      if (!hasValue) return fail(TakesValue(arg) ? arg + " needs a value" : "unknown argument " + arg);
       const std::string value = argv[++i];
       if (arg == "--frames") {
         long frames = 0;

@@ -45,6 +45,9 @@ struct LaunchParse {
   std::optional<LaunchOptions> options;
   // Why the arguments were refused (options empty); empty with options.
   std::string error;
+  // --help or -h was given (as an argument, not as an option's value): the usage is asked for,
+  // with neither options nor an error, whatever else the arguments hold.
+  bool help = false;
 };
 
 class Launch {

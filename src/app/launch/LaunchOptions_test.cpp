@@ -55,6 +55,30 @@ TEST(LaunchArgumentsTest, BadArgumentsAreRefusedWithTheReason) {
   }
 }
 
+TEST(LaunchArgumentsTest, HelpAsksForTheUsageBeforeAnythingIsRead) {
+  const std::vector<std::string> asks[] = {
+      {"--help"},
+      {"-h"},
+      {"--frames", "5", "-h", "--headless"},
+      {"--what", "--help"},
+      {"--settings", "/nonexistent/settings.json", "--help"},
+      {"--server", "http://example.com", "-h"},
+  };
+  for (const auto& args : asks) {
+    const auto parsed = ParseArgs(args);
+    EXPECT_TRUE(parsed.help) << args[0];
+    EXPECT_FALSE(parsed.options) << args[0];
+    EXPECT_EQ(parsed.error, "") << args[0];
+  }
+  // As an option's value, -h is that value.
+  const auto named = ParseArgs({"--screenshot", "-h"});
+  EXPECT_FALSE(named.help);
+  ASSERT_TRUE(named.options) << named.error;
+  EXPECT_EQ(named.options->screenshot, "-h");
+  EXPECT_FALSE(ParseArgs({"--headless"}).help);
+  EXPECT_NE(std::string(Launch::Usage()).find("--help"), std::string::npos);
+}
+
 TEST(LaunchArgumentsTest, ServersAndTheServiceEndAreTaken) {
   const auto parsed = ParseArgs({"--server", "http://127.0.0.1:8080", "--content-server", "https://cdn.example/root/", "--service-end",
                                  "2099-01-01 00:00:00", "--headless", "--frames", "5", "--size", "640x360"});

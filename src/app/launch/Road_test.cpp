@@ -15,6 +15,7 @@
 #include "lumeva/terms/TermsOfService.h"
 #include "tarsk/boot/AssetVersion.h"
 #include "tarsk/data/save/OptionSaveData.h"
+#include "tarsk/enums/RESULT_CODE.h"
 
 namespace {
 
@@ -133,5 +134,58 @@ TEST_F(ClientRoad, OnlineReturningPlayerLogsInToTheGame) {
   EXPECT_FALSE(Logged("LoadAsset Error")) << Trail();
   Picture("online_home");
 }
+
+// The asset hash is refused with a code that does not reset the application: after its dialog
+// (15) or silently (18). The title's set-up ends there and the title offers a retry; a tap on
+// its words runs the set-up again, which this time reaches the tap prompt and the login.
+struct RefusedAssetHash {
+  const char* name;
+  Tarsk::RESULT_CODE code;
+  bool dialog;
+};
+
+class AssetHashRefusal : public App::Testing::ClientRoadTest, public ::testing::WithParamInterface<RefusedAssetHash> {};
+
+TEST_P(AssetHashRefusal, TheTitleOffersARetryWhoseTapRunsTheSetUpAgain) {
+  const RefusedAssetHash& refusal = GetParam();
+  const auto launch = StartPeers();
+  ::Testing::ApiAnswer refused;
+  refused.code = static_cast<std::int32_t>(refusal.code);
+  peers->api->Script("asset_hash_get", refused);
+  Boot(launch);
+  bool dialogShown = false;
+  ASSERT_TRUE(Until([&] {
+    if (ShownIdle("SystemDialog/Slot0")) {  // its one button
+      dialogShown = true;
+      Tap("SystemDialog/Slot0");
+    }
+    return ShownIdle("TapToRetry") && !ClientDriver::Shown("SystemDialog");
+  }, 90)) << Trail();
+  EXPECT_EQ(dialogShown, refusal.dialog);
+  EXPECT_EQ(Calls("asset_hash_get"), 1u) << Trail();
+  EXPECT_FALSE(ClientDriver::Shown("TapToStart"));
+  EXPECT_EQ(ClientDriver::ActiveScene(), "TitleScene");
+  Engine::SceneObject* root = ClientDriver::Find("TitleScene");
+  const auto* title = root != nullptr ? root->GetComponent<Lumeva::TitleScene>() : nullptr;
+  ASSERT_NE(title, nullptr);
+  EXPECT_TRUE(title->OffersRetry());
+  // It stays offered: nothing resets the application.
+  driver.Run(3 * kSecond);
+  EXPECT_TRUE(ShownIdle("TapToRetry")) << Trail();
+  EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "TitleScene"), 1);
+
+  Tap("TapToRetry/Label");
+  ASSERT_TRUE(Until(&OnTitleWithThePrompt, 90)) << Trail();
+  EXPECT_EQ(Calls("asset_hash_get"), 2u) << Trail();
+  EXPECT_FALSE(ClientDriver::Shown("TapToRetry"));
+  EXPECT_EQ(Calls("start"), 0u);
+  ASSERT_NO_FATAL_FAILURE(FirstOnlineLogin(false));
+  EXPECT_TRUE(peers->api->Problems().empty()) << Trail();
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, AssetHashRefusal,
+                         ::testing::Values(RefusedAssetHash{"AfterItsDialog", Tarsk::RESULT_CODE::ERROR_FUNCTION_LOCK, true},
+                                           RefusedAssetHash{"Silently", Tarsk::RESULT_CODE::ERROR_USER_STAMINA_SHORTAGE, false}),
+                         [](const ::testing::TestParamInfo<RefusedAssetHash>& info) { return std::string(info.param.name); });
 
 }  // namespace

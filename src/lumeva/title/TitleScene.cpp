@@ -92,6 +92,7 @@ void TitleScene::Init() {
     };
   }
   SetMenuButtonEnable(false);
+  SetActive(m_retryObject.Get(), false);
   SetActive(m_defaultObject.Get(), false);
   SetActive(m_bgImage_2, false);
   SetActive(m_Title.Get(), false);
@@ -135,9 +136,27 @@ void TitleScene::Init() {
   }));
 }
 
+// The dialogs of most cancels (maintenance, network errors) reset the application when closed,
+// which loads the title again; a result code that does not reset (after its dialog, or silent)
+// would leave the title without a way on. So the title offers a retry: a tap runs the set-up
+// again.
 void TitleScene::CancelInit() {
   m_InitChain.Clear();
   Tarsk::Fade::FadeInImmediate(nullptr);
+  // The title's own white covers would hide the offer.
+  SetActive(m_frontFadeImage, false);
+  SetActive(m_frontFadeImage_2, false);
+  SetActive(m_retryObject.Get(), true);
+  Engine::Ref<TitleScene> self(this);
+  m_OnPressBg = [self] {
+    if (self) self->RetryInit();
+  };
+}
+
+void TitleScene::RetryInit() {
+  m_OnPressBg = nullptr;
+  Tarsk::SoundManager::PlaySe(std::string(kTapSe), Tarsk::SoundManager::DefaultSePlayOption);
+  Init();
 }
 
 void TitleScene::SetMenuButtonEnable(bool sw) {
@@ -511,7 +530,7 @@ void TitleScreenDefaultController::Start() {
 }
 
 // Component registration: the fields templates may set.
-LUMEVA_COMPONENT_DEFINE(TitleScene, "Lumeva.TitleScene", m_bgButton, m_menuButton, m_menuObject, m_movieRoot, m_bgImage_2, m_frontFadeImage, m_frontFadeImage_2, m_skipMovieTime_1, m_skipMovieTime_2, m_menuDialog, m_Title, m_defaultObject, m_customParentObject, m_uiPartsLayout, m_ServiceEndDialogPrefab, m_ServiceEndStartDialogPrefab, m_TermsOfServiceEndDialogPrefab);
+LUMEVA_COMPONENT_DEFINE(TitleScene, "Lumeva.TitleScene", m_bgButton, m_menuButton, m_menuObject, m_movieRoot, m_bgImage_2, m_frontFadeImage, m_frontFadeImage_2, m_skipMovieTime_1, m_skipMovieTime_2, m_menuDialog, m_Title, m_defaultObject, m_customParentObject, m_uiPartsLayout, m_retryObject, m_ServiceEndDialogPrefab, m_ServiceEndStartDialogPrefab, m_TermsOfServiceEndDialogPrefab);
 LUMEVA_COMPONENT_DEFINE(TitleScreenDefaultController, "Lumeva.TitleScreenDefaultController", m_Image, m_Sprites);
 
 }  // namespace Lumeva

@@ -1,6 +1,7 @@
 #pragma once
 // TitleScene: the title screen, loaded as the only scene after the logo and after every reset.
-// It runs the core set-up and the title initialisation, plays the title, and then either
+// It runs the core set-up and the title initialisation (offering a retry on a tap when that is
+// cancelled), plays the title, and then either
 // waits for a tap and logs in (while the service runs) or boots offline by itself and offers
 // the offline buttons: the service-end information, the member album and the title list
 // (after the end of the service). The flows it runs come through TitleFlows.
@@ -65,6 +66,8 @@ class TitleScene : public Fenlow::FenlowBehaviour, public Tarsk::ISceneType {
 
   bool IsLogin() const { return m_isLogin; }
   bool HasTapHandler() const { return static_cast<bool>(m_OnPressBg); }
+  // The set-up was cancelled and the title offers to run it again on a tap.
+  bool OffersRetry() const { return m_retryObject && m_retryObject->activeSelf(); }
   Tarsk::TitleScreenUiPartsLayout* UiPartsLayout() const { return m_uiPartsLayout.Get(); }
   ServiceEndDialog* ServiceEndDialogObject() const { return m_ServiceEndDialog.Get(); }
   ServiceEndStartDialog* ServiceEndStartDialogObject() const { return m_ServiceEndStartDialog.Get(); }
@@ -81,6 +84,7 @@ class TitleScene : public Fenlow::FenlowBehaviour, public Tarsk::ISceneType {
  private:
   void Init();
   void CancelInit();
+  void RetryInit();
   void PlayTitleSeq();
   void StartTitleLoop(Action onEnded);
   void SetTitlePrefab();
@@ -106,6 +110,8 @@ class TitleScene : public Fenlow::FenlowBehaviour, public Tarsk::ISceneType {
   Engine::Ref<Engine::SceneObject> m_defaultObject;
   Engine::Ref<Engine::SceneObject> m_customParentObject;
   Engine::Ref<Tarsk::TitleScreenUiPartsLayout> m_uiPartsLayout;
+  // "tap to retry", shown after a cancelled set-up.
+  Engine::Ref<Engine::SceneObject> m_retryObject;
   // The dialogs' template paths, loaded and created on the dialog canvas on first use.
   std::string m_ServiceEndDialogPrefab = "UI/Title/ServiceEndDialog";
   std::string m_ServiceEndStartDialogPrefab = "UI/Title/ServiceEndStartDialog";

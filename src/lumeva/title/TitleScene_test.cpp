@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 #include "tarsk/ui/webview/ClientIdentity.h"
@@ -252,13 +254,63 @@ TEST_F(TitleSceneTest, WhileTheServiceRunsOneTapStartsOneLoginAndACancelWaitsFor
   EXPECT_EQ(flows->handOvers, std::vector<bool>{false});
 }
 
-TEST_F(TitleSceneTest, ACancelledInitialisationLeavesTheTitleWithoutATapHandler) {
+// A cancelled initialisation plays no title and starts no login; the title offers a retry, and
+// each tap on it runs the whole set-up once more, until one goes through to the title.
+TEST_F(TitleSceneTest, ACancelledInitialisationOffersARetryThatRunsTheSetUpAgain) {
   flows->cancelInit = true;
   Load();
   Frames(120);
   EXPECT_EQ(flows->init, 1);
-  EXPECT_FALSE(scene->HasTapHandler());
   EXPECT_FALSE(Find("MovieRoot")->activeSelf());
+  EXPECT_FALSE(Shown("UiParts/TapToStart"));
+  ASSERT_TRUE(scene->OffersRetry());
+  EXPECT_TRUE(Shown("UiParts/TapToRetry"));
+  EXPECT_FALSE(Shown("FrontFade"));
+  EXPECT_FALSE(Shown("FrontFade2"));
+  EXPECT_EQ(Find("UiParts/TapToRetry/Label")->GetComponent<Tarsk::TextMeshUI>()->GetText(),
+            Tarsk::TextMstTable::GetText("Title_TapToRetry"));
+  EXPECT_NE(Tarsk::TextMstTable::GetText("Title_TapToRetry"), "");
+  ASSERT_TRUE(scene->HasTapHandler());
+
+  auto* bg = Find("BgButton")->GetComponent<Tarsk::ButtonEvent>();
+  bg->SimulateClick();
+  EXPECT_EQ(flows->core, 2);
+  EXPECT_EQ(flows->init, 2);
+  EXPECT_EQ(flows->boots, 0);
+  EXPECT_TRUE(scene->OffersRetry());  // cancelled again: offered again
+  Frames(120);
+  EXPECT_FALSE(Find("MovieRoot")->activeSelf());
+
+  flows->cancelInit = false;
+  bg->SimulateClick();
+  EXPECT_EQ(flows->init, 3);
+  EXPECT_FALSE(scene->OffersRetry());
+  // The tap that retried started no login; the title's own tap does, once the title has played.
+  EXPECT_EQ(flows->boots, 0);
+  ASSERT_TRUE(RunUntil([&] { return Shown("UiParts/TapToStart") && scene->HasTapHandler(); }));
+  EXPECT_TRUE(Find("MovieRoot")->activeSelf());
+  bg->SimulateClick();
+  EXPECT_EQ(flows->boots, 1);
+}
+
+// The title's sample texts read in both languages, and its licence notices carry no licence
+// number (the sample's rights holders are fictional).
+TEST_F(TitleSceneTest, TheShippedTitleTextsAreFilledAndItsNoticesCarryNoLicenceNumber) {
+  int titleRows = 0;
+  for (const auto& row : Tarsk::TextMstTable::Table()) {
+    if (!row->Id().starts_with("Title_")) continue;
+    ++titleRows;
+    EXPECT_NE(row->TextJa(), "") << row->Id();
+    EXPECT_NE(row->TextEn(), "") << row->Id();
+    if (row->Id().starts_with("Title_Jasrac") || row->Id() == "Title_NexTone") {
+      for (const std::string& text : {row->TextJa(), row->TextEn()}) {
+        std::size_t digits = 0, longest = 0;
+        for (const char c : text) longest = std::max(longest, digits = (c >= '0' && c <= '9') ? digits + 1 : 0);
+        EXPECT_LT(longest, 4u) << row->Id() << ": " << text;
+      }
+    }
+  }
+  EXPECT_GE(titleRows, 10);
 }
 
 TEST_F(TitleSceneTest, WithoutFlowsTheTitleStillShowsTheOfflineRoad) {

@@ -44,7 +44,7 @@ TEST_F(SampleDataTest, EverySampleTableLoadsAndRefersToExistingRows) {
                                 DateConditionMstTable::AssetPath, DateConditionOthersMstTable::AssetPath})
     LoadSample(path);
 
-  EXPECT_EQ(TextMstTable::Count(), 2494);
+  EXPECT_EQ(TextMstTable::Count(), 2495);
   EXPECT_EQ(TextMstTable::GetText(TextId::Button_Close), "閉じる");
   EXPECT_EQ(ConstMstTable::Count(), 190);
   EXPECT_FALSE(FunctionLockMstTable::IsLocked(FunctionLockId::MULTI_LIVE));

@@ -144,7 +144,8 @@ class ClientRoadTest : public ::Testing::EngineTest {
     ASSERT_TRUE(Until(&OnTitleWithThePrompt, 90)) << Trail();
     EXPECT_FALSE(Lumeva::LumevaGameUtil::IsGameClosed());
     if (pictures) Picture("online_title");
-    Tap("BgButton");
+    // A player taps the words first: they pass the tap on to the title's tap handler.
+    Tap("TapToStart/Label");
     ASSERT_TRUE(Until([] { return ShownIdle("AgreeDialog"); }, 60)) << Trail();
     if (pictures) Picture("online_terms");
     Tap("Agree");

@@ -20,7 +20,7 @@ bool LoadTitleTexts() {
   return MstTesting::WriteAndLoad<TextMstTable>(
       "id,text_ja,text_en,master_release_label_id\nTitle_AppliVersion,Ver. {0},Ver. {0},1\n"
       "Title_UserId,ユーザーID：{0},User ID: {0},1\n"
-      "Title_JasracGoogle,JASRAC許諾第9027432005Y45040号,JASRAC 9027432005Y45040,1\n");
+      "Title_JasracGoogle,楽曲利用許諾：架空音楽権利協会,Music licence: Fictional Music Rights Society,1\n");
 }
 
 class TitleLayoutTest : public Testing::DialogTest {
@@ -68,7 +68,7 @@ TEST_F(TitleLayoutTest, LabelsAndNoticeAreasFollowTheUserAndTheServicePeriod) {
     if (c.userShown) {
       EXPECT_EQ(Text("UserId"), "ユーザーID：" + std::to_string(c.userId));
     }
-    EXPECT_EQ(Text("Jasrac/Text"), "JASRAC許諾第9027432005Y45040号");
+    EXPECT_EQ(Text("Jasrac/Text"), "楽曲利用許諾：架空音楽権利協会");
     EXPECT_EQ(Child("Jasrac")->activeSelf(), c.noticeShown);
     EXPECT_EQ(Child("MiddlewareCredit")->activeSelf(), c.noticeShown);
   }
