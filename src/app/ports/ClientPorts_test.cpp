@@ -14,7 +14,6 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Player.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/audio/AudioEngine.h"
@@ -26,6 +25,7 @@
 #include "lumeva/options/OptionScene.h"
 #include "tarsk/data/model/OfferStatePort.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/data/save/ReadMarkSaveData.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/network/Protocol.h"
 #include "tarsk/network/TransportPorts.h"
@@ -249,10 +249,10 @@ TEST_F(ClientPortsTest, SubMenuBgmSwitchPersistsAndSetsTheBgmVolume) {
   services.SaveForceBgmOff(false);
   EXPECT_FLOAT_EQ(Tarsk::SoundManager::GetVolumeBgm(), 0.6f);
   EXPECT_FALSE(services.ForceBgmOff());
-  // The album notice is remembered in the preferences.
+  // The album notice is remembered in the dialog save data (read back from its file).
   EXPECT_FALSE(services.IsViewedAlbumDownloadNotice());
   services.SaveViewedAlbumDownloadNotice();
-  Engine::PlayerPrefs::Reload();
+  EXPECT_TRUE(Tarsk::Data::SaveData::DialogSaveData::Load().IsViewedAlbumDownloadNotice());
   EXPECT_TRUE(services.IsViewedAlbumDownloadNotice());
 }
 
