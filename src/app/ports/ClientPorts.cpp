@@ -1,6 +1,7 @@
 #include "app/ports/ClientPorts.h"
 
 #include "app/ports/ManagerEdges.h"
+#include "app/ports/MissionEdges.h"
 #include "app/ports/PlatformEdges.h"
 #include "app/ports/TitleEdges.h"
 #include "app/ports/ShellEdges.h"
@@ -193,6 +194,8 @@ void ClientPorts::Install() {
   Engine::DeviceScreen::SetPort(std::make_shared<DesktopDeviceScreen>());
   // The game-state managers behind the data model, the nodes, the shell and the home screen.
   InstallManagerEdges();
+  // The screens a mission's challenge button leads to.
+  InstallMissionEdges();
   // The platform library's desktop form.
   InstallPlatformEdges();
   // The title screen's login flows and menu.
@@ -261,7 +264,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"stamina for the live utilities", client, &Tarsk::StaminaUtils::Settings::IsStaminaSourceInstalled},
       {"gacha mission notices", client, &Tarsk::MissionNoticeRoute::IsAutoNoticeQueueInstalled},
       {"ShopSaveDataPort", client, &Tarsk::ShopSaveDataPort::IsInstalled},
-      {"MissionChallengePort", "owned by the mission screens", &Tarsk::MissionChallengePort::IsInstalled},
+      {"MissionChallengePort", client, &Tarsk::MissionChallengePort::IsInstalled},
       {"mission-clear notices", "owned by the mission notice channel", &Tarsk::MissionNoticeRoute::IsMissionClearNoticeInstalled},
       {"battery check option store", client, &Tarsk::BatteryQuantityCheckWindow::IsOptionStoreInstalled},
       {"Bluetooth notice option saver", client, &Tarsk::BluetoothNotificationDialog::IsOptionSaverInstalled},

@@ -2,8 +2,9 @@
 // The client's composition root: every port of the client gets its real implementation here,
 // in one call at boot (the lumeva program makes it before anything runs). A port that stands
 // for a platform the desktop lacks gets the desktop's form: it logs what it was asked and
-// answers as the desktop would. Ports whose owners are not built yet (the game-state managers,
-// some screens) keep their defaults; Table() names them with their owner.
+// answers as the desktop would. A few ports are installed later by the part of the client that
+// owns them (a master table as it loads, the login, the home screen, the notice channels);
+// Table() names those with their owner.
 
 #include <functional>
 #include <string>

@@ -15,7 +15,6 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Player.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/audio/AudioEngine.h"
@@ -32,6 +31,9 @@
 #include "lumeva/options/OptionScene.h"
 #include "tarsk/data/model/OfferStatePort.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/data/save/ReadMarkSaveData.h"
+#include "tarsk/data/model/MissionChallengePort.h"
+#include "tarsk/scene/SceneController.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/network/Protocol.h"
 #include "tarsk/network/TransportPorts.h"
@@ -258,10 +260,10 @@ TEST_F(ClientPortsTest, SubMenuBgmSwitchPersistsAndSetsTheBgmVolume) {
   services.SaveForceBgmOff(false);
   EXPECT_FLOAT_EQ(Tarsk::SoundManager::GetVolumeBgm(), 0.6f);
   EXPECT_FALSE(services.ForceBgmOff());
-  // The album notice is remembered in the preferences.
+  // The album notice is remembered in the dialog save data (read back from its file).
   EXPECT_FALSE(services.IsViewedAlbumDownloadNotice());
   services.SaveViewedAlbumDownloadNotice();
-  Engine::PlayerPrefs::Reload();
+  EXPECT_TRUE(Tarsk::Data::SaveData::DialogSaveData::Load().IsViewedAlbumDownloadNotice());
   EXPECT_TRUE(services.IsViewedAlbumDownloadNotice());
 }
 
@@ -302,6 +304,31 @@ TEST_F(ClientPortsTest, TheSubMenuHoldingsEntryOpensTheHoldingsTabAndReturnsToTh
   for (int i = 0; i < 60 && closed == 0; ++i) Frames(1);
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// A mission's challenge button reaches the scene stack: the top it reads is the stack's, and
+// the wipe's preparation calls back once with its input lock released.
+TEST_F(ClientPortsTest, MissionChallengesReachTheSceneStackAndTheWipe) {
+  Boot();
+  auto screens = Tarsk::MissionChallengePort::Screens();
+  EXPECT_EQ(screens->TopSceneType(), Tarsk::SceneController::TopSceneType());
+  int ready = 0;
+  screens->PreparePlay(System::Action<>([&ready] { ++ready; }));
+  for (int i = 0; i < 60 && ready == 0; ++i) Frames(1);
+  EXPECT_EQ(ready, 1);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  // The browser gets the address the mission names.
+  struct Browser final : Engine::IExternalBrowserPort {
+    std::vector<std::string> opened;
+    bool Open(const std::string& url) override {
+      opened.push_back(url);
+      return true;
+    }
+  };
+  auto browser = std::make_shared<Browser>();
+  Engine::ExternalBrowser::SetPort(browser);
+  screens->OpenExternalBrowser("https://social.example.com/lumeva");
+  EXPECT_EQ(browser->opened, (std::vector<std::string>{"https://social.example.com/lumeva"}));
 }
 
 TEST_F(ClientPortsTest, TheLiveAndTheSoundManagerReadTheStoredOptions) {

@@ -3,12 +3,14 @@
 
 #include "app/ports/ShellEdges.h"
 #include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
 #include "lumeva/album/TakeOverDialog.h"
 #include "lumeva/event/EventSelectScene.h"
 #include "lumeva/help/HelpScene.h"
 #include "lumeva/options/OptionScene.h"
 #include "lumeva/serialcode/SerialCodeScene.h"
+#include "lumeva/terms/TermsOfService.h"
+#include "lumeva/transfer/DataTakeOverIssueScene.h"
+#include "lumeva/transfer/QXAlignmentDialog.h"
 #include "lumeva/shop/purchase/ConfirmMedalScene.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "lumeva/shop/scene/StaminaChargeScene.h"
@@ -19,7 +21,8 @@
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/save/MngSaveData.h"
-#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/platform/games/Achievement.h"
+#include "tarsk/platform/games/SocialApi.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/shell/ShellPorts.h"
 #include "tarsk/ui/shell/SubMenuDialog.h"
@@ -29,14 +32,11 @@ namespace App {
 
 namespace {
 
-// The screens and platform services the main shell opens. The saved switches live in the
-// preferences; screens that are not built yet and the platform games service, which the
-// desktop has not, are logged and answered as closed or failed at once.
+// The screens and platform services the main shell opens. The saved switches live in their
+// save sections (the options, the dialogs); the games service is the one the platform
+// installed behind the social facade.
 class ClientShellServices final : public Tarsk::IShellServices {
  public:
-  static constexpr const char* kViewedAlbumNoticeKey = "Dialog.IsViewedAlbumDownloadNotice";
-  static constexpr const char* kSocialLoginKey = "Option.IsSocialLoginEnable";
-
   bool IsEnableNavigation(std::string_view navigationId) const override {
     return Tarsk::Navigation::IsEnableNavigation(std::string(navigationId));
   }
@@ -69,21 +69,26 @@ class ClientShellServices final : public Tarsk::IShellServices {
     Engine::Log::Warning("lumeva: no event " + std::to_string(eventId) + " to open");
   }
   void OpenOverlay(Tarsk::SubMenuOverlay overlay, System::Action<> onClosed) override {
-    // The options close back to the menu whichever way they end.
-    if (overlay == Tarsk::SubMenuOverlay::Option)
-      return Lumeva::OptionScene::Open(onClosed, onClosed, Tarsk::LIVE_LEVEL::NORMAL, false);
-    // The serial codes call back when their selection closes (the menu then reopens and reads
-    // its serial-code badge again); the sub-menu has no present-box badge to refresh.
-    if (overlay == Tarsk::SubMenuOverlay::SerialCode) return Lumeva::SerialCodeScene::Open(nullptr, onClosed);
-    // The gem holdings open on their holdings tab and call back once when they close (or
-    // could not open).
-    if (overlay == Tarsk::SubMenuOverlay::ConfirmMedal)
-      return Lumeva::ConfirmMedalScene::Open(Tarsk::MngCurrencyData::ChargeGemAmount(), Tarsk::MngCurrencyData::FreeGemAmount(),
-                                             Tarsk::MngCurrencyData::TotalGemAmount(), onClosed,
-                                             Lumeva::ConfirmMedalScene::FirstTab::Before);
-    if (overlay == Tarsk::SubMenuOverlay::Help) return Lumeva::HelpScene::Open(onClosed);
-    if (overlay == Tarsk::SubMenuOverlay::AlbumTakeOver) return static_cast<void>(Lumeva::Scripts::Album::TakeOverDialog::Open(nullptr, onClosed));
-    NotBuilt("overlay " + std::to_string(static_cast<int>(overlay)));
+    using Overlay = Tarsk::SubMenuOverlay;
+    switch (overlay) {
+      // The options close back to the menu whichever way they end.
+      case Overlay::Option: return Lumeva::OptionScene::Open(onClosed, onClosed, Tarsk::LIVE_LEVEL::NORMAL, false);
+      // The serial codes call back when their selection closes (the menu then reopens and
+      // reads its serial-code badge again); the sub-menu has no present-box badge to refresh.
+      case Overlay::SerialCode: return Lumeva::SerialCodeScene::Open(nullptr, onClosed);
+      // The gem holdings open on their holdings tab and call back once when they close (or
+      // could not open).
+      case Overlay::ConfirmMedal:
+        return Lumeva::ConfirmMedalScene::Open(Tarsk::MngCurrencyData::ChargeGemAmount(), Tarsk::MngCurrencyData::FreeGemAmount(),
+                                               Tarsk::MngCurrencyData::TotalGemAmount(), onClosed,
+                                               Lumeva::ConfirmMedalScene::FirstTab::Before);
+      case Overlay::Help: return Lumeva::HelpScene::Open(onClosed);
+      case Overlay::AlbumTakeOver: return static_cast<void>(Lumeva::Scripts::Album::TakeOverDialog::Open(nullptr, onClosed));
+      case Overlay::DataTakeOver: return Lumeva::DataTakeOverIssueScene::Open(onClosed);
+      case Overlay::Terms: return Lumeva::TermsOfServiceScene::Open(onClosed, Lumeva::TermsOfServiceScene::PAGE_TYPE::Terms);
+      // The alignment dialog calls back once when it closes (or could not be made).
+      case Overlay::QXAlignment: return static_cast<void>(Lumeva::QXAlignmentDialog::OpenDialog(nullptr, onClosed));
+    }
     onClosed.Call();
   }
   bool IsZOL1Migrate() const override { return Tarsk::MngUserData::IsZOL1Migrate(); }
@@ -95,25 +100,30 @@ class ClientShellServices final : public Tarsk::IShellServices {
     const auto saved = Tarsk::SoundManager::GetSavedVolumes();
     Tarsk::SoundManager::SetVolumeBgm(saved.forceBgmOff ? 0.0f : saved.bgm);
   }
-  bool IsViewedAlbumDownloadNotice() const override { return Engine::PlayerPrefs::GetInt(kViewedAlbumNoticeKey, 0) != 0; }
+  bool IsViewedAlbumDownloadNotice() const override { return Tarsk::MngSaveData::DialogSaveData().IsViewedAlbumDownloadNotice(); }
   void SaveViewedAlbumDownloadNotice() override {
-    Engine::PlayerPrefs::SetInt(kViewedAlbumNoticeKey, 1);
-    Engine::PlayerPrefs::Save();
+    auto& dialog = Tarsk::MngSaveData::DialogSaveData();
+    dialog.IsViewedAlbumDownloadNotice(true);
+    if (!dialog.Save()) Engine::Log::Warning("lumeva: the dialog save data was not written (album notice)");
   }
+  bool IsQXAlignment() const override { return Tarsk::MngUserData::IsQXAlignment(); }
+  bool IsSocialLogined() const override { return Tarsk::SocialApi::IsLogined(); }
   void SocialSignIn(System::Action<int> onResult) override {
-    Engine::Log::Message("lumeva: no platform games service on the desktop: sign-in fails");
-    onResult.Call(1);
+    Tarsk::SocialApi::SignIn(System::Action<Tarsk::SocialApi::Status, const std::string&>(
+        [onResult](Tarsk::SocialApi::Status status, const std::string&) { onResult.Call(static_cast<int>(status)); }));
   }
-  void SaveSocialLoginEnable(bool value) override {
-    Engine::PlayerPrefs::SetInt(kSocialLoginKey, value ? 1 : 0);
-    Engine::PlayerPrefs::Save();
-  }
-  void ShowAchievements() override { Engine::Log::Message("lumeva: no platform games service on the desktop: no achievements"); }
-
- private:
-  static void NotBuilt(const std::string& what) {
-    Engine::Log::Message("lumeva: the " + what + " screen is not built yet");
-    if (auto* header = Tarsk::MainHeader::Object()) header->ShowShortMessage(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
+  void SaveSocialLoginEnable(bool value) override { Tarsk::MngSaveData::OptionSaveData().SaveIsSocialLogiEnable(value); }
+  // The achievement set loaded, the tutorial and rank achievements reported, then the games
+  // service's own screen; nothing shows when the set does not load.
+  void ShowAchievements() override {
+    Tarsk::Achievement::Init(System::Action<bool>([](bool loaded) {
+      if (!loaded) return Engine::Log::Message("lumeva: the achievements did not load; none are shown");
+      Tarsk::Achievement::CheckAchievementTutorial(Tarsk::TutorialController::IsTutorialDone(), System::Action<>([] {
+        const std::int32_t rank = Tarsk::MngUserData::Rank();
+        Tarsk::Achievement::CheckAchievementRank(rank < 0 ? 0u : static_cast<std::uint32_t>(rank),
+                                                 System::Action<>([] { Tarsk::SocialApi::OpenAchievements(); }));
+      }));
+    }));
   }
 };
 

@@ -346,7 +346,7 @@ void StarEventTopScene::UseStarAssist(std::uint32_t liveId, Tarsk::LIVE_LEVEL le
   const auto eventData = Tarsk::MngEventData::GetEventData(m_CurrentEventId);
   if (!eventData) return;
   if (StarEventTopView::AssistTickets() < 1) return Event::ShowEventMessage(Tarsk::TextMstTable::GetText("Practice_ItemShortageAlert"));
-  if (!m_StarAssistsConfirmDialog) return Event::ShowEventMessage(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
+  if (!m_StarAssistsConfirmDialog) return Engine::Log::Error("event: the star-event top's template has no assist confirmation");
   std::weak_ptr<Tarsk::EventData> weak = eventData;
   m_StarAssistsConfirmDialog->Initialize(*eventData, Action([weak, liveId, level] {
                                            if (const auto e = weak.lock())

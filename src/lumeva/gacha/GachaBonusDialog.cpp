@@ -4,14 +4,13 @@
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "lumeva/reward/RewardDetailDialog.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/RewardUtils.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/scene/SceneController.h"
-#include "tarsk/scene/SceneRegistry.h"
-#include "tarsk/ui/shell/ShellPorts.h"
 
 namespace Lumeva::Scenes::Gacha {
 
@@ -74,10 +73,6 @@ void GachaBonusDialog::UpdateUI(Tarsk::MstPtr<Tarsk::ExchangeMst> exchangeMst, I
   InitUI();
 }
 
-void GachaBonusDialog::NotReady() {
-  Tarsk::ShellPorts::ShowShortMessage(m_ShortMessageDialog, TextMstTable::GetText("Common_ScreenNotReady"));
-}
-
 void GachaBonusDialog::InitUI() {
   if (m_LotteryBonusText) m_LotteryBonusText->SetText(TextMstTable::GetText("GachaTop_BonusCount_Dialog", m_bonusAmount));
   Engine::Ref<GachaBonusDialog> self(this);
@@ -93,18 +88,18 @@ void GachaBonusDialog::InitUI() {
       const bool shown = i < m_exhangeItemData.size();
       m_rows[i]->sceneObject()->SetActive(shown);
       if (!shown) continue;
-      m_rows[i]->OnRequestDetail = [self] {
-        if (self) self->NotReady();
+      // The reward's detail, worded as one the exchange can give.
+      m_rows[i]->OnRequestDetail = [reward = m_exhangeItemData[i] ? m_exhangeItemData[i]->ExchangeItemRewardMst() : nullptr] {
+        if (reward) RewardDetailDialog::Open(*reward, RewardDetailDialog::RewardTextType::CanBeAcquired, nullptr);
       };
       m_rows[i]->Init(m_exhangeItemData[i]);
     }
   }
   if (m_ExchangeButton) {
     m_ExchangeButton->sceneObject()->SetActive(m_exchangeMst != nullptr);
-    // The exchange item list is a screen of its own, not built yet.
+    // The exchange item list of the gacha's exchange, pushed over the gacha top.
     m_ExchangeButton->SetOnClick([self] {
       if (!self) return;
-      if (!Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::ExchangeItemListScene)) return self->NotReady();
       if (self->m_exchangeMst)
         Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::ExchangeItemListScene,
                                                   ExchangeSceneData::CreateInputData(self->m_exchangeMst));

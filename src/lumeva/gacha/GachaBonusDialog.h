@@ -11,7 +11,6 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
-#include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/icons/CardIcon.h"
 #include "tarsk/ui/icons/RewardIcon.h"
 
@@ -57,7 +56,6 @@ class GachaBonusDialog final : public Tarsk::DialogBase {
   void DoOnOpen() override { InitUI(); }
 
  private:
-  void NotReady();
   Engine::Ref<Tarsk::ButtonEvent> m_ExchangeButton;
   Engine::Ref<Tarsk::TextMeshUI> m_LotteryBonusText;
   Engine::Ref<GachaBonusScrollItem> m_RowTemplate;
@@ -65,7 +63,6 @@ class GachaBonusDialog final : public Tarsk::DialogBase {
   Items m_exhangeItemData;
   Tarsk::MstPtr<Tarsk::ExchangeMst> m_exchangeMst;
   std::vector<Engine::Ref<GachaBonusScrollItem>> m_rows;
-  Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
 
  public:
   LUMEVA_COMPONENT_DECLARE(GachaBonusDialog);

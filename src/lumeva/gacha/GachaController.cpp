@@ -7,7 +7,6 @@
 #include "lumeva/gacha/GachaSceneData.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/masterdata/TextMstTable.h"
-#include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/ui/shell/ShellPorts.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "system/EnumTraits.h"
@@ -176,9 +175,6 @@ void LeadToShop(GachaConfirmDialog* confirm, Engine::Ref<Tarsk::ShortMessageDial
   if (Tarsk::ShopUtils::CheckRejectPurchaseFlag())
     return Tarsk::ShellPorts::ShowShortMessage(shortMessage, Tarsk::TextMstTable::GetText("GemShop_ClosedGemShopMessage"));
   if (confirm && confirm->IsOpened()) {
-    // The shop is a screen of its own; until it is built the player is told so.
-    if (!Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::ShopScene))
-      return Tarsk::ShellPorts::ShowShortMessage(shortMessage, Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
     return Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::ShopScene);
   }
   if (confirm) confirm->Open(gacha, price, 0);

@@ -110,8 +110,8 @@ void OpenBonusItemGet(Engine::Component* owner, const Tarsk::GachaBonusItemData*
 Tarsk::MstPtr<Tarsk::ExchangeMst> GetExchangeMst(const Tarsk::LotteryMst& lotteryMst);
 std::vector<std::shared_ptr<Tarsk::ExchangeItemData>> GetExchangeItemDataArray(const Tarsk::LotteryMst& lotteryMst);
 // A lack of currency: while purchases are rejected a short message says so; with the
-// confirmation open the shop (a short message while the shop is not built); otherwise the
-// confirmation opens in its lack form.
+// confirmation open the shop is pushed over the gacha; otherwise the confirmation opens in its
+// lack form.
 void LeadToShop(GachaConfirmDialog* confirm, Engine::Ref<Tarsk::ShortMessageDialog>& shortMessage,
                 const GachaController::GachaPtr& gacha, const GachaController::PricePtr& price);
 }  // namespace GachaUtils

@@ -4,8 +4,8 @@
 #include "lumeva/gacha/GachaScene.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <fstream>
@@ -27,6 +27,8 @@
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/gacha/LotteryTables.h"
 #include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/testing/SceneTestSupport.h"
 #include "tarsk/data/model/OverflowUtils.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -360,11 +362,10 @@ TEST_P(GachaPictureTest, TheBonusDialogWithItsExchangeItems) {
 INSTANTIATE_TEST_SUITE_P(Screens, GachaPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
 
 // The road of a draw the player cannot pay: the confirmation in its lack form, whose button
-// leads to the shop; without a shop screen a short message says so. Nothing is sent and no
-// input lock is left.
+// pushes the shop over the gacha. Nothing is sent and no input lock is left.
 class GachaTopRoadTest : public GachaPictureTest {};
 
-TEST_P(GachaTopRoadTest, ALackOfGemsOpensTheLackFormWhoseButtonSaysSoWithoutAShop) {
+TEST_P(GachaTopRoadTest, ALackOfGemsOpensTheLackFormWhoseButtonOpensTheShop) {
   // Purchases allowed: the shipped constants without the reject switch.
   {
     std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / "const.csv");
@@ -375,18 +376,10 @@ TEST_P(GachaTopRoadTest, ALackOfGemsOpensTheLackFormWhoseButtonSaysSoWithoutASho
   }
   Tarsk::UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("UI/Dialogs/ShortMessageDialog")}});
   Tarsk::UIController::Initialize();
-  // The shipped screens without the shop (a client whose shop cannot be shown).
-  struct ScenesWithoutShop {
-    fs::path folder = fs::temp_directory_path() / ("lumeva-gacha-scenes-" + std::to_string(::getpid()));
-    ScenesWithoutShop() {
-      fs::create_directories(folder);
-      for (const auto& f : fs::directory_iterator(LUMEVA_UI_CONTENT "/scenes"))
-        if (f.path().filename() != "ShopScene.json") fs::copy_file(f.path(), folder / f.path().filename(), fs::copy_options::overwrite_existing);
-    }
-    ~ScenesWithoutShop() { fs::remove_all(folder); }
-  } scenes;
-  Tarsk::SceneRegistry::RegisterScenes(scenes.folder);
-  ASSERT_FALSE(Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::ShopScene));
+  // The shipped screens, the shop one that records its arrival.
+  Tarsk::SceneController::Init();
+  Testing::RegisterRecordingScene(Tarsk::SceneType::ShopScene);
+  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
   Tarsk::ProtocolData::Gem gem;
   gem.free = 1200;
   gem.total = 1200;
@@ -412,10 +405,13 @@ TEST_P(GachaTopRoadTest, ALackOfGemsOpensTheLackFormWhoseButtonSaysSoWithoutASho
             Tarsk::TextMstTable::GetText("Common_RedText", Tarsk::OverflowUtils::AdaptOverflowFormat_Gem(freeAfter, true)));
   EXPECT_NE(confirm->InfoText()->GetText().find(Tarsk::TextMstTable::GetText("GachaConfirm_Buy")), std::string::npos);
   confirm->MeetButton()->SimulateClick();
-  Frames(40);
-  ASSERT_NE(top->ShortMessage(), nullptr);
-  EXPECT_EQ(top->ShortMessage()->Text(), Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
+  for (int i = 0; i < 200 && (Tarsk::SceneController::IsSwitching() || Tarsk::InputManager::LockCount() > 0); ++i) Frames(1);
+  Frames(2);
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::ShopScene);
+  EXPECT_NE(std::find(Testing::SceneJournal::Get().entries.begin(), Testing::SceneJournal::Get().entries.end(), "Shop.Load(F)"),
+            Testing::SceneJournal::Get().entries.end());
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  Testing::SceneJournal::Get() = {};
 }
 
 // After a draw the result screen asks the store review check on every load and opens the

@@ -44,8 +44,6 @@
 #include "tarsk/records/recv/RecvNoticeRewardGetR.h"
 #include "tarsk/platform/notification/LocalNotificationManager.h"
 #include "tarsk/scene/ScenePorts.h"
-#include "tarsk/scene/SceneName.h"
-#include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
@@ -56,7 +54,6 @@
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/shell/MainFooter.h"
 #include "tarsk/ui/shell/MainHeader.h"
-#include "tarsk/ui/shell/ShellPorts.h"
 #include "tarsk/ui/tapeffect/TapEffectManager.h"
 
 namespace Tarsk::Home {
@@ -104,9 +101,6 @@ std::string ApiBase() {
   }
   return {};
 }
-
-// The name of a screen for the log.
-std::string NameOf(SceneType type) { return Tarsk::SceneName::GetSceneName(type); }
 
 }  // namespace
 
@@ -271,10 +265,6 @@ void HomeScene::BindFrontUIRequests() {
   });
   m_FrontUI->RequestPresentBox = Action([self] {
     if (!self) return;
-    if (!Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::PresentBoxScene)) {
-      self->ShowNotReady("present box");
-      return self->AutoHidingBackOn();
-    }
     PresentBoxScene::Open(Action([self] {
       if (self) self->AutoHidingBackOn();
     }));
@@ -285,11 +275,6 @@ void HomeScene::AutoHidingBackOn() {
   if (!m_FrontUI) return;
   m_FrontUI->IsEnableAutoImmersible = true;
   m_FrontUI->UpdateNotifications();
-}
-
-void HomeScene::ShowNotReady(const std::string& what) {
-  Engine::Log::Message("home: the " + what + " screen is not built yet");
-  Tarsk::ShellPorts::ShowShortMessage(m_ShortMessageDialog, Tarsk::TextMstTable::GetText(kNotReadyTextId));
 }
 
 // ---- enter and leave ----
@@ -681,8 +666,6 @@ void HomeScene::PreparePlay(Action onReady) {
 }
 
 void HomeScene::ChangeScene(Tarsk::SceneType sceneType, std::any inputData, bool isSinglePushScene) {
-  if (!Tarsk::SceneRegistry::HasScreen(sceneType) && sceneType != Tarsk::SceneType::MusicSelectScene)
-    return ShowNotReady(NameOf(sceneType));
   if (isSinglePushScene) CleanPushSceneSingle(sceneType, std::move(inputData));
   else PushSceneAdditive(sceneType, std::move(inputData));
 }
@@ -766,7 +749,7 @@ void HomeScene::OnFrontUIBannerRequest(const Tarsk::MstPtr<Tarsk::HomeBannerMst>
 
 void HomeScene::OpenAnnouncementWindow(const std::string& url, Action onClosedOnce) {
   if (!m_AnnouncementWindow) {
-    ShowNotReady("announcement");
+    Engine::Log::Error("home: the home template has no announcement window");
     return onClosedOnce.Call();
   }
   Engine::Ref<Tarsk::Home::AnnouncementWindow> window = m_AnnouncementWindow;
@@ -779,24 +762,16 @@ void HomeScene::OpenAnnouncementWindow(const std::string& url, Action onClosedOn
 }
 
 void HomeScene::OpenTheaterWindow(const std::string& url) {
-  if (!m_AnnouncementWindow) return ShowNotReady("theater");
+  if (!m_AnnouncementWindow) return Engine::Log::Error("home: the home template has no announcement window for the theater");
   m_AnnouncementWindow->OnClosedOnce = nullptr;
   m_AnnouncementWindow->Open(url, Tarsk::TextMstTable::GetText("Theater_DialogTitle"));
 }
 
 void HomeScene::OpenBeginnerMissionWindow(Action onClosedOnce) {
-  if (!Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::BeginnerMissionScene)) {
-    ShowNotReady("beginner mission");
-    return onClosedOnce.Call();
-  }
   BeginnerMissionScene::Open(std::move(onClosedOnce));
 }
 
 void HomeScene::OpenMissionWindow(MissionTabType missionTabType) {
-  if (!Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::MissionScene)) {
-    ShowNotReady("mission");
-    return CloseMissionWindow();
-  }
   Engine::Ref<HomeScene> self(this);
   MissionScene::Open(missionTabType, Action([self] {
     if (self) self->CloseMissionWindow();

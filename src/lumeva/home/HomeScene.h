@@ -2,7 +2,7 @@
 // The home screen, the hub of the game: it refreshes the home record and its badges on every
 // entry, shows the current home preset with its BGM, runs the fixed chain of notices and
 // checks after every arrival, and turns the front UI's buttons and banners into windows and
-// screen changes. Screens that are not built yet say so in a short message.
+// screen changes.
 //
 // The entry chain belongs to the screen's visit: leaving the screen stops it, so nothing of
 // it (dialogs, balloons, voices) lands on the next screen. It ends exactly once per entry.
@@ -30,7 +30,6 @@
 #include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "lumeva/tutorial/NavigationDialogs.h"
-#include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/webview/WebViewDialog.h"
 
 namespace Tarsk::Home {
@@ -148,7 +147,6 @@ class HomeScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Tarsk::Home::FrontUI* FrontUI() const { return m_FrontUI.Get(); }
   Tarsk::Home::AnnouncementWindow* Announcement() const { return m_AnnouncementWindow.Get(); }
   Scripts::HomeScene::HomeScenePresetViewManager* PresetView() const { return m_PresetViewManager.Get(); }
-  Tarsk::ShortMessageDialog* ShortMessageDialogObject() const { return m_ShortMessageDialog.Get(); }
   bool IsEntryChainRunning() const { return m_Chain != nullptr; }
   // Raised once when an entry chain ends, however it ends.
   System::Action<EntryChainEnd> OnEntryChainEnded;
@@ -156,10 +154,6 @@ class HomeScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::int32_t LIVE_LP = 10;
   std::int32_t VoiceFadeTime = 3000;
   bool isAnime = true;
-
-  // The text shown for a window or screen that is not built yet.
-  static constexpr const char* kNotReadyTextId = "Common_ScreenNotReady";
-  void ShowNotReady(const std::string& what);
 
  protected:
   void DoOnDestroy() override;
@@ -182,7 +176,6 @@ class HomeScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Engine::Canvas> m_AnnouncementCanvas;
   Engine::Ref<Tarsk::Home::AnnouncementWindow> m_AnnouncementWindow;
   Engine::Ref<Scripts::HomeScene::HomeScenePresetViewManager> m_PresetViewManager;
-  Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
   std::shared_ptr<Chain> m_Chain;
   System::Action<> m_BackKeyAction;
   std::vector<TutorialPromptSetting> m_PromptSettings;

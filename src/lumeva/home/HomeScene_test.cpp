@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/render/Texture.h"
@@ -307,36 +310,47 @@ TEST_F(HomeSceneTest, ANewArrivalEndsTheChainOfTheEarlierOneFirst) {
 TEST_F(HomeSceneTest, BannerValuesThatAreNoIdsAreWarnedAndIgnored) {
   auto* home = Open();
   ASSERT_NE(home, nullptr);
+  // The screen changes the home asks the scene stack for.
+  std::vector<std::pair<Tarsk::SceneType, std::any>> pushed;
+  home->RequestPushSceneAdditive = [&pushed](Tarsk::SceneType type, std::any input) { pushed.emplace_back(type, std::move(input)); };
+  home->RequestCleanPushSceneSingle = home->RequestPushSceneAdditive;
   struct Case {
     HOME_BANNER_TYPE type;
     const char* value;
-    const char* logged;
+    const char* logged;  // none: the banner's screen is pushed with its id
+    Tarsk::SceneType pushed;
+    std::optional<std::uint32_t> input;
   };
   const Case cases[] = {
-      {HOME_BANNER_TYPE::LOTTERY, "7", "GachaScene screen is not built yet"},
-      {HOME_BANNER_TYPE::LOTTERY, "7a", "which is no id"},
-      {HOME_BANNER_TYPE::LOTTERY, "-3", "which is no id"},
-      {HOME_BANNER_TYPE::LOTTERY, "99999999999", "which is no id"},
-      {HOME_BANNER_TYPE::SHOP, "", "which is no id"},
-      {HOME_BANNER_TYPE::SHOP, "2", "ShopScene screen is not built yet"},
-      {HOME_BANNER_TYPE::EVENT, "x1", "which is no id"},
-      {HOME_BANNER_TYPE::GPS, "", "LocationInformationScene screen is not built yet"},
+      {HOME_BANNER_TYPE::LOTTERY, "7", nullptr, Tarsk::SceneType::GachaScene, 7u},
+      {HOME_BANNER_TYPE::LOTTERY, "7a", "which is no id", Tarsk::SceneType::SizeOf, std::nullopt},
+      {HOME_BANNER_TYPE::LOTTERY, "-3", "which is no id", Tarsk::SceneType::SizeOf, std::nullopt},
+      {HOME_BANNER_TYPE::LOTTERY, "99999999999", "which is no id", Tarsk::SceneType::SizeOf, std::nullopt},
+      {HOME_BANNER_TYPE::SHOP, "", "which is no id", Tarsk::SceneType::SizeOf, std::nullopt},
+      {HOME_BANNER_TYPE::SHOP, "2", nullptr, Tarsk::SceneType::ShopScene, 2u},
+      {HOME_BANNER_TYPE::EVENT, "x1", "which is no id", Tarsk::SceneType::SizeOf, std::nullopt},
+      {HOME_BANNER_TYPE::GPS, "", nullptr, Tarsk::SceneType::LocationInformationScene, std::nullopt},
   };
   for (const Case& c : cases) {
     lines.clear();
+    pushed.clear();
     const auto mst = Banner(c.type, c.value);
     home->OnFrontUIBannerRequestScene(Tarsk::Home::GetHomeBannerJumpSceneType(mst.get()) == Tarsk::SceneType::SizeOf
                                           ? Tarsk::SceneType::GachaScene
                                           : Tarsk::Home::GetHomeBannerJumpSceneType(mst.get()),
                                       mst);
     Frames(2);
-    EXPECT_TRUE(Logged(c.logged)) << c.value;
+    if (c.logged) EXPECT_TRUE(Logged(c.logged)) << c.value;
+    if (c.pushed == Tarsk::SceneType::SizeOf) {
+      EXPECT_TRUE(pushed.empty()) << c.value;
+      continue;
+    }
+    ASSERT_EQ(pushed.size(), 1u) << c.value;
+    EXPECT_EQ(pushed[0].first, c.pushed) << c.value;
+    if (c.input) EXPECT_EQ(std::any_cast<std::uint32_t>(pushed[0].second), *c.input) << c.value;
   }
   EXPECT_EQ(resets, 0);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
-  // A screen not built yet is named in the short message.
-  ASSERT_NE(home->ShortMessageDialogObject(), nullptr);
-  EXPECT_EQ(home->ShortMessageDialogObject()->Text(), Tarsk::TextMstTable::GetText(HomeScene::kNotReadyTextId));
 }
 
 TEST_F(HomeSceneTest, BannerTargetsByType) {
@@ -518,10 +532,12 @@ TEST_F(HomeSceneTest, TheFrontUIStaysWhileAWindowIsOpenOrTheTutorialRuns) {
   auto* home = Open();
   ASSERT_NE(home, nullptr);
   auto* ui = home->FrontUI();
-  // The gift button opens a window (not built yet: said so) and the hiding resumes after it.
+  // The gift button asks for the present box (a screen this registry cannot make: it says
+  // so) and the hiding resumes after it.
   lines.clear();
   ui->GiftButton()->SimulateClick();
-  EXPECT_TRUE(Logged("present box screen is not built yet"));
+  Frames(5);
+  EXPECT_TRUE(Logged("the present box could not be loaded"));
   EXPECT_TRUE(ui->IsEnableAutoImmersible);
   ui->IsEnableAutoImmersible = false;
   Frames(60 * 25);

@@ -17,9 +17,7 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/BillingTables.h"
 #include "tarsk/scene/SceneController.h"
-#include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/text/LumevaTimeUtil.h"
-#include "tarsk/ui/shell/MainHeader.h"
 
 namespace Lumeva {
 
@@ -81,11 +79,6 @@ void MissionSubscriptionBanner::OnClick() {
   constexpr std::int32_t kSubscriptionShop = 5;
   for (const auto& row : Tarsk::BillingShopMstTable::Items()) {
     if (!row || row->ShopType() != kSubscriptionShop || !Tarsk::IGameMstExtensions::IsAvailable(*row)) continue;
-    if (!Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::ShopScene)) {
-      Engine::Log::Message("mission: the shop screen is not built yet");
-      if (auto* header = Tarsk::MainHeader::Object()) header->ShowShortMessage(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
-      return;
-    }
     Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::ShopScene, std::any(row->Id()));
     return;
   }

@@ -84,8 +84,8 @@ void OptionDialogObject::SelectTab(int index) {
   if (!IsOpened() || index < 0 || index >= kTabCount) return;
   if (m_TabList[static_cast<std::size_t>(index)]) return ChangeTab(index);
   if (CreateTabObject(index, false)) return;
-  // A tab whose template cannot be made stays absent: the bar goes back to the tab that shows.
-  ShowScreenNotReady(std::string("option tab ") + TabPrefabTable()[static_cast<std::size_t>(index)]);
+  // A tab whose template cannot be made (an installation fault, logged as an error) stays
+  // absent: the bar goes back to the tab that shows.
   for (int i = 0; i < kTabCount; ++i)
     if (m_TabList[static_cast<std::size_t>(i)] && m_TabList[static_cast<std::size_t>(i)] == m_CurrentTab && m_Tab) m_Tab->SelectTab(i);
 }
@@ -99,7 +99,7 @@ bool OptionDialogObject::CreateTabObject(int type, bool openAfter) {
     try {
       tabTemplate = Engine::SceneTemplate::Load(Fenlow::StringExtensions::AsFormat(TAB_PATH, TabPrefabTable()[slot]));
     } catch (const std::exception& e) {
-      Engine::Log::Warning(std::string("OptionDialog: no tab template: ") + e.what());
+      Engine::Log::Error(std::string("OptionDialog: no tab template: ") + e.what());
     }
     if (!tabTemplate) return false;
     Engine::SceneObject* made = tabTemplate->Instantiate(m_TabParent ? m_TabParent.Get() : transform());
@@ -109,7 +109,7 @@ bool OptionDialogObject::CreateTabObject(int type, bool openAfter) {
     }
     OptionTabBase* tab = made->GetComponent<OptionTabBase>();
     if (!tab) {
-      Engine::Log::Warning("OptionDialog: the tab template has no tab");
+      Engine::Log::Error("OptionDialog: the tab template has no tab");
       Engine::Object::Destroy(made);
       return false;
     }

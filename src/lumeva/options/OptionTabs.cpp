@@ -8,11 +8,9 @@
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/options/TapTiming.h"
 #include "tarsk/data/save/MngSaveData.h"
-#include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/sound/SysVoice.h"
 #include "tarsk/system/TarskUtils.h"
 #include "tarsk/system/TimerUtil.h"
-#include "tarsk/ui/shell/MainHeader.h"
 
 namespace Lumeva {
 
@@ -25,11 +23,6 @@ int Truncate(float value) { return static_cast<int>(std::trunc(value)); }
 float ToShown(float stored) { return stored * 100.0f; }
 
 }  // namespace
-
-void ShowScreenNotReady(const std::string& what) {
-  Engine::Log::Message("lumeva: the " + what + " is not built yet");
-  if (auto* header = Tarsk::MainHeader::Object()) header->ShowShortMessage(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
-}
 
 float VolumeFromShown(float shown) { return std::clamp(shown / 100.0f, 0.0f, 1.0f); }
 

@@ -199,9 +199,6 @@ class OptionTabSystem : public OptionTabBase {
   LUMEVA_COMPONENT_DECLARE(OptionTabSystem);
 };
 
-// Names a screen a later issue builds in the header's short message.
-void ShowScreenNotReady(const std::string& what);
-
 // Applies the general (not live) volumes of a record to the sound manager.
 void ApplyGeneralVolumes(const OptionRecord& record);
 

@@ -64,7 +64,10 @@ void DataTakeOverIssueScene::OpenDialog(bool isForward) {
              }));
 }
 
-void DataTakeOverIssueScene::Leave() { ms_OnClosedOnce.Call(); }
+void DataTakeOverIssueScene::Leave() {
+  if (ms_Instance) ms_Instance->HideStill();
+  ms_OnClosedOnce.Call();
+}
 
 void DataTakeOverIssueScene::OpenInfoDialog() {
   DataTakeOverIssueInfoDialog* dialog = m_InfoDialog.Get();

@@ -207,11 +207,16 @@ TEST_F(IssueTest, ASecondOpeningReusesTheSceneAndCapturesAnewTheDetailsPageDoesN
   Scene()->InfoDialog()->OnClickEscapeButton();
   ASSERT_TRUE(RunUntil([&] { return left == 1; }));
   Settle(30);
+  // Left, the overlay leaves nothing over the screen: its blurred still is gone too.
+  ASSERT_NE(Scene()->Still(), nullptr);
+  EXPECT_FALSE(Scene()->Still()->sceneObject()->activeInHierarchy());
 
   DataTakeOverIssueScene::Open([this] { ++left; });
   ASSERT_TRUE(RunUntil([&] { return Scene()->InfoDialog()->IsOpened(); }));
   EXPECT_EQ(Scene(), first);
   EXPECT_EQ(Scene()->CaptureCount(), captures + 1);
+  EXPECT_TRUE(Scene()->Still()->sceneObject()->activeInHierarchy());
+  EXPECT_NE(Scene()->Still()->texture(), nullptr);
   EXPECT_TRUE(Idle());
 }
 

@@ -60,7 +60,10 @@ void DataTakeOverScene::OnDestroy() {
   ms_OnClosedOnce = nullptr;
 }
 
-void DataTakeOverScene::Leave() { ms_OnClosedOnce.Call(); }
+void DataTakeOverScene::Leave() {
+  if (ms_Instance) ms_Instance->HideStill();
+  ms_OnClosedOnce.Call();
+}
 
 // ---- requests ----
 

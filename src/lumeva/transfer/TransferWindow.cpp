@@ -89,6 +89,8 @@ void TransferWindow::ShowWindow(bool isForward, Action onShown) {
   Engine::Ref<TransferWindow> self(this);
   const Action show([self, onShown] {
     if (!self) return;
+    // The still behind the window shows with it (taken just before on a forward opening).
+    if (self->m_blur) self->m_blur->sceneObject()->SetActive(true);
     self->PlayState(0, nullptr);
     Fenlow::TweenBase* tween = self->m_Tween.Get();
     if (tween == nullptr) return onShown.Call();
@@ -111,6 +113,10 @@ void TransferWindow::HideWindow(Action onHidden) {
   if (tween == nullptr) return onHidden.Call();
   tween->setFactor(1.0f);
   tween->BeginReverse(std::move(onHidden));
+}
+
+void TransferWindow::HideStill() {
+  if (m_blur) m_blur->sceneObject()->SetActive(false);
 }
 
 void TransferWindow::PlayClosing(Action onEnd) {

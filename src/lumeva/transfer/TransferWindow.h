@@ -45,6 +45,9 @@ class TransferWindow : public Fenlow::FenlowBehaviour {
   void ShowWindow(bool isForward, Action onShown);
   // The tween backwards from its end; `onHidden` once it ends.
   void HideWindow(Action onHidden);
+  // Hides the blurred still once the overlay is left: it covers the screen below and would
+  // catch its taps. The next showing brings it back.
+  void HideStill();
   // The closing animation under an input lock; `onEnd` once it has ended and the lock is gone.
   void PlayClosing(Action onEnd);
   // Leaving by the start page: the closing animation, then `dialog` closes, the window hides
@@ -52,6 +55,7 @@ class TransferWindow : public Fenlow::FenlowBehaviour {
   void LeaveWindow(Tarsk::DialogBase* dialog, Action onLeft);
   int CaptureCount() const { return m_CaptureCount; }
   Fenlow::TweenBase* Tween() const { return m_Tween.Get(); }
+  StaticBluredScreen* Still() const { return m_blur.Get(); }
 
  protected:
   void Awake() override;

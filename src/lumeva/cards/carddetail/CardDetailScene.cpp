@@ -3,7 +3,6 @@
 #include "engine/SceneObject.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/scene/SceneController.h"
-#include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/shell/MainHeader.h"
@@ -114,13 +113,6 @@ void CardDetailScene::UpdateCard() {
 }
 
 void CardDetailScene::OnNavigation(MemberNavigation::ButtonType type) {
-  const auto [target, input] = MemberNavigation::JumpTarget(type, m_currentCardData, m_MemberList.CardList(), m_prevTargetSceneType);
-  if (!Tarsk::SceneRegistry::HasScreen(target)) {
-    // A growth screen a later version brings: the tab stays on this screen.
-    if (m_navigation) m_navigation->CurrentButtonType(MemberNavigation::ButtonType::CardDetail);
-    ShowMessage(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
-    return;
-  }
   MemberNavigation::Jump(type, m_currentCardData, m_MemberList.CardList(), m_prevTargetSceneType);
 }
 

@@ -149,7 +149,7 @@ TEST_F(CardDetailTest, ATapInTheMemberListOpensTheCardAndBackBringsTheLastPagedC
   EXPECT_EQ(list->ShownCards()[static_cast<std::size_t>(list->LastFocusIndex())]->UniqueId(), shown[0]->UniqueId());
 }
 
-TEST_F(CardDetailTest, GrowthTabsNotBuiltYetSaySoAndTheScreenStays) {
+TEST_F(CardDetailTest, GrowthTabsOpenTheirScreensForTheCard) {
   auto open = [this] {
     return OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(Owned(102), std::nullopt, true, true, true, true, true,
                                                                                 true, SceneType::MemberListScene, false));
@@ -159,19 +159,11 @@ TEST_F(CardDetailTest, GrowthTabsNotBuiltYetSaySoAndTheScreenStays) {
   for (const auto type : {MemberNavigation::ButtonType::Lesson, MemberNavigation::ButtonType::SkillLesson, MemberNavigation::ButtonType::Evolve}) {
     detail = open();
     ASSERT_NE(detail, nullptr);
-    const std::size_t before = detail->ShownMessages().size();
     const SceneType target = MemberNavigation::JumpTarget(type, nullptr, std::nullopt, SceneType::MemberListScene).first;
     detail->Navigation()->Handle(type);
-    if (Tarsk::SceneRegistry::HasScreen(target)) {
-      // A growth screen that is built: the tab opens it for the card.
-      EXPECT_TRUE(RunUntil([target] { return SceneController::TopSceneType() == target && !SceneController::IsSwitching(); }));
-      continue;
-    }
-    Tick(3);
-    ASSERT_EQ(detail->ShownMessages().size(), before + 1);
-    EXPECT_EQ(detail->ShownMessages().back(), Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
-    EXPECT_EQ(SceneController::TopSceneType(), SceneType::CardDetailScene);
-    EXPECT_EQ(detail->Navigation()->CurrentButtonType(), MemberNavigation::ButtonType::CardDetail);
+    // The tab opens its growth screen for the card (the detail is left behind).
+    EXPECT_TRUE(RunUntil([target] { return SceneController::TopSceneType() == target && !SceneController::IsSwitching(); }))
+        << static_cast<int>(target);
   }
   // One card without a list: no pager.
   detail = open();

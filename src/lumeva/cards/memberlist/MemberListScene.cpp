@@ -11,7 +11,6 @@
 #include "tarsk/enums/EventTypeExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/scene/SceneController.h"
-#include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/Fade.h"
@@ -205,8 +204,6 @@ void MemberListScene::OnClickCard(const CardPtr& card) {
   Tarsk::MngSaveData::CardSaveData().Save();
   m_isAllViewSave = false;
   m_currentCardData = card;
-  // A card screen a later version brings: the same note as the footer's.
-  if (!Tarsk::SceneRegistry::HasScreen(m_PrevSceneType)) return ShowMessage(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
   std::any input;
   switch (m_PrevSceneType) {
     case Tarsk::SceneType::CardDetailScene:

@@ -127,7 +127,7 @@ TEST_F(MemberListTest, FromTheFooterItListsEveryCardAndTheTrainingModeOnlyTraina
   EXPECT_EQ(UniqueIds(scene->ShownCards()), before);
 }
 
-TEST_F(MemberListTest, ATapMarksOnlyThatCardAndAScreenNotBuiltYetSaysSo) {
+TEST_F(MemberListTest, ATapMarksOnlyThatCardAndOpensItsScreen) {
   MemberListScene* scene = Open();
   ASSERT_NE(scene, nullptr);
   const auto card = scene->ShownCards()[3];
@@ -135,11 +135,7 @@ TEST_F(MemberListTest, ATapMarksOnlyThatCardAndAScreenNotBuiltYetSaysSo) {
   EXPECT_TRUE(Tarsk::MngCardData::CheckViewCardId(card->CardId()));
   EXPECT_FALSE(Tarsk::MngCardData::CheckViewCardId(scene->ShownCards()[4]->CardId()));
   EXPECT_FALSE(scene->IsAllViewSave());
-  if (!Tarsk::SceneRegistry::HasScreen(SceneType::CardDetailScene)) {
-    ASSERT_EQ(scene->ShownMessages().size(), 1u);
-    EXPECT_EQ(scene->ShownMessages()[0], Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
-    EXPECT_EQ(SceneController::TopSceneType(), SceneType::MemberListScene);
-  }
+  EXPECT_TRUE(scene->ShownMessages().empty());
   // The tapped card is the focus of the next build.
   scene->SetCharaList(false);
   EXPECT_EQ(scene->LastFocusIndex(), 3);

@@ -4,7 +4,9 @@
 
 #include "engine/Log.h"
 #include "engine/render/Shader.h"
+#include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScreenCapture.h"
 #include "engine/ui/VertexHelper.h"
 #include "fenlow/runtime/CoroutineManager.h"
 
@@ -29,10 +31,14 @@ int StaticBluredScreen::ClosestPowerOfTwo(int value) {
   return value - lower < upper - value ? lower : upper;
 }
 
-void StaticBluredScreen::GetDesamplingSize(DesamplingRate rate, int& w, int& h) const {
+void StaticBluredScreen::SourceSize(int& w, int& h) const {
   const Engine::Camera* camera = _camera.Get();
-  w = camera != nullptr ? camera->pixelWidth() : 0;
-  h = camera != nullptr ? camera->pixelHeight() : 0;
+  w = camera != nullptr ? camera->pixelWidth() : Engine::Screen::width();
+  h = camera != nullptr ? camera->pixelHeight() : Engine::Screen::height();
+}
+
+void StaticBluredScreen::GetDesamplingSize(DesamplingRate rate, int& w, int& h) const {
+  SourceSize(w, h);
   const int r = static_cast<int>(rate);
   if (r == 0) return;
   w = ClosestPowerOfTwo(w / r);
@@ -43,10 +49,6 @@ void StaticBluredScreen::Capture() {
   const Engine::Canvas* canvas = GetComponentInParent<Engine::Canvas>();
   Engine::Camera* camera = canvas != nullptr ? canvas->worldCamera() : nullptr;
   _camera = camera != nullptr ? camera : Engine::Camera::main();
-  if (!_camera) {
-    Engine::Log::Error("StaticBluredScreen: no camera to capture");
-    return;
-  }
   TakeIds();
   int w = 0, h = 0;
   GetDesamplingSize(m_DesamplingRate, w, h);
@@ -60,7 +62,20 @@ void StaticBluredScreen::Capture() {
     _rt->setFilterMode(m_FilterMode);
   }
   if (!_buffer) Record(w, h);
-  _camera->AddCommandBuffer(Engine::CameraEvent::AfterEverything, _buffer.Get());
+  if (_camera) {
+    _camera->AddCommandBuffer(Engine::CameraEvent::AfterEverything, _buffer.Get());
+  } else {
+    // Canvases drawn straight onto the screen, with no camera (the desktop client): the
+    // frame is the screen as last drawn, through the same list of commands.
+    Engine::Texture2D* shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+    int sw = 0, sh = 0;
+    SourceSize(sw, sh);
+    Engine::RenderTexture* frame = Engine::RenderTexture::Create(sw, sh);
+    Engine::BlitTexture(*shot, *frame, nullptr);
+    _buffer->Execute(*frame);
+    Engine::Object::DestroyImmediate(frame);
+    Engine::Object::DestroyImmediate(shot);
+  }
   Engine::Ref<StaticBluredScreen> self(this);
   // Not owned by this component: its object may be inactive while the dialog opens.
   Fenlow::CoroutineManager::CallWaitForEndOfFrame(System::Action<>([self] {
@@ -79,7 +94,9 @@ void StaticBluredScreen::Record(int w, int h) {
   Engine::Material* material = m_EffectMaterial.Get();
   _buffer = Engine::CommandBuffer::Create(material != nullptr ? material->name() : "noeffect");
   Engine::CommandBuffer& b = *_buffer;
-  b.GetTemporaryRT(s_CopyId, _camera->pixelWidth(), _camera->pixelHeight(), 0, m_FilterMode);
+  int sourceWidth = 0, sourceHeight = 0;
+  SourceSize(sourceWidth, sourceHeight);
+  b.GetTemporaryRT(s_CopyId, sourceWidth, sourceHeight, 0, m_FilterMode);
   b.Blit(Engine::RenderTargetIdentifier::CurrentFrame(), s_CopyId);
   b.SetGlobalVector("_EffectFactor", {0, 0, m_Blur, 1});
   if (material == nullptr) {

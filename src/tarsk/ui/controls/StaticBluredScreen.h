@@ -1,7 +1,8 @@
 #pragma once
-// StaticBluredScreen: a raw image that, when asked, grabs the camera's finished frame once,
-// runs it through a blur material a number of times at a reduced size and shows the result
-// as a still texture. Sizes are powers of two.
+// StaticBluredScreen: a raw image that, when asked, grabs the camera's finished frame once
+// (the screen as last drawn where the canvases have no camera), runs it through a blur
+// material a number of times at a reduced size and shows the result as a still texture.
+// Sizes are powers of two.
 
 #include <string>
 
@@ -21,7 +22,8 @@ class StaticBluredScreen : public Engine::RawImage {
   // Records the capture; the result shows at the end of the frame.
   void Capture();
   void Release() { Cleanup(true); }
-  // The camera's pixel size, each divided by `rate` and taken to the closest power of two.
+  // The camera's pixel size (the screen's without a camera), each divided by `rate` and taken
+  // to the closest power of two.
   void GetDesamplingSize(DesamplingRate rate, int& w, int& h) const;
   static int ClosestPowerOfTwo(int value);
 
@@ -54,6 +56,8 @@ class StaticBluredScreen : public Engine::RawImage {
 
  private:
   void Cleanup(bool releaseRT);
+  // The frame's size: the camera's pixels, or the screen's without a camera.
+  void SourceSize(int& w, int& h) const;
   void Record(int w, int h);
   void Show();
 

@@ -94,6 +94,35 @@ TEST_F(BlurredScreenTest, FilterSizeAndKeepSizeSettingsShapeTheCapture) {
   EXPECT_EQ(screen->blurMode(), StaticBluredScreen::BlurMode::Detail);
 }
 
+// Canvases drawn onto the screen with no camera at all (as the desktop client draws): the
+// still is the screen's last frame, sized from the screen, shown at the end of the frame.
+TEST_F(BlurredScreenTest, WithoutACameraTheStillIsTheScreenAsLastDrawn) {
+  Engine::Object::DestroyImmediate(camera->sceneObject());
+  ASSERT_EQ(Engine::Camera::main(), nullptr);
+  MakeImage("Left", canvas->transform(), {0, 0, 400, 600})->setColor(Engine::Color(0, 1, 0, 1));
+  Frames();
+  screen->Capture();
+  Frames();
+  ASSERT_NE(screen->capturedTexture(), nullptr);
+  EXPECT_EQ(screen->texture(), screen->capturedTexture());
+  // 800 x 600 to the closest powers of two: the left half of the still is the green panel.
+  EXPECT_EQ(screen->capturedTexture()->width(), 1024);
+  EXPECT_EQ(screen->capturedTexture()->height(), 512);
+  EXPECT_EQ(screen->capturedTexture()->GetPixel32(128, 256).g, 255);
+  EXPECT_EQ(screen->capturedTexture()->GetPixel32(900, 256).g, 0);
+  EXPECT_EQ(screen->commandBuffer(), nullptr);
+  // Through a blur material the same way.
+  screen->Release();
+  screen->setEffectMaterial(Engine::Material::Create("Blur"));
+  screen->setIterations(2);
+  screen->setDesamplingRate(StaticBluredScreen::DesamplingRate::x4);
+  screen->Capture();
+  Frames();
+  ASSERT_NE(screen->capturedTexture(), nullptr);
+  EXPECT_EQ(screen->capturedTexture()->width(), 256);
+  EXPECT_EQ(screen->capturedIterations(), 2);
+}
+
 TEST(BlurredScreen, PowersOfTwoOfTheDividedSize) {
   struct Case {
     int in, out;

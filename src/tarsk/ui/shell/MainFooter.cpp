@@ -12,7 +12,6 @@
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/gacha/BillingTables.h"
 #include "tarsk/scene/SceneController.h"
-#include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
@@ -267,7 +266,6 @@ void MainFooterObject::OnClickButton(const std::vector<SceneType>& types) {
   NoticeManager::ClearChatNotice();
   const SceneType first = types.empty() ? SceneType::StampScene : types.front();
   const auto cleanPush = [this](SceneType type, std::any input = {}) {
-    if (!SceneRegistry::HasScreen(type)) return ShowNotReady();
     PreparePlay(Action([type, input] { SceneController::CleanPushSceneSingle(type, input); }));
   };
   switch (first) {
@@ -297,7 +295,6 @@ void MainFooterObject::OnClickButton(const std::vector<SceneType>& types) {
       }));
       break;
     case SceneType::StoryTopScene:
-      if (!SceneRegistry::HasScreen(SceneType::StoryTopScene)) return ShowNotReady();
       SceneController::CleanPushSceneSingle(SceneType::StoryTopScene);
       break;
     case SceneType::EventTopScene:
@@ -306,8 +303,6 @@ void MainFooterObject::OnClickButton(const std::vector<SceneType>& types) {
     default: break;
   }
 }
-
-void MainFooterObject::ShowNotReady() { ShowShortMessage(TextMstTable::GetText("Common_ScreenNotReady")); }
 
 void MainFooterObject::OnClickEvent() {
   IShellServices& services = ShellPorts::Services();

@@ -111,8 +111,6 @@ class MainFooterObject : public Fenlow::FenlowBehaviour, public IMainUI {
  private:
   void OnClickButton(const std::vector<SceneType>& types);
   void OnClickEvent();
-  // A screen that is not built yet says so.
-  void ShowNotReady();
   void PreparePlay(Action onReady);
   void CloseSubMenu();
   bool OnSubMenuPlayEnter();

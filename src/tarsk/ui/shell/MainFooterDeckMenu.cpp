@@ -1,13 +1,10 @@
 #include "tarsk/ui/shell/MainFooterDeckMenu.h"
 
 #include "engine/Log.h"
-#include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneName.h"
-#include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/WipeSystem.h"
-#include "tarsk/ui/shell/ShellPorts.h"
 
 namespace Lumeva {
 
@@ -39,11 +36,6 @@ void MainFooterDeckMenu::Start() {
 }
 
 void MainFooterDeckMenu::Push(SceneType sceneType, std::any input) {
-  if (!Tarsk::SceneRegistry::HasScreen(sceneType)) {
-    Engine::Log::Message("home: the " + Tarsk::SceneName::GetSceneName(sceneType) + " screen is not built yet");
-    Tarsk::ShellPorts::ShowShortMessage(m_ShortMessageDialog, Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
-    return;
-  }
   Tarsk::SceneController::CleanPushSceneSingle(sceneType, std::move(input));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The footer's small member menu: deck editing, the member list, and the member list opened
 // for the practice, skill practice and training screens. A tap closes the footer's sub-menu,
-// waits for the wipe under an input lock and makes a clean single push of the button's screen
-// (a screen that is not built yet is named in a short message instead). The menu closes
+// waits for the wipe under an input lock and makes a clean single push of the button's screen.
+// The menu closes
 // itself on a tap, and its close area (the screen around it) closes it without a transition.
 
 #include <any>
@@ -11,7 +11,6 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
 #include "tarsk/enums/SceneType.h"
-#include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/shell/MainFooter.h"
 #include "tarsk/ui/shell/SubMenuDialog.h"
 
@@ -38,7 +37,6 @@ class MainFooterDeckMenu final : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::SubMenuDialog> m_SubMenuDialog;
   Engine::Ref<Tarsk::ButtonEvent> m_CloseButton;
   VoiceAction m_PlayVoice;
-  Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
 
  public:
   LUMEVA_COMPONENT_DECLARE(MainFooterDeckMenu);

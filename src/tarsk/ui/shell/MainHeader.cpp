@@ -9,7 +9,6 @@
 #include "tarsk/masterdata/TextId.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/scene/SceneController.h"
-#include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
@@ -333,7 +332,6 @@ void MainHeaderObject::OnRequestOpenGemShop() {
     return;
   }
   ShellPorts::Services().ClearNavigation();
-  if (!SceneRegistry::HasScreen(SceneType::ShopScene)) return ShowShortMessage(TextMstTable::GetText("Common_ScreenNotReady"));
   auto lock = InputManager::Lock();
   Lumeva::WipeSystem::PreparePlay(Action([lock] {
     InputManager::Unlock(lock);
@@ -343,7 +341,6 @@ void MainHeaderObject::OnRequestOpenGemShop() {
 
 void MainHeaderObject::OnRequestOpenProfile(bool openMoveToTitleList) {
   ShellPorts::Services().ClearNavigation();
-  if (!SceneRegistry::HasScreen(SceneType::PlayerProfileScene)) return ShowShortMessage(TextMstTable::GetText("Common_ScreenNotReady"));
   // The profile screen's input: whether it moves on to its title list.
   SceneController::PushSceneSingle(SceneType::PlayerProfileScene, std::any(openMoveToTitleList));
 }

@@ -1,0 +1,203 @@
+// A returning player's taps on the buttons around the home screen, headless against the game
+// server peer: the home's own buttons, the footer's member menu, the header's sub-menu and the
+// gacha's bonus list. Each tap reaches its real window or screen, and going back leaves the
+// home as it was: no empty screen, no error line.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/launch/testing/ClientRoadTest.h"
+#include "lumeva/exchange/ExchangeItemList.h"
+#include "lumeva/gacha/GachaBonusDialog.h"
+#include "lumeva/gacha/GachaScene.h"
+#include "lumeva/home/HomeScene.h"
+#include "lumeva/mission/BeginnerMissionScene.h"
+#include "lumeva/mission/BingoResultDialog.h"
+#include "lumeva/mission/MissionControls.h"
+#include "lumeva/mission/MissionDialog.h"
+#include "lumeva/presentbox/PresentBoxDialog.h"
+#include "lumeva/reward/RewardDetailDialog.h"
+#include "lumeva/terms/TermsOfService.h"
+#include "lumeva/transfer/DataTakeOverIssueScene.h"
+#include "lumeva/transfer/QXAlignmentDialog.h"
+#include "tarsk/data/save/OptionSaveData.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/ui/shell/SubMenuDialog.h"
+
+namespace {
+
+using App::Testing::ClientDriver;
+using Tarsk::SceneType;
+
+bool IsOpen(const Tarsk::DialogBase* dialog) { return dialog != nullptr && dialog->IsOpened(); }
+
+template <class T>
+T* FindComponent(const std::string& name) {
+  auto* object = ClientDriver::Find(name);
+  return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
+class ShellRoad : public App::Testing::ClientRoadTest {
+ protected:
+  void ToHome() {
+    Boot(StartPeers());
+    bool leftLoading = false;
+    ASSERT_NO_FATAL_FAILURE(ReturningPlayerToHome(leftLoading));
+    ASSERT_TRUE(leftLoading) << "the installation never leaves the loading screen\n" << Trail();
+    driver.Run(kSecond);
+  }
+
+  // Nothing went wrong on the way: no error line, no empty screen among the loaded scenes.
+  void ExpectNoDeadEnd(const std::string& step) {
+    for (const auto& entry : logs)
+      EXPECT_NE(entry.type, Engine::LogType::Error) << step << ": " << entry.message;
+    for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i)
+      for (auto* root : Engine::SceneManager::GetSceneAt(i).GetRootGameObjects())
+        EXPECT_EQ(root->GetComponent<Tarsk::PlaceholderScene>(), nullptr) << step << ": the empty screen " << root->name();
+  }
+
+  // Taps `button`, waits for `opened`, then taps the dialog's own close button and waits for
+  // `back`.
+  void OpenAndClose(const std::string& button, const std::function<Tarsk::DialogBase*()>& dialog,
+                    const std::function<bool()>& back) {
+    Tap(button);
+    ASSERT_TRUE(Until([&] { return IsOpen(dialog()) && ClientDriver::Idle(); }, 30)) << button << "\n" << Trail();
+    ASSERT_NE(dialog()->EscapeButton(), nullptr) << button;
+    Tap(dialog()->EscapeButton()->sceneObject(), button + "'s close button");
+    ASSERT_TRUE(Until([&] { return !IsOpen(dialog()) && back() && ClientDriver::Idle(); }, 30))
+        << button << ": the dialog is " << (IsOpen(dialog()) ? "open" : "closed") << ", the way back " << (back() ? "shown" : "not shown")
+        << ", locks " << Tarsk::InputManager::LockCount() << "\n"
+        << Trail();
+    ExpectNoDeadEnd(button);
+  }
+
+  static bool HomeSettled() { return SettledOn(SceneType::HomeScene); }
+  static Tarsk::SubMenuDialog* SubMenu() { return FindComponent<Tarsk::SubMenuDialog>("SubMenuDialog"); }
+  static bool SubMenuOpen() { return IsOpen(SubMenu()) && ClientDriver::Shown("SubMenuDialog/Panel"); }
+};
+
+TEST_F(ShellRoad, TheHomesButtonsOpenTheirWindowsAndGiveTheHomeBack) {
+  ASSERT_NO_FATAL_FAILURE(ToHome());
+  auto* home = FindComponent<Lumeva::HomeScene>("HomeScene");
+  ASSERT_NE(home, nullptr);
+  ASSERT_NO_FATAL_FAILURE(OpenAndClose(
+      "LeftButtons/Gift", [] { return Lumeva::PresentBoxScene::Instance() ? Lumeva::PresentBoxScene::Instance()->Dialog() : nullptr; },
+      &HomeSettled));
+  ASSERT_NO_FATAL_FAILURE(OpenAndClose("LeftButtons/Announcement", [home] { return home->Announcement(); }, &HomeSettled));
+  ASSERT_NO_FATAL_FAILURE(OpenAndClose(
+      "LeftButtons/Mission", [] { return Lumeva::MissionScene::Instance() ? Lumeva::MissionScene::Instance()->Dialog() : nullptr; },
+      &HomeSettled));
+  // The beginner missions: their bingo card opens over the home (its rewards announced first)
+  // and its close button gives the home back.
+  ASSERT_TRUE(ShownIdle("LeftButtons/BeginnerMission")) << Trail();
+  Tap("LeftButtons/BeginnerMission");
+  const auto bingo = []() -> Tarsk::DialogBase* {
+    auto* scene = Lumeva::BeginnerMissionScene::Instance();
+    return scene && scene->Dialog() ? scene->Dialog()->Dialog() : nullptr;
+  };
+  bool closedBingo = false;
+  ASSERT_TRUE(Until([&] {
+    if (ShownIdle("MultiRewardDialog/CloseButton")) return Tap("MultiRewardDialog/CloseButton"), false;
+    if (!closedBingo && IsOpen(bingo()) && ClientDriver::Idle() && !Lumeva::BeginnerMissionScene::Instance()->Dialog()->IsAnimating()) {
+      closedBingo = true;
+      Tap(bingo()->EscapeButton()->sceneObject(), "the bingo card's close button");
+      return false;
+    }
+    return closedBingo && !IsOpen(bingo()) && HomeSettled();
+  }, 60)) << Trail();
+  ExpectNoDeadEnd("LeftButtons/BeginnerMission");
+  // The membership tab's advert leads to the shop's membership page.
+  Tap("LeftButtons/Mission");
+  ASSERT_TRUE(Until([] { return IsOpen(Lumeva::MissionScene::Instance() ? Lumeva::MissionScene::Instance()->Dialog() : nullptr) &&
+                                ClientDriver::Idle(); }, 30)) << Trail();
+  auto* tab = ClientDriver::Find("MissionDialog")->GetComponentInChildren<Lumeva::Scenes::Mission::MissionListTabSubscriptionButton>();
+  ASSERT_NE(tab, nullptr) << "no membership tab\n" << Trail();
+  Tap(tab->sceneObject(), "the membership tab");
+  ASSERT_TRUE(Until([] { return ShownIdle("SubscriptionBanner"); }, 10)) << Trail();
+  Tap("SubscriptionBanner");
+  ASSERT_TRUE(Until([] { return SettledOn(SceneType::ShopScene); }, 30)) << Trail();
+  ExpectNoDeadEnd("the membership advert");
+}
+
+TEST_F(ShellRoad, TheFooterMemberMenuOpensEachOfItsScreens) {
+  ASSERT_NO_FATAL_FAILURE(ToHome());
+  struct Entry {
+    const char* button;
+    SceneType scene;
+  };
+  const Entry entries[] = {
+      {"DeckMenu/DeckEdit", SceneType::DeckEditScene},
+      {"DeckMenu/MemberList", SceneType::MemberListScene},
+      {"DeckMenu/Practice", SceneType::MemberListScene},
+      {"DeckMenu/SkillPractice", SceneType::MemberListScene},
+      {"DeckMenu/Training", SceneType::MemberListScene},
+  };
+  for (const Entry& entry : entries) {
+    // Home again: by the footer where it shows, else by the header's back button.
+    Tap(ClientDriver::Shown("MainFooter/Home") ? "MainFooter/Home" : "MainHeader/Back");
+    ASSERT_TRUE(Until(&HomeSettled, 30)) << entry.button << "\n" << Trail();
+    Tap("MainFooter/Member");
+    ASSERT_TRUE(Until([&] { return ShownIdle(entry.button); }, 10)) << entry.button << "\n" << Trail();
+    Tap(entry.button);
+    ASSERT_TRUE(Until([&] { return SettledOn(entry.scene); }, 30)) << entry.button << "\n" << Trail();
+    // The member list knows which screen its chosen card goes to.
+    if (entry.scene == SceneType::MemberListScene)
+      EXPECT_NE(std::any_cast<SceneType>(&Tarsk::SceneController::Stack().back().InputData), nullptr) << entry.button;
+    ExpectNoDeadEnd(entry.button);
+  }
+}
+
+TEST_F(ShellRoad, TheSubMenusOverlaysOpenAndGiveTheMenuBack) {
+  ASSERT_NO_FATAL_FAILURE(ToHome());
+  Tap("MainHeader/Menu");
+  ASSERT_TRUE(Until([] { return SubMenuOpen() && ClientDriver::Idle(); }, 10)) << Trail();
+  const auto menuBack = [] { return SubMenuOpen(); };
+  // The transfer window is gone with its blurred still, which would catch the taps below.
+  ASSERT_NO_FATAL_FAILURE(OpenAndClose(
+      "Grid/InheritData",
+      [] { return Lumeva::DataTakeOverIssueScene::Instance() ? Lumeva::DataTakeOverIssueScene::Instance()->InfoDialog() : nullptr; },
+      [] { return SubMenuOpen() && !ClientDriver::Shown("DataTakeOverIssueScene/Blur"); }));
+  ASSERT_NO_FATAL_FAILURE(OpenAndClose(
+      "Grid/ViewAgreement",
+      [] { return Lumeva::TermsOfServiceScene::Instance() ? Lumeva::TermsOfServiceScene::Instance()->Dialog() : nullptr; }, menuBack));
+  // The alignment is open until its end date and the sample player has not aligned.
+  ASSERT_NO_FATAL_FAILURE(OpenAndClose("Grid/QXAlignment", [] { return FindComponent<Lumeva::QXAlignmentDialog>("QXAlignmentDialog"); },
+                                       menuBack));
+  EXPECT_FALSE(ClientDriver::Shown("QXAlignment/Done"));
+  // The achievements sign the desktop's player in, report what is reached and show the
+  // service's own screen; the switch is kept in the options and the menu stays.
+  Tap("Grid/Achievement");
+  ASSERT_TRUE(Until([this] { return Logged("games service: achievements screen asked"); }, 10)) << Trail();
+  EXPECT_TRUE(Logged("games service: signed in the local player"));
+  EXPECT_TRUE(Tarsk::Data::SaveData::OptionSaveData::Load().IsSocialLogiEnable());
+  EXPECT_TRUE(SubMenuOpen());
+  ExpectNoDeadEnd("Grid/Achievement");
+}
+
+TEST_F(ShellRoad, TheGachaBonusListShowsARewardAndOpensTheExchangeList) {
+  ASSERT_NO_FATAL_FAILURE(ToHome());
+  Tap("MainFooter/Gacha");
+  ASSERT_TRUE(Until([] { return SettledOn(SceneType::GachaScene); }, 30)) << Trail();
+  auto* gacha = FindComponent<Lumeva::GachaScene>("GachaScene");
+  ASSERT_NE(gacha, nullptr);
+  // The offers are flicked through until one with exchange points shows its bonus.
+  for (int i = 0; i < 4 && !ShownIdle("Page/Bonus"); ++i) {
+    Tap("Banner/Right");
+    driver.Run(kSecond);
+  }
+  ASSERT_TRUE(ShownIdle("Page/Bonus")) << Trail();
+  Tap("Page/Bonus");
+  ASSERT_TRUE(Until([gacha] { return IsOpen(gacha->BonusDialog()) && ClientDriver::Idle(); }, 30)) << Trail();
+  ASSERT_GE(gacha->BonusDialog()->ShownRowCount(), 1);
+  Tap("List/Row(Clone)");
+  ASSERT_TRUE(Until([] { return IsOpen(Lumeva::RewardDetailDialog::Instance()) && ClientDriver::Idle(); }, 10)) << Trail();
+  Tap(Lumeva::RewardDetailDialog::Instance()->EscapeButton()->sceneObject(), "the reward detail's close button");
+  ASSERT_TRUE(Until([] { return !IsOpen(Lumeva::RewardDetailDialog::Instance()) && ClientDriver::Idle(); }, 10)) << Trail();
+  Tap("Buttons/Exchange");
+  ASSERT_TRUE(Until([] { return SettledOn(SceneType::ExchangeItemListScene); }, 30)) << Trail();
+  ExpectNoDeadEnd("the exchange button");
+}
+
+}  // namespace
