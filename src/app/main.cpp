@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     std::string error;
     window = Engine::SdlWindow::Open("Lumeva", width, height, error);
     if (window == nullptr) std::printf("lumeva: no window (%s); running headless\n", error.c_str());
+    else if (!window->vsync()) std::printf("lumeva: the display gives no vertical sync: frames are paced by sleeping\n");
   }
   if (window == nullptr) Engine::Screen::SetResolution(width, height);
   if (frames == 0 && window == nullptr) frames = 180;

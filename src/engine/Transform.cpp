@@ -164,22 +164,24 @@ const Transform::WorldValues& Transform::World() const {
   if (m_WorldVersion.Current()) return m_World;
   WorldValues& w = m_World;
   w.localPosition = localPosition();
-  w.localInverse = m_LocalRotation.Inverse();
   w.rotated = !(m_LocalRotation == Quaternion::identity());
+  // Most levels are not rotated: their rotations are the parent's, with no products to work out.
+  w.localInverse = w.rotated ? m_LocalRotation.Inverse() : Quaternion::identity();
   w.plain = !w.rotated && m_LocalScale == Vector3::one();
   if (m_Parent == nullptr) {
     w.axisAligned = !w.rotated;
     w.rotation = m_LocalRotation;
+    w.inverseRotation = w.localInverse;
     w.lossyScale = m_LocalScale;
     w.position = w.localPosition;
   } else {
     const WorldValues& p = m_Parent->World();
     w.axisAligned = !w.rotated && p.axisAligned;
-    w.rotation = p.rotation * m_LocalRotation;
+    w.rotation = w.rotated ? p.rotation * m_LocalRotation : p.rotation;
+    w.inverseRotation = w.rotated ? w.rotation.Inverse() : p.inverseRotation;
     w.lossyScale = Vector3::Scale(p.lossyScale, m_LocalScale);
     w.position = m_Parent->TransformPoint(w.localPosition);
   }
-  w.inverseRotation = w.rotation.Inverse();
   m_WorldVersion.Set();
   return w;
 }

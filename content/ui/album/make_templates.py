@@ -234,7 +234,7 @@ def info_view():
 def scene():
     root = {"name": "AlbumScene", "rect": {},
             "components": [{"type": "Canvas", "m_SortingOrder": 10},
-                           {"type": "CanvasScaler", "m_ReferenceResolution": [1920, 1080], "m_MatchWidthOrHeight": 1},
+                           {"type": "CanvasScaler", "m_UiScaleMode": 1, "m_ReferenceResolution": [1920, 1080], "m_ScreenMatchMode": 1},
                            {"type": "GraphicRaycaster"},
                            {"type": "Lumeva.Scripts.Album.AstcHeader"},
                            {"type": "Lumeva.AlbumDownloader"},

@@ -69,7 +69,7 @@ def hide(n):
 def canvas_root(name, comps, children):
     return {'name': name, 'rect': {}, 'components': [
         {'type': 'Canvas', 'm_SortingOrder': 10},
-        {'type': 'CanvasScaler', 'm_ReferenceResolution': [1920, 1080], 'm_MatchWidthOrHeight': 1},
+        {'type': 'CanvasScaler', 'm_UiScaleMode': 1, 'm_ReferenceResolution': [1920, 1080], 'm_ScreenMatchMode': 1},
         {'type': 'GraphicRaycaster'}] + comps, 'children': children}
 
 
@@ -263,8 +263,11 @@ def training_scene():
     plate['rect'] = {'anchorMin': [0.5, 0.5], 'anchorMax': [0.5, 0.5], 'pivot': [0.5, 0.5], 'anchoredPosition': [0, -60],
                      'sizeDelta': [600, 120]}
     pager = renamed(copy.deepcopy(find(d, 'Pager')), 'Layout/CardArea/Pager', 'Cards/Pager')
+    # The card area starts 30 from the screen's left edge: the arrows sit a little inside it, so
+    # that the left one stays on the screen.
     for b in pager['children']:
-        b['rect']['anchoredPosition'] = [b['rect']['anchoredPosition'][0], -250]
+        x = b['rect']['anchoredPosition'][0]
+        b['rect']['anchoredPosition'] = [-12 if x > 0 else 12, -250]
     C = 'Cards'
     stats = []
     labels = [('MaxLevel', 'Training_MaxLevelWord', None), ('Hp', None, 'hp'), ('Smile', None, 'smile'), ('Pure', None, 'pure'),

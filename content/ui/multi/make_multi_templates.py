@@ -285,7 +285,7 @@ def top_scene():
     background = moved("Background", T + "Background")
     for n, pos in ((total, (0, 250)), (ranking, (0, 110)), (reward, (0, -30))):
         n["rect"]["anchoredPosition"] = list(pos)
-    gacha["rect"]["anchoredPosition"] = [0, -300]
+    gacha["rect"]["anchoredPosition"] = [0, -205]  # between the buttons and the screen's bottom edge
     ranking_comp = ranking["components"][-1]
     ranking_comp["m_Settings"] = T + "Settings"
     bonus = json.loads(json.dumps(parts["BonusDialog"], ensure_ascii=False).replace("Views/IconCollection/BonusDialog", "BonusDialog"))

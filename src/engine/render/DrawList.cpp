@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -74,6 +75,42 @@ void DrawList::AddMesh(const DrawState& state, std::span<const DrawVertex> verti
 std::size_t DrawList::capacityBytes() const {
   return m_Vertices.capacity() * sizeof(DrawVertex) + m_Indices.capacity() * sizeof(std::uint32_t) +
          m_Commands.capacity() * sizeof(DrawCommand);
+}
+
+namespace {
+bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
+  return a.kind == b.kind && a.state == b.state && a.indexOffset == b.indexOffset && a.indexCount == b.indexCount &&
+         a.clearColor == b.clearColor && a.clearArea == b.clearArea;
+}
+bool SameBytes(const void* a, const void* b, std::size_t n) { return n == 0 || std::memcmp(a, b, n) == 0; }
+std::uint64_t TextureVersion(const DrawCommand& c) {
+  const Texture* t = c.kind == DrawCommand::Kind::Triangles ? c.ResolveTexture() : nullptr;
+  return t != nullptr ? t->version() : 0;
+}
+}  // namespace
+
+bool ShownFrame::Unchanged(const DrawList& list) {
+  const auto vertices = list.vertices();
+  const auto indices = list.indices();
+  const auto commands = list.commands();
+  // Vertices are plain floats and bytes: compared as bytes (a -0 against a 0 only draws again).
+  static_assert(sizeof(DrawVertex) == 5 * sizeof(float));
+  bool same = m_Kept && m_Width == list.width() && m_Height == list.height() && m_Vertices.size() == vertices.size() &&
+              m_Indices.size() == indices.size() && m_Commands.size() == commands.size() &&
+              SameBytes(m_Vertices.data(), vertices.data(), vertices.size_bytes()) &&
+              SameBytes(m_Indices.data(), indices.data(), indices.size_bytes());
+  for (std::size_t i = 0; same && i < commands.size(); ++i)
+    same = SameCommand(m_Commands[i], commands[i]) && m_TextureVersions[i] == TextureVersion(commands[i]);
+  if (same) return true;
+  m_Kept = true;
+  m_Width = list.width();
+  m_Height = list.height();
+  m_Vertices.assign(vertices.begin(), vertices.end());
+  m_Indices.assign(indices.begin(), indices.end());
+  m_Commands.assign(commands.begin(), commands.end());
+  m_TextureVersions.resize(commands.size());
+  for (std::size_t i = 0; i < commands.size(); ++i) m_TextureVersions[i] = TextureVersion(commands[i]);
+  return false;
 }
 
 }  // namespace Engine

@@ -115,4 +115,23 @@ class DrawList {
   std::size_t m_CommandCount = 0;
 };
 
+// The frame a backend showed last, to tell cheaply whether the next list draws the same
+// pixels: the same size, commands, vertices and indices, and every texture it reads at the
+// same version. A backend that finds the frame unchanged need not draw it again.
+class ShownFrame {
+ public:
+  // True when `list` draws what was kept; otherwise keeps `list` and returns false.
+  bool Unchanged(const DrawList& list);
+  // The next list counts as changed (the window's pixels were lost or resized).
+  void Forget() { m_Kept = false; }
+
+ private:
+  bool m_Kept = false;
+  int m_Width = 0, m_Height = 0;
+  std::vector<DrawVertex> m_Vertices;
+  std::vector<std::uint32_t> m_Indices;
+  std::vector<DrawCommand> m_Commands;
+  std::vector<std::uint64_t> m_TextureVersions;  // per command; 0 without a texture
+};
+
 }  // namespace Engine

@@ -49,6 +49,8 @@ struct SdlWindow::Impl {
   std::vector<SDL_Vertex> vertices;
   std::vector<std::uint8_t> upload;
   bool captureNext = false;
+  bool vsync = false;
+  ShownFrame shown;
   std::vector<std::uint8_t> captured;
   int capturedWidth = 0, capturedHeight = 0;
 
@@ -125,11 +127,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     error = SDL_GetError();
     return nullptr;
   }
-  impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
+  impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (impl->renderer == nullptr) impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
   if (impl->renderer == nullptr) {
     error = SDL_GetError();
     return nullptr;
   }
+  SDL_RendererInfo info{};
+  impl->vsync = SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   int w = width, h = height;
   SDL_GetRendererOutputSize(impl->renderer, &w, &h);
   Screen::SetResolution(std::max(w, 1), std::max(h, 1));
@@ -146,7 +151,10 @@ void SdlWindow::PumpEvents() {
         Player::Quit();
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          m_Impl->shown.Forget();
+        } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          m_Impl->shown.Forget();
           int w = 0, hh = 0;
           SDL_GetRendererOutputSize(m_Impl->renderer, &w, &hh);
           if (w > 0 && hh > 0) Screen::SetResolution(w, hh);
@@ -182,8 +190,12 @@ void SdlWindow::PumpEvents() {
   }
 }
 
-void SdlWindow::Present(const DrawList& list) {
+bool SdlWindow::vsync() const { return m_Impl->vsync; }
+
+bool SdlWindow::Present(const DrawList& list) {
   Impl& m = *m_Impl;
+  // The window keeps showing the last frame: one that draws the same is not drawn again.
+  if (m.shown.Unchanged(list) && !m.captureNext) return false;
   SDL_Renderer* r = m.renderer;
   const float h = static_cast<float>(m.height());
   const auto src = list.vertices();
@@ -252,6 +264,7 @@ void SdlWindow::Present(const DrawList& list) {
   }
   SDL_RenderPresent(r);
   m.Sweep();
+  return true;
 }
 
 void SdlWindow::CaptureNextFrame() { m_Impl->captureNext = true; }

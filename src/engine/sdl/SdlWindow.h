@@ -1,7 +1,9 @@
 #pragma once
 // A desktop window on SDL2: its size is the Screen, mouse and keyboard go to the input queue,
 // closing it asks the player to quit, and it draws the frame's draw list with the renderer's
-// geometry call. SDL stays inside this module.
+// geometry call. SDL stays inside this module. Showing a frame waits for the display's vertical
+// sync where the driver offers it (the frame loop sleeps to the target rate otherwise), and a
+// frame whose draw list draws what is already shown is not drawn again.
 //
 // The renderer has no stencil and only alpha and additive blending: masks clip to their
 // bounds only, and the grey-out and blur effects draw unfiltered (tints are applied).
@@ -24,8 +26,10 @@ class SdlWindow {
 
   // Handles pending window events: resizes, input, close.
   void PumpEvents();
-  // Draws `list` and shows it.
-  void Present(const DrawList& list);
+  // Draws `list` and shows it; false (nothing drawn) when it draws the frame already shown.
+  bool Present(const DrawList& list);
+  // Whether showing a frame waits for the vertical sync.
+  bool vsync() const;
   // Keeps the pixels of the next Present (read back from the renderer before showing).
   void CaptureNextFrame();
   // The pixels kept by the last captured Present (null before one).

@@ -351,7 +351,11 @@ class EventPictureTest : public Testing::UiPictureTest {
     Fenlow::GameTime::SetBaseTime(kEventSampleNow);
     LoadEventTables();
     UseEventArt();
-    Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
+    // Screens from the sources; the parts they name ("UI/...") from the build, as the client reads them.
+    Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
+                                      built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
+      return path.starts_with("UI/") ? built(path) : content(path);
+    });
     screen->sceneObject()->SetActive(false);
   }
   void TearDown() override {

@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of the client's headless roads: the real composition (ClientPorts::Install
-// through ClientBoot) on the package the build writes, the headless screen at 1920x1080, the
+// through ClientBoot) on the package the build writes, the headless screen (1920x1080 unless a
+// road sets another size before SetUp), the
 // game server and content-delivery peers, taps at the screen position of what a player sees,
 // pictures against those stored beside the launch tests, and the trail of what went by when
 // a step does not come.
@@ -40,12 +41,14 @@ class ClientRoadTest : public ::Testing::EngineTest {
   static constexpr int kHeight = 1080;
   static constexpr int kSecond = 60;  // frames
   static constexpr std::uint32_t kFavouriteMember = 101;  // Aoi, of Lumina
+  // The screen's size.
+  int width = kWidth, height = kHeight;
 
   void SetUp() override {
     EngineTest::SetUp();
     // The device's clock: after the shipped service end (2026-01-01 00:00:00 UTC).
     clock->SetWallUtc(1767225600);
-    Engine::Screen::SetResolution(kWidth, kHeight);
+    Engine::Screen::SetResolution(width, height);
     Lumeva::TitleScreenDefaultController::Seed(7);
     Engine::SceneManager::AddSceneLoaded(System::Action<Engine::Scene, Engine::LoadSceneMode>(
         [this](Engine::Scene s, Engine::LoadSceneMode) { scenes.push_back(s.name()); }));
@@ -89,7 +92,8 @@ class ClientRoadTest : public ::Testing::EngineTest {
     driver.Run(settle);
     Engine::Texture2D* shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
     ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->width(), kWidth);
+    EXPECT_EQ(shot->width(), width);
+    EXPECT_EQ(shot->height(), height);
     EXPECT_TRUE(::Testing::ExpectPictureMatches(*shot, {LUMEVA_ROAD_PICTURES, LUMEVA_ROAD_OUT "/actual"}, name,
                                                 ::Testing::PictureTolerance{}));
     Engine::Object::DestroyImmediate(shot);

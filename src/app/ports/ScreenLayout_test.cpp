@@ -1,0 +1,162 @@
+// Every screen template lays out by its reference resolution at the window sizes a player
+// meets (the default window, the design size, a tall phone and a 4:3 tablet) and after the
+// window is resized while the screen is shown: its root canvas scales with the screen, and
+// every button that can be seen lies inside the safe area. Linked as the client links its
+// components, so each template is built with its real components.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "app/ports/ClientPorts.h"
+#include "engine/Application.h"
+#include "engine/Object.h"
+#include "engine/Screen.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/templates/SceneTemplate.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Mask.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Size {
+  int width, height;
+};
+constexpr Size kSizes[] = {{1280, 720}, {1920, 1080}, {2340, 1080}, {1440, 1080}};
+
+Engine::Rect Span(float x0, float y0, float x1, float y1) { return {x0, y0, x1 - x0, y1 - y0}; }
+
+std::string PathOf(const Engine::Transform* t) {
+  std::string path = t->name();
+  for (const Engine::Transform* p = t->parent(); p != nullptr; p = p->parent()) path = p->name() + "/" + path;
+  return path;
+}
+
+std::string Name(Size s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+
+// The part of `rect`'s world rectangle that its masks let through, in screen pixels (empty
+// when nothing of it can be seen).
+Engine::Rect VisibleScreenRect(Engine::RectTransform* rect, Engine::Canvas* root) {
+  auto screenRect = [root](Engine::RectTransform* r) {
+    Engine::Vector3 corners[4];
+    r->GetWorldCorners(corners);
+    const Engine::Vector2 a = root->WorldToScreenPoint(corners[0]), b = root->WorldToScreenPoint(corners[2]);
+    return Span(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+  };
+  Engine::Rect visible = screenRect(rect);
+  for (Engine::Transform* t = rect->parent(); t != nullptr; t = t->parent()) {
+    auto* mask = t->sceneObject()->GetComponent<Engine::RectMask2D>();
+    if (mask == nullptr || !mask->isActiveAndEnabled()) continue;
+    const Engine::Rect m = screenRect(mask->rectTransform());
+    const float x0 = std::max(visible.xMin(), m.xMin()), y0 = std::max(visible.yMin(), m.yMin());
+    const float x1 = std::min(visible.xMax(), m.xMax()), y1 = std::min(visible.yMax(), m.yMax());
+    if (x1 <= x0 || y1 <= y0) return {};
+    visible = Span(x0, y0, x1, y1);
+  }
+  return visible;
+}
+
+class ScreenLayoutTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    App::ClientPorts::Install();
+    Engine::Application::SetResourcesPath(LUMEVA_UI_BUILT);
+    // The screens from the scene folder; the parts they load from the built content, as the
+    // client reads them.
+    auto scenes = Engine::SceneTemplate::FolderSource(LUMEVA_SCENE_TEMPLATES);
+    auto parts = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT);
+    Engine::SceneTemplate::SetSource([scenes, parts](const std::string& path) {
+      auto bytes = scenes(path);
+      return bytes ? bytes : parts(path);
+    });
+  }
+  void TearDown() override {
+    Engine::SceneTemplate::SetSource(nullptr);
+    Engine::Screen::SetResolution(1920, 1080);
+    EngineTest::TearDown();
+  }
+
+  // The root canvas follows the screen by its scaler, and no seen button leaves the safe area.
+  void ExpectLaidOut(Engine::SceneObject* root, const std::string& where) {
+    auto* canvas = root->GetComponent<Engine::Canvas>();
+    auto* scaler = root->GetComponent<Engine::CanvasScaler>();
+    ASSERT_NE(canvas, nullptr) << where << ": the root has no canvas";
+    ASSERT_NE(scaler, nullptr) << where << ": the root canvas has no scaler";
+    EXPECT_EQ(scaler->uiScaleMode(), Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize) << where;
+    const Engine::Vector2 screen{static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())};
+    EXPECT_NEAR(canvas->scaleFactor(), scaler->ComputeScaleFactor(screen, Engine::Screen::dpi()), 1e-4f) << where;
+    const Engine::Rect safe = Engine::Screen::safeArea();
+    // Two pixels at the design size: the clear rim of a button's art may touch the edge.
+    const float kSlack = 2.0f * canvas->scaleFactor() + 0.01f;
+    for (Tarsk::ButtonEvent* button : root->GetComponentsInChildren<Tarsk::ButtonEvent>()) {
+      if (!button->isActiveAndEnabled()) continue;
+      auto* rect = dynamic_cast<Engine::RectTransform*>(button->transform());
+      if (rect == nullptr) continue;
+      const Engine::Rect r = VisibleScreenRect(rect, canvas);
+      if (r.width <= 0 || r.height <= 0) continue;
+      EXPECT_TRUE(r.xMin() >= safe.xMin() - kSlack && r.yMin() >= safe.yMin() - kSlack && r.xMax() <= safe.xMax() + kSlack &&
+                  r.yMax() <= safe.yMax() + kSlack)
+          << where << ": the button " << PathOf(button->transform()) << " lies at (" << r.xMin() << ", " << r.yMin()
+          << ")-(" << r.xMax() << ", " << r.yMax() << "), outside the safe area (" << safe.xMin() << ", " << safe.yMin()
+          << ")-(" << safe.xMax() << ", " << safe.yMax() << ")";
+    }
+  }
+};
+
+TEST_F(ScreenLayoutTest, EveryScreenScalesWithTheWindowAndKeepsItsButtonsInTheSafeArea) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(LUMEVA_SCENE_TEMPLATES))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  ASSERT_GT(names.size(), 60u);  // every screen of the client, not a stray few
+  for (const std::string& name : names) {
+    Engine::SceneTemplate* t = nullptr;
+    try {
+      t = Engine::SceneTemplate::Load(name);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << name << " cannot be built: " << e.what();
+      continue;
+    }
+    for (std::size_t i = 0; i < std::size(kSizes); ++i) {
+      const Size size = kSizes[i], next = kSizes[(i + 1) % std::size(kSizes)];
+      Engine::Screen::SetResolution(size.width, size.height);
+      Engine::SceneObject* root = nullptr;
+      try {
+        root = t->Instantiate();
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << name << " cannot be built: " << e.what();
+        break;
+      }
+      Frames(2);
+      // A placeholder scene draws nothing: no canvas, no children.
+      if (root->GetComponent<Engine::Canvas>() == nullptr && root->transform()->childCount() == 0) {
+        Engine::Object::DestroyImmediate(root);
+        continue;
+      }
+      // A screen that waits hidden until it is called for (the loading screens) is shown.
+      if (!root->activeSelf()) {
+        root->SetActive(true);
+        Frames(1);
+      }
+      ExpectLaidOut(root, name + " at " + Name(size));
+      // Resized while shown.
+      Engine::Screen::SetResolution(next.width, next.height);
+      Frames(1);
+      ExpectLaidOut(root, name + " at " + Name(size) + ", resized to " + Name(next));
+      Engine::Object::DestroyImmediate(root);
+      Frames(1);
+    }
+  }
+}
+
+}  // namespace
