@@ -175,7 +175,7 @@ struct GlRenderer::Impl {
     }
     const auto* glVersion = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const auto* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    description = std::string(glVersion != nullptr ? glVersion : "?") + ", " + (glRenderer != nullptr ? glRenderer : "?");
+    description = std::string(desktop ? "OpenGL " : "") + (glVersion != nullptr ? glVersion : "?") + ", " + (glRenderer != nullptr ? glRenderer : "?");
     const std::string header = desktop ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
     const GLuint vs = Compile(GL_VERTEX_SHADER, header + kVertexShader, error);
     if (vs == 0) return false;
