@@ -32,8 +32,9 @@ void main() {
   vUv = aUv;
   vColor = aColor;
   // A pixel centre on an edge belongs to the triangle on its left or above, as the rasterizer
-  // decides; GL's own rule may differ, so no centre is left on an edge.
-  gl_Position = vec4((aPosition + vec2(-1.0 / 128.0, 1.0 / 128.0)) / uSize * 2.0 - 1.0, 0.0, 1.0);
+  // decides; GL's own rule may differ, so the edges move by one step of GL's sub-pixel grid
+  // (1/256 pixel), left and up, and no centre is left on an edge.
+  gl_Position = vec4((aPosition + vec2(-1.0 / 256.0, 1.0 / 256.0)) / uSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
@@ -461,6 +462,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
 }
 
 void GlRenderer::Draw(const DrawList& list) { m_Impl->Draw(list); }
+
+void GlRenderer::Finish() { glFinish(); }
 
 void GlRenderer::Show(unsigned framebuffer, int width, int height) {
   const Impl& m = *m_Impl;

@@ -28,6 +28,8 @@ class GlRenderer {
 
   // Draws `list` into the renderer's frame, which starts transparent black with a clear stencil.
   void Draw(const DrawList& list);
+  // Waits until the frame's drawing has ended.
+  void Finish();
   // Copies the last frame drawn to the frame buffer `framebuffer` (0: the window's), scaled to
   // `width` x `height`.
   void Show(unsigned framebuffer, int width, int height);
