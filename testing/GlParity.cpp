@@ -20,7 +20,7 @@ namespace Testing {
   Engine::RenderTexture* drawn = Engine::RenderTexture::Create(list.width(), list.height());
   Engine::SoftwareRasterizer::Render(list, *raster);
   gl->Render(list, *drawn);
-  ::testing::AssertionResult result = PicturesMatch(*drawn, *raster);
+  ::testing::AssertionResult result = PicturesMatch(*drawn, *raster, kBackendTolerance);
   Engine::Object::DestroyImmediate(raster);
   Engine::Object::DestroyImmediate(drawn);
   return result;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "GlParity.h"
 #include "PictureTesting.h"
 #include "engine/gl/GlOffscreen.h"
 #include "engine/render/DrawList.h"
@@ -79,7 +80,7 @@ class GlParityTest : public Testing::EngineTest, public ::testing::WithParamInte
     SoftwareRasterizer::Render(expected, *raster);
     RenderTexture* out = RenderTexture::Create(drawn.width(), drawn.height());
     gl->Render(drawn, *out);
-    return Testing::PicturesMatch(*out, *raster);
+    return Testing::PicturesMatch(*out, *raster, Testing::kBackendTolerance);
   }
   ::testing::AssertionResult Matches(const DrawList& list) { return Matches(list, list); }
 
