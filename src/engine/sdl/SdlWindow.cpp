@@ -82,7 +82,6 @@ struct SdlWindow::Impl {
       error = SDL_GetError();
       return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     const int versions[2][3] = {{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3}, {SDL_GL_CONTEXT_PROFILE_ES, 3, 0}};
     for (const auto& v : versions) {
       SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, v[0]);
