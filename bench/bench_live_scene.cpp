@@ -1,7 +1,9 @@
 // The drawn live on the headless software rasterizer at 1920 x 1080: one frame of the live
 // scene in the middle of a sample song played by the auto player (the engine's frame with the
 // live's systems and views, then the rasterization of the screen), beside the rasterization
-// alone of the same drawn frame; one drawn frame (logic, views and draw list) of a 2000-note
+// alone of the same drawn frame; the same drawn frame drawn by the window's GL backend (off
+// screen on EGL, to the end of its drawing; Mesa's software GL where there is no GPU) beside its
+// rasterization; one drawn frame (logic, views and draw list) of a 2000-note
 // chart at its densest stretch, with its p50 and p99 against the 8.33 ms frame of 120 fps and
 // its heap allocations per frame after loading, beside the headless frame of the same live; and
 // the live's loading (the scene pushed with the sample chart until the live begins, then
@@ -25,6 +27,8 @@
 #include "engine/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/render/SoftwareRasterizer.h"
+#include "engine/gl/GlOffscreen.h"
+#include "engine/gl/GlRenderer.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/UIFrame.h"
 #include "fenlow/runtime/CoroutineManager.h"
@@ -201,6 +205,33 @@ void BM_Baseline_RasterizeLiveFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Baseline_RasterizeLiveFrame)->Unit(benchmark::kMillisecond);
+
+// The same drawn frame drawn by the GL backend; the pixels are read back once, after timing.
+// In wall time: the driver draws on threads of its own.
+void BM_GlDrawLiveFrame(benchmark::State& state) {
+  World& w = LiveMidSong();
+  w.Frame();
+  std::string error;
+  const std::unique_ptr<Engine::GlOffscreen> gl = Engine::GlOffscreen::Create(Engine::GlApi::Desktop, error);
+  if (gl == nullptr) {
+    state.SkipWithError(("no GL context: " + error).c_str());
+    return;
+  }
+  state.SetLabel(gl->renderer().description());
+  Engine::RenderTexture* target = Engine::RenderTexture::Create(Engine::Screen::width(), Engine::Screen::height());
+  // The first frame uploads the textures; the frames measured re-use them, as the window does.
+  gl->Render(Engine::UIFrame::drawList(), *target);
+  for (auto _ : state) {
+    gl->renderer().Draw(Engine::UIFrame::drawList());
+    gl->renderer().Finish();
+  }
+  if (const char* file = std::getenv("LUMEVA_BENCH_GL_PICTURE")) {
+    gl->renderer().Read(*target);
+    const std::vector<std::uint8_t> png = target->ToTexture2D()->EncodeToPNG();
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  }
+}
+BENCHMARK(BM_GlDrawLiveFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The 2000-note chart of the core's benchmark on the sample live's configuration (auto play),
 // and the start of the stretch of kDenseSeconds that holds the most of its notes.

@@ -7,7 +7,7 @@ packages=(
   libcurl4-openssl-dev libzip-dev libcpp-httplib-dev libxml2-dev libboost-dev libastcenc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-dejavu-core fonts-ipafont-gothic
-  libpng-dev libsdl2-dev xvfb xauth librsvg2-bin zipcmp zipmerge ziptool
+  libpng-dev libsdl2-dev libepoxy-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth librsvg2-bin zipcmp zipmerge ziptool
   libopenal-dev libasound2-dev libsndfile1-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libswresample-dev
   clang-16 libclang-rt-16-dev
 )

@@ -47,7 +47,7 @@ struct Difference {
   int largest = 0;
 };
 
-Difference Compare(const Engine::Texture2D& drawn, const Engine::Texture2D& expected, int maxChannelDifference) {
+Difference Compare(const Engine::Texture& drawn, const Engine::Texture& expected, int maxChannelDifference) {
   Difference result;
   const auto& a = drawn.pixels();
   const auto& e = expected.pixels();
@@ -100,6 +100,19 @@ Difference Compare(const Engine::Texture2D& drawn, const Engine::Texture2D& expe
                     "), at most " + std::to_string(tolerance.differingPerMille) + " per mille allowed");
   }
   return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult PicturesMatch(const Engine::Texture& drawn, const Engine::Texture& expected,
+                                         const PictureTolerance& tolerance) {
+  if (expected.width() != drawn.width() || expected.height() != drawn.height() || drawn.pixels().size() != expected.pixels().size())
+    return ::testing::AssertionFailure() << "size " << drawn.width() << "x" << drawn.height() << ", expected " << expected.width() << "x"
+                                         << expected.height();
+  const Difference diff = Compare(drawn, expected, tolerance.maxChannelDifference);
+  if (diff.differing * 1000 > expected.pixels().size() * tolerance.differingPerMille)
+    return ::testing::AssertionFailure() << diff.differing << " of " << expected.pixels().size() << " pixels differ by more than "
+                                         << tolerance.maxChannelDifference << " (largest " << diff.largest << "), at most "
+                                         << tolerance.differingPerMille << " per mille allowed";
+  return ::testing::AssertionSuccess() << diff.differing << " pixels differ (largest " << diff.largest << ")";
 }
 
 }  // namespace Testing

@@ -8,6 +8,7 @@
 #include <string_view>
 
 namespace Engine {
+class Texture;
 class Texture2D;
 }
 
@@ -32,5 +33,9 @@ struct PictureFolders {
 // variable LUMEVA_UPDATE_PICTURES=1 the drawn picture is stored instead and the result passes.
 ::testing::AssertionResult ExpectPictureMatches(const Engine::Texture2D& drawn, const PictureFolders& folders,
                                                 std::string_view name, const PictureTolerance& tolerance = {});
+
+// Compares two drawn pictures of the same size within `tolerance` (no stored picture).
+::testing::AssertionResult PicturesMatch(const Engine::Texture& drawn, const Engine::Texture& expected,
+                                         const PictureTolerance& tolerance = {});
 
 }  // namespace Testing

@@ -22,13 +22,30 @@ std::string ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(Window, BootsToTheLogoUnderXvfb) {
+std::size_t CountOf(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+// The window draws with GL where the display gives a context (Mesa's, under Xvfb), and with the
+// SDL renderer where it does not (here Mesa offers only versions too old), saying so once.
+struct Backend {
+  const char* name;
+  const char* environment;
+  const char* said;
+};
+
+class Window : public ::testing::TestWithParam<Backend> {};
+
+TEST_P(Window, BootsToTheLogoUnderXvfb) {
   if (!HasXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   const std::filesystem::path dir(LUMEVA_WINDOW_OUT);
-  const std::filesystem::path out = dir / "window.png";
+  const std::string name = GetParam().name;
+  const std::filesystem::path out = dir / ("window-" + name + ".png");
   std::filesystem::remove(out);
-  const std::string log = (dir / "window.log").string();
-  const std::string serverLog = (dir / "xvfb.log").string();
+  const std::string log = (dir / ("window-" + name + ".log")).string();
+  const std::string serverLog = (dir / ("xvfb-" + name + ".log")).string();
   // Xvfb picks a free display itself and writes its number to fd 3 once it accepts
   // connections, so runs in parallel never race for a display and no xauth is needed.
   // The display libraries keep memory to the end: leaks are checked by the unit tests, not here.
@@ -39,7 +56,7 @@ TEST(Window, BootsToTheLogoUnderXvfb) {
       "read -r display <\"$fifo\"\n"
       "rm -f \"$fifo\"\n"
       "if [ -z \"$display\" ]; then kill $server 2>/dev/null; exit 91; fi\n"
-      "env -u WAYLAND_DISPLAY -u XAUTHORITY DISPLAY=\":$display\" ASAN_OPTIONS=detect_leaks=0 \"$1\" --frames 120 "
+      "env -u WAYLAND_DISPLAY -u XAUTHORITY DISPLAY=\":$display\" ASAN_OPTIONS=detect_leaks=0 $5 \"$1\" --frames 120 "
       "--size 640x360 --screenshot \"$2\" >\"$3\" 2>&1\n"
       "status=$?\n"
       "kill $server\n"
@@ -47,7 +64,8 @@ TEST(Window, BootsToTheLogoUnderXvfb) {
       "exit $status\n";
   auto quoted = [](const std::string& s) { return "'" + s + "'"; };
   const std::string command = "sh -c " + quoted(script) + " window " + quoted(LUMEVA_CLIENT) + " " + quoted(out.string()) +
-                              " " + quoted(log) + " " + quoted(serverLog);
+                              " " + quoted(log) + " " + quoted(serverLog) + " " +
+                              quoted(GetParam().environment);
   const int status = std::system(command.c_str());
   ASSERT_EQ(status, 0) << command << "\n--- client ---\n" << ReadFile(log) << "--- Xvfb ---\n" << ReadFile(serverLog);
   // The start scene, then the logo after the core set-up and the start-up master data.
@@ -55,6 +73,8 @@ TEST(Window, BootsToTheLogoUnderXvfb) {
   EXPECT_NE(client.find("lumeva: scene StartupScene"), std::string::npos) << client;
   EXPECT_NE(client.find("lumeva: scene LogoScene"), std::string::npos) << client;
   EXPECT_NE(client.find(" 0 errors"), std::string::npos) << client;
+  EXPECT_EQ(CountOf(client, "The window draws with"), 1u) << client;
+  EXPECT_EQ(CountOf(client, GetParam().said), 1u) << client;
   ASSERT_TRUE(std::filesystem::exists(out));
   Engine::Texture2D* shot = Engine::Texture2D::Load(out);
   ASSERT_EQ(shot->width(), 640);
@@ -67,11 +87,11 @@ TEST(Window, BootsToTheLogoUnderXvfb) {
   Engine::Object::DestroyImmediate(shot);
 }
 
-std::size_t CountOf(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-  return n;
-}
+INSTANTIATE_TEST_SUITE_P(Backends, Window,
+                         ::testing::Values(Backend{"gl", "", "The window draws with OpenGL"},
+                                           Backend{"sdl", "MESA_GL_VERSION_OVERRIDE=2.1 MESA_GLES_VERSION_OVERRIDE=2.0",
+                                                   "The window draws with the SDL renderer"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Client, WithoutAnAudioDeviceSaysSoOnceAndKeepsTheSoundLibrariesQuiet) {
   const std::filesystem::path dir(LUMEVA_WINDOW_OUT);

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Player.h"
 #include "engine/Screen.h"
+#include "engine/gl/GlRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -44,6 +45,9 @@ int KeyOf(SDL_Keycode key) {
 
 struct SdlWindow::Impl {
   SDL_Window* window = nullptr;
+  // GL when a context could be made, else the SDL renderer.
+  SDL_GLContext context = nullptr;
+  std::unique_ptr<GlRenderer> gl;
   SDL_Renderer* renderer = nullptr;
   std::unordered_map<std::uint64_t, CachedTexture> textures;
   std::vector<SDL_Vertex> vertices;
@@ -58,14 +62,81 @@ struct SdlWindow::Impl {
     for (auto& [id, t] : textures)
       if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    CloseGl();
     if (window != nullptr) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
+  void CloseGl() {
+    if (context == nullptr) return;
+    SDL_GL_MakeCurrent(window, context);
+    gl.reset();
+    SDL_GL_DeleteContext(context);
+    context = nullptr;
+  }
+
+  // A GL context on a window made for it (3.3 core, else ES 3) and its renderer; false with
+  // `error` set, the window closed, when there is none.
+  bool OpenGl(const std::string& title, int width, int height, std::string& error) {
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL);
+    if (window == nullptr) {
+      error = SDL_GetError();
+      return false;
+    }
+    const int versions[2][3] = {{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3}, {SDL_GL_CONTEXT_PROFILE_ES, 3, 0}};
+    for (const auto& v : versions) {
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, v[0]);
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, v[1]);
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, v[2]);
+      context = SDL_GL_CreateContext(window);
+      if (context != nullptr) break;
+      error = SDL_GetError();
+    }
+    if (context != nullptr) gl = GlRenderer::Create(error);
+    if (gl == nullptr) {
+      CloseGl();
+      SDL_DestroyWindow(window);
+      window = nullptr;
+      SDL_GL_ResetAttributes();
+      return false;
+    }
+    return true;
+  }
+
+  void OutputSize(int& w, int& h) const {
+    w = h = 0;
+    if (gl != nullptr) SDL_GL_GetDrawableSize(window, &w, &h);
+    else SDL_GetRendererOutputSize(renderer, &w, &h);
+  }
+
   int height() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
+    OutputSize(w, h);
     return h;
+  }
+
+  // Draws with GL and shows the frame, keeping its pixels when asked.
+  void PresentGl(const DrawList& list) {
+    gl->Draw(list);
+    int w = 0, h = 0;
+    OutputSize(w, h);
+    if (captureNext) {
+      captureNext = false;
+      RenderTexture* frame = RenderTexture::Create(std::max(list.width(), 1), std::max(list.height(), 1));
+      gl->Read(*frame);
+      // Kept top row first, as the SDL renderer reads them back.
+      const int fw = frame->width(), fh = frame->height();
+      captured.resize(static_cast<std::size_t>(fw) * fh * 4);
+      const auto* px = reinterpret_cast<const std::uint8_t*>(frame->pixels().data());
+      for (int y = 0; y < fh; ++y)
+        std::copy_n(px + static_cast<std::size_t>(fh - 1 - y) * fw * 4, static_cast<std::size_t>(fw) * 4, captured.data() + static_cast<std::size_t>(y) * fw * 4);
+      capturedWidth = fw;
+      capturedHeight = fh;
+      Object::DestroyImmediate(frame);
+    }
+    gl->Show(0, w, h);
+    SDL_GL_SwapWindow(window);
   }
 
   SDL_Texture* TextureFor(const Texture* t) {
@@ -122,21 +193,30 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     return nullptr;
   }
   auto impl = std::make_unique<Impl>();
-  impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
-  if (impl->window == nullptr) {
-    error = SDL_GetError();
-    return nullptr;
+  std::string glError;
+  if (impl->OpenGl(title, width, height, glError)) {
+    Log::Message("The window draws with " + impl->gl->description());
+    // Shown at the display's vertical sync where the driver offers a swap interval.
+    impl->vsync = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() != 0;
+  } else {
+    Log::Warning("The window draws with the SDL renderer, without stencil masks, grey-out or blur: no OpenGL context (" + glError + ")");
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
+    if (impl->window == nullptr) {
+      error = SDL_GetError();
+      return nullptr;
+    }
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (impl->renderer == nullptr) impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
+    if (impl->renderer == nullptr) {
+      error = SDL_GetError();
+      return nullptr;
+    }
+    SDL_RendererInfo info{};
+    impl->vsync = SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   }
-  impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (impl->renderer == nullptr) impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
-  if (impl->renderer == nullptr) {
-    error = SDL_GetError();
-    return nullptr;
   }
-  SDL_RendererInfo info{};
-  impl->vsync = SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   int w = width, h = height;
-  SDL_GetRendererOutputSize(impl->renderer, &w, &h);
+  impl->OutputSize(w, h);
   Screen::SetResolution(std::max(w, 1), std::max(h, 1));
   return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(impl)));
 }
@@ -156,7 +236,7 @@ void SdlWindow::PumpEvents() {
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           m_Impl->shown.Forget();
           int w = 0, hh = 0;
-          SDL_GetRendererOutputSize(m_Impl->renderer, &w, &hh);
+          m_Impl->OutputSize(w, hh);
           if (w > 0 && hh > 0) Screen::SetResolution(w, hh);
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           Player::SetFocus(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
@@ -196,6 +276,10 @@ bool SdlWindow::Present(const DrawList& list) {
   Impl& m = *m_Impl;
   // The window keeps showing the last frame: one that draws the same is not drawn again.
   if (m.shown.Unchanged(list) && !m.captureNext) return false;
+  if (m.gl != nullptr) {
+    m.PresentGl(list);
+    return true;
+  }
   SDL_Renderer* r = m.renderer;
   const float h = static_cast<float>(m.height());
   const auto src = list.vertices();

@@ -1,12 +1,13 @@
 #pragma once
 // A desktop window on SDL2: its size is the Screen, mouse and keyboard go to the input queue,
-// closing it asks the player to quit, and it draws the frame's draw list with the renderer's
-// geometry call. SDL stays inside this module. Showing a frame waits for the display's vertical
-// sync where the driver offers it (the frame loop sleeps to the target rate otherwise), and a
-// frame whose draw list draws what is already shown is not drawn again.
-//
-// The renderer has no stencil and only alpha and additive blending: masks clip to their
-// bounds only, and the grey-out and blur effects draw unfiltered (tints are applied).
+// closing it asks the player to quit, and it draws the frame's draw list. It draws with OpenGL
+// (GlRenderer: every layer, mask and effect, as the rasterizer) when a context can be made;
+// otherwise, saying so once in the log, with the SDL renderer's geometry call, which has no
+// stencil and only alpha and additive blending: there masks clip to their bounds only, the
+// grey-out and blur effects draw unfiltered (tints are applied) and the blur of what lies
+// behind a graphic is left out. SDL stays inside this module. Showing a frame waits for the
+// display's vertical sync where the driver offers it (the frame loop sleeps to the target rate
+// otherwise), and a frame whose draw list draws what is already shown is not drawn again.
 
 #include <memory>
 #include <string>

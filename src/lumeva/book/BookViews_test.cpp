@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "GlParity.h"
 #include "lumeva/cards/testing/CardScreenContent.h"
 #include "tarsk/mst/cards/CharacterGroupMstTable.h"
 
@@ -82,11 +83,13 @@ class BookPictureTest : public Testing::UiPictureTest {
 TEST_P(BookPictureTest, List) {
   OpenList(BAND_CATEGORY::TRUV);
   EXPECT_TRUE(Matches(Name("book_list"), Drawn()));
+  EXPECT_TRUE(::Testing::GlDrawsAsTheRasterizer(Engine::UIFrame::drawList()));
 }
 
 TEST_P(BookPictureTest, CharacterPage) {
   OpenPage(101);
   EXPECT_TRUE(Matches(Name("book_character"), Drawn()));
+  EXPECT_TRUE(::Testing::GlDrawsAsTheRasterizer(Engine::UIFrame::drawList()));
 }
 
 TEST_P(BookPictureTest, CharacterProfileTab) {

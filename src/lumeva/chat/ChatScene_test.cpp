@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "GlParity.h"
 #include "PictureTesting.h"
 #include "UiPictures.h"
 #include "engine/Log.h"
@@ -403,6 +404,7 @@ TEST_P(ChatScenePictureTest, TalkListTalkWithAChoiceImageViewerAndStampCollectio
   c->Header->Tab()->Button(1)->Button()->SimulateClick();
   Tick(40);
   EXPECT_TRUE(Matches(Name("chat_talk_list")));
+  EXPECT_TRUE(::Testing::GlDrawsAsTheRasterizer(Engine::UIFrame::drawList()));
 
   c->Select->TalkList()->Row(0)->Button()->SimulateClick();
   ASSERT_TRUE(ChoiceOpen(c));

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "GlParity.h"
 #include "engine/Log.h"
 #include "engine/render/Texture.h"
 #include "lumeva/home/HomePreset.h"
@@ -618,6 +619,7 @@ TEST_P(HomePictureTest, HomeWithTheMemberAndBanners) {
   ASSERT_EQ(ends, std::vector<End>{End::Completed});
   Frames(30);
   EXPECT_TRUE(MatchesPicture(Name("home")));
+  EXPECT_TRUE(::Testing::GlDrawsAsTheRasterizer(Engine::UIFrame::drawList()));
 }
 
 TEST_P(HomePictureTest, HomeWithTheFrontUIHidden) {

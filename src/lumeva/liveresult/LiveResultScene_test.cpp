@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "GlParity.h"
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "engine/Screen.h"
 #include "fenlow/runtime/CoroutineManager.h"
@@ -306,6 +307,7 @@ TEST_P(LiveResultPictureTest, PlayResultAndExperience) {
   c->View()->FinishAll();
   Frames(2);
   EXPECT_TRUE(Matches(Name("result_play"), Drawn()));
+  EXPECT_TRUE(::Testing::GlDrawsAsTheRasterizer(Engine::UIFrame::drawList()));
   c->SkipButton()->SimulateClick();
   c->View()->FinishAll();
   Frames(2);

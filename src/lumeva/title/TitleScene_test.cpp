@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "GlParity.h"
+#include "engine/ui/UIFrame.h"
 #include "fenlow/time/GameTime.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/title/testing/TitleTesting.h"
@@ -418,6 +420,13 @@ TEST_P(TitlePictureTest, OfflineTitle) {
   LumevaGameUtil::SetIsServerNotFound(true);
   Run();
   EXPECT_TRUE(Matches(Name("title_offline"), Drawn()));
+}
+
+TEST_P(TitlePictureTest, TheWindowsGlBackendDrawsTheIdleTitleAsTheRasterizer) {
+  LumevaGameUtil::SetIsServerNotFound(true);
+  Run();
+  Frames(30);
+  EXPECT_TRUE(Testing::GlDrawsAsTheRasterizer(Engine::UIFrame::drawList()));
 }
 
 TEST_P(TitlePictureTest, OfflineInformation) {

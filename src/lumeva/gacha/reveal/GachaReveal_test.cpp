@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "GlParity.h"
 #include "engine/Renderers.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -493,6 +494,7 @@ TEST_P(GachaRevealTest, TheCardListFlipsAStripOfEachCardsRarity) {
   for (const auto& strip : list->ActiveObjects()) shown += strip->Strip()->sceneObject()->activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, 6);
   EXPECT_TRUE(Matches(Name("gacha_reveal_list"), Drawn()));
+  EXPECT_TRUE(::Testing::GlDrawsAsTheRasterizer(Engine::UIFrame::drawList()));
 }
 
 // The tap wait of the play scene's template: it loops until a tap, a skip only marks it, and it

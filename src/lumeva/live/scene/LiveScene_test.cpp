@@ -61,6 +61,7 @@
 #include "tarsk/system/InputManager.h"
 #include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
+#include "GlParity.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
@@ -506,6 +507,13 @@ TEST_F(LiveSceneTest, TheDecksMembersSitAtTheLaneEndsAndMarkTheirPlayingSkills) 
     for (int slot = 0; slot < lanes->Icon(i)->SkillSlotCount(); ++slot)
       EXPECT_EQ(lanes->Icon(i)->ShownSkillSprite(slot) != nullptr,
                 static_cast<std::size_t>(slot) < playing.size() && lanes->Icon(i)->ChooseImage(*playing[static_cast<std::size_t>(slot)]) != nullptr);
+}
+
+TEST_F(LiveSceneTest, TheWindowsGlBackendDrawsALiveInTheMiddleOfTheSongAsTheRasterizer) {
+  PictureDeck deck;
+  ScriptedScene scene(deck.AutoLive());
+  ASSERT_TRUE(scene.RunToTime(2.5f));
+  EXPECT_TRUE(::Testing::GlDrawsAsTheRasterizer(Engine::UIFrame::drawList()));
 }
 
 // The marks of the skills in play on the members' icons: the i-th skill fills slot i with the
