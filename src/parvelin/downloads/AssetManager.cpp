@@ -108,7 +108,8 @@ void AssetManager::Register(const GroupConfig& config, std::shared_ptr<LoadDatab
 ResultCode AssetManager::Fill(LoadDatabase& database, const IVersionManifest& manifest, const Platform& platform,
                               const GroupConfig& config) {
   const auto parser = m_BuildMapBuilder ? m_BuildMapBuilder->GetParser() : FileBuilder<BuildMapDataTable>::Parser(&BuildMapDataTable::FromJson);
-  auto result = BuildMap::Read(database, manifest.RawData(), parser, platform, config, m_Extension);
+  auto result = BuildMap::Read(database, manifest.RawData(), parser, platform, config, m_Extension,
+                               RuntimeBundleDataCreater::Default(), this);
   database.SetCreateResult(result);
   return result;
 }
