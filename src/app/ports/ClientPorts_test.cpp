@@ -252,10 +252,11 @@ TEST_F(ClientPortsTest, SubMenuBgmSwitchPersistsAndSetsTheBgmVolume) {
   services.SaveForceBgmOff(false);
   EXPECT_FLOAT_EQ(Tarsk::SoundManager::GetVolumeBgm(), 0.6f);
   EXPECT_FALSE(services.ForceBgmOff());
-  // The album notice is remembered in the preferences.
+  // The album notice is remembered in the dialog save data, read back from its file.
   EXPECT_FALSE(services.IsViewedAlbumDownloadNotice());
   services.SaveViewedAlbumDownloadNotice();
-  Engine::PlayerPrefs::Reload();
+  EXPECT_TRUE(Tarsk::Data::SaveData::DialogSaveData::Load().IsViewedAlbumDownloadNotice());
+  Tarsk::MngSaveData::ReloadSaveData();
   EXPECT_TRUE(services.IsViewedAlbumDownloadNotice());
 }
 

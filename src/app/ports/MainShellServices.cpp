@@ -29,12 +29,11 @@ namespace App {
 
 namespace {
 
-// The screens and platform services the main shell opens. The saved switches live in the
-// preferences; screens that are not built yet and the platform games service, which the
+// The screens and platform services the main shell opens. The album notice is kept in the
+// dialog save data, the social-login switch in the preferences; screens that are not built yet and the platform games service, which the
 // desktop has not, are logged and answered as closed or failed at once.
 class ClientShellServices final : public Tarsk::IShellServices {
  public:
-  static constexpr const char* kViewedAlbumNoticeKey = "Dialog.IsViewedAlbumDownloadNotice";
   static constexpr const char* kSocialLoginKey = "Option.IsSocialLoginEnable";
 
   bool IsEnableNavigation(std::string_view navigationId) const override {
@@ -95,10 +94,13 @@ class ClientShellServices final : public Tarsk::IShellServices {
     const auto saved = Tarsk::SoundManager::GetSavedVolumes();
     Tarsk::SoundManager::SetVolumeBgm(saved.forceBgmOff ? 0.0f : saved.bgm);
   }
-  bool IsViewedAlbumDownloadNotice() const override { return Engine::PlayerPrefs::GetInt(kViewedAlbumNoticeKey, 0) != 0; }
+  bool IsViewedAlbumDownloadNotice() const override {
+    return Tarsk::MngSaveData::DialogSaveData().IsViewedAlbumDownloadNotice();
+  }
   void SaveViewedAlbumDownloadNotice() override {
-    Engine::PlayerPrefs::SetInt(kViewedAlbumNoticeKey, 1);
-    Engine::PlayerPrefs::Save();
+    auto& dialogs = Tarsk::MngSaveData::DialogSaveData();
+    dialogs.IsViewedAlbumDownloadNotice(true);
+    if (!dialogs.Save()) Engine::Log::Warning("lumeva: the dialog save data was not written (album notice)");
   }
   void SocialSignIn(System::Action<int> onResult) override {
     Engine::Log::Message("lumeva: no platform games service on the desktop: sign-in fails");
