@@ -1,6 +1,8 @@
 // Local save files: saving the user section (crash-safe write of the file and its backup, with
-// fsync; on every server answer through the save writer thread, and directly) and the offline copy of the account with 100, 1000 and 5000 cards, each beside a plain
-// write of the same bytes (without and with fsync), and loading the save registry.
+// fsync; on every server answer through the save writer thread, and directly) and the offline
+// copy of the account with 100, 1000 and 5000 cards (the frame's share through the save writer,
+// and the whole write waited for), each beside a plain write of the same bytes (without and
+// with fsync), and loading the save registry.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -122,20 +124,36 @@ Tarsk::Data::SaveData::OfflineGameSaveData SampleOffline(std::int64_t count) {
   return offline;
 }
 
-// What the card manager's write-through does after each card list: the whole section saved.
-void BM_SaveOfflineCards(benchmark::State& state) {
+// What the card manager's write-through costs the frame after each card list: the section
+// handed to the save writer. The writer is drained outside the timing every 16 lists, so the
+// figure is the hand-over with the writer busy.
+void SaveOffline(benchmark::State& state, bool flushEach) {
   Root root;
   auto offline = SampleOffline(state.range(0));
   std::int64_t t = 0;
   for (auto _ : state) {
     offline.SetBuiltInAssetHash(std::to_string(++t));  // new content each time, as a new list is
-    if (!offline.Save()) state.SkipWithError("save failed");
+    offline.Save();
+    if (flushEach) {
+      SaveDataUtil::FlushWrites();
+    } else if (t % 16 == 0) {
+      state.PauseTiming();
+      SaveDataUtil::FlushWrites();
+      state.ResumeTiming();
+    }
   }
+  SaveDataUtil::FlushWrites();
   Tarsk::Data::SaveData::Json json = Tarsk::Data::SaveData::Json::object();
   offline.ToJson(json);
   state.counters["file_bytes"] = static_cast<double>(SaveDataEncrypt::EncryptSaveData(SaveDataUtil::StringToBytes(json.dump())).size());
 }
+void BM_SaveOfflineCards(benchmark::State& state) { SaveOffline(state, false); }
 BENCHMARK(BM_SaveOfflineCards)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The whole write of one list, waited for (text, encryption, MD5 name, crash-safe write with
+// fsync): what each list cost the frame when the section was written on the spot.
+void BM_SaveOfflineCardsFlushed(benchmark::State& state) { SaveOffline(state, true); }
+BENCHMARK(BM_SaveOfflineCardsFlushed)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // Baselines: the same encrypted bytes written once to one file with write(2), without and with
 // fsync (the sync alone is the difference).

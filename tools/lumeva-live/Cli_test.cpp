@@ -70,6 +70,39 @@ TEST_F(LumevaLiveTest, TapTimingAndNoteSpeedOptions) {
   }
 }
 
+// A content folder of one live with a 40-note chart whose rows are not in time order (the
+// latest note, at 17 s, is stored sixth) and no song of its own: the tool plays a silent song
+// to two seconds after that note, and the live ends after the live's end wait of 1.5 s.
+TEST_F(LumevaLiveTest, UnorderedChartWithoutASongEndsAtTheSilentSongPlusTheEndWait) {
+  const fs::path c = dir / "content";
+  fs::create_directories(c / "mst");
+  fs::create_directories(c / "charts");
+  for (const char* table : {"live_input_result.csv", "live_combo.csv"})
+    fs::copy_file(fs::path(LUMEVA_CONTENT_DIR) / "mst" / table, c / "mst" / table);
+  std::ofstream(c / "mst" / "live.csv")
+      << "id,master_music_id,type,score_c,score_b,score_a,score_s,multi_score_c,multi_score_b,multi_score_a,"
+         "multi_score_s,live_effect_value_id,bpm,start_wait,end_wait,master_live_reward_setting_id,"
+         "live_bg_movie_master_id,rehearsal_image_path,priority,campaign_flag,master_release_label_id\n"
+         "5,1,SMILE,1,2,3,4,1,2,3,4,1,140,2.0,1.5,1,1,bg,1,0,1\n";
+  std::ofstream(c / "mst" / "music_level.csv")
+      << "master_music_id,level,level_number,note_data_file_name,full_combo,before_climax_notes_count,score_coeff,"
+         "climax_score_coeff,voltage_increase_coeff,voltage_decrease_coeff,master_release_label_id\n"
+         "1,NORMAL,5,unordered,40,30,1.0,1.5,1.0,1.0,1\n";
+  nlohmann::json notes = nlohmann::json::array({{{"m_Id", 0}, {"m_Num", 0}, {"m_Line", 0}, {"m_Time", 0}, {"m_Type", 0}}});
+  for (int i = 0; i < 40; ++i) {
+    const double time = i == 5 ? 17.0 : 1.0 + 0.25 * (i < 5 ? i : i - 1);
+    notes.push_back({{"m_Id", i + 1}, {"m_Num", 4 * i}, {"m_Line", i % 9}, {"m_Time", time}, {"m_Type", 1}});
+  }
+  std::ofstream(c / "charts" / "unordered.json")
+      << nlohmann::json{{"m_ScoreId", 1}, {"m_MaxLane", 9}, {"m_BPM", 140}, {"m_LPB", 4}, {"m_NoteList", notes}}.dump();
+  const Result r = Run("--content '" + c.string() + "' --live 5 --level NORMAL --auto");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto j = nlohmann::json::parse(r.out);
+  EXPECT_FLOAT_EQ(j["live_score"]["play_time"].get<float>(), 17.0f + 2.0f + 1.5f);
+  EXPECT_EQ(j["live_score"]["perfect"], 40);
+  EXPECT_TRUE(j["summary"]["ended"].get<bool>());
+}
+
 TEST_F(LumevaLiveTest, BadArgumentsAndLivesFailWithOneLine) {
   struct Case {
     std::string args;

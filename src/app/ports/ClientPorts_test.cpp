@@ -28,6 +28,9 @@
 #include "lumeva/title/TitleMenuDialog.h"
 #include "mirqgamelib/Payment.h"
 #include "tarsk/data/model/StaminaUtils.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/mst/home/TitleMstTable.h"
+#include "tarsk/mst/music/LiveConditionMstTable.h"
 #include "lumeva/options/OptionScene.h"
 #include "tarsk/data/model/OfferStatePort.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -260,10 +263,11 @@ TEST_F(ClientPortsTest, SubMenuBgmSwitchPersistsAndSetsTheBgmVolume) {
   services.SaveForceBgmOff(false);
   EXPECT_FLOAT_EQ(Tarsk::SoundManager::GetVolumeBgm(), 0.6f);
   EXPECT_FALSE(services.ForceBgmOff());
-  // The album notice is remembered in the dialog save data (read back from its file).
+  // The album notice is remembered in the dialog save data, read back from its file.
   EXPECT_FALSE(services.IsViewedAlbumDownloadNotice());
   services.SaveViewedAlbumDownloadNotice();
   EXPECT_TRUE(Tarsk::Data::SaveData::DialogSaveData::Load().IsViewedAlbumDownloadNotice());
+  Tarsk::MngSaveData::ReloadSaveData();
   EXPECT_TRUE(services.IsViewedAlbumDownloadNotice());
 }
 
@@ -351,6 +355,28 @@ TEST_F(ClientPortsTest, TheLiveAndTheSoundManagerReadTheStoredOptions) {
   EXPECT_FLOAT_EQ(volumes.liveSe, 0.25f);
   EXPECT_FLOAT_EQ(volumes.liveTapSe, 0.5f);
   EXPECT_FLOAT_EQ(volumes.liveVoice, 0.125f);
+}
+
+// A live's TITLE condition is met by the player's current title, read through the booted client.
+TEST_F(ClientPortsTest, ALiveTitleConditionReadsThePlayersCurrentTitle) {
+  Boot();
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TitleMstTable>(
+      "id,name,category,detail_text,priority,sprite_name,master_release_label_id\n"
+      "1,Rookie,NORMAL,a,10,t1,1\n"
+      "2,Fan,MEMBER,b,20,t2,1\n"));
+  Tarsk::ProtocolData::User user;
+  user.master_title_ids = {2, 1};
+  Tarsk::MngUserData::UserData(Tarsk::UserData(user));
+  ASSERT_EQ(Tarsk::MngUserData::TitleId(), 2u);
+  Lumeva::LiveUtils::ConditionList query;
+  for (auto& row : Tarsk::LiveConditionMstTable::ParseCsvToObjects(
+           "master_live_id,number,detail,type,values,amount,compare_type,master_release_label_id\n"
+           "1,1,,TITLE,[2],0,0,1\n"
+           "1,2,,TITLE,[1/3],0,0,1\n"))  // the sub title does not count
+    query.push_back(std::make_shared<const Tarsk::LiveConditionMst>(std::move(row)));
+  const auto unmet = Lumeva::LiveUtils::CreateUnmatchedLiveConditionList(query, std::vector<const Tarsk::CardData*>{});
+  ASSERT_EQ(unmet.size(), 1u);
+  EXPECT_EQ(unmet[0]->Number(), 2u);
 }
 
 TEST_F(ClientPortsTest, StoreLinksGoToTheExternalBrowserAndOnlyWebAddresses) {

@@ -187,6 +187,8 @@ void InstallManagerEdges() {
   // Volumes and the live's note speeds and tap timings come from the option record.
   Tarsk::SoundManager::SetSaveData(std::make_shared<OptionSoundSaveData>());
   Lumeva::LiveUtils::SetOptionSource(System::Func<Lumeva::LiveOptions>(&StoredLiveOptions));
+  // A live's TITLE condition reads the player's current title.
+  Lumeva::LiveUtils::SetCurrentTitleSource(System::Func<std::uint32_t>([] { return Tarsk::MngUserData::TitleId(); }));
 
   // Platform services behind the managers and screens, in their desktop forms.
   MirqGameLib::SocialKit::InstallDesktop();

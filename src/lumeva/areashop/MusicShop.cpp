@@ -165,6 +165,30 @@ void MusicShopScroll::OnDestroy() {
   ScrollBase<MusicShopScrollItem>::OnDestroy();
 }
 
+void BindBuyRequests(MusicShopScroll& list, MusicShopBuyConfirmDialog& confirm, MusicShopBuyResultDialog& result) {
+  const Engine::Ref<MusicShopScroll> rows(&list);
+  const Engine::Ref<MusicShopBuyConfirmDialog> ask(&confirm);
+  const Engine::Ref<MusicShopBuyResultDialog> done(&result);
+  list.RequestBuy = System::Action<SongRef>([rows, ask, done](SongRef song) {
+    if (!ask || !song) return;
+    ask->OnClosedOnce = [rows, done, song](DialogResultCode code) {
+      if (code != DialogResultCode::Append_0) return;
+      const auto lock = InputManager::Lock();
+      MngMusicData::SendMusicBuy(
+          song->MusicId(), System::Action<>([rows, done, song, lock] {
+            InputManager::Unlock(lock);
+            if (rows) rows->Refresh();
+            if (done) done->Open(song);
+          }),
+          System::Action<RESULT_CODE>([rows, lock](RESULT_CODE) {
+            InputManager::Unlock(lock);
+            if (rows) rows->Refresh();
+          }));
+    };
+    ask->Open(song, nullptr);
+  });
+}
+
 // ---- preview player ----
 
 MusicShopMusicPlayer::MusicShopMusicPlayer() : m_Playback(std::make_unique<SoundManager::PlaybackHandle>()) {

@@ -2,8 +2,8 @@
 // The pieces of the area's music shop, where songs are unlocked with a price item: the list of
 // songs on sale (each row with its price, a detail and a buy button and the marks new, sold out
 // and not enough items), the preview player (the song's preview over its live background
-// movie), the buy confirmation and the buy result. A host screen opens them; the buy itself is
-// the music manager's request.
+// movie), the buy confirmation and the buy result. A host screen opens them; BindBuyRequests
+// leads the list's buy request through the confirmation and the music manager's request.
 
 #include <cstdint>
 #include <memory>
@@ -185,5 +185,10 @@ class MusicShopBuyResultDialog : public DialogBase {
  public:
   LUMEVA_COMPONENT_DECLARE(MusicShopBuyResultDialog);
 };
+
+// The host's answer to the list's buy request: the confirmation for the song; its buy button
+// sends the music manager's buy request under an input lock, which ends once either way; a
+// bought song opens the result, and the list's rows follow the song and the price item.
+void BindBuyRequests(MusicShopScroll& list, MusicShopBuyConfirmDialog& confirm, MusicShopBuyResultDialog& result);
 
 }  // namespace Tarsk::Scenes::AreaShop

@@ -104,6 +104,40 @@ TEST_F(MusicShopBuyTest, BuyingFromTheConfirmationUnlocksTheSongAndTakesItsPrice
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
+// The list's buy button, bound as the host binds it: the confirmation, the request, the result,
+// and the row sold out, with no input lock left.
+TEST_F(MusicShopBuyTest, TheListsBuyButtonLeadsThroughTheConfirmationToTheBoughtSong) {
+  auto* canvas = Engine::SceneObject::CreateUI("Canvas");
+  auto* list = Engine::SceneTemplate::Load("UI/AreaShop/MusicShop")
+                   ->Instantiate(canvas->transform())
+                   ->GetComponentInChildren<MusicShopScroll>(true);
+  auto* confirm = Engine::SceneTemplate::Load("UI/AreaShop/MusicShopBuyConfirmDialog")
+                      ->Instantiate(canvas->transform())
+                      ->GetComponent<MusicShopBuyConfirmDialog>();
+  auto* result = Engine::SceneTemplate::Load("UI/AreaShop/MusicShopBuyResultDialog")
+                     ->Instantiate(canvas->transform())
+                     ->GetComponent<MusicShopBuyResultDialog>();
+  ASSERT_TRUE(list && confirm && result);
+  BindBuyRequests(*list, *confirm, *result);
+  list->Create({MngMusicData::GetMusicData(1), MngMusicData::GetMusicData(5)}, nullptr);
+  Frames(5);
+  auto* row = list->ItemOf(1);
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(row->BuyButton()->sceneObject()->activeSelf());
+  row->BuyButton()->SimulateClick();
+  Frames(20);
+  ASSERT_TRUE(confirm->IsOpened());
+  EXPECT_EQ(confirm->RemainingText(), "7");
+  EXPECT_EQ(LastBody("music_buy"), "");  // nothing is asked before the confirmation
+  confirm->AppendButton(0)->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return result->IsOpened(); }));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(LastBody("music_buy"), R"({"master_music_id":5})");
+  EXPECT_TRUE(MngMusicData::IsMusicUnlocked(5));
+  EXPECT_FALSE(row->BuyButton()->sceneObject()->activeSelf());  // the row is sold out now
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
 TEST_F(MusicShopBuyTest, ASongThePlayerCannotAffordIsRefusedAndNothingIsTaken) {
   int bought = 0;
   std::vector<Tarsk::RESULT_CODE> errors;

@@ -20,7 +20,7 @@ class HeadlessLiveSound {
   static constexpr Tarsk::Sound::SoundId kSong{1, 0};
   static constexpr Tarsk::Sound::SoundId kTapSe{1, 0};
 
-  // Throws for a song longer than an hour, a sound manager already running or an output
+  // Throws for a song longer than the sound engine plays (15 minutes), a sound manager already running or an output
   // that is not the headless one. A song length of 0 or less writes no song.
   HeadlessLiveSound(float songLength, const Tarsk::Sound::ISoundSaveData::Volumes& volumes);
   ~HeadlessLiveSound();

@@ -18,6 +18,7 @@
 #include "engine/Player.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/CueSheet.h"
 #include "parvelin/base/SafePath.h"
 #include "lumeva/live/LiveInputControl.h"
 #include "lumeva/live/LiveInputGestureEvent.h"
@@ -58,7 +59,8 @@ const char* ResultName(INPUT_RESULT_TYPE t) {
 // length and a short click for the taps (16-bit mono waves).
 constexpr const char* kSongSheet = "LIVE_SONG";
 constexpr const char* kSeSheet = "LIVE_SE";
-constexpr float kMaxSongSeconds = 3600.0f;
+// The silent song is a wave like any other: no longer than the sound engine plays.
+constexpr float kMaxSongSeconds = static_cast<float>(Engine::Audio::CueSheet::kMaxWaveSeconds);
 
 void WriteBank(const std::filesystem::path& dir, const std::string& sheet, const std::string& cue, int rate,
                const std::vector<std::int16_t>& samples) {
@@ -97,7 +99,7 @@ class SavedVolumes final : public Tarsk::Sound::ISoundSaveData {
 }  // namespace
 
 HeadlessLiveSound::HeadlessLiveSound(float songLength, const Tarsk::Sound::ISoundSaveData::Volumes& volumes) {
-  if (songLength > kMaxSongSeconds) throw std::invalid_argument("RunLive: a song longer than an hour");
+  if (songLength > kMaxSongSeconds) throw std::invalid_argument("RunLive: a song longer than 15 minutes");
   if (Tarsk::SoundManager::Instance()) throw std::runtime_error("RunLive: a sound manager is already running");
   if (auto* engine = Engine::Audio::AudioEngine::Instance()) {
     if (std::string_view(engine->OutputName()) != "headless")
@@ -130,7 +132,9 @@ void HeadlessLiveSound::Start(float songLength, const Tarsk::Sound::ISoundSaveDa
   std::filesystem::create_directories(m_Dir);
   const bool hasSong = songLength > 0.0f && std::isfinite(songLength);
   if (hasSong) {
-    constexpr int kSongRate = 1000;  // silence: one sample a millisecond is enough
+    // Silence at the lowest rate the sound engine opens: a wave it refuses leaves the live
+    // without a song length, and the clock would end at the last note's window instead.
+    constexpr int kSongRate = 8000;
     WriteBank(m_Dir, kSongSheet, "music", kSongRate,
               std::vector<std::int16_t>(static_cast<std::size_t>(std::llround(songLength * kSongRate)), 0));
   }

@@ -221,6 +221,41 @@ TEST(LiveRunner, UnorderedChartPlaysToItsLatestNote) {
   EXPECT_GE(r.liveScore.play_time, 10.75f);
 }
 
+// The live ends at the song's length plus the end wait, where its clock stops: a silent song
+// lasts to two seconds after the latest note (wherever its row is stored), a given length is
+// played to its end, and no song ends after the latest note's window.
+TEST(LiveRunner, LiveEndsAtTheSongsLengthPlusTheEndWait) {
+  struct Case {
+    const char* name;
+    float songLength;
+    float playTime;  // < 0: free-running past the last window, checked as a range
+  };
+  const Case cases[] = {{"SilentSongFromTheChart", 0.0f, 17.0f + 2.0f + 1.5f},
+                        {"GivenSongLength", 25.0f, 25.0f + 1.5f},
+                        {"SongShorterThanTheChart", 12.0f, 12.0f + 1.5f},
+                        {"NoSong", -1.0f, -1.0f}};
+  std::vector<Row> rows;
+  for (int i = 0; i < 39; ++i) rows.push_back({i + 1, 4 * i, i % 9, 1.0f + 0.25f * static_cast<float>(i)});
+  rows.insert(rows.begin() + 5, Row{40, 4 * 39, 4, 17.0f});  // the latest note stored sixth
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LiveRunConfig cfg = Testing::RunConfig(rows, true);
+    cfg.fullCombo = 40;
+    cfg.endWait = 1.5f;
+    cfg.songLength = c.songLength;
+    const LiveRunResult r = RunLive(cfg);
+    ASSERT_TRUE(r.ended);
+    if (c.playTime >= 0.0f) {
+      EXPECT_FLOAT_EQ(r.liveScore.play_time, c.playTime);
+      // The frames played reach the end: the start wait and the song with its end wait.
+      EXPECT_GE(static_cast<float>(r.frames), (cfg.startWait + c.playTime) * 60.0f);
+    } else {
+      EXPECT_GT(r.liveScore.play_time, 17.0f + 1.5f);
+      EXPECT_LT(r.liveScore.play_time, 17.0f + 2.0f);
+    }
+  }
+}
+
 // The lane tap timings take the touches of a lane back before they are judged: a late tapper's
 // tap is judged on time with an offset on its own lane's side, and as late with one on another side.
 TEST(LiveRunner, TapTimingTakesTheTouchesOfItsLanesBack) {
@@ -310,6 +345,8 @@ TEST(LiveRunner, RejectsWhatCannotRun) {
   {
     LiveRunConfig cfg = HandFixture();
     cfg.songLength = 3601.0f;  // the headless song is written out: at most an hour
+    EXPECT_THROW(RunLive(cfg), std::invalid_argument);
+    cfg.songLength = 901.0f;  // longer than the sound engine plays a wave
     EXPECT_THROW(RunLive(cfg), std::invalid_argument);
   }
   LiveRunConfig cfg = HandFixture();

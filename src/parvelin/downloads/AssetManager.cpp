@@ -89,17 +89,27 @@ Engine::Coroutine AssetManager::Setup() {
   co_yield m_StorageDatabase.Flush();
 }
 
-std::shared_ptr<LoadDatabase> AssetManager::GroupDatabase(const GroupConfig& config) {
-  if (config.Identifier() == m_Config.Identifier()) return m_LoadDatabase;
+std::shared_ptr<LoadDatabase> AssetManager::NewGroupDatabase(const GroupConfig& config) const {
   auto database = std::make_shared<LoadDatabase>();
-  m_Databases.Add(config.Identifier(), database);
+  if (config.Identifier() == m_Config.Identifier()) database->SetPriority(m_LoadDatabase->Priority());
   return database;
+}
+
+void AssetManager::Register(const GroupConfig& config, std::shared_ptr<LoadDatabase> database) {
+  // A failed fill leaves the group what it had; a group that holds nothing yet takes the
+  // failed database, whose creation result tells what went wrong.
+  const ILoadDatabase* registered = m_Databases.Get(config.Identifier());
+  const bool holdsNothing = registered == nullptr || (registered->BundleList().empty() && registered->AssetPaths().empty());
+  if (database->CreateResult().IsError() && !holdsNothing) return;
+  if (config.Identifier() == m_Config.Identifier()) m_LoadDatabase = database;
+  m_Databases.Add(config.Identifier(), std::move(database));
 }
 
 ResultCode AssetManager::Fill(LoadDatabase& database, const IVersionManifest& manifest, const Platform& platform,
                               const GroupConfig& config) {
   const auto parser = m_BuildMapBuilder ? m_BuildMapBuilder->GetParser() : FileBuilder<BuildMapDataTable>::Parser(&BuildMapDataTable::FromJson);
-  auto result = BuildMap::Read(database, manifest.RawData(), parser, platform, config, m_Extension);
+  auto result = BuildMap::Read(database, manifest.RawData(), parser, platform, config, m_Extension,
+                               RuntimeBundleDataCreater::Default(), this);
   database.SetCreateResult(result);
   return result;
 }
@@ -110,13 +120,13 @@ Engine::Coroutine AssetManager::Setup(Platform platform, const IManifestLoader& 
     co_return;
   }
   const auto manifest = loader.GetManifest(config.BuildMapName());
-  auto database = GroupDatabase(config);
+  auto database = NewGroupDatabase(config);
   if (!manifest || !manifest->IsValid()) {
-    database->Clear();
     database->SetCreateResult(ParvelinResult::ClientError("BuildMap Get Error"));
   } else if (auto result = Fill(*database, *manifest, platform, config); result.IsError()) {
     m_ErrorHandler.Receive(std::move(result));
   }
+  Register(config, std::move(database));
   co_yield Setup();
 }
 
@@ -129,8 +139,9 @@ Engine::Coroutine AssetManager::Login(Platform platform, const IManifestLoader& 
     m_ErrorHandler.Receive(ParvelinResult::ClientError("Manifest Load Error"));
     co_return;
   }
-  if (auto result = Fill(*GroupDatabase(config), *manifest, platform, config); result.IsError())
-    m_ErrorHandler.Receive(std::move(result));
+  auto database = NewGroupDatabase(config);
+  if (auto result = Fill(*database, *manifest, platform, config); result.IsError()) m_ErrorHandler.Receive(std::move(result));
+  Register(config, std::move(database));
 }
 
 ResultCode AssetManager::Login(const std::string* buildMap) {

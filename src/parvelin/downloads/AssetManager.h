@@ -169,8 +169,11 @@ class AssetManager final : public IAssetManager {
   // Before the databases are cleared: every operation handed out and every life cycle lets go
   // of its records, so none of them is reached after it is gone.
   void ReleaseRecords();
-  // The database of a group: the manager's own, or one added to the merge for it.
-  std::shared_ptr<LoadDatabase> GroupDatabase(const GroupConfig& config);
+  // A new database for a group's build map (the manager's own group keeps its priority), and
+  // its registration once filled: in place of the group's database, unless the fill failed
+  // and the group holds a filled one.
+  std::shared_ptr<LoadDatabase> NewGroupDatabase(const GroupConfig& config) const;
+  void Register(const GroupConfig& config, std::shared_ptr<LoadDatabase> database);
   ResultCode Fill(LoadDatabase& database, const IVersionManifest& manifest, const Platform& platform, const GroupConfig& config);
 
   const GroupConfig& m_Config;

@@ -524,6 +524,30 @@ TEST_F(AssetManagerTest, SetupAndLoginFillTheGroupsFromTheManifestLoader) {
   EXPECT_TRUE(manager->HasBundleData("boot"));
   EXPECT_TRUE(manager->HasAsset("boot.txt"));
 
+  // A later fill that fails leaves the group its filled database; only a map that is no map
+  // reports.
+  struct Failed {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    bool valid;
+    std::size_t reported;
+  };
+  for (const Failed& f : {Failed{"not a map", BuildMapDataTable::ToJson(package), true, 1},
+                          Failed{"not received", BuildMapDataTable::ToBinary(package), false, 0}}) {
+    errors.clear();
+    loader.Put("builtin-map", f.bytes, f.valid);
+    RunRoutine(manager->Setup("Android", loader, builtIn));
+    manager->DoUpdate();
+    EXPECT_EQ(errors.size(), f.reported) << f.name;
+    EXPECT_TRUE(manager->HasBundleData("boot")) << f.name;
+    EXPECT_TRUE(manager->HasAsset("boot.txt")) << f.name;
+    auto* kept = dynamic_cast<LoadDatabase*>(manager->Databases().Get("builtin"));
+    ASSERT_NE(kept, nullptr) << f.name;
+    EXPECT_TRUE(kept->CreateResult().IsSuccess()) << f.name;
+  }
+  errors.clear();
+  loader.Put("builtin-map", BuildMapDataTable::ToBinary(package));
+
   // A login clears every group and fills the manager's own from the current manifest.
   loader.Put("buildmap", BuildMapDataTable::ToBinary(own));
   RunRoutine(manager->Login("Android", loader, *config));

@@ -23,8 +23,22 @@ std::unordered_map<std::string_view, const std::string*> CheckAssetsOnce(const B
 
 }  // namespace
 
+std::unique_ptr<RuntimeBundleData> RuntimeBundleDataCreater::Create(IAssetManager* /*manager*/, const BundleBuildData& build,
+                                                                    const Platform& platform, const GroupConfig& config,
+                                                                    const std::string& extension) const {
+  CachableBundle bundle{build.m_identifier, build.m_name, build.m_hash, build.m_crc, build.m_fileSize};
+  auto url = config.GetUrl(platform, bundle.Name, bundle.Hash, extension);
+  return std::make_unique<RuntimeBundleData>(std::move(bundle), std::move(url), build.m_labels);
+}
+
+const RuntimeBundleDataCreater& RuntimeBundleDataCreater::Default() {
+  static const RuntimeBundleDataCreater creater;
+  return creater;
+}
+
 ResultCode BuildMap::Read(LoadDatabase& database, const Bytes& raw, const FileBuilder<BuildMapDataTable>::Parser& parser,
-                          const Platform& platform, const GroupConfig& config, const std::string& extension) {
+                          const Platform& platform, const GroupConfig& config, const std::string& extension,
+                          const IRuntimeBundleDataCreater& creater, IAssetManager* manager) {
   database.Clear();
   std::optional<BuildMapDataTable> table;
   try {
@@ -35,7 +49,7 @@ ResultCode BuildMap::Read(LoadDatabase& database, const Bytes& raw, const FileBu
     return ParvelinResult::ClientError(std::string("Json Parse Error\n") + e.what());
   }
   try {
-    Fill(database, *table, platform, config, extension);
+    Fill(database, *table, platform, config, extension, creater, manager);
   } catch (const std::exception& e) {
     database.Clear();
     return ParvelinResult::ClientError(std::string("BuildMap Create Error\n") + e.what());
@@ -49,7 +63,7 @@ ResultCode BuildMap::Read(LoadDatabase& database, const std::string& json, const
 }
 
 void BuildMap::Fill(LoadDatabase& database, const BuildMapDataTable& table, const Platform& platform, const GroupConfig& config,
-                    const std::string& extension) {
+                    const std::string& extension, const IRuntimeBundleDataCreater& creater, IAssetManager* manager) {
   database.Clear();
   const auto owners = CheckAssetsOnce(table);
   // The asset list first (with each asset's id); every asset a bundle lists must be in it.
@@ -61,11 +75,8 @@ void BuildMap::Fill(LoadDatabase& database, const BuildMapDataTable& table, cons
   for (const auto& [path, owner] : owners)
     if (!listed.contains(path))
       throw System::InvalidDataException("asset path " + std::string(path) + " of bundle " + *owner + " not in the asset list");
-  for (const auto* b : table.BundleList()) {
-    CachableBundle bundle{b->m_identifier, b->m_name, b->m_hash, b->m_crc, b->m_fileSize};
-    auto url = config.GetUrl(platform, bundle.Name, bundle.Hash, extension);
-    database.AddBundle(std::move(bundle), std::move(url), b->m_assets, b->m_dependencies, b->m_labels);
-  }
+  for (const auto* b : table.BundleList())
+    database.AddBundle(creater.Create(manager, *b, platform, config, extension), b->m_assets, b->m_dependencies);
   database.Link();
 }
 

@@ -3,6 +3,7 @@
 // configuration. The map comes as the bytes of a manifest entry, read by the parser of the
 // group's build-map builder (JSON or binary form, see BuildMapDataTable).
 
+#include <memory>
 #include <string>
 
 #include "parvelin/downloads/BuildMapDataTable.h"
@@ -12,6 +13,27 @@
 
 namespace Parvelin::Downloads {
 
+class IAssetManager;
+
+// Makes the run-time record of a bundle of a build map. The group configuration has no
+// extension of its own here, so the maker is given the manager's.
+class IRuntimeBundleDataCreater {
+ public:
+  virtual ~IRuntimeBundleDataCreater() = default;
+  virtual std::unique_ptr<RuntimeBundleData> Create(IAssetManager* manager, const BundleBuildData& build, const Platform& platform,
+                                                    const GroupConfig& config, const std::string& extension) const = 0;
+};
+
+// A new record over the bundle's build record: its URL made by the group configuration from the
+// platform, name, hash and extension, with its labels; deep references reach the listed
+// dependencies. The record asks nothing of the manager.
+class RuntimeBundleDataCreater final : public IRuntimeBundleDataCreater {
+ public:
+  std::unique_ptr<RuntimeBundleData> Create(IAssetManager* manager, const BundleBuildData& build, const Platform& platform,
+                                            const GroupConfig& config, const std::string& extension) const override;
+  static const RuntimeBundleDataCreater& Default();
+};
+
 class BuildMap {
  public:
   static constexpr std::size_t kMaxBytes = BuildMapDataTable::kMaxBytes;
@@ -20,15 +42,19 @@ class BuildMap {
   // path twice), for either form; or "BuildMap Create Error" with the fault when the map is
   // broken (an asset path under two bundles or missing from the asset list, a dependency no
   // bundle has). The database is left empty on failure.
+  // Records are made by `creater`, handed `manager`.
   static ResultCode Read(LoadDatabase& database, const Bytes& raw, const FileBuilder<BuildMapDataTable>::Parser& parser,
-                         const Platform& platform, const GroupConfig& config, const std::string& extension);
+                         const Platform& platform, const GroupConfig& config, const std::string& extension,
+                         const IRuntimeBundleDataCreater& creater = RuntimeBundleDataCreater::Default(),
+                         IAssetManager* manager = nullptr);
   // The JSON form.
   static ResultCode Read(LoadDatabase& database, const std::string& json, const Platform& platform, const GroupConfig& config,
                          const std::string& extension);
   // Fills the database (emptied first) with the table's assets (with their ids) and bundles,
   // linked; throws InvalidDataException on a broken map.
   static void Fill(LoadDatabase& database, const BuildMapDataTable& table, const Platform& platform, const GroupConfig& config,
-                   const std::string& extension);
+                   const std::string& extension, const IRuntimeBundleDataCreater& creater = RuntimeBundleDataCreater::Default(),
+                   IAssetManager* manager = nullptr);
 };
 
 }  // namespace Parvelin::Downloads

@@ -45,6 +45,8 @@ TEST_F(BuildMapTest, ReadsBundlesAssetsDependenciesAndLabels) {
   ASSERT_NE(db.GetAssetData("Assets/loose.png"), nullptr);
   EXPECT_EQ(db.GetAssetData("Assets/loose.png")->ToString(), "[]Assets/loose.png");
   EXPECT_EQ(title->Closure().size(), 2u);
+  EXPECT_EQ(title->ToString(), "ui_title");
+  EXPECT_EQ(db.ToString(), "ui_title\nbase\n");
   // The build map lists every bundle a bundle needs: a deep reference counts the listed ones.
   base->AddDeepRef();
   EXPECT_EQ(base->RefCount(), 2);  // itself, and itself as its dependency
@@ -53,6 +55,35 @@ TEST_F(BuildMapTest, ReadsBundlesAssetsDependenciesAndLabels) {
   base->ReleaseDeepRef();
   EXPECT_EQ(base->RefCount(), 0);
   EXPECT_EQ(title->RefCount(), 0);
+}
+
+// Every bundle's record comes from the record maker, in the order of the map, handed the build
+// record, the platform, the group and the extension; the database keeps what it made.
+TEST_F(BuildMapTest, RecordsComeFromTheRecordMaker) {
+  struct Maker final : IRuntimeBundleDataCreater {
+    mutable std::vector<std::string> made;
+    std::unique_ptr<RuntimeBundleData> Create(IAssetManager*, const BundleBuildData& build, const Platform& platform,
+                                              const GroupConfig& group, const std::string& extension) const override {
+      made.push_back(build.m_identifier + " " + platform + " " + group.Identifier() + " " + extension);
+      return std::make_unique<RuntimeBundleData>(CachableBundle{build.m_identifier, build.m_name, "made", 7, 1},
+                                                 group.GetUrl(platform, "made/" + build.m_name, "made", extension));
+    }
+  } maker;
+  const std::string json = R"({"m_prefix":"","m_bundleList":[
+    {"m_name":"b","m_identifier":"second","m_assets":["Assets/b.png"],"m_dependencies":["first"],"m_hash":"h","m_crc":1,"m_fileSize":2,"m_labels":[]},
+    {"m_name":"a","m_identifier":"first","m_assets":[],"m_dependencies":[],"m_hash":"h","m_crc":1,"m_fileSize":2,"m_labels":[]}],
+    "m_assetDBList":[{"m_path":"Assets/b.png","m_guid":"g"}]})";
+  const auto result = BuildMap::Read(db, Bytes(json.begin(), json.end()), &BuildMapDataTable::FromJson, "Android", config, ".ab",
+                                     maker);
+  ASSERT_TRUE(result.IsSuccess()) << result.ToString();
+  EXPECT_EQ(maker.made, (std::vector<std::string>{"second Android assets .ab", "first Android assets .ab"}));
+  auto* second = db.GetBundleData("second");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->Cachable().Hash, "made");
+  EXPECT_EQ(second->Url()->FullPath(), "https://cdn.test/app/Android/made/b_made.ab");
+  EXPECT_EQ(second->Dependencies(), std::vector<RuntimeBundleData*>{db.GetBundleData("first")});
+  EXPECT_EQ(db.GetAssetData("Assets/b.png")->BundleData, second);
+  EXPECT_EQ(db.ToString(), "second\nfirst\n");
 }
 
 // A map that reads but does not hold together fails the creation and leaves the database empty.

@@ -101,18 +101,24 @@ LoadDatabase::~LoadDatabase() { Clear(); }
 
 RuntimeBundleData& LoadDatabase::AddBundle(CachableBundle bundle, AccessLocationPtr url, std::vector<std::string> assets,
                                            std::vector<std::string> dependencies, std::vector<std::string> labels) {
-  const auto id = bundle.Identifier;
+  return AddBundle(std::make_unique<RuntimeBundleData>(std::move(bundle), std::move(url), std::move(labels), m_Reach), assets,
+                   std::move(dependencies));
+}
+
+RuntimeBundleData& LoadDatabase::AddBundle(std::unique_ptr<RuntimeBundleData> record, const std::vector<std::string>& assets,
+                                           std::vector<std::string> dependencies) {
+  if (!record) throw System::ArgumentNullException("record");
+  const auto id = record->Identifier();
   if (auto old = m_Bundles.find(id); old != m_Bundles.end()) {
     old->second->Dispose();
     std::erase(m_List, old->second.get());
     std::erase_if(m_Assets, [&](const auto& entry) { return entry.second.BundleData == old->second.get(); });
   }
-  auto record = std::make_unique<RuntimeBundleData>(std::move(bundle), std::move(url), std::move(labels), m_Reach);
   auto* raw = record.get();
   m_Bundles[id] = std::move(record);
   m_List.push_back(raw);
   m_DependencyIds[id] = std::move(dependencies);
-  for (auto& path : assets) {
+  for (const auto& path : assets) {
     auto [entry, added] = m_Assets.try_emplace(path, AssetData{path, raw, {}});
     if (added) m_AssetOrder.push_back(path);
     entry->second.BundleData = raw;  // an asset of the asset list keeps its id
@@ -155,6 +161,12 @@ std::vector<std::string> LoadDatabase::AssetPaths() const {
   for (const auto& path : m_AssetOrder)
     if (m_Assets.contains(path)) paths.push_back(path);
   return paths;
+}
+
+std::string LoadDatabase::ToString() const {
+  std::string text;
+  for (const auto* record : m_List) text += record->ToString() + "\n";
+  return text;
 }
 
 void LoadDatabase::Clear() {

@@ -32,6 +32,8 @@ class RuntimeBundleData {
       : m_Bundle(std::move(bundle)), m_Url(std::move(url)), m_Labels(std::move(labels)), m_Reach(reach) {}
 
   const std::string& Identifier() const { return m_Bundle.Identifier; }
+  // The text form: the identifier.
+  const std::string& ToString() const { return Identifier(); }
   const CachableBundle& Cachable() const { return m_Bundle; }
   const AccessLocationPtr& Url() const { return m_Url; }
   const std::vector<std::string>& Labels() const { return m_Labels; }
@@ -125,6 +127,9 @@ class LoadDatabase final : public ILoadDatabase {
   // Adding an identifier again replaces the record.
   RuntimeBundleData& AddBundle(CachableBundle bundle, AccessLocationPtr url, std::vector<std::string> assets,
                                std::vector<std::string> dependencies = {}, std::vector<std::string> labels = {});
+  // The same with a record made already (by a bundle record maker, see BuildMap).
+  RuntimeBundleData& AddBundle(std::unique_ptr<RuntimeBundleData> record, const std::vector<std::string>& assets,
+                               std::vector<std::string> dependencies);
   // An asset of the build map's asset list, with no bundle until a bundle lists it.
   AssetData& AddAsset(const std::string& path, std::string guid);
   // Resolves dependency identifiers to records, in the order listed (a bundle that names
@@ -136,6 +141,8 @@ class LoadDatabase final : public ILoadDatabase {
   RuntimeBundleData* GetBundleData(const std::string& identifier) override;
   const std::vector<RuntimeBundleData*>& BundleList() const override { return m_List; }
   std::vector<std::string> AssetPaths() const override;
+  // The text form: one line per bundle record (its text form, the identifier), in the order added.
+  std::string ToString() const;
   int Priority() const override { return m_Priority; }
   void SetPriority(int priority) { m_Priority = priority; }
   // The result of the last filling from a manifest.

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "EngineFixture.h"
+#include "tarsk/boot/ServerConfig.h"
+#include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/login/LoginFlow.h"
 #include "tarsk/login/LoginPorts.h"
@@ -88,6 +90,9 @@ class ScriptedPlatform final : public ILoginPlatform {
 TEST_F(LoginStepsTest, ThePlatformStepsEndWithTheirCodesAndPassTheirValuesOn) {
   auto platform = std::make_shared<ScriptedPlatform>();
   LoginPlatform::Install(platform);
+  auto server = std::make_shared<Tarsk::AccessConfigJson>();
+  server->api_server = "http://127.0.0.1:1";  // the login after a device change is refused before it
+  Tarsk::MngLoginData::SetServerType(server);
   using A = ScriptedPlatform::Answer;
   struct Case {
     A answer;
@@ -96,7 +101,11 @@ TEST_F(LoginStepsTest, ThePlatformStepsEndWithTheirCodesAndPassTheirValuesOn) {
   for (const Case& c : {Case{A::Ok, R::AuthPayment, R::GetMGLUserId, R::AuthKeyword},
                         Case{A::Migrated, R::AuthPayment, R::MigratedDeviceError, R::Cancel},
                         Case{A::Timeout, R::AuthPayment, R::Cancel, R::Cancel},
-                        Case{A::Error, R::Cancel, R::Cancel, R::Cancel}}) {
+                        Case{A::Error, R::Cancel, R::Cancel, R::Cancel},
+                        // A changed device logs in again, and that login is refused here: the
+                        // check ends cancelled, not on to the authorisation.
+                        Case{A::Changed, R::Cancel, R::Cancel, R::Cancel}}) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
     platform->answer = c.answer;
     FlowContext context;
     EXPECT_EQ(RunStep<CheckDeviceChanged>(context), c.device);

@@ -284,7 +284,12 @@ class LiveSceneTest : public ::Testing::DialogTest {
 
 TEST_F(LiveSceneTest, ScriptedLiveEndsWithTheRunnersRecord) {
   const LiveRunConfig cfg = ShortLive(false);
-  const LiveRunResult expected = RunLive(cfg);
+  // The script's sound object is unloaded with the scenes the live scene replaces, so the scene
+  // here plays without its song and its clock ends after the last window: the runner's record
+  // to match is that of a live without a song.
+  LiveRunConfig withoutSong = cfg;
+  withoutSong.songLength = -1.0f;
+  const LiveRunResult expected = RunLive(withoutSong);
   ASSERT_TRUE(expected.ended);
   ScriptedScene scene(cfg);
   // The three markers at once are all drawn; only the pair hit together is joined by a line.

@@ -173,7 +173,7 @@ void MngCardData::SetCardDataList(const std::vector<ProtocolData::Card>& cardLis
   // The offline copy takes every list, also one the tables could not take yet.
   Data::SaveData::OfflineGameSaveData& offline = MngSaveData::OfflineGameSaveData();
   offline.UpdateCardList(cardList);
-  if (!offline.Save()) Engine::Log::Warning("MngCardData: the offline copy of the cards could not be saved");
+  offline.Save();
 }
 
 void MngCardData::SetCardSubDataList(const std::vector<ProtocolData::CardSub>& cardSubList) {

@@ -27,7 +27,9 @@ class MngMovieData {
   static void UpdateMovieProtocolData(const ProtocolData::Movie& movie);
   static void AddMovieIds(const std::vector<std::uint32_t>& movieIds);
 
-  // Neither calls back on a failed answer.
+  // Neither calls back on a failed answer. No screen of the client lets the player choose the
+  // home movie, so nothing sends SendHomeUpdateMovie: the home movie comes from the server's
+  // pushed movie record.
   static void SendHomeUpdateMovie(std::uint32_t movieId, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   // Completes at once without a request while the player is not logged in.
   static void SendAnalysisMovie(std::uint32_t movieId, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);

@@ -52,7 +52,7 @@ void MngTitleData::SetTitleDataList(const std::vector<std::uint32_t>& titleIds) 
   AddKnownTitles(titleIds);
   Data::SaveData::OfflineGameSaveData& offline = MngSaveData::OfflineGameSaveData();
   offline.UpdateTitleList(titleIds);
-  if (!offline.Save()) Engine::Log::Warning("MngTitleData: the offline copy of the titles could not be saved");
+  offline.Save();
 }
 
 void MngTitleData::SetupTitleDataTable_Offline() {

@@ -1,6 +1,7 @@
 #include "tarsk/data/save/OfflineGameSaveData.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "tarsk/data/save/SaveSection.h"
 #include "tarsk/records/RecordJson.h"
@@ -40,7 +41,18 @@ void Upsert(std::vector<T>& stored, const std::vector<T>& incoming, Same same) {
 
 OfflineGameSaveData OfflineGameSaveData::Load() { return LoadOrDefault<OfflineGameSaveData>(FileName); }
 
-bool OfflineGameSaveData::Save() const { return SaveDataUtil::Save(*this, FileName); }
+// Thousands of cards take a frame or more to turn into text, encrypt and write: the frame only
+// copies the section, and the save writer does the rest.
+void OfflineGameSaveData::Save() const {
+  SaveDataUtil::WriteInBackground(
+      FileName,
+      [copy = std::make_shared<const OfflineGameSaveData>(*this)] {
+        Json json = Json::object();
+        copy->ToJson(json);
+        return json.dump();
+      },
+      false);
+}
 
 void OfflineGameSaveData::UpdateCardList(const std::vector<ProtocolData::Card>& cards) {
   Upsert(m_CardList, cards, [](const auto& a, const auto& b) {

@@ -17,7 +17,10 @@ class OfflineGameSaveData {
   static constexpr std::string_view FileName = "OfflineGameSaveData.dat";
 
   static OfflineGameSaveData Load();
-  bool Save() const;
+  // Hands a copy of the section to the save writer (SaveDataUtil::WriteInBackground): the latest
+  // copy wins, every direct read or write of the saves waits for it, and the writer reports a
+  // failed write with a warning.
+  void Save() const;
 
   // Each incoming card replaces the stored one of the same id and master id, or is appended.
   // None of the three updates saves.

@@ -205,15 +205,15 @@ class BackgroundWriter {
     if (m_Thread.joinable()) m_Thread.join();
   }
 
-  void Post(std::string logicalName, std::string json, bool backup) {
+  void Post(std::string logicalName, std::function<std::string()> makeJson, bool backup) {
     std::lock_guard lock(m_Mutex);
     if (!m_Thread.joinable()) m_Thread = std::thread([this] { Run(); });
     auto it = std::find_if(m_Waiting.begin(), m_Waiting.end(), [&](const Job& job) { return job.Name == logicalName; });
     if (it != m_Waiting.end()) {
-      it->Json = std::move(json);
+      it->MakeJson = std::move(makeJson);
       it->Backup = it->Backup || backup;
     } else {
-      m_Waiting.push_back({std::move(logicalName), std::move(json), backup});
+      m_Waiting.push_back({std::move(logicalName), std::move(makeJson), backup});
     }
     m_Wake.notify_one();
   }
@@ -227,7 +227,7 @@ class BackgroundWriter {
  private:
   struct Job {
     std::string Name;
-    std::string Json;
+    std::function<std::string()> MakeJson;  // run on the writer thread
     bool Backup = false;
   };
 
@@ -241,8 +241,14 @@ class BackgroundWriter {
       m_Waiting.pop_front();
       m_Busy = true;
       lock.unlock();
-      // Both report their own failures; the next hand-over of the section tries again.
-      if (SaveDataUtil::Write(job.Name, job.Json) && job.Backup) SaveDataUtil::Duplicate(job.Name);
+      // Both report their own failures; the next hand-over of the section tries again. So
+      // does a text that cannot be made.
+      try {
+        if (SaveDataUtil::Write(job.Name, job.MakeJson()) && job.Backup) SaveDataUtil::Duplicate(job.Name);
+      } catch (const std::exception& e) {
+        Engine::Log::Warning("SaveDataUtil: " + job.Name + " could not be written: " + e.what());
+      }
+      job = {};  // the section's copy goes before the writer reports idle
       lock.lock();
       m_Busy = false;
       m_Idle.notify_all();
@@ -269,7 +275,11 @@ const System::StaticReset s_flushOnReset([] { Writer().Flush(); });
 }  // namespace
 
 void SaveDataUtil::WriteInBackground(std::string_view logicalName, std::string json, bool backup) {
-  Writer().Post(std::string(logicalName), std::move(json), backup);
+  Writer().Post(std::string(logicalName), [json = std::move(json)] { return json; }, backup);
+}
+
+void SaveDataUtil::WriteInBackground(std::string_view logicalName, std::function<std::string()> makeJson, bool backup) {
+  Writer().Post(std::string(logicalName), std::move(makeJson), backup);
 }
 
 void SaveDataUtil::FlushWrites() { Writer().Flush(); }

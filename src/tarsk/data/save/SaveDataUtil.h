@@ -132,6 +132,10 @@ class SaveDataUtil {
   // with `backup` Duplicate) in the order handed over. A text of the same section still
   // waiting there is replaced: the latest one wins. The caller never waits for the disk.
   static void WriteInBackground(std::string_view logicalName, std::string json, bool backup);
+  // The same for a section too large to turn into text on the frame: `makeJson` makes the text
+  // on the writer thread (from a copy it owns), and a waiting one of the section is replaced
+  // unmade. A maker that throws writes nothing and is reported with a warning.
+  static void WriteInBackground(std::string_view logicalName, std::function<std::string()> makeJson, bool backup);
   // Waits until every text handed to the writer is written (or has failed, with a warning).
   // On the writer thread itself it returns at once.
   static void FlushWrites();

@@ -262,7 +262,7 @@ TEST_F(UserSaveTest, DeleteAllDataResetsEverySectionButTheMultiLiveOne) {
   MngSaveData::StoreReviewSaveData().IsStoreReview(true);
   ASSERT_TRUE(MngSaveData::StoreReviewSaveData().Save());
   MngSaveData::OfflineGameSaveData().UpdateTitleList({3});
-  ASSERT_TRUE(MngSaveData::OfflineGameSaveData().Save());
+  MngSaveData::OfflineGameSaveData().Save();
   MngSaveData::OptionSaveData().TermsOfServiceVersion(5);
   ASSERT_TRUE(MngSaveData::OptionSaveData().Save());
 
