@@ -366,13 +366,16 @@ TEST_P(AdventureSceneFlowTest, TheTalkIsTypedOutATapShowsItWholeAndOnlyTheNextTa
   Tap();
   ASSERT_TRUE(TalkHolding("混ぜて"));
 
-  // Quick play shows each line at once and turns it after the quick text time, with no mark.
+  // Quick play shows each line at once and turns it after the quick text time, with no mark;
+  // a tap does not turn it.
   AdventureScene::Current()->sceneObject()->GetComponent<Tarsk::Scenes::Adventure::AdventureUIManager>()->OnQuick(true);
   Tap();
-  for (int i = 0; i < 20 && !view->IsTalking(); ++i) Frames(1, 0.05);
-  Frames(1, 0.05);
+  EXPECT_TRUE(view->IsTalking());
+  EXPECT_NE(Message(AdventureScene::Current()).find("混ぜて"), std::string::npos);
+  for (int i = 0; i < 60 && !(view->IsTalking() && Message(AdventureScene::Current()).find("青い空") != std::string::npos); ++i) Frames(1, 0.02);
+  ASSERT_NE(Message(AdventureScene::Current()).find("青い空"), std::string::npos);
+  Frames(2, 0.02);
   EXPECT_FALSE(view->IsTyping());
-  EXPECT_NE(Message(AdventureScene::Current()).find("青い空"), std::string::npos);
   EXPECT_FALSE(view->IsNextMarkShown());
   ASSERT_TRUE(TalkHolding("夕焼け", 120));
   AdventureScene::Current()->sceneObject()->GetComponent<Tarsk::Scenes::Adventure::AdventureUIManager>()->OnQuick(false);
@@ -532,12 +535,12 @@ TEST_P(AdventureSceneFlowTest, TheMenuShowsItsStateGreysWhatCannotBeUsedAndHides
   Press(&AdventureMenu::DeactiveButton);
   EXPECT_FALSE(menu->ButtonRoot()->activeSelf());
   EXPECT_TRUE(menu->ActiveButton()->sceneObject()->activeSelf());
-  Frames(1);
+  Frames(10, 0.05);  // the window's close
   EXPECT_FALSE(AdventureScene::Current()->StageView()->MessageText()->sceneObject()->activeInHierarchy());
   menu->ActiveButton()->SimulateClick();
   EXPECT_TRUE(menu->ButtonRoot()->activeSelf());
   EXPECT_FALSE(menu->ActiveButton()->sceneObject()->activeSelf());
-  Frames(1);
+  Frames(10, 0.05);
   EXPECT_TRUE(AdventureScene::Current()->StageView()->MessageText()->sceneObject()->activeInHierarchy());
 }
 
@@ -632,8 +635,8 @@ TEST_P(AdventureSceneVoiceTest, AVoicedLinePlaysItsVoiceToItsEndAndATapOverItSto
   Tap();
   ASSERT_TRUE(TalkHolding("せーのっ"));
   EXPECT_EQ(view->PlayingVoiceId(), 1010202u);
-  Tap();  // advanced over the voice: it stops
-  Play(2);
+  Tap();  // advanced over the voice: it stops when the window has closed
+  Play(6);
   EXPECT_FALSE(view->IsPlayingVoice());
   EXPECT_FALSE(Tarsk::SoundManager::IsPlayingVoice());
   ASSERT_TRUE(TalkHolding("ひとつの音"));
