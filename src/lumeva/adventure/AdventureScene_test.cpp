@@ -382,6 +382,39 @@ TEST_P(AdventureSceneFlowTest, TheTalkIsTypedOutATapShowsItWholeAndOnlyTheNextTa
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
+// The automatic run-through plays on by itself in auto and quick play at once.
+TEST_P(AdventureSceneFlowTest, TheAgingRunTurnsOnAutoAndQuickAndPlaysTheStoryOnByItself) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  AdventureScene::Current()->Commands()->ProcessAging();
+  EXPECT_TRUE(Menu()->IsAuto());
+  EXPECT_TRUE(Menu()->IsQuick());
+  EXPECT_TRUE(AdventureScene::Current()->UiManager()->IsQuick());
+  EXPECT_TRUE(AdventureScene::Current()->StageView()->IsQuick());
+  ASSERT_TRUE(TalkHolding("新しい曲", 40, 0.1));
+}
+
+// Over the home screen the talk stands on its panel, which fades in at the start and out at the end.
+TEST_P(AdventureSceneFlowTest, ATalkOverTheHomeScreenFadesItsPanelInAndOut) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Talk, ADV_SCENARIO_TYPE::MAIN));
+  Engine::Ref<Tarsk::Scenes::Adventure::AdventureFadeUI> panel;
+  for (int i = 0; i < 40 && !(panel && panel->sceneObject()->activeSelf()); ++i) {
+    Frames(1, 0.05);
+    if (auto* scene = AdventureScene::Current()) panel = scene->StageView()->TalkPanel();
+  }
+  ASSERT_TRUE(panel && panel->sceneObject()->activeSelf());
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  EXPECT_FALSE(panel->IsFading());
+  EXPECT_NEAR(panel->CurrentAlpha(), panel->DefaultAlpha(), 1e-4);
+  int ended = 0;
+  AdventureScene::Current()->UiManager()->EndAdventureMode(System::Action<>([&ended] { ++ended; }));
+  EXPECT_TRUE(panel->IsFading());
+  EXPECT_EQ(ended, 0);  // the panel fades first
+  for (int i = 0; i < 40 && ended == 0; ++i) Frames(1, 0.05);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(panel->sceneObject()->activeSelf());
+}
+
 TEST_P(AdventureSceneFlowTest, CharactersFadeInChangeFacesMoveAndLeaveTheStage) {
   SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
   ASSERT_TRUE(TalkHolding("ねえリン"));

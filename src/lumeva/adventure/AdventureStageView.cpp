@@ -50,6 +50,7 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (auto* c = V()->m_FlashController.Get()) c->Init();
     if (auto* c = V()->m_TelopController.Get()) c->Init();
     if (auto* c = V()->m_ScreenController.Get()) c->Init();
+    if (auto* panel = V()->m_AdventureBgUI.Get()) panel->End();
     if (auto* text = V()->m_TextController.Get()) {
       text->SetSettings(V()->m_Settings);
       text->Init();
@@ -67,6 +68,7 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (auto* c = V()->m_FlashController.Get()) c->End();
     if (auto* c = V()->m_TelopController.Get()) c->End();
     if (auto* c = V()->m_ScreenController.Get()) c->End();
+    if (auto* panel = V()->m_AdventureBgUI.Get()) panel->End();
     for (auto& block : V()->m_Blocks) block.Shake.Stop();
     V()->StopTalking();
   }
@@ -79,6 +81,7 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (auto* c = V()->m_FlashController.Get()) c->SetTimeScale(V()->m_TimeScale);
     if (auto* c = V()->m_TelopController.Get()) c->SetTimeScale(V()->m_TimeScale);
     if (auto* c = V()->m_ScreenController.Get()) c->SetTimeScale(V()->m_TimeScale);
+    if (auto* panel = V()->m_AdventureBgUI.Get()) panel->SetTimeScale(V()->m_TimeScale);
     for (auto& [id, handler] : V()->m_Handlers) handler->SetTimeScale(V()->m_TimeScale);
   }
   void PreLoad(const AdvData& data, Done onComplete) override {
@@ -236,7 +239,12 @@ class AdventureStageView::StageFace final : public IAdventureStage {
   void SetQuick(bool isQuick) override {
     if (V()) V()->SetQuick(isQuick);
   }
-  void FadeTalkPanel(bool, Done d) override { d.Call(); }
+  // The panel behind a talk over the home screen: it covers to its alpha, and clears away.
+  void FadeTalkPanel(bool in, Done d) override {
+    auto* panel = V() ? V()->m_AdventureBgUI.Get() : nullptr;
+    if (panel == nullptr) return d.Call();
+    in ? panel->FadeOut(d) : panel->FadeIn(d);
+  }
   void SetLetterbox(bool visible) override {
     if (V()) Show(V()->m_Letterbox, visible);
   }
@@ -814,6 +822,6 @@ void AdventureStageView::AdvanceCharacters(float deltaTime) {
 
 LUMEVA_COMPONENT_DEFINE(AdventureStageView, "Lumeva.AdventureStageView", m_Background, m_Still, m_Veil, m_Letterbox, m_Caption,
                         m_CaptionText, m_MovieImage, m_Characters, m_FadeController, m_FilterController, m_FlashController,
-                        m_TelopController, m_ScreenController, m_TextController);
+                        m_TelopController, m_ScreenController, m_TextController, m_AdventureBgUI);
 
 }  // namespace Lumeva

@@ -116,6 +116,7 @@ class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes:
   Tarsk::Scenes::Adventure::AdventureFlashController* FlashController() const { return m_FlashController.Get(); }
   Tarsk::Scenes::Adventure::AdventureTelopController* TelopController() const { return m_TelopController.Get(); }
   Tarsk::Scenes::Adventure::AdventureScreenController* ScreenController() const { return m_ScreenController.Get(); }
+  Tarsk::Scenes::Adventure::AdventureFadeUI* TalkPanel() const { return m_AdventureBgUI.Get(); }
   bool IsTalkWindowShaking() const { return m_TextController && m_TextController->IsProcessWindow(); }
 
  protected:
@@ -176,6 +177,8 @@ class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes:
   Engine::Ref<Tarsk::Scenes::Adventure::AdventureScreenController> m_ScreenController;
   Engine::Ref<Tarsk::Scenes::Adventure::AdventureTextController> m_TextController;
   std::shared_ptr<Tarsk::Scenes::Adventure::AdventureTalkService> m_TalkService;
+  // The panel behind the talk mode (none: nothing behind it).
+  Engine::Ref<Tarsk::Scenes::Adventure::AdventureFadeUI> m_AdventureBgUI;
   std::array<CharacterBlock, CHARACTER_BLOCKS> m_Blocks;
   // The models' root with the blocks' world-space canvases and cameras, and the material the
   // display images copy.
