@@ -57,11 +57,14 @@ def matching_dialog():
         node("TitleBar", rect((1000, 100), (0, 230)), img(A + "panel_title"), [
             node("Title", rect((900, 90)), text("マッチング", 46, "#FFFFFFFF"))]),
         node("Spinner", rect((160, 160), (0, 60)), img(A + "spinner")),
+        # The figure of a character picked at random, beside the spinner once it has loaded.
+        node("Chara", rect((200, 200), (-330, 60)), [{"type": "Lumeva.SDCharacter", "m_faceImages": [P + "Chara/Face"]}],
+             [node("Face", rect((200, 200)), img())], active=False),
         node("Message", rect((900, 120), (0, -90)), text("", 36, "#4A3A48FF", wrap=True)),
         button("Button0001", rect((380, 110), (0, -200)), A + "button_gray", "キャンセル", 40, "#4A3A48FF"),
     ])
     return dialog_root("MultiEventMatchingDialog", [
-        {"type": "Lumeva.MultiEventMatchingDialog", "button0001ButtonEvent": P + "Button0001",
+        {"type": "Lumeva.MultiEventMatchingDialog", "charaSDCharacter": P + "Chara", "button0001ButtonEvent": P + "Button0001",
          "titleTextMeshUI": P + "TitleBar/Title", "messageTextMeshUI": P + "Message"}], panel)
 
 def creation_dialog():

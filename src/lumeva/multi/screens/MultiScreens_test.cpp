@@ -41,6 +41,8 @@
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
+#include "lumeva/multi/screens/RoomDialogs.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/events/MultieventTables.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
@@ -376,6 +378,80 @@ INSTANTIATE_TEST_SUITE_P(Screens, MultiScreensTest, ::Testing::UiPictureScreens(
 // ---- behaviour on the wide screen ----
 
 class MultiScreensRulesTest : public MultiScreensTest {};
+
+// A room name is searched for whole, however long, trimmed of the blanks around it.
+TEST_P(MultiScreensRulesTest, TheRoomSearchSendsTheWholeTrimmedName) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->SelectionButton()->SimulateClick();
+  Frames(2);
+  top->SelectionView()->SearchButton()->SimulateClick();
+  Frames(3);
+  auto* search = top->SelectionView()->SearchDialog();
+  ASSERT_NE(search, nullptr);
+  std::vector<std::string> searched;
+  search->OnSearchStart = System::Action<std::string>([&searched](std::string name) { searched.push_back(std::move(name)); });
+  // The field's own limit is the template's; the dialog itself takes the name whole.
+  search->Field()->setCharacterLimit(0);
+  const std::string name(80, 'K');
+  search->Field()->setText("  " + name + " ");
+  Frames(1);
+  search->Ok()->SimulateClick();
+  EXPECT_EQ(searched, (std::vector<std::string>{name}));
+}
+
+// The matching dialog as a waiting dialog of a dialog row, and its figure of a character
+// drawn from the available ones but OTHER, shown once it has loaded and hidden when it cannot be.
+TEST_P(MultiScreensRulesTest, TheMatchingDialogWaitsWithADialogRowAndShowsARandomFigureOnceLoaded) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterMstTable>(
+      "id,category,display_order,master_release_label_id\n5,OTHER,0,1\n7,ULVENA,1,1\n9,TRUV,2,999\n"));
+  std::vector<std::uint32_t> asked;
+  std::vector<System::Action<Engine::SpriteAtlas*>> loads;
+  Lumeva::SDCharacter::SetAtlasLoader([&](std::uint32_t id, Engine::Behaviour*, System::Action<Engine::SpriteAtlas*> done) {
+    asked.push_back(id);
+    loads.push_back(std::move(done));
+  });
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  auto* dialog = Lumeva::MultiDialogs::Create<Lumeva::MultiEventMatchingDialog>("multi/MultiEventMatchingDialog");
+  ASSERT_NE(dialog, nullptr);
+  const std::string multiTitle = dialog->Title();
+  asked.clear();
+  loads.clear();
+  dialog->OpenDialog("Error_Generic");
+  Frames(2);
+  EXPECT_EQ(dialog->Title(), "エラー");
+  EXPECT_EQ(dialog->Message(), "エラーが発生しました。（）");  // its placeholder taken out
+  EXPECT_TRUE(dialog->IsMessageShown());
+  dialog->SetMessageParameters({"E-12"});
+  EXPECT_EQ(dialog->Message(), "エラーが発生しました。（E-12）");
+  // The one character that may be drawn; not shown before its figure has loaded.
+  ASSERT_EQ(asked, (std::vector<std::uint32_t>{7}));
+  ASSERT_NE(dialog->Figure(), nullptr);
+  EXPECT_FALSE(dialog->Figure()->sceneObject()->activeSelf());
+  auto* atlas = Engine::SpriteAtlas::Create();
+  loads.back().Call(atlas);
+  EXPECT_TRUE(dialog->Figure()->sceneObject()->activeSelf());
+  EXPECT_EQ(dialog->Figure()->ShownCharaId(), 7u);
+  dialog->Close();
+  Frames(10);
+
+  // Back in its multiplayer use: its own title, no message, and a figure that cannot load stays hidden.
+  dialog->OpenDialog();
+  Frames(2);
+  EXPECT_EQ(dialog->Title(), multiTitle);
+  EXPECT_FALSE(dialog->IsMessageShown());
+  dialog->SetMessageParameters({"E-12"});  // no row: nothing
+  EXPECT_EQ(dialog->Message(), "エラーが発生しました。（E-12）");
+  EXPECT_FALSE(dialog->IsMessageShown());
+  ASSERT_EQ(asked.size(), 2u);
+  loads.back().Call(nullptr);  // the character's figure fails; the default one is asked for
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked.back(), Lumeva::SDCharacter::DefaultCharaId);
+  loads.back().Call(nullptr);
+  EXPECT_FALSE(dialog->Figure()->sceneObject()->activeSelf());
+  Lumeva::SDCharacter::SetAtlasLoader(nullptr);
+}
 
 TEST_P(MultiScreensRulesTest, ARefusedConnectionEndsTheAttemptAndClosesTheMatchingDialog) {
   room->refuseConnection = true;
