@@ -254,9 +254,21 @@ def top_scene():
         {"type": "Lumeva.MultiSelectionView", "joinBottomButtonEvent": S + "/Panel/JoinBottom", "helperBottomButtonEvent": S + "/Panel/HelperBottom",
          "roomCreateBottomButtonEvent": S + "/Panel/RoomCreateBottom", "joinRoomBottomButtonEvent": S + "/Panel/JoinRoomBottom",
          "bgBlurButtonEvent": S + "/Bg_Blur", "lpCostText": S + "/Panel/LPStaminaBoostButton/Text", "m_HelperDisableObj": S + "/Panel/HelperBottom/Disable",
-         "lPStaminaBoostButtonButtonEvent": S + "/Panel/LPStaminaBoostButton"}], [
-        node("Bg_Blur", rect(stretch=True), img(color="#0C0820B3", ray=True) + [{"type": "Tarsk.ButtonEvent"}]),
-        node("Panel", rect((1280, 760), (0, -10)), img(A + "panel", ray=True), [
+         "lPStaminaBoostButtonButtonEvent": S + "/Panel/LPStaminaBoostButton",
+         "multiSelectionInOutAnimatorsController": S, "bgBlurStaticBluredScreen": S + "/Bg_Blur"},
+        {"type": "Lumeva.InOutAnimatorsController", "animators": [S + "/Panel"]}], [
+        # A blurred still of the screen behind the panel, taken as it opens, under the darkening.
+        node("Bg_Blur", rect(stretch=True), [{"type": "CanvasRenderer"}, {"type": "StaticBluredScreen", "m_Blur": 3, "m_Iterations": 3},
+             {"type": "Tarsk.ButtonEvent"}], [node("Dim", rect(stretch=True), img(color="#0C0820B3"))]),
+        node("Panel", rect((1280, 760), (0, -10)), img(A + "panel", ray=True) + [
+            {"type": "CanvasGroup"}, {"type": "Animator"},
+            {"type": "Tarsk.KeyframeClips", "m_States": [
+                {"m_Name": "Open", "m_Length": 0.2, "m_Tracks": [
+                    {"m_Target": "", "m_Property": "alpha", "m_Keys": [{"m_Time": 0, "m_Value": 0}, {"m_Time": 0.2, "m_Value": 1}]},
+                    {"m_Target": "", "m_Property": "scale", "m_Keys": [{"m_Time": 0, "m_Value": 0.92}, {"m_Time": 0.2, "m_Value": 1}]}]},
+                {"m_Name": "Close", "m_Length": 0.15, "m_Tracks": [
+                    {"m_Target": "", "m_Property": "alpha", "m_Keys": [{"m_Time": 0, "m_Value": 1}, {"m_Time": 0.15, "m_Value": 0}]},
+                    {"m_Target": "", "m_Property": "scale", "m_Keys": [{"m_Time": 0, "m_Value": 1}, {"m_Time": 0.15, "m_Value": 0.92}]}]}]}], [
             node("TitleBar", rect((1280, 100), (0, 330)), img(A + "panel_title"), [node("Title", rect((1200, 90)), text("マルチライブ", 46, "#FFFFFFFF", tm=False))]),
             node("Caption", rect((1180, 60), (0, 230)), text("参加方法を選んでください", 32, "#6B3A8CFF", tm=False)),
             big("JoinBottom", (-290, 90), A + "button_pink", "フリーマッチング", "イベントのルームに参加"),

@@ -256,6 +256,8 @@ TEST_P(MultiScreensTest, TopThroughPrivateRoomCreationToMatchingWithBots) {
   top->SelectionButton()->SimulateClick();
   Frames(3);
   EXPECT_TRUE(top->SelectionView()->IsOpen());
+  for (int i = 0; i < 60 && top->SelectionView()->IsAnimating(); ++i) Frames(1);
+  Frames(2);
   EXPECT_TRUE(Matches(Name("multi_selection"), Drawn()));
   top->SelectionView()->CreateButton()->SimulateClick();
   Frames(4);
@@ -451,6 +453,57 @@ TEST_P(MultiScreensRulesTest, TheMatchingDialogWaitsWithADialogRowAndShowsARando
   loads.back().Call(nullptr);
   EXPECT_FALSE(dialog->Figure()->sceneObject()->activeSelf());
   Lumeva::SDCharacter::SetAtlasLoader(nullptr);
+}
+
+// The selection opens over a blurred still with its open animation and closes with its close
+// animation; each tells its end once, a close cut into the open ends the open first, and input
+// waits while either plays.
+TEST_P(MultiScreensRulesTest, TheSelectionOpensOverABlurredStillAndEachAnimationEndsOnceUnderAnInputLock) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  auto* view = top->SelectionView();
+  ASSERT_NE(view->BlurredScreen(), nullptr);
+  EXPECT_FALSE(view->IsOpen());
+  const int locksBefore = Tarsk::InputManager::LockCount();
+  int opened = 0, closed = 0;
+  view->Open(System::Action<>([&opened] { ++opened; }));
+  EXPECT_TRUE(view->IsOpen());
+  EXPECT_TRUE(view->IsAnimating());
+  EXPECT_GT(Tarsk::InputManager::LockCount(), locksBefore);
+  EXPECT_TRUE(view->BlurredScreen()->sceneObject()->activeSelf());
+  Frames(2);
+  EXPECT_EQ(opened, 0);  // still opening
+  EXPECT_NE(view->BlurredScreen()->capturedTexture(), nullptr);
+  for (int i = 0; i < 60 && opened == 0; ++i) Frames(1);
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(view->IsAnimating());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), locksBefore);
+
+  // A tap on the still closes the view.
+  view->BlurredScreen()->sceneObject()->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  EXPECT_FALSE(view->IsOpen());
+  EXPECT_FALSE(view->BlurredScreen()->sceneObject()->activeSelf());
+  EXPECT_EQ(view->BlurredScreen()->capturedTexture(), nullptr);  // the still is let go
+  EXPECT_TRUE(view->sceneObject()->activeSelf());  // while the close plays
+  for (int i = 0; i < 60 && view->IsAnimating(); ++i) Frames(1);
+  EXPECT_FALSE(view->sceneObject()->activeSelf());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), locksBefore);
+
+  // Closed while still opening: the open is told at once, the close at its end, each once.
+  opened = 0;
+  view->Open(System::Action<>([&opened] { ++opened; }));
+  Frames(2);
+  view->Close(System::Action<>([&closed] { ++closed; }));
+  Frames(1);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(closed, 0);
+  EXPECT_GT(Tarsk::InputManager::LockCount(), locksBefore);
+  for (int i = 0; i < 60 && closed == 0; ++i) Frames(1);
+  Frames(5);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(view->sceneObject()->activeSelf());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), locksBefore);
 }
 
 TEST_P(MultiScreensRulesTest, ARefusedConnectionEndsTheAttemptAndClosesTheMatchingDialog) {
@@ -710,6 +763,7 @@ TEST_P(MultiScreensRulesTest, TheForwardReloadAsksForTheEventStampsAndMissionsAn
   top->OnBackKey();
   Frames(2);
   EXPECT_FALSE(top->SelectionView()->IsOpen());
+  Frames(12);  // the close
   EXPECT_EQ(SceneController::TopSceneType(), SceneType::MultiEventTopScene);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
