@@ -57,11 +57,14 @@ def matching_dialog():
         node("TitleBar", rect((1000, 100), (0, 230)), img(A + "panel_title"), [
             node("Title", rect((900, 90)), text("マッチング", 46, "#FFFFFFFF"))]),
         node("Spinner", rect((160, 160), (0, 60)), img(A + "spinner")),
+        # The figure of a character picked at random, beside the spinner once it has loaded.
+        node("Chara", rect((200, 200), (-330, 60)), [{"type": "Lumeva.SDCharacter", "m_faceImages": [P + "Chara/Face"]}],
+             [node("Face", rect((200, 200)), img())], active=False),
         node("Message", rect((900, 120), (0, -90)), text("", 36, "#4A3A48FF", wrap=True)),
         button("Button0001", rect((380, 110), (0, -200)), A + "button_gray", "キャンセル", 40, "#4A3A48FF"),
     ])
     return dialog_root("MultiEventMatchingDialog", [
-        {"type": "Lumeva.MultiEventMatchingDialog", "button0001ButtonEvent": P + "Button0001",
+        {"type": "Lumeva.MultiEventMatchingDialog", "charaSDCharacter": P + "Chara", "button0001ButtonEvent": P + "Button0001",
          "titleTextMeshUI": P + "TitleBar/Title", "messageTextMeshUI": P + "Message"}], panel)
 
 def creation_dialog():
@@ -251,9 +254,21 @@ def top_scene():
         {"type": "Lumeva.MultiSelectionView", "joinBottomButtonEvent": S + "/Panel/JoinBottom", "helperBottomButtonEvent": S + "/Panel/HelperBottom",
          "roomCreateBottomButtonEvent": S + "/Panel/RoomCreateBottom", "joinRoomBottomButtonEvent": S + "/Panel/JoinRoomBottom",
          "bgBlurButtonEvent": S + "/Bg_Blur", "lpCostText": S + "/Panel/LPStaminaBoostButton/Text", "m_HelperDisableObj": S + "/Panel/HelperBottom/Disable",
-         "lPStaminaBoostButtonButtonEvent": S + "/Panel/LPStaminaBoostButton"}], [
-        node("Bg_Blur", rect(stretch=True), img(color="#0C0820B3", ray=True) + [{"type": "Tarsk.ButtonEvent"}]),
-        node("Panel", rect((1280, 760), (0, -10)), img(A + "panel", ray=True), [
+         "lPStaminaBoostButtonButtonEvent": S + "/Panel/LPStaminaBoostButton",
+         "multiSelectionInOutAnimatorsController": S, "bgBlurStaticBluredScreen": S + "/Bg_Blur"},
+        {"type": "Lumeva.InOutAnimatorsController", "animators": [S + "/Panel"]}], [
+        # A blurred still of the screen behind the panel, taken as it opens, under the darkening.
+        node("Bg_Blur", rect(stretch=True), [{"type": "CanvasRenderer"}, {"type": "StaticBluredScreen", "m_Blur": 3, "m_Iterations": 3},
+             {"type": "Tarsk.ButtonEvent"}], [node("Dim", rect(stretch=True), img(color="#0C0820B3"))]),
+        node("Panel", rect((1280, 760), (0, -10)), img(A + "panel", ray=True) + [
+            {"type": "CanvasGroup"}, {"type": "Animator"},
+            {"type": "Tarsk.KeyframeClips", "m_States": [
+                {"m_Name": "Open", "m_Length": 0.2, "m_Tracks": [
+                    {"m_Target": "", "m_Property": "alpha", "m_Keys": [{"m_Time": 0, "m_Value": 0}, {"m_Time": 0.2, "m_Value": 1}]},
+                    {"m_Target": "", "m_Property": "scale", "m_Keys": [{"m_Time": 0, "m_Value": 0.92}, {"m_Time": 0.2, "m_Value": 1}]}]},
+                {"m_Name": "Close", "m_Length": 0.15, "m_Tracks": [
+                    {"m_Target": "", "m_Property": "alpha", "m_Keys": [{"m_Time": 0, "m_Value": 1}, {"m_Time": 0.15, "m_Value": 0}]},
+                    {"m_Target": "", "m_Property": "scale", "m_Keys": [{"m_Time": 0, "m_Value": 1}, {"m_Time": 0.15, "m_Value": 0.92}]}]}]}], [
             node("TitleBar", rect((1280, 100), (0, 330)), img(A + "panel_title"), [node("Title", rect((1200, 90)), text("マルチライブ", 46, "#FFFFFFFF", tm=False))]),
             node("Caption", rect((1180, 60), (0, 230)), text("参加方法を選んでください", 32, "#6B3A8CFF", tm=False)),
             big("JoinBottom", (-290, 90), A + "button_pink", "フリーマッチング", "イベントのルームに参加"),

@@ -366,17 +366,53 @@ TEST_P(AdventureSceneFlowTest, TheTalkIsTypedOutATapShowsItWholeAndOnlyTheNextTa
   Tap();
   ASSERT_TRUE(TalkHolding("混ぜて"));
 
-  // Quick play shows each line at once and turns it after the quick text time, with no mark.
+  // Quick play shows each line at once and turns it after the quick text time, with no mark;
+  // a tap does not turn it.
   AdventureScene::Current()->sceneObject()->GetComponent<Tarsk::Scenes::Adventure::AdventureUIManager>()->OnQuick(true);
   Tap();
-  for (int i = 0; i < 20 && !view->IsTalking(); ++i) Frames(1, 0.05);
-  Frames(1, 0.05);
+  EXPECT_TRUE(view->IsTalking());
+  EXPECT_NE(Message(AdventureScene::Current()).find("混ぜて"), std::string::npos);
+  for (int i = 0; i < 60 && !(view->IsTalking() && Message(AdventureScene::Current()).find("青い空") != std::string::npos); ++i) Frames(1, 0.02);
+  ASSERT_NE(Message(AdventureScene::Current()).find("青い空"), std::string::npos);
+  Frames(2, 0.02);
   EXPECT_FALSE(view->IsTyping());
-  EXPECT_NE(Message(AdventureScene::Current()).find("青い空"), std::string::npos);
   EXPECT_FALSE(view->IsNextMarkShown());
   ASSERT_TRUE(TalkHolding("夕焼け", 120));
   AdventureScene::Current()->sceneObject()->GetComponent<Tarsk::Scenes::Adventure::AdventureUIManager>()->OnQuick(false);
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+}
+
+// The automatic run-through plays on by itself in auto and quick play at once.
+TEST_P(AdventureSceneFlowTest, TheAgingRunTurnsOnAutoAndQuickAndPlaysTheStoryOnByItself) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  AdventureScene::Current()->Commands()->ProcessAging();
+  EXPECT_TRUE(Menu()->IsAuto());
+  EXPECT_TRUE(Menu()->IsQuick());
+  EXPECT_TRUE(AdventureScene::Current()->UiManager()->IsQuick());
+  EXPECT_TRUE(AdventureScene::Current()->StageView()->IsQuick());
+  ASSERT_TRUE(TalkHolding("新しい曲", 40, 0.1));
+}
+
+// Over the home screen the talk stands on its panel, which fades in at the start and out at the end.
+TEST_P(AdventureSceneFlowTest, ATalkOverTheHomeScreenFadesItsPanelInAndOut) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Talk, ADV_SCENARIO_TYPE::MAIN));
+  Engine::Ref<Tarsk::Scenes::Adventure::AdventureFadeUI> panel;
+  for (int i = 0; i < 40 && !(panel && panel->sceneObject()->activeSelf()); ++i) {
+    Frames(1, 0.05);
+    if (auto* scene = AdventureScene::Current()) panel = scene->StageView()->TalkPanel();
+  }
+  ASSERT_TRUE(panel && panel->sceneObject()->activeSelf());
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  EXPECT_FALSE(panel->IsFading());
+  EXPECT_NEAR(panel->CurrentAlpha(), panel->DefaultAlpha(), 1e-4);
+  int ended = 0;
+  AdventureScene::Current()->UiManager()->EndAdventureMode(System::Action<>([&ended] { ++ended; }));
+  EXPECT_TRUE(panel->IsFading());
+  EXPECT_EQ(ended, 0);  // the panel fades first
+  for (int i = 0; i < 40 && ended == 0; ++i) Frames(1, 0.05);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(panel->sceneObject()->activeSelf());
 }
 
 TEST_P(AdventureSceneFlowTest, CharactersFadeInChangeFacesMoveAndLeaveTheStage) {
@@ -532,12 +568,12 @@ TEST_P(AdventureSceneFlowTest, TheMenuShowsItsStateGreysWhatCannotBeUsedAndHides
   Press(&AdventureMenu::DeactiveButton);
   EXPECT_FALSE(menu->ButtonRoot()->activeSelf());
   EXPECT_TRUE(menu->ActiveButton()->sceneObject()->activeSelf());
-  Frames(1);
+  Frames(10, 0.05);  // the window's close
   EXPECT_FALSE(AdventureScene::Current()->StageView()->MessageText()->sceneObject()->activeInHierarchy());
   menu->ActiveButton()->SimulateClick();
   EXPECT_TRUE(menu->ButtonRoot()->activeSelf());
   EXPECT_FALSE(menu->ActiveButton()->sceneObject()->activeSelf());
-  Frames(1);
+  Frames(10, 0.05);
   EXPECT_TRUE(AdventureScene::Current()->StageView()->MessageText()->sceneObject()->activeInHierarchy());
 }
 
@@ -632,8 +668,8 @@ TEST_P(AdventureSceneVoiceTest, AVoicedLinePlaysItsVoiceToItsEndAndATapOverItSto
   Tap();
   ASSERT_TRUE(TalkHolding("せーのっ"));
   EXPECT_EQ(view->PlayingVoiceId(), 1010202u);
-  Tap();  // advanced over the voice: it stops
-  Play(2);
+  Tap();  // advanced over the voice: it stops when the window has closed
+  Play(6);
   EXPECT_FALSE(view->IsPlayingVoice());
   EXPECT_FALSE(Tarsk::SoundManager::IsPlayingVoice());
   ASSERT_TRUE(TalkHolding("ひとつの音"));

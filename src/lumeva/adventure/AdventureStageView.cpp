@@ -50,35 +50,38 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (auto* c = V()->m_FlashController.Get()) c->Init();
     if (auto* c = V()->m_TelopController.Get()) c->Init();
     if (auto* c = V()->m_ScreenController.Get()) c->Init();
-    Show(V()->m_TextWindow, false);
+    if (auto* panel = V()->m_AdventureBgUI.Get()) panel->End();
+    if (auto* text = V()->m_TextController.Get()) {
+      text->SetSettings(V()->m_Settings);
+      text->Init();
+    }
+    V()->InitTalkService();
     Show(V()->m_Caption, false);
-    Show(V()->m_NextMark, false);
     if (V()->m_Still) V()->m_Still->sceneObject()->SetActive(false);
   }
   void End() override {
     if (!V()) return;
-    V()->m_TalkEnd = nullptr;
-    V()->m_TalkDone = nullptr;
-    V()->StopLineVoice(true);
-    V()->SetAuto(false);
+    if (V()->m_TalkService) V()->m_TalkService->End();
+    if (auto* text = V()->m_TextController.Get()) text->End();
     if (auto* c = V()->m_FadeController.Get()) c->End();
     if (auto* c = V()->m_FilterController.Get()) c->End();
     if (auto* c = V()->m_FlashController.Get()) c->End();
     if (auto* c = V()->m_TelopController.Get()) c->End();
     if (auto* c = V()->m_ScreenController.Get()) c->End();
-    V()->m_WindowShake.Stop();
+    if (auto* panel = V()->m_AdventureBgUI.Get()) panel->End();
     for (auto& block : V()->m_Blocks) block.Shake.Stop();
     V()->StopTalking();
   }
   void SetTimeScale(float scale) override {
     if (!V()) return;
     V()->m_TimeScale = scale > 0 ? scale : 1.0f;
-    if (auto* typing = V()->m_MessageView.Get()) typing->SetTimeScale(V()->m_TimeScale);
+    if (auto* text = V()->m_TextController.Get()) text->SetTimeScale(V()->m_TimeScale);
     if (auto* c = V()->m_FadeController.Get()) c->SetTimeScale(V()->m_TimeScale);
     if (auto* c = V()->m_FilterController.Get()) c->SetTimeScale(V()->m_TimeScale);
     if (auto* c = V()->m_FlashController.Get()) c->SetTimeScale(V()->m_TimeScale);
     if (auto* c = V()->m_TelopController.Get()) c->SetTimeScale(V()->m_TimeScale);
     if (auto* c = V()->m_ScreenController.Get()) c->SetTimeScale(V()->m_TimeScale);
+    if (auto* panel = V()->m_AdventureBgUI.Get()) panel->SetTimeScale(V()->m_TimeScale);
     for (auto& [id, handler] : V()->m_Handlers) handler->SetTimeScale(V()->m_TimeScale);
   }
   void PreLoad(const AdvData& data, Done onComplete) override {
@@ -212,31 +215,36 @@ class AdventureStageView::StageFace final : public IAdventureStage {
   }
   void MorphingCharacter(const MorphingCharacterArgs& a, Done d) override { V() ? V()->MorphChara(a, d) : d.Call(); }
   void Talk(const TalkArgs& args, Done onTalkEnd, Done d) override {
-    if (!V()) {
+    if (!V() || !V()->m_TalkService) {
       onTalkEnd.Call();
       return d.Call();
     }
-    V()->ShowTalk(args, onTalkEnd, d);
+    V()->m_TalkService->Execute(args, onTalkEnd, d);
   }
-  void SetNextTalk(const TalkArgs&) override {}
+  void SetNextTalk(const TalkArgs& args) override {
+    if (V() && V()->m_TalkService) V()->m_TalkService->SetNextTalk(args);
+  }
   void SetTextView(bool visible, Done d) override {
-    if (V()) Show(V()->m_TextWindow, visible);
-    d.Call();
+    auto* text = V() ? V()->m_TextController.Get() : nullptr;
+    text ? text->SetTextView(visible, d) : d.Call();
   }
   void ShakeTalkWindow(const ShakeTalkWindowArgs& a, Done d) override {
-    if (!V() || !V()->m_TextWindow) return d.Call();
-    auto* rect = dynamic_cast<Engine::RectTransform*>(V()->m_TextWindow->transform());
-    if (rect == nullptr) return d.Call();
-    V()->m_WindowShake.Start({rect}, a.ShakeDirection, a.Strength, a.Duration, d);
+    auto* text = V() ? V()->m_TextController.Get() : nullptr;
+    text ? text->ShakeWindow(a.ShakeDirection, a.Strength, a.Duration, d) : d.Call();
   }
   void StopVoice() override {
-    if (Tarsk::SoundManager::IsInitialize()) Tarsk::SoundManager::StopAllVoice();
-    if (V()) V()->StopLineVoice(false);
+    if (V() && V()->m_TalkService) V()->m_TalkService->StopVoice();
+    else if (Tarsk::SoundManager::IsInitialize()) Tarsk::SoundManager::StopAllVoice();
   }
   void SetQuick(bool isQuick) override {
     if (V()) V()->SetQuick(isQuick);
   }
-  void FadeTalkPanel(bool, Done d) override { d.Call(); }
+  // The panel behind a talk over the home screen: it covers to its alpha, and clears away.
+  void FadeTalkPanel(bool in, Done d) override {
+    auto* panel = V() ? V()->m_AdventureBgUI.Get() : nullptr;
+    if (panel == nullptr) return d.Call();
+    in ? panel->FadeOut(d) : panel->FadeIn(d);
+  }
   void SetLetterbox(bool visible) override {
     if (V()) Show(V()->m_Letterbox, visible);
   }
@@ -255,7 +263,7 @@ std::shared_ptr<IAdventureStage> AdventureStageView::Stage() {
 
 void AdventureStageView::Awake() {
   FenlowBehaviour::Awake();
-  if (m_TapArea) m_TapArea->SetOnClick(Action::Bind(this, &AdventureStageView::OnTap));
+  m_TalkService = std::make_shared<AdventureTalkService>();
   if (m_Characters)
     for (int i = 0; i < CHARACTER_BLOCKS && i < m_Characters->transform()->childCount(); ++i) {
       auto* block = m_Characters->transform()->GetChild(i)->sceneObject();
@@ -324,9 +332,7 @@ void AdventureStageView::UnbindRenderer(int blockNo, AdvCharacterHandler* handle
 }
 
 void AdventureStageView::Update() {
-  AdvanceTalk(Engine::Time::deltaTime());
   AdvanceCharacters(Engine::Time::deltaTime() * m_TimeScale);
-  m_WindowShake.Advance(Engine::Time::deltaTime() * m_TimeScale);
   if (!m_MovieImage) return;
   Engine::Texture2D* texture = m_MoviePlayer ? m_MoviePlayer->Texture() : nullptr;
   if (m_MovieImage->texture() != texture) m_MovieImage->setTexture(texture);
@@ -372,11 +378,9 @@ void AdventureStageView::EndMovie() {
 
 void AdventureStageView::OnDestroy() {
   m_MovieDone = nullptr;
-  StopLineVoice(true);
+  if (m_TalkService) m_TalkService->End();
   if (m_MoviePlayer) m_MoviePlayer->Dispose();
   m_Loads.clear();
-  m_TalkEnd = nullptr;
-  m_TalkDone = nullptr;
   m_TalkingId = 0;
   m_Handlers.clear();
   for (auto& camera : m_BlockCameras)
@@ -388,7 +392,6 @@ void AdventureStageView::OnDestroy() {
     block.MoveDone = nullptr;
     block.Shake.Stop();
   }
-  m_WindowShake.Stop();
   FenlowBehaviour::OnDestroy();
 }
 
@@ -426,138 +429,60 @@ void AdventureStageView::ShowPicture(bool still, const std::string& id, Done onC
   }));
 }
 
-void AdventureStageView::ShowTalk(const TalkArgs& args, Done onTalkEnd, Done onComplete) {
-  Show(m_TextWindow, true);
-  Show(m_NamePlate, !args.DispName.empty());
-  if (m_NameText) m_NameText->SetText(args.DispName);
-  std::string text = args.Text;
-  const bool goesOn = text.find(CONTINUE_MARK) != std::string::npos;
-  for (std::size_t at = text.find(CONTINUE_MARK); at != std::string::npos; at = text.find(CONTINUE_MARK, at))
-    text.erase(at, CONTINUE_MARK.size());
-  // A continued line is typed on after the text already on screen, from where that ended.
-  int shown = 0;
-  if (goesOn && m_MessageText && m_MessageText->TextMesh()) {
-    const std::string before = m_MessageText->TextMesh()->text();
-    shown = static_cast<int>(Fenlow::Utf16::Length(before));
-    text = before + text;
-  }
-  const int fontSize = AdventureUtils::GetTalkFontSize(args.TalkVolume);
-  if (m_MessageView) {
-    m_MessageView->SetFontSize(fontSize);
-    m_MessageView->SetTimeScale(m_TimeScale);
-    if (m_IsQuick) m_MessageView->SetInterval(0.0f);
-    else m_MessageView->ResetInterval();
-    if (text.empty()) m_MessageView->SetText(text);
-    m_MessageView->PlayFrom(text, shown);
-  } else if (m_MessageText) {
-    m_MessageText->SetFontSize(static_cast<float>(fontSize));
-    m_MessageText->SetText(text);
-  }
-  Show(m_NextMark, false);
-  m_ShownTime = 0;
-  m_AutoTime = 0;
-  // The speaker's mouth talks until the talk's end.
-  StopTalking();
-  if (AdvCharacterHandler* speaker = Handler(args.CharaId)) {
-    m_TalkingId = args.CharaId;
-    if (speaker->BlockNo >= 0) speaker->PlayLipSync();
-    else speaker->PlayLipSyncAfterInitialization();
-  }
-  Engine::Ref<AdventureStageView> talking(this);
-  m_TalkEnd = Done([talking, onTalkEnd] {
-    if (talking) talking->StopTalking();
-    onTalkEnd.Call();
-  });
-  m_TalkDone = std::move(onComplete);
-  // The line's voice through the sound manager; quick play plays none.
-  StopLineVoice(false);
-  if (args.VoiceId == 0 || m_IsQuick || !Tarsk::SoundManager::IsInitialize()) return;
-  m_VoiceId = args.VoiceId;
-  const int generation = m_VoiceGeneration;
+void AdventureStageView::SetSettings(std::shared_ptr<const Tarsk::AdventureSettings> settings) {
+  m_Settings = std::move(settings);
+  if (m_TextController) m_TextController->SetSettings(m_Settings);
+}
+
+void AdventureStageView::InitTalkService() {
+  if (!m_TalkService) return;
+  m_TalkService->Init();
   Engine::Ref<AdventureStageView> self(this);
-  Tarsk::SoundManager::PlayVoice(Tarsk::Sound::SoundId::Create(m_VoiceId), Done([self, generation] {
-                                   if (self && self->m_VoiceGeneration == generation) self->OnVoiceEnded();
-                                 }),
-                                 false);
+  m_TalkService->TextController = System::Func<AdventureTextController*>([self] { return self ? self->m_TextController.Get() : nullptr; });
+  m_TalkService->CharacterController = System::Func<IAdventureTalkCharacters*>([self]() -> IAdventureTalkCharacters* { return self.Get(); });
 }
 
-// The voice has finished: the talk's end is told (once), even while the text is still typed.
-void AdventureStageView::OnVoiceEnded() {
-  m_VoiceId = 0;
-  ++m_VoiceGeneration;
-  std::exchange(m_TalkEnd, nullptr).Call();
+Tarsk::TextMeshUI* AdventureStageView::NameText() const {
+  auto* talk = m_TextController ? m_TextController->TalkWindow() : nullptr;
+  return talk ? talk->NameUI() : nullptr;
 }
 
-// Forgets the line's voice; `stop` also stops it when it still plays.
-void AdventureStageView::StopLineVoice(bool stop) {
-  if (m_VoiceId != 0 && stop && Tarsk::SoundManager::IsInitialize())
-    Tarsk::SoundManager::StopVoice(Tarsk::Sound::SoundId::Create(m_VoiceId), Tarsk::SoundManager::DefaultVoiceStopOption);
-  m_VoiceId = 0;
-  ++m_VoiceGeneration;
+Tarsk::TextMeshUI* AdventureStageView::MessageText() const {
+  auto* talk = m_TextController ? m_TextController->TalkWindow() : nullptr;
+  return talk ? talk->MessageText() : nullptr;
 }
 
-// Per frame while a talk plays: once its text is whole, the talk's end is told, the next-page
-// mark follows after the settings' delay (not in auto or quick play), and auto or quick play
-// advances after its text time of scaled time.
-void AdventureStageView::AdvanceTalk(float deltaTime) {
-  if (!m_TalkDone || IsTyping()) return;
-  if (m_TalkEnd && !IsPlayingVoice()) {
-    Done end = std::move(m_TalkEnd);
-    m_TalkEnd = nullptr;
-    end.Call();
-    if (!m_TalkDone) return;
-  }
-  m_ShownTime += deltaTime;
-  const float delay = m_Settings ? m_Settings->messageDelayTime : 0.25f;
-  if (!m_IsAuto && !m_IsQuick && m_ShownTime >= delay) Show(m_NextMark, true);
-  if (!m_IsAuto && !m_IsQuick) return;
-  // While the voice plays the wait does not count; nor while the talk window shakes.
-  if (IsPlayingVoice() || m_WindowShake.IsRunning()) return;
-  m_AutoTime += deltaTime * m_TimeScale;
-  const float wait = m_IsQuick ? (m_Settings ? m_Settings->quickTextViewTime : 0.5f) : (m_Settings ? m_Settings->autoTextViewTime : 2.0f);
-  if (m_AutoTime >= wait) FinishTalk();
+bool AdventureStageView::IsTyping() const {
+  auto* talk = m_TextController ? m_TextController->TalkWindow() : nullptr;
+  return IsTalking() && talk && talk->IsTyping();
 }
 
-void AdventureStageView::FinishTalk() {
-  Done end = std::move(m_TalkEnd);
-  Done done = std::move(m_TalkDone);
-  m_TalkEnd = nullptr;
-  m_TalkDone = nullptr;
-  if (!done) return;
-  Show(m_NextMark, false);
-  if (m_MessageView) m_MessageView->Skip();
-  StopLineVoice(true);
-  end.Call();
-  done.Call();
+bool AdventureStageView::IsNextMarkShown() const {
+  auto* talk = m_TextController ? m_TextController->TalkWindow() : nullptr;
+  return talk && talk->IsNextShown();
 }
 
-// A tap while the text is typed shows all of it; a tap on the whole text advances.
-void AdventureStageView::OnTap() {
-  if (IsTyping()) {
-    m_MessageView->Skip();
-    return;
-  }
-  FinishTalk();
+// The speaker's mouth talks until the talk's end; one speaker at a time.
+bool AdventureStageView::PlayLipSync(std::uint32_t charaId) {
+  StopTalking();
+  AdvCharacterHandler* speaker = Handler(charaId);
+  if (speaker == nullptr) return false;
+  m_TalkingId = charaId;
+  if (speaker->BlockNo >= 0) speaker->PlayLipSync();
+  else speaker->PlayLipSyncAfterInitialization();
+  return true;
+}
+
+void AdventureStageView::StopLipSync(std::uint32_t charaId) {
+  if (m_TalkingId == charaId) StopTalking();
 }
 
 void AdventureStageView::SetAuto(bool isAuto) {
-  m_IsAuto = isAuto;
-  m_AutoTime = 0;
-  if (isAuto) Show(m_NextMark, false);
+  if (m_TextController) m_TextController->ChangeAutoMode(isAuto);
 }
 
 void AdventureStageView::SetQuick(bool isQuick) {
-  m_IsQuick = isQuick;
-  m_AutoTime = 0;
-  if (m_MessageView) {
-    if (isQuick) {
-      m_MessageView->SetInterval(0.0f);
-      if (IsTyping()) m_MessageView->Skip();
-    } else {
-      m_MessageView->ResetInterval();
-    }
-  }
-  if (isQuick) Show(m_NextMark, false);
+  if (m_TextController) m_TextController->ChangeQuickMode(isQuick);
 }
 
 void AdventureStageView::ShowCaption(const std::string& text, Done onComplete) {
@@ -895,8 +820,8 @@ void AdventureStageView::AdvanceCharacters(float deltaTime) {
   }
 }
 
-LUMEVA_COMPONENT_DEFINE(AdventureStageView, "Lumeva.AdventureStageView", m_Background, m_Still, m_Veil, m_Letterbox, m_TextWindow,
-                        m_NamePlate, m_NameText, m_MessageText, m_NextMark, m_Caption, m_CaptionText, m_TapArea, m_MovieImage, m_MessageView, m_Characters,
-                        m_FadeController, m_FilterController, m_FlashController, m_TelopController, m_ScreenController);
+LUMEVA_COMPONENT_DEFINE(AdventureStageView, "Lumeva.AdventureStageView", m_Background, m_Still, m_Veil, m_Letterbox, m_Caption,
+                        m_CaptionText, m_MovieImage, m_Characters, m_FadeController, m_FilterController, m_FlashController,
+                        m_TelopController, m_ScreenController, m_TextController, m_AdventureBgUI);
 
 }  // namespace Lumeva

@@ -3,10 +3,8 @@
 // still pictures ("BundleObjects/Bg/<id>" and "BundleObjects/Adventure/Still/<id>"; ids from a
 // script are taken only as plain file names), colour fades and the dark transition on a
 // full-screen veil, the talk window with its name plate and next-page mark, the title and
-// location captions. The talk window types
-// its text out; a tap while it types shows the whole text, a tap on the whole text advances
-// the talk. In auto play (and quick play) the talk advances by itself once the text is shown
-// and the settings' text time has passed; quick play shows the text at once.
+// location captions. The talk lines play on the text controller (AdventureTextController.h)
+// through the talk service, which moves the speaker's mouth through this view.
 //
 // The characters of the five display blocks are skeletal models where their costume has one
 // (AdventureCharacterLoader::LoadSkeleton, one AdvCharacterHandler per character): the model
@@ -40,6 +38,7 @@
 #include "lumeva/adventure/AdventureEffects.h"
 #include "lumeva/adventure/AdventureSettings.h"
 #include "lumeva/adventure/AdventureStage.h"
+#include "lumeva/adventure/AdventureTextController.h"
 #include "lumeva/adventure/CharacterRenderTexture.h"
 #include "tarsk/sound/MoviePlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
@@ -49,7 +48,7 @@
 
 namespace Lumeva {
 
-class AdventureStageView : public Fenlow::FenlowBehaviour {
+class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes::Adventure::IAdventureTalkCharacters {
  public:
   using Done = System::Action<>;
   static constexpr const char* SKIP_DIALOG_ID = "Adventure_Skip";
@@ -57,27 +56,32 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
 
   // The stage as the UI manager drives it; it lives as long as this view.
   std::shared_ptr<Tarsk::Scenes::Adventure::IAdventureStage> Stage();
-  void SetSettings(std::shared_ptr<const Tarsk::AdventureSettings> settings) { m_Settings = std::move(settings); }
+  void SetSettings(std::shared_ptr<const Tarsk::AdventureSettings> settings);
   // Auto play on or off (the menu's auto).
   void SetAuto(bool isAuto);
-  bool IsAuto() const { return m_IsAuto; }
+  bool IsAuto() const { return m_TextController && m_TextController->IsAuto() && !m_TextController->IsQuick(); }
   // Quick play: the text is shown at once and the talk advances after the quick text time.
   void SetQuick(bool isQuick);
-  bool IsQuick() const { return m_IsQuick; }
-  // Advances the talk on screen: a tap on the stage.
-  void OnTap();
+  bool IsQuick() const { return m_TextController && m_TextController->IsQuick(); }
 
-  Tarsk::TextMeshUI* NameText() const { return m_NameText.Get(); }
-  Tarsk::TextMeshUI* MessageText() const { return m_MessageText.Get(); }
-  Tarsk::ButtonEvent* TapArea() const { return m_TapArea.Get(); }
+  Tarsk::Scenes::Adventure::AdventureTextController* TextController() const { return m_TextController.Get(); }
+  const Tarsk::Scenes::Adventure::AdventureTalkService* TalkService() const { return m_TalkService.get(); }
+  Tarsk::TextMeshUI* NameText() const;
+  Tarsk::TextMeshUI* MessageText() const;
+  Tarsk::ButtonEvent* TapArea() const { return m_TextController ? m_TextController->TapArea() : nullptr; }
   Engine::Image* Background() const { return m_Background.Get(); }
-  bool IsTalking() const { return static_cast<bool>(m_TalkDone); }
+  // A line plays (its window is open and it has not been advanced).
+  bool IsTalking() const { return m_TextController && m_TextController->IsPlay(); }
   // The talk window is still typing its text.
-  bool IsTyping() const { return IsTalking() && m_MessageView && m_MessageView->IsPlaying(); }
+  bool IsTyping() const;
   // The talk's voice is still playing (its wait for auto play has not begun).
-  bool IsPlayingVoice() const { return m_VoiceId != 0; }
-  std::uint32_t PlayingVoiceId() const { return m_VoiceId; }
-  bool IsNextMarkShown() const { return m_NextMark && m_NextMark->activeSelf(); }
+  bool IsPlayingVoice() const { return m_TalkService && m_TalkService->IsPlayVoice(); }
+  std::uint32_t PlayingVoiceId() const { return m_TalkService ? m_TalkService->PlayVoiceId : 0; }
+  bool IsNextMarkShown() const;
+
+  // The speaker's mouth, for the talk service.
+  bool PlayLipSync(std::uint32_t charaId) override;
+  void StopLipSync(std::uint32_t charaId) override;
 
   static constexpr int CHARACTER_BLOCKS = 5;
   // What one display block shows: its character (0: none), costume and face, and its picture.
@@ -112,7 +116,8 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   Tarsk::Scenes::Adventure::AdventureFlashController* FlashController() const { return m_FlashController.Get(); }
   Tarsk::Scenes::Adventure::AdventureTelopController* TelopController() const { return m_TelopController.Get(); }
   Tarsk::Scenes::Adventure::AdventureScreenController* ScreenController() const { return m_ScreenController.Get(); }
-  bool IsTalkWindowShaking() const { return m_WindowShake.IsRunning(); }
+  Tarsk::Scenes::Adventure::AdventureFadeUI* TalkPanel() const { return m_AdventureBgUI.Get(); }
+  bool IsTalkWindowShaking() const { return m_TextController && m_TextController->IsProcessWindow(); }
 
  protected:
   void Awake() override;
@@ -125,12 +130,7 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
 
   void LoadPicture(bool still, const std::string& id, Done onComplete);
   void ShowPicture(bool still, const std::string& id, Done onComplete);
-  void ShowTalk(const Tarsk::Scenes::Adventure::TalkArgs& args, Done onTalkEnd, Done onComplete);
-  void FinishTalk();
-  void OnVoiceEnded();
-  void StopLineVoice(bool stop);
   void SetVeil(Engine::Color color);
-  void AdvanceTalk(float deltaTime);
   // Characters.
   static std::string CharaPictureName(std::uint32_t charaId, const std::string& costume, Tarsk::FaceType face);
   void LoadCharaPicture(std::uint32_t charaId, const std::string& costume, Tarsk::FaceType face, Done onComplete);
@@ -152,6 +152,7 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   void BindRenderer(int blockNo, AdvCharacterHandler* handler);
   void UnbindRenderer(int blockNo, AdvCharacterHandler* handler);
   void StopTalking();
+  void InitTalkService();
   void MoveChara(const Tarsk::Scenes::Adventure::MoveCharacterArgs& args, Done onComplete);
   void AdvanceCharacters(float deltaTime);
   Engine::Vector2 StandPosition(Tarsk::Scenes::Adventure::AdventureDefine::POSITION_ID id) const;
@@ -164,24 +165,20 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::Image> m_Still;
   Engine::Ref<Engine::Image> m_Veil;
   Engine::Ref<Engine::SceneObject> m_Letterbox;
-  Engine::Ref<Engine::SceneObject> m_TextWindow;
-  Engine::Ref<Engine::SceneObject> m_NamePlate;
-  Engine::Ref<Tarsk::TextMeshUI> m_NameText;
-  Engine::Ref<Tarsk::TextMeshUI> m_MessageText;
-  Engine::Ref<Engine::SceneObject> m_NextMark;
   Engine::Ref<Engine::SceneObject> m_Caption;
   Engine::Ref<Tarsk::TextMeshUI> m_CaptionText;
-  Engine::Ref<Tarsk::ButtonEvent> m_TapArea;
   Engine::Ref<Engine::RawImage> m_MovieImage;
   Engine::Ref<Tarsk::MoviePlayer> m_MoviePlayer;
-  Engine::Ref<Tarsk::UI::SelfMessageUI> m_MessageView;
   Engine::Ref<Engine::SceneObject> m_Characters;
   Engine::Ref<Tarsk::Scenes::Adventure::AdventureFadeController> m_FadeController;
   Engine::Ref<Tarsk::Scenes::Adventure::AdventureFilterController> m_FilterController;
   Engine::Ref<Tarsk::Scenes::Adventure::AdventureFlashController> m_FlashController;
   Engine::Ref<Tarsk::Scenes::Adventure::AdventureTelopController> m_TelopController;
   Engine::Ref<Tarsk::Scenes::Adventure::AdventureScreenController> m_ScreenController;
-  Tarsk::Scenes::Adventure::ShakeMotion m_WindowShake;
+  Engine::Ref<Tarsk::Scenes::Adventure::AdventureTextController> m_TextController;
+  std::shared_ptr<Tarsk::Scenes::Adventure::AdventureTalkService> m_TalkService;
+  // The panel behind the talk mode (none: nothing behind it).
+  Engine::Ref<Tarsk::Scenes::Adventure::AdventureFadeUI> m_AdventureBgUI;
   std::array<CharacterBlock, CHARACTER_BLOCKS> m_Blocks;
   // The models' root with the blocks' world-space canvases and cameras, and the material the
   // display images copy.
@@ -206,16 +203,6 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   // Sprites kept after their load, by asset path.
   std::map<std::string, Engine::Ref<Engine::Sprite>> m_Sprites;
   std::vector<Tarsk::SpriteLoadHandle> m_Loads;
-  Done m_TalkEnd;
-  Done m_TalkDone;
-  // The voice of the talk on screen (0: none) and the number of its play, so a voice's end
-  // reported after the line moved on is dropped.
-  std::uint32_t m_VoiceId = 0;
-  int m_VoiceGeneration = 0;
-  bool m_IsAuto = false;
-  bool m_IsQuick = false;
-  // Seconds since the typing of the current talk ended (game time, and scaled for auto).
-  float m_ShownTime = 0, m_AutoTime = 0;
   float m_TimeScale = 1.0f;
 
  public:

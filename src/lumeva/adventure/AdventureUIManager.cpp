@@ -136,8 +136,11 @@ void AdventureUIManager::OpenSkipDialog() {
   else if (m_Stage) m_Stage->OpenMovieSkipDialog();
 }
 
+// The automatic run-through: auto and quick both on.
 void AdventureUIManager::ProcessAging() {
-  if (m_MenuController) m_MenuController->SetAuto(true);
+  if (!m_MenuController) return;
+  m_MenuController->SetAuto(true);
+  m_MenuController->SetQuick(true);
 }
 
 void AdventureUIManager::ChangeMenuActive(bool active) {

@@ -37,6 +37,8 @@
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/dialog/TextDialog.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "system/Statics.h"
 
 namespace Lumeva {
@@ -117,8 +119,66 @@ void MultiSelectionView::OpenBoostDialog() {
   m_UseBoostDialog->Open();
 }
 
-void MultiSelectionView::Open() { sceneObject()->SetActive(true); }
-void MultiSelectionView::Close() { sceneObject()->SetActive(false); }
+void MultiSelectionView::Open(Action onComplete) {
+  m_IsOpen = true;
+  sceneObject()->SetActive(true);
+  if (auto* blur = bgBlurStaticBluredScreen.Get()) {
+    blur->sceneObject()->SetActive(true);
+    blur->setTexture(nullptr);
+    // The still is of what the screen's camera draws; a screen without a camera keeps the
+    // darkening alone.
+    const auto* canvas = blur->GetComponentInParent<Engine::Canvas>();
+    if ((canvas != nullptr && canvas->worldCamera() != nullptr) || Engine::Camera::main() != nullptr) blur->Capture();
+  }
+  PlayInOut(true, std::move(onComplete));
+}
+
+void MultiSelectionView::Close(Action onComplete) {
+  m_IsOpen = false;
+  if (auto* blur = bgBlurStaticBluredScreen.Get()) {
+    blur->Release();
+    blur->setTexture(nullptr);
+    blur->sceneObject()->SetActive(false);
+  }
+  PlayInOut(false, std::move(onComplete));
+}
+
+void MultiSelectionView::PlayInOut(bool open, Action onComplete) {
+  // The play still running ends first: its caller is told now.
+  const int generation = ++m_Generation;
+  std::exchange(m_Pending, nullptr).Call();
+  m_Pending = std::move(onComplete);
+  if (!m_Lock) m_Lock = Tarsk::InputManager::Lock(this);
+  Engine::Ref<MultiSelectionView> self(this);
+  Action ended([self, generation, open] {
+    if (self && self->m_Generation == generation) self->FinishInOut(!open);
+  });
+  auto* controller = multiSelectionInOutAnimatorsController.Get();
+  if (controller == nullptr || !controller->isActiveAndEnabled()) return ended.Call();
+  open ? controller->PlayOpen(ended) : controller->PlayClose(ended);
+}
+
+// The end of the open or close: input back, a closed view put away, its caller told once.
+void MultiSelectionView::FinishInOut(bool hide) {
+  ++m_Generation;
+  if (m_Lock) Tarsk::InputManager::Unlock(std::exchange(m_Lock, nullptr));
+  Action done = std::exchange(m_Pending, nullptr);
+  if (hide) sceneObject()->SetActive(false);
+  done.Call();
+}
+
+// Put away with its screen (the move into the matching) while it plays: the animation stops
+// there, so it ends now.
+void MultiSelectionView::OnDisable() {
+  if (m_Lock || m_Pending) FinishInOut(false);
+}
+
+void MultiSelectionView::OnDestroy() {
+  ++m_Generation;
+  if (m_Lock) Tarsk::InputManager::Unlock(std::exchange(m_Lock, nullptr));
+  m_Pending = nullptr;
+  FenlowBehaviour::OnDestroy();
+}
 
 bool MultiSelectionView::IsEnableHelper() const {
   if (!m_Setting) return false;
@@ -715,7 +775,7 @@ void MultiEventTopScene::OnCreatePrivateRoom(LIVE_LEVEL level) {
 
 LUMEVA_COMPONENT_DEFINE(MultiSelectionView, "Lumeva.MultiSelectionView", joinBottomButtonEvent, helperBottomButtonEvent,
                         roomCreateBottomButtonEvent, joinRoomBottomButtonEvent, bgBlurButtonEvent, lpCostText, m_HelperDisableObj,
-                        lPStaminaBoostButtonButtonEvent);
+                        lPStaminaBoostButtonButtonEvent, multiSelectionInOutAnimatorsController, bgBlurStaticBluredScreen);
 LUMEVA_COMPONENT_DEFINE(MultiEventTopScene, "Lumeva.MultiEventTopScene", m_TopView, m_SelectionView, m_BonusDetailDialog,
                         m_OpeningRootTransform);
 

@@ -23,7 +23,9 @@
 #include "lumeva/shop/scene/StaminaBoostDialogs.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/InOutAnimatorsController.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/StaticBluredScreen.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
 
@@ -33,12 +35,19 @@ struct MultieventSettingMst;
 
 namespace Lumeva {
 
+// The selection view opens over a blurred still of the screen with its panel's "Open"
+// animation and closes with "Close"; each calls its completion exactly once (a newer one ends
+// the one still playing), and input is locked while either plays.
 class MultiSelectionView : public Fenlow::FenlowBehaviour {
  public:
+  using Action = System::Action<>;
   void Initilaze(std::uint32_t eventId, std::shared_ptr<const Tarsk::MultieventSettingMst> multiMst);
-  void Open();
-  void Close();
-  bool IsOpen() const { return sceneObject()->activeSelf(); }
+  void Open(Action onComplete = nullptr);
+  void Close(Action onComplete = nullptr);
+  // From its opening to its closing.
+  bool IsOpen() const { return m_IsOpen; }
+  bool IsAnimating() const { return static_cast<bool>(m_Lock); }
+  StaticBluredScreen* BlurredScreen() const { return bgBlurStaticBluredScreen.Get(); }
   void UpdateHelperFlag();
   bool IsEnableHelper() const;
 
@@ -67,8 +76,20 @@ class MultiSelectionView : public Fenlow::FenlowBehaviour {
   void OpenCreation(MultiJoinType type);
   void OpenSearch();
 
+  // Plays the open or close animation under an input lock held until it ends.
+  void PlayInOut(bool open, Action onComplete);
+  void FinishInOut(bool hide);
+  void OnDisable() override;
+  void OnDestroy() override;
+
   Engine::Ref<Tarsk::ButtonEvent> joinBottomButtonEvent, helperBottomButtonEvent, roomCreateBottomButtonEvent,
       joinRoomBottomButtonEvent, bgBlurButtonEvent, lPStaminaBoostButtonButtonEvent;
+  Engine::Ref<InOutAnimatorsController> multiSelectionInOutAnimatorsController;
+  Engine::Ref<StaticBluredScreen> bgBlurStaticBluredScreen;
+  Tarsk::InputManager::LockPtr m_Lock;
+  Action m_Pending;
+  int m_Generation = 0;
+  bool m_IsOpen = false;
   Engine::Ref<Tarsk::TextMeshUI> lpCostText;
   Engine::Ref<LPBoostDialog> m_UseBoostDialog;
   Engine::Ref<Engine::SceneObject> m_HelperDisableObj;

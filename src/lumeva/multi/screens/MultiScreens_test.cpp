@@ -41,6 +41,8 @@
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
+#include "lumeva/multi/screens/RoomDialogs.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/events/MultieventTables.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
@@ -254,6 +256,8 @@ TEST_P(MultiScreensTest, TopThroughPrivateRoomCreationToMatchingWithBots) {
   top->SelectionButton()->SimulateClick();
   Frames(3);
   EXPECT_TRUE(top->SelectionView()->IsOpen());
+  for (int i = 0; i < 60 && top->SelectionView()->IsAnimating(); ++i) Frames(1);
+  Frames(2);
   EXPECT_TRUE(Matches(Name("multi_selection"), Drawn()));
   top->SelectionView()->CreateButton()->SimulateClick();
   Frames(4);
@@ -376,6 +380,131 @@ INSTANTIATE_TEST_SUITE_P(Screens, MultiScreensTest, ::Testing::UiPictureScreens(
 // ---- behaviour on the wide screen ----
 
 class MultiScreensRulesTest : public MultiScreensTest {};
+
+// A room name is searched for whole, however long, trimmed of the blanks around it.
+TEST_P(MultiScreensRulesTest, TheRoomSearchSendsTheWholeTrimmedName) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->SelectionButton()->SimulateClick();
+  Frames(2);
+  top->SelectionView()->SearchButton()->SimulateClick();
+  Frames(3);
+  auto* search = top->SelectionView()->SearchDialog();
+  ASSERT_NE(search, nullptr);
+  std::vector<std::string> searched;
+  search->OnSearchStart = System::Action<std::string>([&searched](std::string name) { searched.push_back(std::move(name)); });
+  // The field's own limit is the template's; the dialog itself takes the name whole.
+  search->Field()->setCharacterLimit(0);
+  const std::string name(80, 'K');
+  search->Field()->setText("  " + name + " ");
+  Frames(1);
+  search->Ok()->SimulateClick();
+  EXPECT_EQ(searched, (std::vector<std::string>{name}));
+}
+
+// The matching dialog as a waiting dialog of a dialog row, and its figure of a character
+// drawn from the available ones but OTHER, shown once it has loaded and hidden when it cannot be.
+TEST_P(MultiScreensRulesTest, TheMatchingDialogWaitsWithADialogRowAndShowsARandomFigureOnceLoaded) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterMstTable>(
+      "id,category,display_order,master_release_label_id\n5,OTHER,0,1\n7,ULVENA,1,1\n9,TRUV,2,999\n"));
+  std::vector<std::uint32_t> asked;
+  std::vector<System::Action<Engine::SpriteAtlas*>> loads;
+  Lumeva::SDCharacter::SetAtlasLoader([&](std::uint32_t id, Engine::Behaviour*, System::Action<Engine::SpriteAtlas*> done) {
+    asked.push_back(id);
+    loads.push_back(std::move(done));
+  });
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  auto* dialog = Lumeva::MultiDialogs::Create<Lumeva::MultiEventMatchingDialog>("multi/MultiEventMatchingDialog");
+  ASSERT_NE(dialog, nullptr);
+  const std::string multiTitle = dialog->Title();
+  asked.clear();
+  loads.clear();
+  dialog->OpenDialog("Error_Generic");
+  Frames(2);
+  EXPECT_EQ(dialog->Title(), "エラー");
+  EXPECT_EQ(dialog->Message(), "エラーが発生しました。（）");  // its placeholder taken out
+  EXPECT_TRUE(dialog->IsMessageShown());
+  dialog->SetMessageParameters({"E-12"});
+  EXPECT_EQ(dialog->Message(), "エラーが発生しました。（E-12）");
+  // The one character that may be drawn; not shown before its figure has loaded.
+  ASSERT_EQ(asked, (std::vector<std::uint32_t>{7}));
+  ASSERT_NE(dialog->Figure(), nullptr);
+  EXPECT_FALSE(dialog->Figure()->sceneObject()->activeSelf());
+  auto* atlas = Engine::SpriteAtlas::Create();
+  loads.back().Call(atlas);
+  EXPECT_TRUE(dialog->Figure()->sceneObject()->activeSelf());
+  EXPECT_EQ(dialog->Figure()->ShownCharaId(), 7u);
+  dialog->Close();
+  Frames(10);
+
+  // Back in its multiplayer use: its own title, no message, and a figure that cannot load stays hidden.
+  dialog->OpenDialog();
+  Frames(2);
+  EXPECT_EQ(dialog->Title(), multiTitle);
+  EXPECT_FALSE(dialog->IsMessageShown());
+  dialog->SetMessageParameters({"E-12"});  // no row: nothing
+  EXPECT_EQ(dialog->Message(), "エラーが発生しました。（E-12）");
+  EXPECT_FALSE(dialog->IsMessageShown());
+  ASSERT_EQ(asked.size(), 2u);
+  loads.back().Call(nullptr);  // the character's figure fails; the default one is asked for
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked.back(), Lumeva::SDCharacter::DefaultCharaId);
+  loads.back().Call(nullptr);
+  EXPECT_FALSE(dialog->Figure()->sceneObject()->activeSelf());
+  Lumeva::SDCharacter::SetAtlasLoader(nullptr);
+}
+
+// The selection opens over a blurred still with its open animation and closes with its close
+// animation; each tells its end once, a close cut into the open ends the open first, and input
+// waits while either plays.
+TEST_P(MultiScreensRulesTest, TheSelectionOpensOverABlurredStillAndEachAnimationEndsOnceUnderAnInputLock) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  auto* view = top->SelectionView();
+  ASSERT_NE(view->BlurredScreen(), nullptr);
+  EXPECT_FALSE(view->IsOpen());
+  const int locksBefore = Tarsk::InputManager::LockCount();
+  int opened = 0, closed = 0;
+  view->Open(System::Action<>([&opened] { ++opened; }));
+  EXPECT_TRUE(view->IsOpen());
+  EXPECT_TRUE(view->IsAnimating());
+  EXPECT_GT(Tarsk::InputManager::LockCount(), locksBefore);
+  EXPECT_TRUE(view->BlurredScreen()->sceneObject()->activeSelf());
+  Frames(2);
+  EXPECT_EQ(opened, 0);  // still opening
+  EXPECT_NE(view->BlurredScreen()->capturedTexture(), nullptr);
+  for (int i = 0; i < 60 && opened == 0; ++i) Frames(1);
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(view->IsAnimating());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), locksBefore);
+
+  // A tap on the still closes the view.
+  view->BlurredScreen()->sceneObject()->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  EXPECT_FALSE(view->IsOpen());
+  EXPECT_FALSE(view->BlurredScreen()->sceneObject()->activeSelf());
+  EXPECT_EQ(view->BlurredScreen()->capturedTexture(), nullptr);  // the still is let go
+  EXPECT_TRUE(view->sceneObject()->activeSelf());  // while the close plays
+  for (int i = 0; i < 60 && view->IsAnimating(); ++i) Frames(1);
+  EXPECT_FALSE(view->sceneObject()->activeSelf());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), locksBefore);
+
+  // Closed while still opening: the open is told at once, the close at its end, each once.
+  opened = 0;
+  view->Open(System::Action<>([&opened] { ++opened; }));
+  Frames(2);
+  view->Close(System::Action<>([&closed] { ++closed; }));
+  Frames(1);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(closed, 0);
+  EXPECT_GT(Tarsk::InputManager::LockCount(), locksBefore);
+  for (int i = 0; i < 60 && closed == 0; ++i) Frames(1);
+  Frames(5);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(view->sceneObject()->activeSelf());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), locksBefore);
+}
 
 TEST_P(MultiScreensRulesTest, ARefusedConnectionEndsTheAttemptAndClosesTheMatchingDialog) {
   room->refuseConnection = true;
@@ -634,6 +763,7 @@ TEST_P(MultiScreensRulesTest, TheForwardReloadAsksForTheEventStampsAndMissionsAn
   top->OnBackKey();
   Frames(2);
   EXPECT_FALSE(top->SelectionView()->IsOpen());
+  Frames(12);  // the close
   EXPECT_EQ(SceneController::TopSceneType(), SceneType::MultiEventTopScene);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }

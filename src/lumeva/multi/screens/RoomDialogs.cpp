@@ -8,7 +8,10 @@
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/multi/screens/MemberWidgets.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "fenlow/linq/IEnumerableExtensions.h"
+#include "fenlow/text/StringExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/events/MultieventTables.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
@@ -45,17 +48,55 @@ void OpenShortMessage(Engine::Ref<Tarsk::ShortMessageDialog>& slot, const std::s
 // ---- matching dialog ----
 
 void MultiEventMatchingDialog::Initialize() {
+  // The template's title is the multiplayer one; a use as a waiting dialog replaces it.
+  if (!m_MultiTitle) m_MultiTitle = Title();
+  else Tarsk::TrySetText(titleTextMeshUI.Get(), *m_MultiTitle);
+  if (charaSDCharacter) charaSDCharacter->sceneObject()->SetActive(false);
   MultiWidgets::SetShown(messageTextMeshUI.Get(), false);
   Engine::Ref<MultiEventMatchingDialog> self(this);
   if (button0001ButtonEvent)
     button0001ButtonEvent->SetOnClick([self] {
       if (self) self->OnCancel.Call();
     });
+  dialogMst = nullptr;
+  if (multiSpecificText) multiSpecificText->SetActive(true);
 }
 
 void MultiEventMatchingDialog::OpenDialog() {
   Initialize();
   Open();
+}
+
+void MultiEventMatchingDialog::OpenDialog(const std::string& dialogId) {
+  Initialize();
+  dialogMst = Tarsk::DialogMstTable::Get(dialogId);
+  if (!dialogMst) Engine::Log::Error("multi: no dialog row \"" + dialogId + "\"");
+  if (multiSpecificText) multiSpecificText->SetActive(false);
+  if (dialogMst) {
+    Tarsk::TrySetText(titleTextMeshUI.Get(), Fenlow::StringExtensions::RemoveParameter(dialogMst->Title()));
+    Tarsk::TrySetText(messageTextMeshUI.Get(), Fenlow::StringExtensions::RemoveParameter(dialogMst->Message()));
+  }
+  MultiWidgets::SetShown(messageTextMeshUI.Get(), true);
+  Open();
+}
+
+void MultiEventMatchingDialog::SetMessageParameters(const std::vector<std::string>& args) {
+  if (!dialogMst || !messageTextMeshUI) return;
+  std::vector<Fenlow::FormatArg> list(args.begin(), args.end());
+  messageTextMeshUI->SetText(dialogMst->Message(), std::span<const Fenlow::FormatArg>(list));
+}
+
+// A character of the figure characters, at random; the figure shows once it has loaded.
+void MultiEventMatchingDialog::DoOnOpen() {
+  if (!charaSDCharacter) return;
+  const auto characters = Tarsk::CharacterMstTable::GetFigureCharacters();
+  const auto chosen = Fenlow::IEnumerableExtensions::ElementAtRandom(characters);
+  Engine::Ref<SDCharacter> figure = charaSDCharacter;
+  figure->Setup(chosen ? chosen->Id() : 0, System::Action<bool>([figure](bool shown) {
+                  if (!figure) return;
+                  figure->sceneObject()->SetActive(shown);
+                  if (shown) figure->PlayAnime(0);
+                }));
 }
 
 void MultiEventMatchingDialog::SetMessage(const std::string& message) {
@@ -192,8 +233,6 @@ void MultiEventRoomSearchDialog::SearchStart() {
   const auto first = text.find_first_not_of(" \t\r\n");
   const auto last = text.find_last_not_of(" \t\r\n");
   text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-  // Room names are short plain texts; a longer one cannot name a room.
-  if (text.size() > 64) text.resize(64);
   if (text.empty()) {
     if (InputField) InputField->setText("");
     Tarsk::SystemDialog::Open("DeckNameChangeEmpty", {});
@@ -238,7 +277,7 @@ void MultiIllegalPlayDialog::Update() {
 
 LUMEVA_DERIVED_COMPONENT_DEFINE(MultiIllegalPlayDialog, Tarsk::DialogBase, "Lumeva.MultiIllegalPlayDialog", m_PenaltyTimeText, m_CloseButton);
 LUMEVA_DERIVED_COMPONENT_DEFINE(MultiEventMatchingDialog, Tarsk::DialogBase, "Lumeva.MultiEventMatchingDialog",
-                                button0001ButtonEvent, titleTextMeshUI, messageTextMeshUI);
+                                charaSDCharacter, button0001ButtonEvent, titleTextMeshUI, messageTextMeshUI, multiSpecificText);
 LUMEVA_DERIVED_COMPONENT_DEFINE(MultiEventRoomCreationDialog, Tarsk::DialogBase, "Lumeva.MultiEventRoomCreationDialog",
                                 dialogTitle, dialogDifficult, dialogDetail, difficultToggleSingleParent,
                                 difficultToggleListSingle, difficultToggleMultipleParent, difficultToggleListMultiple,

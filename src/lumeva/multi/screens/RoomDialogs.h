@@ -5,6 +5,7 @@
 // name).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "lumeva/multi/screens/MultiScreenRules.h"
 #include "tarsk/data/save/LiveSectionSaveData.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/ui/controls/figure/SDCharacter.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/controls/ToggleButton.h"
@@ -25,19 +28,36 @@ struct MultieventSettingMst;
 
 namespace Lumeva {
 
+// The matching dialog shows a small figure of a character picked at random once it has loaded
+// (CharacterMstTable::GetFigureCharacters); it stays hidden when none can be shown.
 class MultiEventMatchingDialog : public Tarsk::DialogBase {
  public:
   void Initialize();
   void OpenDialog();
+  // The dialog as a waiting dialog of the dialog row `dialogId`: its title and message (without
+  // their placeholders) in place of the multiplayer texts.
+  void OpenDialog(const std::string& dialogId);
+  // The row's message formatted with `args` (nothing without a row).
+  void SetMessageParameters(const std::vector<std::string>& args);
   void SetMessage(const std::string& message);
+  std::string Title() const { return titleTextMeshUI ? titleTextMeshUI->GetText() : std::string(); }
   std::string Message() const { return messageTextMeshUI ? messageTextMeshUI->GetText() : std::string(); }
   bool IsMessageShown() const { return messageTextMeshUI && messageTextMeshUI->sceneObject()->activeSelf(); }
   Tarsk::ButtonEvent* CancelButton() const { return button0001ButtonEvent.Get(); }
+  SDCharacter* Figure() const { return charaSDCharacter.Get(); }
   System::Action<> OnCancel;
 
+ protected:
+  void DoOnOpen() override;
+
  private:
+  Engine::Ref<SDCharacter> charaSDCharacter;
   Engine::Ref<Tarsk::ButtonEvent> button0001ButtonEvent;
   Engine::Ref<Tarsk::TextMeshUI> titleTextMeshUI, messageTextMeshUI;
+  Engine::Ref<Engine::SceneObject> multiSpecificText;
+  Tarsk::MstPtr<Tarsk::DialogMst> dialogMst;
+  // The title of the multiplayer use, back after a use as a waiting dialog.
+  std::optional<std::string> m_MultiTitle;
 
  public:
   LUMEVA_COMPONENT_DECLARE(MultiEventMatchingDialog);

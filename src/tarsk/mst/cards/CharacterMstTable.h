@@ -46,6 +46,9 @@ class CharacterMstTable final : public GameMstTableBase<CharacterMstTable, Chara
   // The characters of a main group's band category whose release label is available, in
   // load order.
   static std::vector<RowPtr> GetMainGroupMembers();
+  // The characters a small figure may show at random: available by release label and not of
+  // the OTHER band category, in load order.
+  static std::vector<RowPtr> GetFigureCharacters();
 };
 
 }  // namespace Tarsk

@@ -40,4 +40,11 @@ std::vector<CharacterMstTable::RowPtr> CharacterMstTable::GetMainGroupMembers() 
   return members;
 }
 
+std::vector<CharacterMstTable::RowPtr> CharacterMstTable::GetFigureCharacters() {
+  std::vector<RowPtr> characters;
+  for (const RowPtr& row : Items())
+    if (row->Category() != BAND_CATEGORY::OTHER && IGameMstExtensions::IsAvailable(*row)) characters.push_back(row);
+  return characters;
+}
+
 }  // namespace Tarsk

@@ -69,6 +69,25 @@ TEST_F(CharacterTablesTest, MainGroupMembersAreAvailableMainGroupCharactersInLoa
   EXPECT_EQ(ids, (std::vector<std::uint32_t>{7, 3, 8}));
 }
 
+TEST_F(CharacterTablesTest, FigureCharactersAreTheAvailableOnesOfEveryCategoryButOther) {
+  Fenlow::GameTime::SetBaseTime(1798329600);
+  ASSERT_TRUE(WriteAndLoad<ReleaseLabelMstTable>(
+      "id,description,release_status,scope,opened_at,closed_at\n"
+      "1,open,0,all,,\n"
+      "4,tomorrow,0,all,2026-12-28 00:00:00,\n"));
+  ASSERT_TRUE(WriteAndLoad<CharacterMstTable>(
+      "id,category,display_order,master_release_label_id\n"
+      "7,ULVENA,1,1\n"
+      "5,OTHER,0,1\n"
+      "6,OSKREL,0,1\n"
+      "8,PLOMRE,0,4\n"
+      "9,KORVENDA,0,99\n"
+      "10,NONE,0,1\n"));
+  std::vector<std::uint32_t> ids;
+  for (const auto& row : CharacterMstTable::GetFigureCharacters()) ids.push_back(row->Id());
+  EXPECT_EQ(ids, (std::vector<std::uint32_t>{7, 6, 10}));
+}
+
 TEST_F(CharacterTablesTest, MainGroupMembersBeforeLoadingAreEmpty) {
   EXPECT_TRUE(CharacterMstTable::GetMainGroupMembers().empty());
 }
