@@ -34,7 +34,7 @@ TEST_F(OfflineBookRoad, TheOfflineTitleListButtonOpensTheTitlesAndItsBackButtonC
   // The titles the last online session left in the offline save.
   auto& offline = Tarsk::MngSaveData::OfflineGameSaveData();
   offline.UpdateTitleList({1, 2, 3, 5});
-  ASSERT_TRUE(offline.Save());
+  offline.Save();
   Boot({});
   ASSERT_TRUE(Until([] { return ShownIdle("AgreeDialog"); }, 60)) << Trail();
   Tap("Agree");

@@ -214,7 +214,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     SDL_RendererInfo info{};
     impl->vsync = SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   }
-  }
   int w = width, h = height;
   impl->OutputSize(w, h);
   Screen::SetResolution(std::max(w, 1), std::max(h, 1));
