@@ -86,6 +86,11 @@ struct LiveRunConfig {
   std::int32_t initLife = 1000;
   bool cannotLost = false;
   bool useStarAssist = false;
+  // A rehearsal keeps at least one life and plays no cut-ins; a multi-play live's life marks
+  // the penalty at zero and heals no more.
+  bool isRehearsal = false;
+  bool isMultiLive = false;
+  // The player's skill-effect option: the picture of every skill that fires.
   bool optionDisplaySkillInfo = true;
   // The player's stored high score of the level (the auto-play record without star assist).
   std::int32_t storedHighScore = 0;

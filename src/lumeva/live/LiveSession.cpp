@@ -176,12 +176,12 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
   p.status.ScoreControl().SetBaseScore(totalParam, cfg.levelNumber, p.clock.TotalMarkerCount());
   p.status.ComboControl().Init(rows, cfg.comboTiers.empty() ? std::vector<StatusSystem::LiveComboControl::Tier>{{0, 0.0f}}
                                                             : cfg.comboTiers);
-  p.status.LifeControl().Init(rows, cfg.initLife, cfg.cannotLost, false, false, cfg.useStarAssist);
+  p.status.LifeControl().Init(rows, cfg.initLife, cfg.cannotLost, cfg.isMultiLive, cfg.isRehearsal, cfg.useStarAssist);
   p.status.SetLaneCards(cfg.laneCards);
 
   // Skills on a seeded source: the same seed draws the same activations.
   p.skills.Initialize(cfg.mainCards, cfg.useStarAssist, cfg.optionDisplaySkillInfo,
-                      m_Config.deckMainCardIds.empty() ? nullptr : &m_Config.deckMainCardIds, false);
+                      m_Config.deckMainCardIds.empty() ? nullptr : &m_Config.deckMainCardIds, cfg.isRehearsal);
   p.skills.PrepareSkillLog(p.markers);
   // The deck parameter changes only when a skill starts or ends playing: read it then.
   p.playing.reserve(LiveConst::SkillCount);
@@ -197,6 +197,7 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
   };
   p.skills.OnDisableSkill = skillsChanged;
   p.skills.PlayCutIn = [this](int position) { OnSkillCutIn.Call(position); };
+  p.skills.PlayPicture = [this](int index) { OnSkillPicture.Call(index); };
 
   p.progress.Initialize({});
   p.performance = std::make_unique<LivePerformanceSystem>(&p.sound);
@@ -370,6 +371,8 @@ bool LiveSession::UserPause() {
 void LiveSession::UserResume() { m_Parts->progress.UserResume(); }
 
 const LiveSkillController& LiveSession::Skills() const { return m_Parts->skills; }
+
+void LiveSession::LoadSkillVoices(System::Action<> onComplete) { m_Parts->skills.Load(std::move(onComplete)); }
 
 bool LiveSession::IsAllPerfect() const {
   const auto& r = m_Parts->results;

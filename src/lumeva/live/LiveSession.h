@@ -125,6 +125,8 @@ class LiveSession {
   LiveStatusSystem& Status() { return *m_Status; }
   LiveSoundController& Sound() { return *m_Sound; }
   const LiveSkillController& Skills() const;
+  // Prepares the skill voice of every main card; completes once all are ready.
+  void LoadSkillVoices(System::Action<> onComplete);
   LiveInputGestureEvent& Surface() { return *m_Surface; }
   const LiveRunConfig& Config() const { return m_Config; }
 
@@ -134,6 +136,9 @@ class LiveSession {
   System::Action<MarkerData*, Tarsk::INPUT_RESULT_TYPE> OnJudged;
   // A card's skill fired: its position among the deck's main cards (the cut-in to show).
   System::Action<int> OnSkillCutIn;
+  // The picture of a skill that fired (its index in the skill pictures), when the player's
+  // skill-effect option shows them.
+  System::Action<int> OnSkillPicture;
   // A touch at a lane without a marker to take it.
   System::Action<int> OnEmptyTap;
   // The life reached 0 (only when continues wait for the caller).

@@ -131,7 +131,10 @@ void LiveSkillController::Activate(int position, float elapsedTime) {
   // A skill whose effect has no picture still plays: only the picture is left out.
   if (m_OptionDisplaySkillInfo) {
     const int picture = PictureIndex(skill);
-    if (picture >= 0) m_ShownPictures.push_back({picture, elapsedTime});
+    if (picture >= 0) {
+      m_ShownPictures.push_back({picture, elapsedTime});
+      PlayPicture.Call(picture);
+    }
   }
   const auto type = info.CardData->CardType();
   if (type == Tarsk::CARD_TYPE::SMILE || type == Tarsk::CARD_TYPE::PURE || type == Tarsk::CARD_TYPE::COOL) {

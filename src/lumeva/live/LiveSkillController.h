@@ -80,6 +80,8 @@ class LiveSkillController {
   // and the cut-in to show (index among the deck's main cards).
   System::Action<const Tarsk::CardData&> PlaySkillVoice;
   System::Action<int> PlayCutIn;
+  // The picture to show for a skill that fired (an index of PictureIndex).
+  System::Action<int> PlayPicture;
 
  private:
   void Activate(int position, float elapsedTime);

@@ -186,10 +186,16 @@ void LiveScene::ReadInput() {
   ReadInputRecord();
   // The tutorial's live, the event the live counts for and the live's record.
   m_IsTutorial = Tarsk::TutorialController::LocalTutorialProgress() == Tarsk::LOCAL_TUTORIAL_PROGRESS::LIVE_PLAY;
-  // The tutorial's live cannot be lost: its life never ends it.
-  if (m_IsTutorial && m_Config && !m_Config->cannotLost) {
+  // The tutorial's live and multi-play lives cannot be lost: their life never ends them. A
+  // rehearsal keeps at least one life and shows no cut-ins; the player's skill-effect option
+  // shows the picture of each skill that fires.
+  if (m_Config) {
+    const bool multiPlay = Tarsk::LiveTypeExtensions::IsMultiPlay(m_Input.LiveType);
     auto config = std::make_shared<LiveRunConfig>(*m_Config);
-    config->cannotLost = true;
+    config->cannotLost = config->cannotLost || m_IsTutorial || multiPlay;
+    config->isMultiLive = multiPlay;
+    config->isRehearsal = m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL;
+    config->optionDisplaySkillInfo = Tarsk::MngSaveData::OptionSaveData().OptionData().IsShowSkillEffect();
     m_Config = std::move(config);
   }
   m_EventData = FindLiveEvent(m_Input.LiveType, m_Input.LiveTypeValue);
@@ -332,6 +338,9 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
   m_Session->OnSkillCutIn = [this](int position) {
     if (m_SkillCutin) m_SkillCutin->Play(position, m_Session->Clock().ElapsedTime());
   };
+  m_Session->OnSkillPicture = [this](int index) {
+    if (m_SkillInfo) m_SkillInfo->Play(0.0f, index, 0.5f, m_Session->Clock().ElapsedTime());
+  };
   InitDisplays();
   m_Session->OnFailed = [this] { OpenFailureDialog(); };
   SetupStage();
@@ -390,7 +399,7 @@ void LiveScene::StartLive() {
   // The loading card, when there is one, is waited for and put away before the song starts;
   // the productions' sounds load meanwhile.
   Engine::Ref<LiveScene> self = this;
-  auto pending = std::make_shared<int>(4);
+  auto pending = std::make_shared<int>(5);
   Action ready([self, pending] {
     if (--*pending != 0 || !self) return;
     if (self->m_MultiFlow) return self->BeginMultiLive();
@@ -399,6 +408,7 @@ void LiveScene::StartLive() {
   LoadProductions(ready);
   LoadTapEffects(ready);
   LoadSkins(ready);
+  m_Session->LoadSkillVoices(ready);
   LiveLoadingScene::Wait(Action([ready] {
     LiveLoadingScene::Close();
     LiveLoadingScene::Release();
@@ -651,6 +661,13 @@ void LiveScene::InitDisplays() {
     m_SkillCutin->Init({}, bandColor, options.IsShowSkillLiveEffect(), static_cast<std::uint32_t>(m_Input.LiveId) + 1u);
     m_SkillCutin->LoadCards(m_Config->mainCards);
   }
+  // The pictures of the skills that fire; each one that ends lets the others move down.
+  if (m_SkillInfo) {
+    Engine::Ref<Scenes::Live::SkillInfoObject> info(m_SkillInfo.Get());
+    m_SkillInfo->Initilaize(Action([info] {
+      if (info) info->UpdateIndex();
+    }));
+  }
   // The deck's members at the lane ends, sized as the markers are.
   if (m_LaneControl) m_LaneControl->Load(m_Config->mainCards, static_cast<float>(options.RhythmIconSize()) / 100.0f, nullptr);
   m_PlayingSkills.reserve(LiveConst::SkillCount);
@@ -832,6 +849,7 @@ void LiveScene::UpdateStage(float liveTime) {
     m_StagePaused = paused;
     if (m_ScreenControl) paused ? m_ScreenControl->Pause() : m_ScreenControl->Resume();
     if (m_StageEffect) paused ? m_StageEffect->Pause() : m_StageEffect->Resume();
+    if (m_SkillInfo) paused ? m_SkillInfo->Pause() : m_SkillInfo->Resume();
   }
   if (paused) return;
   if (m_BeatController) m_BeatController->UpdateTime(liveTime);
@@ -852,6 +870,7 @@ void LiveScene::UpdateBoard() {
   if (m_ShownCombo) m_ShownCombo->Step(t);
   if (m_ShownInputResult) m_ShownInputResult->Step(t);
   if (m_SkillCutin) m_SkillCutin->Step(t);
+  if (m_SkillInfo) m_SkillInfo->Step(t);
   if (m_LaneControl) {
     m_Session->Skills().FillPlayingSkillList(m_PlayingSkills);
     m_LaneControl->UpdateSkillIcon(m_PlayingSkills);
@@ -1290,6 +1309,6 @@ LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDi
                         m_SkillCutin, m_TapEffects, m_HoldEffects, m_MusicTitleText, m_Stage, m_BeatController, m_ScreenControl,
                         m_StageEffect, m_StartControl, m_EndControl, m_CountDown, m_SmallCombo, m_SmallInputResult, m_FlickEffects, m_LongEffects, m_SkillEffects,
                         m_EmptyTapEffects, m_LanePressEffects, m_WebViewDialog, m_LaneControl, m_MultiCombo, m_MarkerAtlas, m_StageArt,
-                        m_LaneRings);
+                        m_LaneRings, m_SkillInfo);
 
 }  // namespace Lumeva

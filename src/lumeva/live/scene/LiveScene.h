@@ -37,6 +37,7 @@
 #include "lumeva/live/views/MarkerViews.h"
 #include "lumeva/live/views/ScoreBoard.h"
 #include "lumeva/live/views/SkillCutinController.h"
+#include "lumeva/live/views/SkillInfoObject.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/enums/LIVE_TYPE.h"
 #include "tarsk/data/managers/MngLiveData.h"
@@ -207,6 +208,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::Live::InputResultUI* CenterInputResult() const { return m_InputResult.Get(); }
   Scenes::Live::InputResultUI* SmallInputResult() const { return m_SmallInputResult.Get(); }
   Scenes::Live::SkillCutinController* SkillCutin() const { return m_SkillCutin.Get(); }
+  Scenes::Live::SkillInfoObject* SkillInfo() const { return m_SkillInfo.Get(); }
   Scenes::Live::InputEffectLayout* TapEffects() const { return m_TapEffects.Get(); }
   // The tap effects of a marker's kind (flick, skill, long, else tap), and of an empty tap.
   Scenes::Live::InputEffectLayout* EffectsFor(const Scenes::Live::MarkerData& marker) const;
@@ -327,6 +329,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Scenes::Live::ComboUI> m_ShownCombo;
   Engine::Ref<Scenes::Live::InputResultUI> m_ShownInputResult;
   Engine::Ref<Scenes::Live::SkillCutinController> m_SkillCutin;
+  Engine::Ref<Scenes::Live::SkillInfoObject> m_SkillInfo;
   Engine::Ref<Scenes::Live::InputEffectLayout> m_TapEffects;
   Engine::Ref<Scenes::Live::InputEffectLayout> m_FlickEffects;
   Engine::Ref<Scenes::Live::InputEffectLayout> m_LongEffects;

@@ -25,6 +25,7 @@
 #include "lumeva/live/LiveInputGestureEvent.h"
 #include "lumeva/live/LiveProgressSystem.h"
 #include "lumeva/live/LiveSkillController.h"
+#include "lumeva/live/views/SkillInfoObject.h"
 #include "lumeva/live/LiveStatusSystem.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/live/testing/LiveRunFixture.h"
@@ -835,6 +836,79 @@ TEST_F(LiveSceneTest, TheConfirmationsOfARehearsalSpeakOfTheRehearsal) {
   live->Dialog()->Button(1)->SimulateClick();  // cancel
   live->Dialog()->Button(2)->SimulateClick();
   EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ReheasalRetryConfirmMessage"));
+}
+
+// The kind of live decides whether its life can end it: a free live fails at zero, a
+// multi-play live plays on to its end with the penalty marked, and a rehearsal keeps one life.
+TEST_F(LiveSceneTest, OnlyASinglePlayLiveThatIsNoRehearsalIsLostAtZeroLife) {
+  struct Case {
+    Tarsk::LIVE_TYPE type;
+    bool fails;
+    std::int32_t lifeAtEnd;
+    bool penalty;
+  };
+  for (const Case& c : {Case{Tarsk::LIVE_TYPE::FREE, true, 0, false}, Case{Tarsk::LIVE_TYPE::VS, false, 0, true},
+                        Case{Tarsk::LIVE_TYPE::COOP, false, 0, true}, Case{Tarsk::LIVE_TYPE::REHEARSAL, false, 1, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    if (LiveScene::Instance()) SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene);
+    const std::int64_t previous = LiveScene::Instance() ? LiveScene::Instance()->GetInstanceID() : 0;
+    ScriptedScene scene(MissedLive(), true, false, c.type);
+    ASSERT_TRUE(scene.RunUntil([&] {
+      const LiveScene* s = LiveScene::Instance();
+      return s && s->GetInstanceID() != previous && (DialogIsOpen() || scene.record.has_value());
+    }, 4000));
+    EXPECT_EQ(DialogIsOpen(), c.fails);
+    LiveScene* live = LiveScene::Instance();
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->Session()->Status().Life(), c.lifeAtEnd);
+    EXPECT_EQ(live->Session()->Status().LifeControl().PenaltyShown(), c.penalty);
+    if (c.fails) continue;
+    EXPECT_TRUE(scene.record.has_value());
+  }
+}
+
+// A skill that fires plays the cut-in of its card in a live of the deck, and none in a
+// rehearsal; with the skill-effect option on it shows the picture of its effect for half a
+// second, with the option off none.
+TEST_F(LiveSceneTest, AFiringSkillShowsItsPictureByTheOptionAndNoCutInInARehearsal) {
+  std::string rows = Tarsk::SampleTesting::ReadSource("Mst/new_skill");
+  rows = rows.substr(0, rows.find('\n') + 1) + "1,Every Second,Score,SECOND,[1000],[100000],[3000],NONE,0,0,SCORE,[300],1\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::NewSkillMstTable>(rows));
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  struct Case {
+    Tarsk::LIVE_TYPE type;
+    bool showPictures;
+    bool cutIn;
+  };
+  for (const Case& c : {Case{Tarsk::LIVE_TYPE::FREE, true, true}, Case{Tarsk::LIVE_TYPE::FREE, false, true},
+                        Case{Tarsk::LIVE_TYPE::REHEARSAL, true, false}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + (c.showPictures ? " with pictures" : " without pictures"));
+    options.IsShowSkillEffect(c.showPictures);
+    options.IsShowSkillLiveEffect(true);
+    PictureDeck deck;
+    LiveRunConfig cfg = deck.AutoLive();
+    cfg.deckMainCardIds = {cfg.mainCards[0]->UniqueId(), cfg.mainCards[1]->UniqueId()};
+    if (LiveScene::Instance()) SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene);
+    const std::int64_t previous = LiveScene::Instance() ? LiveScene::Instance()->GetInstanceID() : 0;
+    ScriptedScene scene(cfg, true, false, c.type);
+    const auto fired = [previous] {
+      const LiveScene* live = LiveScene::Instance();
+      return live && live->GetInstanceID() != previous && live->Session() && !live->Session()->Skills().SkillLogProtocolDataList().empty();
+    };
+    ASSERT_TRUE(scene.RunUntil(fired));
+    LiveScene* live = LiveScene::Instance();
+    SkillInfoObject* info = live->SkillInfo();
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->ShownCount(), c.showPictures ? 1 : 0);
+    if (c.showPictures) {
+      EXPECT_EQ(info->ShownIndex(0), 0);  // the score picture
+      EXPECT_TRUE(info->SlotImage(0)->sceneObject()->activeSelf());
+      EXPECT_EQ(info->SlotImage(0)->sprite()->name(), "UI/Live/skill_info_score");
+    }
+    EXPECT_EQ(live->SkillCutin()->IsBusy(0) || live->SkillCutin()->IsBusy(1), c.cutIn);
+  }
+  options = saved;
 }
 
 // The effects come from the tap-effect set the player chose (set 1 when it has no row), one
