@@ -1745,6 +1745,10 @@ TEST_P(LivePictureTest, ASkillCutInWithTheCardsPicture) {
   ASSERT_TRUE(scene.RunToTime(1.2f));
   LiveScene* live = LiveScene::Instance();
   while (live->SkillCutin()->Play(1, live->Session()->Clock().ElapsedTime()) != 0) live->SkillCutin()->Step(1e9f);
+  // With the pictures of two skills that fired, the newer above.
+  const float t = live->Session()->Clock().ElapsedTime();
+  live->SkillInfo()->Play(0.0f, 0, 0.5f, t - 0.2f);
+  live->SkillInfo()->Play(0.0f, 4, 0.5f, t - 0.2f);
   scene.Frame();
   EXPECT_TRUE(Matches(Name("live_card_cutin"), Drawn()));
 }
