@@ -130,7 +130,9 @@ void TweenBase::OnUpdate(float deltaTime) {
 
   switch (m_Style) {
     case Tween::Style::Once:
-      if (m_Factor <= 0.0f || m_Factor >= 1.0f) {
+      // The run ends at the end it runs towards: a forward run that has not moved yet (a
+      // frame without time) goes on.
+      if ((m_FactorDeltaPerSecond > 0.0f && m_Factor >= 1.0f) || (m_FactorDeltaPerSecond < 0.0f && m_Factor <= 0.0f)) {
         m_Factor = m_Factor <= 0.0f ? 0.0f : 1.0f;
         Sample();
         setEnabled(false);

@@ -25,6 +25,8 @@
 #include "lumeva/live/LiveInputGestureEvent.h"
 #include "lumeva/live/LiveProgressSystem.h"
 #include "lumeva/live/LiveSkillController.h"
+#include "engine/Renderers.h"
+#include "lumeva/live/views/ComboUI.h"
 #include "lumeva/live/views/SkillInfoObject.h"
 #include "lumeva/live/LiveStatusSystem.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
@@ -409,6 +411,36 @@ TEST_F(LiveSceneTest, DisplaysFollowTheStatusOfAScriptedLive) {
   if (LiveScene* s = LiveScene::Instance()) {
     EXPECT_EQ(s->InputResult()->ShownCount(), static_cast<int>(expected.judgements.size()));
   }
+}
+
+// A counted hit bursts at the combo: its particle effect plays again and every tween of the
+// display runs from its start; the burst's ring has faded out a little later.
+TEST_F(LiveSceneTest, ACountedHitBurstsAndReplaysTheCombosTweens) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunUntil([] {
+    const LiveScene* s = LiveScene::Instance();
+    return s && s->Combo() && s->Combo()->IsShown();
+  }));
+  ComboUI* combo = LiveScene::Instance()->Combo();
+  ASSERT_NE(combo->Effect(), nullptr);
+  EXPECT_TRUE(combo->Effect()->isPlaying());
+  EXPECT_TRUE(combo->Effect()->sceneObject()->activeSelf());
+  ASSERT_GE(combo->Tweens().size(), 2u);
+  EXPECT_TRUE(combo->TweensPlaying());
+  for (const auto& tween : combo->Tweens()) EXPECT_LT(tween->Factor(), 1.0f);
+  // The small form holds tweens of its own, collected while hidden.
+  EXPECT_GE(LiveScene::Instance()->SmallCombo()->Tweens().size(), 2u);
+  // On the song's clock, 0.4 s later and before the next hit: every tween at its end and the
+  // burst put away.
+  const float t = LiveScene::Instance()->Session()->Clock().ElapsedTime();
+  ASSERT_TRUE(scene.RunToTime(t + 0.4f));
+  ASSERT_LT(LiveScene::Instance()->Session()->Clock().ElapsedTime(), 2.5f);
+  EXPECT_FALSE(combo->TweensPlaying());
+  for (const auto& tween : combo->Tweens()) EXPECT_FLOAT_EQ(tween->Factor(), 1.0f);
+  const auto* group = combo->Effect()->GetComponent<Engine::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+  EXPECT_FALSE(combo->Effect()->sceneObject()->activeSelf());
 }
 
 TEST_F(LiveSceneTest, AMissedLiveHidesTheComboAndShowsDamageAndCrisis) {
