@@ -252,8 +252,9 @@ endfunction()
 
 # Test programs find content through definitions holding folder paths. Taken relative to the
 # program's build folder, where CTest runs it, they read the same in every checkout, so the
-# compiler cache serves the test files of one clone to another. Runs once the directory has
-# set the definitions.
+# compiler cache serves the test files of one clone to another; the test main moves into that
+# folder before the tests (testing/TestMain.cpp), so a program started from anywhere finds them.
+# Runs once the directory has set the definitions.
 function(lumeva_relative_test_paths target)
   get_target_property(definitions ${target} COMPILE_DEFINITIONS)
   if(NOT definitions)

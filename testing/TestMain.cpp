@@ -5,6 +5,12 @@
 // test ran, so each test begins from the state of a fresh program; a child that runs past
 // `--lumeva_each_timeout=SECONDS` is stopped. CTest runs the tests in such groups
 // (cmake/TestGroups.cmake).
+//
+// The folders and programs the tests read are compiled in as paths relative to the test
+// program's own folder (lumeva_relative_test_paths, cmake/Modules.cmake), which is where CTest
+// runs it. A program started from any other folder moves into its own before the first test, so
+// it finds them all the same; a relative report path (`--gtest_output`) still names a place in
+// the folder it was started from.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -24,6 +30,8 @@
 #include "system/Statics.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // The reset after a test may still write into the test's folder (a loader restarted, a
 // storage table closed): the engine fixture's folder goes once more after it.
@@ -101,12 +109,28 @@ int RunEach(const std::string& list, unsigned timeoutSeconds) {
   return failures.empty() ? 0 : 1;
 }
 
+// Moves into the running program's folder; an empty string, or why it could not.
+std::string EnterProgramFolder() {
+  std::error_code ec;
+  const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return "cannot read the test program's path from /proc/self/exe: " + ec.message();
+  fs::current_path(program.parent_path(), ec);
+  if (ec) return "cannot enter the test program's folder " + program.parent_path().string() + ": " + ec.message();
+  return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string each = TakeOption(argc, argv, "lumeva_each");
   const std::string timeout = TakeOption(argc, argv, "lumeva_each_timeout");
+  // Flag files are read here, from the folder the program was started in, which Google Test
+  // also keeps for a relative report path.
   ::testing::InitGoogleTest(&argc, argv);
+  if (const std::string error = EnterProgramFolder(); !error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
   if (!each.empty()) return RunEach(each, timeout.empty() ? 0u : static_cast<unsigned>(std::stoul(timeout)));
   return RunTests();
 }

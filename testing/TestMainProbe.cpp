@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -20,5 +21,8 @@ TEST(Probe, Sleeps) { sleep(30); }
 
 // A test that ran before in the same process would have counted already.
 TEST(Probe, SeesFreshState) { EXPECT_EQ(++s_probeRuns, 1); }
+
+// A path compiled in relative to the program's folder, found wherever the program was started.
+TEST(Probe, FindsItsSource) { EXPECT_TRUE(std::filesystem::exists(LUMEVA_PROBE_SOURCE)) << LUMEVA_PROBE_SOURCE; }
 
 }  // namespace

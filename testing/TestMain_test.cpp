@@ -1,6 +1,7 @@
 // The test main's runner of each test in a child process of its own (--lumeva_each).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "ToolTest.h"
@@ -65,6 +66,44 @@ TEST_F(TestMainEach, WithoutTheListTheProgramRunsAsGoogleTestDoes) {
   EXPECT_EQ(result.status, 0) << result.out;
   EXPECT_NE(result.out.find("[  PASSED  ] 2 tests."), std::string::npos) << result.out;
 }
+
+// Started from another folder, a test program still finds what its compiled-in paths name
+// (relative to its own folder) and writes a relatively named report where it was started.
+struct FolderCase {
+  const char* name;
+  const char* args;
+  const char* report;  // the report's path under the starting folder; empty when none is asked for
+};
+
+class TestMainFromAnotherFolder : public ToolTest, public ::testing::WithParamInterface<FolderCase> {
+ protected:
+  TestMainFromAnotherFolder() : ToolTest(std::filesystem::absolute(LUMEVA_TESTMAIN_PROBE).string(), "lumeva-testmain") {}
+};
+
+TEST_P(TestMainFromAnotherFolder, FindsItsDataAndReportsWhereStarted) {
+  const FolderCase& c = GetParam();
+  const std::filesystem::path started = dir / "elsewhere";
+  std::filesystem::create_directories(started);
+  const ToolResult result = Run(c.args, "cd '" + started.string() + "' &&");
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+  if (*c.report == '\0') return;
+  EXPECT_TRUE(std::filesystem::exists(started / c.report)) << result.out;
+  // Not in the program's folder, where the program ran its tests.
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(LUMEVA_TESTMAIN_PROBE).parent_path() / c.report));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, TestMainFromAnotherFolder,
+    ::testing::Values(FolderCase{"Plain", "--gtest_filter=Probe.FindsItsSource", ""},
+                      FolderCase{"EachInAChild", "--lumeva_each=Probe.FindsItsSource:Probe.Passes", ""},
+                      FolderCase{"ReportFile", "--gtest_filter=Probe.FindsItsSource --gtest_output=xml:report.xml",
+                                 "report.xml"},
+                      // Google Test names the file itself for a bare format or a folder.
+                      FolderCase{"ReportFormatOnly", "--gtest_filter=Probe.FindsItsSource --gtest_output=json",
+                                 "test_detail.json"},
+                      FolderCase{"ReportFolder", "--gtest_filter=Probe.FindsItsSource --gtest_output=xml:out/",
+                                 "out/lumeva_testmain_probe.xml"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Testing
