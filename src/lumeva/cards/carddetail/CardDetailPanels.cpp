@@ -244,7 +244,8 @@ void CardDetailProfile::Setup(const CardPtr& cardData) {
   SetCardDetailText(m_bloodTypeText, chara.BloodType());
   SetCardDetailText(m_heightText, chara.Height());
   SetCardDetailText(m_voiceActorText, chara.VoiceActor());
-  SetCardDetailText(m_friendshipText, "友好度？？？未実装");
+  // The player's bond points with the character.
+  SetCardDetailText(m_friendshipText, Tarsk::TextMstTable::GetText("Common_KizunaPoint", Tarsk::MngUserData::GetKizunaPoint(chara.Id())));
 }
 
 LUMEVA_COMPONENT_DEFINE(CardDetailProfile, "Lumeva.CardDetailProfile", m_defaultBg, m_shortBg, m_schoolGradeObject,

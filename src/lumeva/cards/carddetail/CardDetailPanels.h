@@ -176,6 +176,7 @@ class CardDetailProfile : public Fenlow::FenlowBehaviour {
   Tarsk::TextMeshUI* SchoolGradeText() const { return m_schoolGradeText.Get(); }
   Tarsk::TextMeshUI* BirthdayText() const { return m_birthdayText.Get(); }
   Tarsk::TextMeshUI* VoiceActorText() const { return m_voiceActorText.Get(); }
+  Tarsk::TextMeshUI* FriendshipText() const { return m_friendshipText.Get(); }
 
  private:
   Engine::Ref<Engine::SceneObject> m_defaultBg;

@@ -328,6 +328,10 @@ TEST_F(CardDetailTest, TheProfileTabShowsTheCharacterAndKeepsTheNoticeToTheStatu
   ASSERT_NE(chara.SchoolGrade(), 0u);
   EXPECT_TRUE(layout->Profile()->SchoolGradeObject()->activeSelf());
   EXPECT_EQ(layout->Profile()->SchoolGradeText()->GetText(), Tarsk::TextMstTable::GetText("Common_Grade", chara.SchoolGrade()));
+  // The friendship line names the player's bond points with the character.
+  EXPECT_EQ(layout->Profile()->FriendshipText()->GetText(),
+            Tarsk::TextMstTable::GetText("Common_KizunaPoint", Tarsk::MngUserData::GetKizunaPoint(chara.Id())));
+  EXPECT_EQ(layout->Profile()->FriendshipText()->GetText().find("未実装"), std::string::npos);
   layout->DetailToggle()->SelectByIndex(0);
   EXPECT_TRUE(layout->NoticeObject()->activeSelf());
 }
