@@ -13,6 +13,7 @@
 #include "lumeva/notice/NoticeInstall.h"
 #include "lumeva/notice/NoticeUtils.h"
 #include "lumeva/notice/testing/NoticeTesting.h"
+#include "lumeva/reward/RankUpDialog.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/managers/TutorialState.h"
 #include "tarsk/ui/dialog/testing/DialogTest.h"
@@ -315,6 +316,20 @@ TEST_F(NoticeTest, ARowAtItsHighestRankShowsTheMaxText) {
   EXPECT_EQ(placed.group->Window()->GetItem("101")->RankText()->GetText(), "10");
   EXPECT_EQ(placed.group->Window()->GetItem("101")->ExpText()->GetText(), "MAX");
   EXPECT_EQ(completed, 1);
+}
+
+TEST_F(NoticeTest, APlayerRankUpWaitsForItsWindowAndThenTheToastLeavesAndCompletes) {
+  auto* windowObject = Engine::SceneObject::CreateUI("PlayerWindow");
+  windowObject->transform()->SetParent(canvas->transform(), false);
+  auto* window = windowObject->AddComponent<PlayerRankUpDialog>();
+  placed.group->Play(std::any(GroupNotice({50, 0}, GroupExp({3, 0.5f}, {4, 0.1f}, 10, 40), {})), nullptr, Count());
+  Seconds(6);
+  ASSERT_TRUE(window->IsOpened());
+  EXPECT_EQ(completed, 0);
+  window->Close();
+  Seconds(3);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(placed.group->sceneObject()->activeSelf());
 }
 
 TEST_F(NoticeTest, ASkipDuringTheFlightIntoTheRowsMakesEveryGaugeJumpToItsTarget) {
