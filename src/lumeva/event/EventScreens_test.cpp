@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "EngineFixture.h"
@@ -200,6 +201,35 @@ TEST_F(EventRulesTest, TheNextRewardIsTheFirstThresholdAboveThePoints) {
   star->PointScore = 1'000'000'000;
   EXPECT_EQ(Lumeva::Event::EventNextStoryTopView::NeededPoints(*star), 0);
   EXPECT_GE(needed, 0);
+}
+
+// A threshold reached exactly counts as obtained: the points' rows and the star levels' rows.
+TEST_F(EventRulesTest, ARewardRowOnItsThresholdIsObtainedAndOneBelowItIsNot) {
+  using Lumeva::Event::Reward::RewardListType;
+  // Whether every row of the list `type` titled `title` is marked obtained; nullopt without a row.
+  const auto obtained = [](const Tarsk::EventData& e, RewardListType type, const std::string& title) -> std::optional<bool> {
+    std::optional<bool> all;
+    for (const auto& list : Lumeva::Event::Reward::BuildRewardLists(e)) {
+      if (list.type != type) continue;
+      for (const auto& row : list.rows)
+        if (row.title == title) all = all.value_or(true) && row.isAcquired;
+    }
+    return all;
+  };
+  const auto lantern = Event(kLanternEvent);
+  const std::string threshold = Tarsk::TextMstTable::GetText("EventTop_Point", 2000);
+  for (const auto& [points, expected] : {std::pair<std::int64_t, bool>{1999, false}, {2000, true}}) {
+    lantern->PointScore = points;
+    EXPECT_EQ(obtained(*lantern, RewardListType::RewardPoint, threshold), std::optional<bool>(expected)) << points;
+  }
+  const auto star = Event(kStarEvent);
+  const std::string level = Tarsk::TextMstTable::GetText("StarEvent_StarLevel", 5);
+  for (const auto& [starLevel, expected] : {std::pair<std::uint32_t, bool>{4, false}, {5, true}}) {
+    Tarsk::ProtocolData::StarEventData data;
+    data.star_level = starLevel;
+    star->SetStarData(&data, {}, {});
+    EXPECT_EQ(obtained(*star, RewardListType::RewardStarLevel, level), std::optional<bool>(expected)) << starLevel;
+  }
 }
 
 TEST_F(EventRulesTest, BandsFollowThePresetsWithTheMasterLowRanksAboveTheirFloor) {

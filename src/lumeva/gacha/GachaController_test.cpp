@@ -21,6 +21,8 @@
 #include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/masterdata/MstTableRegistry.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/mst/gacha/LotteryDrawTables.h"
 #include "tarsk/network/Protocol.h"
 #include "tarsk/system/InputManager.h"
 
@@ -273,6 +275,33 @@ TEST_F(GachaDrawTest, TheRateTablesOfTheSamplePremiumTenDraw) {
     EXPECT_FLOAT_EQ(row.Rate, row.Data->DetailId() == 1012 ? 10.0f : 2.5f) << row.Data->DetailId();
   }
   EXPECT_NEAR(urCards, 20.0f, 0.01f);
+}
+
+// The pickup ratio is the pickup cards' part of the row: with 8000 of 10000 the one pickup card
+// of the UR row (20 %) gets 16 % and each of its four other cards 1 %.
+TEST_F(GachaDrawTest, ThePickupRatioIsThePickupCardsPartAndTheRestGoesToTheOthers) {
+  std::ifstream file(std::filesystem::path(LUMEVA_CONTENT_DIR) / "mst/lottery_rarity.csv");
+  std::stringstream rows;
+  rows << file.rdbuf();
+  std::string csv = rows.str();
+  const std::string ur = "1,3,3,UR,300,5000,1,1";
+  ASSERT_NE(csv.find(ur), std::string::npos);
+  csv.replace(csv.find(ur), ur.size(), "1,3,3,UR,300,8000,1,1");
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LotteryRarityMstTable>(csv));
+  Tarsk::MngGachaData::CreateWithMst();  // the offers again, from the changed rows
+  bool listed = false;
+  Tarsk::MngGachaData::SendGetGachaList([&] { listed = true; });
+  ASSERT_TRUE(RunUntil([&] { return listed; }));
+  const auto offer = Offer(1);
+  ASSERT_TRUE(offer);
+  std::vector<std::pair<std::uint32_t, float>> urCards;
+  Tarsk::RARITY section = Tarsk::RARITY::NONE;
+  for (const auto& row : CreateRateTable(*offer->CurrentSet(), 2, true)) {
+    if (row.Type == ListItemType::RARITY) section = row.Rarity;
+    if (row.Type == ListItemType::CARD && section == Tarsk::RARITY::UR) urCards.emplace_back(row.Data->DetailId(), row.Rate);
+  }
+  ASSERT_EQ(urCards.size(), 5u);
+  for (const auto& [card, rate] : urCards) EXPECT_FLOAT_EQ(rate, card == 1012 ? 16.0f : 1.0f) << card;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "fenlow/time/GameTime.h"
+#include "lumeva/reward/RewardAnnouncer.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "tarsk/data/managers/MngHomeData.h"
 #include "tarsk/data/managers/MngMissionData.h"
@@ -15,7 +16,6 @@
 #include "tarsk/scene/MicroSceneOverlay.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/TextDialog.h"
-#include "tarsk/ui/reward/MultiRewardDialog.h"
 
 namespace Lumeva::Scenes::Mission {
 
@@ -357,23 +357,10 @@ void MissionDialog::OnChallenge(const std::optional<Tarsk::MissionUtils::Challen
 // ---- receiving ----
 
 void MissionDialog::AnnounceRewards(std::vector<Tarsk::RewardData> rewards, System::Action<> onComplete) {
-  std::vector<Tarsk::RewardData> direct;
-  std::vector<Tarsk::RewardData> present;
-  for (auto& r : rewards) (r.GiveType == Tarsk::GIVE_TYPE::DIRECT ? direct : present).push_back(std::move(r));
-  Engine::Ref<MissionDialog> self(this);
-  Fenlow::StepTask steps;
-  const auto announce = [&](std::vector<Tarsk::RewardData> list, Lumeva::MultiRewardDialog::Type type) {
-    if (list.empty()) return;
-    auto shared = std::make_shared<std::vector<Tarsk::RewardData>>(std::move(list));
-    steps.Push(Fenlow::TaskSequence::Task([self, shared, type](System::Action<> next) {
-      Lumeva::MultiRewardDialog::Settings settings(type);
-      settings.RewardScene = Tarsk::REWARD_SCENE::MISSION;
-      Lumeva::MultiRewardDialog::Open(self.Get(), *shared, settings, next);
-    }));
-  };
-  announce(std::move(direct), Lumeva::MultiRewardDialog::Type::ReceiveDirectly);
-  announce(std::move(present), Lumeva::MultiRewardDialog::Type::ReceivePresentBox);
-  steps.Process(std::move(onComplete));
+  // The announcer goes on by itself once started: a local is enough.
+  Lumeva::RewardAnnouncer announcer(Tarsk::REWARD_SCENE::MISSION);
+  announcer.PushReward(rewards);
+  announcer.Process(this, std::move(onComplete));
 }
 
 void MissionDialog::AcceptReward(const std::vector<MissionDataPtr>& missionDataList) {

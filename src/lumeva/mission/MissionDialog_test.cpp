@@ -14,9 +14,11 @@
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "lumeva/mission/testing/MissionTesting.h"
+#include "lumeva/reward/SingleRewardDialog.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
@@ -36,6 +38,7 @@ class MissionScreenTest : public Testing::Mission::GamePeerTest {
   void SetUp() override {
     GamePeerTest::SetUp();
     Testing::Mission::UseMissionArt();
+    ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Reward", "UI/Reward");  // the reward announcement's
     ::Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
     Tarsk::SceneController::Init();
     Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
@@ -76,11 +79,26 @@ class MissionScreenTest : public Testing::Mission::GamePeerTest {
     for (const auto& m : list) ids.push_back(m->MissionId());
     return ids;
   }
-  // Waits for the reward announcement and closes it; false when none came.
-  bool CloseAnnouncement() {
-    if (!RunUntil([] { return Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened(); })) return false;
-    Lumeva::MultiRewardDialog::Instance()->Close();
-    return true;
+  // The reward dialog showing now, by kind and message ("" when none).
+  static std::string Showing() {
+    const auto text = [](Tarsk::TextMeshUI* t) { return t ? t->GetText() : std::string(); };
+    if (auto* d = Lumeva::SingleRewardDialog::Instance(); d && d->IsOpened() && !d->IsBusy()) return "single:" + text(d->MessageText());
+    if (auto* d = Lumeva::MultiRewardDialog::Instance(); d && d->IsOpened() && !d->IsBusy()) return "multi:" + text(d->MessageText());
+    return "";
+  }
+  // Closes the reward announcement's dialogs one after another, listing them in the order
+  // they came; the announcement has ended when no dialog follows within three seconds.
+  std::vector<std::string> CloseAnnouncement() {
+    std::vector<std::string> shown;
+    for (int i = 0; i < 10; ++i) {
+      std::string now;
+      if (!RunUntil([&] { return !(now = Showing()).empty(); }, 180)) break;
+      shown.push_back(now);
+      if (auto* d = Lumeva::SingleRewardDialog::Instance(); d && d->IsOpened()) d->Close();
+      else Lumeva::MultiRewardDialog::Instance()->Close();
+      Tick(2);
+    }
+    return shown;
   }
 
   bool closed = false;
@@ -118,7 +136,9 @@ TEST_F(MissionScreenTest, ReceiveAllSendsTheClearedMissionsOfTheListInOrderAndAn
   EXPECT_EQ((std::vector<std::uint32_t>(listed.begin(), listed.begin() + 2)), (std::vector<std::uint32_t>{1, 6}));
 
   dialog->AcceptAllButton()->SimulateClick();
-  ASSERT_TRUE(CloseAnnouncement());
+  // The announcer's order: the gifts sent to the present box together, then the title alone.
+  const auto shown = CloseAnnouncement();
+  EXPECT_EQ(shown, (std::vector<std::string>{"multi:以下の報酬をプレゼントBOXに送りました。", "single:新しい称号を獲得しました。"}));
   ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
   Tick(3);
   const auto body = nlohmann::json::parse(LastBody("mission_receive"));
@@ -135,6 +155,17 @@ TEST_F(MissionScreenTest, ReceiveAllSendsTheClearedMissionsOfTheListInOrderAndAn
   EXPECT_EQ(Tarsk::MngMissionData::GetMissionData(1)->Status(), MISSION_STATUS::RECEIVED);
   EXPECT_EQ(Tarsk::MngMissionData::GetMissionData(6)->Status(), MISSION_STATUS::RECEIVED);
   EXPECT_EQ(Tarsk::MngMissionData::GetMissionData(101)->Status(), MISSION_STATUS::CLEAR) << "another tab's mission stays";
+}
+
+TEST_F(MissionScreenTest, ASingleReceivedRewardShowsInTheSingleRewardDialog) {
+  MissionDialog* dialog = Open(MissionTabType::Daily);
+  ASSERT_NE(dialog, nullptr);
+  dialog->AcceptReward({Tarsk::MngMissionData::GetMissionData(101)});  // one item, received directly
+  const auto shown = CloseAnnouncement();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], "single:" + Tarsk::ItemMstTable::Get(1)->Name() + "×1を獲得しました。");
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_EQ(Tarsk::MngMissionData::GetMissionData(101)->Status(), MISSION_STATUS::RECEIVED);
 }
 
 TEST_F(MissionScreenTest, AFailedReceiveReloadsTheListWithoutAnnouncingAndReleasesTheLock) {

@@ -8,6 +8,7 @@
 #include "fenlow/text/Utf16.h"
 #include "lumeva/chat/ChatController.h"
 #include "lumeva/chat/data/ChatUtil.h"
+#include "lumeva/tutorial/TutorialSettings.h"
 #include "system/EnumTraits.h"
 #include "system/Statics.h"
 #include "tarsk/data/managers/TutorialState.h"
@@ -194,6 +195,12 @@ void ChatNoticeChannel::TapNotice(BAND_CATEGORY band) {
   if (System::Action<> external = std::move(ChatNoticeExternalTap())) {
     ChatNoticeExternalTap() = nullptr;
     external.Call();
+  }
+  // A group whose encounter story is unread starts with that story, as the chat screen's
+  // group tab does; the tutorial goes to the chat screen directly.
+  if (!TutorialState::IsTutorialDoing() && !TutorialSettings::IsReadEncountStory(band)) {
+    TutorialSettings::OpenStartEncountDialog(band);
+    return;
   }
   if (SceneController::TopSceneType() == SceneType::ChatScene) return;
   auto lock = InputManager::Lock();

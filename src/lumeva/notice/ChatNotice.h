@@ -1,7 +1,8 @@
 #pragma once
 // The chat toast: one row per group category listing the short notice lines of the newly
-// released chapters of that group. A tap opens the chat screen of that group; an upward
-// flick dismisses the toast.
+// released chapters of that group. A tap opens the chat screen of that group (first the
+// dialog of the group's encounter story while that is unread); an upward flick dismisses the
+// toast.
 
 #include <any>
 #include <cstdint>

@@ -13,6 +13,14 @@
 #include "lumeva/notice/NoticeInstall.h"
 #include "lumeva/notice/NoticeUtils.h"
 #include "lumeva/notice/testing/NoticeTesting.h"
+#include "lumeva/reward/RankUpDialog.h"
+#include "lumeva/tutorial/TutorialSettings.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/mst/story/StoryTables.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/testing/SceneTestSupport.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/managers/TutorialState.h"
 #include "tarsk/ui/dialog/testing/DialogTest.h"
@@ -187,6 +195,78 @@ TEST_F(NoticeTest, OnlyAnUpwardFlickOutsideTheTutorialSkips) {
   TutorialState::SetIsTutorialDoing(System::Func<bool>([] { return false; }));
 }
 
+struct ChatTapCase {
+  const char* name;
+  BAND_CATEGORY row;
+  bool tutorial;
+  bool encounterDialog;  // else the chat screen opens
+};
+
+class ChatTapTest : public NoticeTest, public ::testing::WithParamInterface<ChatTapCase> {
+ protected:
+  void SetUp() override {
+    NoticeTest::SetUp();
+    InputManager::Construct();
+    Engine::Object::DontDestroyOnLoad(canvas->sceneObject());
+    Engine::Object::DontDestroyOnLoad(eventSystem->sceneObject());
+    for (SceneType t : {SceneType::EmptyScene, SceneType::HomeScene, SceneType::ChatScene}) Testing::RegisterRecordingScene(t);
+    Testing::SceneJournal::Get() = {};
+    ASSERT_TRUE(MstTesting::WriteAndLoad<DialogMstTable>(
+        "id,title,message,button_id,master_release_label_id\n"
+        "Chat_EncountStoryPlayback,出会いストーリー,{0}との出会いを見ますか？,[OkButton],1\n"));
+    ASSERT_TRUE(MstTesting::WriteAndLoad<StoryPartMstTable>(
+        "id,master_story_id,number,store_review_setting,master_release_label_id\n500,50,1,0,1\n"));
+    // TRUV's encounter story (unread); the other groups have none.
+    auto settings = std::make_unique<TutorialSettings>();
+    settings->m_Scenario_Encounter_ADV = {{BAND_CATEGORY::TRUV, "500"}};
+    TutorialSettings::SetInstance(std::move(settings));
+    systemDialog = MakeDialog<SystemDialogObject>("SystemDialog");
+    systemDialog->InitializeSystemDialog();
+    SceneController::CleanPushSceneAdditive(SceneType::HomeScene);
+    Settle();
+  }
+  void TearDown() override {
+    TutorialState::SetIsTutorialDoing(System::Func<bool>([] { return false; }));
+    NoticeTest::TearDown();
+  }
+  void Settle() {
+    for (int i = 0; i < 200 && (SceneController::IsSwitching() || InputManager::LockCount() > 0); ++i) Frames(1);
+    Frames(3);
+  }
+  // A finger down and up on the middle of the row as drawn.
+  void TapRow(BAND_CATEGORY band) {
+    auto* rect = static_cast<Engine::RectTransform*>(placed.chat->Window()->ItemParent()->Row(band)->transform());
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const Engine::Vector2 at = Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+    Step({Testing::TouchDown(at.x, at.y)});
+    Step({Testing::TouchUp(at.x, at.y)});
+  }
+  SystemDialogObject* systemDialog = nullptr;
+};
+
+TEST_P(ChatTapTest, ATapOnARowOpensTheChatOrFirstTheGroupsUnreadEncounterStory) {
+  const ChatTapCase& c = GetParam();
+  TutorialState::SetIsTutorialDoing(System::Func<bool>([tutorial = c.tutorial] { return tutorial; }));
+  int skipped = 0;
+  placed.chat->Play(std::any(ChatNoticeChannel::CreateInput(std::vector<std::uint32_t>{10}, 0.0f)),
+                    System::Action<>([&skipped] { ++skipped; }), Count());
+  Seconds(1);  // appeared: the rows take taps
+  TapRow(c.row);
+  Settle();
+  EXPECT_EQ(skipped, 1);
+  EXPECT_EQ(systemDialog->IsOpened(), c.encounterDialog);
+  EXPECT_EQ(SceneController::TopSceneType(), c.encounterDialog ? SceneType::HomeScene : SceneType::ChatScene);
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ChatTapTest,
+    ::testing::Values(ChatTapCase{"UnreadEncounter", BAND_CATEGORY::TRUV, false, true},
+                      ChatTapCase{"UnreadEncounterDuringTheTutorial", BAND_CATEGORY::TRUV, true, false},
+                      ChatTapCase{"GroupWithoutEncounter", BAND_CATEGORY::OTHER, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(NoticeTest, AChatToastWithAnIdleEventWaitsForThePlayer) {
   int idle = 0;
   placed.chat->Play(std::any(ChatNoticeChannel::CreateInput(std::vector<std::uint32_t>{10}, System::Action<>([&idle] { ++idle; }))),
@@ -315,6 +395,20 @@ TEST_F(NoticeTest, ARowAtItsHighestRankShowsTheMaxText) {
   EXPECT_EQ(placed.group->Window()->GetItem("101")->RankText()->GetText(), "10");
   EXPECT_EQ(placed.group->Window()->GetItem("101")->ExpText()->GetText(), "MAX");
   EXPECT_EQ(completed, 1);
+}
+
+TEST_F(NoticeTest, APlayerRankUpWaitsForItsWindowAndThenTheToastLeavesAndCompletes) {
+  auto* windowObject = Engine::SceneObject::CreateUI("PlayerWindow");
+  windowObject->transform()->SetParent(canvas->transform(), false);
+  auto* window = windowObject->AddComponent<PlayerRankUpDialog>();
+  placed.group->Play(std::any(GroupNotice({50, 0}, GroupExp({3, 0.5f}, {4, 0.1f}, 10, 40), {})), nullptr, Count());
+  Seconds(6);
+  ASSERT_TRUE(window->IsOpened());
+  EXPECT_EQ(completed, 0);
+  window->Close();
+  Seconds(3);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(placed.group->sceneObject()->activeSelf());
 }
 
 TEST_F(NoticeTest, ASkipDuringTheFlightIntoTheRowsMakesEveryGaugeJumpToItsTarget) {

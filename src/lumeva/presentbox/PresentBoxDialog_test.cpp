@@ -238,6 +238,20 @@ TEST_F(PresentBoxPeerTest, ReceiveAllSendsEveryShownPresentOnceAndTheHistoryList
   EXPECT_FALSE(Lumeva::MultiRewardDialog::Instance()->IsOpened()) << "nothing failed";
 }
 
+// One request carries at most the cap: with a cap of two and three shown, the first two go.
+TEST_F(PresentBoxPeerTest, ReceiveAllSendsNoMoreThanItsCapInShownOrder) {
+  PresentBoxDialog* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  dialog->SetAllReceiveCount(2);
+  const auto shown = Ids(dialog->CurrentDataList());
+  ASSERT_EQ(shown.size(), 3u);
+  dialog->ReceiveAllButton()->SimulateClick();
+  ASSERT_TRUE(CloseAnnouncement("受け取り完了"));
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_EQ(nlohmann::json::parse(LastBody("gift_receive"))["gift_ids"], nlohmann::json(std::vector(shown.begin(), shown.begin() + 2)));
+  EXPECT_EQ(Ids(dialog->CurrentDataList()), std::vector(shown.begin() + 2, shown.end()));
+}
+
 TEST_F(PresentBoxPeerTest, APresentTheServerRefusesIsReportedAsFailedAndStaysOut) {
   PresentBoxDialog* dialog = Open();
   ASSERT_NE(dialog, nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/SceneObject.h"
+#include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/text/Format.h"
 #include "lumeva/profile/ProfileRules.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -94,6 +95,8 @@ void BirthdaySettingDialog::Open(bool isForward, std::function<void(int, int)> o
   m_OnOk = std::move(onOk);
   m_OnCancel = std::move(onCancel);
   m_Confirming = false;
+  DisposeNotDispConfirmButtonTime();
+  SetGrayOutButton(false);
   if (!m_Bound) {
     m_Bound = true;
     if (m_MonthUp) m_MonthUp->SetOnClick(Tarsk::ButtonEvent::Action([this] { StepMonth(1); }));
@@ -124,8 +127,16 @@ void BirthdaySettingDialog::Confirm() {
   if (!m_Confirming) {
     m_Confirming = true;
     Show();
+    DisposeNotDispConfirmButtonTime();
+    SetGrayOutButton(true);
+    Engine::Ref<BirthdaySettingDialog> self(this);
+    m_NotDispConfirmButtonTimer = Fenlow::CoroutineManager::CallWaitForSeconds(
+        this, m_NotDispConfirmButtonTime, System::Action<>([self] {
+          if (self) self->SetGrayOutButton(false);
+        }));
     return;
   }
+  if (m_ConfirmGrayedOut) return;
   m_Confirming = false;
   const int month = m_selectedMonth, day = m_selectedDay;
   auto onOk = m_OnOk;
@@ -135,6 +146,7 @@ void BirthdaySettingDialog::Confirm() {
 
 void BirthdaySettingDialog::DoOnClickEscapeButton() {
   if (m_Confirming) {  // back to the pickers, the selection kept
+    if (m_ConfirmGrayedOut) return;
     m_Confirming = false;
     Show();
     return;
@@ -142,6 +154,25 @@ void BirthdaySettingDialog::DoOnClickEscapeButton() {
   std::exchange(m_OnCancel, nullptr).Call();
   Close();
 }
+
+void BirthdaySettingDialog::DisposeNotDispConfirmButtonTime() { m_NotDispConfirmButtonTimer.Dispose(); }
+
+void BirthdaySettingDialog::SetGrayOutButton(bool grayed) {
+  m_ConfirmGrayedOut = grayed;
+  if (AppendButtonCount() > 0) {
+    SetAppendButtonGrayout(0, grayed);
+    SetAppendButtonEnable(0, !grayed);
+  }
+  SetEscapeButtonGrayout(grayed);
+  SetEscapeButtonEnable(!grayed);
+}
+
+void BirthdaySettingDialog::DoOnClosed() {
+  DisposeNotDispConfirmButtonTime();
+  SetGrayOutButton(false);
+}
+
+void BirthdaySettingDialog::DoOnDestroy() { DisposeNotDispConfirmButtonTime(); }
 
 void BirthdaySettingDialog::Show() {
   if (m_MonthText) m_MonthText->SetText(Fenlow::StringExtensions::AsFormat("{0:D2}", m_selectedMonth));
@@ -206,7 +237,8 @@ void PlayerProfileOpenSettingDialog::SelectOK() {
 }
 
 LUMEVA_DERIVED_COMPONENT_DEFINE(BirthdaySettingDialog, Tarsk::DialogBase, "Lumeva.Scenes.PlayerProfile.BirthdaySettingDialog", m_MonthText,
-                                m_DayText, m_ConfirmText, m_MonthUp, m_MonthDown, m_DayUp, m_DayDown, m_ConfirmRoot);
+                                m_DayText, m_ConfirmText, m_MonthUp, m_MonthDown, m_DayUp, m_DayDown, m_ConfirmRoot,
+                                m_NotDispConfirmButtonTime);
 LUMEVA_DERIVED_COMPONENT_DEFINE(PlayerProfileOpenSettingDialog, Tarsk::DialogBase,
                                 "Lumeva.Scenes.PlayerProfile.PlayerProfileOpenSettingDialog", m_Switches, m_SwitchOn, m_Labels);
 

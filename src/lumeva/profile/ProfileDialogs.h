@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
+#include "fenlow/runtime/CoroutineShell.h"
 #include "lumeva/profile/NameInput.h"
 #include "lumeva/profile/ProfileEdits.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
@@ -58,16 +59,28 @@ class BirthdaySettingDialog : public Tarsk::DialogBase {
   void Open(bool isForward, std::function<void(int month, int day)> onOk, System::Action<> onCancel);
   void StepMonth(int delta);
   void StepDay(int delta);
-  void Confirm();  // the confirmation step: its OK hands the date on
+  // The confirmation step: its OK hands the date on. For m_NotDispConfirmButtonTime seconds
+  // after the confirmation has come up its buttons are greyed out and do not react, so a double
+  // tap on OK does not confirm at once.
+  void Confirm();
   bool IsConfirming() const { return m_Confirming; }
+  bool IsConfirmGrayedOut() const { return m_ConfirmGrayedOut; }
   int Month() const { return m_selectedMonth; }
   int Day() const { return m_selectedDay; }
+  // Cancels a pending end of the grey-out.
+  void DisposeNotDispConfirmButtonTime();
 
  protected:
   void DoOnClickEscapeButton() override;
+  void DoOnClosed() override;
+  void DoOnDestroy() override;
 
  private:
   void Show();
+  void SetGrayOutButton(bool grayed);
+  float m_NotDispConfirmButtonTime = 0.5f;
+  Fenlow::CoroutineShell m_NotDispConfirmButtonTimer;
+  bool m_ConfirmGrayedOut = false;
   Engine::Ref<Tarsk::TextMeshUI> m_MonthText, m_DayText, m_ConfirmText;
   Engine::Ref<Tarsk::ButtonEvent> m_MonthUp, m_MonthDown, m_DayUp, m_DayDown;
   Engine::Ref<Engine::SceneObject> m_ConfirmRoot;

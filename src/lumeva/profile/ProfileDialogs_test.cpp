@@ -118,14 +118,45 @@ TEST_P(ProfileDialogRulesTest, TheBirthdayKeepsItsDayWithinTheMonthAndIsConfirme
   EXPECT_EQ(d->Day(), 29) << "February of 2000";
   d->Confirm();
   EXPECT_TRUE(d->IsConfirming());
+  Frames(40);  // the confirmation's buttons react again
   d->OnClickEscapeButton();
   EXPECT_FALSE(d->IsConfirming());
   EXPECT_TRUE(d->IsOpened());
   EXPECT_EQ(d->Day(), 29);
   d->Confirm();
+  Frames(40);  // the confirmation's buttons react again
   d->Confirm();
   ASSERT_TRUE(Settle(d, false));
   EXPECT_EQ(chosen, (std::vector<std::pair<int, int>>{{2, 29}}));
+}
+
+TEST_P(ProfileDialogRulesTest, TheBirthdayConfirmationIgnoresTapsForItsFirstHalfSecond) {
+  auto* d = Make<BirthdaySettingDialog>("BirthdaySettingDialog");
+  std::vector<std::pair<int, int>> chosen;
+  d->Open(true, [&](int m, int day) { chosen.emplace_back(m, day); }, nullptr);
+  ASSERT_TRUE(Settle(d, true));
+  ASSERT_NE(d->AppendButton(0), nullptr);
+  const auto tapOk = [&] {
+    auto* rect = static_cast<Engine::RectTransform*>(d->AppendButton(0)->transform());
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const Engine::Vector2 at = Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+    Step({Testing::TouchDown(at.x, at.y)});
+    Step({Testing::TouchUp(at.x, at.y)});
+  };
+  tapOk();
+  ASSERT_TRUE(d->IsConfirming());
+  tapOk();  // the double tap's second half
+  d->OnClickEscapeButton();  // nor does the back key go back yet
+  EXPECT_TRUE(d->IsConfirming());
+  EXPECT_TRUE(chosen.empty());
+  Frames(28 - 2);  // 28 frames of 1/60 s since the confirmation came up: just short of 0.5 s
+  EXPECT_TRUE(d->IsConfirmGrayedOut());
+  Frames(4);  // just past
+  EXPECT_FALSE(d->IsConfirmGrayedOut());
+  tapOk();
+  ASSERT_TRUE(Settle(d, false));
+  EXPECT_EQ(chosen, (std::vector<std::pair<int, int>>{{1, 1}}));
 }
 
 TEST_P(ProfileDialogRulesTest, OpenSettingsSendOnlyAChange) {

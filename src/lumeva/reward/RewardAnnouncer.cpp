@@ -190,15 +190,13 @@ void RewardAnnouncer::Process(Engine::Component* lifeCycleComponent, System::Act
   const Tarsk::REWARD_SCENE scene = m_Settings.m_RewardScene;
   m_Settings = Settings();
   m_Settings.m_RewardScene = scene;
-  std::weak_ptr<Running> weak = running;
+  // The watch routine holds the running state, so the announcement and its completion go on
+  // when the announcer object is destroyed meanwhile; the routine ends (and lets the state go)
+  // once the last step has run or the component has died.
   running->routine = Fenlow::CoroutineManager::CallWaitForCondition(
-      Fenlow::CoroutineManager::Condition([weak] {
-        auto r = weak.lock();
-        return !r || !r->component;
-      }),
-      Fenlow::CoroutineManager::Action([weak] {
-        if (auto r = weak.lock()) r->Dispose();
-      }));
+      Fenlow::CoroutineManager::Condition([running] { return !running->task || !running->component; }),
+      Fenlow::CoroutineManager::Action([running] { running->Dispose(); }));
+  std::weak_ptr<Running> weak = running;
   running->task->Process(System::Action<>([weak, onComplete] {
     auto r = weak.lock();
     if (!r || !r->task) return;

@@ -267,6 +267,37 @@ TEST_F(RewardDialogsTest, AnnouncerDropsItsStepsWhenTheComponentDiesAndNeverComp
   EXPECT_FALSE(announcer.IsRunning());
 }
 
+TEST_F(RewardDialogsTest, AnAnnouncementGoesOnAndCompletesOnceAfterItsAnnouncerIsDestroyed) {
+  // Callers keep the announcer in a local: the object goes while the first dialog is open.
+  PlaceAll();
+  {
+    auto announcer = std::make_unique<RewardAnnouncer>(REWARD_SCENE::GROUP_LEVEL);
+    announcer->PushUserRank(5, 6, 10, 30, 30);
+    announcer->PushReward(Reward(REWARD_TYPE::GEM, 0, 10));
+    announcer->Process(canvas, System::Action<>([this] { ++closed; }));
+  }
+  EXPECT_EQ(Drain(), (std::vector<std::string>{"rankup", "single:ジュエル×10を獲得しました。"}));
+  Frames(4);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(RewardDialogsTest, ADestroyedAnnouncerStillStopsWhenItsComponentDies) {
+  PlaceAll();
+  auto* owner = Engine::SceneObject::Create("Owner")->AddComponent<Engine::Image>();
+  {
+    RewardAnnouncer announcer(REWARD_SCENE::STORY);
+    announcer.PushReward({Reward(REWARD_TYPE::GEM, 0, 10), Reward(REWARD_TYPE::ITEM, 1, 2, GIVE_TYPE::GIFT)});
+    announcer.Process(owner, System::Action<>([this] { ++closed; }));
+  }
+  Frames(4);
+  EXPECT_EQ(Showing(), "single:ジュエル×10を獲得しました。");
+  Engine::Object::Destroy(owner->sceneObject());
+  Frames(4);
+  CloseShowing();
+  EXPECT_EQ(Showing(), "");
+  EXPECT_EQ(closed, 0);
+}
+
 TEST_F(RewardDialogsTest, ACutAnnouncementIsNotAnnouncedAgainByALaterRun) {
   PlaceAll();
   RewardAnnouncer announcer(REWARD_SCENE::MISSION);

@@ -127,6 +127,20 @@ TEST_F(MngChatDataTest, ReadingAdvancesTheRoomOnlyToAKnownChapter) {
   EXPECT_FALSE(MngChatData::IsReleased(7));
 }
 
+TEST_F(MngChatDataTest, ReadingAChapterMarksThatChapterOfThatRoomOnly) {
+  Push({P(1, 1, 1, 0), P(1, 1, 2, 0), P(1, 1, 3, 0), P(1, 2, 2, 0), P(2, 1, 2, 0)});
+  MngChatData::ReadChapter(1, 1, 2);  // not the room's first
+  const struct {
+    std::uint32_t chat, room, chapter;
+    bool open;
+  } cases[] = {{1, 1, 1, false}, {1, 1, 2, true}, {1, 1, 3, false}, {1, 2, 2, false}, {2, 1, 2, false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(MngChatData::IsOpenChapter(c.chat, c.room, c.chapter), c.open) << c.chat << "/" << c.room << "/" << c.chapter;
+  MngChatData::ReadChapter(1, 1, 9);  // a chapter the room has no record of: nothing changes
+  EXPECT_FALSE(MngChatData::IsOpenChapter(1, 1, 1));
+  EXPECT_FALSE(MngChatData::IsOpenChapter(1, 1, 3));
+}
+
 TEST_F(MngChatDataTest, StampsByOrderAttachmentsAppendedAndInitKeepsTheRooms) {
   MngChatData::UpdateStampHash({5, 1, 3});
   EXPECT_EQ(MngChatData::StampIdList(), (std::vector<std::string>{"stamp_001", "stamp_003", "stamp_005"}));

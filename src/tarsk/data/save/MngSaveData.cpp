@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "system/Statics.h"
 #include "tarsk/data/save/SaveDataUtil.h"
 
 namespace Tarsk {
@@ -42,6 +43,10 @@ std::optional<Sections>& Loaded() {
   static std::optional<Sections> sections;
   return sections;
 }
+
+// A reset (between tests, on a restart) forgets the loaded sections: the next use loads them
+// again from the save folder, as at start-up.
+const System::StaticReset s_mngSaveDataReset([] { Loaded().reset(); });
 
 Sections& Get() {
   if (!Loaded()) MngSaveData::LoadSaveData();
