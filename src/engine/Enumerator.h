@@ -70,6 +70,15 @@ class IEnumerator {
 
 using EnumeratorPtr = std::unique_ptr<IEnumerator>;
 
+namespace detail {
+// Memory for coroutine frames and Coroutine objects: slots of one size class (16-byte steps up
+// to 1 KB, larger ones from the heap) taken from blocks of 64, so that the records a scheduler
+// walks each frame lie near one another rather than wherever the heap put them. Freed slots
+// are reused by the next of their size; blocks are kept for the process's life. Any thread.
+void* CoroutineAllocate(std::size_t size);
+void CoroutineFree(void* memory, std::size_t size) noexcept;
+}  // namespace detail
+
 // Moves an enumerator value into an owning pointer.
 template <class E>
   requires std::is_base_of_v<IEnumerator, std::remove_cvref_t<E>>
@@ -82,6 +91,9 @@ class Coroutine final : public IEnumerator {
   struct promise_type {
     Yielded current;
     std::exception_ptr error;
+
+    static void* operator new(std::size_t size) { return detail::CoroutineAllocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { detail::CoroutineFree(memory, size); }
 
     Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -107,6 +119,9 @@ class Coroutine final : public IEnumerator {
       return {};
     }
   };
+
+  static void* operator new(std::size_t size) { return detail::CoroutineAllocate(size); }
+  static void operator delete(void* memory, std::size_t size) noexcept { detail::CoroutineFree(memory, size); }
 
   Coroutine() = default;
   Coroutine(Coroutine&& other) noexcept : m_Handle(std::exchange(other.m_Handle, nullptr)) {}

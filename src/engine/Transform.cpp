@@ -160,8 +160,7 @@ void Transform::setLocalEulerAngles(Vector3 e) {
   Invalidate();
 }
 
-const Transform::WorldValues& Transform::World() const {
-  if (m_WorldVersion.Current()) return m_World;
+const Transform::WorldValues& Transform::UpdateWorld() const {
   WorldValues& w = m_World;
   w.localPosition = localPosition();
   w.rotated = !(m_LocalRotation == Quaternion::identity());
@@ -273,23 +272,12 @@ void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
 // ---------------------------------------------------------------------------------------
 // RectTransform
 
-void RectTransform::UpdateRects() const {
-  if (m_RectVersion.Current()) return;
+void RectTransform::ComputeRects() const {
   const Transform* p = parent();
   m_ParentRect = p != nullptr && p->m_IsRect ? static_cast<const RectTransform*>(p)->rect() : Screen::rect();
   const Vector2 size = Vector2::Scale(m_ParentRect.size(), m_AnchorMax - m_AnchorMin) + m_SizeDelta;
   m_Rect = {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
   m_RectVersion.Set();
-}
-
-Rect RectTransform::parentRect() const {
-  UpdateRects();
-  return m_ParentRect;
-}
-
-Rect RectTransform::rect() const {
-  UpdateRects();
-  return m_Rect;
 }
 
 Vector2 RectTransform::AnchorReference() const {

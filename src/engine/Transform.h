@@ -120,7 +120,9 @@ class Transform : public Component {
     Vector3 lossyScale;
     Vector3 position;
   };
-  const WorldValues& World() const;
+  // The cached values while current (most lookups), else worked out again.
+  const WorldValues& World() const { return m_WorldVersion.Current() ? m_World : UpdateWorld(); }
+  const WorldValues& UpdateWorld() const;
 
   friend class SceneObject;
   friend class Object;
@@ -194,9 +196,15 @@ class RectTransform : public Transform {
   void setOffsetMax(Vector2 v);
 
   // The rect in the element's own space (its origin at the pivot).
-  Rect rect() const;
+  Rect rect() const {
+    UpdateRects();
+    return m_Rect;
+  }
   // The rect the element is laid out in (in the parent's space).
-  Rect parentRect() const;
+  Rect parentRect() const {
+    UpdateRects();
+    return m_ParentRect;
+  }
 
   // Corners of rect(): lower left, upper left, upper right, lower right (z = 0), in the
   // element's own space or transformed to world space.
@@ -224,7 +232,10 @@ class RectTransform : public Transform {
   mutable CachedVersion m_RectVersion;
   mutable Rect m_Rect;
   mutable Rect m_ParentRect;
-  void UpdateRects() const;
+  void UpdateRects() const {
+    if (!m_RectVersion.Current()) ComputeRects();
+  }
+  void ComputeRects() const;
 };
 
 inline Vector3 Transform::localPosition() const {

@@ -39,7 +39,8 @@ void Quad(DrawList& list, const DrawState& s, float x0, float y0, float x1, floa
 struct Fault {
   bool dropLayer = false;  // the last layer is left out
   float maskShift = 0;     // the mask is drawn this far to the right
-  bool noEffect = false;   // the scene's effect (blur, grey-out) draws as a plain graphic
+  bool noEffect = false;   // the scene's effects (blurs, grey-out) draw as plain graphics
+  bool noBlurBehind = false;  // only the blurs of what lies behind draw as plain graphics
 };
 
 // A screen behind the scenes: a backdrop, panels, sprites and glyph-like point-sampled quads.
@@ -162,7 +163,7 @@ class GlParityTest : public Testing::EngineTest, public ::testing::WithParamInte
     Quad(list, {}, 0, 0, kWidth, kHeight, {0, 0, 0, 110});
     Quad(list, {}, 50, 40, 270, 200, {250, 250, 250, 235});
     DrawState behind;
-    behind.effect = f.noEffect ? ShaderEffect::Normal : ShaderEffect::DirectionalBlur;
+    behind.effect = f.noEffect || f.noBlurBehind ? ShaderEffect::Normal : ShaderEffect::DirectionalBlur;
     behind.params.amount = 6.5f;
     behind.params.direction = {0.2f, 1.0f};
     Quad(list, behind, 0, 150, kWidth, 200, {255, 255, 255, 255});
@@ -195,10 +196,12 @@ TEST_P(GlParityTest, EachSceneDrawsAsTheRasterizerAndEachFaultIsSeen) {
   const Case cases[] = {
       {"masked list, layer dropped", &GlParityTest::MaskedList, {.dropLayer = true}},
       {"masked list, mask moved", &GlParityTest::MaskedList, {.maskShift = 3}},
+      {"masked list, mask one pixel off", &GlParityTest::MaskedList, {.maskShift = 1}},
       {"greyed buttons, layer dropped", &GlParityTest::GreyedButtons, {.dropLayer = true}},
       {"greyed buttons, not greyed", &GlParityTest::GreyedButtons, {.noEffect = true}},
       {"dialog, layer dropped", &GlParityTest::DialogOverBlur, {.dropLayer = true}},
       {"dialog, no blur", &GlParityTest::DialogOverBlur, {.noEffect = true}},
+      {"dialog, no blur behind", &GlParityTest::DialogOverBlur, {.noBlurBehind = true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

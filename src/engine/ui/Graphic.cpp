@@ -129,7 +129,10 @@ bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) const {
   bool groupsCount = true;
   for (const Transform* t = transform(); t != nullptr; t = t->parent()) {
     bool stop = false;
-    for (Component* c : t->sceneObject()->components()) {
+    // The first component is the transform, none of the kinds looked for.
+    const auto& components = t->sceneObject()->components();
+    for (std::size_t i = 1; i < components.size(); ++i) {
+      Component* c = components[i];
       if (auto* group = dynamic_cast<CanvasGroup*>(c); group != nullptr && groupsCount) {
         if (!group->blocksRaycasts()) return false;
         if (group->ignoreParentGroups()) groupsCount = false;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -211,8 +212,25 @@ CoroutineManager::~CoroutineManager() = default;
 
 void CoroutineManager::Awake() {
   if (!ClaimSingleton(ms_Instance, this)) return;
-  m_CoreBuffer.CreateBuffer(64, false, System::Func<std::shared_ptr<CoroutineCore>>([this] {
-                              return std::make_shared<CoroutineCore>(&m_TimingCounts);
+  // Records are made 64 to a block: the passes walk them in the order they were made, so
+  // they read neighbouring memory instead of one allocation per record. Each record shares
+  // its block's life.
+  struct Block {
+    std::array<std::optional<CoroutineCore>, 64> records;
+  };
+  struct Cursor {
+    std::shared_ptr<Block> block;
+    std::size_t next = 0;
+  };
+  auto cursor = std::make_shared<Cursor>();
+  m_CoreBuffer.CreateBuffer(64, false, System::Func<std::shared_ptr<CoroutineCore>>([this, cursor] {
+                              if (!cursor->block || cursor->next == cursor->block->records.size()) {
+                                cursor->block = std::make_shared<Block>();
+                                cursor->next = 0;
+                              }
+                              std::optional<CoroutineCore>& record = cursor->block->records[cursor->next++];
+                              record.emplace(&m_TimingCounts);
+                              return std::shared_ptr<CoroutineCore>(cursor->block, &*record);
                             }));
   // The late pass runs inside the routine manager's; a scheduler made first makes the routine
   // manager too, so its late pass is never lost.
