@@ -8,6 +8,7 @@
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/adventure/AdventureScene.h"
+#include "skeletal/SkeletonGraphic.h"
 #include "lumeva/boot/MainUIScene.h"
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/loginbonus/LoginBonusItem.h"
@@ -166,15 +167,13 @@ class LoginNoticeMovieStrategy final : public LoginNoticeScene::StrategyBase, pu
 
 // ---- animation and skeletal animation ----
 
-Engine::Coroutine LoginNoticeSceneWaitState(Engine::Ref<Engine::Animator> animator, std::string state, Action onEnd) {
+// Waits until the skeletal track completes (its completion listener sets `done`), or until the
+// entry is no longer on its track or the graphic is gone: the step ends either way.
+Engine::Coroutine LoginNoticeSceneWaitTrack(Engine::Ref<Skeletal::SkeletonGraphic> graphic, std::weak_ptr<Skeletal::TrackEntry> entry,
+                                            std::shared_ptr<bool> done, Action onEnd) {
   co_yield nullptr;
-  for (;;) {
-    if (!animator || animator->GetCurrentAnimatorStateInfo(0).normalizedTime >= 1.0f || !animator->GetCurrentAnimatorStateInfo(0).IsName(state)) {
-      onEnd.Call();
-      co_return;
-    }
-    co_yield nullptr;
-  }
+  while (!*done && graphic && !entry.expired()) co_yield nullptr;
+  onEnd.Call();
 }
 
 class LoginNoticeTemplateStrategy final : public LoginNoticeScene::StrategyBase,
@@ -210,7 +209,11 @@ class LoginNoticeTemplateStrategy final : public LoginNoticeScene::StrategyBase,
     m_Instance = instance;
     instance->SetActive(true);
     instance->transform()->setLocalPosition({0, 0, 0});
+    instance->transform()->setLocalRotation(Engine::Quaternion::identity());
     instance->transform()->setLocalScale({1, 1, 1});
+    // The production is drawn on its parent's layer.
+    const int layer = instance->transform()->parent() ? instance->transform()->parent()->sceneObject()->layer() : instance->layer();
+    for (Engine::Transform* t : instance->GetComponentsInChildren<Engine::Transform>(true)) t->sceneObject()->setLayer(layer);
     auto self = shared_from_this();
     m_End.Set(Action([weak = std::weak_ptr(self)] {
       if (const auto held = weak.lock()) held->Ending();
@@ -226,9 +229,8 @@ class LoginNoticeTemplateStrategy final : public LoginNoticeScene::StrategyBase,
     Engine::Ref<LoginNoticeScene> scene = Context;
     const bool skippable = LoginNoticeSceneSkippable(*Context, *m_Row);
     if (m_Skeleton) {
-      // The skeletal animation: the named state on layer 0 of the template's animator; a skip
-      // ends the step at once.
-      Engine::Animator* animator = FindAnimator(instance);
+      // The skeletal animation: the named animation on track 0 of the template's skeleton,
+      // once; the step ends when the track completes. A skip ends the step at once.
       if (skippable) {
         LoginNoticeSceneOnTap(Context->SkipButton(), Action([end] { end(); }));
         Context->SkipButton()->sceneObject()->SetActive(false);
@@ -236,11 +238,15 @@ class LoginNoticeTemplateStrategy final : public LoginNoticeScene::StrategyBase,
           if (scene) scene->SkipPrepareButton()->sceneObject()->SetActive(false), scene->SkipButton()->sceneObject()->SetActive(true);
         }));
       }
-      const std::string state = Context->SkeletonAnimationName();
-      if (!animator || !animator->HasState(0, state)) return StopBgmAndEnd();
-      animator->Play(state, 0, 0.0f);
-      m_Routine = Fenlow::CoroutineManager::Process(LoginNoticeSceneWaitState(Engine::Ref<Engine::Animator>(animator), state,
-                                                                              Action([self] { self->StopBgmAndEnd(); })));
+      auto* graphic = instance->GetComponentInChildren<Skeletal::SkeletonGraphic>(true);
+      if (graphic && !graphic->IsValid()) graphic->Initialize();
+      Skeletal::AnimationState* state = graphic ? graphic->animationState() : nullptr;
+      Skeletal::TrackEntry* entry = state ? state->SetAnimation(0, Context->SkeletonAnimationName(), false) : nullptr;
+      if (!entry) return StopBgmAndEnd();
+      auto done = std::make_shared<bool>(false);
+      entry->AddOnComplete([done](Skeletal::TrackEntry&) { *done = true; });
+      m_Routine = Fenlow::CoroutineManager::Process(LoginNoticeSceneWaitTrack(
+          Engine::Ref<Skeletal::SkeletonGraphic>(graphic), entry->weak_from_this(), done, Action([self] { self->StopBgmAndEnd(); })));
       return;
     }
     auto* player = instance->GetComponentInChildren<Tarsk::AnimatorPlayerLite>(true);
@@ -266,11 +272,6 @@ class LoginNoticeTemplateStrategy final : public LoginNoticeScene::StrategyBase,
       }));
     }
     if (player->StateCount() > 0) player->Play(0);
-  }
-
-  static Engine::Animator* FindAnimator(Engine::SceneObject* instance) {
-    if (auto* states = instance->GetComponentInChildren<LoginBonusStates>(true)) return states->animator();
-    return instance->GetComponentInChildren<Engine::Animator>(true);
   }
 
   void StopBgmAndEnd() {

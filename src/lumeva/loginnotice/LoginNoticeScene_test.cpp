@@ -11,6 +11,7 @@
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "fenlow/time/GameTime.h"
+#include "skeletal/SkeletonGraphic.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/system/InputManager.h"
@@ -33,7 +34,9 @@ class LoginNoticeSceneTest : public Testing::UiPictureTest {
     // The sequence rows keep those whose release label is open when they load: after the labels.
     ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::NoticeGeneralSequenceMstTable>(
         Tarsk::SampleTesting::ReadSource("Mst/notice_general_sequence")));
-    for (const char* folder : {"UI/LoginNotice", "UI/LoginBonus"}) Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder);
+    // The art, and the productions with their skeletons, atlases and parts sheets.
+    for (const char* folder : {"UI/LoginNotice", "UI/LoginBonus", "Tarsk/LoginNoticeScene/Prefabs"})
+      Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder);
     const auto built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT);
     const auto sources = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT);
     Engine::SceneTemplate::SetSource([built, sources](const std::string& path) {
@@ -81,7 +84,7 @@ class LoginNoticeSceneTest : public Testing::UiPictureTest {
 TEST_P(LoginNoticeSceneTest, TheWelcomeNotice) {
   Open(LoginNoticeScene::CreateNormalInput(1));
   ASSERT_TRUE(RunUntil([this] { return Playing() != nullptr; }));
-  Frames(20);
+  Frames(100);  // the parts have come in around the ribbon
   EXPECT_EQ(Playing()->name(), "NoticeWelcome");  // row 1 of order 1: the skeletal animation
   EXPECT_TRUE(Shown(scene->SkipPrepareButton()));
   EXPECT_TRUE(Matches(Name("login_notice_welcome"), Drawn()));
@@ -102,6 +105,30 @@ TEST_P(LoginNoticeSequenceTest, TheRowsPlayInOrderThenTheHomeScreenIsPushedOnce)
   Frames(30);
   EXPECT_EQ(pushed, std::vector<Tarsk::SceneType>{Tarsk::SceneType::HomeScene});
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The skeletal production plays its animation once on track 0 of its skeleton and its step
+// ends when the track completes (2.5 s); a skeletal row whose template has no skeleton ends at once.
+TEST_P(LoginNoticeSequenceTest, ASkeletalStepLastsUntilItsTrackCompletes) {
+  Open(LoginNoticeScene::CreateNormalInput(1));
+  ASSERT_TRUE(RunUntil([this] { return Playing() != nullptr; }));
+  auto* graphic = Playing()->sceneObject()->GetComponentInChildren<Skeletal::SkeletonGraphic>(true);
+  ASSERT_NE(graphic, nullptr);
+  const Skeletal::TrackEntry* entry = graphic->animationState()->GetCurrent(0);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->animation().name, "start");
+  EXPECT_FALSE(entry->loop());
+  int frames = 0;
+  while (Playing() && Playing()->name() == "NoticeWelcome" && frames < 600) Frames(1), ++frames;
+  EXPECT_GE(frames, 140);  // 2.5 s at 60 frames a second, less the frames already run
+  EXPECT_LT(frames, 300);
+
+  Engine::Object::DestroyImmediate(scene->sceneObject());
+  scene = nullptr;
+  pushed.clear();
+  Rows("90,1,SKELETON,NoticeWelcomeLogo,0,NONE,0,1\n");
+  Open(LoginNoticeScene::CreateNormalInput(90));
+  ASSERT_TRUE(RunUntil([this] { return !pushed.empty(); }, 120));
 }
 
 TEST_P(LoginNoticeSequenceTest, ASkippedAnimationHoldsItsLastFrameUntilOneMoreTap) {
