@@ -12,6 +12,7 @@
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/SkillCenterMstTable.h"
+#include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 
 namespace Lumeva::DeckConfirm {
@@ -24,14 +25,54 @@ void Show(const Engine::Ref<Engine::SceneObject>& o, bool shown) {
 
 // --- song status -----------------------------------------------------------------------------
 
-void DeckConfirmMusicStatus::Setup(const Tarsk::MusicMst* music, Tarsk::LIVE_LEVEL liveLevel) {
-  if (m_MusicName) m_MusicName->SetText(music ? music->Name() : std::string());
-  if (m_ArtistName) m_ArtistName->SetText(music ? music->Artist() : std::string());
+void DeckConfirmDiffcultyLevel::SetDiffcultyLevel(Tarsk::LIVE_LEVEL liveLevel) {
+  for (const auto& entry : m_DiffcultyLevelObjectList) Show(entry.m_Value, entry.m_Key == liveLevel);
+  if (m_DummyText) m_DummyText->SetText(std::string(Fenlow::EnumTraits<Tarsk::LIVE_LEVEL>::Name(liveLevel)));
+}
+
+void DeckConfirmDiffcultyLevel::Hide() {
+  for (const auto& entry : m_DiffcultyLevelObjectList) Show(entry.m_Value, false);
+  if (m_DummyText) m_DummyText->SetText(std::string());
+}
+
+Engine::SceneObject* DeckConfirmDiffcultyLevel::LevelObject(Tarsk::LIVE_LEVEL level) const {
+  for (const auto& entry : m_DiffcultyLevelObjectList)
+    if (entry.m_Key == level) return entry.m_Value.Get();
+  return nullptr;
+}
+
+LUMEVA_COMPONENT_DEFINE(DeckConfirmDiffcultyLevel, "Tarsk.Scenes.DeckConfirm.DeckConfirmDiffcultyLevel", m_DiffcultyLevelObjectList,
+                        m_DummyText);
+
+void DeckConfirmMusicStatus::Setup(std::shared_ptr<const Tarsk::MusicData> musicData, Tarsk::LIVE_LEVEL liveLevel, int) {
+  if (m_MusicDataNode) m_MusicDataNode->Broadcast(musicData, nullptr);
+  for (const auto& entry : m_MusicLevelNumber) Show(entry.obj, entry.level == liveLevel);
+  if (m_DiffcultyLevel) {
+    m_DiffcultyLevel->sceneObject()->SetActive(true);
+    m_DiffcultyLevel->SetDiffcultyLevel(liveLevel);
+  }
+  if (!m_Icons.empty()) {
+    const auto& live = musicData ? musicData->DefaultLiveMst() : nullptr;
+    const Tarsk::CARD_TYPE type = live ? live->Type() : Tarsk::CARD_TYPE::NONE;
+    for (const auto& entry : m_Icons) Show(entry.obj, live && entry.type == type);
+  }
+  if (m_ArtistName) m_ArtistName->SetText(musicData ? musicData->Artist() : std::string());
+  if (m_MusicName) m_MusicName->SetText(musicData ? musicData->MusicName() : std::string());
   if (m_LevelText) m_LevelText->SetText(std::string(Fenlow::EnumTraits<Tarsk::LIVE_LEVEL>::Name(liveLevel)));
 }
 
-LUMEVA_COMPONENT_DEFINE(DeckConfirmMusicStatus, "Tarsk.Scenes.DeckConfirm.DeckConfirmMusicStatus", m_MusicName, m_ArtistName,
-                        m_LevelText);
+void DeckConfirmMusicStatus::HideObjects() {
+  if (m_DiffcultyLevel) {
+    m_DiffcultyLevel->Hide();
+    m_DiffcultyLevel->sceneObject()->SetActive(false);
+  }
+  for (const auto& entry : m_MusicLevelNumber) Show(entry.obj, false);
+  for (const auto& entry : m_Icons) Show(entry.obj, false);
+  if (m_ArtistName) m_ArtistName->SetText(std::string());
+}
+
+LUMEVA_COMPONENT_DEFINE(DeckConfirmMusicStatus, "Tarsk.Scenes.DeckConfirm.DeckConfirmMusicStatus", m_DiffcultyLevel,
+                        m_MusicLevelNumber, m_MusicDataNode, m_Icons, m_ArtistName, m_MusicName, m_LevelText);
 
 // --- deck status -----------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 // forwards its clicks.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
+#include "tarsk/data/model/nodes/DataNodes.h"
+#include "tarsk/enums/CARD_TYPE.h"
 #include "tarsk/enums/EVENT_TYPE.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
@@ -20,18 +23,63 @@ namespace Tarsk {
 class CardData;
 class EventData;
 class LiveData;
-struct MusicMst;
+class MusicData;
 }  // namespace Tarsk
 
 namespace Lumeva::DeckConfirm {
 
-class DeckConfirmMusicStatus : public Fenlow::FenlowBehaviour {
+// The difficulty badge: one object per level, the one of the shown level active, and a text
+// with the level's name.
+class DeckConfirmDiffcultyLevel : public Fenlow::FenlowBehaviour {
  public:
-  void Setup(const Tarsk::MusicMst* music, Tarsk::LIVE_LEVEL liveLevel);
+  struct DiffcultyLevelObjectPair {
+    Tarsk::LIVE_LEVEL m_Key = Tarsk::LIVE_LEVEL::NONE;
+    Engine::Ref<Engine::SceneObject> m_Value;
+    LUMEVA_STRUCT_FIELDS(DiffcultyLevelObjectPair, m_Key, m_Value);
+  };
+  void SetDiffcultyLevel(Tarsk::LIVE_LEVEL liveLevel);
+  void Hide();
+  // The entry's object of `level`; none without an entry.
+  Engine::SceneObject* LevelObject(Tarsk::LIVE_LEVEL level) const;
+  Tarsk::TextMeshUI* DummyText() const { return m_DummyText.Get(); }
 
  private:
-  Engine::Ref<Tarsk::TextMeshUI> m_MusicName;
+  std::vector<DiffcultyLevelObjectPair> m_DiffcultyLevelObjectList;
+  Engine::Ref<Tarsk::TextMeshUI> m_DummyText;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(DeckConfirmDiffcultyLevel);
+};
+
+// The song of a live with its difficulty: the song goes to the data node (its name, jacket and
+// so on below it), the difficulty to its badge and the level objects, the live's card type to
+// the type icons.
+class DeckConfirmMusicStatus : public Fenlow::FenlowBehaviour {
+ public:
+  struct SpriteNumberSet {
+    Tarsk::LIVE_LEVEL level = Tarsk::LIVE_LEVEL::NONE;
+    Engine::Ref<Engine::SceneObject> obj;
+    LUMEVA_STRUCT_FIELDS(SpriteNumberSet, level, obj);
+  };
+  struct TypeIconSet {
+    Tarsk::CARD_TYPE type = Tarsk::CARD_TYPE::NONE;
+    Engine::Ref<Engine::SceneObject> obj;
+    LUMEVA_STRUCT_FIELDS(TypeIconSet, type, obj);
+  };
+  // `levelValue` is not used.
+  void Setup(std::shared_ptr<const Tarsk::MusicData> musicData, Tarsk::LIVE_LEVEL liveLevel, int levelValue = 0);
+  void HideObjects();
+  DeckConfirmDiffcultyLevel* DiffcultyLevel() const { return m_DiffcultyLevel.Get(); }
+  Tarsk::TextMeshUI* ArtistName() const { return m_ArtistName.Get(); }
+
+ private:
+  Engine::Ref<DeckConfirmDiffcultyLevel> m_DiffcultyLevel;
+  std::vector<SpriteNumberSet> m_MusicLevelNumber;
+  Engine::Ref<Tarsk::MusicDataNode> m_MusicDataNode;
+  std::vector<TypeIconSet> m_Icons;
   Engine::Ref<Tarsk::TextMeshUI> m_ArtistName;
+  // Plain texts of the song's name and its level's name, for layouts without data nodes.
+  Engine::Ref<Tarsk::TextMeshUI> m_MusicName;
   Engine::Ref<Tarsk::TextMeshUI> m_LevelText;
 
  public:
