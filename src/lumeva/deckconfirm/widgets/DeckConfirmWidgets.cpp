@@ -160,10 +160,21 @@ LUMEVA_COMPONENT_DEFINE(DeckConfirmDeckStatus, "Tarsk.Scenes.DeckConfirm.DeckCon
 
 // --- page markers ----------------------------------------------------------------------------
 
-void DeckConfirmPageMarkerItem::Setup(int index) {
+void DeckConfirmPageMarkerItem::Setup(int index, Tarsk::CARD_TYPE type) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d", index);
   if (m_Text) m_Text->SetText(std::string(text));
+  if (!m_IconImage) return;
+  int slot = -1;
+  switch (type) {
+    case Tarsk::CARD_TYPE::SMILE: slot = 0; break;
+    case Tarsk::CARD_TYPE::PURE: slot = 1; break;
+    case Tarsk::CARD_TYPE::COOL: slot = 2; break;
+    default: break;
+  }
+  Engine::Sprite* sprite = slot >= 0 && slot < static_cast<int>(m_TypeIcon.size()) ? m_TypeIcon[static_cast<std::size_t>(slot)].Get() : nullptr;
+  m_IconImage->setSprite(sprite);
+  m_IconImage->sceneObject()->SetActive(sprite != nullptr);
 }
 
 void DeckConfirmPageMarkerItem::SetMainDeckImageActive(bool isActive) {
@@ -186,19 +197,39 @@ std::string DeckConfirmPageMarkerItem::Text() const { return m_Text ? m_Text->Ge
 bool DeckConfirmPageMarkerItem::MainDeckOnShown() const { return m_MainDeckOn && m_MainDeckOn->activeSelf(); }
 
 LUMEVA_COMPONENT_DEFINE(DeckConfirmPageMarkerItem, "Tarsk.Scenes.DeckConfirm.DeckConfirmPageMarkerItem", m_Button, m_MainDeck,
-                        m_MainDeckOn, m_Select, m_Text);
+                        m_MainDeckOn, m_Select, m_Text, m_IconImage, m_TypeIcon);
 
 void DeckConfirmPageMarker::CreatePageMarker(int index, int dataCount) {
+  if (fitter) fitter->setEnabled(false);
   m_Count = std::min<int>(dataCount, static_cast<int>(m_Items.size()));
   for (int i = 0; i < static_cast<int>(m_Items.size()); ++i) {
     DeckConfirmPageMarkerItem* item = m_Items[static_cast<std::size_t>(i)].Get();
     if (!item) continue;
     item->sceneObject()->SetActive(i < m_Count);
     if (i >= m_Count) continue;
-    item->Setup(i + 1);
+    item->Setup(i + 1, Tarsk::CARD_TYPE::NONE);
     if (item->Button()) item->Button()->SetOnClick(System::Action<>([this, i] { OnClickPageMarkerItem.Call(i); }));
   }
   SetMarker(index);
+  ScrollToStart();
+}
+
+void DeckConfirmPageMarker::SetMarker(const std::vector<Tarsk::CARD_TYPE>& types) {
+  for (int i = 0; i < m_Count && i < static_cast<int>(types.size()); ++i)
+    if (auto* item = Item(i)) item->Setup(i + 1, types[static_cast<std::size_t>(i)]);
+}
+
+void DeckConfirmPageMarker::SetScrollSize() {
+  if (fitter) fitter->setEnabled(true);
+  ScrollToStart();
+}
+
+void DeckConfirmPageMarker::ScrollToStart() {
+  if (scroll) scroll->setHorizontalNormalizedPosition(0.0f);
+}
+
+void DeckConfirmPageMarker::OnDestroy() {
+  OnClickPageMarkerItem = nullptr;
 }
 
 void DeckConfirmPageMarker::SetMarker(int index) {
@@ -215,7 +246,7 @@ DeckConfirmPageMarkerItem* DeckConfirmPageMarker::Item(int i) const {
   return i >= 0 && i < static_cast<int>(m_Items.size()) ? m_Items[static_cast<std::size_t>(i)].Get() : nullptr;
 }
 
-LUMEVA_COMPONENT_DEFINE(DeckConfirmPageMarker, "Tarsk.Scenes.DeckConfirm.DeckConfirmPageMarker", m_Items);
+LUMEVA_COMPONENT_DEFINE(DeckConfirmPageMarker, "Tarsk.Scenes.DeckConfirm.DeckConfirmPageMarker", scroll, fitter, m_Items);
 
 // --- boost button ----------------------------------------------------------------------------
 

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "engine/controls/ScrollRect.h"
+#include "engine/layout/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
@@ -124,7 +127,10 @@ class DeckConfirmDeckStatus : public Fenlow::FenlowBehaviour {
 
 class DeckConfirmPageMarkerItem : public Fenlow::FenlowBehaviour {
  public:
-  void Setup(int index);
+  // The page number in two digits and the icon of the page's card type (the smile, pure or
+  // cool sprite; hidden for any other type).
+  void Setup(int index, Tarsk::CARD_TYPE type);
+  Engine::Image* IconImage() const { return m_IconImage.Get(); }
   void SetMainDeckImageActive(bool isActive);
   void SetImageActive(bool isActive);
   Tarsk::ButtonEvent* Button() const { return m_Button.Get(); }
@@ -140,6 +146,9 @@ class DeckConfirmPageMarkerItem : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneObject> m_MainDeckOn;
   Engine::Ref<Engine::SceneObject> m_Select;
   Engine::Ref<Tarsk::TextMeshUI> m_Text;
+  Engine::Ref<Engine::Image> m_IconImage;
+  // Smile, pure and cool in that order.
+  std::vector<Engine::Ref<Engine::Sprite>> m_TypeIcon;
   bool m_IsMainDeck = false;
   bool m_IsSelectDeck = false;
 
@@ -147,16 +156,32 @@ class DeckConfirmPageMarkerItem : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(DeckConfirmPageMarkerItem);
 };
 
-// A row of page markers: the template holds the items; the first `dataCount` are used.
+// A row of page markers: the template holds the items; the first `dataCount` are used. In a
+// horizontal scroll view the row is fitted to its items (SetScrollSize, once the screen has
+// come in) and starts at its left end.
 class DeckConfirmPageMarker : public Fenlow::FenlowBehaviour {
  public:
   System::Action<int> OnClickPageMarkerItem;
+  // Leaves the row unfitted and at its start.
   void CreatePageMarker(int index, int dataCount);
+  // Highlights the marker of page `index`.
   void SetMarker(int index);
+  // Marker i shows page i + 1 with the card type types[i].
+  void SetMarker(const std::vector<Tarsk::CARD_TYPE>& types);
   void SetMainDeck(int index);
+  // Fits the row to its items and scrolls it to its start.
+  void SetScrollSize();
   DeckConfirmPageMarkerItem* Item(int i) const;
+  Engine::ScrollRect* Scroll() const { return scroll.Get(); }
+  Engine::ContentSizeFitter* Fitter() const { return fitter.Get(); }
+
+ protected:
+  void OnDestroy() override;
 
  private:
+  void ScrollToStart();
+  Engine::Ref<Engine::ScrollRect> scroll;
+  Engine::Ref<Engine::ContentSizeFitter> fitter;
   std::vector<Engine::Ref<DeckConfirmPageMarkerItem>> m_Items;
   int m_Count = 0;
 
