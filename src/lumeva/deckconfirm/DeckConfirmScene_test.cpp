@@ -8,6 +8,7 @@
 
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "engine/Screen.h"
+#include "engine/templates/SceneTemplate.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "fenlow/time/GameTime.h"
@@ -392,6 +393,42 @@ TEST_F(DeckConfirmTest, TheSongStatusShowsTheLevelBadgeAndTheLivesCardType) {
   EXPECT_FALSE(level->LevelObject(Tarsk::LIVE_LEVEL::EXPERT)->activeSelf());
   for (const auto& [path, type] : icons) EXPECT_FALSE(c->transform()->Find(path)->sceneObject()->activeSelf()) << path;
   EXPECT_EQ(status->ArtistName()->GetText(), "");
+}
+
+// A marker row inside a horizontal scroll view: made unfitted at its start, fitted and put back
+// at its start once the screen has come in; a marker tap names its page.
+TEST_F(DeckConfirmTest, TheMarkerRowStartsAtItsLeftEndAndIsFittedAfterTheEntry) {
+  auto* tmpl = Engine::SceneTemplate::Parse(R"({"name": "Row", "rect": {"sizeDelta": [300, 80]},
+    "components": [{"type": "ScrollRect", "m_Content": "View/Content", "m_Viewport": "View", "m_Vertical": false},
+      {"type": "Tarsk.Scenes.DeckConfirm.DeckConfirmPageMarker", "scroll": ".", "fitter": "View/Content",
+       "m_Items": ["View/Content/Item0", "View/Content/Item1"]}],
+    "children": [{"name": "View", "rect": {"sizeDelta": [300, 80]}, "components": [], "children": [
+      {"name": "Content", "rect": {"sizeDelta": [900, 80]}, "components": [{"type": "ContentSizeFitter"}], "children": [
+        {"name": "Item0", "rect": {"sizeDelta": [60, 60]}, "components": [{"type": "Tarsk.ButtonEvent"},
+          {"type": "Tarsk.Scenes.DeckConfirm.DeckConfirmPageMarkerItem", "m_Button": "View/Content/Item0"}]},
+        {"name": "Item1", "rect": {"sizeDelta": [60, 60]}, "components": [{"type": "Tarsk.ButtonEvent"},
+          {"type": "Tarsk.Scenes.DeckConfirm.DeckConfirmPageMarkerItem", "m_Button": "View/Content/Item1"}]}]}]}]})",
+                                            "marker row");
+  ASSERT_NE(tmpl, nullptr);
+  Engine::SceneObject* row = tmpl->Instantiate(nullptr);
+  auto* marker = row->GetComponent<Lumeva::DeckConfirm::DeckConfirmPageMarker>();
+  ASSERT_TRUE(marker && marker->Scroll() && marker->Fitter());
+  Tick(2);
+  marker->Scroll()->setHorizontalNormalizedPosition(1.0f);
+  ASSERT_GT(marker->Scroll()->horizontalNormalizedPosition(), 0.5f);  // scrolled to the end first
+  marker->CreatePageMarker(1, 2);
+  EXPECT_FALSE(marker->Fitter()->enabled());
+  EXPECT_FLOAT_EQ(marker->Scroll()->horizontalNormalizedPosition(), 0.0f);
+  EXPECT_TRUE(marker->Item(1)->IsSelectDeck());
+  int tapped = -1;
+  marker->OnClickPageMarkerItem = System::Action<int>([&](int page) { tapped = page; });
+  Tick(2);
+  marker->Item(1)->Button()->SimulateClick();
+  EXPECT_EQ(tapped, 1);
+  marker->SetScrollSize();
+  EXPECT_TRUE(marker->Fitter()->enabled());
+  EXPECT_FLOAT_EQ(marker->Scroll()->horizontalNormalizedPosition(), 0.0f);
+  Engine::Object::Destroy(row);
 }
 
 // The guest panel names her centre skill; the status adds what it gives each colour (pink when
