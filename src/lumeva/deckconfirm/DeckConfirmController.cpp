@@ -17,6 +17,7 @@
 #include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngMusicData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/model/EventData.h"
@@ -130,7 +131,7 @@ void DeckConfirmController::Initialized(int focusDeckIndex, int mainDeckIndex, s
   // The event is the live's own only once the first-run tutorial is over.
   DeckEditController::Initialized(focusDeckIndex, mainDeckIndex, Tarsk::TutorialController::IsTutorialDone() ? std::move(eventData) : nullptr,
                                   deckEditDataController);
-  if (m_MusicStatus) m_MusicStatus->Setup(m_LiveData ? &m_LiveData->MusicMst() : nullptr, m_LiveLevel);
+  if (m_MusicStatus) m_MusicStatus->Setup(m_LiveData ? Tarsk::MngMusicData::GetMusicData(m_LiveData->MusicId()) : nullptr, m_LiveLevel);
   SetUseBoostButton();
   // A rehearsal costs nothing: no boost to choose and nothing to skip.
   if (m_UseBoostButton) m_UseBoostButton->sceneObject()->SetActive(m_LiveType != Tarsk::LIVE_TYPE::REHEARSAL);
@@ -261,7 +262,14 @@ void DeckConfirmController::LiveStart(System::Action<> onComplete) {
         const DeckEditData* edit = CurrentDeckEditData();
         const Tarsk::DeckData* deck = edit && edit->DeckData ? edit->DeckData.get() : nullptr;
         if (!Lumeva::LiveUtils::CreateUnmatchedLiveConditionList(m_LiveData.get(), deck).empty()) {
-          Tarsk::TextDialog::Open(this, "LiveConditionConfirmError", {});
+          // The live's conditions and rules, with the message that the deck misses them.
+          if (m_LiveConditionDialog && m_LiveData) {
+            m_LiveConditionDialog->transform()->SetAsLastSibling();
+            m_LiveConditionDialog->OpenConditionConfirmError(*m_LiveData);
+          } else {
+            Engine::Log::Error("deck confirmation: no live condition dialog");
+            Tarsk::TextDialog::Open(this, "LiveConditionConfirmError", {});
+          }
           return done.Call();
         }
         ShowNavigationAndOptionBeforeLive(done, OnChangeSceneEnd);
@@ -447,7 +455,7 @@ void DeckConfirmController::Skip(std::int32_t tickets) {
 LUMEVA_DERIVED_COMPONENT_DEFINE(DeckConfirmController, Lumeva::Scenes::DeckEdit::DeckEditController,
                                 "Tarsk.Scenes.DeckConfirm.DeckConfirmController", m_UseBoostButton, m_UseBoostDialog,
                                 m_AutoPlayButton, m_LiveButton, m_OptionButton, m_GuestButton, m_GuestIcon, m_GuestIconTemplate,
-                                m_GuestIconRoot, m_GuestSkillName, m_GuestSkillInfo, m_MusicStatus, m_StarAssistObj, m_StaminaText,
+                                m_GuestIconRoot, m_GuestSkillName, m_GuestSkillInfo, m_MusicStatus, m_LiveConditionDialog, m_StarAssistObj, m_StaminaText,
                                 m_SkipButton, m_SkipDialogTemplate, m_LiveTypeBonus, m_FooterButtonAnimator);
 
 }  // namespace Tarsk::Scenes::DeckConfirm

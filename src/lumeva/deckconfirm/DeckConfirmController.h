@@ -22,6 +22,7 @@
 #include "lumeva/deckconfirm/DeckConfirmLiveTypeBonus.h"
 #include "lumeva/deckconfirm/DeckConfirmUseBoostDialog.h"
 #include "lumeva/deckconfirm/LiveSkipDialog.h"
+#include "lumeva/deckconfirm/widgets/DeckConfirmLiveConditionDialog.h"
 #include "lumeva/deckconfirm/widgets/DeckConfirmWidgets.h"
 #include "lumeva/deckedit/DeckEditController.h"
 #include "system/Delegate.h"
@@ -100,6 +101,8 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   Lumeva::DeckConfirm::LiveSkipButton* SkipButton() const { return m_SkipButton.Get(); }
   Lumeva::LiveSkipDialog* SkipDialog() const { return m_SkipDialog.Get(); }
   Lumeva::DeckConfirm::DeckConfirmLiveTypeBonus* LiveTypeBonus() const { return m_LiveTypeBonus.Get(); }
+  Lumeva::DeckConfirm::DeckConfirmMusicStatus* MusicStatus() const { return m_MusicStatus.Get(); }
+  Tarsk::DeckConfirmLiveConditionDialog* LiveConditionDialog() const { return m_LiveConditionDialog.Get(); }
   Tarsk::AnimatorPlayerLite* FooterButtonAnimator() const { return m_FooterButtonAnimator.Get(); }
   // The short messages shown, in order.
   const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
@@ -139,6 +142,7 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   Engine::Ref<Tarsk::TextMeshUI> m_GuestSkillName;
   Engine::Ref<Tarsk::TextMeshUI> m_GuestSkillInfo;
   Engine::Ref<Lumeva::DeckConfirm::DeckConfirmMusicStatus> m_MusicStatus;
+  Engine::Ref<Tarsk::DeckConfirmLiveConditionDialog> m_LiveConditionDialog;
   Engine::Ref<Engine::SceneObject> m_StarAssistObj;
   Engine::Ref<Tarsk::TextMeshUI> m_StaminaText;
   Engine::Ref<Lumeva::DeckConfirm::LiveSkipButton> m_SkipButton;

@@ -8,6 +8,7 @@
 
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "engine/Screen.h"
+#include "engine/templates/SceneTemplate.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "fenlow/time/GameTime.h"
@@ -22,6 +23,7 @@
 #include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngLoginData.h"
+#include "tarsk/data/managers/MngMusicData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/managers/testing/MemberManagerTest.h"
@@ -38,6 +40,7 @@
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/mst/home/UserRankMstTable.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
+#include "tarsk/mst/music/LiveConditionMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
@@ -95,6 +98,8 @@ void UseDeckContent() {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(Tarsk::SampleTesting::ReadSource("Mst/group")));
   Tarsk::MngLiveData::Init();
   Tarsk::MngLiveData::CreateWithMst();
+  Tarsk::MngMusicData::Init();
+  Tarsk::MngMusicData::CreateWithMst();
   Tarsk::MngDeckData::Init();
   // The first deck's centre (card 1010) raises the smile of SMILE cards.
   Tarsk::MngDeckData::SetDeckDatas({Deck(1, {101, 102, 103, 104, 110, 106, 107, 108, 109}),
@@ -297,6 +302,133 @@ TEST_F(DeckConfirmTest, AStartedLiveOpensTheLiveSceneWithItsInput) {
   EXPECT_EQ(input->RecommendId, 7u);
   EXPECT_FALSE(input->AutoPlay);
   EXPECT_FALSE(Tarsk::LoadingManager::IsLoadingOn());
+}
+
+std::string TextAt(Engine::Component* root, std::string_view path) {
+  Engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+  auto* text = t ? t->sceneObject()->GetComponent<Tarsk::TextMeshUI>() : nullptr;
+  return text ? text->GetText() : std::string("<none>");
+}
+
+// A deck that misses a condition of the live does not start it: the tap on the live button
+// opens the condition dialog in its error form (the live's song, its conditions, a dash for no
+// rules) and gives input back; once the condition is met the same tap starts the live.
+TEST_F(DeckConfirmTest, TheLiveButtonOnADeckMissingAConditionOpensTheConditionDialog) {
+  const std::string header = "master_live_id,number,detail,type,values,amount,compare_type,master_release_label_id\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveConditionMstTable>(header + "11,1,Player rank 99 or higher,USER_RANK,[],99,2,1\n"));
+  Tarsk::MngLiveData::Init();
+  Tarsk::MngLiveData::CreateWithMst();
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  Tarsk::DeckConfirmLiveConditionDialog* dialog = c->LiveConditionDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->sceneObject()->activeSelf());
+  int sceneCalls = 0;
+  c->OnChangeSceneEnd = System::Action<>([&] { ++sceneCalls; });
+  c->LiveButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened() && Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_TRUE(dialog->IsErrorTextShown());
+  EXPECT_EQ(dialog->ConditionText()->GetText(), "Player rank 99 or higher");
+  EXPECT_EQ(dialog->RuleText()->GetText(), Tarsk::TextMstTable::GetText("Common_Dash"));
+  const auto live = Tarsk::MngLiveData::GetLiveData(11u);
+  ASSERT_NE(live, nullptr);
+  EXPECT_EQ(TextAt(dialog, "Panel/Song/Name"), live->MusicName());
+  EXPECT_EQ(sceneCalls, 0);
+  EXPECT_FALSE(c->IsLiveStart());
+  EXPECT_EQ(Count("live_start"), 0);
+  // Its close button closes it; the plain form hides the message.
+  ASSERT_NE(dialog->EscapeButton(), nullptr);
+  Tick(2);  // a frame after it opened, as a finger comes
+  dialog->EscapeButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return !dialog->sceneObject()->activeSelf(); }));
+  dialog->Open(*live);
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  EXPECT_FALSE(dialog->IsErrorTextShown());
+  dialog->Close();
+  ASSERT_TRUE(RunUntil([&] { return !dialog->sceneObject()->activeSelf() && Tarsk::InputManager::LockCount() == 0; }));
+
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveConditionMstTable>(header + "11,1,Player rank 99 or lower,USER_RANK,[],99,3,1\n"));
+  Tarsk::MngLiveData::Init();
+  Tarsk::MngLiveData::CreateWithMst();
+  c = Open();
+  ASSERT_NE(c, nullptr);
+  sceneCalls = 0;
+  c->OnChangeSceneEnd = System::Action<>([&] { ++sceneCalls; });
+  c->LiveButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return sceneCalls == 1; }));
+  EXPECT_FALSE(c->LiveConditionDialog()->sceneObject()->activeSelf());
+}
+
+// The song header: the song's name from its data node, the badge of the chosen level with the
+// level's name, the icon of the live's card type; HideObjects takes all of it away.
+TEST_F(DeckConfirmTest, TheSongStatusShowsTheLevelBadgeAndTheLivesCardType) {
+  DeckConfirmController* c = Open(DeckConfirmScene::CreateInput(Tarsk::LIVE_TYPE::FREE, 11, Tarsk::LIVE_LEVEL::EXPERT, 0, Guest(), 7,
+                                                                false, false));
+  ASSERT_NE(c, nullptr);
+  auto* status = c->MusicStatus();
+  ASSERT_NE(status, nullptr);
+  auto* level = status->DiffcultyLevel();
+  ASSERT_NE(level, nullptr);
+  const auto live = Tarsk::MngLiveData::GetLiveData(11u);
+  const auto song = Tarsk::MngMusicData::GetMusicData(live->MusicId());
+  ASSERT_NE(song, nullptr);
+  ASSERT_NE(song->DefaultLiveMst(), nullptr);
+  EXPECT_EQ(TextAt(c, "Music/Name"), song->MusicName());
+  EXPECT_EQ(status->ArtistName()->GetText(), song->Artist());
+  EXPECT_EQ(level->DummyText()->GetText(), "EXPERT");
+  for (const auto l : {Tarsk::LIVE_LEVEL::NORMAL, Tarsk::LIVE_LEVEL::HARD, Tarsk::LIVE_LEVEL::EXPERT, Tarsk::LIVE_LEVEL::MASTER}) {
+    ASSERT_NE(level->LevelObject(l), nullptr);
+    EXPECT_EQ(level->LevelObject(l)->activeSelf(), l == Tarsk::LIVE_LEVEL::EXPERT);
+  }
+  const std::pair<const char*, Tarsk::CARD_TYPE> icons[] = {
+      {"Music/Types/SMILE", Tarsk::CARD_TYPE::SMILE}, {"Music/Types/PURE", Tarsk::CARD_TYPE::PURE}, {"Music/Types/COOL", Tarsk::CARD_TYPE::COOL}};
+  for (const auto& [path, type] : icons) {
+    Engine::Transform* icon = c->transform()->Find(path);
+    ASSERT_NE(icon, nullptr) << path;
+    EXPECT_EQ(icon->sceneObject()->activeSelf(), type == song->DefaultLiveMst()->Type()) << path;
+  }
+  status->HideObjects();
+  EXPECT_FALSE(level->sceneObject()->activeSelf());
+  EXPECT_EQ(level->DummyText()->GetText(), "");
+  EXPECT_FALSE(level->LevelObject(Tarsk::LIVE_LEVEL::EXPERT)->activeSelf());
+  for (const auto& [path, type] : icons) EXPECT_FALSE(c->transform()->Find(path)->sceneObject()->activeSelf()) << path;
+  EXPECT_EQ(status->ArtistName()->GetText(), "");
+}
+
+// A marker row inside a horizontal scroll view: made unfitted at its start, fitted and put back
+// at its start once the screen has come in; a marker tap names its page.
+TEST_F(DeckConfirmTest, TheMarkerRowStartsAtItsLeftEndAndIsFittedAfterTheEntry) {
+  auto* tmpl = Engine::SceneTemplate::Parse(R"({"name": "Row", "rect": {"sizeDelta": [300, 80]},
+    "components": [{"type": "ScrollRect", "m_Content": "View/Content", "m_Viewport": "View", "m_Vertical": false},
+      {"type": "Tarsk.Scenes.DeckConfirm.DeckConfirmPageMarker", "scroll": ".", "fitter": "View/Content",
+       "m_Items": ["View/Content/Item0", "View/Content/Item1"]}],
+    "children": [{"name": "View", "rect": {"sizeDelta": [300, 80]}, "components": [], "children": [
+      {"name": "Content", "rect": {"sizeDelta": [900, 80]}, "components": [{"type": "ContentSizeFitter"}], "children": [
+        {"name": "Item0", "rect": {"sizeDelta": [60, 60]}, "components": [{"type": "Tarsk.ButtonEvent"},
+          {"type": "Tarsk.Scenes.DeckConfirm.DeckConfirmPageMarkerItem", "m_Button": "View/Content/Item0"}]},
+        {"name": "Item1", "rect": {"sizeDelta": [60, 60]}, "components": [{"type": "Tarsk.ButtonEvent"},
+          {"type": "Tarsk.Scenes.DeckConfirm.DeckConfirmPageMarkerItem", "m_Button": "View/Content/Item1"}]}]}]}]})",
+                                            "marker row");
+  ASSERT_NE(tmpl, nullptr);
+  Engine::SceneObject* row = tmpl->Instantiate(nullptr);
+  auto* marker = row->GetComponent<Lumeva::DeckConfirm::DeckConfirmPageMarker>();
+  ASSERT_TRUE(marker && marker->Scroll() && marker->Fitter());
+  Tick(2);
+  marker->Scroll()->setHorizontalNormalizedPosition(1.0f);
+  ASSERT_GT(marker->Scroll()->horizontalNormalizedPosition(), 0.5f);  // scrolled to the end first
+  marker->CreatePageMarker(1, 2);
+  EXPECT_FALSE(marker->Fitter()->enabled());
+  EXPECT_FLOAT_EQ(marker->Scroll()->horizontalNormalizedPosition(), 0.0f);
+  EXPECT_TRUE(marker->Item(1)->IsSelectDeck());
+  int tapped = -1;
+  marker->OnClickPageMarkerItem = System::Action<int>([&](int page) { tapped = page; });
+  Tick(2);
+  marker->Item(1)->Button()->SimulateClick();
+  EXPECT_EQ(tapped, 1);
+  marker->SetScrollSize();
+  EXPECT_TRUE(marker->Fitter()->enabled());
+  EXPECT_FLOAT_EQ(marker->Scroll()->horizontalNormalizedPosition(), 0.0f);
+  Engine::Object::Destroy(row);
 }
 
 // The guest panel names her centre skill; the status adds what it gives each colour (pink when

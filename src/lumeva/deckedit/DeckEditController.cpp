@@ -64,7 +64,10 @@ void DeckEditController::EnterAnim() {
         if (!alive.expired()) OnEnterNotice();
       },
       [this, alive] {
-        if (!alive.expired()) Tarsk::InputManager::Unlock(std::exchange(m_EnterLock, nullptr));
+        if (alive.expired()) return;
+        // The marker row is fitted once the frame is in.
+        if (m_PageMarker) m_PageMarker->SetScrollSize();
+        Tarsk::InputManager::Unlock(std::exchange(m_EnterLock, nullptr));
       });
 }
 
@@ -233,13 +236,7 @@ void DeckEditController::SetDeckPageMarker() {
     if (leader == 0) continue;
     if (const auto card = Tarsk::MngCardData::GetCardDataByUniqueId(leader)) m_PageMarkerTypes[static_cast<std::size_t>(i)] = card->CardMst().Type();
   }
-  for (std::size_t i = 0; i < m_PageMarkerTypeIcons.size(); ++i) {
-    Tarsk::DataNode::CardType* icon = m_PageMarkerTypeIcons[i].Get();
-    if (!icon) continue;
-    const Tarsk::CARD_TYPE type = i < m_PageMarkerTypes.size() ? m_PageMarkerTypes[i] : Tarsk::CARD_TYPE::NONE;
-    icon->sceneObject()->SetActive(type != Tarsk::CARD_TYPE::NONE);
-    if (type != Tarsk::CARD_TYPE::NONE) icon->OnReceive(type, nullptr);
-  }
+  if (m_PageMarker) m_PageMarker->SetMarker(m_PageMarkerTypes);
 }
 
 void DeckEditController::SetMainDeck() {
@@ -535,6 +532,6 @@ LUMEVA_COMPONENT_DEFINE(DeckEditController, "Lumeva.Scenes.DeckEdit.DeckEditCont
                         m_TotalParamButton, m_DeckStatus, m_EventBonusMessage, m_RecommendEditController, m_UnitNameDialog,
                         m_TotalParamDetailDialog, m_LiveStartWarningObj, m_PositionEditParts, m_PositionEditHideObj,
                         m_MemberSettingObj, m_DeckNameCharacterLimit, m_Animation, m_ArrowAnimator, m_RightButtonAnimator,
-                        m_DeckNumberText, m_PageMarkerTypeIcons);
+                        m_DeckNumberText);
 
 }  // namespace Lumeva::Scenes::DeckEdit

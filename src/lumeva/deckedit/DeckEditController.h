@@ -166,7 +166,6 @@ class DeckEditController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::AnimatorPlayerLite> m_RightButtonAnimator;
   // The deck number chip of the shown deck, and one leader type icon per page marker.
   Engine::Ref<Tarsk::TextMeshUI> m_DeckNumberText;
-  std::vector<Engine::Ref<Tarsk::DataNode::CardType>> m_PageMarkerTypeIcons;
   std::vector<Engine::Ref<Engine::SceneObject>> m_PositionEditHideObj;
   std::vector<Engine::Ref<Engine::SceneObject>> m_MemberSettingObj;
   std::int32_t m_DeckNameCharacterLimit = 16;

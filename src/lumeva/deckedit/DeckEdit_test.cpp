@@ -482,6 +482,18 @@ TEST_F(DeckEditPeerTest, FlicksWrapAroundArrowsStopAtTheEndsAndTheShownPageIsKep
   ASSERT_TRUE(c->DeckCards()[4]);
   EXPECT_EQ(c->PageMarkerTypes()[0], c->DeckCards()[4]->CardMst().Type());
   EXPECT_EQ(c->PageMarkerTypes()[9], Tarsk::CARD_TYPE::NONE);
+  // The markers show them: the type's sprite on the first, no icon on the last, which reads 10.
+  auto* first = c->PageMarker()->Item(0);
+  auto* last = c->PageMarker()->Item(9);
+  ASSERT_TRUE(first && last && first->IconImage() && last->IconImage());
+  EXPECT_EQ(first->Text(), "01");
+  EXPECT_EQ(last->Text(), "10");
+  EXPECT_TRUE(first->IconImage()->sceneObject()->activeSelf());
+  ASSERT_NE(first->IconImage()->sprite(), nullptr);
+  const int slot = static_cast<int>(c->PageMarkerTypes()[0]) - static_cast<int>(Tarsk::CARD_TYPE::SMILE);
+  EXPECT_NE(first->IconImage()->sprite()->name().find("type_" + std::to_string(slot + 1)), std::string::npos)
+      << first->IconImage()->sprite()->name();
+  EXPECT_FALSE(last->IconImage()->sceneObject()->activeSelf());
   c->OnClickReset();
   Tick(3);
   EXPECT_FALSE(c->CurrentDeckEditData()->IsChanged());

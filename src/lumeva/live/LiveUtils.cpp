@@ -99,26 +99,26 @@ std::int32_t LiveUtils::CalculateBaseScorePerNote(std::int32_t totalStatus, std:
 std::int32_t LiveUtils::EstimatePerfectScore(std::optional<float> levelScoreCoeff, std::optional<float> perfectScoreCoeff,
                                              std::vector<ComboTier> tiers, std::int32_t totalStatus,
                                              const NoteData& chart) {
-  using Scenes::Live::StatusSystem::LiveComboControl;
   const std::size_t rows = chart.NoteList().size();
   if (!levelScoreCoeff || rows < 2) return 0;
-  std::vector<LiveComboControl::Tier> list;
-  for (const ComboTier& t : tiers) list.push_back({t.comboNum, t.scoreUpRate});
-  const auto combo = LiveComboControl::MakeComboData(std::move(list));
+  std::stable_sort(tiers.begin(), tiers.end(), [](const ComboTier& a, const ComboTier& b) { return a.comboNum < b.comboNum; });
   const float base = static_cast<float>(CalculateBaseScorePerNote(totalStatus, 0, 0));
   const float c = *levelScoreCoeff * base * perfectScoreCoeff.value_or(1.0f);
-  std::size_t tier = 0;
+  // The tiers form a queue; the first is current. At each combo count that has reached the
+  // current tier's own combo number the next tier of the queue becomes current (one a note),
+  // so a tier's rate already applies from the combo number of the tier before it. Without a
+  // tier there is no bonus.
+  std::size_t next = 1;
+  float rate = tiers.empty() ? 0.0f : tiers.front().scoreUpRate;
+  std::int32_t currentComboNum = tiers.empty() ? 0 : tiers.front().comboNum;
   std::int64_t sum = 0;
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
   for (std::size_t i = 1; i < rows; ++i) {
-    // The tier the live's combo control is in at the i-th combo: it moves on once the count
-    // reaches the current tier's next threshold. (Comparing the count with the current
-    // tier's own combo number would take each tier's rate one tier early and estimate more
-    // than an all-PERFECT play scores.)
-    if (tier < combo.size() && !combo[tier].IsMaxCombo() && tier + 1 < combo.size() &&
-        static_cast<std::int64_t>(i) >= combo[tier].NextComboNum)
-      ++tier;
-    const float rate = combo.empty() ? 0.0f : combo[tier].ScoreUpRate;
+    if (next < tiers.size() && static_cast<std::int64_t>(i) >= currentComboNum) {
+      rate = tiers[next].scoreUpRate;
+      currentComboNum = tiers[next].comboNum;
+      ++next;
+    }
     const double v = std::ceil(static_cast<double>(c * (1.0f + rate)));
     if (std::isfinite(v)) sum += static_cast<std::int64_t>(std::clamp(v, 0.0, static_cast<double>(kMax)));
     if (sum >= kMax) return static_cast<std::int32_t>(kMax);

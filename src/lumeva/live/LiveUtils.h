@@ -80,8 +80,10 @@ struct LiveUtils {
   };
   // Score of an all-PERFECT play of `chart` (rows from 1 on): the base per note of
   // `totalStatus` times the level's and the PERFECT row's coefficients (1 without the row),
-  // with the combo tier that the live's combo control is in at each note. 0 without a level
-  // row or played rows; saturates at the largest int.
+  // each note with the rate of its combo tier: the tiers, ordered by combo number, are taken
+  // one a note once the count reaches the current tier's own combo number (with tiers at 0,
+  // 50 and 100, notes 1-49 take the rate at 50 and notes from 50 on the rate at 100). 0
+  // without a level row or played rows; saturates at the largest int.
   static std::int32_t EstimatePerfectScore(std::optional<float> levelScoreCoeff, std::optional<float> perfectScoreCoeff,
                                            std::vector<ComboTier> tiers, std::int32_t totalStatus, const NoteData& chart);
   // The same from the live's level row, the PERFECT judgement row and the combo table.

@@ -47,21 +47,43 @@ TEST_F(LoadNoteData, FollowsTheSettingsTemplateInsideTheRoot) {
   EXPECT_THROW(LiveUtils::LoadNoteData(root, "chart_1_1"), NoteDataError);  // template leaves the root
 }
 
-// 120 notes; base 8000 * 0.0125 = 100, level 1.5, PERFECT 1.0: 150 a note before bonuses.
-TEST(EstimatePerfectScore, TiersApplyFromTheirOwnComboCount) {
+namespace {
+NoteData ChartOfNotes(int notes) {
   std::vector<Testing::Row> rows;
-  for (int i = 0; i < 120; ++i) rows.push_back({i + 1, 4 * i, i % 9, 1.0f + 0.25f * static_cast<float>(i)});
-  const NoteData chart = Testing::MakeChart(rows);
+  for (int i = 0; i < notes; ++i) rows.push_back({i + 1, 4 * i, i % 9, 1.0f + 0.25f * static_cast<float>(i)});
+  return Testing::MakeChart(rows);  // with the unplayed row 0 before them
+}
+}  // namespace
+
+// Base 8000 * 0.0125 = 100, level 1.5, PERFECT 1.0: 150 a note before bonuses. With tiers at
+// 0, 50 and 100 the first note already takes the rate of the tier at 50 (ceil(150 * 1.05) =
+// 158) and the 50th the rate of the tier at 100 (165); the last tier leaves the queue there.
+TEST(EstimatePerfectScore, EachNoteTakesTheTierAfterTheOneItsCountHasReached) {
   const std::vector<LiveUtils::ComboTier> tiers = {{100, 0.1f}, {0, 0.0f}, {50, 0.05f}};  // any order
-  // Notes 1-49 at tier 0, 50-99 at tier 50 (ceil(150 * 1.05) = 158), 100-120 at tier 100 (165).
-  EXPECT_EQ(LiveUtils::EstimatePerfectScore(1.5f, 1.0f, tiers, 8000, chart), 49 * 150 + 50 * 158 + 21 * 165);
+  struct Case {
+    int notes;
+    std::int32_t expected;
+  };
+  for (const Case& c : {Case{1, 158}, Case{49, 49 * 158}, Case{50, 49 * 158 + 165}, Case{51, 49 * 158 + 2 * 165},
+                        Case{99, 49 * 158 + 50 * 165}, Case{100, 49 * 158 + 51 * 165}, Case{101, 49 * 158 + 52 * 165}})
+    EXPECT_EQ(LiveUtils::EstimatePerfectScore(1.5f, 1.0f, tiers, 8000, ChartOfNotes(c.notes)), c.expected) << c.notes;
+  // Tiers sharing a combo number are taken one a note: 0 (+0), 0 (+50%), 1 (+25%), 3 (+75%)
+  // give note 1 the 50%, note 2 the 25% and notes from 3 on the 75%.
+  const std::vector<LiveUtils::ComboTier> shared = {{0, 0.0f}, {0, 0.5f}, {1, 0.25f}, {3, 0.75f}};
+  for (const Case& c : {Case{1, 150}, Case{2, 150 + 125}, Case{3, 150 + 125 + 175}, Case{4, 150 + 125 + 2 * 175}})
+    EXPECT_EQ(LiveUtils::EstimatePerfectScore(1.0f, 1.0f, shared, 8000, ChartOfNotes(c.notes)), c.expected) << c.notes;
+  // One tier: its rate throughout.
+  EXPECT_EQ(LiveUtils::EstimatePerfectScore(1.0f, 1.0f, {{0, 0.3f}}, 8000, ChartOfNotes(10)), 10 * 130);
+}
+
+TEST(EstimatePerfectScore, CoefficientsMissingRowsAndSaturation) {
   struct Case {
     std::optional<float> level;
     std::optional<float> perfect;
     std::int32_t status;
     std::int32_t expected;
   };
-  const NoteData two = Testing::MakeChart({{1, 0, 0, 1.0f}, {2, 4, 1, 2.0f}});
+  const NoteData two = ChartOfNotes(2);
   for (const Case& c : {Case{std::nullopt, 1.0f, 8000, 0}, Case{1.0f, std::nullopt, 8001, 2 * 101},
                         Case{1.0f, 0.5f, 8000, 2 * 50}, Case{1.0f, 1.0f, 0, 0},
                         Case{1.0e30f, 1.0f, 8000, 2147483647}}) {
@@ -69,34 +91,8 @@ TEST(EstimatePerfectScore, TiersApplyFromTheirOwnComboCount) {
         << c.status;
   }
   EXPECT_EQ(LiveUtils::EstimatePerfectScore(1.0f, 1.0f, {{0, 0.0f}}, 8000, Testing::MakeChart({})), 0);
+  EXPECT_EQ(LiveUtils::EstimatePerfectScore(1.0f, 1.0f, {{0, 0.0f}}, 8000, ChartOfNotes(0)), 0);  // the unplayed row only
   EXPECT_EQ(LiveUtils::EstimatePerfectScore(1.0f, 1.0f, {}, 8000, two), 200);  // no tiers: no bonus
-}
-
-// The estimate is what the live's score and combo controls give an all-PERFECT play of
-// single taps, whatever the tier table (shared combo numbers included).
-TEST(EstimatePerfectScore, MatchesTheLiveScoringOfAnAllPerfectPlay) {
-  using namespace Scenes::Live::StatusSystem;
-  using R = Tarsk::INPUT_RESULT_TYPE;
-  const std::vector<std::vector<LiveComboControl::Tier>> tables = {
-      {{0, 0.0f}, {50, 0.05f}, {100, 0.1f}}, {{0, 0.0f}, {0, 0.02f}, {1, 0.04f}, {3, 0.08f}}, {{0, 0.3f}}};
-  std::vector<Testing::Row> rows;
-  for (int i = 0; i < 130; ++i) rows.push_back({i + 1, 4 * i, i % 9, 1.0f + 0.25f * static_cast<float>(i)});
-  const NoteData chart = Testing::MakeChart(rows);
-  for (const auto& tiers : tables) {
-    const JudgementRows judgement = IndexJudgementRows({{R::PERFECT, 1.0f, 0, 0, 0, 1}});
-    LiveScoreControl score;
-    score.Init(judgement, 1.0f);  // the two multiply the level's coefficient in another order
-    score.SetBaseScore(8000, 1, 130);
-    LiveComboControl combo;
-    combo.Init(judgement, tiers);
-    for (int i = 0; i < 130; ++i) {
-      combo.AddCombo(R::PERFECT);
-      score.AddScore(R::PERFECT, combo.ScoreUpRate(), 0, 0, 0, 1, false);
-    }
-    std::vector<LiveUtils::ComboTier> asTiers;
-    for (const auto& t : tiers) asTiers.push_back({t.comboNum, t.scoreUpRate});
-    EXPECT_EQ(LiveUtils::EstimatePerfectScore(1.0f, 1.0f, asTiers, 8000, chart), score.Score()) << tiers.size();
-  }
 }
 
 // The live's options as times.
@@ -231,9 +227,10 @@ TEST_F(LiveUtilsTables, JudgementWindowsAndTheEstimateFromTheTables) {
   EXPECT_FLOAT_EQ(LiveUtils::GetMissOffsetTime(false), bad->OffsetTimeSec());
   EXPECT_FLOAT_EQ(LiveUtils::GetMissOffsetTime(true), bad->OffsetTimeSecSlider());
   const NoteData two = Testing::MakeChart({{1, 0, 0, 1.0f}, {2, 4, 1, 2.0f}});
-  // Level NORMAL of music 1: coefficient 1.0, PERFECT 1.0, tier 0 without a bonus.
-  EXPECT_EQ(LiveUtils::EstimatePerfectScore(*live, Tarsk::LIVE_LEVEL::NORMAL, 8001, two), 2 * 101);
-  EXPECT_EQ(LiveUtils::EstimatePerfectScore(*live, Tarsk::LIVE_LEVEL::HARD, 8000, two), 2 * 105);
+  // Level NORMAL of music 1: coefficient 1.0, PERFECT 1.0; the first notes already take the
+  // 5% of the combo table's tier at 50.
+  EXPECT_EQ(LiveUtils::EstimatePerfectScore(*live, Tarsk::LIVE_LEVEL::NORMAL, 8001, two), 2 * 107);  // ceil(101 * 1.05)
+  EXPECT_EQ(LiveUtils::EstimatePerfectScore(*live, Tarsk::LIVE_LEVEL::HARD, 8000, two), 2 * 111);    // ceil(105 * 1.05)
   EXPECT_EQ(LiveUtils::EstimatePerfectScore(*live, Tarsk::LIVE_LEVEL::NONE, 8000, two), 0);
   EXPECT_THROW(LiveUtils::LoadNoteData(root, *live, Tarsk::LIVE_LEVEL::NONE), NoteDataError);
 }

@@ -13,6 +13,7 @@
 #include "lumeva/shop/scene/StaminaChargeScene.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngMusicData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/StaminaUtils.h"
@@ -60,7 +61,7 @@ bool LiveRestartDialog::IsEventLiveOf(const Tarsk::EventData& event, std::uint32
 // --- one song --------------------------------------------------------------------------------
 
 void LiveRestartMusicContent::Setup(const Tarsk::MusicMst& music, Tarsk::LIVE_LEVEL level, std::int32_t levelNumber) {
-  if (musicStatus) musicStatus->Setup(&music, level);
+  if (musicStatus) musicStatus->Setup(Tarsk::MngMusicData::GetMusicData(music.Id()), level, levelNumber);
   if (musicNameTextScroll) musicNameTextScroll->SetText(OneLine(music.Name()));
   if (artistNameTextScroll) artistNameTextScroll->SetText(OneLine(music.Artist()));
   if (levelNumberText) levelNumberText->SetText(levelNumber);

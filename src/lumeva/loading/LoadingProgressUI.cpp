@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Animator.h"
 #include "engine/Log.h"
 #include "engine/Renderers.h"
 #include "engine/Time.h"
@@ -25,12 +26,18 @@ Sources& Src() {
 }
 const System::StaticReset s_loadingProgressUIReset([] { Src() = Sources{}; });
 
-std::uint32_t PickRandomChara() {
-  const auto members = Tarsk::CharacterMstTable::GetMainGroupMembers();
-  if (members.empty()) return 0;
-  static std::mt19937 random{std::random_device{}()};
-  std::uniform_int_distribution<std::size_t> pick(0, members.size() - 1);
-  return members[pick(random)]->Id();
+// Whether state `index` of `player` sends the end notice, so that waiting for it ends.
+bool SendsEnd(const Tarsk::AnimatorPlayerLite* player, int index) {
+  if (!Engine::IsAlive(player) || !player->isActiveAndEnabled()) return false;
+  const auto* info = player->StateAt(index);
+  const Engine::Animator* animator = player->animator();
+  if (info == nullptr || animator == nullptr || !animator->isActiveAndEnabled() || !animator->controller()) return false;
+  for (const auto& layer : animator->controller()->layers())
+    for (const auto& state : layer.states)
+      if (state.name == info->m_StateName)
+        for (const auto& e : state.events)
+          if (e.functionName == "AnimationEvent_NotifyEnd") return true;
+  return false;
 }
 
 void SetActive(Tarsk::AnimatorPlayerLite* variant, bool active) {
@@ -42,6 +49,14 @@ void SetActive(Tarsk::AnimatorPlayerLite* variant, bool active) {
 // ---- NowLoadingUI ----
 
 void NowLoadingUI::SetCharaPicker(CharaPicker picker) { Src().picker = std::move(picker); }
+
+std::uint32_t NowLoadingUI::PickFigureCharacter() {
+  const auto characters = Tarsk::CharacterMstTable::GetFigureCharacters();
+  if (characters.empty()) return 0;
+  static std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> pick(0, characters.size() - 1);
+  return characters[pick(random)]->Id();
+}
 
 void NowLoadingUI::SetDisp(bool isDisp) {
   if (sceneObject()->activeSelf() == isDisp) return;
@@ -71,9 +86,15 @@ void NowLoadingUI::SetInvalidCharaDisp(bool invalid) {
 }
 
 void NowLoadingUI::UseVariant(Tarsk::AnimatorPlayerLite* variant) {
+  const bool changed = m_animatorPlayer.Get() != variant;
   m_animatorPlayer = variant;
   SetActive(m_firstAnimatorPlayer.Get(), variant == m_firstAnimatorPlayer.Get());
   SetActive(m_charaAnimatorPlayer.Get(), variant == m_charaAnimatorPlayer.Get());
+  if (!changed || !variant) return;
+  // The phase goes on in the new variant (the one put away sends no end any more).
+  if (m_animState == AnimState::In) PlayInPhase();
+  else if (m_animState == AnimState::Out) PlayOutPhase();
+  else if (m_animState == AnimState::Loop) variant->Play(kLoopState);
 }
 
 void NowLoadingUI::SetChara(System::Action<> onComplete) {
@@ -83,7 +104,7 @@ void NowLoadingUI::SetChara(System::Action<> onComplete) {
     if (!m_sdCharacter && m_firstAnimatorPlayer && !m_animatorPlayer) UseVariant(m_firstAnimatorPlayer.Get());
     return onComplete.Call();
   }
-  const std::uint32_t charaId = Src().picker ? Src().picker() : PickRandomChara();
+  const std::uint32_t charaId = Src().picker ? Src().picker() : PickFigureCharacter();
   m_charaLoading = true;
   const int run = ++m_loadRun;
   Engine::Ref<NowLoadingUI> self(this);
@@ -95,9 +116,19 @@ void NowLoadingUI::SetChara(System::Action<> onComplete) {
   }));
 }
 
-void NowLoadingUI::SetVariantAlpha(float alpha) {
-  if (!m_animatorPlayer) return;
-  if (auto* group = m_animatorPlayer->sceneObject()->GetComponent<Engine::CanvasGroup>()) group->setAlpha(alpha);
+void NowLoadingUI::PlayPhase(int state, System::Action<> onEnd) {
+  const int run = ++m_phaseRun;
+  Engine::Ref<NowLoadingUI> self(this);
+  System::Action<> ended([self, run, onEnd] {
+    if (self && self->m_phaseRun == run) onEnd.Call();
+  });
+  Tarsk::AnimatorPlayerLite* player = m_animatorPlayer.Get();
+  if (!SendsEnd(player, state)) {
+    if (player) player->Play(state);
+    return ended.Call();
+  }
+  player->NotifyEndOnce = ended;
+  player->Play(state);
 }
 
 void NowLoadingUI::PlayIn() {
@@ -109,17 +140,29 @@ void NowLoadingUI::PlayIn() {
   }
   if (m_animState == AnimState::In || m_animState == AnimState::Loop) return;
   m_animState = AnimState::In;
-  m_phaseTime = 0;
   m_animatorPlayer->sceneObject()->SetActive(true);
-  m_animatorPlayer->Play(1);
-  SetVariantAlpha(0);
   if (m_sdCharacter && m_sdCharacter->isActiveAndEnabled()) m_sdCharacter->PlayAnimeRandom();
+  PlayInPhase();
+}
+
+void NowLoadingUI::PlayInPhase() {
+  PlayPhase(kInState, System::Action<>([self = Engine::Ref<NowLoadingUI>(this)] {
+    if (self && self->m_animState == AnimState::In) self->PlayLoop();
+  }));
+}
+
+void NowLoadingUI::PlayOutPhase() {
+  PlayPhase(kOutState, System::Action<>([self = Engine::Ref<NowLoadingUI>(this)] {
+    if (self && self->m_animState == AnimState::Out) self->EndOut();
+  }));
 }
 
 void NowLoadingUI::PlayLoop() {
   m_animState = AnimState::Loop;
-  SetVariantAlpha(1);
-  if (m_animatorPlayer) m_animatorPlayer->Play(0);
+  ++m_phaseRun;
+  if (m_animatorPlayer) m_animatorPlayer->Play(kLoopState);
+  // A hide asked for during the in phase goes on now.
+  if (m_outWaiting) Update();
 }
 
 void NowLoadingUI::PlayOut() {
@@ -137,28 +180,16 @@ void NowLoadingUI::PlayOut() {
 void NowLoadingUI::EndOut() {
   m_animState = AnimState::None;
   m_outWaiting = false;
+  ++m_phaseRun;
   sceneObject()->SetActive(false);
   if (m_sdCharacter) m_sdCharacter->ResetImage();
 }
 
 void NowLoadingUI::Update() {
-  const float dt = Engine::Time::deltaTime();
-  if (m_outWaiting && m_animState == AnimState::Loop) {
-    m_outWaiting = false;
-    m_animState = AnimState::Out;
-    m_phaseTime = 0;
-    if (m_animatorPlayer) m_animatorPlayer->Play(2);
-    return;
-  }
-  if (m_animState == AnimState::In) {
-    m_phaseTime += dt;
-    SetVariantAlpha(std::min(m_phaseTime / kPhaseSeconds, 1.0f));
-    if (m_phaseTime >= kPhaseSeconds) PlayLoop();
-  } else if (m_animState == AnimState::Out) {
-    m_phaseTime += dt;
-    SetVariantAlpha(std::max(1.0f - m_phaseTime / kPhaseSeconds, 0.0f));
-    if (m_phaseTime >= kPhaseSeconds) EndOut();
-  }
+  if (!m_outWaiting || m_animState != AnimState::Loop) return;
+  m_outWaiting = false;
+  m_animState = AnimState::Out;
+  PlayOutPhase();
 }
 
 // ---- NowLoadingAnimation ----

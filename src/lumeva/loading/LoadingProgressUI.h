@@ -31,12 +31,15 @@ namespace Lumeva {
 class NowLoadingUI : public Fenlow::FenlowBehaviour {
  public:
   enum class AnimState { In = 0, Loop = 1, Out = 2, None = 3 };
-  // Length of the in and out phases (seconds) when a variant has no animator of its own.
-  static constexpr float kPhaseSeconds = 0.25f;
-  // The character the indicator shows: by default a random available main-group member (0
-  // when there is none).
+  // The variants' animator states: loop, in, out. The in and out phases last as long as
+  // their states and end at the states' end notices; a state that sends none ends at once.
+  static constexpr int kLoopState = 0, kInState = 1, kOutState = 2;
+  // The character the indicator shows: by default PickFigureCharacter.
   using CharaPicker = System::Func<std::uint32_t>;
   static void SetCharaPicker(CharaPicker picker);
+  // A random character available by its release label and not of the OTHER band category; 0
+  // when there is none.
+  static std::uint32_t PickFigureCharacter();
 
   void SetDisp(bool isDisp);
   void SetDispProgress(bool isDisp);
@@ -59,7 +62,11 @@ class NowLoadingUI : public Fenlow::FenlowBehaviour {
   void PlayLoop();
   void PlayOut();
   void EndOut();
-  void SetVariantAlpha(float alpha);
+  // Plays `state` of the variant in use and calls `onEnd` at its end notice (at once when
+  // the state sends none); a later phase drops the call of an earlier one.
+  void PlayPhase(int state, System::Action<> onEnd);
+  void PlayInPhase();
+  void PlayOutPhase();
 
   Engine::Ref<Engine::Image> m_progressBarUI;
   Engine::Ref<Engine::SceneObject> m_progressGaugeRoot;
@@ -70,7 +77,7 @@ class NowLoadingUI : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::AnimatorPlayerLite> m_animatorPlayer;
   AnimState m_animState = AnimState::None;
   bool m_outWaiting = false;  // the pending wait of the out phase
-  float m_phaseTime = 0;
+  int m_phaseRun = 0;          // raised by every phase, so the end of an older one is dropped
   bool m_charaLoading = false;
   bool m_isInvalidCharaDisp = false;
   int m_loadRun = 0;  // raised by every character load, so a late answer of an older one is dropped

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "engine/Screen.h"
@@ -11,6 +13,7 @@
 #include "system/Statics.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/story/ComicMstTable.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -150,6 +153,83 @@ TEST_F(NowLoadingTest, AHideDuringTheInPhaseWaitsForTheLoopAndADisableRequestKee
   LoadingProgressUI::IsEnablePortrait(true);
   EXPECT_NE(LoadingProgressUI::Instance()->CurrentLoadingUI(), ui);
   LoadingProgressUI::IsEnablePortrait(false);
+}
+
+// The indicator made from its template with the template's text edited first.
+class NowLoadingPhaseTest : public Testing::DialogTest {
+ protected:
+  void TearDown() override {
+    System::Statics::ResetAll();
+    DialogTest::TearDown();
+  }
+  NowLoadingUI* Make(std::function<void(std::string&)> edit) {
+    UseLoadingContent();
+    auto folder = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT);
+    Engine::SceneTemplate::SetSource([folder, edit](const std::string& path) {
+      auto bytes = folder(path);
+      if (!bytes || path != LoadingProgressUI::kTemplate) return bytes;
+      std::string text(bytes->begin(), bytes->end());
+      edit(text);
+      return std::optional<std::vector<std::uint8_t>>(std::vector<std::uint8_t>(text.begin(), text.end()));
+    });
+    Tarsk::LoadingManager::Init();
+    LoadingProgressUI::Init();
+    LoadingProgressUI::Create();
+    Frames(2);
+    if (!LoadingProgressUI::Instance()) return nullptr;
+    // Driven by hand here, not by the loading counts.
+    LoadingProgressUI::Instance()->setEnabled(false);
+    return LoadingProgressUI::Instance()->CurrentLoadingUI();
+  }
+  static void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+  }
+};
+
+TEST_F(NowLoadingPhaseTest, TheInAndOutPhasesLastAsLongAsTheirAnimatorStates) {
+  // In and out made one second long.
+  NowLoadingUI* ui = Make([](std::string& text) { ReplaceAll(text, "0.25", "1.0"); });
+  ASSERT_NE(ui, nullptr);
+  ui->SetDisp(true);
+  EXPECT_EQ(ui->State(), NowLoadingUI::AnimState::In);
+  Frames(50);
+  EXPECT_EQ(ui->State(), NowLoadingUI::AnimState::In);
+  Frames(15);
+  EXPECT_EQ(ui->State(), NowLoadingUI::AnimState::Loop);
+  ui->SetDisp(false);
+  EXPECT_EQ(ui->State(), NowLoadingUI::AnimState::Out);
+  Frames(50);
+  EXPECT_EQ(ui->State(), NowLoadingUI::AnimState::Out);
+  EXPECT_TRUE(ui->sceneObject()->activeSelf());
+  Frames(15);
+  EXPECT_EQ(ui->State(), NowLoadingUI::AnimState::None);
+  EXPECT_FALSE(ui->sceneObject()->activeSelf());
+}
+
+TEST_F(NowLoadingPhaseTest, StatesWithoutAnEndNoticeEndTheirPhasesAtOnce) {
+  // Every state loops, so none sends the end notice.
+  NowLoadingUI* ui = Make([](std::string& text) { ReplaceAll(text, "\"m_Loop\": false", "\"m_Loop\": true"); });
+  ASSERT_NE(ui, nullptr);
+  ui->SetDisp(true);
+  EXPECT_EQ(ui->State(), NowLoadingUI::AnimState::Loop);
+  EXPECT_TRUE(ui->sceneObject()->activeSelf());
+  ui->SetDisp(false);
+  EXPECT_EQ(ui->State(), NowLoadingUI::AnimState::None);
+  EXPECT_FALSE(ui->sceneObject()->activeSelf());
+}
+
+// The figure is any character available by release label outside the OTHER category, main
+// group or not; none without one.
+TEST(NowLoadingFigure, PicksAnAvailableCharacterOfAnyCategoryButOther) {
+  using Tarsk::MstTesting::WriteAndLoad;
+  ASSERT_TRUE(WriteAndLoad<Tarsk::ReleaseLabelMstTable>("id,description,release_status,scope,opened_at,closed_at\n1,open,0,all,,\n"));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::CharacterMstTable>("id,category,display_order,master_release_label_id\n"
+                                                     "5,OTHER,0,1\n6,OSKREL,0,1\n9,KORVENDA,0,99\n"));
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(NowLoadingUI::PickFigureCharacter(), 6u);
+  ASSERT_TRUE(WriteAndLoad<Tarsk::CharacterMstTable>("id,category,display_order,master_release_label_id\n5,OTHER,0,1\n"));
+  EXPECT_EQ(NowLoadingUI::PickFigureCharacter(), 0u);
+  System::Statics::ResetAll();
 }
 
 // The loading screen without bundles to keep: the gauge runs full at once and home follows.

@@ -178,6 +178,7 @@ void SerialCodeScene::Awake() {
   Build(m_SelectDialogTemplate, m_SelectDialog);
   Build(m_InputDialogTemplate, m_InputDialog);
   Build(m_ConfirmDialogTemplate, m_ConfirmDialog);
+  Build(m_DisplayTemplate, m_Display);
 }
 
 void SerialCodeScene::OnDestroy() {
@@ -211,10 +212,22 @@ void SerialCodeScene::OpenSelectDialog() {
   m_SelectDialog->OnClickInput = Action([self] {
     if (self) self->OpenInputDialog();
   });
-  // The issued-code list is a screen of its own that comes later.
   m_SelectDialog->OnClickDisplay = Action([self] {
-    if (self) self->OpenShortMessageDialog(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"), nullptr);
+    if (!self) return;
+    if (!self->m_Display) return Engine::Log::Error("serial code: the overlay has no issued-code list");
+    self->m_Display->Open();
   });
+  if (m_Display) {
+    m_Display->OnMessage = System::Action<std::string>([self](std::string text) {
+      if (self) self->OpenShortMessageDialog(text, nullptr);
+    });
+    // Leaving the list leaves the selection too (without its close callback), refreshing the
+    // home data first when the home screen is below.
+    m_Display->OnClose = Tarsk::DialogBase::ResultAction([self](Tarsk::DialogResultCode) {
+      if (SerialCodeFromHome()) Tarsk::MngHomeData::SendGetHomeData(true, nullptr);
+      if (self && self->m_SelectDialog) self->m_SelectDialog->Close();
+    });
+  }
   m_SelectDialog->SetBadge(Tarsk::MngHomeData::NotViewedSerialCode());
   if (auto* input = m_SelectDialog->InputButton()) input->SetOnClick(Action([self] {
     if (self && self->m_SelectDialog) self->m_SelectDialog->OnClickInput.Call();
@@ -347,6 +360,6 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(SerialCodeInputDialog, Tarsk::DialogBase, "Lumev
 LUMEVA_DERIVED_COMPONENT_DEFINE(SerialCodeConfirmDialog, Tarsk::DialogBase, "Lumeva.SerialCodeConfirmDialog", m_CancelBtn, m_OkBtn,
                                 m_Scroll, m_MessageText);
 LUMEVA_COMPONENT_DEFINE(SerialCodeScene, "Lumeva.SerialCodeScene", m_SelectDialogTemplate, m_InputDialogTemplate, m_ConfirmDialogTemplate,
-                        m_SelectDialog, m_InputDialog, m_ConfirmDialog);
+                        m_DisplayTemplate, m_SelectDialog, m_InputDialog, m_ConfirmDialog, m_Display);
 
 }  // namespace Lumeva

@@ -2,7 +2,8 @@
 // Serial (campaign) codes: an overlay (SerialCodeScene) opened from the sub-menu. A selection
 // dialog leads to the code entry; the server checks a typed code and names its campaign and
 // rewards, the player confirms, and the server sends the rewards into the present box. A refused
-// code is told by a short message and the entry stays open for a correction.
+// code is told by a short message and the entry stays open for a correction. The selection also
+// leads to the list of issued codes (SerialCodeDisplay).
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,7 @@
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "lumeva/serialcode/SerialCodeDisplay.h"
 
 namespace Lumeva {
 
@@ -129,6 +131,7 @@ class SerialCodeScene : public Fenlow::FenlowBehaviour, public Tarsk::ISceneType
   SerialCodeSelectDialog* SelectDialog() const { return m_SelectDialog.Get(); }
   SerialCodeInputDialog* InputDialog() const { return m_InputDialog.Get(); }
   SerialCodeConfirmDialog* ConfirmDialog() const { return m_ConfirmDialog.Get(); }
+  SerialCodeDisplay* Display() const { return m_Display.Get(); }
   Tarsk::ShortMessageDialog* ShortMessage() const { return m_ShortMessageDialog.Get(); }
   const std::string& InputCode() const { return m_InputCode; }
 
@@ -145,9 +148,11 @@ class SerialCodeScene : public Fenlow::FenlowBehaviour, public Tarsk::ISceneType
   Engine::Ref<Engine::SceneTemplate> m_SelectDialogTemplate;
   Engine::Ref<Engine::SceneTemplate> m_InputDialogTemplate;
   Engine::Ref<Engine::SceneTemplate> m_ConfirmDialogTemplate;
+  Engine::Ref<Engine::SceneTemplate> m_DisplayTemplate;
   Engine::Ref<SerialCodeSelectDialog> m_SelectDialog;
   Engine::Ref<SerialCodeInputDialog> m_InputDialog;
   Engine::Ref<SerialCodeConfirmDialog> m_ConfirmDialog;
+  Engine::Ref<SerialCodeDisplay> m_Display;
   Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
   std::string m_InputCode;
 

@@ -19,6 +19,8 @@
 #include "lumeva/mission/testing/MissionTesting.h"
 #include "tarsk/data/managers/MngHomeData.h"
 #include "tarsk/data/managers/MngPresentBoxData.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/data/save/ReadMarkSaveData.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/scene/SceneController.h"
@@ -327,6 +329,116 @@ TEST_F(SerialCodePeerTest, ClosingTheSelectionCallsTheCallerAndCancelLeavesTheSe
   ASSERT_TRUE(RunUntil([select] { return select->IsClosed(); }));
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(second, 1);
+}
+
+// ---- the issued-code list ----
+
+// Opens the overlay and its issued-code list with the campaigns of `answer` (none when the
+// fetch fails); the list once it is shown and input is back.
+class SerialCodeDisplayTest : public SerialCodePeerTest {
+ protected:
+  Lumeva::SerialCodeDisplay* OpenList(const char* answer) {
+    SerialCodeScene::Open(nullptr, System::Action<>([this] { ++closes; }));
+    if (!RunUntil([] { return SerialCodeScene::Instance() && SerialCodeScene::Instance()->SelectDialog()->IsOpened(); }) || !Idle())
+      return nullptr;
+    if (answer)
+      Answer("serial_code_events", answer);
+    else
+      Fail("serial_code_events");
+    SerialCodeScene::Instance()->SelectDialog()->DisplayButton()->SimulateClick();
+    auto* list = SerialCodeScene::Instance()->Display();
+    if (!list || !RunUntil([list] { return list->IsOpened(); }) || !Idle()) return nullptr;
+    Tick(2);
+    return list;
+  }
+  static Lumeva::SerialCodeScrollItem* Row(Lumeva::SerialCodeDisplay* list, int index) {
+    for (auto* row : list->sceneObject()->GetComponentsInChildren<Lumeva::SerialCodeScrollItem>(false))
+      if (row->Index() == index) return row;
+    return nullptr;
+  }
+  static Tarsk::Data::SaveData::ReadSaveData::IdSet Notified() { return Tarsk::MngSaveData::ReadSaveData().NotifiedSerialCodeIdHash(); }
+};
+
+// The fetched list forgets notified campaigns the server no longer lists and notes each cleared
+// one as notified (saved); an uncleared row cannot be tapped.
+TEST_F(SerialCodeDisplayTest, TheListKeepsTheNotifiedCampaignsInStepWithTheServer) {
+  auto& read = Tarsk::MngSaveData::ReadSaveData();
+  read.NotifiedSerialCodeIdHash() = {5, 99};
+  ASSERT_TRUE(read.Save());
+  auto* list = OpenList(R"({"serial_code_list":[
+      {"id":5,"name":"Spring","limit_date_time":1798761600,"display_conditions":"Clear 3 lives","display_conditions_progress":1,"serial_code":"SPRING-5"},
+      {"id":7,"name":"Summer","limit_date_time":1798761600,"display_conditions":"Reach rank 20","display_conditions_progress":0,"serial_code":""},
+      {"id":8,"name":"Autumn","limit_date_time":1798761600,"display_conditions":"Log in 7 days","display_conditions_progress":1,"serial_code":""}]})");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(Sent("serial_code_events"), 1u);
+  ASSERT_EQ(list->Campaigns().size(), 3u);
+  EXPECT_EQ(Notified(), (Tarsk::Data::SaveData::ReadSaveData::IdSet{5, 8}));
+  EXPECT_EQ(Tarsk::Data::SaveData::ReadSaveData::Load().NotifiedSerialCodeIdHash(), (Tarsk::Data::SaveData::ReadSaveData::IdSet{5, 8}));
+  auto* summer = Row(list, 1);
+  ASSERT_NE(summer, nullptr);
+  EXPECT_EQ(summer->TitleText()->GetText(), "Summer");
+  EXPECT_EQ(summer->ConditionText()->GetText(), "Reach rank 20");
+  EXPECT_FALSE(summer->IsClearShown());
+  EXPECT_FALSE(summer->Button()->enabled());
+  EXPECT_TRUE(Row(list, 0)->IsClearShown());
+  EXPECT_TRUE(Row(list, 0)->Button()->enabled());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+
+  // An empty list the next time forgets them all.
+  list->Close();
+  ASSERT_TRUE(RunUntil([list] { return list->IsClosed(); }));
+  ASSERT_TRUE(Idle());
+  list = OpenList(R"({"serial_code_list":[]})");
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(Notified().empty());
+}
+
+// A code shown as issued opens at once; one not issued yet is allocated on every tap; the copy
+// button copies it; a failed fetch shows an empty list; closing the list closes the selection.
+TEST_F(SerialCodeDisplayTest, ARowOpensItsCodeAllocatingItWhenNeeded) {
+  auto* list = OpenList(R"({"serial_code_list":[
+      {"id":5,"name":"Spring","limit_date_time":1798761600,"display_conditions":"Clear 3 lives","display_conditions_progress":1,"serial_code":"SPRING-5"},
+      {"id":8,"name":"Autumn","limit_date_time":1798761600,"display_conditions":"Log in 7 days","display_conditions_progress":1,"serial_code":""}]})");
+  ASSERT_NE(list, nullptr);
+  auto* code = list->DisplayDialog();
+  ASSERT_NE(code, nullptr);
+  Row(list, 0)->Button()->SimulateClick();
+  ASSERT_TRUE(RunUntil([code] { return code->IsOpened(); }));
+  EXPECT_EQ(code->CodeText()->GetText(), "SPRING-5");
+  EXPECT_EQ(Sent("serial_code_allocate"), 0u);
+  Tick(2);
+  code->CopyButton()->SimulateClick();
+  auto* message = SerialCodeScene::Instance()->ShortMessage();
+  ASSERT_TRUE(RunUntil([&] { return message && message->IsOpened(); }));
+  EXPECT_EQ(message->Text(), "シリアルコードをコピーしました");
+  code->Close();
+  ASSERT_TRUE(RunUntil([code] { return code->IsClosed(); }));
+
+  Answer("serial_code_allocate", R"({"serial_code":"AUTUMN-8","result_code":0})");
+  Row(list, 1)->Button()->SimulateClick();
+  ASSERT_TRUE(RunUntil([code] { return code->IsOpened(); }));
+  EXPECT_EQ(code->CodeText()->GetText(), "AUTUMN-8");
+  EXPECT_EQ(nlohmann::json::parse(LastBody("serial_code_allocate")), (nlohmann::json{{"id", 8}}));
+  code->Close();
+  ASSERT_TRUE(RunUntil([code] { return code->IsClosed(); }));
+  ASSERT_TRUE(RunUntil([message] { return message->IsClosed() && !message->IsBusy(); }));
+  Answer("serial_code_allocate", R"({"serial_code":"","result_code":2})");
+  Row(list, 1)->Button()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return Sent("serial_code_allocate") == 2u && message->IsOpened(); }));
+  EXPECT_EQ(message->Text(), Tarsk::TextMstTable::GetText("SerialCode_NoAllocatableCode"));
+  EXPECT_FALSE(code->IsOpened());
+
+  auto* select = SerialCodeScene::Instance()->SelectDialog();
+  list->Close();
+  ASSERT_TRUE(RunUntil([&] { return list->IsClosed() && select->IsClosed(); }));
+  EXPECT_EQ(closes, 0);
+  ASSERT_TRUE(Idle());
+
+  list = OpenList(nullptr);
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->Campaigns().empty());
+  EXPECT_EQ(Row(list, 0), nullptr);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 }  // namespace

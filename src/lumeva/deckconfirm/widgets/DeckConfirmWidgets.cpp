@@ -12,6 +12,7 @@
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/SkillCenterMstTable.h"
+#include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 
 namespace Lumeva::DeckConfirm {
@@ -24,14 +25,54 @@ void Show(const Engine::Ref<Engine::SceneObject>& o, bool shown) {
 
 // --- song status -----------------------------------------------------------------------------
 
-void DeckConfirmMusicStatus::Setup(const Tarsk::MusicMst* music, Tarsk::LIVE_LEVEL liveLevel) {
-  if (m_MusicName) m_MusicName->SetText(music ? music->Name() : std::string());
-  if (m_ArtistName) m_ArtistName->SetText(music ? music->Artist() : std::string());
+void DeckConfirmDiffcultyLevel::SetDiffcultyLevel(Tarsk::LIVE_LEVEL liveLevel) {
+  for (const auto& entry : m_DiffcultyLevelObjectList) Show(entry.m_Value, entry.m_Key == liveLevel);
+  if (m_DummyText) m_DummyText->SetText(std::string(Fenlow::EnumTraits<Tarsk::LIVE_LEVEL>::Name(liveLevel)));
+}
+
+void DeckConfirmDiffcultyLevel::Hide() {
+  for (const auto& entry : m_DiffcultyLevelObjectList) Show(entry.m_Value, false);
+  if (m_DummyText) m_DummyText->SetText(std::string());
+}
+
+Engine::SceneObject* DeckConfirmDiffcultyLevel::LevelObject(Tarsk::LIVE_LEVEL level) const {
+  for (const auto& entry : m_DiffcultyLevelObjectList)
+    if (entry.m_Key == level) return entry.m_Value.Get();
+  return nullptr;
+}
+
+LUMEVA_COMPONENT_DEFINE(DeckConfirmDiffcultyLevel, "Tarsk.Scenes.DeckConfirm.DeckConfirmDiffcultyLevel", m_DiffcultyLevelObjectList,
+                        m_DummyText);
+
+void DeckConfirmMusicStatus::Setup(std::shared_ptr<const Tarsk::MusicData> musicData, Tarsk::LIVE_LEVEL liveLevel, int) {
+  if (m_MusicDataNode) m_MusicDataNode->Broadcast(musicData, nullptr);
+  for (const auto& entry : m_MusicLevelNumber) Show(entry.obj, entry.level == liveLevel);
+  if (m_DiffcultyLevel) {
+    m_DiffcultyLevel->sceneObject()->SetActive(true);
+    m_DiffcultyLevel->SetDiffcultyLevel(liveLevel);
+  }
+  if (!m_Icons.empty()) {
+    const auto& live = musicData ? musicData->DefaultLiveMst() : nullptr;
+    const Tarsk::CARD_TYPE type = live ? live->Type() : Tarsk::CARD_TYPE::NONE;
+    for (const auto& entry : m_Icons) Show(entry.obj, live && entry.type == type);
+  }
+  if (m_ArtistName) m_ArtistName->SetText(musicData ? musicData->Artist() : std::string());
+  if (m_MusicName) m_MusicName->SetText(musicData ? musicData->MusicName() : std::string());
   if (m_LevelText) m_LevelText->SetText(std::string(Fenlow::EnumTraits<Tarsk::LIVE_LEVEL>::Name(liveLevel)));
 }
 
-LUMEVA_COMPONENT_DEFINE(DeckConfirmMusicStatus, "Tarsk.Scenes.DeckConfirm.DeckConfirmMusicStatus", m_MusicName, m_ArtistName,
-                        m_LevelText);
+void DeckConfirmMusicStatus::HideObjects() {
+  if (m_DiffcultyLevel) {
+    m_DiffcultyLevel->Hide();
+    m_DiffcultyLevel->sceneObject()->SetActive(false);
+  }
+  for (const auto& entry : m_MusicLevelNumber) Show(entry.obj, false);
+  for (const auto& entry : m_Icons) Show(entry.obj, false);
+  if (m_ArtistName) m_ArtistName->SetText(std::string());
+}
+
+LUMEVA_COMPONENT_DEFINE(DeckConfirmMusicStatus, "Tarsk.Scenes.DeckConfirm.DeckConfirmMusicStatus", m_DiffcultyLevel,
+                        m_MusicLevelNumber, m_MusicDataNode, m_Icons, m_ArtistName, m_MusicName, m_LevelText);
 
 // --- deck status -----------------------------------------------------------------------------
 
@@ -119,10 +160,21 @@ LUMEVA_COMPONENT_DEFINE(DeckConfirmDeckStatus, "Tarsk.Scenes.DeckConfirm.DeckCon
 
 // --- page markers ----------------------------------------------------------------------------
 
-void DeckConfirmPageMarkerItem::Setup(int index) {
+void DeckConfirmPageMarkerItem::Setup(int index, Tarsk::CARD_TYPE type) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d", index);
   if (m_Text) m_Text->SetText(std::string(text));
+  if (!m_IconImage) return;
+  int slot = -1;
+  switch (type) {
+    case Tarsk::CARD_TYPE::SMILE: slot = 0; break;
+    case Tarsk::CARD_TYPE::PURE: slot = 1; break;
+    case Tarsk::CARD_TYPE::COOL: slot = 2; break;
+    default: break;
+  }
+  Engine::Sprite* sprite = slot >= 0 && slot < static_cast<int>(m_TypeIcon.size()) ? m_TypeIcon[static_cast<std::size_t>(slot)].Get() : nullptr;
+  m_IconImage->setSprite(sprite);
+  m_IconImage->sceneObject()->SetActive(sprite != nullptr);
 }
 
 void DeckConfirmPageMarkerItem::SetMainDeckImageActive(bool isActive) {
@@ -145,19 +197,39 @@ std::string DeckConfirmPageMarkerItem::Text() const { return m_Text ? m_Text->Ge
 bool DeckConfirmPageMarkerItem::MainDeckOnShown() const { return m_MainDeckOn && m_MainDeckOn->activeSelf(); }
 
 LUMEVA_COMPONENT_DEFINE(DeckConfirmPageMarkerItem, "Tarsk.Scenes.DeckConfirm.DeckConfirmPageMarkerItem", m_Button, m_MainDeck,
-                        m_MainDeckOn, m_Select, m_Text);
+                        m_MainDeckOn, m_Select, m_Text, m_IconImage, m_TypeIcon);
 
 void DeckConfirmPageMarker::CreatePageMarker(int index, int dataCount) {
+  if (fitter) fitter->setEnabled(false);
   m_Count = std::min<int>(dataCount, static_cast<int>(m_Items.size()));
   for (int i = 0; i < static_cast<int>(m_Items.size()); ++i) {
     DeckConfirmPageMarkerItem* item = m_Items[static_cast<std::size_t>(i)].Get();
     if (!item) continue;
     item->sceneObject()->SetActive(i < m_Count);
     if (i >= m_Count) continue;
-    item->Setup(i + 1);
+    item->Setup(i + 1, Tarsk::CARD_TYPE::NONE);
     if (item->Button()) item->Button()->SetOnClick(System::Action<>([this, i] { OnClickPageMarkerItem.Call(i); }));
   }
   SetMarker(index);
+  ScrollToStart();
+}
+
+void DeckConfirmPageMarker::SetMarker(const std::vector<Tarsk::CARD_TYPE>& types) {
+  for (int i = 0; i < m_Count && i < static_cast<int>(types.size()); ++i)
+    if (auto* item = Item(i)) item->Setup(i + 1, types[static_cast<std::size_t>(i)]);
+}
+
+void DeckConfirmPageMarker::SetScrollSize() {
+  if (fitter) fitter->setEnabled(true);
+  ScrollToStart();
+}
+
+void DeckConfirmPageMarker::ScrollToStart() {
+  if (scroll) scroll->setHorizontalNormalizedPosition(0.0f);
+}
+
+void DeckConfirmPageMarker::OnDestroy() {
+  OnClickPageMarkerItem = nullptr;
 }
 
 void DeckConfirmPageMarker::SetMarker(int index) {
@@ -174,7 +246,7 @@ DeckConfirmPageMarkerItem* DeckConfirmPageMarker::Item(int i) const {
   return i >= 0 && i < static_cast<int>(m_Items.size()) ? m_Items[static_cast<std::size_t>(i)].Get() : nullptr;
 }
 
-LUMEVA_COMPONENT_DEFINE(DeckConfirmPageMarker, "Tarsk.Scenes.DeckConfirm.DeckConfirmPageMarker", m_Items);
+LUMEVA_COMPONENT_DEFINE(DeckConfirmPageMarker, "Tarsk.Scenes.DeckConfirm.DeckConfirmPageMarker", scroll, fitter, m_Items);
 
 // --- boost button ----------------------------------------------------------------------------
 

@@ -4,13 +4,19 @@
 // forwards its clicks.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "engine/controls/ScrollRect.h"
+#include "engine/layout/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
+#include "tarsk/data/model/nodes/DataNodes.h"
+#include "tarsk/enums/CARD_TYPE.h"
 #include "tarsk/enums/EVENT_TYPE.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
@@ -20,18 +26,63 @@ namespace Tarsk {
 class CardData;
 class EventData;
 class LiveData;
-struct MusicMst;
+class MusicData;
 }  // namespace Tarsk
 
 namespace Lumeva::DeckConfirm {
 
-class DeckConfirmMusicStatus : public Fenlow::FenlowBehaviour {
+// The difficulty badge: one object per level, the one of the shown level active, and a text
+// with the level's name.
+class DeckConfirmDiffcultyLevel : public Fenlow::FenlowBehaviour {
  public:
-  void Setup(const Tarsk::MusicMst* music, Tarsk::LIVE_LEVEL liveLevel);
+  struct DiffcultyLevelObjectPair {
+    Tarsk::LIVE_LEVEL m_Key = Tarsk::LIVE_LEVEL::NONE;
+    Engine::Ref<Engine::SceneObject> m_Value;
+    LUMEVA_STRUCT_FIELDS(DiffcultyLevelObjectPair, m_Key, m_Value);
+  };
+  void SetDiffcultyLevel(Tarsk::LIVE_LEVEL liveLevel);
+  void Hide();
+  // The entry's object of `level`; none without an entry.
+  Engine::SceneObject* LevelObject(Tarsk::LIVE_LEVEL level) const;
+  Tarsk::TextMeshUI* DummyText() const { return m_DummyText.Get(); }
 
  private:
-  Engine::Ref<Tarsk::TextMeshUI> m_MusicName;
+  std::vector<DiffcultyLevelObjectPair> m_DiffcultyLevelObjectList;
+  Engine::Ref<Tarsk::TextMeshUI> m_DummyText;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(DeckConfirmDiffcultyLevel);
+};
+
+// The song of a live with its difficulty: the song goes to the data node (its name, jacket and
+// so on below it), the difficulty to its badge and the level objects, the live's card type to
+// the type icons.
+class DeckConfirmMusicStatus : public Fenlow::FenlowBehaviour {
+ public:
+  struct SpriteNumberSet {
+    Tarsk::LIVE_LEVEL level = Tarsk::LIVE_LEVEL::NONE;
+    Engine::Ref<Engine::SceneObject> obj;
+    LUMEVA_STRUCT_FIELDS(SpriteNumberSet, level, obj);
+  };
+  struct TypeIconSet {
+    Tarsk::CARD_TYPE type = Tarsk::CARD_TYPE::NONE;
+    Engine::Ref<Engine::SceneObject> obj;
+    LUMEVA_STRUCT_FIELDS(TypeIconSet, type, obj);
+  };
+  // `levelValue` is not used.
+  void Setup(std::shared_ptr<const Tarsk::MusicData> musicData, Tarsk::LIVE_LEVEL liveLevel, int levelValue = 0);
+  void HideObjects();
+  DeckConfirmDiffcultyLevel* DiffcultyLevel() const { return m_DiffcultyLevel.Get(); }
+  Tarsk::TextMeshUI* ArtistName() const { return m_ArtistName.Get(); }
+
+ private:
+  Engine::Ref<DeckConfirmDiffcultyLevel> m_DiffcultyLevel;
+  std::vector<SpriteNumberSet> m_MusicLevelNumber;
+  Engine::Ref<Tarsk::MusicDataNode> m_MusicDataNode;
+  std::vector<TypeIconSet> m_Icons;
   Engine::Ref<Tarsk::TextMeshUI> m_ArtistName;
+  // Plain texts of the song's name and its level's name, for layouts without data nodes.
+  Engine::Ref<Tarsk::TextMeshUI> m_MusicName;
   Engine::Ref<Tarsk::TextMeshUI> m_LevelText;
 
  public:
@@ -76,7 +127,10 @@ class DeckConfirmDeckStatus : public Fenlow::FenlowBehaviour {
 
 class DeckConfirmPageMarkerItem : public Fenlow::FenlowBehaviour {
  public:
-  void Setup(int index);
+  // The page number in two digits and the icon of the page's card type (the smile, pure or
+  // cool sprite; hidden for any other type).
+  void Setup(int index, Tarsk::CARD_TYPE type);
+  Engine::Image* IconImage() const { return m_IconImage.Get(); }
   void SetMainDeckImageActive(bool isActive);
   void SetImageActive(bool isActive);
   Tarsk::ButtonEvent* Button() const { return m_Button.Get(); }
@@ -92,6 +146,9 @@ class DeckConfirmPageMarkerItem : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneObject> m_MainDeckOn;
   Engine::Ref<Engine::SceneObject> m_Select;
   Engine::Ref<Tarsk::TextMeshUI> m_Text;
+  Engine::Ref<Engine::Image> m_IconImage;
+  // Smile, pure and cool in that order.
+  std::vector<Engine::Ref<Engine::Sprite>> m_TypeIcon;
   bool m_IsMainDeck = false;
   bool m_IsSelectDeck = false;
 
@@ -99,16 +156,32 @@ class DeckConfirmPageMarkerItem : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(DeckConfirmPageMarkerItem);
 };
 
-// A row of page markers: the template holds the items; the first `dataCount` are used.
+// A row of page markers: the template holds the items; the first `dataCount` are used. In a
+// horizontal scroll view the row is fitted to its items (SetScrollSize, once the screen has
+// come in) and starts at its left end.
 class DeckConfirmPageMarker : public Fenlow::FenlowBehaviour {
  public:
   System::Action<int> OnClickPageMarkerItem;
+  // Leaves the row unfitted and at its start.
   void CreatePageMarker(int index, int dataCount);
+  // Highlights the marker of page `index`.
   void SetMarker(int index);
+  // Marker i shows page i + 1 with the card type types[i].
+  void SetMarker(const std::vector<Tarsk::CARD_TYPE>& types);
   void SetMainDeck(int index);
+  // Fits the row to its items and scrolls it to its start.
+  void SetScrollSize();
   DeckConfirmPageMarkerItem* Item(int i) const;
+  Engine::ScrollRect* Scroll() const { return scroll.Get(); }
+  Engine::ContentSizeFitter* Fitter() const { return fitter.Get(); }
+
+ protected:
+  void OnDestroy() override;
 
  private:
+  void ScrollToStart();
+  Engine::Ref<Engine::ScrollRect> scroll;
+  Engine::Ref<Engine::ContentSizeFitter> fitter;
   std::vector<Engine::Ref<DeckConfirmPageMarkerItem>> m_Items;
   int m_Count = 0;
 
