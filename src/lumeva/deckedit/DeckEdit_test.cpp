@@ -26,6 +26,8 @@
 #include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/data/model/EventData.h"
+#include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
@@ -217,6 +219,50 @@ TEST_F(DeckEditDataTest, TheRecommendedDeckPlacesTheBestAtTheCentreAndKeepsTheCe
     if (card->CardType() != Tarsk::CARD_TYPE::PURE) other = true;
     else EXPECT_FALSE(other) << card->CardId();
   }
+}
+
+// During an event, with the bonus check on: the larger event bonus first inside a tier, equal
+// bonuses by total; without the screen's bonus flag the bonus plays no part.
+TEST_F(DeckEditDataTest, TheRecommendedDeckRanksByTheEventBonusFirstWhenAsked) {
+  Lumeva::Scenes::DeckEdit::CardList owned(Tarsk::MngCardData::CardDataList().begin(), Tarsk::MngCardData::CardDataList().end());
+  RecommendSelection all;
+  const auto byTotal = Lumeva::Scenes::DeckEdit::RankRecommendCards(owned, all, nullptr, false, nullptr);
+  ASSERT_GE(byTotal.size(), 6u);
+  // The two weakest cards get the largest bonuses, the two strongest an equal small one.
+  const auto& weakest = byTotal.back();
+  const auto& nextWeakest = byTotal[byTotal.size() - 2];
+  const std::string rows = "master_event_id,target_id,point_bonus_ratio_list,event_ticket_bonus_amount_list\n1," +
+                           std::to_string(weakest->CardId()) + ",[2000],[]\n1," + std::to_string(nextWeakest->CardId()) +
+                           ",[1000],[]\n1," + std::to_string(byTotal[1]->CardId()) + ",[500],[]\n1," +
+                           std::to_string(byTotal[0]->CardId()) + ",[500],[]\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>("id,name,type,master_release_label_id\n1,Icons,ICON_COLLECTION,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventCardBonusMstTable>(rows));
+  const Tarsk::EventData event(Tarsk::EventMstTable::Get(1));
+  ASSERT_GT(weakest->GetEventBonusValue(&event), nextWeakest->GetEventBonusValue(&event));
+  ASSERT_GT(nextWeakest->GetEventBonusValue(&event), byTotal[0]->GetEventBonusValue(&event));
+  ASSERT_EQ(byTotal[0]->GetEventBonusValue(&event), byTotal[1]->GetEventBonusValue(&event));
+  RecommendSelection bonus;
+  bonus.IsBonusApply = true;
+  const auto ranked = Lumeva::Scenes::DeckEdit::RankRecommendCards(owned, bonus, &event, true, nullptr);
+  ASSERT_EQ(ranked.size(), owned.size());
+  EXPECT_EQ(ranked[0], weakest);
+  EXPECT_EQ(ranked[1], nextWeakest);
+  const auto total = [&event](const auto& card) {
+    return Tarsk::DeckUtils::CalcTotalStatusParam(Tarsk::DeckUtils::CalcDeckStatus(card.get(), {}, 0, &event, 0, nullptr), true);
+  };
+  // The two with equal bonuses by their totals during the event, then every card without one.
+  EXPECT_GE(total(ranked[2]), total(ranked[3]));
+  EXPECT_EQ(ranked[2]->GetEventBonusValue(&event), 500);
+  EXPECT_EQ(ranked[3]->GetEventBonusValue(&event), 500);
+  for (std::size_t i = 4; i < ranked.size(); ++i) {
+    EXPECT_EQ(ranked[i]->GetEventBonusValue(&event), 0) << i;
+    if (i > 4) EXPECT_GE(total(ranked[i - 1]), total(ranked[i])) << i;
+  }
+  // The screen not showing the bonus: the totals alone, computed without the event.
+  EXPECT_EQ(Lumeva::Scenes::DeckEdit::RankRecommendCards(owned, bonus, &event, false, nullptr), byTotal);
+  // The bonus check off during the event: the totals alone.
+  const auto plain = Lumeva::Scenes::DeckEdit::RankRecommendCards(owned, all, &event, true, nullptr);
+  for (std::size_t i = 1; i < plain.size(); ++i) EXPECT_GE(total(plain[i - 1]), total(plain[i])) << i;
 }
 
 TEST(DeckEditTextTest, RowsNumbersAndNames) {
