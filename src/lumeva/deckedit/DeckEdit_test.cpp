@@ -26,6 +26,8 @@
 #include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/music/LiveMstTable.h"
@@ -532,6 +534,81 @@ TEST_F(DeckEditPeerTest, FlicksWrapAroundArrowsStopAtTheEndsAndTheShownPageIsKep
   Tick(3);
   EXPECT_FALSE(c->CurrentDeckEditData()->IsChanged());
   Tarsk::TextDialog::Close();
+}
+
+// Two OKs of the recommended deck: each fills the shown deck with the ranking of its choice,
+// stores the choice, and shows its success message in the one message dialog made on the
+// first. Then the deck built without the dialog, and the stored choice read back.
+TEST_F(DeckEditPeerTest, TheRecommendedDeckFillsTheShownDeckAndReusesItsMessageDialog) {
+  ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
+  std::ifstream uidb(std::filesystem::path(LUMEVA_UI_CONTENT) / "templates" / "UIDB.asset", std::ios::binary);
+  Tarsk::UIDB::Parse(std::string((std::istreambuf_iterator<char>(uidb)), {}), "UIDB");
+  Tarsk::UIController::Initialize();
+  ASSERT_NE(Tarsk::UIController::Instance(), nullptr);
+  Engine::Object::DontDestroyOnLoad(Tarsk::UIController::Instance()->sceneObject());
+  DeckEditController* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* recommend = c->Recommend();
+  ASSERT_NE(recommend, nullptr);
+  auto* dialog = recommend->Dialog();
+  ASSERT_NE(dialog, nullptr);
+  const Lumeva::Scenes::DeckEdit::CardList owned(Tarsk::MngCardData::CardDataList().begin(), Tarsk::MngCardData::CardDataList().end());
+  const auto expectedFor = [&](const RecommendSelection& selection) {
+    return Lumeva::Scenes::DeckEdit::RecommendMainIds(
+        Lumeva::Scenes::DeckEdit::RankRecommendCards(owned, selection, nullptr, false, nullptr));
+  };
+  const auto messages = [] {
+    return Tarsk::UIController::Instance()->sceneObject()->GetComponentsInChildren<Tarsk::ShortMessageDialog>(true).size();
+  };
+  const auto success = Tarsk::DialogMstTable::Get("RecommendSuccess");
+  ASSERT_NE(success, nullptr);
+  Tarsk::ShortMessageDialog* first = nullptr;
+  for (const int photo : {2, 3}) {
+    SCOPED_TRACE(photo);
+    c->RecommendButton()->SimulateClick();
+    ASSERT_TRUE(RunUntil([dialog] { return dialog->IsOpened(); }));
+    Tick(3);
+    dialog->SelectPhoto(photo);
+    ASSERT_NE(dialog->AppendButton(0), nullptr);
+    dialog->AppendButton(0)->SimulateClick();
+    ASSERT_TRUE(RunUntil([dialog] { return dialog->IsClosed(); }));
+    Tick(2);
+    EXPECT_EQ(static_cast<int>(recommend->Selection().Photo), photo);
+    EXPECT_EQ(c->CurrentDeckEditData()->AfterMainCardIdList, expectedFor(recommend->Selection()));
+    EXPECT_EQ(c->CurrentDeckEditData()->AfterSupportCardIdList, std::vector<std::uint64_t>(5, 0));
+    EXPECT_EQ(Tarsk::MngSaveData::OptionSaveData().RecommendEdit().SelectPhotoType(), photo);
+    ASSERT_NE(recommend->ShortMessage(), nullptr);
+    if (!first) first = recommend->ShortMessage();
+    EXPECT_EQ(recommend->ShortMessage(), first) << "the message dialog is made once";
+    EXPECT_EQ(recommend->ShortMessage()->Text(), success->Message());
+    EXPECT_EQ(messages(), 1u);
+  }
+
+  // Without the dialog: the deck at once, no message, and nothing closes.
+  c->CurrentDeckEditData()->AfterMainCardIdList.assign(9, 0);
+  RecommendSelection cool;
+  cool.Photo = RecommendSelection::PhotoType::Cool;
+  int closed = 0;
+  recommend->ForceSetRecommendDeckMember(nullptr, false, nullptr, [&closed] { ++closed; });
+  EXPECT_EQ(c->CurrentDeckEditData()->AfterMainCardIdList, expectedFor(cool));
+  EXPECT_EQ(closed, 0);
+  EXPECT_TRUE(dialog->IsClosed());
+  EXPECT_EQ(messages(), 1u);
+
+  // The stored choice read back; a negative stored group reads as all groups.
+  auto& saved = Tarsk::MngSaveData::OptionSaveData().RecommendEdit();
+  saved.SelectPriorityType(0);
+  saved.SelectPhotoType(1);
+  saved.SelectGroupType(100);
+  saved.SelectSkillType(4);
+  recommend->LoadSelectInfo();
+  EXPECT_EQ(recommend->Selection().Priority, RecommendSelection::PriorityType::PhotoType);
+  EXPECT_EQ(recommend->Selection().Photo, RecommendSelection::PhotoType::Smile);
+  EXPECT_EQ(recommend->Selection().GroupId, 100u);
+  EXPECT_EQ(recommend->Selection().Skill, RecommendSelection::SkillType::RECOVERY);
+  saved.SelectGroupType(-5);
+  recommend->LoadSelectInfo();
+  EXPECT_EQ(recommend->Selection().GroupId, 0u);
 }
 
 // The reset confirmation: its cancel button keeps the deck, only its decide button empties it.

@@ -328,19 +328,35 @@ void RecommendDeckEditController::OpenDialog(std::shared_ptr<Tarsk::EventData> e
     const RecommendSelection previous = self->m_Selection;
     self->m_Selection = dialogRef->Selection();
     self->m_Selection.Priority = previous.Priority;
-    auto& saved = Tarsk::MngSaveData::OptionSaveData().RecommendEdit();
-    saved.SelectPriorityType(static_cast<std::int32_t>(self->m_Selection.Priority));
-    saved.SelectPhotoType(static_cast<std::int32_t>(self->m_Selection.Photo));
-    saved.SelectGroupType(static_cast<std::int32_t>(self->m_Selection.GroupId));
-    saved.SelectSkillType(static_cast<std::int32_t>(self->m_Selection.Skill));
-    Tarsk::MngSaveData::OptionSaveData().Save();
+    self->SaveSelectInfo();
     self->SetRecommendDeckMember(eventData.get(), applyBonus);
-    Engine::Ref<Tarsk::ShortMessageDialog> none;
     const auto row = Tarsk::DialogMstTable::Get("RecommendSuccess");
-    Tarsk::ShellPorts::ShowShortMessage(none, row ? row->Message() : std::string());
+    Tarsk::ShellPorts::ShowShortMessage(self->m_ShortMessageDialog, row ? row->Message() : std::string());
   };
   dialog->sceneObject()->SetActive(true);
   dialog->OpenDialog(m_Selection, eventData.get());
+}
+
+void RecommendDeckEditController::ForceSetRecommendDeckMember(std::shared_ptr<Tarsk::EventData> eventData, bool applyBonus,
+                                                              std::shared_ptr<const Tarsk::LiveData>, System::Action<>) {
+  SetRecommendDeckMember(eventData.get(), applyBonus);
+}
+
+void RecommendDeckEditController::SaveSelectInfo() {
+  auto& saved = Tarsk::MngSaveData::OptionSaveData().RecommendEdit();
+  saved.SelectPriorityType(static_cast<std::int32_t>(m_Selection.Priority));
+  saved.SelectPhotoType(static_cast<std::int32_t>(m_Selection.Photo));
+  saved.SelectGroupType(static_cast<std::int32_t>(m_Selection.GroupId));
+  saved.SelectSkillType(static_cast<std::int32_t>(m_Selection.Skill));
+  Tarsk::MngSaveData::OptionSaveData().Save();
+}
+
+void RecommendDeckEditController::LoadSelectInfo() {
+  auto& saved = Tarsk::MngSaveData::OptionSaveData().RecommendEdit();
+  m_Selection.Priority = static_cast<RecommendSelection::PriorityType>(saved.SelectPriorityType());
+  m_Selection.Photo = static_cast<RecommendSelection::PhotoType>(saved.SelectPhotoType());
+  m_Selection.GroupId = saved.SelectGroupType() < 0 ? 0u : static_cast<std::uint32_t>(saved.SelectGroupType());
+  m_Selection.Skill = static_cast<SkillType>(saved.SelectSkillType());
 }
 
 void RecommendDeckEditController::OpenGroupSelectDialog() {

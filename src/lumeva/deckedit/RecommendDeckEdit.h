@@ -16,6 +16,7 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
 
 namespace Tarsk {
 class EventData;
@@ -154,20 +155,31 @@ class RecommendDeckEditController : public Fenlow::FenlowBehaviour {
   void OpenDialog(std::shared_ptr<Tarsk::EventData> eventData, bool applyBonus, std::shared_ptr<Tarsk::CardData> centerCardData,
                   std::shared_ptr<const Tarsk::LiveData> liveData, System::Action<> onClosed);
   void HideDialog();
+  // Builds and delivers the deck at once with the current selection: no dialog, no success
+  // message. Nothing closes, so `onClosed` is not called.
+  void ForceSetRecommendDeckMember(std::shared_ptr<Tarsk::EventData> eventData, bool applyBonus,
+                                   std::shared_ptr<const Tarsk::LiveData> liveData, System::Action<> onClosed);
+  // The priority, card type, group and skill type stored at the last OK become the selection
+  // (a negative stored group reads as all groups); the two checks are not stored.
+  void LoadSelectInfo();
   const RecommendSelection& Selection() const { return m_Selection; }
   RecommendDeckEditDialog* Dialog() const { return m_recommendDeckEditDialog.Get(); }
   RecommendGroupSelectDialog* GroupDialog() const { return m_groupSelectDialog.Get(); }
+  // The success message's dialog, made on the first OK and reused.
+  Tarsk::ShortMessageDialog* ShortMessage() const { return m_ShortMessageDialog.Get(); }
 
  protected:
   void OnDestroy() override { OnSetRecommend = nullptr; }
 
  private:
   void SetRecommendDeckMember(const Tarsk::EventData* eventData, bool applyBonus);
+  void SaveSelectInfo();
 
   void OpenGroupSelectDialog();
 
   Engine::Ref<RecommendDeckEditDialog> m_recommendDeckEditDialog;
   Engine::Ref<RecommendGroupSelectDialog> m_groupSelectDialog;
+  Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
   RecommendSelection m_Selection;
   std::shared_ptr<Tarsk::CardData> m_currentCenterCardData;
 
