@@ -16,6 +16,9 @@
 #include <fstream>
 
 #include "engine/Screen.h"
+#include "engine/events/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/cards/testing/CardScreenContent.h"
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
@@ -609,6 +612,61 @@ TEST_F(DeckEditPeerTest, TheRecommendedDeckFillsTheShownDeckAndReusesItsMessageD
   saved.SelectGroupType(-5);
   recommend->LoadSelectInfo();
   EXPECT_EQ(recommend->Selection().GroupId, 0u);
+}
+
+// A finger flicked along the row pages the decks, from a card or from the stage between two
+// cards, without opening the member select; while positions are edited a flick pages nothing.
+TEST_F(DeckEditPeerTest, AFingerFlickedAlongTheRowPagesTheDecksOnlyInNormalMode) {
+  DeckEditController* c = Open();
+  ASSERT_NE(c, nullptr);
+  Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+  Engine::Screen::SetDpi(300);
+  auto* layout = c->CardLayout();
+  ASSERT_GE(layout->FlickRectCount(), 1u) << "the row's template has no gesture rectangle";
+  const auto screenPoint = [](Engine::Component* c) {
+    auto* rect = static_cast<Engine::RectTransform*>(c->transform());
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    return Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+  };
+  // Down, four quick moves of `dx` pixels, up.
+  const auto flick = [this](Engine::Vector2 from, float dx) {
+    Engine::Input::queue().Push({Engine::InputEvent::Type::TouchDown, 1, from});
+    Tick(1);
+    Engine::Vector2 p = from;
+    for (int i = 0; i < 4; ++i) {
+      p.x += dx;
+      Engine::Input::queue().Push({Engine::InputEvent::Type::TouchMove, 1, p});
+      Tick(1);
+    }
+    Engine::Input::queue().Push({Engine::InputEvent::Type::TouchUp, 1, p});
+    Tick(3);
+  };
+  const Engine::Vector2 onCard = screenPoint(layout->Icon(4));
+  const Engine::Vector2 between = (screenPoint(layout->Icon(3)) + screenPoint(layout->Icon(4))) * 0.5f;
+  struct Case {
+    Engine::Vector2 from;
+    float dx;
+    int focus;
+  } cases[] = {{onCard, -60, 1}, {onCard, -60, 2}, {between, 60, 1}, {onCard, 60, 0}, {between, 60, 9}};
+  for (const Case& k : cases) {
+    flick(k.from, k.dx);
+    ASSERT_TRUE(RunUntil([c] { return !c->IsSwitching() && Tarsk::InputManager::LockCount() == 0; }));
+    EXPECT_EQ(c->FocusTab(), k.focus) << k.from.x << " by " << k.dx;
+    EXPECT_EQ(SceneController::TopSceneType(), SceneType::DeckEditScene) << "a flick is no tap";
+  }
+  // Positions edited: the flick pages nothing.
+  c->StartPositionEdit();
+  ASSERT_TRUE(c->IsPositionEditing());
+  flick(between, -60);
+  Tick(10);
+  EXPECT_EQ(c->FocusTab(), 9);
+  c->OnPositionEditCancel();
+  // Back in normal mode the flicks page again.
+  ASSERT_TRUE(RunUntil([c] { return !c->IsSwitching() && Tarsk::InputManager::LockCount() == 0; }));
+  flick(between, -60);
+  ASSERT_TRUE(RunUntil([c] { return !c->IsSwitching() && Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_EQ(c->FocusTab(), 0);
 }
 
 // The reset confirmation: its cancel button keeps the deck, only its decide button empties it.
