@@ -669,6 +669,59 @@ TEST_F(DeckEditPeerTest, AFingerFlickedAlongTheRowPagesTheDecksOnlyInNormalMode)
   EXPECT_EQ(c->FocusTab(), 0);
 }
 
+// The member select during an event: a card with a bonus in it carries the mark of the event's
+// type and no other; a card without one, or the bonus switched off, carries none.
+TEST_F(DeckEditPeerTest, TheMemberSelectMarksABonusCardWithItsEventTypesMark) {
+  ASSERT_NE(Open(), nullptr);
+  const auto& owned = Tarsk::MngCardData::CardDataList();
+  ASSERT_GE(owned.size(), 4u);
+  // Every other card of the player has a bonus in each event.
+  std::string bonusRows = "master_event_id,target_id,point_bonus_ratio_list,event_ticket_bonus_amount_list\n";
+  std::string multiRows = "master_event_id,target_id,point_bonus_ratio_list,event_bonus_amount_list\n";
+  for (std::size_t i = 0; i < owned.size(); i += 2) {
+    const std::string id = std::to_string(owned[i]->CardId());
+    for (const char* event : {"1", "2", "4"}) bonusRows += std::string(event) + "," + id + ",[1000],[]\n";
+    multiRows += "3," + id + ",[1000],[]\n";
+  }
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(
+      "id,name,type,master_release_label_id\n1,Icons,ICON_COLLECTION,1\n2,Points,SOLO_POINT,1\n3,Duets,MULTI_RANKING,1\n"
+      "4,Stars,STAR,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventCardBonusMstTable>(bonusRows));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MultieventCardBonusMstTable>(multiRows));
+  DeckEditDataController decks;
+  decks.Init();
+  using Tarsk::EVENT_TYPE;
+  const EVENT_TYPE types[] = {EVENT_TYPE::ICON_COLLECTION, EVENT_TYPE::SOLO_POINT, EVENT_TYPE::MULTI_RANKING, EVENT_TYPE::STAR};
+  for (const std::uint32_t eventId : {1u, 2u, 3u, 4u}) {
+    for (const bool showBonus : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << "event " << eventId << (showBonus ? " with" : " without") << " the bonus shown");
+      auto event = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(eventId));
+      const EVENT_TYPE type = event->EventType();
+      SceneController::PushSceneAdditive(SceneType::DeckCharaSelectScene,
+                                         DeckCharaSelectScene::CreateInputData(nullptr, decks.GetDeckEditDataPtr(0), {}, 2, 0, true, event,
+                                                                               0, showBonus, false));
+      DeckCharaSelectScene* select = Select();
+      ASSERT_NE(select, nullptr);
+      int withBonus = 0, without = 0;
+      for (int i = 0; i < static_cast<int>(select->ShownCards().size()); ++i) {
+        auto* item = select->Scroll()->ShownItem(i);
+        if (!item || !item->CardData()) continue;
+        const bool bonus = showBonus && item->CardData()->GetEventBonusValue(event.get()) > 0;
+        (bonus ? withBonus : without) += 1;
+        EXPECT_EQ(item->BonusIcon(EVENT_TYPE::NONE), nullptr);
+        for (const EVENT_TYPE mark : types) {
+          ASSERT_NE(item->BonusIcon(mark), nullptr);
+          EXPECT_EQ(item->BonusIcon(mark)->activeSelf(), bonus && mark == type) << "item " << i << " mark " << static_cast<int>(mark);
+        }
+      }
+      if (showBonus) EXPECT_GT(withBonus, 0);
+      EXPECT_GT(without, 0);
+      select->PopScene();
+      ASSERT_TRUE(RunUntil([] { return SettledOn(SceneType::DeckEditScene); }));
+    }
+  }
+}
+
 // The reset confirmation: its cancel button keeps the deck, only its decide button empties it.
 TEST_F(DeckEditPeerTest, OnlyTheResetConfirmationsDecideButtonEmptiesTheDeck) {
   // The shipped text dialog on the dialog canvas.
