@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "UiPictures.h"
 #include "engine/templates/SceneTemplate.h"
@@ -19,6 +20,7 @@
 #include "engine/events/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/controls/Toggle.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/cards/testing/CardScreenContent.h"
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
@@ -30,6 +32,8 @@
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/mst/cards/CharacterGroupMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/mst/events/EventTables.h"
@@ -720,6 +724,210 @@ TEST_F(DeckEditPeerTest, TheMemberSelectMarksABonusCardWithItsEventTypesMark) {
       ASSERT_TRUE(RunUntil([] { return SettledOn(SceneType::DeckEditScene); }));
     }
   }
+}
+
+// The recommended-deck dialog's controls: the check boxes read pink while checked and flip by
+// their taps, the bonus check stays hidden without an event; the group button shows all
+// groups by a label, a group by its logo, a group without a logo as "other"; the group list
+// shows the groups by their name icons and goes back to its top each time it is set up.
+TEST_F(DeckEditPeerTest, TheRecommendedDeckDialogsChecksGroupButtonAndGroupList) {
+  // Ten listed groups: the list is taller than its view.
+  std::string groups = Tarsk::SampleTesting::ReadSource("Mst/group");
+  std::string members = Tarsk::SampleTesting::ReadSource("Mst/character_group");
+  for (int id = 3; id <= 10; ++id) {
+    groups += std::to_string(id) + ",Extra " + std::to_string(id) + ",TRUV,FF6FA8,D0306F," + std::to_string(id) + ",1,0,1,,1\n";
+    members += "101," + std::to_string(id) + ",1\n";
+  }
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(groups));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterGroupMstTable>(members));
+  DeckEditController* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* dialog = c->Recommend()->Dialog();
+  c->RecommendButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsOpened(); }));
+  Tick(3);
+  const auto text = [](const char* id) { return Tarsk::TextMstTable::GetText(id); };
+  const auto label = [](Tarsk::TextMeshUI* l) { return l ? l->GetText() : std::string(); };
+
+  // The checks.
+  auto* fixed = dialog->FixedCenterCheck();
+  ASSERT_NE(fixed, nullptr);
+  EXPECT_FALSE(fixed->IsSelected());
+  EXPECT_EQ(label(fixed->Label()), Tarsk::TextMstTable::GetText("Common_NormalColor", text("DeckEdit_RecommendCheckCenterFixed")));
+  fixed->Button()->SimulateClick();
+  EXPECT_TRUE(fixed->IsSelected());
+  EXPECT_TRUE(dialog->Selection().IsFixedCenter);
+  EXPECT_EQ(label(fixed->Label()), Tarsk::TextMstTable::GetText("Common_PinkText", text("DeckEdit_RecommendCheckCenterFixed")));
+  fixed->Button()->SimulateClick();
+  EXPECT_FALSE(fixed->IsSelected());
+  EXPECT_FALSE(dialog->Selection().IsFixedCenter);
+  ASSERT_NE(dialog->BonusCheck(), nullptr);
+  EXPECT_FALSE(dialog->BonusCheck()->sceneObject()->activeSelf()) << "no event: no bonus check";
+
+  // The group button.
+  auto* button = dialog->GroupButton();
+  ASSERT_NE(button, nullptr);
+  struct Case {
+    std::uint32_t group;
+    bool logo;
+    const char* labelId;
+  } cases[] = {{0, false, "DeckEdit_RecommendGroupAll"}, {1, true, nullptr}, {777, false, "Mission_Filter_Reward_Other"}, {2, true, nullptr}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.group);
+    dialog->SetGroup(k.group);
+    Tick(2);
+    EXPECT_EQ(dialog->Selection().GroupId, k.group);
+    EXPECT_EQ(button->GroupImage()->sceneObject()->activeSelf(), k.logo);
+    EXPECT_EQ(button->Label()->sceneObject()->activeSelf(), !k.logo);
+    if (k.logo) EXPECT_NE(button->GroupImage()->sprite(), nullptr);
+    if (k.labelId) EXPECT_EQ(label(button->Label()), text(k.labelId));
+  }
+
+  // The group list from the group button: the all-groups label first, then the name icons.
+  button->Button()->SimulateClick();
+  auto* list = c->Recommend()->GroupDialog();
+  ASSERT_TRUE(RunUntil([list] { return list->IsOpened(); }));
+  Tick(3);
+  ASSERT_EQ(list->ItemCount(), 11);
+  EXPECT_TRUE(list->Item(0)->Label()->sceneObject()->activeSelf());
+  EXPECT_EQ(label(list->Item(0)->Label()), text("DeckEdit_RecommendGroupAll"));
+  EXPECT_FALSE(list->Item(0)->Image()->sceneObject()->activeSelf());
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_FALSE(list->Item(i)->Label()->sceneObject()->activeSelf()) << i;
+    EXPECT_TRUE(list->Item(i)->Image()->sceneObject()->activeSelf()) << i;
+    EXPECT_NE(list->Item(i)->Image()->sprite(), nullptr) << i;
+  }
+  // Scrolled away, set up again: back at the top once the delay has passed.
+  auto* scroll = list->Scroll();
+  ASSERT_NE(scroll, nullptr);
+  scroll->setVerticalNormalizedPosition(0.0f);
+  Tick(2);
+  ASSERT_LT(scroll->verticalNormalizedPosition(), 0.5f) << "the list is taller than its view";
+  list->Setup(0);
+  Tick(2);
+  EXPECT_LT(scroll->verticalNormalizedPosition(), 0.5f) << "not before the delay";
+  ASSERT_TRUE(RunUntil([scroll] { return scroll->verticalNormalizedPosition() > 0.99f; }));
+  list->Close();
+  dialog->Close();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsClosed(); }));
+}
+
+// The two drop-downs of the recommended-deck dialog, tapped as a player does: the card type list
+// shows no icon on its first entry and the smile, pure and cool icons on the next three; a
+// chosen entry becomes the choice (with its icon on the caption); so does a skill entry.
+TEST_F(DeckEditPeerTest, TheRecommendedDeckDropDownsChooseTheCardTypeAndTheSkillType) {
+  DeckEditController* c = Open();
+  ASSERT_NE(c, nullptr);
+  Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+  auto* dialog = c->Recommend()->Dialog();
+  c->RecommendButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsOpened(); }));
+  Tick(3);
+  const auto tap = [this](Engine::SceneObject* object) {
+    auto* rect = static_cast<Engine::RectTransform*>(object->transform());
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const Engine::Vector2 at = Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+    Engine::Input::queue().Push({Engine::InputEvent::Type::TouchDown, 1, at});
+    Tick(1);
+    Engine::Input::queue().Push({Engine::InputEvent::Type::TouchUp, 1, at});
+    Tick(3);
+  };
+  auto* type = dialog->TypeDropDown();
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->SelectedIndex(), 0);
+  EXPECT_FALSE(type->CaptionIcon()->sceneObject()->activeSelf()) << "all types: no icon";
+  tap(type->sceneObject());
+  Engine::SceneObject* list = type->DropdownText()->list();
+  ASSERT_NE(list, nullptr) << "the type list opens";
+  const auto& icons = type->ListIcons();
+  ASSERT_EQ(icons.size(), 4u);
+  EXPECT_FALSE(icons[0]->sceneObject()->activeSelf());
+  std::set<Engine::Sprite*> sprites;
+  for (std::size_t i = 1; i < 4; ++i) {
+    ASSERT_TRUE(icons[i]->sceneObject()->activeSelf()) << i;
+    auto* image = icons[i]->sceneObject()->GetComponentInChildren<Engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_NE(image->sprite(), nullptr) << i;
+    sprites.insert(image->sprite());
+  }
+  EXPECT_EQ(sprites.size(), 3u) << "three different type icons";
+  // The third entry: pure.
+  Engine::SceneObject* pure = nullptr;
+  for (Engine::Toggle* item : list->GetComponentsInChildren<Engine::Toggle>()) {
+    if (item->sceneObject()->name().starts_with("Item 2")) pure = item->sceneObject();
+  }
+  ASSERT_NE(pure, nullptr);
+  tap(pure);
+  EXPECT_EQ(dialog->Selection().Photo, RecommendSelection::PhotoType::Pure);
+  EXPECT_TRUE(type->CaptionIcon()->sceneObject()->activeSelf());
+  EXPECT_EQ(type->DropdownText()->list(), nullptr) << "the list closes";
+  Tick(2);
+  EXPECT_TRUE(type->ListIcons().empty()) << "the icons are forgotten with the list";
+
+  auto* skill = dialog->SkillDropDown();
+  ASSERT_NE(skill, nullptr);
+  ASSERT_EQ(skill->DropdownText()->options().size(), 6u);
+  EXPECT_EQ(skill->DropdownText()->options()[4].text, Tarsk::TextMstTable::GetText("DeckEdit_RecommendSkillRecovery"));
+  tap(skill->sceneObject());
+  ASSERT_NE(skill->DropdownText()->list(), nullptr);
+  Engine::SceneObject* recovery = nullptr;
+  for (Engine::Toggle* item : skill->DropdownText()->list()->GetComponentsInChildren<Engine::Toggle>())
+    if (item->sceneObject()->name().starts_with("Item 4")) recovery = item->sceneObject();
+  ASSERT_NE(recovery, nullptr);
+  tap(recovery);
+  EXPECT_EQ(dialog->Selection().Skill, RecommendSelection::SkillType::RECOVERY);
+  // OK takes both.
+  dialog->AppendButton(0)->SimulateClick();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsClosed(); }));
+  EXPECT_EQ(c->Recommend()->Selection().Photo, RecommendSelection::PhotoType::Pure);
+  EXPECT_EQ(c->Recommend()->Selection().Skill, RecommendSelection::SkillType::RECOVERY);
+  // The next opening shows the choice on the captions.
+  c->RecommendButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsOpened(); }));
+  EXPECT_EQ(type->SelectedIndex(), 2);
+  EXPECT_EQ(skill->SelectedIndex(), 4);
+  dialog->Close();
+}
+
+// A group as a toggle: its logo, or a label for all groups and for a group without a logo;
+// the label's colour follows the state.
+TEST_F(DeckEditDataTest, AGroupToggleShowsTheGroupsLogoAndColoursItsLabelByItsState) {
+  auto* root = Engine::SceneTemplate::Parse(R"({"name": "Root", "rect": {}, "children": [
+      {"name": "Toggle", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}, {"type": "Tarsk.ButtonEvent"},
+        {"type": "Lumeva.Scenes.DeckEdit.RecommendGroupToggleButton", "m_button": "Toggle", "m_selectedImage": "Toggle/On",
+         "m_groupImage": "Toggle/Logo", "m_text": "Toggle/Label", "m_textColor": ["#101010FF", "#F0508EFF"]}],
+       "children": [
+        {"name": "On", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}]},
+        {"name": "Logo", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}], "active": false},
+        {"name": "Label", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Text"}, {"type": "Tarsk.TextMeshUI"}]}]}]})",
+                                            "GroupToggle.json")
+                    ->Instantiate(nullptr);
+  auto* toggle = root->GetComponentInChildren<Lumeva::Scenes::DeckEdit::RecommendGroupToggleButton>(true);
+  ASSERT_NE(toggle, nullptr);
+  Tick(2);
+  toggle->SetUp(0);
+  EXPECT_EQ(toggle->GroupId, 0u);
+  EXPECT_TRUE(toggle->Label()->sceneObject()->activeSelf());
+  EXPECT_EQ(toggle->Label()->GetText(), Tarsk::TextMstTable::GetText("DeckEdit_RecommendGroupAll"));
+  toggle->SetUp(777);  // no logo
+  Tick(2);
+  EXPECT_EQ(toggle->GroupId, 777u);
+  EXPECT_TRUE(toggle->Label()->sceneObject()->activeSelf());
+  EXPECT_EQ(toggle->Label()->GetText(), Tarsk::TextMstTable::GetText("DeckEdit_RecommendGroupOther"));
+  EXPECT_FALSE(toggle->GroupImage()->sceneObject()->activeSelf());
+  toggle->SetUp(1);
+  Tick(2);
+  EXPECT_FALSE(toggle->Label()->sceneObject()->activeSelf());
+  EXPECT_TRUE(toggle->GroupImage()->sceneObject()->activeSelf());
+  EXPECT_NE(toggle->GroupImage()->sprite(), nullptr);
+  auto* text = toggle->Label()->GetComponent<Engine::Text>();
+  toggle->SetSelect(true);
+  EXPECT_TRUE(toggle->IsSelected());
+  EXPECT_EQ(text->color(), Engine::Color(0xF0 / 255.0f, 0x50 / 255.0f, 0x8E / 255.0f, 1));
+  toggle->SetSelect(false);
+  EXPECT_EQ(text->color(), Engine::Color(0x10 / 255.0f, 0x10 / 255.0f, 0x10 / 255.0f, 1));
+  Engine::Object::Destroy(root);
 }
 
 // The reset confirmation: its cancel button keeps the deck, only its decide button empties it.
