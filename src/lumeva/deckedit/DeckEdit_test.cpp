@@ -890,6 +890,43 @@ TEST_F(DeckEditPeerTest, TheRecommendedDeckDropDownsChooseTheCardTypeAndTheSkill
   dialog->Close();
 }
 
+// The group button's arrow: a quarter turn one way while the list is open, the other way when
+// it closes, which also shows the group again.
+TEST_F(DeckEditDataTest, TheGroupButtonsArrowTurnsWithTheListAndTheGroupComesBackOnClosing) {
+  auto* root = Engine::SceneTemplate::Parse(R"({"name": "Root", "rect": {}, "children": [
+      {"name": "Group", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}, {"type": "Tarsk.ButtonEvent"},
+        {"type": "Lumeva.Scenes.DeckEdit.RecommendGroupButton", "m_button": "Group", "m_arrowTransform": "Group/Arrow",
+         "m_groupImage": "Group/Logo", "m_text": "Group/Label"}],
+       "children": [
+        {"name": "Arrow", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}]},
+        {"name": "Logo", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}], "active": false},
+        {"name": "Label", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Text"}, {"type": "Tarsk.TextMeshUI"}]}]}]})",
+                                            "GroupButton.json")
+                    ->Instantiate(nullptr);
+  auto* button = root->GetComponentInChildren<Lumeva::Scenes::DeckEdit::RecommendGroupButton>(true);
+  ASSERT_NE(button, nullptr);
+  Tick(2);
+  int clicks = 0;
+  button->OnClick = [&clicks] { ++clicks; };
+  button->Button()->SimulateClick();
+  EXPECT_EQ(clicks, 1);
+  const auto turn = [button] {
+    const float z = button->Arrow()->localEulerAngles().z;
+    return z > 180.0f ? z - 360.0f : z;
+  };
+  button->SetImage(1);
+  Tick(2);
+  ASSERT_TRUE(button->GroupImage()->sceneObject()->activeSelf());
+  button->SetExpand(true, 0);
+  EXPECT_NEAR(turn(), 90.0f, 0.01f);
+  EXPECT_TRUE(button->GroupImage()->sceneObject()->activeSelf()) << "opening leaves the group shown";
+  button->SetExpand(false, 0);
+  EXPECT_NEAR(turn(), -90.0f, 0.01f);
+  EXPECT_FALSE(button->GroupImage()->sceneObject()->activeSelf());
+  EXPECT_EQ(button->Label()->GetText(), Tarsk::TextMstTable::GetText("DeckEdit_RecommendGroupAll"));
+  Engine::Object::Destroy(root);
+}
+
 // A group as a toggle: its logo, or a label for all groups and for a group without a logo;
 // the label's colour follows the state.
 TEST_F(DeckEditDataTest, AGroupToggleShowsTheGroupsLogoAndColoursItsLabelByItsState) {
