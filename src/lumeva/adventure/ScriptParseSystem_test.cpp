@@ -57,6 +57,24 @@ TEST(ScriptParseSystemTest, RowsWithoutACommandAreSkippedAndBadLineNumbersReadZe
   EXPECT_EQ(list[2]->LineNum(), 8);
 }
 
+TEST(ScriptParseSystemTest, ACommandNumberNamesItsEntryOfTheCommandTable) {
+  // The first and last digits, signs and the table's ends.
+  const std::pair<const char*, CommandType> cases[] = {
+      {"1|0|a|", CommandType::ShowCharacter},        {"1|9|a|", CommandType::Wait},
+      {"1|+0|a|", CommandType::ShowCharacter},       {"1|-0|a|", CommandType::ShowCharacter},
+      {"1|1|a|", CommandType::ShowBackground},       {"1|27|a|", CommandType::TutorialNameInput},
+      {"1| 0 |a|", CommandType::ShowCharacter},      {"1|ShowCharacter|a|", CommandType::ShowCharacter},
+  };
+  for (const auto& [text, type] : cases) {
+    CommandList list;
+    ASSERT_NO_THROW(list = Parse(text)) << text;
+    ASSERT_EQ(list.size(), 1u) << text;
+    EXPECT_EQ(list[0]->CommandType(), type) << text;
+  }
+  // Characters just outside the digits name no command.
+  for (const char* text : {"1|/|a|", "1|:|a|"}) EXPECT_THROW(Parse(text), AdventureScriptError) << text;
+}
+
 TEST(ScriptParseSystemTest, AnUnknownCommandNameIsAScriptError) {
   for (const char* text : {"1|talk|a|", "1|Walk|", "1|ShowCharacter,Talk|", "1|Talkx|"})
     EXPECT_THROW(Parse(text), AdventureScriptError) << text;

@@ -40,6 +40,11 @@ void DeckCharaSelectCardIcon::OnDestroy() {
   OnLongPress = nullptr;
 }
 
+Engine::SceneObject* DeckCharaSelectCardIcon::BonusIcon(Tarsk::EVENT_TYPE type) const {
+  const auto n = static_cast<std::size_t>(static_cast<int>(type));
+  return static_cast<int>(type) >= 0 && n < m_BonusIcons.size() ? m_BonusIcons[n].Get() : nullptr;
+}
+
 bool DeckCharaSelectCardIcon::IsSelected() const { return m_selectedObject && m_selectedObject->activeSelf(); }
 
 void DeckCharaSelectCardIcon::Setup(const CardPtr& cardData, const std::string& paramText, Tarsk::CardIcon::ParamType paramType,
@@ -53,7 +58,11 @@ void DeckCharaSelectCardIcon::Setup(const CardPtr& cardData, const std::string& 
   }
   if (m_newIconImage) m_newIconImage->SetActive(isNew);
   if (m_deckIconImage) m_deckIconImage->SetActive(isDeck);
-  if (m_bonusIcon) m_bonusIcon->SetActive(cardData && eventData && applyBonus && cardData->GetEventBonusValue(eventData) > 0);
+  // The mark of the running event's type, when the card has a bonus in it.
+  const bool bonus = cardData && eventData && applyBonus && cardData->GetEventBonusValue(eventData) > 0;
+  const int type = eventData ? static_cast<int>(eventData->EventType()) : -1;
+  for (std::size_t n = 0; n < m_BonusIcons.size(); ++n)
+    if (m_BonusIcons[n]) m_BonusIcons[n]->SetActive(bonus && static_cast<int>(n) == type);
   if (m_buttonEvent) m_buttonEvent->SetEnable(!isCantSelect);
   SetSelectedObject(isSelected);
 }
@@ -177,7 +186,7 @@ void DeckCharaSelectScroll::Tap(int index) {
 
 LUMEVA_DERIVED_COMPONENT_DEFINE(DeckCharaSelectCardIcon, Tarsk::ScrollItemBase, "Lumeva.Scenes.DeckCharaSelect.DeckCharaSelectCardIcon",
                                 m_cardIcon, m_cardIconTemplate, m_newIconImage, m_deckIconImage, m_buttonEvent, m_selectedObject,
-                                m_grayObject, m_bonusIcon, m_deckPositionObject, m_deckPositionCenter, m_deckPositionText,
+                                m_grayObject, m_BonusIcons, m_deckPositionObject, m_deckPositionCenter, m_deckPositionText,
                                 m_centerImage);
 LUMEVA_DERIVED_COMPONENT_DEFINE(DeckCharaSelectScroll, Tarsk::ScrollBaseSettings, "Lumeva.Scenes.DeckCharaSelect.DeckCharaSelectScroll",
                                 m_CellWidth);

@@ -16,6 +16,7 @@
 #include "lumeva/cards/MemberSortController.h"
 #include "lumeva/cards/memberlist/MemberSortMenu.h"
 #include "lumeva/deckconfirm/widgets/DeckEditDataController.h"
+#include "tarsk/enums/EVENT_TYPE.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
@@ -43,6 +44,8 @@ class DeckCharaSelectCardIcon : public Tarsk::ScrollItemBase {
   Tarsk::TextMeshUI* PositionText() const { return m_deckPositionText.Get(); }
   Engine::SceneObject* CenterMark() const { return m_centerImage.Get(); }
   Tarsk::ButtonEvent* Button() const { return m_buttonEvent.Get(); }
+  // The event bonus mark of an event type (by its value), null where the item has none.
+  Engine::SceneObject* BonusIcon(Tarsk::EVENT_TYPE type) const;
 
  protected:
   void Start() override;
@@ -57,7 +60,8 @@ class DeckCharaSelectCardIcon : public Tarsk::ScrollItemBase {
   Engine::Ref<Tarsk::ButtonEvent> m_buttonEvent;
   Engine::Ref<Engine::SceneObject> m_selectedObject;
   Engine::Ref<Engine::SceneObject> m_grayObject;
-  Engine::Ref<Engine::SceneObject> m_bonusIcon;
+  // One event bonus mark per event type, indexed by the type's value.
+  std::vector<Engine::Ref<Engine::SceneObject>> m_BonusIcons;
   Engine::Ref<Engine::SceneObject> m_deckPositionObject;
   Engine::Ref<Engine::SceneObject> m_deckPositionCenter;
   Engine::Ref<Tarsk::TextMeshUI> m_deckPositionText;

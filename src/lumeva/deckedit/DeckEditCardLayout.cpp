@@ -224,6 +224,16 @@ void DeckEditPositionEditParts::Hide(System::Action<> onComplete) {
 // --- layout ----------------------------------------------------------------------------------
 
 void DeckEditCardLayout::Start() {
+  // Every gesture rectangle of the row pages the decks with its flicks (normal mode only).
+  if (m_FlickList.empty()) {
+    Engine::Ref<DeckEditCardLayout> self(this);
+    for (Tarsk::InputGestureRect* rect : sceneObject()->GetComponentsInChildren<Tarsk::InputGestureRect>(true)) {
+      rect->FlickAction = [self](Engine::Vector2 delta) {
+        if (self) self->Flick(delta);
+      };
+      m_FlickList.emplace_back(rect);
+    }
+  }
   std::vector<DeckCardIcon*> row;
   for (auto& icon : m_CardIconList) row.push_back(icon.Get());
   for (auto& icon : m_CardIconList)

@@ -20,6 +20,7 @@
 #include "tarsk/enums/EVENT_TYPE.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/icons/CardIcon.h"
+#include "tarsk/ui/input/InputGesture.h"
 
 namespace Tarsk {
 class EventData;
@@ -176,6 +177,8 @@ class DeckEditCardLayout : public Fenlow::FenlowBehaviour {
   DeckCardIcon* Icon(int i) const;
   DeckCardColumn* Column(int i) const;
   int IconCount() const { return static_cast<int>(m_CardIconList.size()); }
+  // The gesture rectangles whose flicks page the decks.
+  std::size_t FlickRectCount() const { return m_FlickList.size(); }
 
  protected:
   void Start() override;
@@ -186,6 +189,7 @@ class DeckEditCardLayout : public Fenlow::FenlowBehaviour {
 
   std::vector<Engine::Ref<DeckCardIcon>> m_CardIconList;
   std::vector<Engine::Ref<DeckCardColumn>> m_CardColumns;
+  std::vector<Engine::Ref<Tarsk::InputGestureRect>> m_FlickList;
   bool m_lockDragFlag = true;
 
  public:

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "UiPictures.h"
 #include "engine/templates/SceneTemplate.h"
@@ -16,6 +17,10 @@
 #include <fstream>
 
 #include "engine/Screen.h"
+#include "engine/events/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/controls/Toggle.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/cards/testing/CardScreenContent.h"
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
@@ -26,6 +31,12 @@
 #include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/mst/cards/CharacterGroupMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/data/model/EventData.h"
+#include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
@@ -217,6 +228,50 @@ TEST_F(DeckEditDataTest, TheRecommendedDeckPlacesTheBestAtTheCentreAndKeepsTheCe
     if (card->CardType() != Tarsk::CARD_TYPE::PURE) other = true;
     else EXPECT_FALSE(other) << card->CardId();
   }
+}
+
+// During an event, with the bonus check on: the larger event bonus first inside a tier, equal
+// bonuses by total; without the screen's bonus flag the bonus plays no part.
+TEST_F(DeckEditDataTest, TheRecommendedDeckRanksByTheEventBonusFirstWhenAsked) {
+  Lumeva::Scenes::DeckEdit::CardList owned(Tarsk::MngCardData::CardDataList().begin(), Tarsk::MngCardData::CardDataList().end());
+  RecommendSelection all;
+  const auto byTotal = Lumeva::Scenes::DeckEdit::RankRecommendCards(owned, all, nullptr, false, nullptr);
+  ASSERT_GE(byTotal.size(), 6u);
+  // The two weakest cards get the largest bonuses, the two strongest an equal small one.
+  const auto& weakest = byTotal.back();
+  const auto& nextWeakest = byTotal[byTotal.size() - 2];
+  const std::string rows = "master_event_id,target_id,point_bonus_ratio_list,event_ticket_bonus_amount_list\n1," +
+                           std::to_string(weakest->CardId()) + ",[2000],[]\n1," + std::to_string(nextWeakest->CardId()) +
+                           ",[1000],[]\n1," + std::to_string(byTotal[1]->CardId()) + ",[500],[]\n1," +
+                           std::to_string(byTotal[0]->CardId()) + ",[500],[]\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>("id,name,type,master_release_label_id\n1,Icons,ICON_COLLECTION,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventCardBonusMstTable>(rows));
+  const Tarsk::EventData event(Tarsk::EventMstTable::Get(1));
+  ASSERT_GT(weakest->GetEventBonusValue(&event), nextWeakest->GetEventBonusValue(&event));
+  ASSERT_GT(nextWeakest->GetEventBonusValue(&event), byTotal[0]->GetEventBonusValue(&event));
+  ASSERT_EQ(byTotal[0]->GetEventBonusValue(&event), byTotal[1]->GetEventBonusValue(&event));
+  RecommendSelection bonus;
+  bonus.IsBonusApply = true;
+  const auto ranked = Lumeva::Scenes::DeckEdit::RankRecommendCards(owned, bonus, &event, true, nullptr);
+  ASSERT_EQ(ranked.size(), owned.size());
+  EXPECT_EQ(ranked[0], weakest);
+  EXPECT_EQ(ranked[1], nextWeakest);
+  const auto total = [&event](const auto& card) {
+    return Tarsk::DeckUtils::CalcTotalStatusParam(Tarsk::DeckUtils::CalcDeckStatus(card.get(), {}, 0, &event, 0, nullptr), true);
+  };
+  // The two with equal bonuses by their totals during the event, then every card without one.
+  EXPECT_GE(total(ranked[2]), total(ranked[3]));
+  EXPECT_EQ(ranked[2]->GetEventBonusValue(&event), 500);
+  EXPECT_EQ(ranked[3]->GetEventBonusValue(&event), 500);
+  for (std::size_t i = 4; i < ranked.size(); ++i) {
+    EXPECT_EQ(ranked[i]->GetEventBonusValue(&event), 0) << i;
+    if (i > 4) EXPECT_GE(total(ranked[i - 1]), total(ranked[i])) << i;
+  }
+  // The screen not showing the bonus: the totals alone, computed without the event.
+  EXPECT_EQ(Lumeva::Scenes::DeckEdit::RankRecommendCards(owned, bonus, &event, false, nullptr), byTotal);
+  // The bonus check off during the event: the totals alone.
+  const auto plain = Lumeva::Scenes::DeckEdit::RankRecommendCards(owned, all, &event, true, nullptr);
+  for (std::size_t i = 1; i < plain.size(); ++i) EXPECT_GE(total(plain[i - 1]), total(plain[i])) << i;
 }
 
 TEST(DeckEditTextTest, RowsNumbersAndNames) {
@@ -498,6 +553,430 @@ TEST_F(DeckEditPeerTest, FlicksWrapAroundArrowsStopAtTheEndsAndTheShownPageIsKep
   Tick(3);
   EXPECT_FALSE(c->CurrentDeckEditData()->IsChanged());
   Tarsk::TextDialog::Close();
+}
+
+// Two OKs of the recommended deck: each fills the shown deck with the ranking of its choice,
+// stores the choice, and shows its success message in the one message dialog made on the
+// first. Then the deck built without the dialog, and the stored choice read back.
+TEST_F(DeckEditPeerTest, TheRecommendedDeckFillsTheShownDeckAndReusesItsMessageDialog) {
+  ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
+  std::ifstream uidb(std::filesystem::path(LUMEVA_UI_CONTENT) / "templates" / "UIDB.asset", std::ios::binary);
+  Tarsk::UIDB::Parse(std::string((std::istreambuf_iterator<char>(uidb)), {}), "UIDB");
+  Tarsk::UIController::Initialize();
+  ASSERT_NE(Tarsk::UIController::Instance(), nullptr);
+  Engine::Object::DontDestroyOnLoad(Tarsk::UIController::Instance()->sceneObject());
+  DeckEditController* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* recommend = c->Recommend();
+  ASSERT_NE(recommend, nullptr);
+  auto* dialog = recommend->Dialog();
+  ASSERT_NE(dialog, nullptr);
+  const Lumeva::Scenes::DeckEdit::CardList owned(Tarsk::MngCardData::CardDataList().begin(), Tarsk::MngCardData::CardDataList().end());
+  const auto expectedFor = [&](const RecommendSelection& selection) {
+    return Lumeva::Scenes::DeckEdit::RecommendMainIds(
+        Lumeva::Scenes::DeckEdit::RankRecommendCards(owned, selection, nullptr, false, nullptr));
+  };
+  const auto messages = [] {
+    return Tarsk::UIController::Instance()->sceneObject()->GetComponentsInChildren<Tarsk::ShortMessageDialog>(true).size();
+  };
+  const auto success = Tarsk::DialogMstTable::Get("RecommendSuccess");
+  ASSERT_NE(success, nullptr);
+  Tarsk::ShortMessageDialog* first = nullptr;
+  for (const int photo : {2, 3}) {
+    SCOPED_TRACE(photo);
+    c->RecommendButton()->SimulateClick();
+    ASSERT_TRUE(RunUntil([dialog] { return dialog->IsOpened(); }));
+    Tick(3);
+    dialog->SelectPhoto(photo);
+    ASSERT_NE(dialog->AppendButton(0), nullptr);
+    dialog->AppendButton(0)->SimulateClick();
+    ASSERT_TRUE(RunUntil([dialog] { return dialog->IsClosed(); }));
+    Tick(2);
+    EXPECT_EQ(static_cast<int>(recommend->Selection().Photo), photo);
+    EXPECT_EQ(c->CurrentDeckEditData()->AfterMainCardIdList, expectedFor(recommend->Selection()));
+    EXPECT_EQ(c->CurrentDeckEditData()->AfterSupportCardIdList, std::vector<std::uint64_t>(5, 0));
+    EXPECT_EQ(Tarsk::MngSaveData::OptionSaveData().RecommendEdit().SelectPhotoType(), photo);
+    ASSERT_NE(recommend->ShortMessage(), nullptr);
+    if (!first) first = recommend->ShortMessage();
+    EXPECT_EQ(recommend->ShortMessage(), first) << "the message dialog is made once";
+    EXPECT_EQ(recommend->ShortMessage()->Text(), success->Message());
+    EXPECT_EQ(messages(), 1u);
+  }
+
+  // Without the dialog: the deck at once, no message, and nothing closes.
+  c->CurrentDeckEditData()->AfterMainCardIdList.assign(9, 0);
+  RecommendSelection cool;
+  cool.Photo = RecommendSelection::PhotoType::Cool;
+  int closed = 0;
+  recommend->ForceSetRecommendDeckMember(nullptr, false, nullptr, [&closed] { ++closed; });
+  EXPECT_EQ(c->CurrentDeckEditData()->AfterMainCardIdList, expectedFor(cool));
+  EXPECT_EQ(closed, 0);
+  EXPECT_TRUE(dialog->IsClosed());
+  EXPECT_EQ(messages(), 1u);
+
+  // The stored choice read back; a negative stored group reads as all groups.
+  auto& saved = Tarsk::MngSaveData::OptionSaveData().RecommendEdit();
+  saved.SelectPriorityType(0);
+  saved.SelectPhotoType(1);
+  saved.SelectGroupType(100);
+  saved.SelectSkillType(4);
+  recommend->LoadSelectInfo();
+  EXPECT_EQ(recommend->Selection().Priority, RecommendSelection::PriorityType::PhotoType);
+  EXPECT_EQ(recommend->Selection().Photo, RecommendSelection::PhotoType::Smile);
+  EXPECT_EQ(recommend->Selection().GroupId, 100u);
+  EXPECT_EQ(recommend->Selection().Skill, RecommendSelection::SkillType::RECOVERY);
+  saved.SelectGroupType(-5);
+  recommend->LoadSelectInfo();
+  EXPECT_EQ(recommend->Selection().GroupId, 0u);
+}
+
+// A finger flicked along the row pages the decks, from a card or from the stage between two
+// cards, without opening the member select; while positions are edited a flick pages nothing.
+TEST_F(DeckEditPeerTest, AFingerFlickedAlongTheRowPagesTheDecksOnlyInNormalMode) {
+  DeckEditController* c = Open();
+  ASSERT_NE(c, nullptr);
+  Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+  Engine::Screen::SetDpi(300);
+  auto* layout = c->CardLayout();
+  ASSERT_GE(layout->FlickRectCount(), 1u) << "the row's template has no gesture rectangle";
+  const auto screenPoint = [](Engine::Component* c) {
+    auto* rect = static_cast<Engine::RectTransform*>(c->transform());
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    return Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+  };
+  // Down, four quick moves of `dx` pixels, up.
+  const auto flick = [this](Engine::Vector2 from, float dx) {
+    Engine::Input::queue().Push({Engine::InputEvent::Type::TouchDown, 1, from});
+    Tick(1);
+    Engine::Vector2 p = from;
+    for (int i = 0; i < 4; ++i) {
+      p.x += dx;
+      Engine::Input::queue().Push({Engine::InputEvent::Type::TouchMove, 1, p});
+      Tick(1);
+    }
+    Engine::Input::queue().Push({Engine::InputEvent::Type::TouchUp, 1, p});
+    Tick(3);
+  };
+  const Engine::Vector2 onCard = screenPoint(layout->Icon(4));
+  const Engine::Vector2 between = (screenPoint(layout->Icon(3)) + screenPoint(layout->Icon(4))) * 0.5f;
+  struct Case {
+    Engine::Vector2 from;
+    float dx;
+    int focus;
+  } cases[] = {{onCard, -60, 1}, {onCard, -60, 2}, {between, 60, 1}, {onCard, 60, 0}, {between, 60, 9}};
+  for (const Case& k : cases) {
+    flick(k.from, k.dx);
+    ASSERT_TRUE(RunUntil([c] { return !c->IsSwitching() && Tarsk::InputManager::LockCount() == 0; }));
+    EXPECT_EQ(c->FocusTab(), k.focus) << k.from.x << " by " << k.dx;
+    EXPECT_EQ(SceneController::TopSceneType(), SceneType::DeckEditScene) << "a flick is no tap";
+  }
+  // Positions edited: the flick pages nothing.
+  c->StartPositionEdit();
+  ASSERT_TRUE(c->IsPositionEditing());
+  flick(between, -60);
+  Tick(10);
+  EXPECT_EQ(c->FocusTab(), 9);
+  c->OnPositionEditCancel();
+  // Back in normal mode the flicks page again.
+  ASSERT_TRUE(RunUntil([c] { return !c->IsSwitching() && Tarsk::InputManager::LockCount() == 0; }));
+  flick(between, -60);
+  ASSERT_TRUE(RunUntil([c] { return !c->IsSwitching() && Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_EQ(c->FocusTab(), 0);
+}
+
+// The member select during an event: a card with a bonus in it carries the mark of the event's
+// type and no other; a card without one, or the bonus switched off, carries none.
+TEST_F(DeckEditPeerTest, TheMemberSelectMarksABonusCardWithItsEventTypesMark) {
+  ASSERT_NE(Open(), nullptr);
+  const auto& owned = Tarsk::MngCardData::CardDataList();
+  ASSERT_GE(owned.size(), 4u);
+  // Every other card of the player has a bonus in each event.
+  std::string bonusRows = "master_event_id,target_id,point_bonus_ratio_list,event_ticket_bonus_amount_list\n";
+  std::string multiRows = "master_event_id,target_id,point_bonus_ratio_list,event_bonus_amount_list\n";
+  for (std::size_t i = 0; i < owned.size(); i += 2) {
+    const std::string id = std::to_string(owned[i]->CardId());
+    for (const char* event : {"1", "2", "4"}) bonusRows += std::string(event) + "," + id + ",[1000],[]\n";
+    multiRows += "3," + id + ",[1000],[]\n";
+  }
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(
+      "id,name,type,master_release_label_id\n1,Icons,ICON_COLLECTION,1\n2,Points,SOLO_POINT,1\n3,Duets,MULTI_RANKING,1\n"
+      "4,Stars,STAR,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventCardBonusMstTable>(bonusRows));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MultieventCardBonusMstTable>(multiRows));
+  DeckEditDataController decks;
+  decks.Init();
+  using Tarsk::EVENT_TYPE;
+  const EVENT_TYPE types[] = {EVENT_TYPE::ICON_COLLECTION, EVENT_TYPE::SOLO_POINT, EVENT_TYPE::MULTI_RANKING, EVENT_TYPE::STAR};
+  for (const std::uint32_t eventId : {1u, 2u, 3u, 4u}) {
+    for (const bool showBonus : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << "event " << eventId << (showBonus ? " with" : " without") << " the bonus shown");
+      auto event = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(eventId));
+      const EVENT_TYPE type = event->EventType();
+      SceneController::PushSceneAdditive(SceneType::DeckCharaSelectScene,
+                                         DeckCharaSelectScene::CreateInputData(nullptr, decks.GetDeckEditDataPtr(0), {}, 2, 0, true, event,
+                                                                               0, showBonus, false));
+      DeckCharaSelectScene* select = Select();
+      ASSERT_NE(select, nullptr);
+      int withBonus = 0, without = 0;
+      for (int i = 0; i < static_cast<int>(select->ShownCards().size()); ++i) {
+        auto* item = select->Scroll()->ShownItem(i);
+        if (!item || !item->CardData()) continue;
+        const bool bonus = showBonus && item->CardData()->GetEventBonusValue(event.get()) > 0;
+        (bonus ? withBonus : without) += 1;
+        EXPECT_EQ(item->BonusIcon(EVENT_TYPE::NONE), nullptr);
+        for (const EVENT_TYPE mark : types) {
+          ASSERT_NE(item->BonusIcon(mark), nullptr);
+          EXPECT_EQ(item->BonusIcon(mark)->activeSelf(), bonus && mark == type) << "item " << i << " mark " << static_cast<int>(mark);
+        }
+      }
+      if (showBonus) EXPECT_GT(withBonus, 0);
+      EXPECT_GT(without, 0);
+      select->PopScene();
+      ASSERT_TRUE(RunUntil([] { return SettledOn(SceneType::DeckEditScene); }));
+    }
+  }
+}
+
+// The recommended-deck dialog's controls: the check boxes read pink while checked and flip by
+// their taps, the bonus check stays hidden without an event; the group button shows all
+// groups by a label, a group by its logo, a group without a logo as "other"; the group list
+// shows the groups by their name icons and goes back to its top each time it is set up.
+TEST_F(DeckEditPeerTest, TheRecommendedDeckDialogsChecksGroupButtonAndGroupList) {
+  // Ten listed groups: the list is taller than its view.
+  std::string groups = Tarsk::SampleTesting::ReadSource("Mst/group");
+  std::string members = Tarsk::SampleTesting::ReadSource("Mst/character_group");
+  for (int id = 3; id <= 10; ++id) {
+    groups += std::to_string(id) + ",Extra " + std::to_string(id) + ",TRUV,FF6FA8,D0306F," + std::to_string(id) + ",1,0,1,,1\n";
+    members += "101," + std::to_string(id) + ",1\n";
+  }
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(groups));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterGroupMstTable>(members));
+  DeckEditController* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* dialog = c->Recommend()->Dialog();
+  c->RecommendButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsOpened(); }));
+  Tick(3);
+  const auto text = [](const char* id) { return Tarsk::TextMstTable::GetText(id); };
+  const auto label = [](Tarsk::TextMeshUI* l) { return l ? l->GetText() : std::string(); };
+
+  // The checks.
+  auto* fixed = dialog->FixedCenterCheck();
+  ASSERT_NE(fixed, nullptr);
+  EXPECT_FALSE(fixed->IsSelected());
+  EXPECT_EQ(label(fixed->Label()), Tarsk::TextMstTable::GetText("Common_NormalColor", text("DeckEdit_RecommendCheckCenterFixed")));
+  fixed->Button()->SimulateClick();
+  EXPECT_TRUE(fixed->IsSelected());
+  EXPECT_TRUE(dialog->Selection().IsFixedCenter);
+  EXPECT_EQ(label(fixed->Label()), Tarsk::TextMstTable::GetText("Common_PinkText", text("DeckEdit_RecommendCheckCenterFixed")));
+  fixed->Button()->SimulateClick();
+  EXPECT_FALSE(fixed->IsSelected());
+  EXPECT_FALSE(dialog->Selection().IsFixedCenter);
+  ASSERT_NE(dialog->BonusCheck(), nullptr);
+  EXPECT_FALSE(dialog->BonusCheck()->sceneObject()->activeSelf()) << "no event: no bonus check";
+
+  // The group button.
+  auto* button = dialog->GroupButton();
+  ASSERT_NE(button, nullptr);
+  struct Case {
+    std::uint32_t group;
+    bool logo;
+    const char* labelId;
+  } cases[] = {{0, false, "DeckEdit_RecommendGroupAll"}, {1, true, nullptr}, {777, false, "Mission_Filter_Reward_Other"}, {2, true, nullptr}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.group);
+    dialog->SetGroup(k.group);
+    Tick(2);
+    EXPECT_EQ(dialog->Selection().GroupId, k.group);
+    EXPECT_EQ(button->GroupImage()->sceneObject()->activeSelf(), k.logo);
+    EXPECT_EQ(button->Label()->sceneObject()->activeSelf(), !k.logo);
+    if (k.logo) EXPECT_NE(button->GroupImage()->sprite(), nullptr);
+    if (k.labelId) EXPECT_EQ(label(button->Label()), text(k.labelId));
+  }
+
+  // The group list from the group button: the all-groups label first, then the name icons.
+  button->Button()->SimulateClick();
+  auto* list = c->Recommend()->GroupDialog();
+  ASSERT_TRUE(RunUntil([list] { return list->IsOpened(); }));
+  Tick(3);
+  ASSERT_EQ(list->ItemCount(), 11);
+  EXPECT_TRUE(list->Item(0)->Label()->sceneObject()->activeSelf());
+  EXPECT_EQ(label(list->Item(0)->Label()), text("DeckEdit_RecommendGroupAll"));
+  EXPECT_FALSE(list->Item(0)->Image()->sceneObject()->activeSelf());
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_FALSE(list->Item(i)->Label()->sceneObject()->activeSelf()) << i;
+    EXPECT_TRUE(list->Item(i)->Image()->sceneObject()->activeSelf()) << i;
+    EXPECT_NE(list->Item(i)->Image()->sprite(), nullptr) << i;
+  }
+  // Scrolled away, set up again: back at the top once the delay has passed.
+  auto* scroll = list->Scroll();
+  ASSERT_NE(scroll, nullptr);
+  scroll->setVerticalNormalizedPosition(0.0f);
+  Tick(2);
+  ASSERT_LT(scroll->verticalNormalizedPosition(), 0.5f) << "the list is taller than its view";
+  list->Setup(0);
+  Tick(2);
+  EXPECT_LT(scroll->verticalNormalizedPosition(), 0.5f) << "not before the delay";
+  ASSERT_TRUE(RunUntil([scroll] { return scroll->verticalNormalizedPosition() > 0.99f; }));
+  list->Close();
+  dialog->Close();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsClosed(); }));
+}
+
+// The two drop-downs of the recommended-deck dialog, tapped as a player does: the card type list
+// shows no icon on its first entry and the smile, pure and cool icons on the next three; a
+// chosen entry becomes the choice (with its icon on the caption); so does a skill entry.
+TEST_F(DeckEditPeerTest, TheRecommendedDeckDropDownsChooseTheCardTypeAndTheSkillType) {
+  DeckEditController* c = Open();
+  ASSERT_NE(c, nullptr);
+  Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+  auto* dialog = c->Recommend()->Dialog();
+  c->RecommendButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsOpened(); }));
+  Tick(3);
+  const auto tap = [this](Engine::SceneObject* object) {
+    auto* rect = static_cast<Engine::RectTransform*>(object->transform());
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const Engine::Vector2 at = Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+    Engine::Input::queue().Push({Engine::InputEvent::Type::TouchDown, 1, at});
+    Tick(1);
+    Engine::Input::queue().Push({Engine::InputEvent::Type::TouchUp, 1, at});
+    Tick(3);
+  };
+  auto* type = dialog->TypeDropDown();
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->SelectedIndex(), 0);
+  EXPECT_FALSE(type->CaptionIcon()->sceneObject()->activeSelf()) << "all types: no icon";
+  tap(type->sceneObject());
+  Engine::SceneObject* list = type->DropdownText()->list();
+  ASSERT_NE(list, nullptr) << "the type list opens";
+  const auto& icons = type->ListIcons();
+  ASSERT_EQ(icons.size(), 4u);
+  EXPECT_FALSE(icons[0]->sceneObject()->activeSelf());
+  std::set<Engine::Sprite*> sprites;
+  for (std::size_t i = 1; i < 4; ++i) {
+    ASSERT_TRUE(icons[i]->sceneObject()->activeSelf()) << i;
+    auto* image = icons[i]->sceneObject()->GetComponentInChildren<Engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_NE(image->sprite(), nullptr) << i;
+    sprites.insert(image->sprite());
+  }
+  EXPECT_EQ(sprites.size(), 3u) << "three different type icons";
+  // The third entry: pure.
+  Engine::SceneObject* pure = nullptr;
+  for (Engine::Toggle* item : list->GetComponentsInChildren<Engine::Toggle>()) {
+    if (item->sceneObject()->name().starts_with("Item 2")) pure = item->sceneObject();
+  }
+  ASSERT_NE(pure, nullptr);
+  tap(pure);
+  EXPECT_EQ(dialog->Selection().Photo, RecommendSelection::PhotoType::Pure);
+  EXPECT_TRUE(type->CaptionIcon()->sceneObject()->activeSelf());
+  EXPECT_EQ(type->DropdownText()->list(), nullptr) << "the list closes";
+  Tick(2);
+  EXPECT_TRUE(type->ListIcons().empty()) << "the icons are forgotten with the list";
+
+  auto* skill = dialog->SkillDropDown();
+  ASSERT_NE(skill, nullptr);
+  ASSERT_EQ(skill->DropdownText()->options().size(), 6u);
+  EXPECT_EQ(skill->DropdownText()->options()[4].text, Tarsk::TextMstTable::GetText("DeckEdit_RecommendSkillRecovery"));
+  tap(skill->sceneObject());
+  ASSERT_NE(skill->DropdownText()->list(), nullptr);
+  Engine::SceneObject* recovery = nullptr;
+  for (Engine::Toggle* item : skill->DropdownText()->list()->GetComponentsInChildren<Engine::Toggle>())
+    if (item->sceneObject()->name().starts_with("Item 4")) recovery = item->sceneObject();
+  ASSERT_NE(recovery, nullptr);
+  tap(recovery);
+  EXPECT_EQ(dialog->Selection().Skill, RecommendSelection::SkillType::RECOVERY);
+  // OK takes both.
+  dialog->AppendButton(0)->SimulateClick();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsClosed(); }));
+  EXPECT_EQ(c->Recommend()->Selection().Photo, RecommendSelection::PhotoType::Pure);
+  EXPECT_EQ(c->Recommend()->Selection().Skill, RecommendSelection::SkillType::RECOVERY);
+  // The next opening shows the choice on the captions.
+  c->RecommendButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsOpened(); }));
+  EXPECT_EQ(type->SelectedIndex(), 2);
+  EXPECT_EQ(skill->SelectedIndex(), 4);
+  dialog->Close();
+}
+
+// The group button's arrow: a quarter turn one way while the list is open, the other way when
+// it closes, which also shows the group again.
+TEST_F(DeckEditDataTest, TheGroupButtonsArrowTurnsWithTheListAndTheGroupComesBackOnClosing) {
+  auto* root = Engine::SceneTemplate::Parse(R"({"name": "Root", "rect": {}, "children": [
+      {"name": "Group", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}, {"type": "Tarsk.ButtonEvent"},
+        {"type": "Lumeva.Scenes.DeckEdit.RecommendGroupButton", "m_button": "Group", "m_arrowTransform": "Group/Arrow",
+         "m_groupImage": "Group/Logo", "m_text": "Group/Label"}],
+       "children": [
+        {"name": "Arrow", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}]},
+        {"name": "Logo", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}], "active": false},
+        {"name": "Label", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Text"}, {"type": "Tarsk.TextMeshUI"}]}]}]})",
+                                            "GroupButton.json")
+                    ->Instantiate(nullptr);
+  auto* button = root->GetComponentInChildren<Lumeva::Scenes::DeckEdit::RecommendGroupButton>(true);
+  ASSERT_NE(button, nullptr);
+  Tick(2);
+  int clicks = 0;
+  button->OnClick = [&clicks] { ++clicks; };
+  button->Button()->SimulateClick();
+  EXPECT_EQ(clicks, 1);
+  const auto turn = [button] {
+    const float z = button->Arrow()->localEulerAngles().z;
+    return z > 180.0f ? z - 360.0f : z;
+  };
+  button->SetImage(1);
+  Tick(2);
+  ASSERT_TRUE(button->GroupImage()->sceneObject()->activeSelf());
+  button->SetExpand(true, 0);
+  EXPECT_NEAR(turn(), 90.0f, 0.01f);
+  EXPECT_TRUE(button->GroupImage()->sceneObject()->activeSelf()) << "opening leaves the group shown";
+  button->SetExpand(false, 0);
+  EXPECT_NEAR(turn(), -90.0f, 0.01f);
+  EXPECT_FALSE(button->GroupImage()->sceneObject()->activeSelf());
+  EXPECT_EQ(button->Label()->GetText(), Tarsk::TextMstTable::GetText("DeckEdit_RecommendGroupAll"));
+  Engine::Object::Destroy(root);
+}
+
+// A group as a toggle: its logo, or a label for all groups and for a group without a logo;
+// the label's colour follows the state.
+TEST_F(DeckEditDataTest, AGroupToggleShowsTheGroupsLogoAndColoursItsLabelByItsState) {
+  auto* root = Engine::SceneTemplate::Parse(R"({"name": "Root", "rect": {}, "children": [
+      {"name": "Toggle", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}, {"type": "Tarsk.ButtonEvent"},
+        {"type": "Lumeva.Scenes.DeckEdit.RecommendGroupToggleButton", "m_button": "Toggle", "m_selectedImage": "Toggle/On",
+         "m_groupImage": "Toggle/Logo", "m_text": "Toggle/Label", "m_textColor": ["#101010FF", "#F0508EFF"]}],
+       "children": [
+        {"name": "On", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}]},
+        {"name": "Logo", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}], "active": false},
+        {"name": "Label", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Text"}, {"type": "Tarsk.TextMeshUI"}]}]}]})",
+                                            "GroupToggle.json")
+                    ->Instantiate(nullptr);
+  auto* toggle = root->GetComponentInChildren<Lumeva::Scenes::DeckEdit::RecommendGroupToggleButton>(true);
+  ASSERT_NE(toggle, nullptr);
+  Tick(2);
+  toggle->SetUp(0);
+  EXPECT_EQ(toggle->GroupId, 0u);
+  EXPECT_TRUE(toggle->Label()->sceneObject()->activeSelf());
+  EXPECT_EQ(toggle->Label()->GetText(), Tarsk::TextMstTable::GetText("DeckEdit_RecommendGroupAll"));
+  toggle->SetUp(777);  // no logo
+  Tick(2);
+  EXPECT_EQ(toggle->GroupId, 777u);
+  EXPECT_TRUE(toggle->Label()->sceneObject()->activeSelf());
+  EXPECT_EQ(toggle->Label()->GetText(), Tarsk::TextMstTable::GetText("DeckEdit_RecommendGroupOther"));
+  EXPECT_FALSE(toggle->GroupImage()->sceneObject()->activeSelf());
+  toggle->SetUp(1);
+  Tick(2);
+  EXPECT_FALSE(toggle->Label()->sceneObject()->activeSelf());
+  EXPECT_TRUE(toggle->GroupImage()->sceneObject()->activeSelf());
+  EXPECT_NE(toggle->GroupImage()->sprite(), nullptr);
+  auto* text = toggle->Label()->GetComponent<Engine::Text>();
+  toggle->SetSelect(true);
+  EXPECT_TRUE(toggle->IsSelected());
+  EXPECT_EQ(text->color(), Engine::Color(0xF0 / 255.0f, 0x50 / 255.0f, 0x8E / 255.0f, 1));
+  toggle->SetSelect(false);
+  EXPECT_EQ(text->color(), Engine::Color(0x10 / 255.0f, 0x10 / 255.0f, 0x10 / 255.0f, 1));
+  Engine::Object::Destroy(root);
 }
 
 // The reset confirmation: its cancel button keeps the deck, only its decide button empties it.

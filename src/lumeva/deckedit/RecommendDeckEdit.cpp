@@ -5,6 +5,7 @@
 
 #include "engine/SceneObject.h"
 #include "fenlow/debug/DebugUtils.h"
+#include "fenlow/runtime/CoroutineManager.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/model/DeckStatus.h"
 #include "tarsk/data/model/EventData.h"
@@ -133,6 +134,129 @@ std::vector<std::uint64_t> RecommendMainIds(const CardList& ranked) {
   return ids;
 }
 
+// --- small controls ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* kUnitLogoPath = "BundleObjects/UnitLogo/unit_{0}";
+
+std::string UnitLogoPath(std::uint32_t groupId) { return Fenlow::StringExtensions::AsFormat(kUnitLogoPath, groupId); }
+
+void ShowLabel(Tarsk::TextMeshUI* label, const char* textId) {
+  if (!label) return;
+  label->SetText(Tarsk::TextMstTable::GetText(textId));
+  label->sceneObject()->SetActive(true);
+}
+
+}  // namespace
+
+void RecommendTypeDropDown::SetTypeIcon(int index) {
+  Tarsk::DataNode::CardType* icon = m_cardType.Get();
+  if (!icon) return;
+  icon->sceneObject()->SetActive(index != 0);
+  if (index != 0) icon->OnReceive(static_cast<Tarsk::CARD_TYPE>(index), nullptr);
+}
+
+void RecommendTypeDropDown::LateUpdate() {
+  if (!IsExpand()) return;
+  SetListIcons();
+  Engine::Dropdown* list = DropdownText();
+  if (!list || !list->IsExpanded()) m_dropDownCardTypes.clear();
+}
+
+void RecommendTypeDropDown::SetListIcons() {
+  if (!m_dropDownCardTypes.empty()) return;
+  Engine::Dropdown* dropdown = DropdownText();
+  Engine::SceneObject* list = dropdown ? dropdown->list() : nullptr;
+  if (!list) return;
+  // One entry per option in order: the all-types entry without an icon, then the types.
+  for (Tarsk::CardTypeNode* node : list->GetComponentsInChildren<Tarsk::CardTypeNode>(true)) m_dropDownCardTypes.emplace_back(node);
+  for (std::size_t i = 0; i < m_dropDownCardTypes.size(); ++i) {
+    Tarsk::CardTypeNode* node = m_dropDownCardTypes[i].Get();
+    if (!node) continue;
+    const bool shown = i >= 1 && i <= 3;
+    node->sceneObject()->SetActive(shown);
+    if (shown) node->Broadcast(static_cast<Tarsk::CARD_TYPE>(static_cast<int>(i)), nullptr);
+  }
+}
+
+void RecommendCheckBoxToggleButton::SetUp(bool value, const std::string& text) {
+  m_textStr = text;
+  SetSelect(value);
+}
+
+void RecommendCheckBoxToggleButton::SetSelect(bool value) {
+  Tarsk::ToggleButton::SetSelect(value);
+  if (m_text) m_text->SetText(Tarsk::TextMstTable::GetText(value ? "Common_PinkText" : "Common_NormalColor", m_textStr));
+}
+
+void RecommendGroupButton::Start() {
+  Engine::Ref<RecommendGroupButton> self(this);
+  if (m_button)
+    m_button->SetOnClick([self] {
+      if (self) self->OnClick.Call();
+    });
+}
+
+void RecommendGroupButton::OnDestroy() {
+  OnClick = nullptr;
+  m_Load.Dispose();
+}
+
+void RecommendGroupButton::SetImage(std::uint32_t groupId) {
+  m_Load.Dispose();
+  if (groupId == 0) {
+    ShowLabel(m_text.Get(), "DeckEdit_RecommendGroupAll");
+    if (m_groupImage) m_groupImage->sceneObject()->SetActive(false);
+    return;
+  }
+  if (m_text) m_text->sceneObject()->SetActive(false);
+  // The logo when it arrives; a group without one reads "other".
+  Engine::Ref<RecommendGroupButton> self(this);
+  m_Load = Tarsk::SpriteLoader::TryLoadSprite(m_button ? static_cast<const Engine::Component*>(m_button.Get()) : this, UnitLogoPath(groupId),
+                                              System::Action<Engine::Sprite*>([self](Engine::Sprite* sprite) {
+                                                if (!self) return;
+                                                if (sprite && self->m_groupImage) {
+                                                  self->m_groupImage->setSprite(sprite);
+                                                  self->m_groupImage->sceneObject()->SetActive(true);
+                                                  return;
+                                                }
+                                                ShowLabel(self->m_text.Get(), "Mission_Filter_Reward_Other");
+                                                if (self->m_groupImage) self->m_groupImage->sceneObject()->SetActive(false);
+                                              }));
+}
+
+void RecommendGroupButton::SetExpand(bool isExpand, std::uint32_t groupId) {
+  if (m_arrowTransform)
+    m_arrowTransform->setLocalRotation(Engine::Quaternion::Euler(0, 0, (isExpand ? kArrowAngle : -kArrowAngle) * 57.29578f));
+  if (!isExpand) SetImage(groupId);
+}
+
+void RecommendGroupToggleButton::DoDestroy() { m_Load.Dispose(); }
+
+void RecommendGroupToggleButton::SetUp(std::uint32_t groupId) {
+  GroupId = groupId;
+  m_Load.Dispose();
+  if (groupId == 0) return ShowLabel(m_text.Get(), "DeckEdit_RecommendGroupAll");
+  if (m_text) m_text->sceneObject()->SetActive(false);
+  Engine::Ref<RecommendGroupToggleButton> self(this);
+  m_Load = Tarsk::SpriteLoader::TryLoadSprite(this, UnitLogoPath(groupId), System::Action<Engine::Sprite*>([self](Engine::Sprite* sprite) {
+                                                if (!self) return;
+                                                if (sprite && self->m_groupImage) {
+                                                  self->m_groupImage->setSprite(sprite);
+                                                  self->m_groupImage->sceneObject()->SetActive(true);
+                                                  return;
+                                                }
+                                                ShowLabel(self->m_text.Get(), "DeckEdit_RecommendGroupOther");
+                                              }));
+}
+
+void RecommendGroupToggleButton::SetSelect(bool value) {
+  Tarsk::ToggleButton::SetSelect(value);
+  const std::size_t index = value ? 1 : 0;
+  if (m_text && index < m_textColor.size()) m_text->SetFontColor(m_textColor[index]);
+}
+
 // --- dialog -----------------------------------------------------------------------------------
 
 // --- group list -------------------------------------------------------------------------------
@@ -145,13 +269,32 @@ void RecommendGroupSelectItem::Awake() {
     });
 }
 
+void RecommendGroupSelectItem::OnDestroy() {
+  OnClick = nullptr;
+  if (m_Pending) *m_Pending = true;
+  if (m_Loader) std::exchange(m_Loader, nullptr)->Dispose();
+}
+
 void RecommendGroupSelectItem::Setup(std::uint32_t groupId) {
   m_groupId = groupId;
   sceneObject()->SetActive(true);
-  if (!m_text) return;
-  const auto row = groupId != 0 ? Tarsk::GroupMstTable::Get(groupId) : nullptr;
-  m_text->SetText(groupId == 0 ? Tarsk::TextMstTable::GetText("DeckEdit_RecommendGroupAll")
-                               : row ? row->Name() : Tarsk::TextMstTable::GetText("DeckEdit_RecommendGroupOther"));
+  // The all-groups entry reads its label; a group shows its name icon.
+  if (m_text) {
+    m_text->sceneObject()->SetActive(groupId == 0);
+    if (groupId == 0) m_text->SetText(Tarsk::TextMstTable::GetText("DeckEdit_RecommendGroupAll"));
+  }
+  if (m_image) m_image->sceneObject()->SetActive(groupId != 0);
+  if (m_Pending) *m_Pending = true;
+  m_Pending.reset();
+  if (groupId == 0 || !m_image) return;
+  if (!m_Loader) m_Loader = Tarsk::CachableGroupIconNameLoader::Create();
+  auto pending = std::make_shared<bool>(false);
+  m_Pending = pending;
+  Engine::Ref<Engine::Image> image(m_image.Get());
+  m_Loader->Load(this, groupId, System::Action<Engine::Sprite*>([image, pending](Engine::Sprite* sprite) {
+                   if (*pending || !image) return;
+                   image->setSprite(sprite);
+                 }));
 }
 
 void RecommendGroupSelectItem::SetSelect(std::uint32_t groupId) {
@@ -207,6 +350,12 @@ void RecommendGroupSelectDialog::Setup(std::uint32_t groupId) {
   }
   for (auto& item : m_Items)
     if (item) item->SetSelect(m_selectGroupId);
+  // Each opening starts at the top of the list.
+  Engine::Ref<Tarsk::ScrollRectUI> scroll(m_scroll.Get());
+  if (scroll)
+    Fenlow::CoroutineManager::CallWaitForSeconds(this, kScrollTopDelay, System::Action<>([scroll] {
+                                                   if (scroll) scroll->setVerticalNormalizedPosition(1.0f);
+                                                 }));
 }
 
 void RecommendDeckEditDialog::DoStart() {
@@ -214,28 +363,26 @@ void RecommendDeckEditDialog::DoStart() {
   SetAppendButtonAction(0, [self] {
     if (self) self->Close();
   });
-  for (std::size_t i = 0; i < m_typeButtons.size(); ++i)
-    if (m_typeButtons[i])
-      m_typeButtons[i]->SetOnClick([self, i] {
-        if (self) self->SelectPhoto(static_cast<int>(i));
-      });
-  for (std::size_t i = 0; i < m_skillButtons.size(); ++i)
-    if (m_skillButtons[i])
-      m_skillButtons[i]->SetOnClick([self, i] {
-        if (self) self->SelectSkill(static_cast<int>(i));
-      });
+  if (m_typeDropDown)
+    m_typeDropDown->SetOnValueChanged([self](int index, const Engine::Dropdown::OptionData&) {
+      if (self) self->SelectPhoto(index);
+    });
+  if (m_skillDropDown)
+    m_skillDropDown->SetOnValueChanged([self](int index, const Engine::Dropdown::OptionData&) {
+      if (self) self->SelectSkill(index);
+    });
   if (m_groupButton)
-    m_groupButton->SetOnClick([self] {
+    m_groupButton->OnClick = [self] {
       if (self) self->OnGroupClick.Call();
-    });
-  if (m_fixedCenterButton)
-    m_fixedCenterButton->SetOnClick([self] {
+    };
+  if (m_fixedCenterCheck)
+    m_fixedCenterCheck->OnClick = [self] {
       if (self) self->ToggleFixedCenter();
-    });
-  if (m_bonusApplyButton)
-    m_bonusApplyButton->SetOnClick([self] {
+    };
+  if (m_bonusApplyCheck)
+    m_bonusApplyCheck->OnClick = [self] {
       if (self) self->ToggleBonusApply();
-    });
+    };
 }
 
 void RecommendDeckEditDialog::OpenDialog(const RecommendSelection& selection, const Tarsk::EventData* eventData) {
@@ -250,19 +397,30 @@ void RecommendDeckEditDialog::OpenDialog(const RecommendSelection& selection, co
   if (eventData)
     hasBonus = Tarsk::EventTypeExtensions::IsMulti(eventData->EventType()) ? !Tarsk::EventData::GetMultiEventCardBonusList().empty()
                                                                           : !eventData->GetEventCardBonusList().empty();
-  if (m_bonusApplyCheck) m_bonusApplyCheck->SetActive(hasBonus);
-  if (m_fixedCenterText) m_fixedCenterText->SetText(Tarsk::TextMstTable::GetText("DeckEdit_RecommendCheckCenterFixed"));
-  if (m_bonusApplyText) m_bonusApplyText->SetText(Tarsk::TextMstTable::GetText("DeckEdit_RecommendCheckBonusApply"));
+  if (m_typeDropDown) {
+    std::vector<std::string> names;
+    for (const char* id : kTypeNameIds) names.push_back(Tarsk::TextMstTable::GetText(id));
+    m_typeDropDown->SetupOptions(names);
+  }
+  if (m_skillDropDown) {
+    std::vector<std::string> names;
+    for (const char* id : kSkillNameIds) names.push_back(Tarsk::TextMstTable::GetText(id));
+    m_skillDropDown->SetupOptions(names);
+  }
   SetGroup(selection.GroupId);
+  if (m_fixedCenterCheck)
+    m_fixedCenterCheck->SetUp(m_Selection.IsFixedCenter, Tarsk::TextMstTable::GetText("DeckEdit_RecommendCheckCenterFixed"));
+  // A hidden bonus check keeps the given value.
+  if (m_bonusApplyCheck) {
+    m_bonusApplyCheck->sceneObject()->SetActive(hasBonus);
+    if (hasBonus) m_bonusApplyCheck->SetUp(m_Selection.IsBonusApply, Tarsk::TextMstTable::GetText("DeckEdit_RecommendCheckBonusApply"));
+  }
   Refresh();
 }
 
 void RecommendDeckEditDialog::SetGroup(std::uint32_t groupId) {
   m_Selection.GroupId = groupId;
-  if (!m_groupText) return;
-  const auto row = groupId != 0 ? Tarsk::GroupMstTable::Get(groupId) : nullptr;
-  m_groupText->SetText(groupId == 0 ? Tarsk::TextMstTable::GetText("DeckEdit_RecommendGroupAll")
-                                    : row ? row->Name() : Tarsk::TextMstTable::GetText("Mission_Filter_Reward_Other"));
+  if (m_groupButton) m_groupButton->SetImage(groupId);
 }
 
 void RecommendDeckEditDialog::SelectPhoto(int index) {
@@ -288,12 +446,16 @@ void RecommendDeckEditDialog::SetBonusApply(bool value) {
 }
 
 void RecommendDeckEditDialog::Refresh() {
-  for (std::size_t i = 0; i < m_typeOn.size(); ++i)
-    if (m_typeOn[i]) m_typeOn[i]->SetActive(static_cast<int>(i) == static_cast<int>(m_Selection.Photo));
-  for (std::size_t i = 0; i < m_skillOn.size(); ++i)
-    if (m_skillOn[i]) m_skillOn[i]->SetActive(static_cast<int>(i) == static_cast<int>(m_Selection.Skill));
-  if (m_fixedCenterOn) m_fixedCenterOn->SetActive(m_Selection.IsFixedCenter);
-  if (m_bonusApplyOn) m_bonusApplyOn->SetActive(m_Selection.IsBonusApply);
+  const int photo = static_cast<int>(m_Selection.Photo), skill = static_cast<int>(m_Selection.Skill);
+  if (m_typeDropDown) {
+    if (m_typeDropDown->SelectedIndex() != photo) m_typeDropDown->SetCaption(photo);
+    m_typeDropDown->SetTypeIcon(photo);
+  }
+  if (m_skillDropDown && m_skillDropDown->SelectedIndex() != skill) m_skillDropDown->SetCaption(skill);
+  if (m_fixedCenterCheck && m_fixedCenterCheck->IsSelected() != m_Selection.IsFixedCenter)
+    m_fixedCenterCheck->SetSelect(m_Selection.IsFixedCenter);
+  if (m_bonusApplyCheck && m_bonusApplyCheck->IsSelected() != m_Selection.IsBonusApply)
+    m_bonusApplyCheck->SetSelect(m_Selection.IsBonusApply);
 }
 
 // --- controller -------------------------------------------------------------------------------
@@ -328,19 +490,35 @@ void RecommendDeckEditController::OpenDialog(std::shared_ptr<Tarsk::EventData> e
     const RecommendSelection previous = self->m_Selection;
     self->m_Selection = dialogRef->Selection();
     self->m_Selection.Priority = previous.Priority;
-    auto& saved = Tarsk::MngSaveData::OptionSaveData().RecommendEdit();
-    saved.SelectPriorityType(static_cast<std::int32_t>(self->m_Selection.Priority));
-    saved.SelectPhotoType(static_cast<std::int32_t>(self->m_Selection.Photo));
-    saved.SelectGroupType(static_cast<std::int32_t>(self->m_Selection.GroupId));
-    saved.SelectSkillType(static_cast<std::int32_t>(self->m_Selection.Skill));
-    Tarsk::MngSaveData::OptionSaveData().Save();
+    self->SaveSelectInfo();
     self->SetRecommendDeckMember(eventData.get(), applyBonus);
-    Engine::Ref<Tarsk::ShortMessageDialog> none;
     const auto row = Tarsk::DialogMstTable::Get("RecommendSuccess");
-    Tarsk::ShellPorts::ShowShortMessage(none, row ? row->Message() : std::string());
+    Tarsk::ShellPorts::ShowShortMessage(self->m_ShortMessageDialog, row ? row->Message() : std::string());
   };
   dialog->sceneObject()->SetActive(true);
   dialog->OpenDialog(m_Selection, eventData.get());
+}
+
+void RecommendDeckEditController::ForceSetRecommendDeckMember(std::shared_ptr<Tarsk::EventData> eventData, bool applyBonus,
+                                                              std::shared_ptr<const Tarsk::LiveData>, System::Action<>) {
+  SetRecommendDeckMember(eventData.get(), applyBonus);
+}
+
+void RecommendDeckEditController::SaveSelectInfo() {
+  auto& saved = Tarsk::MngSaveData::OptionSaveData().RecommendEdit();
+  saved.SelectPriorityType(static_cast<std::int32_t>(m_Selection.Priority));
+  saved.SelectPhotoType(static_cast<std::int32_t>(m_Selection.Photo));
+  saved.SelectGroupType(static_cast<std::int32_t>(m_Selection.GroupId));
+  saved.SelectSkillType(static_cast<std::int32_t>(m_Selection.Skill));
+  Tarsk::MngSaveData::OptionSaveData().Save();
+}
+
+void RecommendDeckEditController::LoadSelectInfo() {
+  auto& saved = Tarsk::MngSaveData::OptionSaveData().RecommendEdit();
+  m_Selection.Priority = static_cast<RecommendSelection::PriorityType>(saved.SelectPriorityType());
+  m_Selection.Photo = static_cast<RecommendSelection::PhotoType>(saved.SelectPhotoType());
+  m_Selection.GroupId = saved.SelectGroupType() < 0 ? 0u : static_cast<std::uint32_t>(saved.SelectGroupType());
+  m_Selection.Skill = static_cast<SkillType>(saved.SelectSkillType());
 }
 
 void RecommendDeckEditController::OpenGroupSelectDialog() {
@@ -364,12 +542,19 @@ void RecommendDeckEditController::SetRecommendDeckMember(const Tarsk::EventData*
 }
 
 LUMEVA_DERIVED_COMPONENT_DEFINE(RecommendDeckEditDialog, Tarsk::DialogBase, "Lumeva.Scenes.DeckEdit.RecommendDeckEditDialog",
-                                m_typeButtons, m_typeOn, m_skillButtons, m_skillOn, m_groupButton, m_groupText, m_titleText,
-                                m_fixedCenterButton, m_fixedCenterOn, m_fixedCenterText, m_bonusApplyCheck, m_bonusApplyButton,
-                                m_bonusApplyOn, m_bonusApplyText);
-LUMEVA_COMPONENT_DEFINE(RecommendGroupSelectItem, "Lumeva.Scenes.DeckEdit.RecommendGroupSelectItem", m_text, m_selectRoot, m_button);
+                                m_typeDropDown, m_skillDropDown, m_groupButton, m_titleText, m_fixedCenterCheck, m_bonusApplyCheck);
+LUMEVA_DERIVED_COMPONENT_DEFINE(RecommendTypeDropDown, Lumeva::UI::Dropdown, "Lumeva.Scenes.DeckEdit.RecommendTypeDropDown", m_cardType,
+                                m_dropDownCardTypes);
+LUMEVA_DERIVED_COMPONENT_DEFINE(RecommendCheckBoxToggleButton, Tarsk::ToggleButton, "Lumeva.Scenes.DeckEdit.RecommendCheckBoxToggleButton",
+                                m_text, m_textStr);
+LUMEVA_COMPONENT_DEFINE(RecommendGroupButton, "Lumeva.Scenes.DeckEdit.RecommendGroupButton", m_button, m_arrowTransform, m_groupImage,
+                        m_text);
+LUMEVA_DERIVED_COMPONENT_DEFINE(RecommendGroupToggleButton, Tarsk::ToggleButton, "Lumeva.Scenes.DeckEdit.RecommendGroupToggleButton",
+                                m_groupImage, m_text, m_textColor);
+LUMEVA_COMPONENT_DEFINE(RecommendGroupSelectItem, "Lumeva.Scenes.DeckEdit.RecommendGroupSelectItem", m_text, m_image, m_selectRoot,
+                        m_button);
 LUMEVA_DERIVED_COMPONENT_DEFINE(RecommendGroupSelectDialog, Tarsk::DialogBase, "Lumeva.Scenes.DeckEdit.RecommendGroupSelectDialog",
-                                m_itemTemplate, m_content);
+                                m_itemTemplate, m_content, m_scroll);
 LUMEVA_COMPONENT_DEFINE(RecommendDeckEditController, "Lumeva.Scenes.DeckEdit.RecommendDeckEditController", m_recommendDeckEditDialog,
                         m_groupSelectDialog);
 

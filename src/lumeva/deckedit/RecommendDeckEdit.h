@@ -15,7 +15,16 @@
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/controls/ToggleButton.h"
+#include "tarsk/ui/controls/ScrollRectUI.h"
+#include "engine/ui/Image.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/nodes/CardNodes.h"
+#include "tarsk/data/model/nodes/DataNodes.h"
+#include "tarsk/ui/menus/Dropdown.h"
+#include "tarsk/ui/cachable/CachableLoaders.h"
 #include "tarsk/ui/dialog/DialogBase.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
 
 namespace Tarsk {
 class EventData;
@@ -52,6 +61,95 @@ std::vector<std::uint64_t> RecommendMainIds(const CardList& ranked);
 bool MatchRecommendSkill(const Tarsk::CardData& card, RecommendSelection::SkillType type);
 bool MatchRecommendGroup(const Tarsk::CardData& card, std::uint32_t groupFilter);
 
+// The card type drop-down: the caption carries the chosen type's icon; the open list shows no
+// icon on the all-types entry and the smile, pure and cool icons on the next three.
+class RecommendTypeDropDown : public Lumeva::UI::Dropdown {
+ public:
+  void SetTypeIcon(int index);
+  Tarsk::DataNode::CardType* CaptionIcon() const { return m_cardType.Get(); }
+  // The type icons of the open list, cached while it is open.
+  const std::vector<Engine::Ref<Tarsk::CardTypeNode>>& ListIcons() const { return m_dropDownCardTypes; }
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  void SetListIcons();
+
+  Engine::Ref<Tarsk::DataNode::CardType> m_cardType;
+  std::vector<Engine::Ref<Tarsk::CardTypeNode>> m_dropDownCardTypes;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(RecommendTypeDropDown);
+};
+
+// A check box of the recommended-deck dialog: its label reads pink while checked.
+class RecommendCheckBoxToggleButton : public Tarsk::ToggleButton {
+ public:
+  void SetUp(bool value, const std::string& text);
+  void SetSelect(bool value) override;
+  Tarsk::TextMeshUI* Label() const { return m_text.Get(); }
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> m_text;
+  std::string m_textStr;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(RecommendCheckBoxToggleButton);
+};
+
+// The group button of the recommended-deck dialog: the chosen group's logo, or a label for all
+// groups and for a group without a logo; the arrow shows whether the list is open.
+class RecommendGroupButton : public Fenlow::FenlowBehaviour {
+ public:
+  static constexpr float kArrowAngle = 1.5707964f;
+  System::Action<> OnClick;
+
+  void SetImage(std::uint32_t groupId);
+  void SetExpand(bool isExpand, std::uint32_t groupId);
+  Tarsk::ButtonEvent* Button() const { return m_button.Get(); }
+  Engine::Image* GroupImage() const { return m_groupImage.Get(); }
+  Tarsk::TextMeshUI* Label() const { return m_text.Get(); }
+  Engine::Transform* Arrow() const { return m_arrowTransform.Get(); }
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  Engine::Ref<Tarsk::ButtonEvent> m_button;
+  Engine::Ref<Engine::Transform> m_arrowTransform;
+  Engine::Ref<Engine::Image> m_groupImage;
+  Engine::Ref<Tarsk::TextMeshUI> m_text;
+  Tarsk::SpriteLoadHandle m_Load;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(RecommendGroupButton);
+};
+
+// A group as a toggle: its logo (a label for all groups and for a group without a logo), the
+// label's colour following the state.
+class RecommendGroupToggleButton : public Tarsk::ToggleButton {
+ public:
+  std::uint32_t GroupId = 0;
+  void SetUp(std::uint32_t groupId);
+  void SetSelect(bool value) override;
+  Engine::Image* GroupImage() const { return m_groupImage.Get(); }
+  Tarsk::TextMeshUI* Label() const { return m_text.Get(); }
+
+ protected:
+  void DoDestroy() override;
+
+ private:
+  Engine::Ref<Engine::Image> m_groupImage;
+  Engine::Ref<Tarsk::TextMeshUI> m_text;
+  std::vector<Engine::Color> m_textColor{Engine::Color(0.29f, 0.23f, 0.28f, 1), Engine::Color(0.94f, 0.31f, 0.56f, 1)};
+  Tarsk::SpriteLoadHandle m_Load;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(RecommendGroupToggleButton);
+};
+
 class RecommendDeckEditDialog : public Tarsk::DialogBase {
  public:
   System::Action<> OnGroupClick;
@@ -63,8 +161,17 @@ class RecommendDeckEditDialog : public Tarsk::DialogBase {
   void ToggleFixedCenter() { SetFixedCenter(!m_Selection.IsFixedCenter); }
   void ToggleBonusApply() { SetBonusApply(!m_Selection.IsBonusApply); }
   const RecommendSelection& Selection() const { return m_Selection; }
-  Engine::SceneObject* BonusCheck() const { return m_bonusApplyCheck.Get(); }
-  Tarsk::TextMeshUI* GroupText() const { return m_groupText.Get(); }
+  RecommendCheckBoxToggleButton* FixedCenterCheck() const { return m_fixedCenterCheck.Get(); }
+  RecommendCheckBoxToggleButton* BonusCheck() const { return m_bonusApplyCheck.Get(); }
+  RecommendGroupButton* GroupButton() const { return m_groupButton.Get(); }
+  RecommendTypeDropDown* TypeDropDown() const { return m_typeDropDown.Get(); }
+  Lumeva::UI::Dropdown* SkillDropDown() const { return m_skillDropDown.Get(); }
+  // The entries of the two drop-downs by position (the position is the choice's value).
+  static constexpr const char* kTypeNameIds[4] = {"DeckEdit_RecommendTypeAll", "Common_TypeHeart", "Common_TypeDiamond",
+                                                  "Common_TypeSpade"};
+  static constexpr const char* kSkillNameIds[6] = {"DeckEdit_RecommendSkillAll",      "DeckEdit_RecommendSkillScore",
+                                                   "DeckEdit_RecommendSkillScoreCondition", "DeckEdit_RecommendSkillEnhanced",
+                                                   "DeckEdit_RecommendSkillRecovery", "DeckEdit_RecommendSkillOther"};
 
  protected:
   void DoStart() override;
@@ -74,20 +181,12 @@ class RecommendDeckEditDialog : public Tarsk::DialogBase {
   void SetBonusApply(bool value);
   void Refresh();
 
-  std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_typeButtons;
-  std::vector<Engine::Ref<Engine::SceneObject>> m_typeOn;
-  std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_skillButtons;
-  std::vector<Engine::Ref<Engine::SceneObject>> m_skillOn;
-  Engine::Ref<Tarsk::ButtonEvent> m_groupButton;
-  Engine::Ref<Tarsk::TextMeshUI> m_groupText;
+  Engine::Ref<RecommendTypeDropDown> m_typeDropDown;
+  Engine::Ref<Lumeva::UI::Dropdown> m_skillDropDown;
+  Engine::Ref<RecommendGroupButton> m_groupButton;
   Engine::Ref<Tarsk::TextMeshUI> m_titleText;
-  Engine::Ref<Tarsk::ButtonEvent> m_fixedCenterButton;
-  Engine::Ref<Engine::SceneObject> m_fixedCenterOn;
-  Engine::Ref<Tarsk::TextMeshUI> m_fixedCenterText;
-  Engine::Ref<Engine::SceneObject> m_bonusApplyCheck;
-  Engine::Ref<Tarsk::ButtonEvent> m_bonusApplyButton;
-  Engine::Ref<Engine::SceneObject> m_bonusApplyOn;
-  Engine::Ref<Tarsk::TextMeshUI> m_bonusApplyText;
+  Engine::Ref<RecommendCheckBoxToggleButton> m_fixedCenterCheck;
+  Engine::Ref<RecommendCheckBoxToggleButton> m_bonusApplyCheck;
   RecommendSelection m_Selection;
 
  public:
@@ -102,16 +201,22 @@ class RecommendGroupSelectItem : public Fenlow::FenlowBehaviour {
   void SetSelect(std::uint32_t groupId);
   std::uint32_t GroupId() const { return m_groupId; }
   Tarsk::ButtonEvent* Button() const { return m_button.Get(); }
+  Engine::Image* Image() const { return m_image.Get(); }
+  Tarsk::TextMeshUI* Label() const { return m_text.Get(); }
 
  protected:
   void Awake() override;
-  void OnDestroy() override { OnClick = nullptr; }
+  void OnDestroy() override;
 
  private:
   Engine::Ref<Tarsk::TextMeshUI> m_text;
+  Engine::Ref<Engine::Image> m_image;
   Engine::Ref<Engine::SceneObject> m_selectRoot;
   Engine::Ref<Tarsk::ButtonEvent> m_button;
   std::uint32_t m_groupId = 0;
+  Parvelin::RecycableLoader<std::uint32_t, Engine::Sprite>* m_Loader = nullptr;
+  // The load whose answer the item waits for (a later setup drops an earlier one).
+  std::shared_ptr<bool> m_Pending;
 
  public:
   LUMEVA_COMPONENT_DECLARE(RecommendGroupSelectItem);
@@ -129,6 +234,9 @@ class RecommendGroupSelectDialog : public Tarsk::DialogBase {
   int ItemCount() const { return static_cast<int>(m_Items.size()); }
   // The groups the list offers, 0 first.
   static std::vector<std::uint32_t> ListedGroups();
+  // How long after a setup the list goes back to its top.
+  static constexpr float kScrollTopDelay = 0.15f;
+  Tarsk::ScrollRectUI* Scroll() const { return m_scroll.Get(); }
 
  protected:
   void DoOnDestroy() override { OnSelect = nullptr; }
@@ -136,6 +244,7 @@ class RecommendGroupSelectDialog : public Tarsk::DialogBase {
  private:
   Engine::Ref<RecommendGroupSelectItem> m_itemTemplate;
   Engine::Ref<Engine::Transform> m_content;
+  Engine::Ref<Tarsk::ScrollRectUI> m_scroll;
   std::vector<Engine::Ref<RecommendGroupSelectItem>> m_Items;
   std::uint32_t m_selectGroupId = 0;
 
@@ -154,20 +263,31 @@ class RecommendDeckEditController : public Fenlow::FenlowBehaviour {
   void OpenDialog(std::shared_ptr<Tarsk::EventData> eventData, bool applyBonus, std::shared_ptr<Tarsk::CardData> centerCardData,
                   std::shared_ptr<const Tarsk::LiveData> liveData, System::Action<> onClosed);
   void HideDialog();
+  // Builds and delivers the deck at once with the current selection: no dialog, no success
+  // message. Nothing closes, so `onClosed` is not called.
+  void ForceSetRecommendDeckMember(std::shared_ptr<Tarsk::EventData> eventData, bool applyBonus,
+                                   std::shared_ptr<const Tarsk::LiveData> liveData, System::Action<> onClosed);
+  // The priority, card type, group and skill type stored at the last OK become the selection
+  // (a negative stored group reads as all groups); the two checks are not stored.
+  void LoadSelectInfo();
   const RecommendSelection& Selection() const { return m_Selection; }
   RecommendDeckEditDialog* Dialog() const { return m_recommendDeckEditDialog.Get(); }
   RecommendGroupSelectDialog* GroupDialog() const { return m_groupSelectDialog.Get(); }
+  // The success message's dialog, made on the first OK and reused.
+  Tarsk::ShortMessageDialog* ShortMessage() const { return m_ShortMessageDialog.Get(); }
 
  protected:
   void OnDestroy() override { OnSetRecommend = nullptr; }
 
  private:
   void SetRecommendDeckMember(const Tarsk::EventData* eventData, bool applyBonus);
+  void SaveSelectInfo();
 
   void OpenGroupSelectDialog();
 
   Engine::Ref<RecommendDeckEditDialog> m_recommendDeckEditDialog;
   Engine::Ref<RecommendGroupSelectDialog> m_groupSelectDialog;
+  Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
   RecommendSelection m_Selection;
   std::shared_ptr<Tarsk::CardData> m_currentCenterCardData;
 

@@ -22,6 +22,8 @@
 #include "lumeva/event/EventUtil.h"
 #include "lumeva/event/FavoriteMembers.h"
 #include "lumeva/event/StarEventTopScene.h"
+#include "lumeva/story/StoryChapterListScene.h"
+#include "tarsk/scene/SceneController.h"
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/ui/webview/testing/ScriptedWebViewPort.h"
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
@@ -854,6 +856,49 @@ TEST_F(EventPeerTest, EveryEventTopOpensWithTheServersStateOfTheEvent) {
     EXPECT_EQ(Sent("event_get"), before + 1);
   }
   EXPECT_GE(Sent("mission_get"), 5u) << "each top asks for the missions";
+}
+
+// The event top's story button opens the chapter list of the story's group on its tab, with
+// the event's story open at once: no error reaches the log (which would reset to the title).
+TEST_F(EventPeerTest, TheStoryButtonOpensTheEventsStoryInItsGroupsChapterList) {
+  // The lantern collection tells the winter story (group 1, an event story).
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventStoryMstTable>(
+      "master_event_id,master_story_id,master_release_label_id\n1,4,10\n3,4,10\n"));
+  Tarsk::MngEventData::CreateWithMst();
+  const auto e = Tarsk::MngEventData::GetEventData(kLanternEvent);
+  ASSERT_NE(e, nullptr);
+  ASSERT_EQ(e->MasterStoryId(), 4u);
+  Tarsk::MngSaveData::EventSaveData().SaveFirstTransition(kLanternEvent);  // a later visit: no tips first
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Story", "UI/Story", ".png");
+  const auto settled = [](Tarsk::SceneType type) {
+    return [type] {
+      return Tarsk::SceneController::TopSceneType() == type && !Tarsk::SceneController::IsSwitching() &&
+             Tarsk::InputManager::LockCount() == 0;
+    };
+  };
+  Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::EventTopScene, Lumeva::EventSelectScene::TopSceneInput(*e));
+  ASSERT_TRUE(RunUntil(settled(Tarsk::SceneType::EventTopScene)));
+  auto* top = dynamic_cast<EventTopScene*>(Tarsk::SceneController::LatestActiveScene(Tarsk::SceneType::EventTopScene));
+  ASSERT_NE(top, nullptr);
+  ASSERT_NE(top->ViewController()->Current(), nullptr);
+  auto* story = top->ViewController()->Current()->Buttons()->Story();
+  ASSERT_NE(story, nullptr);
+  story->SimulateClick();
+  ASSERT_TRUE(RunUntil(settled(Tarsk::SceneType::StoryChapterListScene)));
+  auto* list = dynamic_cast<Lumeva::StoryChapterListScene*>(
+      Tarsk::SceneController::LatestActiveScene(Tarsk::SceneType::StoryChapterListScene));
+  ASSERT_NE(list, nullptr);
+  // The story tab of group 1, holding the event's story.
+  EXPECT_EQ(list->chapterController()->CurrentChapterType(), Tarsk::ChapterType::Story);
+  const auto& chapters = list->chapterController()->StoryDataList();
+  ASSERT_FALSE(chapters.empty());
+  for (const auto& chapter : chapters) EXPECT_EQ(chapter->GroupId(), 1u);
+  EXPECT_TRUE(std::any_of(chapters.begin(), chapters.end(), [](const auto& c) { return c->StoryId() == 4u; }));
+  // Opened from the event: the story's parts at once, and back leaves the scene.
+  ASSERT_EQ(list->Transition().size(), 1u);
+  EXPECT_EQ(list->Transition().back(), Lumeva::StoryChapterListScene::ViewState::Section);
+  ASSERT_NE(list->storyController()->CurrentStoryPartData(), nullptr);
+  EXPECT_EQ(list->storyController()->CurrentStoryPartData()->StoryId(), 4u);
 }
 
 TEST_F(EventPeerTest, TheFavouriteMemberIsSentOnlyAfterItsConfirmationAndAFailureKeepsTheChoiceOpen) {

@@ -11,6 +11,7 @@
 #include "lumeva/mission/MissionDialog.h"
 #include "lumeva/mission/MissionSceneUtil.h"
 #include "lumeva/musicselect/LiveSelectSceneUtility.h"
+#include "lumeva/story/StoryChapterListScene.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -58,8 +59,10 @@ bool EventTopButtons::HasCardBonus(const Tarsk::EventData& eventData) {
 
 void EventTopButtons::OpenEventStory(const Tarsk::EventData& eventData) {
   const auto story = Tarsk::StoryMstTable::Get(eventData.MasterStoryId());
+  // The chapter list opens on the event's own group and tab, focused on its story.
   if (story && Tarsk::IGameMstExtensions::IsAvailable(*story))
-    return Event::PushEventScreen(Tarsk::SceneType::StoryChapterListScene, story->Id());
+    return Event::PushEventScreen(Tarsk::SceneType::StoryChapterListScene,
+                                  StoryChapterListScene::CreateInput(story->MasterGroupId(), Tarsk::ChapterType::Story, story->Id(), 0));
   Event::PushEventScreen(Tarsk::SceneType::StoryTopScene, {});
 }
 

@@ -11,6 +11,7 @@
 #include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "lumeva/cards/growth/practice/PracticeScene.h"
 #include "lumeva/cards/growth/testing/GrowthScreenContent.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "tarsk/masterdata/NavigationMstTable.h"
@@ -115,6 +116,28 @@ TEST_F(TrainingSceneTest, TheMaterialsAreChosenInTheSettingDialogAndTheEvolution
   ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::PracticeScene && !SceneController::IsSwitching(); }));
   ASSERT_NE(Lumeva::PracticeSceneBase::Instance(), nullptr);
   EXPECT_EQ(Lumeva::PracticeSceneBase::Instance()->CurrentCard()->UniqueId(), 101u);
+}
+
+// The coins on the threshold: one short of the step's price keeps the button off and says why,
+// exactly the price turns it on.
+TEST_F(TrainingSceneTest, TheEvolveButtonNeedsThePriceInCoins) {
+  const std::int32_t price = TrainingOwned(101)->EvolvePrice();
+  ASSERT_GT(price, 0);
+  for (const std::int32_t coins : {price - 1, price}) {
+    SCOPED_TRACE(coins);
+    Tarsk::MngCurrencyData::SetPointDatas({Tarsk::ProtocolData::Point{static_cast<std::int32_t>(Tarsk::POINT_TYPE::COIN), coins}});
+    ASSERT_EQ(Tarsk::MngCurrencyData::CoinAmount(), coins);
+    TrainingScene* scene = Open(TrainingOwned(101));
+    ASSERT_NE(scene, nullptr);
+    scene->OpenSettingDialog(0);
+    scene->SettingRow(0)->MaxUse()->SimulateClick();
+    scene->CloseSetting(true);
+    ASSERT_EQ(scene->Setting().Total(), 3);
+    const bool enough = coins >= price;
+    EXPECT_EQ(scene->EvolveButton()->enabled(), enough);
+    EXPECT_EQ(scene->Balloon()->activeSelf(), !enough);
+    if (!enough) EXPECT_EQ(scene->BalloonText()->GetText(), Tarsk::TextMstTable::GetText("Practice_ItemShortageAlert"));
+  }
 }
 
 // The training guide is offered on the first entry only, after the screen is usable.
