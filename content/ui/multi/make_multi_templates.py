@@ -257,8 +257,9 @@ def top_scene():
          "lPStaminaBoostButtonButtonEvent": S + "/Panel/LPStaminaBoostButton",
          "multiSelectionInOutAnimatorsController": S, "bgBlurStaticBluredScreen": S + "/Bg_Blur"},
         {"type": "Lumeva.InOutAnimatorsController", "animators": [S + "/Panel"]}], [
-        # A blurred still of the screen behind the panel, taken as it opens, under the darkening.
-        node("Bg_Blur", rect(stretch=True), [{"type": "CanvasRenderer"}, {"type": "StaticBluredScreen", "m_Blur": 3, "m_Iterations": 3},
+        # A blurred still of the screen behind the panel, taken as it opens, under the darkening;
+        # stretched over the screen already, so not sized to the canvas again.
+        node("Bg_Blur", rect(stretch=True), [{"type": "CanvasRenderer"}, {"type": "StaticBluredScreen", "m_Blur": 3, "m_Iterations": 3, "m_KeepCanvasSize": False},
              {"type": "Tarsk.ButtonEvent"}], [node("Dim", rect(stretch=True), img(color="#0C0820B3"))]),
         node("Panel", rect((1280, 760), (0, -10)), img(A + "panel", ray=True) + [
             {"type": "CanvasGroup"}, {"type": "Animator"},

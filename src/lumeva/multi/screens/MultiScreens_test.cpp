@@ -194,10 +194,15 @@ class MultiScreensTest : public ::Testing::UiPictureTest {
     Frames(2);
     return MultiEventTopScene::Instance();
   }
-  // The top scene through private room creation to the matching scene.
-  MultiMatchingView* CreatePrivateRoom(MultiEventTopScene* top) {
+  // The selection button, then the frames of the open animation (input waits until it ends).
+  void OpenSelection(MultiEventTopScene* top) {
     top->SelectionButton()->SimulateClick();
     Frames(2);
+    for (int i = 0; i < 60 && top->SelectionView()->IsAnimating(); ++i) Frames(1);
+  }
+  // The top scene through private room creation to the matching scene.
+  MultiMatchingView* CreatePrivateRoom(MultiEventTopScene* top) {
+    OpenSelection(top);
     top->SelectionView()->CreateButton()->SimulateClick();
     Frames(2);
     auto* dialog = top->SelectionView()->CreationDialog();
@@ -326,8 +331,7 @@ TEST_P(MultiScreensTest, TopThroughPrivateRoomCreationToMatchingWithBots) {
 TEST_P(MultiScreensTest, RoomSearchDialog) {
   auto* top = OpenTop();
   ASSERT_NE(top, nullptr);
-  top->SelectionButton()->SimulateClick();
-  Frames(2);
+  OpenSelection(top);
   top->SelectionView()->SearchButton()->SimulateClick();
   Frames(3);
   auto* search = top->SelectionView()->SearchDialog();
@@ -385,8 +389,7 @@ class MultiScreensRulesTest : public MultiScreensTest {};
 TEST_P(MultiScreensRulesTest, TheRoomSearchSendsTheWholeTrimmedName) {
   auto* top = OpenTop();
   ASSERT_NE(top, nullptr);
-  top->SelectionButton()->SimulateClick();
-  Frames(2);
+  OpenSelection(top);
   top->SelectionView()->SearchButton()->SimulateClick();
   Frames(3);
   auto* search = top->SelectionView()->SearchDialog();
@@ -522,8 +525,7 @@ TEST_P(MultiScreensRulesTest, ARefusedConnectionEndsTheAttemptAndClosesTheMatchi
 TEST_P(MultiScreensRulesTest, CancelWhileConnectingDropsTheAttempt) {
   auto* top = OpenTop();
   ASSERT_NE(top, nullptr);
-  top->SelectionButton()->SimulateClick();
-  Frames(2);
+  OpenSelection(top);
   top->SelectionView()->CreateButton()->SimulateClick();
   Frames(2);
   top->SelectionView()->CreationDialog()->ClickToggle(LIVE_LEVEL::HARD);
@@ -664,8 +666,7 @@ TEST_P(MultiScreensRulesTest, CreationDialogDropsTheExcludedLevelAndRefusesAnEmp
   auto* top = OpenTop();
   ASSERT_NE(top, nullptr);
   Lumeva::MultiEventRoomCreationDialog::StoreSelection(Lumeva::MultiJoinType::NORMAL, {LIVE_LEVEL::NORMAL});
-  top->SelectionButton()->SimulateClick();
-  Frames(2);
+  OpenSelection(top);
   top->SelectionView()->JoinButton()->SimulateClick();
   Frames(2);
   auto* dialog = top->SelectionView()->CreationDialog();
@@ -719,8 +720,7 @@ TEST_P(MultiScreensRulesTest, ARunningPenaltyOpensThePenaltyDialogInsteadOfTheSe
   Frames(30);
   // Once the penalty is over the selection opens.
   eventData->MultiPenaltyTime = Fenlow::GameTime::CreateLocal(Fenlow::GameTime::NowUnixTime() - 1);
-  top->SelectionButton()->SimulateClick();
-  Frames(4);
+  OpenSelection(top);
   EXPECT_TRUE(top->SelectionView()->IsOpen());
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
@@ -926,8 +926,7 @@ TEST_P(MultiScreensRulesTest, ShortOfLpTheRoomEntriesGoToTheRecoveryAndARecovere
   Tarsk::MngStaminaData::UpdateStaminaProtocolData({5, Fenlow::GameTime::NowUnixTime()});
   auto* top = OpenTop();
   ASSERT_NE(top, nullptr);
-  top->SelectionButton()->SimulateClick();
-  Frames(3);
+  OpenSelection(top);
   auto* view = top->SelectionView();
   const auto settled = [this] {
     for (int i = 0; i < 120; ++i) {
@@ -999,8 +998,7 @@ TEST_P(MultiScreensRulesTest, TheSelectionsBoostChangesItsCostAndTheNextLpCheck)
   Tarsk::StaminaUtils::Settings::SetStaminaSource([] { return 35; });
   auto* top = OpenTop();
   ASSERT_NE(top, nullptr);
-  top->SelectionButton()->SimulateClick();
-  Frames(3);
+  OpenSelection(top);
   auto* view = top->SelectionView();
   EXPECT_EQ(view->LpCostText()->GetText(), Tarsk::TextMstTable::GetText("EventTop_Multi_UseLp", 10));
   view->BoostButton()->SimulateClick();
