@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/input/Input.h"
 #include "engine/templates/SceneTemplate.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
@@ -193,6 +194,13 @@ class MultiScreensTest : public ::Testing::UiPictureTest {
       Frames(1);
     Frames(2);
     return MultiEventTopScene::Instance();
+  }
+  // The device's back key (Escape), pressed and released.
+  void PressBackKey() {
+    Engine::Input::queue().PushKey(Engine::KeyCode::Escape, true);
+    Frames(1);
+    Engine::Input::queue().PushKey(Engine::KeyCode::Escape, false);
+    Frames(1);
   }
   // The selection button, then the frames of the open animation (input waits until it ends).
   void OpenSelection(MultiEventTopScene* top) {
@@ -579,6 +587,42 @@ TEST_P(MultiScreensRulesTest, AConnectionLostBeforeTheMoveEchoReleasesTheMoveLoc
   room->LoseConnection();
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_EQ(room->disconnectDialogs, 1);
+}
+
+// The back key on the matching leaves the room and disconnects before the event top shows
+// again; the move into the live ends the matching's room handlers and its back.
+TEST_P(MultiScreensRulesTest, TheBackKeyOnTheMatchingLeavesTheRoomAndDisconnectsBeforeTheTopReturns) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  ASSERT_NE(CreatePrivateRoom(top), nullptr);
+  ASSERT_TRUE(room->inRoom);
+  ASSERT_FALSE(top->sceneObject()->activeSelf());
+  PressBackKey();
+  Run(4);
+  EXPECT_FALSE(room->inRoom);
+  EXPECT_EQ(room->leaves, 1);
+  EXPECT_EQ(room->disconnects, (std::vector<Lumeva::Multi::DisconnectType>{Lumeva::Multi::DisconnectType::Self}));
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::MultiEventTopScene);
+  EXPECT_TRUE(top->sceneObject()->activeSelf());
+  EXPECT_FALSE(top->MatchingScene()->sceneObject()->activeSelf());
+
+  // Into the room again and on into the live: the back key no longer reaches the matching.
+  for (int i = 0; i < 120 && Tarsk::InputManager::LockCount() > 0; ++i) Frames(1);
+  auto* view = CreatePrivateRoom(top);
+  ASSERT_NE(view, nullptr);
+  for (const auto& [name, card] : {std::pair{"Sora", 1002u}, {"Mei", 1003u}, {"Rin", 1004u}}) room->AddBot(name, card);
+  Run(4);
+  ASSERT_TRUE(static_cast<bool>(room->handlers.playerEntered));
+  view->StartButton()->SimulateClick();
+  Run(6);
+  ASSERT_EQ(room->started.size(), 1u);
+  EXPECT_FALSE(static_cast<bool>(room->handlers.playerEntered));
+  EXPECT_FALSE(static_cast<bool>(room->handlers.remoteCall));
+  EXPECT_FALSE(static_cast<bool>(room->onDisconnectedOnce));
+  PressBackKey();
+  Run(2);
+  EXPECT_EQ(room->leaves, 1);
+  EXPECT_TRUE(room->inRoom);
 }
 
 TEST_P(MultiScreensRulesTest, StampsAreRefusedUntilEveryoneWaitsAndBadCallsAreDropped) {
