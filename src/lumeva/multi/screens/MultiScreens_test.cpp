@@ -1171,6 +1171,32 @@ TEST_P(MultiScreensRoomServerTest, PrivateRoomCreationToMatchingWithThreeBots) {
   }();
 }
 
+// An attempt made while the last connection is still open, or still closing, waits for its
+// end before it connects: the service refuses a connect meanwhile.
+TEST_P(MultiScreensRoomServerTest, AnAttemptWaitsForTheLastConnectionToEndBeforeItConnects) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  const auto inMatching = [&] {
+    return access->InRoom() && top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf() && !top->sceneObject()->activeSelf();
+  };
+  // Still connected: a connection of an earlier attempt that was never dropped.
+  auto connected = std::make_shared<std::optional<bool>>();
+  access->Connect(Tarsk::MngUserData::UserId(), "", [connected](bool ok) { *connected = ok; });
+  ASSERT_TRUE(Until([&] { return connected->has_value(); }));
+  ASSERT_TRUE(**connected);
+  top->OnCreatePrivateRoom(LIVE_LEVEL::EXPERT);
+  ASSERT_TRUE(Until(inMatching)) << top->LastMessage();
+
+  // Still closing: the matching's back leaves and disconnects, and the next attempt follows at once.
+  top->MatchingScene()->View()->OnBackButtonClick();
+  ASSERT_EQ(Lumeva::RoomServiceManager::Instance()->NetworkingClient().State(), Lumeva::Multi::ClientState::Disconnecting);
+  ASSERT_TRUE(top->sceneObject()->activeSelf());
+  top->OnCreatePrivateRoom(LIVE_LEVEL::HARD);
+  ASSERT_TRUE(Until(inMatching)) << top->LastMessage();
+  EXPECT_EQ(access->Room().level, LIVE_LEVEL::HARD);
+  EXPECT_TRUE(top->LastMessage().empty()) << top->LastMessage();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screen, MultiScreensRoomServerTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
                          ::Testing::UiPictureScreenName);
 
