@@ -222,6 +222,8 @@ void ManagerRoomAccess::CommitStatus(PlayerStatus status, bool resetCombo) {
   commit.Push();
 }
 
+void ManagerRoomAccess::PublishRank(std::int32_t rank) { Manager::CreatePlayerCommit().SetPlayerRank(rank).Push(); }
+
 bool ManagerRoomAccess::JoinRandomRoom(const std::string& filter) { return Manager::JoinRandomRoom(filter); }
 bool ManagerRoomAccess::JoinPrivateRoom(const std::string& roomName) { return Manager::JoinPrivateRoom(roomName, {}); }
 bool ManagerRoomAccess::CreatePublicRoom(std::uint32_t eventId, Tarsk::LIVE_LEVEL level, std::int32_t masterPower, std::int32_t) {
