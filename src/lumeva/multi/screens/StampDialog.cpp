@@ -33,6 +33,8 @@ void StampDialog::SetOwnedStampSource(System::Func<std::vector<std::string>> sou
   StampDialogOwnedSource() = std::move(source);
 }
 
+bool StampDialog::IsOwnedStampSourceInstalled() { return static_cast<bool>(StampDialogOwnedSource()); }
+
 std::vector<std::string> StampDialog::OwnedStampNames() {
   if (StampDialogOwnedSource()) return StampDialogOwnedSource().Call();
   std::vector<std::string> names;

@@ -39,6 +39,7 @@ class StampDialog : public Fenlow::FenlowBehaviour {
   // The file names of the stamps the player owns (the chat stamps everybody has unless the
   // client installs the chat manager's set).
   static void SetOwnedStampSource(System::Func<std::vector<std::string>> source);
+  static bool IsOwnedStampSourceInstalled();
   static std::vector<std::string> OwnedStampNames();
 
   void Open();
