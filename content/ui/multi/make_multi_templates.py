@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # Writes the multiplayer screens' templates: the room dialogs, the shared result and play-again
 # panels (content/ui/multi/*.json) and the multi event top and matching scenes
-# (content/ui/scenes/MultiEventTopScene.json, MultiEventMatchingScene.json).
+# (content/ui/scenes/MultiEventTopScene.json, MultiEventMatchingScene.json) and the multi live
+# loading card (content/ui/scenes/MultiLiveLoadingScene.json).
 import json, os
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "..", "scenes")
@@ -39,9 +40,9 @@ def icon_button(name, r, back, icon):
     return node(name, r, img(back, ray=True) + [{"type": "Tarsk.ButtonEvent"}], [node("Icon", rect((56, 56)), img(icon))])
 def dump(path, root):
     json.dump(root, open(path, "w"), ensure_ascii=False, indent=1)
-def scene_root(name, comps, children):
+def scene_root(name, comps, children, order=10):
     return {"name": name, "rect": {}, "components": [
-        {"type": "Canvas", "m_SortingOrder": 10},
+        {"type": "Canvas", "m_SortingOrder": order},
         {"type": "CanvasScaler", "m_UiScaleMode": 1, "m_ReferenceResolution": [1920, 1080], "m_ScreenMatchMode": 1},
         {"type": "GraphicRaycaster"}] + comps, "children": children}
 def dialog_root(name, comps, panel):
@@ -490,6 +491,27 @@ def restart_panel():
         ]),
     ]}
 
+# ---------------------------------------------------------------- multi live loading
+def live_loading_scene():
+    icons = [node(f"Icon{k}", rect((90, 90), (-330, -40)), img(f"UI/Nodes/type_{k}"), active=False) for k in (1, 2, 3)]
+    return scene_root("MultiLiveLoadingScene", [
+        {"type": "Lumeva.MultiLiveLoadingScene"},
+        {"type": "Lumeva.MultiLiveLoading", "musicTitleTextMeshUI": "Card/MusicTitle", "musicInfoTextMeshUI": "Card/MusicInfo",
+         "jacketImage": "Jacket", "comboTextMeshUI": "Card/Combo/Value", "m_WaitTime": 4.5,
+         "icons": [{"cardType": t, "icon": f"Card/Icon{k}"} for k, t in ((1, "SMILE"), (2, "PURE"), (3, "COOL"))]}], [
+        node("Background", rect(stretch=True), img(A + "bg_multi", ray=True)),
+        node("Jacket", rect((520, 520), (-430, 0)), img(color="#FFFFFFFF")),
+        node("Card", rect((820, 560), (330, 0)), img(A + "panel_dark"), [
+            node("MusicTitle", rect((760, 90), (0, 180)), text("", 54, "#FFFFFFFF", wrap=False, rich=False)),
+            node("MusicInfo", rect((760, 160), (0, 50)), text("", 30, "#E8DDF5FF", wrap=True)),
+            *icons,
+            node("Combo", rect((500, 90), (80, -40)), [], [
+                node("Caption", rect((240, 60), (-110, 0)), text("FULL COMBO", 28, "#FF9BD2FF", tm=False)),
+                node("Value", rect((220, 80), (120, 0)), text("", 52, "#FFFFFFFF", "Right"))]),
+            node("Loading", rect((760, 60), (0, -200)), text("Now Loading...", 32, "#FFFFFFB3", tm=False)),
+        ]),
+    ], order=50)  # a loading card, over the screens as the live's own card is
+
 dump(os.path.join(HERE, "MultiEventMatchingDialog.json"), matching_dialog())
 dump(os.path.join(HERE, "MultiEventRoomCreationDialog.json"), creation_dialog())
 dump(os.path.join(HERE, "MultiEventRoomSearchDialog.json"), search_dialog())
@@ -498,3 +520,4 @@ dump(os.path.join(HERE, "MultiEventLiveResult.json"), result_panel())
 dump(os.path.join(HERE, "MultiRestart.json"), restart_panel())
 dump(os.path.join(SCENES, "MultiEventTopScene.json"), top_scene())
 dump(os.path.join(SCENES, "MultiEventMatchingScene.json"), matching_scene())
+dump(os.path.join(SCENES, "MultiLiveLoadingScene.json"), live_loading_scene())

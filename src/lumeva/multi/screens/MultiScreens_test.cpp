@@ -14,6 +14,7 @@
 #include "lumeva/multi/core/RoomServiceManager.h"
 #include "lumeva/multi/screens/ManagerRoomAccess.h"
 #include "lumeva/multi/screens/MultiEventTop.h"
+#include "lumeva/multi/screens/MultiLiveLoading.h"
 #include "lumeva/multi/screens/MultiResultPanels.h"
 #include "lumeva/multi/screens/testing/FakeRoom.h"
 #include "tarsk/network/testing/ScreenPeer.h"
@@ -623,6 +624,69 @@ TEST_P(MultiScreensRulesTest, TheBackKeyOnTheMatchingLeavesTheRoomAndDisconnects
   Run(2);
   EXPECT_EQ(room->leaves, 1);
   EXPECT_TRUE(room->inRoom);
+}
+
+// The multi live loading card comes from its own micro scene, filled for the live and hidden
+// until opened; a second load fills the same card; its wait ends once the begin sound and the
+// hold time are both over; closing takes the card and its scene away.
+TEST_P(MultiScreensRulesTest, TheMultiLiveLoadingCardLoadsFilledAndHoldsForItsTime) {
+  using Lumeva::MultiLiveLoading;
+  const auto lives = Tarsk::MngLiveData::LiveDataList();
+  ASSERT_GE(lives.size(), 2u);
+  const auto first = lives[0], second = lives[1];
+  int loaded = 0;
+  MultiLiveLoading::Load(first, LIVE_LEVEL::EXPERT, System::Action<>([&loaded] { ++loaded; }));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 1);
+  for (int i = 0; i < 60 && loaded == 0; ++i) Frames(1);
+  ASSERT_EQ(loaded, 1);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  auto* card = MultiLiveLoading::Instance();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->WaitTime(), 4.5f);
+  EXPECT_FALSE(card->sceneObject()->activeSelf());
+  const auto shows = [card](const std::shared_ptr<const Tarsk::LiveData>& live, LIVE_LEVEL level) {
+    EXPECT_EQ(card->MusicTitle()->GetText(), live->MusicName());
+    EXPECT_EQ(card->MusicInfo()->GetText(), live->DetailInfo() + "<br>" + live->MusicMst().Artist());
+    const auto row = live->GetMusicLevelMst(level);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(card->Combo()->GetText(), std::to_string(row->FullCombo()));
+    ASSERT_EQ(card->Icons().size(), 3u);
+    for (const auto& entry : card->Icons()) EXPECT_EQ(entry.icon->sceneObject()->activeSelf(), entry.cardType == live->CardType());
+  };
+  shows(first, LIVE_LEVEL::EXPERT);
+  Frames(2);
+  EXPECT_NE(card->Jacket()->sprite(), nullptr);
+  // Loaded again: the same card, no scene load, no lock.
+  MultiLiveLoading::Load(second, LIVE_LEVEL::NORMAL, System::Action<>([&loaded] { ++loaded; }));
+  EXPECT_EQ(loaded, 2);
+  EXPECT_EQ(MultiLiveLoading::Instance(), card);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  shows(second, LIVE_LEVEL::NORMAL);
+
+  MultiLiveLoading::Open();
+  EXPECT_TRUE(card->sceneObject()->activeSelf());
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("multi_live_loading_scene"), Drawn()));
+  int prepared = 0, waited = 0;
+  MultiLiveLoading::PlayPrepare(System::Action<>([&prepared] { ++prepared; }));
+  EXPECT_EQ(prepared, 1);
+  MultiLiveLoading::Wait(System::Action<>([&waited] { ++waited; }));
+  Frames(44, 0.1);  // 4.4 of the 4.5 seconds
+  EXPECT_EQ(waited, 0);
+  Frames(2, 0.1);
+  for (int i = 0; i < 600 && waited == 0; ++i) Frames(1, 0.1);  // the begin sound, however long
+  EXPECT_EQ(waited, 1);
+  EXPECT_TRUE(card->IsMovieEnd());
+  EXPECT_FALSE(card->IsPlayingPrepareSe());
+  MultiLiveLoading::Close();
+  EXPECT_EQ(MultiLiveLoading::Instance(), nullptr);
+  Frames(2);
+  // Without a card everything completes at once.
+  int calls = 0;
+  MultiLiveLoading::PlayPrepare(System::Action<>([&calls] { ++calls; }));
+  MultiLiveLoading::Wait(System::Action<>([&calls] { ++calls; }));
+  MultiLiveLoading::Close();
+  EXPECT_EQ(calls, 2);
 }
 
 TEST_P(MultiScreensRulesTest, StampsAreRefusedUntilEveryoneWaitsAndBadCallsAreDropped) {
