@@ -138,11 +138,21 @@ def stamp_dialog(root):
         {"type": "Tarsk.ButtonEvent"},
         {"type": "Lumeva.StampObject", "stampObjectImage": root + "/StampCell/StampObject", "stampObjectButtonEvent": root + "/StampCell"}], [
         node("StampObject", rect((140, 140)), img())], active=False)
+    # The panel opens and closes with its own animation, played through the dialog's controller.
+    clips = {"type": "Tarsk.KeyframeClips", "m_States": [
+        {"m_Name": "Open", "m_Length": 0.2, "m_Tracks": [
+            {"m_Target": "", "m_Property": "alpha", "m_Keys": [{"m_Time": 0, "m_Value": 0}, {"m_Time": 0.2, "m_Value": 1}]},
+            {"m_Target": "", "m_Property": "scale", "m_Keys": [{"m_Time": 0, "m_Value": 0.9}, {"m_Time": 0.2, "m_Value": 1}]}]},
+        {"m_Name": "Close", "m_Length": 0.15, "m_Tracks": [
+            {"m_Target": "", "m_Property": "alpha", "m_Keys": [{"m_Time": 0, "m_Value": 1}, {"m_Time": 0.15, "m_Value": 0}]},
+            {"m_Target": "", "m_Property": "scale", "m_Keys": [{"m_Time": 0, "m_Value": 1}, {"m_Time": 0.15, "m_Value": 0.9}]}]}]}
     return node("StampDialog", rect((1000, 720), (0, -20)), [
         {"type": "Lumeva.StampDialog", "stampObjectPrefab": root + "/StampCell", "escapeButtonButton": root + "/Panel/EscapeButton",
-         "gridRectTransform": root + "/Panel/Grid", "rightArrowButton": root + "/Panel/rightArrow", "leftArrowButton": root + "/Panel/leftArrow"}], [
+         "gridRectTransform": root + "/Panel/Grid", "rightArrowButton": root + "/Panel/rightArrow", "leftArrowButton": root + "/Panel/leftArrow",
+         "stampDialogAnimator": root},
+        {"type": "Lumeva.InOutAnimatorsController", "animators": [root + "/Panel"]}], [
         cell,
-        node("Panel", rect((1000, 720)), img(A + "panel_dark", ray=True), [
+        node("Panel", rect((1000, 720)), img(A + "panel_dark", ray=True) + [{"type": "CanvasGroup"}, {"type": "Animator"}, clips], [
             node("Title", rect((700, 80), (0, 310)), text("スタンプ", 40, "#FFFFFFFF", tm=False)),
             icon_button("EscapeButton", rect((96, 96), (430, 300)), A + "button_round", A + "icon_close"),
             node("Grid", rect((820, 640), (0, -30)), [{"type": "GridLayoutGroup", "m_CellSize": [150, 150], "m_Spacing": [17, 12],

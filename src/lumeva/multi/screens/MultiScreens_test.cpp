@@ -317,8 +317,11 @@ TEST_P(MultiScreensTest, TopThroughPrivateRoomCreationToMatchingWithBots) {
   view->StampButton()->SimulateClick();
   Run(3);
   ASSERT_TRUE(view->Stamps()->IsOpen);
+  for (int i = 0; i < 60 && view->Stamps()->IsAnimating(); ++i) Run(1);
   EXPECT_TRUE(Matches(Name("matching_stamps"), Drawn()));
   view->Stamps()->Close();
+  for (int i = 0; i < 60 && view->Stamps()->IsAnimating(); ++i) Run(1);
+  EXPECT_FALSE(view->Stamps()->IsOpen);
 
   // The host starts: the members are decided, the master picks a live and every client moves.
   view->StartButton()->SimulateClick();
@@ -727,8 +730,55 @@ TEST_P(MultiScreensRulesTest, ResultPanelPlacingsLeaversAndTheEndOfTheCount) {
   panel->ShowCount(5);
   EXPECT_TRUE(panel->Stamps()->IsOpen);
   panel->ShowCount(0);
+  for (int i = 0; i < 60 && panel->Stamps()->IsAnimating(); ++i) Frames(1);
   EXPECT_FALSE(panel->Stamps()->IsOpen);
   EXPECT_FALSE(panel->IsStampButtonEnabled());
+}
+
+// The stamp dialog opens and closes with its animation under an input lock; it counts as open
+// until its close has ended, a second close waits for the first, and an open cut into a close
+// keeps it open.
+TEST_P(MultiScreensRulesTest, TheStampDialogOpensAndClosesWithItsAnimationUnderAnInputLock) {
+  FillResults();
+  auto* panel = Panel("multi/MultiEventLiveResult")->GetComponent<MultiEventLiveResult>();
+  ASSERT_NE(panel, nullptr);
+  panel->Initialize();
+  auto* stamps = panel->Stamps();
+  const int locks = Tarsk::InputManager::LockCount();
+  const auto settle = [&] {
+    for (int i = 0; i < 60 && stamps->IsAnimating(); ++i) Frames(1);
+  };
+  stamps->Open();
+  EXPECT_TRUE(stamps->IsOpen);
+  EXPECT_TRUE(stamps->IsAnimating());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), locks + 1);
+  Frames(2);
+  EXPECT_TRUE(stamps->IsAnimating());  // still opening
+  settle();
+  EXPECT_FALSE(stamps->IsAnimating());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), locks);
+
+  stamps->Close();
+  stamps->Close();  // waits for the first
+  Frames(2);
+  EXPECT_TRUE(stamps->IsOpen);
+  EXPECT_TRUE(stamps->sceneObject()->activeSelf());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), locks + 1);
+  settle();
+  EXPECT_FALSE(stamps->IsOpen);
+  EXPECT_FALSE(stamps->sceneObject()->activeSelf());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), locks);
+
+  stamps->Open();
+  settle();
+  stamps->Close();
+  Frames(2);
+  stamps->Open();  // cut into the close
+  settle();
+  Frames(5);
+  EXPECT_TRUE(stamps->IsOpen);
+  EXPECT_TRUE(stamps->sceneObject()->activeSelf());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), locks);
 }
 
 TEST_P(MultiScreensRulesTest, PlayAgainFindsMembersByUserIdAndLeavesWhenTimeIsUp) {
