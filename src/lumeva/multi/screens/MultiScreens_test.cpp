@@ -1311,6 +1311,24 @@ TEST_P(MultiScreensRoomServerTest, AnAttemptWaitsForTheLastConnectionToEndBefore
   EXPECT_TRUE(top->LastMessage().empty()) << top->LastMessage();
 }
 
+// A rank published again (after a rank-up) reaches the room server as the player's rank.
+TEST_P(MultiScreensRoomServerTest, ARepublishedRankReachesTheRoom) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->OnCreatePrivateRoom(LIVE_LEVEL::EXPERT);
+  ASSERT_TRUE(Until([&] { return access->InRoom() && top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf(); }))
+      << top->LastMessage();
+  access->PublishRank(42);
+  const std::string roomName = Lumeva::MultiPlayManager::RoomName();
+  EXPECT_TRUE(Until([&] {
+    const auto room = peer->Room(roomName);
+    if (!room) return false;
+    for (const auto& p : room->players)
+      if (!p.bot && p.properties.GetInt(Lumeva::MultiPlayProtocol::PlayerConst::Rank) == 42) return true;
+    return false;
+  }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screen, MultiScreensRoomServerTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
                          ::Testing::UiPictureScreenName);
 
