@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # Writes the multiplayer screens' templates: the room dialogs, the shared result and play-again
 # panels (content/ui/multi/*.json) and the multi event top and matching scenes
-# (content/ui/scenes/MultiEventTopScene.json, MultiEventMatchingScene.json).
+# (content/ui/scenes/MultiEventTopScene.json, MultiEventMatchingScene.json) and the multi live
+# loading card (content/ui/scenes/MultiLiveLoadingScene.json).
 import json, os
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "..", "scenes")
@@ -39,9 +40,9 @@ def icon_button(name, r, back, icon):
     return node(name, r, img(back, ray=True) + [{"type": "Tarsk.ButtonEvent"}], [node("Icon", rect((56, 56)), img(icon))])
 def dump(path, root):
     json.dump(root, open(path, "w"), ensure_ascii=False, indent=1)
-def scene_root(name, comps, children):
+def scene_root(name, comps, children, order=10):
     return {"name": name, "rect": {}, "components": [
-        {"type": "Canvas", "m_SortingOrder": 10},
+        {"type": "Canvas", "m_SortingOrder": order},
         {"type": "CanvasScaler", "m_UiScaleMode": 1, "m_ReferenceResolution": [1920, 1080], "m_ScreenMatchMode": 1},
         {"type": "GraphicRaycaster"}] + comps, "children": children}
 def dialog_root(name, comps, panel):
@@ -137,11 +138,21 @@ def stamp_dialog(root):
         {"type": "Tarsk.ButtonEvent"},
         {"type": "Lumeva.StampObject", "stampObjectImage": root + "/StampCell/StampObject", "stampObjectButtonEvent": root + "/StampCell"}], [
         node("StampObject", rect((140, 140)), img())], active=False)
+    # The panel opens and closes with its own animation, played through the dialog's controller.
+    clips = {"type": "Tarsk.KeyframeClips", "m_States": [
+        {"m_Name": "Open", "m_Length": 0.2, "m_Tracks": [
+            {"m_Target": "", "m_Property": "alpha", "m_Keys": [{"m_Time": 0, "m_Value": 0}, {"m_Time": 0.2, "m_Value": 1}]},
+            {"m_Target": "", "m_Property": "scale", "m_Keys": [{"m_Time": 0, "m_Value": 0.9}, {"m_Time": 0.2, "m_Value": 1}]}]},
+        {"m_Name": "Close", "m_Length": 0.15, "m_Tracks": [
+            {"m_Target": "", "m_Property": "alpha", "m_Keys": [{"m_Time": 0, "m_Value": 1}, {"m_Time": 0.15, "m_Value": 0}]},
+            {"m_Target": "", "m_Property": "scale", "m_Keys": [{"m_Time": 0, "m_Value": 1}, {"m_Time": 0.15, "m_Value": 0.9}]}]}]}
     return node("StampDialog", rect((1000, 720), (0, -20)), [
         {"type": "Lumeva.StampDialog", "stampObjectPrefab": root + "/StampCell", "escapeButtonButton": root + "/Panel/EscapeButton",
-         "gridRectTransform": root + "/Panel/Grid", "rightArrowButton": root + "/Panel/rightArrow", "leftArrowButton": root + "/Panel/leftArrow"}], [
+         "gridRectTransform": root + "/Panel/Grid", "rightArrowButton": root + "/Panel/rightArrow", "leftArrowButton": root + "/Panel/leftArrow",
+         "stampDialogAnimator": root},
+        {"type": "Lumeva.InOutAnimatorsController", "animators": [root + "/Panel"]}], [
         cell,
-        node("Panel", rect((1000, 720)), img(A + "panel_dark", ray=True), [
+        node("Panel", rect((1000, 720)), img(A + "panel_dark", ray=True) + [{"type": "CanvasGroup"}, {"type": "Animator"}, clips], [
             node("Title", rect((700, 80), (0, 310)), text("スタンプ", 40, "#FFFFFFFF", tm=False)),
             icon_button("EscapeButton", rect((96, 96), (430, 300)), A + "button_round", A + "icon_close"),
             node("Grid", rect((820, 640), (0, -30)), [{"type": "GridLayoutGroup", "m_CellSize": [150, 150], "m_Spacing": [17, 12],
@@ -257,8 +268,9 @@ def top_scene():
          "lPStaminaBoostButtonButtonEvent": S + "/Panel/LPStaminaBoostButton",
          "multiSelectionInOutAnimatorsController": S, "bgBlurStaticBluredScreen": S + "/Bg_Blur"},
         {"type": "Lumeva.InOutAnimatorsController", "animators": [S + "/Panel"]}], [
-        # A blurred still of the screen behind the panel, taken as it opens, under the darkening.
-        node("Bg_Blur", rect(stretch=True), [{"type": "CanvasRenderer"}, {"type": "StaticBluredScreen", "m_Blur": 3, "m_Iterations": 3},
+        # A blurred still of the screen behind the panel, taken as it opens, under the darkening;
+        # stretched over the screen already, so not sized to the canvas again.
+        node("Bg_Blur", rect(stretch=True), [{"type": "CanvasRenderer"}, {"type": "StaticBluredScreen", "m_Blur": 3, "m_Iterations": 3, "m_KeepCanvasSize": False},
              {"type": "Tarsk.ButtonEvent"}], [node("Dim", rect(stretch=True), img(color="#0C0820B3"))]),
         node("Panel", rect((1280, 760), (0, -10)), img(A + "panel", ray=True) + [
             {"type": "CanvasGroup"}, {"type": "Animator"},
@@ -489,6 +501,27 @@ def restart_panel():
         ]),
     ]}
 
+# ---------------------------------------------------------------- multi live loading
+def live_loading_scene():
+    icons = [node(f"Icon{k}", rect((90, 90), (-330, -40)), img(f"UI/Nodes/type_{k}"), active=False) for k in (1, 2, 3)]
+    return scene_root("MultiLiveLoadingScene", [
+        {"type": "Lumeva.MultiLiveLoadingScene"},
+        {"type": "Lumeva.MultiLiveLoading", "musicTitleTextMeshUI": "Card/MusicTitle", "musicInfoTextMeshUI": "Card/MusicInfo",
+         "jacketImage": "Jacket", "comboTextMeshUI": "Card/Combo/Value", "m_WaitTime": 4.5,
+         "icons": [{"cardType": t, "icon": f"Card/Icon{k}"} for k, t in ((1, "SMILE"), (2, "PURE"), (3, "COOL"))]}], [
+        node("Background", rect(stretch=True), img(A + "bg_multi", ray=True)),
+        node("Jacket", rect((520, 520), (-430, 0)), img(color="#FFFFFFFF")),
+        node("Card", rect((820, 560), (330, 0)), img(A + "panel_dark"), [
+            node("MusicTitle", rect((760, 90), (0, 180)), text("", 54, "#FFFFFFFF", wrap=False, rich=False)),
+            node("MusicInfo", rect((760, 160), (0, 50)), text("", 30, "#E8DDF5FF", wrap=True)),
+            *icons,
+            node("Combo", rect((500, 90), (80, -40)), [], [
+                node("Caption", rect((240, 60), (-110, 0)), text("FULL COMBO", 28, "#FF9BD2FF", tm=False)),
+                node("Value", rect((220, 80), (120, 0)), text("", 52, "#FFFFFFFF", "Right"))]),
+            node("Loading", rect((760, 60), (0, -200)), text("Now Loading...", 32, "#FFFFFFB3", tm=False)),
+        ]),
+    ], order=50)  # a loading card, over the screens as the live's own card is
+
 dump(os.path.join(HERE, "MultiEventMatchingDialog.json"), matching_dialog())
 dump(os.path.join(HERE, "MultiEventRoomCreationDialog.json"), creation_dialog())
 dump(os.path.join(HERE, "MultiEventRoomSearchDialog.json"), search_dialog())
@@ -497,3 +530,4 @@ dump(os.path.join(HERE, "MultiEventLiveResult.json"), result_panel())
 dump(os.path.join(HERE, "MultiRestart.json"), restart_panel())
 dump(os.path.join(SCENES, "MultiEventTopScene.json"), top_scene())
 dump(os.path.join(SCENES, "MultiEventMatchingScene.json"), matching_scene())
+dump(os.path.join(SCENES, "MultiLiveLoadingScene.json"), live_loading_scene())

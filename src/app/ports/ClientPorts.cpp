@@ -1,5 +1,7 @@
 #include "app/ports/ClientPorts.h"
 
+#include <algorithm>
+
 #include "app/ports/ManagerEdges.h"
 #include "app/ports/MissionEdges.h"
 #include "app/ports/PlatformEdges.h"
@@ -78,6 +80,9 @@
 #include "tarsk/ui/home/HomeCardSource.h"
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/multi/screens/ManagerRoomAccess.h"
+#include "lumeva/multi/screens/StampDialog.h"
+#include "lumeva/chat/data/MngChatData.h"
+#include "tarsk/mst/story/ChatItemTables.h"
 #include "tarsk/data/managers/MngHomeData.h"
 #include "tarsk/ui/nodes/NodePorts.h"
 #include "tarsk/ui/title/TitleScreenUiPartsLayout.h"
@@ -204,6 +209,15 @@ void ClientPorts::Install() {
   Lumeva::HomePresetManager::InstallHomeRecordLoad();
   // The multiplayer screens reach the room service through the multiplayer manager.
   Lumeva::Multi::ManagerRoomAccess::Install();
+  // The stamp picker of the multiplayer screens offers the stamps the chat manager holds.
+  Lumeva::StampDialog::SetOwnedStampSource(System::Func<std::vector<std::string>>([] {
+    std::vector<std::string> names;
+    for (const auto& row : Tarsk::ChatStampMstTable::Items())
+      if (Lumeva::Chat::MngChatData::IsAcquiredStamp(row->Filename()) &&
+          std::find(names.begin(), names.end(), row->Filename()) == names.end())
+        names.push_back(row->Filename());
+    return names;
+  }));
   // The friend list's refine settings in the friend save section.
   Lumeva::FriendRefineSave::Install();
   // The card detail's replay of a card's gacha reveal.
@@ -276,6 +290,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"server API root for addresses", "owned by the server configuration of the login", &Tarsk::UrlMstTable::IsApiRootSourceInstalled},
       {"player identity for pages", "owned by the login", &Tarsk::ClientIdentity::IsSourceInstalled},
       {"multiplayer screens' room access", client, [] { return Lumeva::Multi::MultiRoomAccess::Current() != nullptr; }},
+      {"multiplayer stamps owned", client, &Lumeva::StampDialog::IsOwnedStampSourceInstalled},
   };
 }
 

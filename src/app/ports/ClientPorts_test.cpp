@@ -25,6 +25,10 @@
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/live/LiveUtils.h"
 #include "lumeva/loading/LoadingProgressUI.h"
+#include "lumeva/chat/data/MngChatData.h"
+#include "lumeva/multi/screens/MultiScreenRules.h"
+#include "lumeva/multi/screens/StampDialog.h"
+#include "tarsk/mst/story/ChatItemTables.h"
 #include "lumeva/title/TitleMenuDialog.h"
 #include "mirqgamelib/Payment.h"
 #include "tarsk/data/model/StaminaUtils.h"
@@ -355,6 +359,25 @@ TEST_F(ClientPortsTest, TheLiveAndTheSoundManagerReadTheStoredOptions) {
   EXPECT_FLOAT_EQ(volumes.liveSe, 0.25f);
   EXPECT_FLOAT_EQ(volumes.liveTapSe, 0.5f);
   EXPECT_FLOAT_EQ(volumes.liveVoice, 0.125f);
+}
+
+// The multiplayer stamp picker offers the stamps the server says the player holds (not only the
+// initial ones), those usable in multiplayer, read through the booted client.
+TEST_F(ClientPortsTest, TheStampPickerOffersTheHeldStampsUsableInMultiplayer) {
+  Boot();
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ChatStampMstTable>(
+      "id,name,group,is_usable_chat,is_usable_multi,filename,order,initial_stamp,master_release_label_id\n"
+      "1,Hello,TRUV,1,1,stamp_001,1,1,1\n"
+      "3,Eat,TRUV,1,0,stamp_003,3,0,1\n"
+      "5,Night,PLOMRE,1,1,stamp_005,5,0,1\n"
+      "7,Yay,TRUV,1,1,stamp_007,7,0,1\n"));
+  Lumeva::Chat::MngChatData::UpdateStampHash({3, 5, 1});
+  const auto names = Lumeva::StampDialog::OwnedStampNames();
+  EXPECT_EQ(names, (std::vector<std::string>{"stamp_001", "stamp_003", "stamp_005"}));
+  EXPECT_EQ(Lumeva::Multi::MultiStampIds(names), (std::vector<std::uint32_t>{1, 5}));
+  // What the server no longer lists is not offered, initial or not.
+  Lumeva::Chat::MngChatData::UpdateStampHash({7});
+  EXPECT_EQ(Lumeva::Multi::MultiStampIds(Lumeva::StampDialog::OwnedStampNames()), (std::vector<std::uint32_t>{7}));
 }
 
 // A live's TITLE condition is met by the player's current title, read through the booted client.

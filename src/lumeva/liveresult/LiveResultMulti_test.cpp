@@ -11,6 +11,9 @@
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "lumeva/liveresult/LiveResultScene.h"
+#include "lumeva/reward/live/LiveResultDialogs.h"
+#include "tarsk/data/model/UserData.h"
+#include "tarsk/ui/dialog/UIController.h"
 #include "lumeva/multi/screens/MultiResultPanels.h"
 #include "lumeva/multi/screens/MultiScreenRules.h"
 #include "lumeva/multi/screens/testing/FakeRoom.h"
@@ -71,8 +74,10 @@ class LiveResultMultiTest : public Tarsk::ManagerTesting::ManagerTest {
     Lumeva::Multi::MultiRoomAccess::Install(nullptr);
     ManagerTest::TearDown();
   }
-  LiveResultUIController* Open() {
+  LiveResultUIController* Open(std::optional<Tarsk::UserData> before = std::nullopt, std::optional<Tarsk::UserData> after = std::nullopt) {
     LiveResults r;
+    r.beforeUserData = std::move(before);
+    r.afterUserData = std::move(after);
     r.live = Tarsk::MngLiveData::GetLiveData(11);
     r.liveType = Tarsk::LIVE_TYPE::COOP;
     r.liveTypeValue = 2;
@@ -143,6 +148,52 @@ TEST_F(LiveResultMultiTest, TheMastersTimerPublishesTheRoomTimeAndTheLastStepOpe
   ASSERT_TRUE(RunUntil([] { return !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0; }));
   // The play-again panel lists the other members.
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(playAgain()->Status(i)->isEmpty) << i;
+}
+
+// A rank gained in the live reaches the room once its dialog has closed; an unchanged rank is
+// not published again.
+class LiveResultMultiRankTest : public LiveResultMultiTest {
+ protected:
+  static Tarsk::UserData User(std::int32_t exp) {
+    Tarsk::ProtocolData::User u;
+    u.exp = exp;
+    return Tarsk::UserData(u);
+  }
+  // Every step to the end, closing the rank-up dialog as the player does; the ranks published
+  // while it was open are noted.
+  void RunToTheEnd(const Tarsk::UserData& before, const Tarsk::UserData& after) {
+    auto* c = Open(before, after);
+    ASSERT_NE(c, nullptr);
+    for (int i = 0; i < 40 && c->State() != UIState::NexScene; ++i) {
+      c->ChangeState();
+      Tick(2);
+      auto* controller = Tarsk::UIController::Instance();
+      auto* canvas = controller ? controller->MainCanvas() : nullptr;
+      if (auto* dialog = canvas ? canvas->GetComponentInChildren<Lumeva::RankUpDialog>() : nullptr; dialog && dialog->IsOpened()) {
+        ++dialogs;
+        publishedWhileOpen += room->publishedRanks.size();
+        dialog->Close();
+        Tick(30);
+      }
+    }
+    EXPECT_EQ(c->State(), UIState::NexScene);
+  }
+  int dialogs = 0;
+  std::size_t publishedWhileOpen = 0;
+};
+
+TEST_F(LiveResultMultiRankTest, ARankUpIsPublishedToTheRoomOnceItsDialogHasClosed) {
+  const Tarsk::UserData before = User(0), after = User(150);
+  ASSERT_LT(before.Rank(), after.Rank());
+  RunToTheEnd(before, after);
+  EXPECT_EQ(publishedWhileOpen, 0u);
+  EXPECT_EQ(room->publishedRanks, std::vector<std::int32_t>{after.Rank()});
+}
+
+TEST_F(LiveResultMultiRankTest, AnUnchangedRankIsNotPublishedAgain) {
+  RunToTheEnd(User(150), User(150));
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_TRUE(room->publishedRanks.empty());
 }
 
 }  // namespace

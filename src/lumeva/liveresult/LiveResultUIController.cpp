@@ -135,7 +135,11 @@ void LiveResultUIController::ChangeView(UIState state) {
       // The bond points and the rank change, each in its dialog; the step ends once both closed.
       m_DialogsOpen = true;
       Engine::Ref<LiveResultUIController> self(this);
-      return LiveResultDialogs::Show(m_Result, System::Action<>([self] {
+      const bool publishRank = m_Result.liveType == Tarsk::LIVE_TYPE::COOP && LiveResultDialogs::RankChanged(m_Result);
+      const std::int32_t rank = publishRank ? static_cast<std::int32_t>(m_Result.afterUserData->Rank()) : 0;
+      return LiveResultDialogs::Show(m_Result, System::Action<>([self, publishRank, rank] {
+        // The room's members see the new rank once its dialog has closed.
+        if (auto* room = Multi::MultiRoomAccess::Current(); publishRank && room && room->InRoom()) room->PublishRank(rank);
         if (!self) return;
         self->m_DialogsOpen = false;
         self->ChangeState();

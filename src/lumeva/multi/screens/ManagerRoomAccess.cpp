@@ -1,6 +1,8 @@
 #include "lumeva/multi/screens/ManagerRoomAccess.h"
 
+#include "engine/Time.h"
 #include "fenlow/runtime/CoroutineManager.h"
+#include "lumeva/multi/core/RoomServiceManager.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/live/scene/LiveScene.h"
 #include "lumeva/multi/core/MultiLiveFlow.h"
@@ -55,6 +57,21 @@ RoomMember MemberOf(const Manager::Player& p, std::int32_t masterId) {
   m.isLocal = p->IsLocal;
   m.isMaster = p->ActorNumber == masterId;
   return m;
+}
+
+// How long an attempt waits for the last connection to end before it connects anyway (the
+// service refuses a connect while the old one is still closing; the attempt then fails).
+constexpr double kDisconnectWaitSeconds = 10.0;
+
+bool ClientDisconnected() {
+  const auto* service = RoomServiceManager::Instance();
+  return service == nullptr || service->NetworkingClient().State() == Multi::ClientState::Disconnected;
+}
+
+// `then` once the service's last connection has ended, or once the wait is over.
+void WhenDisconnected(double since, System::Action<> then) {
+  if (ClientDisconnected() || Engine::Time::realtimeSinceStartupAsDouble() - since >= kDisconnectWaitSeconds) return then.Call();
+  Fenlow::CoroutineManager::CallWaitForOneFrame(System::Action<>([since, then] { WhenDisconnected(since, then); }));
 }
 
 // Drives the live flow's token wait once a frame until it has answered.
@@ -151,7 +168,9 @@ void ManagerRoomAccess::Connect(std::uint64_t userId, const std::string& region,
     Manager::SetOnDisconnect();
     onConnected.Call(ok);
   };
-  auto connect = [userId, region, finish] {
+  auto connect = [this, userId, region, finish] {
+    // The manager's one-shot disconnect routing went with the old connection's report.
+    Route();
     Manager::AuthToken = Protocol::CreateAuthToken(userId);
     Manager::OnConnectedToMaster([finish] { finish(true); });
     // A refused authentication or a connection that drops before it is ready ends the attempt.
@@ -167,8 +186,13 @@ void ManagerRoomAccess::Connect(std::uint64_t userId, const std::string& region,
     return;
   }
   Route();
-  if (Manager::IsConnected()) Manager::Disconnect(Manager::DisconnectType::None);
-  connect();
+  // An older connection ends first, its end reported before the new one starts; no screen's
+  // one-shot handler takes that end for a lost connection.
+  if (Manager::IsConnected()) {
+    onDisconnectedOnce = nullptr;
+    Manager::Disconnect(Manager::DisconnectType::None);
+  }
+  WhenDisconnected(Engine::Time::realtimeSinceStartupAsDouble(), connect);
 }
 
 void ManagerRoomAccess::JoinLobby(const std::string& lobbyName, System::Action<bool> onJoined) {
@@ -197,6 +221,8 @@ void ManagerRoomAccess::CommitStatus(PlayerStatus status, bool resetCombo) {
   if (resetCombo) commit.SetLiveCombo(0);
   commit.Push();
 }
+
+void ManagerRoomAccess::PublishRank(std::int32_t rank) { Manager::CreatePlayerCommit().SetPlayerRank(rank).Push(); }
 
 bool ManagerRoomAccess::JoinRandomRoom(const std::string& filter) { return Manager::JoinRandomRoom(filter); }
 bool ManagerRoomAccess::JoinPrivateRoom(const std::string& roomName) { return Manager::JoinPrivateRoom(roomName, {}); }

@@ -23,6 +23,7 @@ class ManagerRoomAccess final : public MultiRoomAccess {
   void JoinLobby(const std::string& lobbyName, System::Action<bool> onJoined) override;
   void PublishPlayer(Tarsk::LIVE_LEVEL selectLevel, bool isHelper, std::int32_t cardBonus) override;
   void CommitStatus(PlayerStatus status, bool resetCombo) override;
+  void PublishRank(std::int32_t rank) override;
   bool JoinRandomRoom(const std::string& filter) override;
   bool JoinPrivateRoom(const std::string& roomName) override;
   bool CreatePublicRoom(std::uint32_t eventId, Tarsk::LIVE_LEVEL level, std::int32_t masterPower, std::int32_t roomWaitSeconds) override;

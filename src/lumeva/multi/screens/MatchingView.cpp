@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Time.h"
 #include "fenlow/native/Native.h"
@@ -18,6 +19,15 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
+#include "engine/Animator.h"
+#include "fenlow/tasks/TaskSequence.h"
+#include "lumeva/home/HomePresetView.h"
+#include "tarsk/sound/SoundManager.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/anim/WipeSystem.h"
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
+#include "tarsk/ui/shell/MainHeader.h"
 
 namespace Lumeva {
 
@@ -406,19 +416,74 @@ std::mt19937& MultiEventMatchingScene::Random() {
   return random;
 }
 
-void MultiEventMatchingScene::EnterScene(bool, System::Action<> onComplete) { onComplete.Call(); }
+void MultiEventMatchingScene::EnterScene(bool, System::Action<> onComplete) { CommonBgMovieScene::Stop(std::move(onComplete)); }
+
+void MultiEventMatchingScene::SetMainHeader() {
+  Tarsk::MainHeader::Setup(false, "", false, false, "", false, false, Tarsk::SceneType::SizeOf, {});
+  Tarsk::MainHeader::SetMenuButtonActive(false);
+  // The host's back action is not this screen's: the room is left first.
+  Tarsk::MainHeader::SetBackButtonAction(this, System::Action<>::Bind(this, &MultiEventMatchingScene::OnBackKey));
+  m_HoldsBack = true;
+  Tarsk::BackKeyManager::PopAction(System::Action<>::Bind(this, &MultiEventMatchingScene::OnBackKey));
+  Tarsk::BackKeyManager::PushAction(System::Action<>::Bind(this, &MultiEventMatchingScene::OnBackKey), false);
+}
+
+void MultiEventMatchingScene::PlayBgm() { Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey()); }
+
+void MultiEventMatchingScene::OnBackKey() {
+  // Once: the view's back leaves the screen.
+  ReleaseBackAction();
+  if (view) view->OnBackButtonClick();
+}
+
+void MultiEventMatchingScene::ReleaseBackAction() {
+  if (!std::exchange(m_HoldsBack, false)) return;
+  Tarsk::BackKeyManager::PopAction(System::Action<>::Bind(this, &MultiEventMatchingScene::OnBackKey));
+  Tarsk::MainHeader::ClearBackButtonAction();
+}
+
+// Put away by its host (back to the event top) or gone with the scene stack.
+void MultiEventMatchingScene::OnDisable() { ReleaseBackAction(); }
+
+void MultiEventMatchingScene::OnDestroy() {
+  ReleaseBackAction();
+  FenlowBehaviour::OnDestroy();
+}
 
 void MultiEventMatchingScene::PostEnterScene(bool, System::Action<> onComplete) {
   const bool fromTop = Tarsk::SceneController::PrevSceneType() == Tarsk::SceneType::MultiEventTopScene;
   if (fromTop) IsPrivateRoom = MultiUtilScreens::IsPrivateRoom();
+  SetMainHeader();
+  Engine::Ref<MultiEventMatchingScene> self(this);
+  using Task = Fenlow::TaskSequence;
+  Fenlow::ParallelTask tasks;
+  tasks.Push(Task::Task([](System::Action<> done) { CommonBgMovieScene::PlayKey("Common_MultiPlay", done, false); }));
+  tasks.Push(Task::Task([self, fromTop](System::Action<> done) {
+    if (self) self->WireView(fromTop);
+    done.Call();
+  }));
   auto* room = MultiRoomAccess::Current();
   if (room == nullptr || !room->IsConnected()) {
     if (room) room->OpenDisconnectDialog();
     else MultiUtilScreens::OpenDisconnected();
   }
-  WireView(fromTop);
-  onComplete.Call();
-  if (room && room->IsConnected()) room->CommitStatus(PlayerStatus::MatchWaiting, true);
+  tasks.Push(Task::Task([self](System::Action<> done) {
+    if (self) self->PlayBgm();
+    done.Call();
+  }));
+  tasks.Push(Task::Task([](System::Action<> done) { Tarsk::MainHeader::PlayEnter(true, done); }));
+  tasks.Push(Task::Task([](System::Action<> done) { WipeSystem::Play(done); }));
+  tasks.Push(Task::Task([](System::Action<> done) { Tarsk::Fade::FadeIn(done); }));
+  // The view's own entry, when it has one, is not waited for.
+  tasks.Push(Task::Task([self](System::Action<> done) {
+    if (self && self->view)
+      if (auto* animator = self->view->GetComponent<Engine::Animator>(); animator && animator->HasState(0, "In")) animator->Play("In");
+    done.Call();
+  }));
+  tasks.Process(System::Action<>([onComplete] {
+    onComplete.Call();
+    if (auto* r = MultiRoomAccess::Current(); r && r->IsConnected()) r->CommitStatus(PlayerStatus::MatchWaiting, true);
+  }));
 }
 
 void MultiEventMatchingScene::WireView(bool fromTop) {
@@ -516,13 +581,18 @@ void MultiEventMatchingScene::ChangeScene(std::uint32_t eventId, std::uint32_t l
   MultiEventLiveResult::CachedParticipantUserIdList() = participants;
   room->SetRoomOpenVisible(false, false);
   room->CommitNewRoomToken();
+  // The matching's handlers end here: no room event or back key reaches it during the live.
+  room->ResetHandlers();
+  room->onDisconnectedOnce = nullptr;
+  ReleaseBackAction();
   if (view) {
     view->PauseTimer();
     view->SetButtonsEnable(true);
+    if (auto* animator = view->GetComponent<Engine::Animator>(); animator && animator->HasState(0, "Out")) animator->Play("Out");
   }
+  Tarsk::MainHeader::PlayExit(true, nullptr);
   Engine::Ref<MultiEventMatchingScene> self(this);
-  // A live that cannot start (refused request, no token) leads back to the event top; the
-  // disconnect handler stays in place meanwhile.
+  // A live that cannot start (refused request, no token) leads back to the event top.
   room->StartLive(eventId, liveId, level, m_MyInput.IsHelper, [self] {
     if (self) self->ReturnToEventTop();
   });

@@ -86,6 +86,9 @@ class MultiMatchingView : public Fenlow::FenlowBehaviour {
   Engine::SceneObject* TimerParent() const { return parentTimer.Get(); }
   bool IsDecided() const { return m_Decided; }
   std::string LastMessage() const { return m_LastMessage; }
+  // The back button: leave the room, disconnect, then back to the event top (the host's
+  // return when the top is the host).
+  void OnBackButtonClick();
 
  protected:
   void Update() override;
@@ -102,7 +105,6 @@ class MultiMatchingView : public Fenlow::FenlowBehaviour {
   void OnMoveSceneCall(const std::vector<std::string>& args);
   void OnClickStartLive();
   void StartDecided();
-  void OnBackButtonClick();
   void OnCopyButtonClick();
   void OpenShortMessage(const std::string& text, System::Action<> onClosed, float closeTime);
   bool CanFinishWaitResult() const;
@@ -140,6 +142,12 @@ class MultiEventMatchingScene : public Fenlow::FenlowBehaviour, public Tarsk::IS
   void PostEnterScene(bool isForward, System::Action<> onComplete);
   void ChangeScene(std::uint32_t eventId, std::uint32_t liveId, Tarsk::LIVE_LEVEL level);
   void SetLiveStartButton();
+  // The shared header of the matching: no back button, title, status or menu of its own.
+  void SetMainHeader();
+  void PlayBgm();
+  // The back key and the header's back action while the matching is shown: the view's back
+  // (leave the room, disconnect, back to the event top).
+  void OnBackKey();
   // The master client's live choice; none when no live qualifies.
   std::optional<std::uint32_t> ChooseLive();
 
@@ -154,9 +162,13 @@ class MultiEventMatchingScene : public Fenlow::FenlowBehaviour, public Tarsk::IS
   void WireView(bool fromTop);
   void OnLiveChoice();
   void ReturnToEventTop();
+  void ReleaseBackAction();
+  void OnDisable() override;
+  void OnDestroy() override;
 
   Engine::Ref<MultiMatchingView> view;
   MyInput m_MyInput;
+  bool m_HoldsBack = false;
 
  public:
   LUMEVA_COMPONENT_DECLARE(MultiEventMatchingScene);

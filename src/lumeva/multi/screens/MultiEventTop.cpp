@@ -37,8 +37,7 @@
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/dialog/TextDialog.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/Canvas.h"
+#include "engine/render/Material.h"
 #include "system/Statics.h"
 
 namespace Lumeva {
@@ -125,10 +124,13 @@ void MultiSelectionView::Open(Action onComplete) {
   if (auto* blur = bgBlurStaticBluredScreen.Get()) {
     blur->sceneObject()->SetActive(true);
     blur->setTexture(nullptr);
-    // The still is of what the screen's camera draws; a screen without a camera keeps the
-    // darkening alone.
-    const auto* canvas = blur->GetComponentInParent<Engine::Canvas>();
-    if ((canvas != nullptr && canvas->worldCamera() != nullptr) || Engine::Camera::main() != nullptr) blur->Capture();
+    // The still is blurred by the blur pass, one material the view keeps for its captures.
+    if (blur->effectMaterial() == nullptr) {
+      if (!m_BlurMaterial) m_BlurMaterial = Engine::Material::CreateWithShader(StaticBluredScreen::shaderName);
+      blur->setEffectMaterial(m_BlurMaterial.Get());
+    }
+    // Of what the screen's camera draws, or of the screen as last drawn without a camera.
+    blur->Capture();
   }
   PlayInOut(true, std::move(onComplete));
 }
@@ -177,6 +179,7 @@ void MultiSelectionView::OnDestroy() {
   ++m_Generation;
   if (m_Lock) Tarsk::InputManager::Unlock(std::exchange(m_Lock, nullptr));
   m_Pending = nullptr;
+  if (m_BlurMaterial) Engine::Object::Destroy(std::exchange(m_BlurMaterial, nullptr).Get());
   FenlowBehaviour::OnDestroy();
 }
 

@@ -86,6 +86,7 @@ class MultiSelectionView : public Fenlow::FenlowBehaviour {
       joinRoomBottomButtonEvent, bgBlurButtonEvent, lPStaminaBoostButtonButtonEvent;
   Engine::Ref<InOutAnimatorsController> multiSelectionInOutAnimatorsController;
   Engine::Ref<StaticBluredScreen> bgBlurStaticBluredScreen;
+  Engine::Ref<Engine::Material> m_BlurMaterial;
   Tarsk::InputManager::LockPtr m_Lock;
   Action m_Pending;
   int m_Generation = 0;

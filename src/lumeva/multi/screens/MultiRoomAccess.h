@@ -94,6 +94,8 @@ class MultiRoomAccess {
   // The local player's properties for this attempt: choice, helper flag and card bonus.
   virtual void PublishPlayer(Tarsk::LIVE_LEVEL selectLevel, bool isHelper, std::int32_t cardBonus) = 0;
   virtual void CommitStatus(PlayerStatus status, bool resetCombo) = 0;
+  // The local player's rank, published again after a rank-up in the room.
+  virtual void PublishRank(std::int32_t rank) = 0;
 
   // False when the request could not be sent; the answer comes through the handlers.
   virtual bool JoinRandomRoom(const std::string& filter) = 0;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/input/Input.h"
 #include "engine/templates/SceneTemplate.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
@@ -13,6 +14,7 @@
 #include "lumeva/multi/core/RoomServiceManager.h"
 #include "lumeva/multi/screens/ManagerRoomAccess.h"
 #include "lumeva/multi/screens/MultiEventTop.h"
+#include "lumeva/multi/screens/MultiLiveLoading.h"
 #include "lumeva/multi/screens/MultiResultPanels.h"
 #include "lumeva/multi/screens/testing/FakeRoom.h"
 #include "tarsk/network/testing/ScreenPeer.h"
@@ -194,10 +196,22 @@ class MultiScreensTest : public ::Testing::UiPictureTest {
     Frames(2);
     return MultiEventTopScene::Instance();
   }
-  // The top scene through private room creation to the matching scene.
-  MultiMatchingView* CreatePrivateRoom(MultiEventTopScene* top) {
+  // The device's back key (Escape), pressed and released.
+  void PressBackKey() {
+    Engine::Input::queue().PushKey(Engine::KeyCode::Escape, true);
+    Frames(1);
+    Engine::Input::queue().PushKey(Engine::KeyCode::Escape, false);
+    Frames(1);
+  }
+  // The selection button, then the frames of the open animation (input waits until it ends).
+  void OpenSelection(MultiEventTopScene* top) {
     top->SelectionButton()->SimulateClick();
     Frames(2);
+    for (int i = 0; i < 60 && top->SelectionView()->IsAnimating(); ++i) Frames(1);
+  }
+  // The top scene through private room creation to the matching scene.
+  MultiMatchingView* CreatePrivateRoom(MultiEventTopScene* top) {
+    OpenSelection(top);
     top->SelectionView()->CreateButton()->SimulateClick();
     Frames(2);
     auto* dialog = top->SelectionView()->CreationDialog();
@@ -303,8 +317,11 @@ TEST_P(MultiScreensTest, TopThroughPrivateRoomCreationToMatchingWithBots) {
   view->StampButton()->SimulateClick();
   Run(3);
   ASSERT_TRUE(view->Stamps()->IsOpen);
+  for (int i = 0; i < 60 && view->Stamps()->IsAnimating(); ++i) Run(1);
   EXPECT_TRUE(Matches(Name("matching_stamps"), Drawn()));
   view->Stamps()->Close();
+  for (int i = 0; i < 60 && view->Stamps()->IsAnimating(); ++i) Run(1);
+  EXPECT_FALSE(view->Stamps()->IsOpen);
 
   // The host starts: the members are decided, the master picks a live and every client moves.
   view->StartButton()->SimulateClick();
@@ -326,8 +343,7 @@ TEST_P(MultiScreensTest, TopThroughPrivateRoomCreationToMatchingWithBots) {
 TEST_P(MultiScreensTest, RoomSearchDialog) {
   auto* top = OpenTop();
   ASSERT_NE(top, nullptr);
-  top->SelectionButton()->SimulateClick();
-  Frames(2);
+  OpenSelection(top);
   top->SelectionView()->SearchButton()->SimulateClick();
   Frames(3);
   auto* search = top->SelectionView()->SearchDialog();
@@ -385,8 +401,7 @@ class MultiScreensRulesTest : public MultiScreensTest {};
 TEST_P(MultiScreensRulesTest, TheRoomSearchSendsTheWholeTrimmedName) {
   auto* top = OpenTop();
   ASSERT_NE(top, nullptr);
-  top->SelectionButton()->SimulateClick();
-  Frames(2);
+  OpenSelection(top);
   top->SelectionView()->SearchButton()->SimulateClick();
   Frames(3);
   auto* search = top->SelectionView()->SearchDialog();
@@ -522,8 +537,7 @@ TEST_P(MultiScreensRulesTest, ARefusedConnectionEndsTheAttemptAndClosesTheMatchi
 TEST_P(MultiScreensRulesTest, CancelWhileConnectingDropsTheAttempt) {
   auto* top = OpenTop();
   ASSERT_NE(top, nullptr);
-  top->SelectionButton()->SimulateClick();
-  Frames(2);
+  OpenSelection(top);
   top->SelectionView()->CreateButton()->SimulateClick();
   Frames(2);
   top->SelectionView()->CreationDialog()->ClickToggle(LIVE_LEVEL::HARD);
@@ -579,6 +593,105 @@ TEST_P(MultiScreensRulesTest, AConnectionLostBeforeTheMoveEchoReleasesTheMoveLoc
   EXPECT_EQ(room->disconnectDialogs, 1);
 }
 
+// The back key on the matching leaves the room and disconnects before the event top shows
+// again; the move into the live ends the matching's room handlers and its back.
+TEST_P(MultiScreensRulesTest, TheBackKeyOnTheMatchingLeavesTheRoomAndDisconnectsBeforeTheTopReturns) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  ASSERT_NE(CreatePrivateRoom(top), nullptr);
+  ASSERT_TRUE(room->inRoom);
+  ASSERT_FALSE(top->sceneObject()->activeSelf());
+  PressBackKey();
+  Run(4);
+  EXPECT_FALSE(room->inRoom);
+  EXPECT_EQ(room->leaves, 1);
+  EXPECT_EQ(room->disconnects, (std::vector<Lumeva::Multi::DisconnectType>{Lumeva::Multi::DisconnectType::Self}));
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::MultiEventTopScene);
+  EXPECT_TRUE(top->sceneObject()->activeSelf());
+  EXPECT_FALSE(top->MatchingScene()->sceneObject()->activeSelf());
+
+  // Into the room again and on into the live: the back key no longer reaches the matching.
+  for (int i = 0; i < 120 && Tarsk::InputManager::LockCount() > 0; ++i) Frames(1);
+  auto* view = CreatePrivateRoom(top);
+  ASSERT_NE(view, nullptr);
+  for (const auto& [name, card] : {std::pair{"Sora", 1002u}, {"Mei", 1003u}, {"Rin", 1004u}}) room->AddBot(name, card);
+  Run(4);
+  ASSERT_TRUE(static_cast<bool>(room->handlers.playerEntered));
+  view->StartButton()->SimulateClick();
+  Run(6);
+  ASSERT_EQ(room->started.size(), 1u);
+  EXPECT_FALSE(static_cast<bool>(room->handlers.playerEntered));
+  EXPECT_FALSE(static_cast<bool>(room->handlers.remoteCall));
+  EXPECT_FALSE(static_cast<bool>(room->onDisconnectedOnce));
+  PressBackKey();
+  Run(2);
+  EXPECT_EQ(room->leaves, 1);
+  EXPECT_TRUE(room->inRoom);
+}
+
+// The multi live loading card comes from its own micro scene, filled for the live and hidden
+// until opened; a second load fills the same card; its wait ends once the begin sound and the
+// hold time are both over; closing takes the card and its scene away.
+TEST_P(MultiScreensRulesTest, TheMultiLiveLoadingCardLoadsFilledAndHoldsForItsTime) {
+  using Lumeva::MultiLiveLoading;
+  const auto lives = Tarsk::MngLiveData::LiveDataList();
+  ASSERT_GE(lives.size(), 2u);
+  const auto first = lives[0], second = lives[1];
+  int loaded = 0;
+  MultiLiveLoading::Load(first, LIVE_LEVEL::EXPERT, System::Action<>([&loaded] { ++loaded; }));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 1);
+  for (int i = 0; i < 60 && loaded == 0; ++i) Frames(1);
+  ASSERT_EQ(loaded, 1);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  auto* card = MultiLiveLoading::Instance();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->WaitTime(), 4.5f);
+  EXPECT_FALSE(card->sceneObject()->activeSelf());
+  const auto shows = [card](const std::shared_ptr<const Tarsk::LiveData>& live, LIVE_LEVEL level) {
+    EXPECT_EQ(card->MusicTitle()->GetText(), live->MusicName());
+    EXPECT_EQ(card->MusicInfo()->GetText(), live->DetailInfo() + "<br>" + live->MusicMst().Artist());
+    const auto row = live->GetMusicLevelMst(level);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(card->Combo()->GetText(), std::to_string(row->FullCombo()));
+    ASSERT_EQ(card->Icons().size(), 3u);
+    for (const auto& entry : card->Icons()) EXPECT_EQ(entry.icon->sceneObject()->activeSelf(), entry.cardType == live->CardType());
+  };
+  shows(first, LIVE_LEVEL::EXPERT);
+  Frames(2);
+  EXPECT_NE(card->Jacket()->sprite(), nullptr);
+  // Loaded again: the same card, no scene load, no lock.
+  MultiLiveLoading::Load(second, LIVE_LEVEL::NORMAL, System::Action<>([&loaded] { ++loaded; }));
+  EXPECT_EQ(loaded, 2);
+  EXPECT_EQ(MultiLiveLoading::Instance(), card);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  shows(second, LIVE_LEVEL::NORMAL);
+
+  MultiLiveLoading::Open();
+  EXPECT_TRUE(card->sceneObject()->activeSelf());
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("multi_live_loading_scene"), Drawn()));
+  int prepared = 0, waited = 0;
+  MultiLiveLoading::PlayPrepare(System::Action<>([&prepared] { ++prepared; }));
+  EXPECT_EQ(prepared, 1);
+  MultiLiveLoading::Wait(System::Action<>([&waited] { ++waited; }));
+  Frames(44, 0.1);  // 4.4 of the 4.5 seconds
+  EXPECT_EQ(waited, 0);
+  Frames(2, 0.1);
+  for (int i = 0; i < 600 && waited == 0; ++i) Frames(1, 0.1);  // the begin sound, however long
+  EXPECT_EQ(waited, 1);
+  EXPECT_TRUE(card->IsMovieEnd());
+  EXPECT_FALSE(card->IsPlayingPrepareSe());
+  MultiLiveLoading::Close();
+  EXPECT_EQ(MultiLiveLoading::Instance(), nullptr);
+  Frames(2);
+  // Without a card everything completes at once.
+  int calls = 0;
+  MultiLiveLoading::PlayPrepare(System::Action<>([&calls] { ++calls; }));
+  MultiLiveLoading::Wait(System::Action<>([&calls] { ++calls; }));
+  MultiLiveLoading::Close();
+  EXPECT_EQ(calls, 2);
+}
+
 TEST_P(MultiScreensRulesTest, StampsAreRefusedUntilEveryoneWaitsAndBadCallsAreDropped) {
   auto* top = OpenTop();
   auto* view = CreatePrivateRoom(top);
@@ -617,8 +730,55 @@ TEST_P(MultiScreensRulesTest, ResultPanelPlacingsLeaversAndTheEndOfTheCount) {
   panel->ShowCount(5);
   EXPECT_TRUE(panel->Stamps()->IsOpen);
   panel->ShowCount(0);
+  for (int i = 0; i < 60 && panel->Stamps()->IsAnimating(); ++i) Frames(1);
   EXPECT_FALSE(panel->Stamps()->IsOpen);
   EXPECT_FALSE(panel->IsStampButtonEnabled());
+}
+
+// The stamp dialog opens and closes with its animation under an input lock; it counts as open
+// until its close has ended, a second close waits for the first, and an open cut into a close
+// keeps it open.
+TEST_P(MultiScreensRulesTest, TheStampDialogOpensAndClosesWithItsAnimationUnderAnInputLock) {
+  FillResults();
+  auto* panel = Panel("multi/MultiEventLiveResult")->GetComponent<MultiEventLiveResult>();
+  ASSERT_NE(panel, nullptr);
+  panel->Initialize();
+  auto* stamps = panel->Stamps();
+  const int locks = Tarsk::InputManager::LockCount();
+  const auto settle = [&] {
+    for (int i = 0; i < 60 && stamps->IsAnimating(); ++i) Frames(1);
+  };
+  stamps->Open();
+  EXPECT_TRUE(stamps->IsOpen);
+  EXPECT_TRUE(stamps->IsAnimating());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), locks + 1);
+  Frames(2);
+  EXPECT_TRUE(stamps->IsAnimating());  // still opening
+  settle();
+  EXPECT_FALSE(stamps->IsAnimating());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), locks);
+
+  stamps->Close();
+  stamps->Close();  // waits for the first
+  Frames(2);
+  EXPECT_TRUE(stamps->IsOpen);
+  EXPECT_TRUE(stamps->sceneObject()->activeSelf());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), locks + 1);
+  settle();
+  EXPECT_FALSE(stamps->IsOpen);
+  EXPECT_FALSE(stamps->sceneObject()->activeSelf());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), locks);
+
+  stamps->Open();
+  settle();
+  stamps->Close();
+  Frames(2);
+  stamps->Open();  // cut into the close
+  settle();
+  Frames(5);
+  EXPECT_TRUE(stamps->IsOpen);
+  EXPECT_TRUE(stamps->sceneObject()->activeSelf());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), locks);
 }
 
 TEST_P(MultiScreensRulesTest, PlayAgainFindsMembersByUserIdAndLeavesWhenTimeIsUp) {
@@ -664,8 +824,7 @@ TEST_P(MultiScreensRulesTest, CreationDialogDropsTheExcludedLevelAndRefusesAnEmp
   auto* top = OpenTop();
   ASSERT_NE(top, nullptr);
   Lumeva::MultiEventRoomCreationDialog::StoreSelection(Lumeva::MultiJoinType::NORMAL, {LIVE_LEVEL::NORMAL});
-  top->SelectionButton()->SimulateClick();
-  Frames(2);
+  OpenSelection(top);
   top->SelectionView()->JoinButton()->SimulateClick();
   Frames(2);
   auto* dialog = top->SelectionView()->CreationDialog();
@@ -719,8 +878,7 @@ TEST_P(MultiScreensRulesTest, ARunningPenaltyOpensThePenaltyDialogInsteadOfTheSe
   Frames(30);
   // Once the penalty is over the selection opens.
   eventData->MultiPenaltyTime = Fenlow::GameTime::CreateLocal(Fenlow::GameTime::NowUnixTime() - 1);
-  top->SelectionButton()->SimulateClick();
-  Frames(4);
+  OpenSelection(top);
   EXPECT_TRUE(top->SelectionView()->IsOpen());
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
@@ -926,8 +1084,7 @@ TEST_P(MultiScreensRulesTest, ShortOfLpTheRoomEntriesGoToTheRecoveryAndARecovere
   Tarsk::MngStaminaData::UpdateStaminaProtocolData({5, Fenlow::GameTime::NowUnixTime()});
   auto* top = OpenTop();
   ASSERT_NE(top, nullptr);
-  top->SelectionButton()->SimulateClick();
-  Frames(3);
+  OpenSelection(top);
   auto* view = top->SelectionView();
   const auto settled = [this] {
     for (int i = 0; i < 120; ++i) {
@@ -999,8 +1156,7 @@ TEST_P(MultiScreensRulesTest, TheSelectionsBoostChangesItsCostAndTheNextLpCheck)
   Tarsk::StaminaUtils::Settings::SetStaminaSource([] { return 35; });
   auto* top = OpenTop();
   ASSERT_NE(top, nullptr);
-  top->SelectionButton()->SimulateClick();
-  Frames(3);
+  OpenSelection(top);
   auto* view = top->SelectionView();
   EXPECT_EQ(view->LpCostText()->GetText(), Tarsk::TextMstTable::GetText("EventTop_Multi_UseLp", 10));
   view->BoostButton()->SimulateClick();
@@ -1127,6 +1283,50 @@ TEST_P(MultiScreensRoomServerTest, PrivateRoomCreationToMatchingWithThreeBots) {
     for (const auto& x : peer->Log()) l += x + "; ";
     return l;
   }();
+}
+
+// An attempt made while the last connection is still open, or still closing, waits for its
+// end before it connects: the service refuses a connect meanwhile.
+TEST_P(MultiScreensRoomServerTest, AnAttemptWaitsForTheLastConnectionToEndBeforeItConnects) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  const auto inMatching = [&] {
+    return access->InRoom() && top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf() && !top->sceneObject()->activeSelf();
+  };
+  // Still connected: a connection of an earlier attempt that was never dropped.
+  auto connected = std::make_shared<std::optional<bool>>();
+  access->Connect(Tarsk::MngUserData::UserId(), "", [connected](bool ok) { *connected = ok; });
+  ASSERT_TRUE(Until([&] { return connected->has_value(); }));
+  ASSERT_TRUE(**connected);
+  top->OnCreatePrivateRoom(LIVE_LEVEL::EXPERT);
+  ASSERT_TRUE(Until(inMatching)) << top->LastMessage();
+
+  // Still closing: the matching's back leaves and disconnects, and the next attempt follows at once.
+  top->MatchingScene()->View()->OnBackButtonClick();
+  ASSERT_EQ(Lumeva::RoomServiceManager::Instance()->NetworkingClient().State(), Lumeva::Multi::ClientState::Disconnecting);
+  ASSERT_TRUE(top->sceneObject()->activeSelf());
+  top->OnCreatePrivateRoom(LIVE_LEVEL::HARD);
+  ASSERT_TRUE(Until(inMatching)) << top->LastMessage();
+  EXPECT_EQ(access->Room().level, LIVE_LEVEL::HARD);
+  EXPECT_TRUE(top->LastMessage().empty()) << top->LastMessage();
+}
+
+// A rank published again (after a rank-up) reaches the room server as the player's rank.
+TEST_P(MultiScreensRoomServerTest, ARepublishedRankReachesTheRoom) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->OnCreatePrivateRoom(LIVE_LEVEL::EXPERT);
+  ASSERT_TRUE(Until([&] { return access->InRoom() && top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf(); }))
+      << top->LastMessage();
+  access->PublishRank(42);
+  const std::string roomName = Lumeva::MultiPlayManager::RoomName();
+  EXPECT_TRUE(Until([&] {
+    const auto room = peer->Room(roomName);
+    if (!room) return false;
+    for (const auto& p : room->players)
+      if (!p.bot && p.properties.GetInt(Lumeva::MultiPlayProtocol::PlayerConst::Rank) == 42) return true;
+    return false;
+  }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, MultiScreensRoomServerTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),

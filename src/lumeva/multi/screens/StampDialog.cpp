@@ -1,6 +1,7 @@
 #include "lumeva/multi/screens/StampDialog.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/Transform.h"
 #include "lumeva/multi/screens/MemberWidgets.h"
@@ -33,6 +34,8 @@ void StampDialog::SetOwnedStampSource(System::Func<std::vector<std::string>> sou
   StampDialogOwnedSource() = std::move(source);
 }
 
+bool StampDialog::IsOwnedStampSourceInstalled() { return static_cast<bool>(StampDialogOwnedSource()); }
+
 std::vector<std::string> StampDialog::OwnedStampNames() {
   if (StampDialogOwnedSource()) return StampDialogOwnedSource().Call();
   std::vector<std::string> names;
@@ -63,11 +66,36 @@ void StampDialog::Open() {
   MultiWidgets::SetShown(rightArrowButton.Get(), maxPage > 0);
   MultiWidgets::SetShown(leftArrowButton.Get(), maxPage > 0);
   IsOpen = true;
+  m_Closing = false;
+  Play(true);
 }
 
 void StampDialog::Close() {
-  sceneObject()->SetActive(false);
+  if (!IsOpen || m_Closing) return;
+  m_Closing = true;
+  Play(false);
+}
+
+void StampDialog::Play(bool open) {
+  const int generation = ++m_PlayGeneration;
+  if (!m_AnimationLock) m_AnimationLock = Tarsk::InputManager::Lock(this);
+  Engine::Ref<StampDialog> self(this);
+  System::Action<> ended([self, generation, open] {
+    if (self && self->m_PlayGeneration == generation) self->EndPlay(!open);
+  });
+  auto* animator = stampDialogAnimator.Get();
+  if (animator == nullptr || !animator->isActiveAndEnabled()) return ended.Call();
+  open ? animator->PlayOpen(ended) : animator->PlayClose(ended);
+}
+
+// The end of the open or the close: input back, a closed dialog put away.
+void StampDialog::EndPlay(bool closed) {
+  ++m_PlayGeneration;
+  if (m_AnimationLock) Tarsk::InputManager::Unlock(std::exchange(m_AnimationLock, nullptr));
+  if (!closed) return;
+  m_Closing = false;
   IsOpen = false;
+  sceneObject()->SetActive(false);
 }
 
 void StampDialog::OnClickArrow(bool isRight) {
@@ -83,8 +111,15 @@ void StampDialog::OnClickArrow(bool isRight) {
 }
 
 void StampDialog::OnDestroy() {
+  ++m_PlayGeneration;
   Tarsk::InputManager::Unlock(m_ArrowLock);
   m_ArrowLock.reset();
+  if (m_AnimationLock) Tarsk::InputManager::Unlock(std::exchange(m_AnimationLock, nullptr));
+}
+
+// Put away with its screen while it plays: the animation stops there, so it ends now.
+void StampDialog::OnDisable() {
+  if (m_AnimationLock) EndPlay(m_Closing);
 }
 
 std::vector<StampObject*> StampDialog::Buttons() const {
@@ -133,6 +168,6 @@ void StampDialog::OpenPage(int page, System::Action<> onComplete) {
 
 LUMEVA_COMPONENT_DEFINE(StampObject, "Lumeva.StampObject", stampObjectImage, stampObjectButtonEvent);
 LUMEVA_COMPONENT_DEFINE(StampDialog, "Lumeva.StampDialog", stampObjectPrefab, escapeButtonButton, gridRectTransform,
-                        rightArrowButton, leftArrowButton);
+                        rightArrowButton, leftArrowButton, stampDialogAnimator);
 
 }  // namespace Lumeva

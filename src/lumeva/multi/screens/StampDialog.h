@@ -13,6 +13,7 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/InOutAnimatorsController.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 
 namespace Lumeva {
@@ -39,10 +40,14 @@ class StampDialog : public Fenlow::FenlowBehaviour {
   // The file names of the stamps the player owns (the chat stamps everybody has unless the
   // client installs the chat manager's set).
   static void SetOwnedStampSource(System::Func<std::vector<std::string>> source);
+  static bool IsOwnedStampSourceInstalled();
   static std::vector<std::string> OwnedStampNames();
 
+  // Open plays the panel's "Open", Close its "Close" (not cut short: a second Close waits for
+  // it); input waits while either plays, and IsOpen turns false when the close has ended.
   void Open();
   void Close();
+  bool IsAnimating() const { return static_cast<bool>(m_AnimationLock); }
   void OnClickArrow(bool isRight);
   bool IsOpen = false;
   System::Action<std::uint32_t> OnStamp;
@@ -55,6 +60,7 @@ class StampDialog : public Fenlow::FenlowBehaviour {
 
  protected:
   void OnDestroy() override;
+  void OnDisable() override;
 
  private:
   void OpenPage(int page, System::Action<> onComplete);
@@ -66,7 +72,14 @@ class StampDialog : public Fenlow::FenlowBehaviour {
   int maxPage = 0;
   int currentPage = 0;
   std::vector<std::uint32_t> stampIdList;
+  void Play(bool open);
+  void EndPlay(bool closed);
+
+  Engine::Ref<InOutAnimatorsController> stampDialogAnimator;
   Tarsk::InputManager::LockPtr m_ArrowLock;
+  Tarsk::InputManager::LockPtr m_AnimationLock;
+  int m_PlayGeneration = 0;
+  bool m_Closing = false;
   int m_PageSerial = 0;
 
  public:

@@ -51,6 +51,10 @@ class FakeRoom final : public MultiRoomAccess {
     local.isHelper = isHelper;
     local.cardBonus = bonus;
   }
+  void PublishRank(std::int32_t rank) override {
+    local.rank = rank;
+    publishedRanks.push_back(rank);
+  }
   void CommitStatus(PlayerStatus status, bool) override { local.status = status; }
   bool JoinRandomRoom(const std::string& filter) override {
     filters.push_back(filter);
@@ -185,6 +189,7 @@ class FakeRoom final : public MultiRoomAccess {
   std::uint64_t connectUser = 0;
   std::vector<std::string> filters;
   std::vector<DisconnectType> disconnects;
+  std::vector<std::int32_t> publishedRanks;
   std::vector<Started> started;
   std::vector<CallRecord> calls;
 
