@@ -48,6 +48,8 @@ class ProfileCardSelectController : public Fenlow::FenlowBehaviour {
   void Choose(std::size_t index);
 
   const std::vector<EntryPtr>& Shown() const { return m_Shown; }
+  // The grid's items, one per shown entry in their order.
+  const std::vector<Engine::Ref<CardSelectItem>>& Items() const { return m_Items; }
   const EntryPtr& Current() const { return m_currentCardData; }
   const std::vector<Tarsk::BAND_CATEGORY>& TabGroup() const { return m_TabGroup; }
   int SelectedItemCount() const;
