@@ -1,9 +1,13 @@
 #include "lumeva/gacha/GachaDetailDialog.h"
 
+#include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "fenlow/time/GameTime.h"
 #include "system/EnumTraits.h"
+#include "system/Statics.h"
+#include "tarsk/scene/MicroSceneOverlay.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/LotteryTables.h"
 
@@ -112,7 +116,49 @@ void GachaDetailListItem::Initialize(const GachaDetailListItemData& data,
   }));
 }
 
+namespace {
+using DetailOverlay = Tarsk::MicroSceneOverlay<GachaDetailDialog>;
+Engine::Ref<PickupMemberDialog>& PickupSource() {
+  static Engine::Ref<PickupMemberDialog> source;
+  static System::StaticReset reset([] { source = nullptr; });
+  return source;
+}
+}  // namespace
+
+GachaDetailDialog* GachaDetailDialog::Instance() { return DetailOverlay::Instance(); }
+void GachaDetailDialog::SetPickupMemberSource(PickupMemberDialog* source) { PickupSource() = source; }
+
+void GachaDetailDialog::Load(System::Action<> onComplete) {
+  DetailOverlay::Load(Tarsk::SceneType::GachaDetailDialogScene, System::Action<GachaDetailDialog*>([onComplete](GachaDetailDialog* dialog) {
+                        if (dialog) dialog->sceneObject()->SetActive(false);
+                        else Engine::Log::Error("gacha detail: the dialog could not be loaded");
+                        onComplete.Call();
+                      }));
+}
+
 void GachaDetailDialog::Open(const std::shared_ptr<Tarsk::IGachaData>& data, SelectTabType selectTabType) {
+  if (!data) return;
+  Load(System::Action<>([data, selectTabType] {
+    if (auto* dialog = Instance()) dialog->OpenOffer(data, selectTabType);
+  }));
+}
+
+PickupMemberDialog* GachaDetailDialog::GetPickupMemberDialog() {
+  if (!m_pickupMemberDialog && PickupSource()) {
+    // Over the detail dialog, in its scene.
+    auto* copy = Engine::SceneObject::Instantiate(PickupSource()->sceneObject(), transform()->parent());
+    m_pickupMemberDialog = copy ? copy->GetComponent<PickupMemberDialog>() : nullptr;
+  }
+  return m_pickupMemberDialog.Get();
+}
+
+void GachaDetailDialog::DoOnClosed() {
+  if (m_pickupMemberDialog) Engine::Object::Destroy(m_pickupMemberDialog->sceneObject());
+  m_pickupMemberDialog = nullptr;
+  Tarsk::DialogBase::DoOnClosed();
+}
+
+void GachaDetailDialog::OpenOffer(const std::shared_ptr<Tarsk::IGachaData>& data, SelectTabType selectTabType) {
   if (!data) return;
   m_GachaData = data;
   const auto row = Tarsk::LotteryMstTable::Get(data->MasterLotteryId());
@@ -177,7 +223,8 @@ void GachaDetailDialog::FillRates(bool ensuredSlot) {
     m_rowViews[i]->sceneObject()->SetActive(shown);
     if (shown)
       m_rowViews[i]->Initialize(m_rows[i], [self](GachaDetailMemberItem::CardPtr card) {
-        if (self && self->m_PickupMemberDialog && card) self->m_PickupMemberDialog->Open(card);
+        if (!self || !card) return;
+        if (auto* pickup = self->GetPickupMemberDialog()) pickup->Open(card);
       });
   }
   if (m_RateContent) {
@@ -194,6 +241,10 @@ LUMEVA_COMPONENT_DEFINE(GachaDetailListItem, "Lumeva.Scenes.Gacha.GachaDetailLis
                         m_rarityRate, m_title, m_underLine, m_canvasGroup, m_TitleBack, m_RarityBack, m_CardHeight, m_LineHeight);
 LUMEVA_DERIVED_COMPONENT_DEFINE(GachaDetailDialog, Tarsk::DialogBase, "Lumeva.Scenes.Gacha.GachaDetailDialog", m_TitleText,
                                 m_TabButtons, m_TabSelected, m_FixedRateTabText, m_DescriptionPage, m_DescriptionText, m_PeriodObj,
-                                m_PeriodText, m_NotesText, m_RatePage, m_RowTemplate, m_RateContent, m_PickupMemberDialog);
+                                m_PeriodText, m_NotesText, m_RatePage, m_RowTemplate, m_RateContent);
 
 }  // namespace Lumeva::Scenes::Gacha
+
+namespace Lumeva {
+LUMEVA_COMPONENT_DEFINE(GachaDetailDialogScene, "Lumeva.GachaDetailDialogScene");
+}  // namespace Lumeva

@@ -2,7 +2,9 @@
 // The detail dialog of an offer: a description page (the offer's detail text, its period and
 // its notes) and the rate pages of the normal draws and, for offers with an ensured slot, of
 // the ensured slot, behind a tab bar. Item gachas show the description alone. The rates are
-// computed from the master rows of the offer's current set.
+// computed from the master rows of the offer's current set. The dialog lives in a micro scene of
+// its own (GachaDetailDialogScene), loaded under an input lock on first use and kept as one
+// instance until that scene is unloaded.
 
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/icons/CharaImageIcon.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/dialog/DialogBase.h"
 
 namespace Lumeva::Scenes::Gacha {
@@ -88,7 +91,22 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
  public:
   enum class SelectTabType { Description = 0, Rate = 1, FixedRate = 2 };
 
-  void Open(const std::shared_ptr<Tarsk::IGachaData>& data, SelectTabType selectTabType);
+  // Loads the dialog's scene when it is not loaded, then opens the dialog on `data` with that
+  // tab. An offer without data, or a scene that could not be loaded, opens nothing.
+  static void Open(const std::shared_ptr<Tarsk::IGachaData>& data, SelectTabType selectTabType);
+  // Makes sure the instance exists and is inactive, then calls `onComplete` (once, also when
+  // the scene could not be loaded).
+  static void Load(System::Action<> onComplete);
+  static GachaDetailDialog* Instance();
+  // The pickup member dialog the rate pages copy into the dialog's scene on their first member
+  // info tap: the opener's own (the gacha top's).
+  static void SetPickupMemberSource(PickupMemberDialog* source);
+
+  // Prepares the tabs and pages for the offer and opens the dialog.
+  void OpenOffer(const std::shared_ptr<Tarsk::IGachaData>& data, SelectTabType selectTabType);
+  // The pickup member dialog, copied from the source on first use; destroyed when this dialog
+  // has closed.
+  PickupMemberDialog* GetPickupMemberDialog();
   void OnSelectedTap(int selectedIndex);
   int PageCount() const { return m_pageCount; }
   int SelectedIndex() const { return m_selected; }
@@ -97,7 +115,10 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
   const std::vector<GachaDetailListItemData>& Rows() const { return m_rows; }
   // The row views bound now (the first Rows().size() of them are shown).
   const std::vector<Engine::Ref<GachaDetailListItem>>& RowViews() const { return m_rowViews; }
-  PickupMemberDialog* PickupDialog() const { return m_PickupMemberDialog.Get(); }
+  PickupMemberDialog* PickupDialog() const { return m_pickupMemberDialog.Get(); }
+
+ protected:
+  void DoOnClosed() override;
 
  private:
   void FillDescription();
@@ -115,7 +136,7 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
   Engine::Ref<Engine::SceneObject> m_RatePage;
   Engine::Ref<GachaDetailListItem> m_RowTemplate;
   Engine::Ref<Engine::RectTransform> m_RateContent;
-  Engine::Ref<PickupMemberDialog> m_PickupMemberDialog;
+  Engine::Ref<PickupMemberDialog> m_pickupMemberDialog;
 
   std::shared_ptr<Tarsk::IGachaData> m_GachaData;
   std::vector<Engine::Ref<GachaDetailListItem>> m_rowViews;
@@ -127,5 +148,20 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
  public:
   LUMEVA_COMPONENT_DECLARE(GachaDetailDialog);
 };
+
+}  // namespace Lumeva::Scenes::Gacha
+
+namespace Lumeva {
+
+// The root of the detail dialog's scene.
+class GachaDetailDialogScene final : public Fenlow::FenlowBehaviour, public Tarsk::ISceneType {
+ public:
+  Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::GachaDetailDialogScene; }
+  LUMEVA_COMPONENT_DECLARE(GachaDetailDialogScene);
+};
+
+}  // namespace Lumeva
+
+namespace Lumeva::Scenes::Gacha {
 
 }  // namespace Lumeva::Scenes::Gacha

@@ -10,6 +10,7 @@
 #include <set>
 #include <fstream>
 
+#include "engine/Scenes.h"
 #include "engine/render/Texture.h"
 #include "fenlow/time/GameTime.h"
 #include "lumeva/gacha/GachaPlayScene.h"
@@ -83,6 +84,8 @@ class GachaPictureTest : public ::Testing::UiPictureTest {
       ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Cards", "UI/Cards", ".json");  // the pickup's card view
+    // The micro scenes the top loads (the detail dialog's) from their templates.
+    Tarsk::SceneRegistry::RegisterScenes(fs::path(LUMEVA_UI_CONTENT) / "scenes");
     // Screens and shared nodes from the sources, the rest (backgrounds) from the build.
     Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
                                       built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
@@ -239,6 +242,10 @@ TEST_P(GachaPictureTest, TheDetailDialogWithTheRatesOfTheEnsuredSlot) {
   top->GachaInfoButton()->SimulateClick();
   Frames(20);
   auto* detail = top->DetailDialog();
+  ASSERT_NE(detail, nullptr) << "the detail dialog comes from a scene of its own";
+  EXPECT_TRUE(Engine::SceneManager::GetSceneByName("GachaDetailDialogScene").IsValid());
+  EXPECT_FALSE(detail->transform()->IsChildOf(top->transform()));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0) << "the load's lock is released";
   ASSERT_TRUE(detail->IsOpened());
   EXPECT_EQ(detail->PageCount(), 3);  // the offer has an ensured slot
   EXPECT_EQ(detail->SelectedIndex(), 0);
@@ -247,6 +254,29 @@ TEST_P(GachaPictureTest, TheDetailDialogWithTheRatesOfTheEnsuredSlot) {
   EXPECT_EQ(detail->TitleText()->GetText(), Tarsk::TextMstTable::GetText("GachaFixedRateDetail_TabTitle"));
   EXPECT_FALSE(detail->Rows().empty());
   EXPECT_TRUE(Matches(Name("gacha_detail_rates"), Drawn()));
+
+  // Closed and opened again, the loaded dialog is reused; leaving the top unloads its scene and
+  // the next opening loads it anew.
+  detail->OnClickEscapeButton();
+  Frames(20);
+  ASSERT_FALSE(detail->IsOpened());
+  top->GachaInfoButton()->SimulateClick();
+  Frames(20);
+  ASSERT_EQ(top->DetailDialog(), detail);
+  EXPECT_TRUE(detail->IsOpened());
+  EXPECT_EQ(detail->SelectedIndex(), 0) << "the button opens the description";
+  detail->OnClickEscapeButton();
+  Frames(20);
+  int exited = 0;
+  top->ExitScene(true, [&] { ++exited; });
+  Frames(20);
+  EXPECT_EQ(exited, 1);
+  EXPECT_EQ(top->DetailDialog(), nullptr);
+  EXPECT_FALSE(Engine::SceneManager::GetSceneByName("GachaDetailDialogScene").IsValid());
+  top->GachaInfoButton()->SimulateClick();
+  Frames(20);
+  ASSERT_NE(top->DetailDialog(), nullptr);
+  EXPECT_TRUE(top->DetailDialog()->IsOpened());
 }
 
 // The rate page of the normal draws: a title row, rarity rows with and without their rate and
@@ -545,6 +575,7 @@ TEST(GachaRegistration, TheShippedScenesHoldTheGachaScreens) {
   EXPECT_TRUE(Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::GachaScene));
   EXPECT_TRUE(Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::GachaPlayScene));
   EXPECT_TRUE(Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::GachaResultScene));
+  EXPECT_TRUE(Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::GachaDetailDialogScene));
 }
 
 }  // namespace
