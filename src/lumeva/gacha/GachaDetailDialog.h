@@ -111,18 +111,35 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
   int PageCount() const { return m_pageCount; }
   int SelectedIndex() const { return m_selected; }
   Tarsk::TextMeshUI* TitleText() const { return m_TitleText.Get(); }
-  // The rows the rate page shows now.
-  const std::vector<GachaDetailListItemData>& Rows() const { return m_rows; }
-  // The row views bound now (the first Rows().size() of them are shown).
-  const std::vector<Engine::Ref<GachaDetailListItem>>& RowViews() const { return m_rowViews; }
+  // The period row of the description page and its text.
+  Engine::SceneObject* PeriodRow() const { return m_PeriodObj.Get(); }
+  Tarsk::TextMeshUI* PeriodText() const { return m_PeriodText.Get(); }
+  // The rows the selected rate page shows (none on the description).
+  const std::vector<GachaDetailListItemData>& Rows() const;
+  // The row views of the selected rate page (the first Rows().size() of them are shown).
+  const std::vector<Engine::Ref<GachaDetailListItem>>& RowViews() const;
   PickupMemberDialog* PickupDialog() const { return m_pickupMemberDialog.Get(); }
 
  protected:
   void DoOnClosed() override;
 
  private:
+  // A rate page: the normal draws' rates (tab 1) or the ensured slot's (tab 2).
+  struct RatePage {
+    Engine::Ref<Engine::SceneObject> root;
+    Engine::Ref<GachaDetailListItem> rowTemplate;
+    Engine::Ref<Engine::RectTransform> content;
+    std::vector<Engine::Ref<GachaDetailListItem>> views;
+    std::vector<GachaDetailListItemData> rows;
+  };
+  RatePage* PageAt(int index);
+  // Fills the page at `index` for the shown offer, the first time it is selected.
+  void SetUI(int index);
+  // Brings a filled page up again on a later selection.
+  void UpdateUI(int index);
+  void ResetScrollPosition(int index);
   void FillDescription();
-  void FillRates(bool ensuredSlot);
+  void FillRates(RatePage& page, bool ensuredSlot);
 
   Engine::Ref<Tarsk::TextMeshUI> m_TitleText;
   std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_TabButtons;
@@ -136,11 +153,15 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
   Engine::Ref<Engine::SceneObject> m_RatePage;
   Engine::Ref<GachaDetailListItem> m_RowTemplate;
   Engine::Ref<Engine::RectTransform> m_RateContent;
+  Engine::Ref<Engine::SceneObject> m_FixedRatePage;
+  Engine::Ref<GachaDetailListItem> m_FixedRowTemplate;
+  Engine::Ref<Engine::RectTransform> m_FixedRateContent;
   Engine::Ref<PickupMemberDialog> m_pickupMemberDialog;
 
   std::shared_ptr<Tarsk::IGachaData> m_GachaData;
-  std::vector<Engine::Ref<GachaDetailListItem>> m_rowViews;
-  std::vector<GachaDetailListItemData> m_rows;
+  RatePage m_rate, m_fixedRate;
+  // Per page (description, rates, fixed rates): filled for the shown offer.
+  bool m_pageInit[3] = {false, false, false};
   int m_pageCount = 1;
   int m_selected = -1;
   bool m_IsStepup = false;
