@@ -1,8 +1,9 @@
 #pragma once
 // The profile's card selection overlay: every owned card (evolved ones also in their
 // unevolved look) as a grid of icons with group tabs, the sort type and direction and a
-// character search kept for the process; the chosen card in its look carries the selected
-// marker, and a tap reports the card id and whether the evolved look was chosen.
+// character search kept for the process (the sort type chosen in a drop-down, the direction by
+// its button); the chosen card in its look carries the selected marker, and a tap reports the
+// card id and whether the evolved look was chosen.
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "lumeva/book/ProfileCardSelectEntries.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/menus/Dropdown.h"
 
 namespace Lumeva::ProfileCardSelect {
 
@@ -52,6 +54,10 @@ class ProfileCardSelectController : public Fenlow::FenlowBehaviour {
   const std::vector<Engine::Ref<CardSelectItem>>& Items() const { return m_Items; }
   const EntryPtr& Current() const { return m_currentCardData; }
   const std::vector<Tarsk::BAND_CATEGORY>& TabGroup() const { return m_TabGroup; }
+  UI::Dropdown* SortDropdown() const { return m_SortDropdown.Get(); }
+  Tarsk::ButtonEvent* SortOrderButton() const { return m_SortOrderButton.Get(); }
+  static CharaSortType KeptSortType();
+  static bool KeptIsAsc();
   int SelectedItemCount() const;
   // The kept search, sort type and direction (for the process), put back to their defaults.
   static void ResetKeptSettings();
@@ -63,6 +69,8 @@ class ProfileCardSelectController : public Fenlow::FenlowBehaviour {
   std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_TabButtons;
   std::vector<Engine::Ref<Engine::SceneObject>> m_TabSelected;
   std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_TabTexts;
+  // The sort type's drop-down and the direction button with its arrow.
+  Engine::Ref<UI::Dropdown> m_SortDropdown;
   Engine::Ref<Tarsk::ButtonEvent> m_SortOrderButton;
   Engine::Ref<Tarsk::TextMeshUI> m_SortText;
   Engine::Ref<Engine::SceneObject> m_FilterMarker;
