@@ -53,6 +53,8 @@ void ProfileCardSelectController::Initialized(std::uint32_t cardId, bool cardEvo
   m_NowTab = Tarsk::BAND_CATEGORY::NONE;
   BuildTabs();
   if (m_SortOrderButton) m_SortOrderButton->SetOnClick(Tarsk::ButtonEvent::Action([this] { OnSelectSortAsc(); }));
+  if (m_FilterButton) m_FilterButton->SetOnClick(Tarsk::ButtonEvent::Action([this] { OpenSearch(); }));
+  if (m_searchDialog && m_searchDialog->IsOpened()) m_searchDialog->Close();
   if (m_SortDropdown) {
     std::vector<std::string> texts;
     for (const char* id : kSortTextIds) texts.push_back(Tarsk::TextMstTable::GetText(id));
@@ -137,6 +139,20 @@ void ProfileCardSelectController::Choose(std::size_t index) {
   if (index < m_Shown.size() && m_onCardClick) m_onCardClick(m_Shown[index]->CardId(), m_Shown[index]->IsEvolved());
 }
 
+void ProfileCardSelectController::OpenSearch() {
+  if (!m_searchDialog) return;
+  Engine::Ref<ProfileCardSelectController> self(this);
+  Engine::Ref<HomePreset::CharaSelect::Search::CharaSearchWindowDialog> dialog = m_searchDialog;
+  dialog->LoadWindow(true, System::Action<>([self, dialog] {
+    if (!self || !dialog) return;
+    // The window opens once its groups are in; decide hands over the edited list, the close
+    // button the list as it was.
+    dialog->Initialized(CardSelectSettings().searchList, System::Action<std::vector<std::uint32_t>>([self](std::vector<std::uint32_t> ids) {
+                          if (self) self->SetSearch(std::move(ids));
+                        }));
+  }));
+}
+
 void ProfileCardSelectController::OnSelectSortAsc() {
   CardSelectSettings().isAsc = !CardSelectSettings().isAsc;
   UpdateScrollView();
@@ -153,6 +169,6 @@ void ProfileCardSelectController::SetSearch(std::vector<std::uint32_t> character
 LUMEVA_COMPONENT_DEFINE(CardSelectItem, "Lumeva.ProfileCardSelect.CardSelectItem", m_button, m_selectObject, m_AnimeLabel, m_IconRoot,
                         m_CardIconTemplate);
 LUMEVA_COMPONENT_DEFINE(ProfileCardSelectController, "Lumeva.ProfileCardSelect.ProfileCardSelectController", m_GridRoot, m_ItemTemplate,
-                        m_TabButtons, m_TabSelected, m_TabTexts, m_SortDropdown, m_SortOrderButton, m_SortText, m_FilterMarker);
+                        m_TabButtons, m_TabSelected, m_TabTexts, m_SortDropdown, m_SortOrderButton, m_SortText, m_FilterMarker, m_FilterButton, m_searchDialog);
 
 }  // namespace Lumeva::ProfileCardSelect

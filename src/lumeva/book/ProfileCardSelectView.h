@@ -13,6 +13,7 @@
 #include "engine/templates/SceneTemplate.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/book/ProfileCardSelectEntries.h"
+#include "lumeva/home/preset/CharaChangeWindow.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/menus/Dropdown.h"
@@ -56,6 +57,11 @@ class ProfileCardSelectController : public Fenlow::FenlowBehaviour {
   const std::vector<Tarsk::BAND_CATEGORY>& TabGroup() const { return m_TabGroup; }
   UI::Dropdown* SortDropdown() const { return m_SortDropdown.Get(); }
   Tarsk::ButtonEvent* SortOrderButton() const { return m_SortOrderButton.Get(); }
+  Tarsk::ButtonEvent* FilterButton() const { return m_FilterButton.Get(); }
+  HomePreset::CharaSelect::Search::CharaSearchWindowDialog* SearchDialog() const { return m_searchDialog.Get(); }
+  bool FilterMarked() const { return m_FilterMarker && m_FilterMarker->activeSelf(); }
+  // Opens the character search window on the kept search; what it hands back becomes the search.
+  void OpenSearch();
   static CharaSortType KeptSortType();
   static bool KeptIsAsc();
   int SelectedItemCount() const;
@@ -74,6 +80,9 @@ class ProfileCardSelectController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::ButtonEvent> m_SortOrderButton;
   Engine::Ref<Tarsk::TextMeshUI> m_SortText;
   Engine::Ref<Engine::SceneObject> m_FilterMarker;
+  // The filter button opens the character search window.
+  Engine::Ref<Tarsk::ButtonEvent> m_FilterButton;
+  Engine::Ref<HomePreset::CharaSelect::Search::CharaSearchWindowDialog> m_searchDialog;
   std::vector<EntryPtr> m_CardDataList;
   std::vector<EntryPtr> m_Shown;
   EntryPtr m_currentCardData;

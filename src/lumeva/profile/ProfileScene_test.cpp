@@ -34,7 +34,7 @@ class ProfileSceneTest : public Lumeva::ProfileTesting::ProfilePeerTest {
     [[maybe_unused]] volatile auto keep = &Engine::HorizontalLayoutGroup::setSpacing;
     Engine::Screen::SetResolution(1920, 1080);
     Lumeva::CardTesting::UseCardScreenContent({LUMEVA_NODES_ART});
-    for (const char* folder : {"UI/Profile", "UI/Book", "UI/Periphery"})
+    for (const char* folder : {"UI/Profile", "UI/Book", "UI/Periphery", "UI/Home", "UI/Shell/Art"})
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     Tarsk::MngCardData::Init();
     ASSERT_TRUE(PeerUser().has_value());
@@ -76,6 +76,29 @@ TEST_F(ProfileSceneTest, TheCardButtonOpensTheSelectionSceneWhoseNewChoiceReache
   ASSERT_GT(select->Shown().size(), 2u);
   ASSERT_EQ(select->Items().size(), select->Shown().size());
   EXPECT_EQ(select->SelectedItemCount(), 1);
+
+  // The filter button opens the character search window; its choice narrows the grid and marks
+  // the button until the search is emptied again.
+  EXPECT_FALSE(select->FilterMarked());
+  select->FilterButton()->SimulateClick();
+  auto* search = select->SearchDialog();
+  ASSERT_NE(search, nullptr);
+  ASSERT_TRUE(RunUntil([search] { return search->IsOpened() && !search->IsBusy() && Idle(); }));
+  search->UndoButton()->SimulateClick();
+  ASSERT_TRUE(search->TempSearchList().empty());
+  search->AllButton()->SimulateClick();
+  ASSERT_FALSE(search->TempSearchList().empty());
+  search->DecideButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([search] { return search->IsClosed() && !search->IsBusy() && Idle(); }));
+  EXPECT_TRUE(select->FilterMarked());
+  const std::size_t all = select->Shown().size();
+  select->FilterButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([search] { return search->IsOpened() && !search->IsBusy() && Idle(); }));
+  search->UndoButton()->SimulateClick();
+  search->DecideButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([search] { return search->IsClosed() && !search->IsBusy() && Idle(); }));
+  EXPECT_FALSE(select->FilterMarked()) << "an empty search is every card";
+  EXPECT_EQ(select->Shown().size(), all);
 
   // The current card in its look again: nothing is sent, the overlay is hidden and stays loaded.
   std::size_t current = 0;
