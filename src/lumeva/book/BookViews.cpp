@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/Object.h"
+#include "lumeva/cards/CardScreenTimeline.h"
 #include "engine/SceneObject.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "tarsk/system/InputManager.h"
@@ -63,6 +64,8 @@ Tarsk::SpriteLoadHandle BookLoadInto(const Engine::Component* owner, Engine::Ima
 }
 std::string BookUnitLogoPath(std::uint32_t groupId) { return Fenlow::StringExtensions::AsFormat("BundleObjects/UnitLogo/unit_{0}", groupId); }
 // The first available group row of a member.
+// The character page's contents states.
+constexpr int kContentsNext = 2, kContentsPrev = 3;
 // The group every member belongs to, shown nowhere.
 constexpr std::uint32_t kHiddenGroupId = 9999;
 std::uint32_t BookGroupOf(std::uint32_t characterId) {
@@ -383,6 +386,7 @@ void MemberIllustrateCharaTopController::FinishPending() {
 }
 
 void MemberIllustrateCharaTopController::OnDestroy() {
+  if (auto lock = std::exchange(m_ChangeLock, nullptr)) Tarsk::InputManager::Unlock(lock);
   FinishPending();
   Fenlow::FenlowBehaviour::OnDestroy();
 }
@@ -547,9 +551,24 @@ void MemberIllustrateCharaTopController::OnPrev() { Change(false); }
 void MemberIllustrateCharaTopController::Change(bool isNext) {
   const auto& move = isNext ? OnClickNext : OnClickPrev;
   if (!move) return;
+  // A change still waiting for its notice is filled at once: the new animation takes the
+  // animator's notices over.
+  FillPendingChange();
   // No second move or tab tap until the new member's tabs are filled.
-  const auto lock = Tarsk::InputManager::Lock();
-  ViewUpdate(move(), System::Action<>([lock] { Tarsk::InputManager::Unlock(lock); }));
+  m_ChangeLock = Tarsk::InputManager::Lock();
+  m_ChangeMember = move();
+  if (!m_ContentsAnimator) return FillPendingChange();
+  Engine::Ref<MemberIllustrateCharaTopController> self(this);
+  CardScreenTimeline::Play(m_ContentsAnimator.Get(), isNext ? kContentsNext : kContentsPrev, System::Action<>([self] {
+                             if (self) self->FillPendingChange();
+                           }),
+                           nullptr);
+}
+
+void MemberIllustrateCharaTopController::FillPendingChange() {
+  auto lock = std::exchange(m_ChangeLock, nullptr);
+  if (!lock) return;
+  ViewUpdate(std::exchange(m_ChangeMember, nullptr), System::Action<>([lock] { Tarsk::InputManager::Unlock(lock); }));
 }
 void MemberIllustrateCharaTopController::OnFlick(float deltaX, float deltaY) {
   if (std::abs(deltaX) < std::abs(deltaY)) return;
@@ -596,6 +615,6 @@ LUMEVA_COMPONENT_DEFINE(MemberIllustrateCharaTopController,
                         m_CharacterImage, m_CharacterName, m_Kizuna, m_GroupImage, m_Belt, m_Bg, m_CardListTab, m_CardListTabSelected,
                         m_ProfileTab, m_ProfileTabSelected, m_AlbumRoot, m_ProfileRoot, m_NothingCardText, m_Progress, m_CardRoot,
                         m_CardItemTemplate, m_SortController, m_BloodType, m_BirthDay, m_CV, m_Height, m_SchoolYear, m_SchoolYearRow, m_Detail,
-                        m_CharaIcon, m_CharaSign, m_GroupIconList, m_FlickList, m_DetailWide, m_DetailNormal, m_NextArrow, m_PrevArrow);
+                        m_CharaIcon, m_CharaSign, m_GroupIconList, m_FlickList, m_ContentsAnimator, m_DetailWide, m_DetailNormal, m_NextArrow, m_PrevArrow);
 
 }  // namespace Lumeva::Scripts::MemberIllustrate

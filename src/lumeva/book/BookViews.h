@@ -22,6 +22,7 @@
 #include "lumeva/book/MemberIllustrateTargetGroupSetting.h"
 #include "lumeva/cards/MemberSortController.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -215,7 +216,8 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   // have all reported (or when another member replaces this one first).
   void ViewUpdate(const CharacterPtr& member, System::Action<> onComplete = nullptr);
   void MenuSwitch(bool isAlbum);
-  // The next or previous member, under an input lock held until the new member's tabs are filled.
+  // The next or previous member, under an input lock held until the new member's tabs are
+  // filled; the contents animation's change state replaces the contents half way.
   void OnNext();
   void OnPrev();
   // A mostly horizontal flick of a flick area: to the left the next member, else the previous.
@@ -271,6 +273,9 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::Image> m_CharaSign;
   std::vector<Engine::Ref<Engine::Image>> m_GroupIconList;
   std::vector<Engine::Ref<Tarsk::InputGestureRect>> m_FlickList;
+  // The contents' states: 0 enter, 2 change to the next member, 3 to the previous; a change
+  // replaces the contents at its void notice.
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_ContentsAnimator;
   std::uint32_t m_DetailWide = 1115;
   std::uint32_t m_DetailNormal = 815;
   // Arrows.
@@ -282,7 +287,11 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   CharacterPtr m_Shown;
   BookCardList m_MainCardList;
   void Change(bool isNext);
+  // Fills the member of the change waiting for its animation's void notice, now.
+  void FillPendingChange();
   void FinishPending();
+  CharacterPtr m_ChangeMember;
+  Tarsk::InputManager::LockPtr m_ChangeLock;
   Tarsk::SpriteLoadHandle m_PictureLoad, m_GroupLoad, m_IconLoad, m_SignLoad;
   std::vector<Tarsk::SpriteLoadHandle> m_GroupIconLoads;
   // The completion of the member being filled, and the loads it still waits for.

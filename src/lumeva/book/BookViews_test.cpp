@@ -198,6 +198,7 @@ TEST_P(BookScreenRulesTest, ThePageWalksTheRingKeepsItsTabAndCountsReleasedCards
   EXPECT_EQ(page->ProgressText(), "所持率 0%（0/2）");
   page->MenuSwitch(false);
   page->OnNext();
+  Frames(40);
   EXPECT_EQ(page->Shown()->Id(), 101u) << "from the last member of the table to the first";
   EXPECT_FALSE(page->IsAlbum()) << "the profile tab stays";
   EXPECT_EQ(page->ProgressText(), "所持率 50%（1/2）");
@@ -206,10 +207,13 @@ TEST_P(BookScreenRulesTest, ThePageWalksTheRingKeepsItsTabAndCountsReleasedCards
   EXPECT_TRUE(page->MainCardList()[1]->IsSampleCard());
   EXPECT_TRUE(page->SchoolYearShown());
   page->OnPrev();
+  Frames(40);
   EXPECT_EQ(page->Shown()->Id(), 205u);
   page->OnFlick(-200, 40);
+  Frames(40);
   EXPECT_EQ(page->Shown()->Id(), 101u);
   page->OnFlick(30, -300);
+  Frames(40);
   EXPECT_EQ(page->Shown()->Id(), 101u) << "a vertical flick does nothing";
   // The position outlives the page until the list clears it.
   EXPECT_TRUE(MemberIllustrateCharaTopRing::HasNode());
@@ -236,8 +240,10 @@ TEST_P(BookScreenRulesTest, AMemberChangeHoldsTheInputUntilItsTabsAreFilledAndSh
   ASSERT_FALSE(page->FlickAreas().empty());
   for (const auto& area : page->FlickAreas()) ASSERT_NE(area, nullptr);
   page->FlickAreas().front()->FlickAction.Call(Engine::Vector2{-220, 30});
+  EXPECT_TRUE(Tarsk::InputManager::Locks());
+  EXPECT_EQ(page->Shown()->Id(), 205u) << "the contents change half way through their animation";
+  Frames(40);
   EXPECT_EQ(page->Shown()->Id(), 101u) << "a flick to the left shows the next member";
-  Frames(5);
   EXPECT_TRUE(Tarsk::InputManager::Locks()) << "held while the signature loads";
   ASSERT_EQ(held->held.size(), 1u);
   held->AnswerAll();
@@ -245,14 +251,17 @@ TEST_P(BookScreenRulesTest, AMemberChangeHoldsTheInputUntilItsTabsAreFilledAndSh
   EXPECT_EQ(shownGroups(), 2) << "both of its groups, without the hidden one";
   EXPECT_FALSE(page->GroupIcons()[2]->sceneObject()->activeSelf());
 
-  // A change replacing one still loading ends that one's lock too.
+  // A change replacing one still animating or loading ends that one's lock too.
   page->OnNext();
   page->OnPrev();
+  EXPECT_EQ(page->Shown()->Id(), 102u) << "the first change is filled when the second starts";
+  Frames(40);
   EXPECT_EQ(page->Shown()->Id(), 101u);
   EXPECT_TRUE(Tarsk::InputManager::Locks());
   held->AnswerAll();
   EXPECT_FALSE(Tarsk::InputManager::Locks()) << "every change ends its lock once";
   page->FlickAreas().back()->FlickAction.Call(Engine::Vector2{40, -260});
+  Frames(40);
   EXPECT_EQ(page->Shown()->Id(), 101u) << "a vertical flick does nothing";
   EXPECT_FALSE(Tarsk::InputManager::Locks());
 }
