@@ -217,11 +217,11 @@ def guest_select_scene():
         {'type': 'Tarsk.ButtonEvent'},
         {'type': 'Lumeva.GuestSelectScrollCell', 'm_Button': c, 'm_CharaIcon': c + '/Icon', 'm_SkillNameText': c + '/Skill/Name',
          'm_SkillInfoText': c + '/Skill/Info', 'm_RankText': c + '/Rank/Value', 'm_UserNameText': c + '/Name',
-         'm_TitleText': c + '/Title/Text', 'm_FriendObj': c + '/FriendMark', 'm_FriendRequestButton': c + '/Request'}], children=[
+         'm_TitleImage': c + '/Title', 'm_FriendObj': c + '/FriendMark', 'm_FriendRequestButton': c + '/Request'}], children=[
         card_icon('Icon', c + '/Icon', (-640, 0), (140, 140)),
         text('Name', '', (-330, 44), (420, 52), 38, INK, 'Left', rich=False),
-        image('Title', 'UI/Friend/friend_mark', (-330, -30), (420, 44), '#FFFFFFFF',
-              children=[text('Text', '', (0, 0), (400, 36), 22, '#B0661CFF', 'Center', rich=False)]),
+        # The title's own image, put in when it has loaded.
+        image('Title', None, (-330, -30), (420, 44), '#FFFFFFFF'),
         node('Rank', (-40, 44), (220, 50), [], [text('Label', 'Rank', (-50, 0), (110, 40), 24, PINK, 'Right', 'Common_Rank'),
                                                  text('Value', '', (50, 0), (80, 46), 36, INK, 'Left')]),
         node('Skill', (260, 0), (480, 150), [], [text('Caption', 'センタースキル', (0, 52), (460, 34), 22, PINK, 'Left'),

@@ -47,7 +47,8 @@ TEST_F(BookScenesTest, AMemberOpensHerPageAndTheListComesBackOnHerGroup) {
   ASSERT_NE(page->Controller(), nullptr);
   EXPECT_EQ(page->Controller()->Shown()->Id(), 203u);
   page->Controller()->OnNext();
-  EXPECT_EQ(page->Controller()->Shown()->Id(), 204u);
+  ASSERT_TRUE(RunUntil([page] { return page->Controller()->Shown()->Id() == 204u && Tarsk::InputManager::LockCount() == 0; }))
+      << "the next member, and the input free again";
   page->PopScene();
   ASSERT_TRUE(Top(SceneType::MemberIllustrateListScene));
   EXPECT_EQ(Lumeva::MemberIllustrateListScene::Instance()->Controller()->SelectCategory(), Tarsk::BAND_CATEGORY::PLOMRE);

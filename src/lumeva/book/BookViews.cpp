@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/Object.h"
+#include "lumeva/cards/CardScreenTimeline.h"
 #include "engine/SceneObject.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "tarsk/system/InputManager.h"
@@ -44,8 +45,29 @@ Tarsk::SpriteLoadHandle BookLoadInto(const Engine::Component* owner, Engine::Ima
                                               target->sceneObject()->SetActive(true);
                                             }));
 }
+// As above; `onReported` runs when the load reports, with or without a sprite.
+Tarsk::SpriteLoadHandle BookLoadInto(const Engine::Component* owner, Engine::Image* image, const std::string& path,
+                                     System::Action<> onReported) {
+  if (!image) {
+    onReported.Call();
+    return {};
+  }
+  image->sceneObject()->SetActive(false);
+  Engine::Ref<Engine::Image> target(image);
+  return Tarsk::SpriteLoader::TryLoadSprite(owner, path, System::Action<Engine::Sprite*>([target, onReported](Engine::Sprite* sprite) {
+                                              if (target && sprite) {
+                                                target->setSprite(sprite);
+                                                target->sceneObject()->SetActive(true);
+                                              }
+                                              onReported.Call();
+                                            }));
+}
 std::string BookUnitLogoPath(std::uint32_t groupId) { return Fenlow::StringExtensions::AsFormat("BundleObjects/UnitLogo/unit_{0}", groupId); }
 // The first available group row of a member.
+// The character page's contents states.
+constexpr int kContentsNext = 2, kContentsPrev = 3;
+// The group every member belongs to, shown nowhere.
+constexpr std::uint32_t kHiddenGroupId = 9999;
 std::uint32_t BookGroupOf(std::uint32_t characterId) {
   for (const auto& row : Tarsk::CharacterGroupMstTable::Items())
     if (row->CharacterId() == characterId && IsAvailable(*row)) return row->GroupId();
@@ -347,9 +369,26 @@ void MemberIllustrateCharaTopController::Initialize(const CharacterPtr& member) 
     if (m_ProfileTab) m_ProfileTab->SetOnClick(Tarsk::ButtonEvent::Action([this] { MenuSwitch(false); }));
     if (m_NextArrow) m_NextArrow->SetOnClick(Tarsk::ButtonEvent::Action([this] { OnNext(); }));
     if (m_PrevArrow) m_PrevArrow->SetOnClick(Tarsk::ButtonEvent::Action([this] { OnPrev(); }));
+    Engine::Ref<MemberIllustrateCharaTopController> self(this);
+    for (const auto& area : m_FlickList)
+      if (area)
+        area->FlickAction = [self](Engine::Vector2 delta) {
+          if (self) self->OnFlick(delta.x, delta.y);
+        };
   }
   MenuSwitch(true);
   ViewUpdate(member);
+}
+
+void MemberIllustrateCharaTopController::FinishPending() {
+  m_PendingLoads = nullptr;
+  std::exchange(m_PendingDone, nullptr).Call();
+}
+
+void MemberIllustrateCharaTopController::OnDestroy() {
+  if (auto lock = std::exchange(m_ChangeLock, nullptr)) Tarsk::InputManager::Unlock(lock);
+  FinishPending();
+  Fenlow::FenlowBehaviour::OnDestroy();
 }
 
 void MemberIllustrateCharaTopController::MenuSwitch(bool isAlbum) {
@@ -360,14 +399,22 @@ void MemberIllustrateCharaTopController::MenuSwitch(bool isAlbum) {
   BookSetActive(m_ProfileTabSelected, !isAlbum);
 }
 
-void MemberIllustrateCharaTopController::ViewUpdate(const CharacterPtr& member) {
-  if (!member) return;
+void MemberIllustrateCharaTopController::ViewUpdate(const CharacterPtr& member, System::Action<> onComplete) {
+  // A member still being filled is done: its loads are dropped below.
+  FinishPending();
+  if (!member) return onComplete.Call();
   m_Shown = member;
   if (m_Bg && member->Category() != m_Bg->CurrentCategory()) m_Bg->Fade(member->Category(), nullptr);
   FillPermanent(member);
   FillAlbum(member);
-  FillProfile(member);
+  // The profile's loads each report once; the last one ends the fill. The count starts one
+  // higher so a load reporting at once does not end it early.
+  m_PendingDone = std::move(onComplete);
+  auto pending = std::make_shared<int>(1);
+  m_PendingLoads = pending;
+  FillProfile(member, pending);
   MenuSwitch(m_IsAlbum);
+  if (--*pending == 0 && m_PendingLoads == pending) FinishPending();
 }
 
 void MemberIllustrateCharaTopController::FillPermanent(const CharacterPtr& member) {
@@ -445,7 +492,13 @@ void MemberIllustrateCharaTopController::UpdateScroll() {
       item->Setup(card, card->IsSampleCard());
 }
 
-void MemberIllustrateCharaTopController::FillProfile(const CharacterPtr& member) {
+void MemberIllustrateCharaTopController::FillProfile(const CharacterPtr& member, std::shared_ptr<int> pending) {
+  Engine::Ref<MemberIllustrateCharaTopController> self(this);
+  const auto reported = [self, pending] {
+    return System::Action<>([self, pending] {
+      if (--*pending == 0 && self && self->m_PendingLoads == pending) self->FinishPending();
+    });
+  };
   if (m_BloodType) m_BloodType->SetText(member->BloodType());
   if (m_BirthDay) m_BirthDay->SetText(member->Birsday());
   if (m_CV) m_CV->SetText(member->VoiceActor());
@@ -454,7 +507,17 @@ void MemberIllustrateCharaTopController::FillProfile(const CharacterPtr& member)
   BookSetActive(m_SchoolYearRow, schoolYear);
   if (schoolYear && m_SchoolYear) m_SchoolYear->SetText(Tarsk::TextMstTable::GetText("CardDetail_SchoolYearInput", member->SchoolGrade()));
   const std::string id = Fenlow::StringExtensions::AsFormat("{0:D5}", member->Id());
-  m_IconLoads = 0;
+  // The logos of the member's groups (the hidden group 9999 aside), in table order.
+  for (auto& load : m_GroupIconLoads) load.Dispose();
+  m_GroupIconLoads.clear();
+  for (const auto& icon : m_GroupIconList) Fenlow::ComponentExtensions::TrySetActive(icon.Get(), false);
+  std::size_t slot = 0;
+  for (const auto& row : Tarsk::CharacterGroupMstTable::Items()) {
+    if (slot >= m_GroupIconList.size()) break;
+    if (row->CharacterId() != member->Id() || !IsAvailable(*row) || row->GroupId() == kHiddenGroupId) continue;
+    ++*pending;
+    m_GroupIconLoads.push_back(BookLoadInto(this, m_GroupIconList[slot++].Get(), BookUnitLogoPath(row->GroupId()), reported()));
+  }
   auto widen = [this] {
     const bool none = !(m_CharaIcon && m_CharaIcon->sceneObject()->activeSelf()) && !(m_CharaSign && m_CharaSign->sceneObject()->activeSelf());
     if (!m_Detail) return;
@@ -464,23 +527,48 @@ void MemberIllustrateCharaTopController::FillProfile(const CharacterPtr& member)
   if (m_Detail) m_Detail->SetText(member->DetailText());
   widen();
   m_IconLoad.Dispose();
-  m_IconLoad = BookLoadInto(this, m_CharaIcon.Get(), "BundleObjects/Character2/Icon/icon_" + id);
-  if (m_CharaIcon) m_CharaIcon->setColor(member->LightColor());
   m_SignLoad.Dispose();
-  m_SignLoad = BookLoadInto(this, m_CharaSign.Get(), "BundleObjects/Character2/Sign/sign_" + id);
+  const auto widened = [self, widen, reported]() {
+    auto next = reported();
+    return System::Action<>([self, widen, next] {
+      if (self) widen();
+      next.Call();
+    });
+  };
+  *pending += 2;
+  m_IconLoad = BookLoadInto(this, m_CharaIcon.Get(), "BundleObjects/Character2/Icon/icon_" + id, widened());
+  if (m_CharaIcon) m_CharaIcon->setColor(member->LightColor());
+  m_SignLoad = BookLoadInto(this, m_CharaSign.Get(), "BundleObjects/Character2/Sign/sign_" + id, widened());
   widen();
 }
 
 bool MemberIllustrateCharaTopController::SchoolYearShown() const { return m_SchoolYearRow && m_SchoolYearRow->activeSelf(); }
 float MemberIllustrateCharaTopController::DetailWidth() const { return m_Detail ? m_Detail->rectTransform()->sizeDelta().x : 0; }
 
-void MemberIllustrateCharaTopController::OnNext() {
-  if (!OnClickNext) return;
-  ViewUpdate(OnClickNext());
+void MemberIllustrateCharaTopController::OnNext() { Change(true); }
+void MemberIllustrateCharaTopController::OnPrev() { Change(false); }
+
+void MemberIllustrateCharaTopController::Change(bool isNext) {
+  const auto& move = isNext ? OnClickNext : OnClickPrev;
+  if (!move) return;
+  // A change still waiting for its notice is filled at once: the new animation takes the
+  // animator's notices over.
+  FillPendingChange();
+  // No second move or tab tap until the new member's tabs are filled.
+  m_ChangeLock = Tarsk::InputManager::Lock();
+  m_ChangeMember = move();
+  if (!m_ContentsAnimator) return FillPendingChange();
+  Engine::Ref<MemberIllustrateCharaTopController> self(this);
+  CardScreenTimeline::Play(m_ContentsAnimator.Get(), isNext ? kContentsNext : kContentsPrev, System::Action<>([self] {
+                             if (self) self->FillPendingChange();
+                           }),
+                           nullptr);
 }
-void MemberIllustrateCharaTopController::OnPrev() {
-  if (!OnClickPrev) return;
-  ViewUpdate(OnClickPrev());
+
+void MemberIllustrateCharaTopController::FillPendingChange() {
+  auto lock = std::exchange(m_ChangeLock, nullptr);
+  if (!lock) return;
+  ViewUpdate(std::exchange(m_ChangeMember, nullptr), System::Action<>([lock] { Tarsk::InputManager::Unlock(lock); }));
 }
 void MemberIllustrateCharaTopController::OnFlick(float deltaX, float deltaY) {
   if (std::abs(deltaX) < std::abs(deltaY)) return;
@@ -527,6 +615,6 @@ LUMEVA_COMPONENT_DEFINE(MemberIllustrateCharaTopController,
                         m_CharacterImage, m_CharacterName, m_Kizuna, m_GroupImage, m_Belt, m_Bg, m_CardListTab, m_CardListTabSelected,
                         m_ProfileTab, m_ProfileTabSelected, m_AlbumRoot, m_ProfileRoot, m_NothingCardText, m_Progress, m_CardRoot,
                         m_CardItemTemplate, m_SortController, m_BloodType, m_BirthDay, m_CV, m_Height, m_SchoolYear, m_SchoolYearRow, m_Detail,
-                        m_CharaIcon, m_CharaSign, m_DetailWide, m_DetailNormal, m_NextArrow, m_PrevArrow);
+                        m_CharaIcon, m_CharaSign, m_GroupIconList, m_FlickList, m_ContentsAnimator, m_DetailWide, m_DetailNormal, m_NextArrow, m_PrevArrow);
 
 }  // namespace Lumeva::Scripts::MemberIllustrate

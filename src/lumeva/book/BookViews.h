@@ -13,6 +13,7 @@
 
 #include "engine/Renderers.h"
 #include "engine/templates/ComponentFields.h"
+#include "tarsk/ui/input/InputGesture.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
@@ -21,6 +22,7 @@
 #include "lumeva/book/MemberIllustrateTargetGroupSetting.h"
 #include "lumeva/cards/MemberSortController.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -210,11 +212,19 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   std::function<CharacterPtr()> OnClickPrev;
 
   void Initialize(const CharacterPtr& member);
-  void ViewUpdate(const CharacterPtr& member);
+  // Fills the member block and both tabs; `onComplete` runs once, when the profile's pictures
+  // have all reported (or when another member replaces this one first).
+  void ViewUpdate(const CharacterPtr& member, System::Action<> onComplete = nullptr);
   void MenuSwitch(bool isAlbum);
+  // The next or previous member, under an input lock held until the new member's tabs are
+  // filled; the contents animation's change state replaces the contents half way.
   void OnNext();
   void OnPrev();
+  // A mostly horizontal flick of a flick area: to the left the next member, else the previous.
   void OnFlick(float deltaX, float deltaY);
+  const std::vector<Engine::Ref<Tarsk::InputGestureRect>>& FlickAreas() const { return m_FlickList; }
+  // The logos of the member's groups on the profile tab.
+  const std::vector<Engine::Ref<Engine::Image>>& GroupIcons() const { return m_GroupIconList; }
 
   bool IsAlbum() const { return m_IsAlbum; }
   const CharacterPtr& Shown() const { return m_Shown; }
@@ -227,7 +237,7 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   void FillAlbum(const CharacterPtr& member);
   void InitSortEvent();
   void UpdateScroll();
-  void FillProfile(const CharacterPtr& member);
+  void FillProfile(const CharacterPtr& member, std::shared_ptr<int> pending);
   void FillPermanent(const CharacterPtr& member);
 
   // Member block.
@@ -261,6 +271,11 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_Detail;
   Engine::Ref<Engine::Image> m_CharaIcon;
   Engine::Ref<Engine::Image> m_CharaSign;
+  std::vector<Engine::Ref<Engine::Image>> m_GroupIconList;
+  std::vector<Engine::Ref<Tarsk::InputGestureRect>> m_FlickList;
+  // The contents' states: 0 enter, 2 change to the next member, 3 to the previous; a change
+  // replaces the contents at its void notice.
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_ContentsAnimator;
   std::uint32_t m_DetailWide = 1115;
   std::uint32_t m_DetailNormal = 815;
   // Arrows.
@@ -271,8 +286,20 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   bool m_Bound = false;
   CharacterPtr m_Shown;
   BookCardList m_MainCardList;
-  int m_IconLoads = 0;
+  void Change(bool isNext);
+  // Fills the member of the change waiting for its animation's void notice, now.
+  void FillPendingChange();
+  void FinishPending();
+  CharacterPtr m_ChangeMember;
+  Tarsk::InputManager::LockPtr m_ChangeLock;
   Tarsk::SpriteLoadHandle m_PictureLoad, m_GroupLoad, m_IconLoad, m_SignLoad;
+  std::vector<Tarsk::SpriteLoadHandle> m_GroupIconLoads;
+  // The completion of the member being filled, and the loads it still waits for.
+  System::Action<> m_PendingDone;
+  std::shared_ptr<int> m_PendingLoads;
+
+ protected:
+  void OnDestroy() override;
 
  public:
   LUMEVA_COMPONENT_DECLARE(MemberIllustrateCharaTopController);

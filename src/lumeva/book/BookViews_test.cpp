@@ -13,9 +13,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "GlParity.h"
 #include "lumeva/cards/testing/CardScreenContent.h"
+#include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/cards/CharacterGroupMstTable.h"
 
 namespace {
@@ -41,6 +44,22 @@ class BookArtSource final : public Tarsk::ISpriteSource {
 
  private:
   Testing::CardArtSource m_Cards{{LUMEVA_NODES_ART, std::filesystem::path(LUMEVA_UI_BUILT) / "BundleObjects/UnitLogo"}};
+};
+
+// The book's art with the signatures held until the test answers them.
+class HeldSignSource final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    if (assetPath.starts_with("BundleObjects/Character2/Sign/")) return held.push_back(std::move(onLoaded));
+    m_Art.Load(assetPath, std::move(onLoaded));
+  }
+  void AnswerAll() {
+    for (auto& answer : std::exchange(held, {})) answer.Call(nullptr);
+  }
+  std::vector<System::Action<Engine::Sprite*>> held;
+
+ private:
+  BookArtSource m_Art;
 };
 
 class BookPictureTest : public Testing::UiPictureTest {
@@ -179,6 +198,7 @@ TEST_P(BookScreenRulesTest, ThePageWalksTheRingKeepsItsTabAndCountsReleasedCards
   EXPECT_EQ(page->ProgressText(), "所持率 0%（0/2）");
   page->MenuSwitch(false);
   page->OnNext();
+  Frames(40);
   EXPECT_EQ(page->Shown()->Id(), 101u) << "from the last member of the table to the first";
   EXPECT_FALSE(page->IsAlbum()) << "the profile tab stays";
   EXPECT_EQ(page->ProgressText(), "所持率 50%（1/2）");
@@ -187,14 +207,63 @@ TEST_P(BookScreenRulesTest, ThePageWalksTheRingKeepsItsTabAndCountsReleasedCards
   EXPECT_TRUE(page->MainCardList()[1]->IsSampleCard());
   EXPECT_TRUE(page->SchoolYearShown());
   page->OnPrev();
+  Frames(40);
   EXPECT_EQ(page->Shown()->Id(), 205u);
   page->OnFlick(-200, 40);
+  Frames(40);
   EXPECT_EQ(page->Shown()->Id(), 101u);
   page->OnFlick(30, -300);
+  Frames(40);
   EXPECT_EQ(page->Shown()->Id(), 101u) << "a vertical flick does nothing";
   // The position outlives the page until the list clears it.
   EXPECT_TRUE(MemberIllustrateCharaTopRing::HasNode());
   EXPECT_EQ(MemberIllustrateCharaTopRing::Current()->Id(), 101u);
+}
+
+// A member change through an arrow or a flick area holds the input until the new member's
+// tabs are filled; the profile shows the logos of the member's groups, the hidden group aside.
+TEST_P(BookScreenRulesTest, AMemberChangeHoldsTheInputUntilItsTabsAreFilledAndShowsItsGroups) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterGroupMstTable>(
+      "character_id,group_id,master_release_label_id\n"
+      "101,1,1\n101,9999,1\n101,2,1\n102,1,1\n201,2,1\n205,2,1\n"));
+  auto* page = OpenPage(205);
+  ASSERT_EQ(page->GroupIcons().size(), 3u);
+  const auto shownGroups = [&] {
+    int n = 0;
+    for (const auto& icon : page->GroupIcons()) n += icon->sceneObject()->activeSelf() && icon->sprite() != nullptr;
+    return n;
+  };
+  EXPECT_EQ(shownGroups(), 1);
+
+  auto held = std::make_shared<HeldSignSource>();
+  Tarsk::SpriteLoader::SetSource(held);
+  ASSERT_FALSE(page->FlickAreas().empty());
+  for (const auto& area : page->FlickAreas()) ASSERT_NE(area, nullptr);
+  page->FlickAreas().front()->FlickAction.Call(Engine::Vector2{-220, 30});
+  EXPECT_TRUE(Tarsk::InputManager::Locks());
+  EXPECT_EQ(page->Shown()->Id(), 205u) << "the contents change half way through their animation";
+  Frames(40);
+  EXPECT_EQ(page->Shown()->Id(), 101u) << "a flick to the left shows the next member";
+  EXPECT_TRUE(Tarsk::InputManager::Locks()) << "held while the signature loads";
+  ASSERT_EQ(held->held.size(), 1u);
+  held->AnswerAll();
+  EXPECT_FALSE(Tarsk::InputManager::Locks()) << "the lock ends once every picture has reported, found or not";
+  EXPECT_EQ(shownGroups(), 2) << "both of its groups, without the hidden one";
+  EXPECT_FALSE(page->GroupIcons()[2]->sceneObject()->activeSelf());
+
+  // A change replacing one still animating or loading ends that one's lock too.
+  page->OnNext();
+  page->OnPrev();
+  EXPECT_EQ(page->Shown()->Id(), 102u) << "the first change is filled when the second starts";
+  Frames(40);
+  EXPECT_EQ(page->Shown()->Id(), 101u);
+  EXPECT_TRUE(Tarsk::InputManager::Locks());
+  held->AnswerAll();
+  EXPECT_FALSE(Tarsk::InputManager::Locks()) << "every change ends its lock once";
+  page->FlickAreas().back()->FlickAction.Call(Engine::Vector2{40, -260});
+  Frames(40);
+  EXPECT_EQ(page->Shown()->Id(), 101u) << "a vertical flick does nothing";
+  EXPECT_FALSE(Tarsk::InputManager::Locks());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, BookScreenRulesTest, ::testing::Values(Testing::ScreenSize{"1920x1080", 1920, 1080}),

@@ -10,10 +10,11 @@
 
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/enums/BAND_CATEGORY.h"
+#include "tarsk/ui/charalist/CharaScrollViewBase.h"
 
 namespace Lumeva {
 
-enum class CharaSortType : std::int32_t { Obtain = 0, Rare = 1, Favorite = 2, Anime = 3 };
+// CharaSortType (Obtain, Rare, Favorite, Anime) is the character lists' own.
 
 namespace ProfileCardSelect {
 

@@ -28,9 +28,13 @@ CardSelectKept& CardSelectSettings() {
 }
 System::StaticReset s_cardSelectViewReset([] { CardSelectSettings() = {}; });
 bool CardSelectIsFavorite(std::uint32_t cardId) { return Tarsk::MngCardData::CheckFavoriteCardId(cardId); }
+// The drop-down's entries, in the order of the sort types.
+constexpr const char* kSortTextIds[] = {"SortDialog_SortUnlock", "SortDialog_SortRarity", "SortDialog_SortFavorite", "CardDetail_Animation"};
 }  // namespace
 
 void ProfileCardSelectController::ResetKeptSettings() { CardSelectSettings() = {}; }
+CharaSortType ProfileCardSelectController::KeptSortType() { return CardSelectSettings().sortType; }
+bool ProfileCardSelectController::KeptIsAsc() { return CardSelectSettings().isAsc; }
 
 void CardSelectItem::Setup(const EntryPtr& card, bool selected) {
   Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_IconRoot.Get());
@@ -49,6 +53,18 @@ void ProfileCardSelectController::Initialized(std::uint32_t cardId, bool cardEvo
   m_NowTab = Tarsk::BAND_CATEGORY::NONE;
   BuildTabs();
   if (m_SortOrderButton) m_SortOrderButton->SetOnClick(Tarsk::ButtonEvent::Action([this] { OnSelectSortAsc(); }));
+  if (m_FilterButton) m_FilterButton->SetOnClick(Tarsk::ButtonEvent::Action([this] { OpenSearch(); }));
+  if (m_searchDialog && m_searchDialog->IsOpened()) m_searchDialog->Close();
+  if (m_SortDropdown) {
+    std::vector<std::string> texts;
+    for (const char* id : kSortTextIds) texts.push_back(Tarsk::TextMstTable::GetText(id));
+    m_SortDropdown->SetupOptions(texts);
+    m_SortDropdown->SetCaption(static_cast<int>(CardSelectSettings().sortType));
+    Engine::Ref<ProfileCardSelectController> self(this);
+    m_SortDropdown->SetOnValueChanged([self](int index, const Engine::Dropdown::OptionData&) {
+      if (self && index >= 0 && index < static_cast<int>(std::size(kSortTextIds))) self->SetSortType(static_cast<CharaSortType>(index));
+    });
+  }
   UpdateScrollView();
 }
 
@@ -101,9 +117,8 @@ void ProfileCardSelectController::UpdateScrollView() {
   for (std::size_t i = 0; i < m_TabSelected.size(); ++i)
     if (m_TabSelected[i]) m_TabSelected[i]->SetActive(i < m_TabGroup.size() && m_TabGroup[i] == m_NowTab);
   if (m_FilterMarker) m_FilterMarker->SetActive(!kept.searchList.empty());
-  static const char* const kSortTexts[] = {"SortDialog_SortUnlock", "SortDialog_SortRarity", "SortDialog_SortFavorite", "CardDetail_Animation"};
-  if (m_SortText)
-    m_SortText->SetText(Tarsk::TextMstTable::GetText(kSortTexts[static_cast<int>(kept.sortType) & 3]) + (kept.isAsc ? " ▲" : " ▼"));
+  if (m_SortDropdown) m_SortDropdown->SetCaption(static_cast<int>(kept.sortType));
+  if (m_SortText) m_SortText->SetText(kept.isAsc ? "▲" : "▼");
 }
 
 int ProfileCardSelectController::SelectedItemCount() const {
@@ -124,6 +139,20 @@ void ProfileCardSelectController::Choose(std::size_t index) {
   if (index < m_Shown.size() && m_onCardClick) m_onCardClick(m_Shown[index]->CardId(), m_Shown[index]->IsEvolved());
 }
 
+void ProfileCardSelectController::OpenSearch() {
+  if (!m_searchDialog) return;
+  Engine::Ref<ProfileCardSelectController> self(this);
+  Engine::Ref<HomePreset::CharaSelect::Search::CharaSearchWindowDialog> dialog = m_searchDialog;
+  dialog->LoadWindow(true, System::Action<>([self, dialog] {
+    if (!self || !dialog) return;
+    // The window opens once its groups are in; decide hands over the edited list, the close
+    // button the list as it was.
+    dialog->Initialized(CardSelectSettings().searchList, System::Action<std::vector<std::uint32_t>>([self](std::vector<std::uint32_t> ids) {
+                          if (self) self->SetSearch(std::move(ids));
+                        }));
+  }));
+}
+
 void ProfileCardSelectController::OnSelectSortAsc() {
   CardSelectSettings().isAsc = !CardSelectSettings().isAsc;
   UpdateScrollView();
@@ -140,6 +169,6 @@ void ProfileCardSelectController::SetSearch(std::vector<std::uint32_t> character
 LUMEVA_COMPONENT_DEFINE(CardSelectItem, "Lumeva.ProfileCardSelect.CardSelectItem", m_button, m_selectObject, m_AnimeLabel, m_IconRoot,
                         m_CardIconTemplate);
 LUMEVA_COMPONENT_DEFINE(ProfileCardSelectController, "Lumeva.ProfileCardSelect.ProfileCardSelectController", m_GridRoot, m_ItemTemplate,
-                        m_TabButtons, m_TabSelected, m_TabTexts, m_SortOrderButton, m_SortText, m_FilterMarker);
+                        m_TabButtons, m_TabSelected, m_TabTexts, m_SortDropdown, m_SortOrderButton, m_SortText, m_FilterMarker, m_FilterButton, m_searchDialog);
 
 }  // namespace Lumeva::ProfileCardSelect

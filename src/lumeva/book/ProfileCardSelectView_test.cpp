@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "lumeva/cards/testing/CardScreenContent.h"
+#include "tarsk/masterdata/TextMstTable.h"
 
 namespace {
 
@@ -17,7 +20,8 @@ class CardSelectPictureTest : public Testing::UiPictureTest {
   void SetUp() override {
     UiPictureTest::SetUp();
     Lumeva::CardTesting::UseCardScreenContent({LUMEVA_NODES_ART});
-    ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Book", "UI/Book", ".png");
+    for (const char* folder : {"UI/Book", "UI/Home", "UI/Shell/Art"})  // the search window is the home preset editor's
+      ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     ProfileCardSelectController::ResetKeptSettings();
     auto* root = Engine::SceneTemplate::Load("UI/Book/ProfileCardSelect")->Instantiate(screen->transform());
     select = root->GetComponent<ProfileCardSelectController>();
@@ -67,6 +71,42 @@ TEST_P(CardSelectRulesTest, TheChosenLookAloneIsMarkedAndATapReportsIt) {
   select->SetSearch({});
   EXPECT_EQ(select->Shown().size(), 10u);
   ASSERT_EQ(select->TabGroup().size(), 3u) << "all, and the two groups with released cards";
+}
+
+// The drop-down holds the four sort types in order; a choice and the direction button reorder
+// the grid, and both are kept for the next opening.
+TEST_P(CardSelectRulesTest, TheSortDropDownAndTheDirectionButtonOrderTheGridAndAreKept) {
+  using Lumeva::CharaSortType;
+  select->Initialized(1004, false, nullptr);
+  Frames(2);
+  auto* dropdown = select->SortDropdown();
+  ASSERT_NE(dropdown, nullptr);
+  const auto& options = dropdown->DropdownText()->options();
+  ASSERT_EQ(options.size(), 4u);
+  const char* ids[] = {"SortDialog_SortUnlock", "SortDialog_SortRarity", "SortDialog_SortFavorite", "CardDetail_Animation"};
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(options[i].text, Tarsk::TextMstTable::GetText(ids[i])) << i;
+  EXPECT_EQ(dropdown->SelectedIndex(), 0);
+
+  const auto rarities = [&] {
+    std::vector<int> out;
+    for (const auto& e : select->Shown()) out.push_back(static_cast<int>(e->Rarity()));
+    return out;
+  };
+  dropdown->SetValue(1);
+  Frames(2);
+  ASSERT_EQ(ProfileCardSelectController::KeptSortType(), CharaSortType::Rare);
+  auto order = rarities();
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << "by rarity, lowest first";
+  EXPECT_NE(order.front(), order.back());
+  select->SortOrderButton()->SimulateClick();
+  EXPECT_FALSE(ProfileCardSelectController::KeptIsAsc());
+  order = rarities();
+  EXPECT_TRUE(std::is_sorted(order.rbegin(), order.rend())) << "highest first";
+
+  select->Initialized(1004, false, nullptr);
+  EXPECT_EQ(dropdown->SelectedIndex(), 1) << "the sort type is kept";
+  order = rarities();
+  EXPECT_TRUE(std::is_sorted(order.rbegin(), order.rend())) << "so is the direction";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, CardSelectRulesTest, ::testing::Values(Testing::ScreenSize{"1920x1080", 1920, 1080}),

@@ -13,6 +13,7 @@
 #include "lumeva/friend/testing/FriendTesting.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/network/LoadingManager.h"
 #include "tarsk/ui/sortdialog/MemberSortDialog.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
@@ -85,6 +86,17 @@ TEST_F(GuestScreenTest, TheGuestListShowsTheCandidatesInServerOrderWithTheirCard
   EXPECT_FALSE(cells[4]->FriendMark()->activeSelf());
   EXPECT_FALSE(cells[4]->FriendRequestButton()->enabled());
   EXPECT_TRUE(scene->List()->GetFirstContentButtonRect().has_value());
+  // Every row shows the image of its candidate's first title.
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const auto& title = cells[i]->Item()->Data().UserData.Titles()[0];
+    ASSERT_NE(title, nullptr) << i;
+    const auto row = Tarsk::TitleMstTable::Get(title->TitleId());
+    ASSERT_NE(row, nullptr) << i;
+    auto* image = cells[i]->TitleImage();
+    ASSERT_TRUE(image->sceneObject()->activeSelf()) << i;
+    ASSERT_NE(image->sprite(), nullptr) << i;
+    EXPECT_EQ(image->sprite()->texture()->name(), row->SpriteName()) << i;
+  }
 
   // A tap goes on to the deck confirmation with that guest.
   std::vector<std::pair<SceneType, std::any>> pushes;

@@ -13,6 +13,7 @@
 #include "tarsk/network/Protocol.h"
 #include "tarsk/records/recv/RecvLiveGuestListR.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/nodes/IconLoaders.h"
 #include "tarsk/ui/controls/ButtonSeSettings.h"
 #include "tarsk/ui/controls/UiSound.h"
 #include "tarsk/ui/shell/MainHeader.h"
@@ -66,11 +67,18 @@ void GuestSelectScrollCell::UpdateContent(std::shared_ptr<const GuestSelectSelec
       m_CharaIcon->Initialize(*card, nullptr);
     }
   }
-  if (m_TitleText) {
+  // The first title's image, hidden until it has loaded so a reused row never shows the
+  // previous candidate's.
+  m_TitleLoad.Dispose();
+  if (m_TitleImage) {
+    m_TitleImage->sceneObject()->SetActive(false);
     const auto& title = user.Titles()[0];
-    const std::string name = title ? title->TitleName() : std::string();
-    Tarsk::Scenes::FriendList::SetPlainText(m_TitleText.Get(), name);
-    if (auto* plate = m_TitleText->transform()->parent()) plate->sceneObject()->SetActive(!name.empty());
+    Engine::Ref<Engine::Image> image(m_TitleImage.Get());
+    m_TitleLoad = Tarsk::TitleLoader::LoadImage(this, title ? title->TitleId() : 0, [image](Engine::Sprite* sprite) {
+      if (!image || !sprite) return;
+      image->setSprite(sprite);
+      image->sceneObject()->SetActive(true);
+    });
   }
   const auto& friends = MngFriendData::FriendIdList();
   const bool isFriend = std::find(friends.begin(), friends.end(), data.UserId()) != friends.end();
@@ -235,7 +243,7 @@ void LiveGuestSelectScene::DoOnDestroy() {
 }
 
 LUMEVA_DERIVED_COMPONENT_DEFINE(GuestSelectScrollCell, Tarsk::ScrollItemBase, "Lumeva.GuestSelectScrollCell", m_Button, m_CharaIcon,
-                                m_SkillNameText, m_SkillInfoText, m_RankText, m_UserNameText, m_TitleText, m_FriendObj,
+                                m_SkillNameText, m_SkillInfoText, m_RankText, m_UserNameText, m_TitleImage, m_FriendObj,
                                 m_FriendRequestButton);
 LUMEVA_DERIVED_COMPONENT_DEFINE(GuestSelectScroll, Tarsk::ScrollBase<GuestSelectScrollCell>, "Lumeva.GuestSelectScroll");
 LUMEVA_COMPONENT_DEFINE(LiveGuestSelectScene, "Lumeva.LiveGuestSelectScene", m_Scroll, m_ReloadButton, m_ReloadCountText, m_EmptyText);

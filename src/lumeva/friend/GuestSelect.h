@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Renderers.h"
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
 #include "system/Delegate.h"
@@ -24,6 +25,7 @@
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/icons/CharaImageIcon.h"
+#include "tarsk/ui/nodes/SpriteLoadHandle.h"
 
 namespace Lumeva {
 
@@ -57,6 +59,8 @@ class GuestSelectScrollCell : public Tarsk::ScrollItemBase {
   Engine::SceneObject* FriendMark() const { return m_FriendObj.Get(); }
   Tarsk::TextMeshUI* UserNameText() const { return m_UserNameText.Get(); }
   Tarsk::TextMeshUI* SkillNameText() const { return m_SkillNameText.Get(); }
+  // The image of the candidate's first title (shown once it has loaded).
+  Engine::Image* TitleImage() const { return m_TitleImage.Get(); }
   const GuestSelectSelectScrollItemData* Item() const { return m_Item.get(); }
   std::uint32_t ShownCardId() const { return m_ShownCardId; }
   void SetContext(std::shared_ptr<GuestSelectSelectScrollContext> context) { m_Context = std::move(context); }
@@ -72,7 +76,9 @@ class GuestSelectScrollCell : public Tarsk::ScrollItemBase {
 
   Engine::Ref<Tarsk::ButtonEvent> m_Button;
   Engine::Ref<Lumeva::UI::CharaImageIcon> m_CharaIcon;
-  Engine::Ref<Tarsk::TextMeshUI> m_SkillNameText, m_SkillInfoText, m_RankText, m_UserNameText, m_TitleText;
+  Engine::Ref<Tarsk::TextMeshUI> m_SkillNameText, m_SkillInfoText, m_RankText, m_UserNameText;
+  Engine::Ref<Engine::Image> m_TitleImage;
+  Tarsk::SpriteLoadHandle m_TitleLoad;
   Engine::Ref<Engine::SceneObject> m_FriendObj;
   Engine::Ref<Tarsk::ButtonEvent> m_FriendRequestButton;
   std::shared_ptr<GuestSelectSelectScrollContext> m_Context;

@@ -1,9 +1,13 @@
 #include "lumeva/gacha/GachaDetailDialog.h"
 
+#include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "fenlow/time/GameTime.h"
 #include "system/EnumTraits.h"
+#include "system/Statics.h"
+#include "tarsk/scene/MicroSceneOverlay.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/LotteryTables.h"
 
@@ -112,9 +116,60 @@ void GachaDetailListItem::Initialize(const GachaDetailListItemData& data,
   }));
 }
 
+namespace {
+using DetailOverlay = Tarsk::MicroSceneOverlay<GachaDetailDialog>;
+Engine::Ref<PickupMemberDialog>& PickupSource() {
+  static Engine::Ref<PickupMemberDialog> source;
+  static System::StaticReset reset([] { source = nullptr; });
+  return source;
+}
+}  // namespace
+
+GachaDetailDialog* GachaDetailDialog::Instance() { return DetailOverlay::Instance(); }
+void GachaDetailDialog::SetPickupMemberSource(PickupMemberDialog* source) { PickupSource() = source; }
+
+void GachaDetailDialog::Load(System::Action<> onComplete) {
+  DetailOverlay::Load(Tarsk::SceneType::GachaDetailDialogScene, System::Action<GachaDetailDialog*>([onComplete](GachaDetailDialog* dialog) {
+                        if (dialog) dialog->sceneObject()->SetActive(false);
+                        else Engine::Log::Error("gacha detail: the dialog could not be loaded");
+                        onComplete.Call();
+                      }));
+}
+
 void GachaDetailDialog::Open(const std::shared_ptr<Tarsk::IGachaData>& data, SelectTabType selectTabType) {
   if (!data) return;
+  Load(System::Action<>([data, selectTabType] {
+    if (auto* dialog = Instance()) dialog->OpenOffer(data, selectTabType);
+  }));
+}
+
+PickupMemberDialog* GachaDetailDialog::GetPickupMemberDialog() {
+  if (!m_pickupMemberDialog && PickupSource()) {
+    // Over the detail dialog, in its scene.
+    auto* copy = Engine::SceneObject::Instantiate(PickupSource()->sceneObject(), transform()->parent());
+    m_pickupMemberDialog = copy ? copy->GetComponent<PickupMemberDialog>() : nullptr;
+  }
+  return m_pickupMemberDialog.Get();
+}
+
+void GachaDetailDialog::DoOnClosed() {
+  if (m_pickupMemberDialog) Engine::Object::Destroy(m_pickupMemberDialog->sceneObject());
+  m_pickupMemberDialog = nullptr;
+  Tarsk::DialogBase::DoOnClosed();
+}
+
+void GachaDetailDialog::OpenOffer(const std::shared_ptr<Tarsk::IGachaData>& data, SelectTabType selectTabType) {
+  if (!data) return;
+  // Another offer object than the one shown last: every page is filled anew on its selection.
+  if (data != m_GachaData)
+    for (bool& init : m_pageInit) init = false;
   m_GachaData = data;
+  m_rate.root = m_RatePage;
+  m_rate.rowTemplate = m_RowTemplate;
+  m_rate.content = m_RateContent;
+  m_fixedRate.root = m_FixedRatePage;
+  m_fixedRate.rowTemplate = m_FixedRowTemplate;
+  m_fixedRate.content = m_FixedRateContent;
   const auto row = Tarsk::LotteryMstTable::Get(data->MasterLotteryId());
   m_IsStepup = data->Type() == Tarsk::LOTTERY_TYPE::STEP_UP;
   m_pageCount = !row || row->Category() != 1 ? 1 : data->HasEnsure() ? 3 : 2;
@@ -127,12 +182,29 @@ void GachaDetailDialog::Open(const std::shared_ptr<Tarsk::IGachaData>& data, Sel
       if (self) self->OnSelectedTap(index);
     });
   }
+  Show(m_DescriptionPage, false);
+  Show(m_RatePage, false);
+  Show(m_FixedRatePage, false);
   if (m_FixedRateTabText)
     m_FixedRateTabText->SetText(TextMstTable::GetText(m_IsStepup ? "GachaFixedRateDetail_TabTitleStepup" : "GachaFixedRateDetail_TabTitle"));
-  FillDescription();
+  m_selected = -1;
   const int tab = static_cast<int>(selectTabType);
   OnSelectedTap(tab < m_pageCount ? tab : 0);
   DialogBase::Open();
+}
+
+GachaDetailDialog::RatePage* GachaDetailDialog::PageAt(int index) {
+  return index == 1 ? &m_rate : index == 2 ? &m_fixedRate : nullptr;
+}
+
+const std::vector<GachaDetailListItemData>& GachaDetailDialog::Rows() const {
+  static const std::vector<GachaDetailListItemData> none;
+  return m_selected == 1 ? m_rate.rows : m_selected == 2 ? m_fixedRate.rows : none;
+}
+
+const std::vector<Engine::Ref<GachaDetailListItem>>& GachaDetailDialog::RowViews() const {
+  static const std::vector<Engine::Ref<GachaDetailListItem>> none;
+  return m_selected == 1 ? m_rate.views : m_selected == 2 ? m_fixedRate.views : none;
 }
 
 void GachaDetailDialog::OnSelectedTap(int selectedIndex) {
@@ -145,46 +217,73 @@ void GachaDetailDialog::OnSelectedTap(int selectedIndex) {
   if (m_TitleText) m_TitleText->SetText(TextMstTable::GetText(title));
   for (std::size_t i = 0; i < m_TabSelected.size(); ++i) Show(m_TabSelected[i], static_cast<int>(i) == selectedIndex);
   Show(m_DescriptionPage, selectedIndex == 0);
-  Show(m_RatePage, selectedIndex != 0);
-  if (selectedIndex != 0) FillRates(selectedIndex == 2);
+  Show(m_RatePage, selectedIndex == 1);
+  Show(m_FixedRatePage, selectedIndex == 2);
+  auto& init = m_pageInit[selectedIndex];
+  if (init) {
+    UpdateUI(selectedIndex);
+  } else {
+    init = true;
+    SetUI(selectedIndex);
+  }
+  for (int i = 0; i < m_pageCount; ++i) ResetScrollPosition(i);
+}
+
+void GachaDetailDialog::SetUI(int index) {
+  if (index == 0) return FillDescription();
+  if (auto* page = PageAt(index)) FillRates(*page, index == 2);
+}
+
+void GachaDetailDialog::UpdateUI(int) {
+  // The rows stay as they were built for this offer; the pages return to their top below.
+}
+
+void GachaDetailDialog::ResetScrollPosition(int index) {
+  auto* page = PageAt(index);
+  if (!page || !page->content) return;
+  auto position = page->content->anchoredPosition();
+  position.y = 0;
+  page->content->setAnchoredPosition(position);
 }
 
 void GachaDetailDialog::FillDescription() {
   const Tarsk::GachaInfoData* info = m_GachaData ? m_GachaData->Info() : nullptr;
   if (m_DescriptionText) m_DescriptionText->SetText(info ? info->DetailText() : std::string());
   if (m_NotesText) m_NotesText->SetText(info ? info->CautionText() : std::string());
-  const bool limited = info && info->IsLimited();
-  Show(m_PeriodObj, limited);
-  if (limited && m_PeriodText)
-    m_PeriodText->SetText(TextMstTable::GetText("Common_Period", info->StartTime().ToPattern(Fenlow::DateTimePattern::YMD_HM),
-                                                info->EndTime().ToPattern(Fenlow::DateTimePattern::YMD_HM)));
+  // A start-dash offer has no period row; an offer without end, and an item gacha whose start
+  // is not set, runs without limit.
+  const bool startdash = !info || info->IsStartdashLimited();
+  Show(m_PeriodObj, !startdash);
+  if (startdash || !m_PeriodText) return;
+  const auto row = Tarsk::LotteryMstTable::Get(m_GachaData->MasterLotteryId());
+  const bool itemWithoutStart = row && row->Category() == 2 && info->StartTime().UnixTime() < 1;
+  if (!info->IsLimited() || itemWithoutStart)
+    m_PeriodText->SetText(TextMstTable::GetText("Common_ExpireDateInfinity"));
+  else
+    m_PeriodText->SetText(TextMstTable::GetText("Common_Period", Tarsk::GachaInfoDataExtensions::ToStartTimeText(info),
+                                                Tarsk::GachaInfoDataExtensions::ToEndTimeText(info)));
 }
 
-void GachaDetailDialog::FillRates(bool ensuredSlot) {
+void GachaDetailDialog::FillRates(RatePage& page, bool ensuredSlot) {
   const Tarsk::IGachaSetData* set = m_GachaData ? m_GachaData->CurrentSet() : nullptr;
-  m_rows = set ? CreateRateTable(*set, 1, ensuredSlot) : std::vector<GachaDetailListItemData>{};
-  if (!m_RowTemplate) return;
+  page.rows = set ? CreateRateTable(*set, 1, ensuredSlot) : std::vector<GachaDetailListItemData>{};
+  if (!page.rowTemplate) return;
   Engine::Ref<GachaDetailDialog> self(this);
-  m_RowTemplate->sceneObject()->SetActive(false);
-  Engine::Transform* parent = m_RateContent ? static_cast<Engine::Transform*>(m_RateContent.Get()) : m_RowTemplate->transform()->parent();
-  while (m_rowViews.size() < m_rows.size()) {
-    auto* copy = Engine::SceneObject::Instantiate(m_RowTemplate->sceneObject(), parent);
-    m_rowViews.emplace_back(copy->GetComponent<GachaDetailListItem>());
+  page.rowTemplate->sceneObject()->SetActive(false);
+  Engine::Transform* parent = page.content ? static_cast<Engine::Transform*>(page.content.Get()) : page.rowTemplate->transform()->parent();
+  while (page.views.size() < page.rows.size()) {
+    auto* copy = Engine::SceneObject::Instantiate(page.rowTemplate->sceneObject(), parent);
+    page.views.emplace_back(copy->GetComponent<GachaDetailListItem>());
   }
-  for (std::size_t i = 0; i < m_rowViews.size(); ++i) {
-    if (!m_rowViews[i]) continue;
-    const bool shown = i < m_rows.size();
-    m_rowViews[i]->sceneObject()->SetActive(shown);
+  for (std::size_t i = 0; i < page.views.size(); ++i) {
+    if (!page.views[i]) continue;
+    const bool shown = i < page.rows.size();
+    page.views[i]->sceneObject()->SetActive(shown);
     if (shown)
-      m_rowViews[i]->Initialize(m_rows[i], [self](GachaDetailMemberItem::CardPtr card) {
-        if (self && self->m_PickupMemberDialog && card) self->m_PickupMemberDialog->Open(card);
+      page.views[i]->Initialize(page.rows[i], [self](GachaDetailMemberItem::CardPtr card) {
+        if (!self || !card) return;
+        if (auto* pickup = self->GetPickupMemberDialog()) pickup->Open(card);
       });
-  }
-  if (m_RateContent) {
-    // Top of the list.
-    auto position = m_RateContent->anchoredPosition();
-    position.y = 0;
-    m_RateContent->setAnchoredPosition(position);
   }
 }
 
@@ -194,6 +293,11 @@ LUMEVA_COMPONENT_DEFINE(GachaDetailListItem, "Lumeva.Scenes.Gacha.GachaDetailLis
                         m_rarityRate, m_title, m_underLine, m_canvasGroup, m_TitleBack, m_RarityBack, m_CardHeight, m_LineHeight);
 LUMEVA_DERIVED_COMPONENT_DEFINE(GachaDetailDialog, Tarsk::DialogBase, "Lumeva.Scenes.Gacha.GachaDetailDialog", m_TitleText,
                                 m_TabButtons, m_TabSelected, m_FixedRateTabText, m_DescriptionPage, m_DescriptionText, m_PeriodObj,
-                                m_PeriodText, m_NotesText, m_RatePage, m_RowTemplate, m_RateContent, m_PickupMemberDialog);
+                                m_PeriodText, m_NotesText, m_RatePage, m_RowTemplate, m_RateContent, m_FixedRatePage, m_FixedRowTemplate,
+                                m_FixedRateContent);
 
 }  // namespace Lumeva::Scenes::Gacha
+
+namespace Lumeva {
+LUMEVA_COMPONENT_DEFINE(GachaDetailDialogScene, "Lumeva.GachaDetailDialogScene");
+}  // namespace Lumeva

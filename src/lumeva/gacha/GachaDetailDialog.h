@@ -2,7 +2,9 @@
 // The detail dialog of an offer: a description page (the offer's detail text, its period and
 // its notes) and the rate pages of the normal draws and, for offers with an ensured slot, of
 // the ensured slot, behind a tab bar. Item gachas show the description alone. The rates are
-// computed from the master rows of the offer's current set.
+// computed from the master rows of the offer's current set. The dialog lives in a micro scene of
+// its own (GachaDetailDialogScene), loaded under an input lock on first use and kept as one
+// instance until that scene is unloaded.
 
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/icons/CharaImageIcon.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/dialog/DialogBase.h"
 
 namespace Lumeva::Scenes::Gacha {
@@ -88,20 +91,55 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
  public:
   enum class SelectTabType { Description = 0, Rate = 1, FixedRate = 2 };
 
-  void Open(const std::shared_ptr<Tarsk::IGachaData>& data, SelectTabType selectTabType);
+  // Loads the dialog's scene when it is not loaded, then opens the dialog on `data` with that
+  // tab. An offer without data, or a scene that could not be loaded, opens nothing.
+  static void Open(const std::shared_ptr<Tarsk::IGachaData>& data, SelectTabType selectTabType);
+  // Makes sure the instance exists and is inactive, then calls `onComplete` (once, also when
+  // the scene could not be loaded).
+  static void Load(System::Action<> onComplete);
+  static GachaDetailDialog* Instance();
+  // The pickup member dialog the rate pages copy into the dialog's scene on their first member
+  // info tap: the opener's own (the gacha top's).
+  static void SetPickupMemberSource(PickupMemberDialog* source);
+
+  // Prepares the tabs and pages for the offer and opens the dialog.
+  void OpenOffer(const std::shared_ptr<Tarsk::IGachaData>& data, SelectTabType selectTabType);
+  // The pickup member dialog, copied from the source on first use; destroyed when this dialog
+  // has closed.
+  PickupMemberDialog* GetPickupMemberDialog();
   void OnSelectedTap(int selectedIndex);
   int PageCount() const { return m_pageCount; }
   int SelectedIndex() const { return m_selected; }
   Tarsk::TextMeshUI* TitleText() const { return m_TitleText.Get(); }
-  // The rows the rate page shows now.
-  const std::vector<GachaDetailListItemData>& Rows() const { return m_rows; }
-  // The row views bound now (the first Rows().size() of them are shown).
-  const std::vector<Engine::Ref<GachaDetailListItem>>& RowViews() const { return m_rowViews; }
-  PickupMemberDialog* PickupDialog() const { return m_PickupMemberDialog.Get(); }
+  // The period row of the description page and its text.
+  Engine::SceneObject* PeriodRow() const { return m_PeriodObj.Get(); }
+  Tarsk::TextMeshUI* PeriodText() const { return m_PeriodText.Get(); }
+  // The rows the selected rate page shows (none on the description).
+  const std::vector<GachaDetailListItemData>& Rows() const;
+  // The row views of the selected rate page (the first Rows().size() of them are shown).
+  const std::vector<Engine::Ref<GachaDetailListItem>>& RowViews() const;
+  PickupMemberDialog* PickupDialog() const { return m_pickupMemberDialog.Get(); }
+
+ protected:
+  void DoOnClosed() override;
 
  private:
+  // A rate page: the normal draws' rates (tab 1) or the ensured slot's (tab 2).
+  struct RatePage {
+    Engine::Ref<Engine::SceneObject> root;
+    Engine::Ref<GachaDetailListItem> rowTemplate;
+    Engine::Ref<Engine::RectTransform> content;
+    std::vector<Engine::Ref<GachaDetailListItem>> views;
+    std::vector<GachaDetailListItemData> rows;
+  };
+  RatePage* PageAt(int index);
+  // Fills the page at `index` for the shown offer, the first time it is selected.
+  void SetUI(int index);
+  // Brings a filled page up again on a later selection.
+  void UpdateUI(int index);
+  void ResetScrollPosition(int index);
   void FillDescription();
-  void FillRates(bool ensuredSlot);
+  void FillRates(RatePage& page, bool ensuredSlot);
 
   Engine::Ref<Tarsk::TextMeshUI> m_TitleText;
   std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_TabButtons;
@@ -115,11 +153,15 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
   Engine::Ref<Engine::SceneObject> m_RatePage;
   Engine::Ref<GachaDetailListItem> m_RowTemplate;
   Engine::Ref<Engine::RectTransform> m_RateContent;
-  Engine::Ref<PickupMemberDialog> m_PickupMemberDialog;
+  Engine::Ref<Engine::SceneObject> m_FixedRatePage;
+  Engine::Ref<GachaDetailListItem> m_FixedRowTemplate;
+  Engine::Ref<Engine::RectTransform> m_FixedRateContent;
+  Engine::Ref<PickupMemberDialog> m_pickupMemberDialog;
 
   std::shared_ptr<Tarsk::IGachaData> m_GachaData;
-  std::vector<Engine::Ref<GachaDetailListItem>> m_rowViews;
-  std::vector<GachaDetailListItemData> m_rows;
+  RatePage m_rate, m_fixedRate;
+  // Per page (description, rates, fixed rates): filled for the shown offer.
+  bool m_pageInit[3] = {false, false, false};
   int m_pageCount = 1;
   int m_selected = -1;
   bool m_IsStepup = false;
@@ -127,5 +169,20 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
  public:
   LUMEVA_COMPONENT_DECLARE(GachaDetailDialog);
 };
+
+}  // namespace Lumeva::Scenes::Gacha
+
+namespace Lumeva {
+
+// The root of the detail dialog's scene.
+class GachaDetailDialogScene final : public Fenlow::FenlowBehaviour, public Tarsk::ISceneType {
+ public:
+  Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::GachaDetailDialogScene; }
+  LUMEVA_COMPONENT_DECLARE(GachaDetailDialogScene);
+};
+
+}  // namespace Lumeva
+
+namespace Lumeva::Scenes::Gacha {
 
 }  // namespace Lumeva::Scenes::Gacha

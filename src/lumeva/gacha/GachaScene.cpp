@@ -147,8 +147,9 @@ void GachaScene::InitUI(bool isForward, Action onComplete) {
   }
   if (m_GachaInfoButton)
     m_GachaInfoButton->SetOnClick([self] {
-      if (self && self->m_GachaDetailDialog && self->m_gachaData)
-        self->m_GachaDetailDialog->Open(self->m_gachaData, Scenes::Gacha::GachaDetailDialog::SelectTabType::Description);
+      if (!self || !self->m_gachaData) return;
+      Scenes::Gacha::GachaDetailDialog::SetPickupMemberSource(self->m_PickupMemberDialog.Get());
+      Scenes::Gacha::GachaDetailDialog::Open(self->m_gachaData, Scenes::Gacha::GachaDetailDialog::SelectTabType::Description);
     });
   auto press = System::Action<PricePtr, std::uint64_t>([self](PricePtr price, std::uint64_t itemId) {
     if (self) self->PressPrice(price, itemId);
@@ -576,8 +577,7 @@ void GachaScene::PreExitScene(bool isForward, Action onComplete) {
 }
 
 void GachaScene::ExitScene(bool isForward, Action onComplete) {
-  if (Tarsk::SceneController::LatestActiveScene(Tarsk::SceneType::GachaDetailDialogScene))
-    Tarsk::SceneController::UnloadScene(Tarsk::SceneType::GachaDetailDialogScene);
+  if (Scenes::Gacha::GachaDetailDialog::Instance()) Tarsk::SceneController::UnloadScene(Tarsk::SceneType::GachaDetailDialogScene);
   if (m_BgUI) m_BgUI->Exit();
   if (m_menuTween) m_menuTween->Exit(isForward, std::move(onComplete));
   else onComplete.Call();
@@ -586,6 +586,6 @@ void GachaScene::ExitScene(bool isForward, Action onComplete) {
 LUMEVA_COMPONENT_DEFINE(GachaScene, "Lumeva.GachaScene", m_menuTween, m_gachaTopBannerScroll, m_TermObjRoot, m_TermText,
                         m_LotteryBonusRoot, m_LotteryBonusText, m_StepupObjRoot, m_StepupNumText, m_PickupInfoButton, m_PickupMemberDialog,
                         m_GachaInfoButton, m_BonusInfoButton, m_GachaConfirmDialog, m_LotteryExchangeItemConfirmDialog, m_InfoUI,
-                        m_StepupInfo, m_BgUI, m_priceUI, m_priceListDialogButton, m_buyBottonDialog, m_GachaDetailDialog, m_bonusDialog);
+                        m_StepupInfo, m_BgUI, m_priceUI, m_priceListDialogButton, m_buyBottonDialog, m_bonusDialog);
 
 }  // namespace Lumeva

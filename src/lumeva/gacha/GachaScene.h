@@ -68,7 +68,7 @@ class GachaScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::Gacha::GachaPriceUI* PriceUI() const { return m_priceUI.Get(); }
   Scenes::Gacha::GachaConfirmDialog* ConfirmDialog() const { return m_GachaConfirmDialog.Get(); }
   Scenes::Gacha::GachaBuyButtonListDialog* PriceListDialog() const { return m_buyBottonDialog.Get(); }
-  Scenes::Gacha::GachaDetailDialog* DetailDialog() const { return m_GachaDetailDialog.Get(); }
+  Scenes::Gacha::GachaDetailDialog* DetailDialog() const { return Scenes::Gacha::GachaDetailDialog::Instance(); }
   Scenes::Gacha::PickupMemberDialog* PickupDialog() const { return m_PickupMemberDialog.Get(); }
   Tarsk::ButtonEvent* PickupButton() const { return m_PickupInfoButton.Get(); }
   Tarsk::ButtonEvent* GachaInfoButton() const { return m_GachaInfoButton.Get(); }
@@ -132,7 +132,6 @@ class GachaScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Scenes::Gacha::GachaPriceUI> m_priceUI;
   Engine::Ref<Tarsk::ButtonEvent> m_priceListDialogButton;
   Engine::Ref<Scenes::Gacha::GachaBuyButtonListDialog> m_buyBottonDialog;
-  Engine::Ref<Scenes::Gacha::GachaDetailDialog> m_GachaDetailDialog;
   Engine::Ref<Scenes::Gacha::GachaBonusDialog> m_bonusDialog;
   Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
 

@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <fstream>
 
+#include "engine/Scenes.h"
 #include "engine/render/Texture.h"
 #include "fenlow/time/GameTime.h"
+#include "lumeva/gacha/GachaDetailDialog.h"
 #include "lumeva/gacha/GachaPlayScene.h"
 #include "lumeva/gacha/GachaResultScene.h"
 #include "lumeva/gacha/testing/GachaTesting.h"
@@ -32,6 +35,7 @@
 #include "tarsk/data/model/OverflowUtils.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/UIController.h"
@@ -83,6 +87,8 @@ class GachaPictureTest : public ::Testing::UiPictureTest {
       ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Cards", "UI/Cards", ".json");  // the pickup's card view
+    // The micro scenes the top loads (the detail dialog's) from their templates.
+    Tarsk::SceneRegistry::RegisterScenes(fs::path(LUMEVA_UI_CONTENT) / "scenes");
     // Screens and shared nodes from the sources, the rest (backgrounds) from the build.
     Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
                                       built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
@@ -239,6 +245,10 @@ TEST_P(GachaPictureTest, TheDetailDialogWithTheRatesOfTheEnsuredSlot) {
   top->GachaInfoButton()->SimulateClick();
   Frames(20);
   auto* detail = top->DetailDialog();
+  ASSERT_NE(detail, nullptr) << "the detail dialog comes from a scene of its own";
+  EXPECT_TRUE(Engine::SceneManager::GetSceneByName("GachaDetailDialogScene").IsValid());
+  EXPECT_FALSE(detail->transform()->IsChildOf(top->transform()));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0) << "the load's lock is released";
   ASSERT_TRUE(detail->IsOpened());
   EXPECT_EQ(detail->PageCount(), 3);  // the offer has an ensured slot
   EXPECT_EQ(detail->SelectedIndex(), 0);
@@ -247,6 +257,29 @@ TEST_P(GachaPictureTest, TheDetailDialogWithTheRatesOfTheEnsuredSlot) {
   EXPECT_EQ(detail->TitleText()->GetText(), Tarsk::TextMstTable::GetText("GachaFixedRateDetail_TabTitle"));
   EXPECT_FALSE(detail->Rows().empty());
   EXPECT_TRUE(Matches(Name("gacha_detail_rates"), Drawn()));
+
+  // Closed and opened again, the loaded dialog is reused; leaving the top unloads its scene and
+  // the next opening loads it anew.
+  detail->OnClickEscapeButton();
+  Frames(20);
+  ASSERT_FALSE(detail->IsOpened());
+  top->GachaInfoButton()->SimulateClick();
+  Frames(20);
+  ASSERT_EQ(top->DetailDialog(), detail);
+  EXPECT_TRUE(detail->IsOpened());
+  EXPECT_EQ(detail->SelectedIndex(), 0) << "the button opens the description";
+  detail->OnClickEscapeButton();
+  Frames(20);
+  int exited = 0;
+  top->ExitScene(true, [&] { ++exited; });
+  Frames(20);
+  EXPECT_EQ(exited, 1);
+  EXPECT_EQ(top->DetailDialog(), nullptr);
+  EXPECT_FALSE(Engine::SceneManager::GetSceneByName("GachaDetailDialogScene").IsValid());
+  top->GachaInfoButton()->SimulateClick();
+  Frames(20);
+  ASSERT_NE(top->DetailDialog(), nullptr);
+  EXPECT_TRUE(top->DetailDialog()->IsOpened());
 }
 
 // The rate page of the normal draws: a title row, rarity rows with and without their rate and
@@ -536,6 +569,100 @@ TEST_P(GachaTopRoadTest, ABonusRowOfAnUnknownCardIsHidden) {
   EXPECT_EQ(top->BonusDialog()->ShownRowCount(), 1);
 }
 
+// The detail's period row follows the offer: hidden for a start-dash offer, the open-ended text
+// without an end time and for an item gacha whose start is not set, else the period from the
+// start and end texts.
+TEST_P(GachaTopRoadTest, TheDetailsPeriodRowFollowsTheOffer) {
+  {
+    std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / "lottery.csv");
+    std::stringstream csv;
+    csv << in.rdbuf();
+    csv << "910001,Dash Gacha,1,1,1,PREMIUM,90,1,1,1,,100,3600,0,0,8,1,1,0,2\n"
+           "910002,Item Gacha,1,1,2,PREMIUM,80,1,1,1,,0,0,0,0,8,1,1,0,98\n"
+           "910003,Dated Item Gacha,1,1,2,PREMIUM,70,1,1,1,,0,0,0,0,8,1,1,0,2\n";
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LotteryMstTable>(csv.str()));
+    std::ifstream labels(fs::path(LUMEVA_CONTENT_MST) / "release_label.csv");
+    std::stringstream rows;
+    rows << labels.rdbuf();
+    rows << "98,closing without a start,1,all,,2099-12-31 23:59:59\n";
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(rows.str()));
+  }
+  enum class Shows { Nothing, Infinity, Period };
+  const struct {
+    std::uint32_t lotteryId;
+    Shows shows;
+  } cases[] = {{1, Shows::Infinity}, {2, Shows::Period}, {910001, Shows::Nothing}, {910002, Shows::Infinity}, {910003, Shows::Period}};
+  for (const auto& c : cases) {
+    const std::shared_ptr<Tarsk::IGachaData> offer = Tarsk::GachaData::Create(Tarsk::LotteryMstTable::Get(c.lotteryId));
+    ASSERT_NE(offer, nullptr) << c.lotteryId;
+    Lumeva::Scenes::Gacha::GachaDetailDialog::Open(offer, Lumeva::Scenes::Gacha::GachaDetailDialog::SelectTabType::Description);
+    Frames(20);
+    auto* detail = Lumeva::Scenes::Gacha::GachaDetailDialog::Instance();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->IsOpened()) << c.lotteryId;
+    EXPECT_EQ(detail->PeriodRow()->activeSelf(), c.shows != Shows::Nothing) << c.lotteryId;
+    const Tarsk::GachaInfoData* info = offer->Info();
+    if (c.shows == Shows::Infinity) {
+      ASSERT_FALSE(Tarsk::TextMstTable::GetText("Common_ExpireDateInfinity").empty());
+      EXPECT_EQ(detail->PeriodText()->GetText(), Tarsk::TextMstTable::GetText("Common_ExpireDateInfinity")) << c.lotteryId;
+    }
+    if (c.shows == Shows::Period) {
+      ASSERT_FALSE(Tarsk::GachaInfoDataExtensions::ToStartTimeText(info).empty());
+      EXPECT_EQ(detail->PeriodText()->GetText(),
+                Tarsk::TextMstTable::GetText("Common_Period", Tarsk::GachaInfoDataExtensions::ToStartTimeText(info),
+                                             Tarsk::GachaInfoDataExtensions::ToEndTimeText(info)))
+          << c.lotteryId;
+    }
+    detail->OnClickEscapeButton();
+    Frames(20);
+  }
+}
+
+// A page is built on its first selection for an offer; selecting it again, or opening the same
+// offer again, keeps what was built, and another offer builds its pages anew. The two rate
+// pages are pages of their own.
+TEST_P(GachaTopRoadTest, TheDetailsPagesAreBuiltOncePerOffer) {
+  using Lumeva::Scenes::Gacha::GachaDetailDialog;
+  std::shared_ptr<Tarsk::IGachaData> premium, other;
+  for (const auto& o : Tarsk::MngGachaData::List()) {
+    if (o->MasterLotteryId() == 1) premium = o;
+    if (o->MasterLotteryId() == 3) other = o;
+  }
+  ASSERT_TRUE(premium && other);
+  ASSERT_TRUE(premium->HasEnsure());
+  GachaDetailDialog::Open(premium, GachaDetailDialog::SelectTabType::Rate);
+  Frames(20);
+  auto* detail = GachaDetailDialog::Instance();
+  ASSERT_NE(detail, nullptr);
+  ASSERT_TRUE(detail->IsOpened());
+  ASSERT_EQ(detail->SelectedIndex(), 1);
+  ASSERT_FALSE(detail->RowViews().empty());
+  auto* first = detail->RowViews()[0].Get();
+  // A mark that only a rebuild would overwrite.
+  first->Title()->SetText("kept");
+  detail->OnSelectedTap(2);
+  Frames(10);
+  ASSERT_FALSE(detail->RowViews().empty());
+  EXPECT_NE(detail->RowViews()[0].Get(), first) << "the ensured slot's rates are a page of their own";
+  detail->OnSelectedTap(0);
+  detail->OnSelectedTap(1);
+  Frames(10);
+  EXPECT_EQ(first->Title()->GetText(), "kept") << "a reselected page is not rebuilt";
+  detail->OnClickEscapeButton();
+  Frames(20);
+  GachaDetailDialog::Open(premium, GachaDetailDialog::SelectTabType::Rate);
+  Frames(20);
+  ASSERT_TRUE(detail->IsOpened());
+  EXPECT_EQ(first->Title()->GetText(), "kept") << "the same offer keeps its pages";
+  detail->OnClickEscapeButton();
+  Frames(20);
+  GachaDetailDialog::Open(other, GachaDetailDialog::SelectTabType::Rate);
+  Frames(20);
+  ASSERT_TRUE(detail->IsOpened());
+  EXPECT_NE(first->Title()->GetText(), "kept") << "another offer builds its pages anew";
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, GachaTopRoadTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
                          ::Testing::UiPictureScreenName);
 
@@ -545,6 +672,7 @@ TEST(GachaRegistration, TheShippedScenesHoldTheGachaScreens) {
   EXPECT_TRUE(Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::GachaScene));
   EXPECT_TRUE(Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::GachaPlayScene));
   EXPECT_TRUE(Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::GachaResultScene));
+  EXPECT_TRUE(Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::GachaDetailDialogScene));
 }
 
 }  // namespace

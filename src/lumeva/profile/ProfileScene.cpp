@@ -1,13 +1,19 @@
 #include "lumeva/profile/ProfileScene.h"
 
+#include <algorithm>
+
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
+#include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngTitleData.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/scene/SceneController.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "lumeva/cards/CardScreenInputs.h"
 #include "lumeva/friend/GuestSetting.h"
+#include "lumeva/profile/NameInputScene.h"
 #include "lumeva/profile/ProfileRules.h"
 #include "tarsk/ui/shell/MainHeader.h"
 
@@ -95,7 +101,7 @@ void PlayerProfileScene::SetMainHeader() {
 
 void PlayerProfileScene::PreExitScene(bool isForward, Action onComplete) {
   Tarsk::MainHeader::ClearBackButtonAction();
-  ProfileSceneDrop(m_CardSelect);
+  if (ProfileCardSelectScene::Instance()) Tarsk::SceneController::UnloadScene(Tarsk::SceneType::ProfileCardSelectScene);
   ProfileSceneDrop(m_TitleList);
   Tarsk::MainHeader::PlayExit(isForward, nullptr);
   onComplete.Call();
@@ -132,27 +138,47 @@ void PlayerProfileScene::CloseTitleListScene() {
 }
 
 void PlayerProfileScene::OpenCardSelect() {
-  auto* select = ProfileSceneMake(m_CardSelect, m_CardSelectTemplate, transform());
-  if (!select) return;
-  select->sceneObject()->SetActive(true);
-  Tarsk::MainHeader::SetTitle("ProfileMemberSelect");
-  select->Initialized(MngUserData::FavoriteMasterCardId(), MngUserData::FavoriteCardEvolve(), [this](std::uint32_t cardId, bool evolved) {
-    if (m_CardSelect) m_CardSelect->sceneObject()->SetActive(false);
-    SetMainHeader();
-    Engine::Ref<PlayerProfileScene> self(this);
-    ProfileEdits::SendFavoriteCard(cardId, evolved, [self](bool accepted) {
-      if (!self || !accepted) return;
-      ProfileSceneDrop(self->m_CardSelect);
-      self->InitPanels();
-    });
-  });
+  // The current favourite: the owned card of the favourite id in the favourite look, else the
+  // first owned card unevolved.
+  std::uint32_t cardId = MngUserData::FavoriteMasterCardId();
+  bool evolved = MngUserData::FavoriteCardEvolve();
+  const auto& owned = Tarsk::MngCardData::CardDataList();
+  const bool held = std::any_of(owned.begin(), owned.end(), [cardId](const auto& card) { return card && card->CardId() == cardId; });
+  if (!held) {
+    cardId = owned.empty() || !*owned.begin() ? 0 : (*owned.begin())->CardId();
+    evolved = false;
+  }
+  Engine::Ref<PlayerProfileScene> self(this);
+  ProfileCardSelectScene::Open(
+      cardId, evolved,
+      [self, cardId, evolved](std::uint32_t chosen, bool chosenEvolved) {
+        ProfileCardSelectScene::Close();
+        if (!self) return;
+        self->SetMainHeader();
+        Tarsk::MainHeader::PlayEnter(true, nullptr);
+        // The same card in the same look sends nothing; the overlay stays loaded until the
+        // profile is left.
+        if (chosen == cardId && chosenEvolved == evolved) return;
+        const std::uint64_t before = cardId;
+        ProfileEdits::SendFavoriteCard(chosen, chosenEvolved, [self, before](bool accepted) {
+          Tarsk::SceneController::UnloadScene(Tarsk::SceneType::ProfileCardSelectScene);
+          if (!self || !accepted) return;
+          Tarsk::MngSaveData::CardSaveData().BeforeRecommendId(before);
+          Tarsk::MngSaveData::CardSaveData().Save();
+          self->InitPanels();
+        });
+      },
+      Action([self] {
+        Tarsk::SceneController::UnloadScene(Tarsk::SceneType::ProfileCardSelectScene);
+        if (!self) return;
+        self->SetMainHeader();
+        Tarsk::MainHeader::PlayEnter(true, nullptr);
+      }));
 }
 
 void PlayerProfileScene::OpenNameInput() {
-  auto* dialog = ProfileSceneMake(m_NameInput, m_NameInputTemplate, transform());
-  if (!dialog) return;
   Engine::Ref<PlayerProfileScene> self(this);
-  dialog->Open(
+  NameInputScene::Open(
       false,
       [self](const std::string& name, System::Action<> onSuccess, System::Action<> onCancel) {
         const std::string comment = self && self->m_Controller && self->m_Controller->UserInfo() ? self->m_Controller->UserInfo()->CurrentComment() : MngUserData::Comment();
@@ -201,8 +227,7 @@ void PlayerProfileScene::OpenTitleDetail(std::uint32_t titleId) {
   TitleDetailDialog::OpenScene(title);
 }
 
-LUMEVA_COMPONENT_DEFINE(PlayerProfileScene, "Lumeva.PlayerProfileScene", m_ContentTemplate, m_TitleListTemplate, m_CardSelectTemplate,
-                        m_NameInputTemplate, m_BirthdayTemplate, m_OpenSettingTemplate, m_HighScoreRateTemplate, m_TitleDetailTemplate);
+LUMEVA_COMPONENT_DEFINE(PlayerProfileScene, "Lumeva.PlayerProfileScene", m_ContentTemplate, m_TitleListTemplate, m_BirthdayTemplate, m_OpenSettingTemplate, m_HighScoreRateTemplate, m_TitleDetailTemplate);
 LUMEVA_DERIVED_COMPONENT_DEFINE(FriendProfileScene, PlayerProfileScene, "Lumeva.FriendProfileScene");
 
 }  // namespace Lumeva

@@ -1,15 +1,16 @@
 #pragma once
 // The player profile on the scene stack (scene type 75; another player's profile registers
 // as 38). The own profile opens what its buttons lead to over itself: the name input, the
-// birthday setting, the open settings, the title list and the favourite-card selection, and
-// saves an edited comment when it is left.
+// birthday setting, the open settings, the title list and the favourite-card selection (the
+// name input and the card selection in micro scenes of their own), and saves an edited comment
+// when it is left.
 
 #include <any>
 #include <memory>
 
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/SceneTemplate.h"
-#include "lumeva/book/ProfileCardSelectView.h"
+#include "lumeva/book/ProfileCardSelectScene.h"
 #include "lumeva/profile/HighScoreRateDialog.h"
 #include "lumeva/profile/ProfileDialogs.h"
 #include "lumeva/profile/TitleDetailDialog.h"
@@ -48,8 +49,6 @@ class PlayerProfileScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
   Scenes::PlayerProfile::PlayerProfileUIController* Controller() const { return m_Controller.Get(); }
   Scenes::TitleList::TitleListController* TitleList() const { return m_TitleList.Get(); }
-  ProfileCardSelect::ProfileCardSelectController* CardSelect() const { return m_CardSelect.Get(); }
-  NameInputDialog* NameInput() const { return m_NameInput.Get(); }
   Scenes::PlayerProfile::BirthdaySettingDialog* Birthday() const { return m_Birthday.Get(); }
   Scenes::PlayerProfile::PlayerProfileTotalHighScoreRateDialog* HighScoreRate() const { return m_HighScoreRate.Get(); }
 
@@ -59,12 +58,10 @@ class PlayerProfileScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
  private:
   void InitPanels();
   static inline Engine::Ref<PlayerProfileScene> ms_Instance;
-  Engine::Ref<Engine::SceneTemplate> m_ContentTemplate, m_TitleListTemplate, m_CardSelectTemplate, m_NameInputTemplate, m_BirthdayTemplate,
+  Engine::Ref<Engine::SceneTemplate> m_ContentTemplate, m_TitleListTemplate, m_BirthdayTemplate,
       m_OpenSettingTemplate, m_HighScoreRateTemplate, m_TitleDetailTemplate;
   Engine::Ref<Scenes::PlayerProfile::PlayerProfileUIController> m_Controller;
   Engine::Ref<Scenes::TitleList::TitleListController> m_TitleList;
-  Engine::Ref<ProfileCardSelect::ProfileCardSelectController> m_CardSelect;
-  Engine::Ref<NameInputDialog> m_NameInput;
   Engine::Ref<Scenes::PlayerProfile::BirthdaySettingDialog> m_Birthday;
   Engine::Ref<Scenes::PlayerProfile::PlayerProfileOpenSettingDialog> m_OpenSetting;
   Engine::Ref<Scenes::PlayerProfile::PlayerProfileTotalHighScoreRateDialog> m_HighScoreRate;

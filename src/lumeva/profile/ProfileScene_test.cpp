@@ -1,10 +1,14 @@
-// The own profile on the scene stack against the game of the API test peer: a new favourite
-// card chosen in the card selection and a rename through the name input reach the server and
-// show on the profile; leaving with the comment untouched sends no comment. The top bar opens
+// The own profile on the scene stack against the game of the API test peer: its buttons open the
+// card selection and the name input in scenes of their own; a new favourite card and a rename
+// reach the server and show on the profile. The top bar opens
 // the own high-score rate and the title plate the shown title's detail.
 #include "lumeva/profile/ProfileScene.h"
 
 #include <gtest/gtest.h>
+
+#include "engine/Scenes.h"
+#include "lumeva/profile/NameInputScene.h"
+#include "tarsk/data/save/MngSaveData.h"
 
 #include "lumeva/cards/testing/CardScreenContent.h"
 #include "lumeva/friend/GuestSetting.h"
@@ -30,7 +34,7 @@ class ProfileSceneTest : public Lumeva::ProfileTesting::ProfilePeerTest {
     [[maybe_unused]] volatile auto keep = &Engine::HorizontalLayoutGroup::setSpacing;
     Engine::Screen::SetResolution(1920, 1080);
     Lumeva::CardTesting::UseCardScreenContent({LUMEVA_NODES_ART});
-    for (const char* folder : {"UI/Profile", "UI/Book", "UI/Periphery"})
+    for (const char* folder : {"UI/Profile", "UI/Book", "UI/Periphery", "UI/Home", "UI/Shell/Art"})
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     Tarsk::MngCardData::Init();
     ASSERT_TRUE(PeerUser().has_value());
@@ -40,43 +44,126 @@ class ProfileSceneTest : public Lumeva::ProfileTesting::ProfilePeerTest {
     Tarsk::SpriteLoader::SetSource(nullptr);
     ManagerTest::TearDown();
   }
-  bool Idle() { return RunUntil([] { return !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0; }); }
+  static bool Idle() { return !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0; }
+  bool WaitIdle() { return RunUntil([] { return Idle(); }); }
+  Lumeva::PlayerProfileScene* OpenOwnProfile() {
+    SceneController::CleanPushSceneSingle(SceneType::PlayerProfileScene, Lumeva::PlayerProfileScene::CreateInput(false));
+    if (!RunUntil([] { return SceneController::TopSceneType() == SceneType::PlayerProfileScene && Lumeva::PlayerProfileScene::Instance(); }) ||
+        !WaitIdle())
+      return nullptr;
+    return Lumeva::PlayerProfileScene::Instance();
+  }
+  // A tap on a button of the profile's content.
+  static void Tap(Lumeva::PlayerProfileScene* scene, const char* path) {
+    auto* found = scene->Controller()->transform()->Find(path);
+    ASSERT_NE(found, nullptr) << path;
+    auto* button = found->GetComponent<Tarsk::ButtonEvent>();
+    ASSERT_NE(button, nullptr) << path;
+    button->SimulateClick();
+  }
 };
 
-TEST_F(ProfileSceneTest, AFavouriteCardAndANewNameReachTheServerAndTheProfile) {
-  SceneController::CleanPushSceneSingle(SceneType::PlayerProfileScene, Lumeva::PlayerProfileScene::CreateInput(false));
-  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::PlayerProfileScene && Lumeva::PlayerProfileScene::Instance(); }));
-  ASSERT_TRUE(Idle());
-  auto* scene = Lumeva::PlayerProfileScene::Instance();
-  ASSERT_NE(scene->Controller(), nullptr);
+TEST_F(ProfileSceneTest, TheCardButtonOpensTheSelectionSceneWhoseNewChoiceReachesTheServer) {
+  auto* scene = OpenOwnProfile();
+  ASSERT_NE(scene, nullptr);
+  const std::uint32_t before = MngUserData::FavoriteMasterCardId();
+  Tap(scene, "UserInfo/CardChange");
+  ASSERT_TRUE(RunUntil([] { return Lumeva::ProfileCardSelectScene::Instance() && Idle(); })) << "the card selection loads as a scene of its own";
+  EXPECT_TRUE(Engine::SceneManager::GetSceneByName("ProfileCardSelectScene").IsValid());
+  auto* select = Lumeva::ProfileCardSelectScene::Instance()->Controller();
+  ASSERT_NE(select, nullptr) << "the scene makes the selection from its template";
+  ASSERT_TRUE(select->sceneObject()->activeInHierarchy());
+  ASSERT_GT(select->Shown().size(), 2u);
+  ASSERT_EQ(select->Items().size(), select->Shown().size());
+  EXPECT_EQ(select->SelectedItemCount(), 1);
 
-  scene->OpenCardSelect();
-  ASSERT_NE(scene->CardSelect(), nullptr);
-  const auto& shown = scene->CardSelect()->Shown();
-  ASSERT_GT(shown.size(), 2u);
-  const std::uint32_t chosen = shown[2]->CardId();
-  ASSERT_NE(chosen, MngUserData::FavoriteMasterCardId());
-  scene->CardSelect()->Choose(2);
-  ASSERT_TRUE(RunUntil([&] { return MngUserData::FavoriteMasterCardId() == chosen; }));
-  ASSERT_TRUE(Idle());
+  // The filter button opens the character search window; its choice narrows the grid and marks
+  // the button until the search is emptied again.
+  EXPECT_FALSE(select->FilterMarked());
+  select->FilterButton()->SimulateClick();
+  auto* search = select->SearchDialog();
+  ASSERT_NE(search, nullptr);
+  ASSERT_TRUE(RunUntil([search] { return search->IsOpened() && !search->IsBusy() && Idle(); }));
+  search->UndoButton()->SimulateClick();
+  ASSERT_TRUE(search->TempSearchList().empty());
+  search->AllButton()->SimulateClick();
+  ASSERT_FALSE(search->TempSearchList().empty());
+  search->DecideButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([search] { return search->IsClosed() && !search->IsBusy() && Idle(); }));
+  EXPECT_TRUE(select->FilterMarked());
+  const std::size_t all = select->Shown().size();
+  select->FilterButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([search] { return search->IsOpened() && !search->IsBusy() && Idle(); }));
+  search->UndoButton()->SimulateClick();
+  search->DecideButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([search] { return search->IsClosed() && !search->IsBusy() && Idle(); }));
+  EXPECT_FALSE(select->FilterMarked()) << "an empty search is every card";
+  EXPECT_EQ(select->Shown().size(), all);
+
+  // The current card in its look again: nothing is sent, the overlay is hidden and stays loaded.
+  std::size_t current = 0;
+  while (current < select->Items().size() && !select->Items()[current]->IsSelected()) ++current;
+  ASSERT_LT(current, select->Items().size());
+  const std::size_t other = current == 2 ? 1 : 2;
+  const std::uint32_t chosen = select->Shown()[other]->CardId();
+  // Without an owned favourite the first owned card stands for it.
+  const std::uint32_t shown = select->Shown()[current]->CardId();
+  ASSERT_NE(chosen, shown);
+  select->Items()[current]->Button()->SimulateClick();
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(PeerUser()->favorite_master_card_id, before);
+  ASSERT_NE(Lumeva::ProfileCardSelectScene::Instance(), nullptr);
+  EXPECT_FALSE(select->sceneObject()->activeInHierarchy());
+
+  // Opened again, the loaded scene is reused; another card reaches the server and the overlay
+  // is unloaded.
+  Tap(scene, "UserInfo/CardChange");
+  ASSERT_TRUE(WaitIdle());
+  ASSERT_EQ(Lumeva::ProfileCardSelectScene::Instance()->Controller(), select);
+  EXPECT_TRUE(select->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(select->Items().size(), select->Shown().size());
+  select->Items()[other]->Button()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return MngUserData::FavoriteMasterCardId() == chosen && !Lumeva::ProfileCardSelectScene::Instance(); }));
+  ASSERT_TRUE(WaitIdle());
   EXPECT_EQ(PeerUser()->favorite_master_card_id, chosen);
+  EXPECT_EQ(Tarsk::MngSaveData::CardSaveData().BeforeRecommendId(), shown) << "the previous favourite is kept";
+  EXPECT_FALSE(Engine::SceneManager::GetSceneByName("ProfileCardSelectScene").IsValid());
+}
 
-  scene->OpenNameInput();
-  auto* dialog = scene->NameInput();
-  ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsOpened() && !dialog->IsBusy(); }));
+TEST_F(ProfileSceneTest, TheNameButtonOpensTheNameInputSceneWhoseOkRenamesAndWhoseEscapeSendsNothing) {
+  auto* scene = OpenOwnProfile();
+  ASSERT_NE(scene, nullptr);
+  const auto dialogOpen = [] {
+    auto* input = Lumeva::NameInputScene::Instance();
+    return input && input->Dialog() && input->Dialog()->IsOpened() && !input->Dialog()->IsBusy() && Idle();
+  };
+  Tap(scene, "UserInfo/NameEdit");
+  ASSERT_TRUE(RunUntil(dialogOpen)) << "the name input loads as a scene of its own";
+  EXPECT_TRUE(Engine::SceneManager::GetSceneByName("NameInputScene").IsValid());
+  auto* dialog = Lumeva::NameInputScene::Instance()->Dialog();
+  EXPECT_EQ(dialog->FieldValue(), MngUserData::UserName());
+  const std::string name = PeerUser()->name;
+  dialog->SetFieldValue("Somebody Else");
+  dialog->transform()->Find("Panel/Cancel")->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return !Lumeva::NameInputScene::Instance() && Idle(); })) << "escape closes and unloads";
+  EXPECT_EQ(PeerUser()->name, name);
+
+  Tap(scene, "UserInfo/NameEdit");
+  ASSERT_TRUE(RunUntil(dialogOpen));
+  dialog = Lumeva::NameInputScene::Instance()->Dialog();
+  EXPECT_EQ(dialog->FieldValue(), MngUserData::UserName()) << "every opening starts from the current name";
   dialog->SetFieldValue("  Mio Hoshino ");
-  dialog->CloseEvent();
-  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsClosed() && !dialog->IsBusy(); }));
+  dialog->transform()->Find("Panel/Ok")->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return !Lumeva::NameInputScene::Instance() && Idle(); }));
+  EXPECT_FALSE(Engine::SceneManager::GetSceneByName("NameInputScene").IsValid());
   EXPECT_EQ(PeerUser()->name, "Mio Hoshino");
   EXPECT_EQ(scene->Controller()->UserInfo()->NameText()->GetText(), "Mio Hoshino");
-  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 TEST_F(ProfileSceneTest, TheTopBarOpensTheOwnRateAndTheTitlePlateTheTitleDetail) {
   SceneController::CleanPushSceneSingle(SceneType::PlayerProfileScene, Lumeva::PlayerProfileScene::CreateInput(false));
   ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::PlayerProfileScene && Lumeva::PlayerProfileScene::Instance(); }));
-  ASSERT_TRUE(Idle());
+  ASSERT_TRUE(WaitIdle());
   auto* scene = Lumeva::PlayerProfileScene::Instance();
   scene->OpenHighScoreRate();
   auto* rate = scene->HighScoreRate();
@@ -113,7 +200,7 @@ TEST_F(ProfileSceneTest, TheGuestPageOpensTheOwnGuestSettingsAndACardItsDetail) 
   MngUserData::UserData(Tarsk::UserData(user));
   SceneController::CleanPushSceneSingle(SceneType::PlayerProfileScene, Lumeva::PlayerProfileScene::CreateInput(false));
   ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::PlayerProfileScene && Lumeva::PlayerProfileScene::Instance(); }));
-  ASSERT_TRUE(Idle());
+  ASSERT_TRUE(WaitIdle());
   auto* scene = Lumeva::PlayerProfileScene::Instance();
   auto* guests = scene->Controller()->Guests();
   ASSERT_NE(guests, nullptr);

@@ -45,15 +45,22 @@ inline constexpr std::uint64_t kMika = 900001, kHaruto = 900002, kSakura = 90000
 inline constexpr std::uint64_t kYui = 900005, kKenta = 900006, kAoi = 900007, kDaichi = 900008;
 inline constexpr std::uint64_t kNanami = 900009, kSho = 900010, kEmi = 900011, kTakumi = 900012;
 
-// Portraits: "r_card_<id>" draws portrait_<character slot>.png of UI/Friend.
+// Portraits: "r_card_<id>" draws portrait_<character slot>.png of UI/Friend; title images are
+// the built ones (none for a missing file).
 class PortraitSource final : public Tarsk::ISpriteSource {
  public:
   void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
     int slot = 1;
     if (const auto at = assetPath.find("card_10"); at != std::string::npos) slot = (std::stoi(assetPath.substr(at + 5, 4)) - 1001) % 10 + 1;
-    std::ifstream in(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Friend" / ("portrait_" + std::to_string(slot) + ".png"), std::ios::binary);
+    std::filesystem::path file = std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Friend" / ("portrait_" + std::to_string(slot) + ".png");
+    if (assetPath.find("TitleImage/") != std::string::npos) {
+      file = std::filesystem::path(LUMEVA_UI_BUILT) / assetPath;
+      if (file.extension() != ".png") file += ".png";
+    }
+    std::ifstream in(file, std::ios::binary);
     const std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(in)), {});
-    Engine::Texture2D* texture = Engine::Texture2D::FromPng(png, "portrait");
+    // Named after its file, so a test can tell which picture a sprite shows.
+    Engine::Texture2D* texture = Engine::Texture2D::FromPng(png, file.stem().string());
     onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())})
                           : nullptr);
   }
