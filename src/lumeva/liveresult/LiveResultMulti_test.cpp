@@ -16,8 +16,11 @@
 #include "lumeva/multi/screens/testing/FakeRoom.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/model/EventData.h"
+#include "tarsk/mst/events/EventTables.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/masterdata/SampleTablesTesting.h"
+#include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
@@ -71,14 +74,21 @@ class LiveResultMultiTest : public Tarsk::ManagerTesting::ManagerTest {
     Lumeva::Multi::MultiRoomAccess::Install(nullptr);
     ManagerTest::TearDown();
   }
-  LiveResultUIController* Open() {
+  LiveResultUIController* Open(std::uint32_t eventId = 0) {
     LiveResults r;
+    if (eventId != 0) r.eventData = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(eventId));
     r.live = Tarsk::MngLiveData::GetLiveData(11);
     r.liveType = Tarsk::LIVE_TYPE::COOP;
     r.liveTypeValue = 2;
     r.level = Tarsk::LIVE_LEVEL::NORMAL;
     r.result.Score.score = 41000;
-    r.result.Score.multi_total_score = 41000;
+    r.result.Score.multi_total_score = 167000;
+    r.result.HighScoreBeforeLive = 30000;
+    // The screen of an earlier case goes first (its end clears the hand-over slot).
+    if (LiveResultScene::Instance()) {
+      SceneController::CleanPushSceneSingle(SceneType::EmptyScene);
+      if (!RunUntil([] { return !LiveResultScene::Instance() && !SceneController::IsSwitching(); })) ADD_FAILURE() << "the last result stays";
+    }
     LiveResults::ResultData() = std::move(r);
     SceneController::CleanPushSceneSingle(SceneType::LiveResultScene);
     if (!RunUntil([] { return LiveResultScene::Instance() && !SceneController::IsSwitching(); })) {
@@ -143,6 +153,29 @@ TEST_F(LiveResultMultiTest, TheMastersTimerPublishesTheRoomTimeAndTheLastStepOpe
   ASSERT_TRUE(RunUntil([] { return !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0; }));
   // The play-again panel lists the other members.
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(playAgain()->Status(i)->isEmpty) << i;
+}
+
+// Played together in a multi-ranking event the result shows the room's total and the local
+// player's card bonus badge; outside such an event the own score and no badge. Either way the
+// team balloon and never the record badge.
+TEST_F(LiveResultMultiTest, AMultiRankingRoomShowsTheRoomTotalAndTheCardBonus) {
+  for (const std::uint32_t eventId : {5u, 0u}) {
+    SCOPED_TRACE(eventId);
+    room->local.cardBonus = 2500;
+    auto* c = Open(eventId);
+    ASSERT_NE(c, nullptr);
+    c->SkipButton()->SimulateClick();
+    ASSERT_EQ(c->State(), UIState::PlayResult);
+    auto* view = c->View();
+    EXPECT_EQ(view->EvBonusRoot()->activeSelf(), eventId != 0);
+    if (eventId != 0) EXPECT_EQ(view->EvBonusText()->GetText(), Tarsk::TextMstTable::GetText("EventBonus_Point_Value", 25));
+    c->SkipButton()->SimulateClick();  // the score count
+    EXPECT_EQ(view->ScoreText()->GetText(), eventId != 0 ? "167000" : "41000");
+    EXPECT_EQ(view->HighScoreText()->GetText(), eventId != 0 ? "167000" : "41000");
+    EXPECT_TRUE(view->MultiHighScoreBalloon()->activeSelf());
+    EXPECT_FALSE(view->NewRecord()->activeSelf());
+    LiveResults::ResultData().reset();
+  }
 }
 
 }  // namespace
