@@ -149,10 +149,44 @@ TEST_F(LiveResultMultiTest, TheMastersTimerPublishesTheRoomTimeAndTheLastStepOpe
   }
   ASSERT_TRUE(RunUntil([&] { return playAgain() != nullptr; }));
   EXPECT_EQ(Lumeva::LiveRestartSelectScene::Instance()->CurrentMode(), Lumeva::LiveRestartSelectScene::Mode::Multi);
-  EXPECT_TRUE(c->RoomTimer()->IsPaused());
+  EXPECT_TRUE(c->RoomTimer()->Pause);
   ASSERT_TRUE(RunUntil([] { return !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0; }));
   // The play-again panel lists the other members.
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(playAgain()->Status(i)->isEmpty) << i;
+}
+
+// A member follows the room's time that the master publishes instead of counting on its own:
+// at each half-second tick the panel shows the room's time and the count moves to it; a time
+// above the start is passed over; the room's 0 takes the member out of the room, once.
+TEST_F(LiveResultMultiTest, AMemberFollowsTheRoomTimeAndLeavesAtTheRooms0) {
+  room->local.isMaster = false;
+  room->bots[0].isMaster = true;
+  room->room.roomTime = 30;
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* timer = c->RoomTimer();
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->TimeInitialized(), 30);
+  auto* count = c->View()->MultiResult()->CountText();
+  EXPECT_EQ(count->GetText(), "30");
+  // The master's count runs ahead of the member's own.
+  room->room.roomTime = 20;
+  ASSERT_TRUE(RunUntil([&] { return timer->ExecuteCount() > 0; }));
+  EXPECT_EQ(count->GetText(), "20");
+  EXPECT_EQ(timer->TimeRemaining(), 20);
+  // A time above the start is shown but not followed.
+  room->room.roomTime = 45;
+  const int ticks = timer->ExecuteCount();
+  ASSERT_TRUE(RunUntil([&] { return timer->ExecuteCount() > ticks; }));
+  EXPECT_EQ(count->GetText(), "45");
+  EXPECT_LE(timer->TimeRemaining(), 20);
+  EXPECT_TRUE(room->inRoom);
+  room->room.roomTime = 0;
+  ASSERT_TRUE(RunUntil([&] { return !room->inRoom; }));
+  EXPECT_EQ(count->GetText(), "0");
+  EXPECT_EQ(room->disconnects, std::vector<DisconnectType>{DisconnectType::Self});
+  Tick(120);
+  EXPECT_EQ(room->disconnects.size(), 1u);
 }
 
 // Played together in a multi-ranking event the result shows the room's total and the local
