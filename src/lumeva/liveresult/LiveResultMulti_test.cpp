@@ -149,7 +149,7 @@ TEST_F(LiveResultMultiTest, TheMastersTimerPublishesTheRoomTimeAndTheLastStepOpe
   }
   ASSERT_TRUE(RunUntil([&] { return playAgain() != nullptr; }));
   EXPECT_EQ(Lumeva::LiveRestartSelectScene::Instance()->CurrentMode(), Lumeva::LiveRestartSelectScene::Mode::Multi);
-  EXPECT_TRUE(c->RoomTimer()->Pause);
+  EXPECT_TRUE(c->RoomTimer()->IsPaused());
   ASSERT_TRUE(RunUntil([] { return !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0; }));
   // The play-again panel lists the other members.
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(playAgain()->Status(i)->isEmpty) << i;

@@ -40,6 +40,11 @@
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
+#include "engine/audio/AudioEngine.h"
+#include "tarsk/mst/story/SoundCueTables.h"
+#include "tarsk/mst/story/SoundKeyTables.h"
+#include "tarsk/sound/SoundLoader.h"
+#include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 #include "engine/render/Texture.h"
 
@@ -439,6 +444,46 @@ TEST_F(LiveResultSceneTest, TheJacketAndTheLeadersIllustration) {
       EXPECT_NE(std::find(asked.begin(), asked.end(), "BundleObjects/Character/Memoria/" + picture), asked.end());
   }
   Tarsk::HeldAmounts::Set(nullptr);
+}
+
+// The sounds of the score count over the sample sound banks: the drumroll loops while the score
+// counts and stops with it; the score rank sounds after it, its own for an S.
+class LiveResultSoundTest : public LiveResultSceneTest {
+ protected:
+  void SetUp() override {
+    LiveResultSceneTest::SetUp();
+    Engine::Audio::AudioEngine::Initialize({48000, true, 0});
+    Tarsk::SampleTesting::Load<Tarsk::SeMstTable, Tarsk::SoundKeyMstTable>();
+    Tarsk::SoundManager::SetSoundLocater(std::make_shared<Tarsk::Sound::SoundLocater>(fs::path(LUMEVA_CONTENT_DIR) / "sound/banks"));
+    sound = Engine::SceneObject::Create("SoundManager");
+    Engine::Object::DontDestroyOnLoad(sound);
+    sound->AddComponent<Tarsk::SoundManager>();
+    Tick(1);
+    Tarsk::SoundManager::AddLocalMstData();
+  }
+  void TearDown() override {
+    if (sound) Engine::Object::DestroyImmediate(sound);
+    Engine::Audio::AudioEngine::Finalize();
+    LiveResultSceneTest::TearDown();
+  }
+  Engine::SceneObject* sound = nullptr;
+};
+
+TEST_F(LiveResultSoundTest, TheDrumrollRunsWithTheScoreCountAndTheRankSoundsAfterIt) {
+  for (const auto& [score, rankSound] : {std::pair<std::int32_t, const char*>{79999, "LiveResultScene_Se_ScoreRank"},
+                                         {80000, "LiveResultScene_Se_ScoreRank02"}}) {
+    SCOPED_TRACE(score);
+    LiveResults result = Played();
+    result.result.Score.score = score;
+    LiveResultUIController* c = Open(result);
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Tarsk::SoundManager::IsPlayingSe("LiveResultScene_Se_Drumroll"); }));
+    EXPECT_FALSE(Tarsk::SoundManager::IsPlayingSe(rankSound));
+    Tap(c);
+    ASSERT_TRUE(RunUntil([&] { return Tarsk::SoundManager::IsPlayingSe(rankSound); }));
+    ASSERT_TRUE(RunUntil([] { return !Tarsk::SoundManager::IsPlayingSe("LiveResultScene_Se_Drumroll"); }));
+    Tarsk::SoundManager::StopAllSe();
+  }
 }
 
 // A star live of a star event: the target block, a tap, the star bonuses counted onto the

@@ -62,7 +62,7 @@ std::int32_t LiveResultUIController::GetInitializedRoomTime() const {
 
 void LiveResultUIController::SetupTimer(std::int32_t time) {
   Engine::Ref<LiveResultUIController> self(this);
-  m_RoomTimer = std::make_unique<CountDownTimer>(time, kRoomTimerInterval);
+  m_RoomTimer = std::make_unique<ResultRoomTimer>(time, kRoomTimerInterval);
   m_RoomTimer->OnIntervalAction = [self](std::int32_t remain) {
     if (!self || !self->m_RoomTimer) return;
     auto* room = Multi::MultiRoomAccess::Current();

@@ -26,6 +26,13 @@
 
 namespace Lumeva {
 
+// The result's room timer: a count-down with its pause state readable.
+class ResultRoomTimer : public CountDownTimer {
+ public:
+  using CountDownTimer::CountDownTimer;
+  bool IsPaused() const { return Pause; }
+};
+
 class LiveResultUIController : public Fenlow::FenlowBehaviour {
  public:
   enum class UIState : std::int32_t {
@@ -60,7 +67,7 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
   void SetupTimer(std::int32_t time);
   void ShowCount(std::int32_t remainTime);
   void OnCountStop();
-  CountDownTimer* RoomTimer() const { return m_RoomTimer.get(); }
+  ResultRoomTimer* RoomTimer() const { return m_RoomTimer.get(); }
 
   UIState State() const { return m_State; }
   LiveResultView* View() const { return m_View.Get(); }
@@ -96,7 +103,7 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
   // The bond and rank-up dialogs of the rank-up step are open.
   bool m_DialogsOpen = false;
   std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
-  std::unique_ptr<CountDownTimer> m_RoomTimer;
+  std::unique_ptr<ResultRoomTimer> m_RoomTimer;
 
  public:
   LUMEVA_COMPONENT_DECLARE(LiveResultUIController);

@@ -356,6 +356,7 @@ void LiveResultView::OpenStarClearDialog(std::function<void()> done) {
   }
   Engine::SceneObject* parent = controller && controller->MainCanvas() ? controller->MainCanvas()->sceneObject() : sceneObject();
   auto* o = t ? t->Instantiate(parent->transform()) : nullptr;
+  m_StarClearDialogRoot = o;
   m_StarClearDialog = o ? o->GetComponentInChildren<StarEventScoreClearDialog>(true) : nullptr;
   if (!m_StarClearDialog) {
     // Without the production the result goes on.
@@ -526,6 +527,8 @@ void LiveResultView::Update() {
 }
 
 void LiveResultView::OnDestroy() {
+  // The production lies on the dialog canvas: it goes with the screen.
+  if (m_StarClearDialogRoot) Engine::Object::Destroy(m_StarClearDialogRoot.Get());
   if (m_DrumrollPlaying) Tarsk::SoundManager::StopSe(std::string(kSeDrumroll));
   m_DrumrollPlaying = false;
   ++*m_WaitGeneration;

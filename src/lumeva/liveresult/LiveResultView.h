@@ -211,6 +211,7 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneObject> m_TapObject;
   Engine::Ref<MultiEventLiveResult> m_MultiResult;
   Engine::Ref<StarEventScoreClearDialog> m_StarClearDialog;
+  Engine::Ref<Engine::SceneObject> m_StarClearDialogRoot;
 
   LiveResults m_Result;
   std::int32_t m_Score = 0;
