@@ -19,8 +19,11 @@
 #include "lumeva/multi/screens/testing/FakeRoom.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/model/EventData.h"
+#include "tarsk/mst/events/EventTables.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/masterdata/SampleTablesTesting.h"
+#include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
@@ -74,8 +77,10 @@ class LiveResultMultiTest : public Tarsk::ManagerTesting::ManagerTest {
     Lumeva::Multi::MultiRoomAccess::Install(nullptr);
     ManagerTest::TearDown();
   }
-  LiveResultUIController* Open(std::optional<Tarsk::UserData> before = std::nullopt, std::optional<Tarsk::UserData> after = std::nullopt) {
+  LiveResultUIController* Open(std::uint32_t eventId = 0, std::optional<Tarsk::UserData> before = std::nullopt,
+                               std::optional<Tarsk::UserData> after = std::nullopt) {
     LiveResults r;
+    if (eventId != 0) r.eventData = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(eventId));
     r.beforeUserData = std::move(before);
     r.afterUserData = std::move(after);
     r.live = Tarsk::MngLiveData::GetLiveData(11);
@@ -83,7 +88,13 @@ class LiveResultMultiTest : public Tarsk::ManagerTesting::ManagerTest {
     r.liveTypeValue = 2;
     r.level = Tarsk::LIVE_LEVEL::NORMAL;
     r.result.Score.score = 41000;
-    r.result.Score.multi_total_score = 41000;
+    r.result.Score.multi_total_score = 167000;
+    r.result.HighScoreBeforeLive = 30000;
+    // The screen of an earlier case goes first (its end clears the hand-over slot).
+    if (LiveResultScene::Instance()) {
+      SceneController::CleanPushSceneSingle(SceneType::EmptyScene);
+      if (!RunUntil([] { return !LiveResultScene::Instance() && !SceneController::IsSwitching(); })) ADD_FAILURE() << "the last result stays";
+    }
     LiveResults::ResultData() = std::move(r);
     SceneController::CleanPushSceneSingle(SceneType::LiveResultScene);
     if (!RunUntil([] { return LiveResultScene::Instance() && !SceneController::IsSwitching(); })) {
@@ -162,7 +173,7 @@ class LiveResultMultiRankTest : public LiveResultMultiTest {
   // Every step to the end, closing the rank-up dialog as the player does; the ranks published
   // while it was open are noted.
   void RunToTheEnd(const Tarsk::UserData& before, const Tarsk::UserData& after) {
-    auto* c = Open(before, after);
+    auto* c = Open(0, before, after);
     ASSERT_NE(c, nullptr);
     for (int i = 0; i < 40 && c->State() != UIState::NexScene; ++i) {
       c->ChangeState();
@@ -194,6 +205,63 @@ TEST_F(LiveResultMultiRankTest, AnUnchangedRankIsNotPublishedAgain) {
   RunToTheEnd(User(150), User(150));
   EXPECT_EQ(dialogs, 0);
   EXPECT_TRUE(room->publishedRanks.empty());
+}
+
+// A member follows the room's time that the master publishes instead of counting on its own:
+// at each half-second tick the panel shows the room's time and the count moves to it; a time
+// above the start is passed over; the room's 0 takes the member out of the room, once.
+TEST_F(LiveResultMultiTest, AMemberFollowsTheRoomTimeAndLeavesAtTheRooms0) {
+  room->local.isMaster = false;
+  room->bots[0].isMaster = true;
+  room->room.roomTime = 30;
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* timer = c->RoomTimer();
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->TimeInitialized(), 30);
+  auto* count = c->View()->MultiResult()->CountText();
+  EXPECT_EQ(count->GetText(), "30");
+  // The master's count runs ahead of the member's own.
+  room->room.roomTime = 20;
+  ASSERT_TRUE(RunUntil([&] { return timer->ExecuteCount() > 0; }));
+  EXPECT_EQ(count->GetText(), "20");
+  EXPECT_EQ(timer->TimeRemaining(), 20);
+  // A time above the start is shown but not followed.
+  room->room.roomTime = 45;
+  const int ticks = timer->ExecuteCount();
+  ASSERT_TRUE(RunUntil([&] { return timer->ExecuteCount() > ticks; }));
+  EXPECT_EQ(count->GetText(), "45");
+  EXPECT_LE(timer->TimeRemaining(), 20);
+  EXPECT_TRUE(room->inRoom);
+  room->room.roomTime = 0;
+  ASSERT_TRUE(RunUntil([&] { return !room->inRoom; }));
+  EXPECT_EQ(count->GetText(), "0");
+  EXPECT_EQ(room->disconnects, std::vector<DisconnectType>{DisconnectType::Self});
+  Tick(120);
+  EXPECT_EQ(room->disconnects.size(), 1u);
+}
+
+// Played together in a multi-ranking event the result shows the room's total and the local
+// player's card bonus badge; outside such an event the own score and no badge. Either way the
+// team balloon and never the record badge.
+TEST_F(LiveResultMultiTest, AMultiRankingRoomShowsTheRoomTotalAndTheCardBonus) {
+  for (const std::uint32_t eventId : {5u, 0u}) {
+    SCOPED_TRACE(eventId);
+    room->local.cardBonus = 2500;
+    auto* c = Open(eventId);
+    ASSERT_NE(c, nullptr);
+    c->SkipButton()->SimulateClick();
+    ASSERT_EQ(c->State(), UIState::PlayResult);
+    auto* view = c->View();
+    EXPECT_EQ(view->EvBonusRoot()->activeSelf(), eventId != 0);
+    if (eventId != 0) EXPECT_EQ(view->EvBonusText()->GetText(), Tarsk::TextMstTable::GetText("EventBonus_Point_Value", 25));
+    c->SkipButton()->SimulateClick();  // the score count
+    EXPECT_EQ(view->ScoreText()->GetText(), eventId != 0 ? "167000" : "41000");
+    EXPECT_EQ(view->HighScoreText()->GetText(), eventId != 0 ? "167000" : "41000");
+    EXPECT_TRUE(view->MultiHighScoreBalloon()->activeSelf());
+    EXPECT_FALSE(view->NewRecord()->activeSelf());
+    LiveResults::ResultData().reset();
+  }
 }
 
 }  // namespace

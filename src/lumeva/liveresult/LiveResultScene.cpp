@@ -10,6 +10,7 @@
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/managers/TutorialState.h"
+#include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/scene/SceneController.h"
@@ -52,6 +53,9 @@ void LiveResultScene::ReloadScene(bool isForward, Action onComplete) {
     placeholder.result.RankRateBeforeLive = Tarsk::MngUserData::RankRate();
     ResultData() = std::move(placeholder);
   }
+  // A star live's answer carries the star state: the event keeps it before the result reads it.
+  if (ResultData()->eventData && ResultData()->result.StarEventData)
+    ResultData()->eventData->SetStarData(&*ResultData()->result.StarEventData, {}, {});
   if (m_Controller) {
     m_Controller->SetOnSceneEnd(Action::Bind(this, &LiveResultScene::OnSceneEnd));
     m_Controller->Initialize(*ResultData());

@@ -20,7 +20,17 @@
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/mst/home/UserRankMstTable.h"
 #include "tarsk/enums/LIVE_MISSION_TYPE.h"
+#include "tarsk/mst/events/EventTables.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/DeckData.h"
+#include "tarsk/data/model/HeldAmounts.h"
+#include "tarsk/data/model/testing/HeldAmountsTesting.h"
+#include "tarsk/enums/EVOLVE_TYPE.h"
+#include "tarsk/mst/music/LiveMissionComboMstTable.h"
 #include "tarsk/mst/music/LiveMissionMstTable.h"
+#include "tarsk/data/model/EventData.h"
+#include "lumeva/liveresult/StarEventScoreClearDialog.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
@@ -29,7 +39,14 @@
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "engine/audio/AudioEngine.h"
+#include "tarsk/mst/story/SoundCueTables.h"
+#include "tarsk/mst/story/SoundKeyTables.h"
+#include "tarsk/sound/SoundLoader.h"
+#include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -42,10 +59,31 @@ using Tarsk::SceneController;
 using Tarsk::SceneType;
 using UIState = LiveResultUIController::UIState;
 
+// Pictures of the built content by their asset path; every path asked for is kept.
+class ResultArtSource final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    asked.push_back(assetPath);
+    const fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
+    onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())})
+                          : nullptr);
+  }
+  std::vector<std::string> asked;
+};
+
+std::shared_ptr<ResultArtSource>& Art() {
+  static std::shared_ptr<ResultArtSource> art;
+  return art;
+}
+
 // The screen's content: its art and template, the sample texts, lives, songs, levels, user
 // ranks and live missions; the live manager seeded from them.
 void UseResultContent() {
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/LiveResult", "UI/LiveResult", ".png");
+  // The sample songs' jackets and the other pictures of the built content.
+  Art() = std::make_shared<ResultArtSource>();
+  Tarsk::SpriteLoader::SetSource(Art());
   Fenlow::RoutineManager::Construct();
   Fenlow::CoroutineManager::Construct();
   Tarsk::InputManager::Construct();
@@ -59,6 +97,7 @@ void UseResultContent() {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UserRankMstTable>(Tarsk::SampleTesting::ReadSource("Mst/user_rank")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMissionMstTable>(Tarsk::SampleTesting::ReadSource("Mst/live_mission")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TitleMstTable>(Tarsk::SampleTesting::ReadSource("Mst/title")));
+  Tarsk::SampleTesting::Load<Tarsk::EventMstTable, Tarsk::LiveMissionComboMstTable>();
   Tarsk::MngLiveData::Init();
   Tarsk::MngLiveData::CreateWithMst();
   // After the live the user stands a third of the way into rank 2.
@@ -113,12 +152,23 @@ class LiveResultSceneTest : public Tarsk::ManagerTesting::ManagerTest {
   }
   void TearDown() override {
     LiveResults::ResultData().reset();
+    Tarsk::SpriteLoader::SetSource(nullptr);
     ManagerTest::TearDown();
   }
   LiveResultUIController* Open(LiveResults result) {
+    // The screen of an earlier case goes first (its end clears the hand-over slot).
+    if (LiveResultScene::Instance()) {
+      SceneController::CleanPushSceneSingle(SceneType::EmptyScene);
+      if (!RunUntil([] { return !LiveResultScene::Instance() && !SceneController::IsSwitching(); })) ADD_FAILURE() << "the last result stays";
+    }
     LiveResults::ResultData() = std::move(result);
     SceneController::CleanPushSceneSingle(SceneType::LiveResultScene);
-    if (!RunUntil([] { return Settled(SceneType::LiveResultScene) && LiveResultScene::Instance(); })) return nullptr;
+    if (!RunUntil([] { return Settled(SceneType::LiveResultScene) && LiveResultScene::Instance(); })) {
+      std::string log;
+      for (const auto& line : Tarsk::Network::Doubles::LogWatch::All()) log += "\n" + line.substr(0, 300);
+      ADD_FAILURE() << "the result did not open:" << log;
+      return nullptr;
+    }
     return LiveResultScene::Instance() ? LiveResultScene::Instance()->Controller() : nullptr;
   }
   void Tap(LiveResultUIController* c) { c->SkipButton()->SimulateClick(); }
@@ -139,7 +189,8 @@ TEST_F(LiveResultSceneTest, TapsFinishEachCountThenStepThroughToTheMusicSelectio
   EXPECT_EQ(view->ScoreText()->GetText(), "52345");
   EXPECT_EQ(view->HighScoreText()->GetText(), "52345");
   EXPECT_EQ(view->ComboText()->GetText(), "200");
-  EXPECT_EQ(view->ScoreRankText()->GetText(), "B");
+  EXPECT_EQ(view->ShownScoreRank(), Tarsk::SCORE_RANK::B);
+  EXPECT_EQ(view->ShownComboRank(), Tarsk::SCORE_RANK::S);  // 200 reaches every combo goal of song 1
   EXPECT_NEAR(view->Gauge()->FillAmount(), 0.6f + 0.15f * 12345.0f / 20000.0f, 1e-4f);
   EXPECT_TRUE(view->NewRecord()->activeSelf());
   // The judgement counts then play in full: a tap part way finishes them.
@@ -285,6 +336,258 @@ TEST_F(LiveResultSceneTest, TheMissionStepOpensTheGoalDialogAnimatingOnlyTheMiss
   ASSERT_TRUE(RunUntil([&] { return c->State() == UIState::ExpResult; }));
 }
 
+// The score rank shows as the icon of its rank alone once the score count ends; each
+// threshold of live 11 (C 20000, B 40000, A 60000, S 80000) on its own case.
+TEST_F(LiveResultSceneTest, TheScoreRankShowsItsOwnIconOnEachThreshold) {
+  const auto row = Tarsk::LiveMstTable::Get(11);
+  ASSERT_TRUE(row);
+  const std::pair<std::int32_t, Tarsk::SCORE_RANK> cases[] = {
+      {0, Tarsk::SCORE_RANK::D},
+      {row->ScoreC() - 1, Tarsk::SCORE_RANK::D},
+      {row->ScoreC(), Tarsk::SCORE_RANK::C},
+      {row->ScoreB() - 1, Tarsk::SCORE_RANK::C},
+      {row->ScoreB(), Tarsk::SCORE_RANK::B},
+      {row->ScoreA(), Tarsk::SCORE_RANK::A},
+      {row->ScoreS() - 1, Tarsk::SCORE_RANK::A},
+      {row->ScoreS(), Tarsk::SCORE_RANK::S},
+  };
+  for (const auto& [score, rank] : cases) {
+    SCOPED_TRACE(score);
+    LiveResults result = Played();
+    result.result.Score.score = score;
+    LiveResultUIController* c = Open(result);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->View()->ShownScoreRank(), std::nullopt);  // none while counting
+    Tap(c);
+    EXPECT_EQ(c->View()->ShownScoreRank(), rank);
+  }
+}
+
+// The combo rank counts the song's combo goals (song 1: 50, 100, 150, 200) that the best combo
+// reaches, up to the first it misses.
+TEST_F(LiveResultSceneTest, TheComboRankCountsTheGoalsReachedOnEachThreshold) {
+  const auto goals = Tarsk::LiveMissionComboMstTable::Get(Tarsk::MngLiveData::GetLiveData(11)->MusicMst().Id());
+  ASSERT_TRUE(goals);
+  ASSERT_EQ(goals->ValueList(), (std::vector<std::uint32_t>{50, 100, 150, 200}));
+  const std::pair<std::int32_t, Tarsk::SCORE_RANK> cases[] = {
+      {0, Tarsk::SCORE_RANK::D},   {49, Tarsk::SCORE_RANK::D},  {50, Tarsk::SCORE_RANK::C},  {99, Tarsk::SCORE_RANK::C},
+      {100, Tarsk::SCORE_RANK::B}, {150, Tarsk::SCORE_RANK::A}, {199, Tarsk::SCORE_RANK::A}, {200, Tarsk::SCORE_RANK::S},
+  };
+  for (const auto& [combo, rank] : cases) {
+    SCOPED_TRACE(combo);
+    LiveResults result = Played();
+    result.result.Score.max_combo = combo;
+    LiveResultUIController* c = Open(result);
+    ASSERT_NE(c, nullptr);
+    Tap(c);
+    EXPECT_EQ(c->View()->ShownComboRank(), rank);
+  }
+  // Goals reached out of order: only the leading run counts.
+  EXPECT_EQ(LiveResultView::ComboRank(120, {50, 300, 100}), Tarsk::SCORE_RANK::C);
+  EXPECT_EQ(LiveResultView::ComboRank(500, {}), Tarsk::SCORE_RANK::D);
+}
+
+// A skipped live shows the live's best as score and high score, and its record badge follows
+// the result's own score against the best before the live.
+TEST_F(LiveResultSceneTest, ASkippedLiveShowsTheBestAndStillItsNewRecord) {
+  for (const bool record : {true, false}) {
+    SCOPED_TRACE(record ? "above the old best" : "at the old best");
+    LiveResults result = Played();
+    result.isSkip = true;
+    result.result.HighScoreBeforeLive = record ? 52344 : 52345;
+    LiveResultUIController* c = Open(result);
+    ASSERT_NE(c, nullptr);
+    Tap(c);
+    const std::string best = std::to_string(result.live->HighestScore());
+    EXPECT_EQ(c->View()->ScoreText()->GetText(), best);
+    EXPECT_EQ(c->View()->HighScoreText()->GetText(), best);
+    EXPECT_EQ(c->View()->NewRecord()->activeSelf(), record);
+  }
+}
+
+// The result shows the song's jacket and the illustration of the deck's leader (the card at the
+// leader position), in its evolved picture once evolved; without a leader none.
+TEST_F(LiveResultSceneTest, TheJacketAndTheLeadersIllustration) {
+  Tarsk::SampleTesting::Load<Tarsk::CardMstTable>();
+  auto held = Tarsk::ModelTesting::SettableHeldAmounts::Install();
+  std::vector<std::unique_ptr<Tarsk::CardData>> cards;
+  for (const std::uint8_t evolved : {0, 1}) {
+    Tarsk::ProtocolData::Card record;
+    record.id = 500 + evolved;
+    record.master_card_id = 1001;
+    if (evolved) {
+      Tarsk::ProtocolData::EvolveInfo evolve;
+      evolve.SetType(Tarsk::EVOLVE_TYPE::CARD);
+      evolve.count = 1;
+      record.evolve = {evolve};
+    }
+    cards.push_back(std::make_unique<Tarsk::CardData>(record));
+    held->owned.push_back(cards.back().get());
+  }
+  const auto deckLedBy = [](std::uint64_t leader) {
+    Tarsk::ProtocolData::Deck deck;
+    deck.slot = 1;
+    deck.main_card_ids = {0, 0, 0, 0, leader, 0, 0, 0, 0};
+    return Tarsk::DeckData(deck);
+  };
+  // The leader is shown once its picture has come; the sample content has no evolved picture
+  // of card 1001, so that leader stays hidden.
+  struct Case {
+    std::uint64_t leader;
+    std::string picture;
+    bool shown;
+  };
+  for (const auto& [leader, picture, shown] : {Case{500, "h_card_1001.png", true}, Case{501, "h_card_1001_evolved.png", false},
+                                                Case{0, "", false}}) {
+    SCOPED_TRACE(leader);
+    held->decks.insert_or_assign(1u, deckLedBy(leader));
+    Art()->asked.clear();
+    LiveResultUIController* c = Open(Played());
+    ASSERT_NE(c, nullptr);
+    const auto& asked = Art()->asked;
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "BundleObjects/Music/Jacket/jacket_0001.png"), asked.end());
+    EXPECT_EQ(c->View()->LeaderIllust()->sceneObject()->activeSelf(), shown);
+    if (!picture.empty())
+      EXPECT_NE(std::find(asked.begin(), asked.end(), "BundleObjects/Character/Memoria/" + picture), asked.end());
+  }
+  Tarsk::HeldAmounts::Set(nullptr);
+}
+
+// The sounds of the score count over the sample sound banks: the drumroll loops while the score
+// counts and stops with it; the score rank sounds after it, its own for an S.
+class LiveResultSoundTest : public LiveResultSceneTest {
+ protected:
+  void SetUp() override {
+    LiveResultSceneTest::SetUp();
+    Engine::Audio::AudioEngine::Initialize({48000, true, 0});
+    Tarsk::SampleTesting::Load<Tarsk::SeMstTable, Tarsk::SoundKeyMstTable>();
+    Tarsk::SoundManager::SetSoundLocater(std::make_shared<Tarsk::Sound::SoundLocater>(fs::path(LUMEVA_CONTENT_DIR) / "sound/banks"));
+    sound = Engine::SceneObject::Create("SoundManager");
+    Engine::Object::DontDestroyOnLoad(sound);
+    sound->AddComponent<Tarsk::SoundManager>();
+    Tick(1);
+    Tarsk::SoundManager::AddLocalMstData();
+  }
+  void TearDown() override {
+    if (sound) Engine::Object::DestroyImmediate(sound);
+    Engine::Audio::AudioEngine::Finalize();
+    LiveResultSceneTest::TearDown();
+  }
+  Engine::SceneObject* sound = nullptr;
+};
+
+TEST_F(LiveResultSoundTest, TheDrumrollRunsWithTheScoreCountAndTheRankSoundsAfterIt) {
+  for (const auto& [score, rankSound] : {std::pair<std::int32_t, const char*>{79999, "LiveResultScene_Se_ScoreRank"},
+                                         {80000, "LiveResultScene_Se_ScoreRank02"}}) {
+    SCOPED_TRACE(score);
+    LiveResults result = Played();
+    result.result.Score.score = score;
+    LiveResultUIController* c = Open(result);
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Tarsk::SoundManager::IsPlayingSe("LiveResultScene_Se_Drumroll"); }));
+    EXPECT_FALSE(Tarsk::SoundManager::IsPlayingSe(rankSound));
+    Tap(c);
+    ASSERT_TRUE(RunUntil([&] { return Tarsk::SoundManager::IsPlayingSe(rankSound); }));
+    ASSERT_TRUE(RunUntil([] { return !Tarsk::SoundManager::IsPlayingSe("LiveResultScene_Se_Drumroll"); }));
+    Tarsk::SoundManager::StopAllSe();
+  }
+}
+
+// A star live of a star event: the target block, a tap, the star bonuses counted onto the
+// score, then the score-clear production for a target reached for the first time, which taps
+// on the screen do not pass; its own tap closes it and the result goes on.
+class LiveResultStarTest : public LiveResultSceneTest {
+ protected:
+  void SetUp() override {
+    LiveResultSceneTest::SetUp();
+    ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
+  }
+  LiveResults Star(bool clearedBefore, std::uint32_t starScore) {
+    LiveResults r = Played(Tarsk::LIVE_TYPE::STAR);
+    r.eventData = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(1));
+    Tarsk::ProtocolData::StarEventData star;
+    Tarsk::ProtocolData::StarEventMusicData target;
+    target.master_music_id = r.live->MusicMst().Id();
+    target.position = 1;
+    target.is_cleared = clearedBefore ? 1 : 0;
+    target.goal_score = 60000;
+    star.star_music_list = {target};
+    r.result.StarEventData = star;
+    Tarsk::ProtocolData::StarEventBonus bonus;
+    bonus.card_bonus = 1500;
+    bonus.card_bonus_score = 3000;
+    bonus.star_play_times_bonus = 2500;
+    bonus.star_play_times_bonus_score = 1200;
+    r.result.StarEventBonus = bonus;
+    r.result.StarEventLiveScore = starScore;
+    r.useStarAssist = true;
+    return r;
+  }
+};
+
+TEST_F(LiveResultStarTest, TheTargetBlockCountsTheBonusesAndPlaysTheClearOnlyForANewClear) {
+  for (const bool clearedBefore : {false, true}) {
+    SCOPED_TRACE(clearedBefore ? "cleared before" : "cleared now");
+    LiveResultUIController* c = Open(Star(clearedBefore, 60000));
+    ASSERT_NE(c, nullptr);
+    LiveResultView* view = c->View();
+    ASSERT_TRUE(view->StarRoot()->activeSelf());
+    EXPECT_EQ(view->StarTargetScore()->GetText(), "60000");
+    EXPECT_TRUE(view->StarClearObj()->activeSelf());
+    EXPECT_FALSE(view->StarNonClearObj()->activeSelf());
+    EXPECT_TRUE(view->StarMusicIcon(0)->activeSelf());  // SMILE
+    EXPECT_FALSE(view->StarMusicIcon(1)->activeSelf());
+    Tap(c);  // the score
+    EXPECT_TRUE(view->ComboNotSaveObj()->activeSelf());
+    Tap(c);  // the judgements
+    // Waiting for a tap with its prompt; the bonuses not yet.
+    EXPECT_TRUE(view->IsAnimating());
+    EXPECT_TRUE(view->TapObject()->activeSelf());
+    EXPECT_FALSE(view->StarScoreRoot()->activeSelf());
+    Tick(200);
+    EXPECT_TRUE(view->IsAnimating());
+    Tap(c);
+    EXPECT_TRUE(view->StarScoreRoot()->activeSelf());
+    EXPECT_EQ(view->StarBonusText(0)->GetText(), Tarsk::TextMstTable::GetText("EventBonus_Item_Value", 3000));
+    EXPECT_EQ(view->StarBonusText(1)->GetText(), Tarsk::TextMstTable::GetText("EventBonus_Point_Value", 15.0f));
+    EXPECT_EQ(view->StarBonusText(3)->GetText(), Tarsk::TextMstTable::GetText("EventBonus_Point_Value", 2.5f));
+    EXPECT_NE(view->ScoreText()->GetText(), "60000");
+    Tap(c);  // the bonus count
+    EXPECT_EQ(view->ScoreText()->GetText(), "60000");
+    EXPECT_TRUE(view->StarAssistHighScoreBalloon()->activeSelf());
+    if (clearedBefore) {
+      EXPECT_EQ(view->StarClearDialog(), nullptr);
+      EXPECT_FALSE(view->IsAnimating());
+      EXPECT_TRUE(view->TapObject()->activeSelf());
+      continue;
+    }
+    auto* dialog = view->StarClearDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->IsEnableBackkey());
+    ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+    for (int i = 0; i < 3; ++i) Tap(c);  // the screen's taps wait for the production
+    EXPECT_EQ(c->State(), UIState::PlayResult);
+    EXPECT_TRUE(view->IsAnimating());
+    dialog->TapButton()->SimulateClick();
+    ASSERT_TRUE(RunUntil([&] { return !view->IsAnimating(); }));
+    EXPECT_TRUE(view->TapObject()->activeSelf());
+    Tap(c);
+    EXPECT_NE(c->State(), UIState::PlayResult);
+  }
+}
+
+// Under its target the block shows the target not cleared and no production follows.
+TEST_F(LiveResultStarTest, UnderTheTargetNoClear) {
+  LiveResultUIController* c = Open(Star(false, 59999));
+  ASSERT_NE(c, nullptr);
+  LiveResultView* view = c->View();
+  EXPECT_FALSE(view->StarClearObj()->activeSelf());
+  EXPECT_TRUE(view->StarNonClearObj()->activeSelf());
+  for (int i = 0; i < 4; ++i) Tap(c);
+  EXPECT_EQ(view->StarClearDialog(), nullptr);
+  EXPECT_FALSE(view->IsAnimating());
+}
+
 // Pictures of the play result and the experience panel.
 class LiveResultPictureTest : public ::Testing::UiPictureTest {
  protected:
@@ -294,6 +597,7 @@ class LiveResultPictureTest : public ::Testing::UiPictureTest {
   }
   void TearDown() override {
     LiveResults::ResultData().reset();
+    Tarsk::SpriteLoader::SetSource(nullptr);
     UiPictureTest::TearDown();
   }
 };

@@ -47,7 +47,7 @@ void LiveResultUIController::Initialize(const LiveResults& result) {
   if (m_SkipButton) m_SkipButton->SetOnClick(Action::Bind(this, &LiveResultUIController::ChangeState));
   ChangeView(m_State);
   // The panel is there now: the count it starts from.
-  if (m_RoomTimer) ShowCount(m_RoomTimer->RemainSeconds());
+  if (m_RoomTimer) ShowCount(m_RoomTimer->TimeRemaining());
   // No time left on entry: the panel shows 0 and the player leaves the room at once.
   if (m_State == UIState::MultiResult && !m_RoomTimer) {
     ShowCount(0);
@@ -62,21 +62,24 @@ std::int32_t LiveResultUIController::GetInitializedRoomTime() const {
 
 void LiveResultUIController::SetupTimer(std::int32_t time) {
   Engine::Ref<LiveResultUIController> self(this);
-  m_RoomTimer = std::make_unique<RoomCountDown>(
-      static_cast<float>(time),
-      [self] {
-        if (!self || !self->m_RoomTimer) return;
-        auto* room = Multi::MultiRoomAccess::Current();
-        // The master publishes its count as the room's time and everyone shows the room's.
-        if (room && room->IsMasterClient()) {
-          room->SetRoomTime(self->m_RoomTimer->RemainSeconds());
-          return self->ShowCount(room->Room().roomTime);
-        }
-        self->ShowCount(self->m_RoomTimer->RemainSeconds());
-      },
-      [self] {
-        if (self) self->OnCountStop();
-      });
+  m_RoomTimer = std::make_unique<ResultRoomTimer>(time, kRoomTimerInterval);
+  m_RoomTimer->OnIntervalAction = [self](std::int32_t remain) {
+    if (!self || !self->m_RoomTimer) return;
+    auto* room = Multi::MultiRoomAccess::Current();
+    if (!room) return self->ShowCount(remain);
+    // The master publishes its count as the room's time; everyone shows the room's time and
+    // the others follow it (a time above the start or after the end is passed over).
+    if (room->IsMasterClient()) room->SetRoomTime(remain);
+    const std::int32_t roomTime = room->Room().roomTime;
+    self->ShowCount(roomTime);
+    if (!room->IsMasterClient()) self->m_RoomTimer->SetRemainTime(roomTime);
+  };
+  m_RoomTimer->OnCountStopAction = [self] {
+    if (!self || !self->m_RoomTimer) return;
+    // Stopped for good: the count does not run on after a follower's 0.
+    self->m_RoomTimer->Pause = true;
+    self->OnCountStop();
+  };
   ShowCount(time);
 }
 
@@ -92,7 +95,7 @@ void LiveResultUIController::OnCountStop() {
 }
 
 void LiveResultUIController::Update() {
-  if (m_RoomTimer) m_RoomTimer->Advance(Engine::Time::deltaTime());
+  if (m_RoomTimer) m_RoomTimer->OnUpdate(Engine::Time::deltaTime());
 }
 
 void LiveResultUIController::ChangeState() {
@@ -147,7 +150,7 @@ void LiveResultUIController::ChangeView(UIState state) {
     }
     case UIState::NexScene:
       // A multiplayer live's play-again panel is the restart selection's, over this screen.
-      if (m_RoomTimer) m_RoomTimer->Pause();
+      if (m_RoomTimer) m_RoomTimer->Pause = true;
       if (m_OnSceneEnd) m_OnSceneEnd.Call();
       return;
   }

@@ -16,6 +16,7 @@
 #include "lumeva/live/scene/LiveScene.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/liveresult/LiveResultView.h"
+#include "lumeva/multi/core/CountDownTimer.h"
 #include "lumeva/musicselect/MusicGoalDialog.h"
 #include "lumeva/multi/screens/MatchingView.h"
 #include "lumeva/multi/screens/MultiResultPanels.h"
@@ -24,6 +25,13 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 
 namespace Lumeva {
+
+// The result's room timer: a count-down with its pause state readable.
+class ResultRoomTimer : public CountDownTimer {
+ public:
+  using CountDownTimer::CountDownTimer;
+  bool IsPaused() const { return Pause; }
+};
 
 class LiveResultUIController : public Fenlow::FenlowBehaviour {
  public:
@@ -50,13 +58,16 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
   // held until the answer, whichever way it ends.
   void SetAchievementRateValue(std::uint32_t liveId);
 
-  // The room timer of a multiplayer live: the room's time (the master client starts from the
-  // event's waiting time); at 0 the player leaves the room.
+  // The room timer of a multiplayer live, ticking every half second: the master client starts
+  // from the event's waiting time and publishes its count as the room's time; the others start
+  // from the room's time and follow it at every tick. Everyone shows the room's time; at 0 the
+  // player leaves the room (once).
+  static constexpr float kRoomTimerInterval = 0.5f;
   std::int32_t GetInitializedRoomTime() const;
   void SetupTimer(std::int32_t time);
   void ShowCount(std::int32_t remainTime);
   void OnCountStop();
-  RoomCountDown* RoomTimer() const { return m_RoomTimer.get(); }
+  ResultRoomTimer* RoomTimer() const { return m_RoomTimer.get(); }
 
   UIState State() const { return m_State; }
   LiveResultView* View() const { return m_View.Get(); }
@@ -92,7 +103,7 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
   // The bond and rank-up dialogs of the rank-up step are open.
   bool m_DialogsOpen = false;
   std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
-  std::unique_ptr<RoomCountDown> m_RoomTimer;
+  std::unique_ptr<ResultRoomTimer> m_RoomTimer;
 
  public:
   LUMEVA_COMPONENT_DECLARE(LiveResultUIController);

@@ -1,14 +1,35 @@
 #include "lumeva/liveresult/LiveResultView.h"
 
+#include "tarsk/data/managers/MngMusicData.h"
+
 #include "engine/Log.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/multi/screens/MultiResultPanels.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "lumeva/deckconfirm/widgets/DeckConfirmWidgets.h"
+#include "lumeva/liveresult/StarEventScoreClearDialog.h"
+#include "lumeva/multi/screens/MultiRoomAccess.h"
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/DeckData.h"
+#include "tarsk/data/model/HeldAmounts.h"
+#include "tarsk/enums/CARD_TYPE.h"
+#include "tarsk/enums/EVENT_TYPE.h"
+#include "tarsk/enums/Constants.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/music/LiveMissionComboMstTable.h"
+#include "tarsk/sound/SoundManager.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
+#include "tarsk/ui/dialog/UIController.h"
+#include "tarsk/ui/nodes/IconLoaders.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/widgets/TextScroll.h"
 #include "system/EnumTraits.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
@@ -41,7 +62,45 @@ const std::array<std::int32_t Tarsk::ProtocolData::LiveScore::*, LiveResultView:
     &Tarsk::ProtocolData::LiveScore::perfect, &Tarsk::ProtocolData::LiveScore::great, &Tarsk::ProtocolData::LiveScore::good,
     &Tarsk::ProtocolData::LiveScore::bad, &Tarsk::ProtocolData::LiveScore::miss};
 
+constexpr const char* kSeDrumroll = "LiveResultScene_Se_Drumroll";
+constexpr const char* kSeScoreRank = "LiveResultScene_Se_ScoreRank";
+constexpr const char* kSeScoreRankS = "LiveResultScene_Se_ScoreRank02";
+
+void LoadJacket(const Engine::Component* owner, const Engine::Ref<Engine::Image>& image, const std::string& jacketName) {
+  if (!image || !Tarsk::AssetNames::IsPlainName(jacketName)) return;
+  Engine::Ref<Engine::Image> target(image.Get());
+  Tarsk::SpriteLoader::TryLoadSprite(owner, "BundleObjects/Music/Jacket/" + jacketName, [target](Engine::Sprite* sprite) {
+    if (target && sprite) target->setSprite(sprite);
+  });
+}
+
+// A multi-ranking event played together: the room's total is the score, and the event bonus
+// is the local player's card bonus in the room.
+bool IsMultiRankingCoop(const LiveResults& r) {
+  return r.liveType == Tarsk::LIVE_TYPE::COOP && r.eventData && r.eventData->EventType() == Tarsk::EVENT_TYPE::MULTI_RANKING;
+}
+
 }  // namespace
+
+Tarsk::SCORE_RANK LiveResultView::ComboRank(std::int32_t maxCombo, const std::vector<std::uint32_t>& thresholds) {
+  std::int32_t rank = 0;
+  for (std::uint32_t t : thresholds) {
+    if (maxCombo < 0 || static_cast<std::uint32_t>(maxCombo) < t || rank >= static_cast<std::int32_t>(Tarsk::SCORE_RANK::S)) break;
+    ++rank;
+  }
+  return static_cast<Tarsk::SCORE_RANK>(rank);
+}
+
+std::optional<Tarsk::SCORE_RANK> LiveResultView::ShownRank(const std::vector<RankIcon>& icons) {
+  for (const auto& icon : icons)
+    if (icon.sprite && icon.sprite->activeSelf()) return icon.rank;
+  return std::nullopt;
+}
+
+void LiveResultView::ShowRank(const std::vector<RankIcon>& icons, std::optional<Tarsk::SCORE_RANK> rank) {
+  for (const auto& icon : icons)
+    if (icon.sprite) icon.sprite->SetActive(rank && icon.rank == *rank);
+}
 
 std::int64_t LiveResultView::ShareBasisPoints(std::int32_t count, std::int32_t fullCombo) {
   if (fullCombo <= 0 || count <= 0) return 0;
@@ -75,21 +134,55 @@ void LiveResultView::SetShown(const Engine::Ref<Engine::SceneObject>& o, bool sh
 
 void LiveResultView::Initialize(const LiveResults& result) {
   m_Segments.clear();
-  m_Running = false;
+  m_Running = m_Waiting = false;
+  ++*m_WaitGeneration;
   m_Result = result;
   const auto& score = m_Result.result.Score;
   m_FullComboCount = 0;
   if (m_Result.live) {
-    if (m_MusicName) m_MusicName->SetText(m_Result.live->MusicMst().Name());
+    const auto& music = m_Result.live->MusicMst();
+    if (m_MusicStatus) {
+      const auto levelRow = m_Result.live->GetMusicLevelMst(m_Result.level);
+      // The player's record of the song, or one made from its row where the player has none.
+      std::shared_ptr<const Tarsk::MusicData> song = Tarsk::MngMusicData::GetMusicData(music.Id());
+      if (!song)
+        if (auto row = Tarsk::MusicMstTable::Get(music.Id())) song = std::make_shared<const Tarsk::MusicData>(std::move(row));
+      m_MusicStatus->Setup(std::move(song), m_Result.level, levelRow ? levelRow->LevelNumber() : 0);
+      m_MusicStatus->sceneObject()->SetActive(true);
+    }
+    LoadJacket(this, m_Jacket, music.JacketImageName());
     if (const auto level = m_Result.live->GetMusicLevelMst(m_Result.level)) m_FullComboCount = level->FullCombo();
     if (m_Gauge) m_Gauge->Initialize(m_Result.liveType, *m_Result.live);
   }
-  if (m_LevelText) m_LevelText->SetText(std::string(Fenlow::EnumTraits<Tarsk::LIVE_LEVEL>::Name(m_Result.level)));
-  // The shown score; a skipped live shows the live's best as score and high score.
-  m_Score = score.score;
+  ShowRank(m_ScoreRankIcons, std::nullopt);
+  ShowRank(m_ComboRankIcons, std::nullopt);
+  SetShown(m_EffectObject, false);
+  // The deck's leader card, in its evolved picture when evolved.
+  if (m_Renderer) {
+    const Tarsk::IHeldAmounts* held = Tarsk::HeldAmounts::Get();
+    const Tarsk::DeckData* deck = held ? held->GetDeckDataBySlot(m_Result.deck_slot) : nullptr;
+    constexpr auto kLeader = static_cast<std::size_t>(Tarsk::INIT_VALUE::DECK_MAIN_CARD_LEADER_POS);
+    const Tarsk::CardData* leader = nullptr;
+    if (deck && deck->MainCardIds().size() > kLeader && deck->MainCardIds()[kLeader] != 0)
+      leader = held->GetCardDataByUniqueId(deck->MainCardIds()[kLeader]);
+    // Shown once its picture has come: a picture that does not come leaves no blank frame.
+    m_Renderer->sceneObject()->SetActive(false);
+    if (leader) {
+      Engine::Ref<Engine::Image> image(m_Renderer.Get());
+      const auto& card = leader->CardMst();
+      Tarsk::MemoriaLoader::LoadSprite(this, leader->IsEvolved() ? card.EvolveIllustId() : card.IllustId(), [image](Engine::Sprite* sprite) {
+        if (!image || !sprite) return;
+        image->setSprite(sprite);
+        image->sceneObject()->SetActive(true);
+      });
+    }
+  }
+  // The shown score: the room's total in a multi-ranking event played together; a skipped
+  // live shows the live's best as score and high score.
+  m_Score = IsMultiRankingCoop(m_Result) ? score.multi_total_score : score.score;
   m_HighScore = std::max(m_Result.result.HighScoreBeforeLive, m_Score);
   if (m_Result.isSkip && m_Result.live) m_Score = m_HighScore = m_Result.live->HighestScore();
-  for (auto* o : {&m_PlayResultRoot, &m_ExpResultRoot, &m_GoalRoot, &m_TapObject}) SetShown(*o, false);
+  for (auto* o : {&m_PlayResultRoot, &m_ExpResultRoot, &m_GoalRoot, &m_TapObject, &m_StarRoot, &m_StarScoreRoot}) SetShown(*o, false);
 }
 
 void LiveResultView::ShowPanel(Engine::SceneObject* panel) {
@@ -114,6 +207,7 @@ void LiveResultView::ShowMultiResult() {
     }
   }
   ShowPanel(nullptr);
+  SetShown(m_EffectObject, false);
   if (!m_MultiResult) return;
   m_MultiResult->sceneObject()->SetActive(true);
   m_MultiResult->SetMainActive(true);
@@ -134,13 +228,33 @@ void LiveResultView::HideMultiResult() {
 
 void LiveResultView::ShowPlayResult() {
   ShowPanel(m_PlayResultRoot.Get());
-  for (auto* o : {&m_NewRecord, &m_FullCombo, &m_AllPerfect}) SetShown(*o, false);
-  if (m_ScoreRankText) m_ScoreRankText->SetEmptyText();
+  SetShown(m_EffectObject, true);
+  for (auto* o : {&m_NewRecord, &m_FullCombo, &m_AllPerfect, &m_MultiHighScoreBalloon, &m_StarAssistHighScoreBalloon, &m_ComboNotSaveObj})
+    SetShown(*o, false);
+  ShowRank(m_ScoreRankIcons, std::nullopt);
+  ShowRank(m_ComboRankIcons, std::nullopt);
+  // The event bonus badge: the local player's card bonus in a multi-ranking room.
+  std::int32_t bonus = 0;
+  if (IsMultiRankingCoop(m_Result))
+    if (auto* room = Multi::MultiRoomAccess::Current())
+      for (const auto& member : room->Players())
+        if (member.isLocal) bonus = member.cardBonus;
+  SetShown(m_EvBonusRoot, bonus != 0);
+  if (bonus != 0 && m_EvBonus) m_EvBonus->SetText(Tarsk::TextMstTable::GetText("EventBonus_Point_Value", bonus / 100));
   SetScores(0.0f);
   SetJudgements(0.0f);
-  Queue({kScoreCountSeconds, [this](float p) { SetScores(p); }, [this] { EndScores(); }});
-  Queue({kJudgeCountSeconds, [this](float p) { SetJudgements(p); }, [this] { EndJudgements(); }});
-  Queue({0.0f, nullptr, [this] { SetShown(m_TapObject, true); }});
+  SetupStarBlock();
+  Queue({kScoreCountSeconds, [this](float p) { SetScores(p); }, [this] { EndScores(); }, nullptr});
+  Queue({kJudgeCountSeconds, [this](float p) { SetJudgements(p); }, [this] { EndJudgements(); }, nullptr});
+  if (IsStarBlock()) QueueStarSegments();
+  Queue({0.0f, nullptr, [this] { SetShown(m_TapObject, true); }, nullptr});
+  // The drumroll runs with the score count.
+  Tarsk::SoundManager::PlayOption loop;
+  loop.isLoop = true;
+  loop.loopOption = Tarsk::SoundManager::LoopOption::ForceLoop;
+  loop.channelIdx = Tarsk::SoundOptions::SeChannel::General;
+  Tarsk::SoundManager::PlaySe(std::string(kSeDrumroll), loop);
+  m_DrumrollPlaying = true;
 }
 
 void LiveResultView::SetScores(float progress) {
@@ -151,11 +265,119 @@ void LiveResultView::SetScores(float progress) {
 }
 
 void LiveResultView::EndScores() {
+  if (m_DrumrollPlaying) Tarsk::SoundManager::StopSe(std::string(kSeDrumroll));
+  m_DrumrollPlaying = false;
   SetScores(1.0f);
-  if (m_Result.live && m_ScoreRankText)
-    m_ScoreRankText->SetText(std::string(Fenlow::EnumTraits<Tarsk::SCORE_RANK>::Name(m_Result.live->GetScoreRank(m_Score))));
+  if (m_Result.live) {
+    const auto rank = m_Result.live->GetScoreRank(m_Score);
+    Tarsk::SoundManager::PlaySe(std::string(rank == Tarsk::SCORE_RANK::S ? kSeScoreRankS : kSeScoreRank));
+    ShowRank(m_ScoreRankIcons, rank);
+    if (const auto combo = Tarsk::LiveMissionComboMstTable::Get(m_Result.live->MusicMst().Id()))
+      ShowRank(m_ComboRankIcons, ComboRank(m_Result.result.Score.max_combo, combo->ValueList()));
+    else
+      ShowRank(m_ComboRankIcons, Tarsk::SCORE_RANK::D);
+  }
   const bool coop = m_Result.liveType == Tarsk::LIVE_TYPE::COOP;
-  SetShown(m_NewRecord, !coop && !m_Result.isSkip && m_Result.result.HighScoreBeforeLive < m_Result.result.Score.score);
+  SetShown(m_MultiHighScoreBalloon, coop);
+  // The record follows the result's own score, a skipped live's too.
+  SetShown(m_NewRecord, !coop && m_Result.result.HighScoreBeforeLive < m_Result.result.Score.score);
+  SetShown(m_ComboNotSaveObj, m_Result.liveType == Tarsk::LIVE_TYPE::STAR && m_Result.useStarAssist);
+}
+
+// --- the star target block -------------------------------------------------------------------
+
+bool LiveResultView::IsStarBlock() const {
+  return m_Result.liveType == Tarsk::LIVE_TYPE::STAR && m_Result.eventData && m_Result.eventData->EventType() == Tarsk::EVENT_TYPE::STAR &&
+         StarMission() != nullptr;
+}
+
+const Tarsk::EventData::StarMission* LiveResultView::StarMission() const {
+  if (!m_Result.eventData || !m_Result.live || !m_Result.eventData->StarMissions()) return nullptr;
+  for (const auto& mission : *m_Result.eventData->StarMissions())
+    if (mission.liveId == m_Result.live->LiveId()) return &mission;
+  return nullptr;
+}
+
+void LiveResultView::SetupStarBlock() {
+  const bool shown = IsStarBlock();
+  SetShown(m_StarRoot, shown);
+  SetShown(m_StarScoreRoot, false);
+  if (!shown) return;
+  const auto* mission = StarMission();
+  const bool cleared = static_cast<std::int64_t>(m_Result.result.StarEventLiveScore) >= mission->targetScore;
+  SetShown(m_StarClearObj, cleared);
+  SetShown(m_StarNonClearObj, !cleared);
+  SetNumber(m_StarTargetScore, mission->targetScore);
+  const auto type = m_Result.live->CardType();
+  for (std::size_t i = 0; i < m_StarMusicIcons.size(); ++i)
+    SetShown(m_StarMusicIcons[i], static_cast<std::int32_t>(type) == static_cast<std::int32_t>(i) + 1);
+  const auto& music = m_Result.live->MusicMst();
+  LoadJacket(this, m_StarJacket, music.JacketImageName());
+  // One line each, sliding inside its mask when wider.
+  if (m_StarMusicName) m_StarMusicName->SetTextAndUI(music.Name(), TextScroll::NewLineReplaceOption::ToSpace);
+  if (m_StarArtistName) m_StarArtistName->SetTextAndUI(music.Artist(), TextScroll::NewLineReplaceOption::ToSpace);
+}
+
+void LiveResultView::QueueStarSegments() {
+  // A tap first; the tap object invites it.
+  Queue({0.0f, nullptr, [this] { SetShown(m_TapObject, true); }, nullptr});
+  Queue({std::numeric_limits<float>::infinity(), nullptr, [this] { SetShown(m_TapObject, false); }, nullptr});
+  if (const auto& bonus = m_Result.result.StarEventBonus) {
+    const auto b = *bonus;
+    Queue({0.0f, nullptr,
+           [this, b] {
+             SetShown(m_StarScoreRoot, true);
+             const std::uint32_t scores[] = {b.card_bonus_score, b.star_play_times_bonus_score, b.star_event_bonus_score,
+                                             b.star_assist_bonus_score};
+             const float rates[] = {b.card_bonus / 100.0f, b.star_play_times_bonus / 1000.0f, b.star_event_bonus / 100.0f,
+                                    b.star_assist_bonus / 100.0f};
+             for (std::size_t i = 0; i < 4; ++i) {
+               if (auto* t = StarBonusText(2 * i)) t->SetText(Tarsk::TextMstTable::GetText("EventBonus_Item_Value", scores[i]));
+               if (auto* t = StarBonusText(2 * i + 1)) t->SetText(Tarsk::TextMstTable::GetText("EventBonus_Point_Value", rates[i]));
+             }
+           },
+           nullptr});
+    Queue({kScoreCountSeconds, [this](float p) { SetStarScore(p); },
+           [this] {
+             SetStarScore(1.0f);
+             SetShown(m_StarAssistHighScoreBalloon, m_Result.useStarAssist);
+           },
+           nullptr});
+  }
+  const auto* mission = StarMission();
+  if (static_cast<std::int64_t>(m_Result.result.StarEventLiveScore) >= mission->targetScore && !mission->isClear)
+    Queue({0.0f, nullptr, nullptr, [this](std::function<void()> done) { OpenStarClearDialog(std::move(done)); }});
+}
+
+void LiveResultView::SetStarScore(float progress) {
+  const double from = m_Score, to = m_Result.result.StarEventLiveScore;
+  const auto value = static_cast<std::int32_t>(PartOf(from + (to - from) * progress, 1.0));
+  SetNumber(m_ScoreText, value);
+  if (m_Gauge) m_Gauge->SetGauge(value);
+}
+
+void LiveResultView::OpenStarClearDialog(std::function<void()> done) {
+  auto* controller = Tarsk::UIController::Instance();
+  Engine::SceneTemplate* t = nullptr;
+  try {
+    t = Engine::SceneTemplate::Load(kStarClearDialogTemplate);
+  } catch (const std::exception& e) {
+    Engine::Log::Error(std::string("LiveResultView: the score-clear production: ") + e.what());
+  }
+  Engine::SceneObject* parent = controller && controller->MainCanvas() ? controller->MainCanvas()->sceneObject() : sceneObject();
+  auto* o = t ? t->Instantiate(parent->transform()) : nullptr;
+  m_StarClearDialogRoot = o;
+  m_StarClearDialog = o ? o->GetComponentInChildren<StarEventScoreClearDialog>(true) : nullptr;
+  if (!m_StarClearDialog) {
+    // Without the production the result goes on.
+    if (o) Engine::Object::Destroy(o);
+    return done();
+  }
+  m_StarClearDialog->OnClosedOnce = [done, o = Engine::Ref<Engine::SceneObject>(o)](Tarsk::DialogResultCode) {
+    if (o) Engine::Object::Destroy(o.Get());
+    done();
+  };
+  m_StarClearDialog->Open();
 }
 
 void LiveResultView::SetJudgements(float progress) {
@@ -234,8 +456,9 @@ void LiveResultView::ShowExpResult(Tarsk::UnionValue before, Tarsk::UnionValue a
          [this, to] {
            SetExp(to);
            SetNumber(m_GoldText, m_Gold);
-         }});
-  Queue({0.0f, nullptr, [this] { SetShown(m_TapObject, true); }});
+         },
+         nullptr});
+  Queue({0.0f, nullptr, [this] { SetShown(m_TapObject, true); }, nullptr});
 }
 
 void LiveResultView::SetExp(double rankValue) {
@@ -264,6 +487,21 @@ void LiveResultView::StartNext() {
     m_Current = std::move(m_Segments.front());
     m_Segments.pop_front();
     m_Elapsed = 0.0f;
+    if (m_Current.waitFor) {
+      // Ends when its callback runs (once, and only for this segment).
+      m_Running = m_Waiting = true;
+      std::weak_ptr<int> generation = m_WaitGeneration;
+      const int mine = ++*m_WaitGeneration;
+      Engine::Ref<LiveResultView> self(this);
+      auto start = std::move(m_Current.waitFor);
+      start([self, generation, mine] {
+        const auto g = generation.lock();
+        if (!self || !g || *g != mine || !self->m_Waiting) return;
+        self->m_Waiting = false;
+        self->EndRunning();
+      });
+      return;
+    }
     if (m_Current.duration > 0.0f) {
       m_Running = true;
       if (m_Current.update) m_Current.update(0.0f);
@@ -283,23 +521,35 @@ void LiveResultView::EndRunning() {
 }
 
 void LiveResultView::CancelAnimation() {
-  if (m_Running) EndRunning();
+  // A segment waiting for its callback is not ended by a tap.
+  if (m_Running && !m_Waiting) EndRunning();
 }
 
 void LiveResultView::FinishAll() {
-  while (m_Running) EndRunning();
+  while (m_Running && !m_Waiting) EndRunning();
 }
 
 void LiveResultView::Update() {
-  if (!m_Running) return;
+  if (!m_Running || m_Waiting) return;
   m_Elapsed += Engine::Time::deltaTime();
   if (m_Elapsed >= m_Current.duration) return EndRunning();
   if (m_Current.update) m_Current.update(m_Elapsed / m_Current.duration);
 }
 
-LUMEVA_COMPONENT_DEFINE(LiveResultView, "Lumeva.LiveResultView", m_MusicName, m_LevelText, m_PlayResultRoot, m_ScoreText,
-                        m_HighScoreText, m_ComboText, m_JudgeCounts, m_JudgeShares, m_SlowText, m_FastText, m_ScoreRankText,
-                        m_Gauge, m_NewRecord, m_FullCombo, m_AllPerfect, m_ExpResultRoot, m_RankText, m_ExpText,
+void LiveResultView::OnDestroy() {
+  // The production lies on the dialog canvas: it goes with the screen.
+  if (m_StarClearDialogRoot) Engine::Object::Destroy(m_StarClearDialogRoot.Get());
+  if (m_DrumrollPlaying) Tarsk::SoundManager::StopSe(std::string(kSeDrumroll));
+  m_DrumrollPlaying = false;
+  ++*m_WaitGeneration;
+}
+
+LUMEVA_COMPONENT_DEFINE(LiveResultView, "Lumeva.LiveResultView", m_MusicStatus, m_Jacket, m_Renderer, m_EffectObject,
+                        m_ScoreRankIcons, m_ComboRankIcons, m_EvBonusRoot, m_EvBonus, m_MultiHighScoreBalloon,
+                        m_StarAssistHighScoreBalloon, m_ComboNotSaveObj, m_StarRoot, m_StarJacket, m_StarMusicName,
+                        m_StarArtistName, m_StarTargetScore, m_StarClearObj, m_StarNonClearObj, m_StarMusicIcons, m_StarScoreRoot,
+                        m_StarBonusTexts, m_PlayResultRoot, m_ScoreText, m_HighScoreText, m_ComboText, m_JudgeCounts,
+                        m_JudgeShares, m_SlowText, m_FastText, m_Gauge, m_NewRecord, m_FullCombo, m_AllPerfect, m_ExpResultRoot, m_RankText, m_ExpText,
                         m_ExpRemainText, m_ExpGauge, m_GoldText, m_RewardTexts, m_GoalRoot, m_GoalTexts, m_ScoreRankingText,
                         m_ComboRankingText, m_ClearRankingText, m_TapObject);
 

@@ -6,9 +6,15 @@
 // rewards; the song-goals panel lists the live missions cleared by this live with the live's
 // rankings. Every animation runs as a segment; a tap finishes the running segment at once
 // with its final values (CancelAnimation), the segments after it then play normally.
+// After the counts the score rank and the combo rank show as their icons. A star live of a
+// star event adds its target block: a tap, the star bonuses counted onto the score, and the
+// score-clear production when the live reached a target not cleared before (a segment that
+// only the production's close ends).
 
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <optional>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,12 +24,19 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/live/scene/LiveScene.h"
 #include "lumeva/liveresult/LiveImageGauge.h"
+#include "tarsk/enums/SCORE_RANK.h"
+#include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/UnionValue.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 
 namespace Lumeva {
 
 class MultiEventLiveResult;
+class TextScroll;
+class StarEventScoreClearDialog;
+namespace DeckConfirm {
+class DeckConfirmMusicStatus;
+}
 
 class LiveResultView : public Fenlow::FenlowBehaviour {
  public:
@@ -44,6 +57,18 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
     std::int32_t got = 0, width = 0, remaining = 0;
   };
   static bool ExpToNextRank(Tarsk::UnionValue rankRate, ExpTexts& out);
+  // The combo rank: how many of the ascending thresholds (C, B, A, S) the combo reaches before
+  // the first it misses; D when none.
+  static Tarsk::SCORE_RANK ComboRank(std::int32_t maxCombo, const std::vector<std::uint32_t>& thresholds);
+  // The template of the star live's score-clear production.
+  static constexpr const char* kStarClearDialogTemplate = "liveresult/StarEventScoreClearDialog";
+
+  // One icon per rank: the sprite shown for its rank only.
+  struct RankIcon {
+    Tarsk::SCORE_RANK rank = Tarsk::SCORE_RANK::D;
+    Engine::Ref<Engine::SceneObject> sprite;
+    LUMEVA_STRUCT_FIELDS(RankIcon, rank, sprite);
+  };
 
   void Initialize(const LiveResults& result);
   // A multiplayer live: the room's shared result over the screen (filled from the room).
@@ -74,7 +99,24 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   Tarsk::TextMeshUI* ExpText() const { return m_ExpText.Get(); }
   Tarsk::TextMeshUI* ExpRemainText() const { return m_ExpRemainText.Get(); }
   Tarsk::TextMeshUI* GoldText() const { return m_GoldText.Get(); }
-  Tarsk::TextMeshUI* ScoreRankText() const { return m_ScoreRankText.Get(); }
+  // The rank whose icon is shown; none while every icon is hidden.
+  std::optional<Tarsk::SCORE_RANK> ShownScoreRank() const { return ShownRank(m_ScoreRankIcons); }
+  std::optional<Tarsk::SCORE_RANK> ShownComboRank() const { return ShownRank(m_ComboRankIcons); }
+  Engine::SceneObject* MultiHighScoreBalloon() const { return m_MultiHighScoreBalloon.Get(); }
+  Engine::SceneObject* StarAssistHighScoreBalloon() const { return m_StarAssistHighScoreBalloon.Get(); }
+  Engine::SceneObject* ComboNotSaveObj() const { return m_ComboNotSaveObj.Get(); }
+  Engine::SceneObject* EvBonusRoot() const { return m_EvBonusRoot.Get(); }
+  Tarsk::TextMeshUI* EvBonusText() const { return m_EvBonus.Get(); }
+  Engine::Image* Jacket() const { return m_Jacket.Get(); }
+  Engine::Image* LeaderIllust() const { return m_Renderer.Get(); }
+  Engine::SceneObject* StarRoot() const { return m_StarRoot.Get(); }
+  Engine::SceneObject* StarClearObj() const { return m_StarClearObj.Get(); }
+  Engine::SceneObject* StarNonClearObj() const { return m_StarNonClearObj.Get(); }
+  Tarsk::TextMeshUI* StarTargetScore() const { return m_StarTargetScore.Get(); }
+  Engine::SceneObject* StarScoreRoot() const { return m_StarScoreRoot.Get(); }
+  Tarsk::TextMeshUI* StarBonusText(std::size_t i) const { return i < m_StarBonusTexts.size() ? m_StarBonusTexts[i].Get() : nullptr; }
+  Engine::SceneObject* StarMusicIcon(std::size_t i) const { return i < m_StarMusicIcons.size() ? m_StarMusicIcons[i].Get() : nullptr; }
+  StarEventScoreClearDialog* StarClearDialog() const { return m_StarClearDialog.Get(); }
   const std::vector<Engine::Ref<Tarsk::TextMeshUI>>& RewardTexts() const { return m_RewardTexts; }
   LiveImageGauge* Gauge() const { return m_Gauge.Get(); }
   Engine::SceneObject* PlayResultRoot() const { return m_PlayResultRoot.Get(); }
@@ -84,16 +126,29 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   Engine::SceneObject* FullCombo() const { return m_FullCombo.Get(); }
   Engine::SceneObject* AllPerfect() const { return m_AllPerfect.Get(); }
   Engine::SceneObject* TapObject() const { return m_TapObject.Get(); }
+  Engine::SceneObject* EffectObject() const { return m_EffectObject.Get(); }
 
  protected:
   void Update() override;
+  void OnDestroy() override;
 
  private:
   struct Segment {
-    float duration = 0.0f;
+    float duration = 0.0f;              // infinite: runs until a tap
     std::function<void(float)> update;  // progress 0..1
     std::function<void()> end;          // the final values, run once
+    // Set: the segment is started by it and ends only when it calls its argument (a tap does
+    // not end it).
+    std::function<void(std::function<void()>)> waitFor;
   };
+  static std::optional<Tarsk::SCORE_RANK> ShownRank(const std::vector<RankIcon>& icons);
+  static void ShowRank(const std::vector<RankIcon>& icons, std::optional<Tarsk::SCORE_RANK> rank);
+  void SetupStarBlock();
+  void QueueStarSegments();
+  void OpenStarClearDialog(std::function<void()> done);
+  void SetStarScore(float progress);
+  const Tarsk::EventData::StarMission* StarMission() const;
+  bool IsStarBlock() const;
   void Queue(Segment segment);
   void StartNext();
   void EndRunning();
@@ -105,8 +160,30 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   void ShowPanel(Engine::SceneObject* panel);
   static void SetShown(const Engine::Ref<Engine::SceneObject>& o, bool shown);
 
-  Engine::Ref<Tarsk::TextMeshUI> m_MusicName;
-  Engine::Ref<Tarsk::TextMeshUI> m_LevelText;
+  Engine::Ref<DeckConfirm::DeckConfirmMusicStatus> m_MusicStatus;
+  Engine::Ref<Engine::Image> m_Jacket;
+  Engine::Ref<Engine::Image> m_Renderer;
+  Engine::Ref<Engine::SceneObject> m_EffectObject;
+  std::vector<RankIcon> m_ScoreRankIcons;
+  std::vector<RankIcon> m_ComboRankIcons;
+  Engine::Ref<Engine::SceneObject> m_EvBonusRoot;
+  Engine::Ref<Tarsk::TextMeshUI> m_EvBonus;
+  Engine::Ref<Engine::SceneObject> m_MultiHighScoreBalloon;
+  Engine::Ref<Engine::SceneObject> m_StarAssistHighScoreBalloon;
+  Engine::Ref<Engine::SceneObject> m_ComboNotSaveObj;
+  // The star target block and the star bonuses.
+  Engine::Ref<Engine::SceneObject> m_StarRoot;
+  Engine::Ref<Engine::Image> m_StarJacket;
+  Engine::Ref<TextScroll> m_StarMusicName;
+  Engine::Ref<TextScroll> m_StarArtistName;
+  Engine::Ref<Tarsk::TextMeshUI> m_StarTargetScore;
+  Engine::Ref<Engine::SceneObject> m_StarClearObj;
+  Engine::Ref<Engine::SceneObject> m_StarNonClearObj;
+  // SMILE, PURE, COOL.
+  std::vector<Engine::Ref<Engine::SceneObject>> m_StarMusicIcons;
+  Engine::Ref<Engine::SceneObject> m_StarScoreRoot;
+  // Member, play-count, keep and assist bonus: score then rate of each.
+  std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_StarBonusTexts;
   Engine::Ref<Engine::SceneObject> m_PlayResultRoot;
   Engine::Ref<Tarsk::TextMeshUI> m_ScoreText;
   Engine::Ref<Tarsk::TextMeshUI> m_HighScoreText;
@@ -115,7 +192,6 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_JudgeShares;
   Engine::Ref<Tarsk::TextMeshUI> m_SlowText;
   Engine::Ref<Tarsk::TextMeshUI> m_FastText;
-  Engine::Ref<Tarsk::TextMeshUI> m_ScoreRankText;
   Engine::Ref<LiveImageGauge> m_Gauge;
   Engine::Ref<Engine::SceneObject> m_NewRecord;
   Engine::Ref<Engine::SceneObject> m_FullCombo;
@@ -134,6 +210,8 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_ClearRankingText;
   Engine::Ref<Engine::SceneObject> m_TapObject;
   Engine::Ref<MultiEventLiveResult> m_MultiResult;
+  Engine::Ref<StarEventScoreClearDialog> m_StarClearDialog;
+  Engine::Ref<Engine::SceneObject> m_StarClearDialogRoot;
 
   LiveResults m_Result;
   std::int32_t m_Score = 0;
@@ -144,7 +222,10 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   std::deque<Segment> m_Segments;
   Segment m_Current;
   bool m_Running = false;
+  bool m_Waiting = false;  // the running segment waits for its callback
+  std::shared_ptr<int> m_WaitGeneration = std::make_shared<int>(0);
   float m_Elapsed = 0.0f;
+  bool m_DrumrollPlaying = false;
 
  public:
   LUMEVA_COMPONENT_DECLARE(LiveResultView);

@@ -1,0 +1,33 @@
+#include "lumeva/liveresult/StarEventScoreClearDialog.h"
+
+#include "tarsk/sound/SoundManager.h"
+
+namespace Lumeva {
+
+void StarEventScoreClearDialog::DoOnOpen() {
+  m_Speed = animeDefaultSpeed;
+  m_CloseWhenOpened = false;
+  if (tapButton) tapButton->SetOnClick(Action::Bind(this, &StarEventScoreClearDialog::OnTap));
+  Tarsk::SoundManager::PlaySe(std::string(kSeIn));
+}
+
+void StarEventScoreClearDialog::OnTap() {
+  // Only the first tap counts.
+  if (tapButton) tapButton->SetOnClick(Action());
+  if (IsOpened()) return Close();
+  m_Speed = animeSkipSpeed;
+  m_CloseWhenOpened = true;
+}
+
+void StarEventScoreClearDialog::DoOnOpened() {
+  if (!m_CloseWhenOpened) return;
+  m_CloseWhenOpened = false;
+  Close();
+}
+
+void StarEventScoreClearDialog::DoOnClose() { Tarsk::SoundManager::PlaySe(std::string(kSeOut)); }
+
+LUMEVA_DERIVED_COMPONENT_DEFINE(StarEventScoreClearDialog, Tarsk::DialogBase, "Lumeva.StarEventScoreClearDialog", tapButton,
+                                animeDefaultSpeed, animeSkipSpeed);
+
+}  // namespace Lumeva
