@@ -101,9 +101,13 @@ void LiveResultScene::OnSceneEnd() {
   if (m_Ended) return;
   m_Ended = true;
   if (Tarsk::TutorialScreenSteps::LiveResultEnd()) return;
+  const auto& result = ResultData();
+  // A star live of a star event goes back to that event's top.
+  if (result && result->liveType == Tarsk::LIVE_TYPE::STAR && result->eventData &&
+      result->eventData->EventType() == Tarsk::EVENT_TYPE::STAR)
+    return CleanPushSceneSingle(Tarsk::SceneType::StarEventTopScene, std::any(result->eventData->EventId()));
   // Every live but a rehearsal, a star live and the tutorial's goes on to the restart
   // selection over this screen, with a song recommendation drawn once per screen.
-  const auto& result = ResultData();
   if (result && result->live && result->liveType != Tarsk::LIVE_TYPE::REHEARSAL && result->liveType != Tarsk::LIVE_TYPE::STAR &&
       !Tarsk::TutorialState::IsTutorialDoing()) {
     if (!m_RecommendDrawn) {

@@ -253,6 +253,22 @@ TEST_F(LiveResultSceneTest, ARehearsalLeavesRightAfterThePlayResult) {
   ASSERT_TRUE(RunUntil([] { return Settled(SceneType::MusicSelectScene); }));
 }
 
+// A star live of a star event leaves for that event's top, alone on the stack.
+TEST_F(LiveResultSceneTest, AStarLiveOfAStarEventReturnsToTheEventsTop) {
+  LiveResults r = Played(Tarsk::LIVE_TYPE::STAR);
+  r.eventData = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(1));
+  ASSERT_EQ(r.eventData->EventType(), Tarsk::EVENT_TYPE::STAR);
+  LiveResultUIController* c = Open(std::move(r));
+  ASSERT_NE(c, nullptr);
+  for (int taps = 0; taps < 12 && c->State() != UIState::NexScene; ++taps) {
+    c->View()->FinishAll();
+    Tap(c);
+  }
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::StarEventTopScene); }));
+  EXPECT_EQ(SceneController::SceneStackCount(), 1);
+  EXPECT_EQ(std::any_cast<std::uint32_t>(SceneController::Stack().back().InputData), 1u);
+}
+
 TEST_F(LiveResultSceneTest, WithoutAHandedOverResultTheFirstLiveShowsAnEmptyResult) {
   LiveResults::ResultData().reset();
   SceneController::CleanPushSceneSingle(SceneType::LiveResultScene);
