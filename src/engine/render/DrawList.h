@@ -58,7 +58,8 @@ struct DrawState {
   friend bool operator==(const DrawState& a, const DrawState& b) {
     return a.texture == b.texture && a.material == b.material && a.clip == b.clip && a.stencilRef == b.stencilRef &&
            a.stencilOp == b.stencilOp && a.colorWrite == b.colorWrite && a.opaque == b.opaque && a.effect == b.effect &&
-           a.params.tint == b.params.tint && a.params.amount == b.params.amount && a.params.direction == b.params.direction;
+           a.params.tint == b.params.tint && a.params.amount == b.params.amount && a.params.direction == b.params.direction &&
+           a.params.SameLevels(b.params);
   }
 };
 
