@@ -98,6 +98,10 @@ class DrawList {
   DrawVertex* vertexAt(std::size_t first) { return m_Vertices.data() + first; }
   std::uint32_t* indexAt(std::size_t first) { return m_Indices.data() + first; }
 
+  // Becomes what `from` draws before its index `indexEnd`: every command up to there (a
+  // clear at that point included), the one it falls in cut short.
+  void CopyPrefix(const DrawList& from, std::size_t indexEnd);
+
   std::span<const DrawVertex> vertices() const { return {m_Vertices.data(), m_VertexCount}; }
   std::span<const std::uint32_t> indices() const { return {m_Indices.data(), m_IndexCount}; }
   std::span<const DrawCommand> commands() const { return {m_Commands.data(), m_CommandCount}; }
