@@ -1,5 +1,6 @@
 // lumeva: compile alone (a heavy file: it gains little from a batch; cmake/Modules.cmake)
 #include "lumeva/live/scene/LiveScene.h"
+#include "lumeva/live/bg/MovieAndColorChangeLiveBg.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -1394,7 +1395,10 @@ TEST_F(LiveSceneTest, TheStageBeatsOnTheSongsClockAndHoldsWithThePause) {
   live->Dialog()->Button(1)->SimulateClick();
   ASSERT_TRUE(scene.RunToTime(cfg.startWait + 2.6f));
   EXPECT_TRUE(live->IsPlaying());
-  EXPECT_FALSE(live->ScreenControl()->Background()->IsMovieReady());
+  // The live loaded its background set; its movie has no file here.
+  auto* bg = dynamic_cast<Scenes::Live::MovieAndColorChangeLiveBg*>(live->ScreenControl()->Background());
+  ASSERT_NE(bg, nullptr);
+  EXPECT_FALSE(bg->MoviePlayer()->IsMovieReady());
   const float beat = 60.0f / static_cast<float>(cfg.bpm);
   ASSERT_GE(beats.size(), 5u);
   for (std::size_t i = 0; i < beats.size(); ++i) {
