@@ -11,6 +11,7 @@
 // The display-load option decides: at 2 (the heaviest) the effect switches itself off, at 1 each
 // diagonal takes one step, otherwise four.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -26,8 +27,8 @@ class PostStarEffect final : public Engine::Behaviour {
   static constexpr const char* kShader = "UI/Additive";
   static constexpr int kNoiseSize = 1000;
 
-  // The luminance and the noise are made again on the next frame.
-  void ResetFlag() { isInit = false; }
+  // The luminance and the noise are made again from the next frame drawn.
+  void ResetFlag();
   bool IsInit() const { return isInit; }
   // Steps per diagonal under the current display-load option.
   static int StreakSteps(int displayLoadOption) { return displayLoadOption == 1 ? 1 : 4; }
@@ -81,6 +82,8 @@ class PostStarEffect final : public Engine::Behaviour {
   bool m_StreaksValid = false;
   float m_StreakAttenuation = 0, m_StreakIntensity = 0;
   int m_StreakSteps = 0;
+  // The frame of the last ResetFlag: the picture behind is taken from a later frame's drawing.
+  std::int64_t m_ResetFrame = -10;
 
  public:
   LUMEVA_COMPONENT_DECLARE(PostStarEffect);
