@@ -806,7 +806,12 @@ void LiveScene::SetupStage() {
   params.liveType = m_Input.LiveType;
   params.liveData = m_LiveData;
   params.liveLevel = m_Input.LiveLevel;
-  if (const auto live = Tarsk::LiveMstTable::Get(m_Input.LiveId)) params.rehearsalImagePath = live->RehearsalImagePath();
+  if (const auto live = Tarsk::LiveMstTable::Get(m_Input.LiveId)) {
+    params.rehearsalImagePath = live->RehearsalImagePath();
+    // The background needs the live's row and song; a live the player's records do not hold
+    // (a tutorial live, one opened from its row alone) takes them from the row.
+    if (!params.liveData) params.liveData = std::make_shared<Tarsk::LiveData>(live);
+  }
   params.useStarAssist = m_Input.UseStarAssist;
   params.movieBrightness = options.LiveMovieBrightness();
   params.lightMode = lightMode;
