@@ -38,8 +38,9 @@ void main() {
 }
 )";
 
-// uSource: 0 the vertex colour alone, 1 times the texture, 2 times the blurred target behind.
-// uEffect: 0 none, 1 tint, 2 grey-out, 3 the static blur, 4 the one-direction blur.
+// uSource: 0 the vertex colour alone, 1 times the texture, 2 times the blurred target behind,
+// 3 times the target behind as it is.
+// uEffect: 0 none, 1 tint, 2 grey-out, 3 the static blur, 4 the one-direction blur, 5 levels.
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D uTexture;
 uniform sampler2D uBehind;
@@ -54,11 +55,20 @@ uniform float uNorm;
 uniform ivec2 uAxis;
 uniform ivec2 uLast;
 uniform bool uMaskWrite;
+uniform vec4 uLevelsIn[3];
+uniform vec4 uLevelsOut[3];
 in vec2 vUv;
 in vec4 vColor;
 out vec4 oColor;
 
 float Weight(int offset) { return abs(offset) <= uInner ? 1.0 : uEdge; }
+
+float Level(float v, vec4 lin, vec4 lout) {
+  float range = lin.z - lin.x;
+  float x = range > 1e-6 ? clamp((v - lin.x) / range, 0.0, 1.0) : (v >= lin.z ? 1.0 : 0.0);
+  x = x > 0.0 ? pow(x, 1.0 / lin.y) : 0.0;
+  return lout.x + x * (lout.z - lout.x);
+}
 
 void main() {
   vec4 c = vColor;
@@ -82,6 +92,8 @@ void main() {
     for (int i = -reach; i <= reach; ++i) x += Weight(i) * texelFetch(uBehind, clamp(at + i * uAxis, ivec2(0), uLast), 0);
     // The blurred picture is kept in bytes.
     c *= floor(x / uNorm * 255.0 + 0.5) / 255.0;
+  } else if (uSource == 3) {
+    c *= texelFetch(uBehind, ivec2(gl_FragCoord.xy), 0);
   }
   // Masks write the stencil only where their shape is visible.
   if (uMaskWrite && c.a < 1.0 / 255.0) discard;
@@ -90,6 +102,8 @@ void main() {
   } else if (uEffect == 2) {
     float g = dot(c.rgb, vec3(0.299, 0.587, 0.114));
     c.rgb = mix(c.rgb, vec3(g), clamp(uAmount, 0.0, 1.0));
+  } else if (uEffect == 5) {
+    c.rgb = vec3(Level(c.r, uLevelsIn[0], uLevelsOut[0]), Level(c.g, uLevelsIn[1], uLevelsOut[1]), Level(c.b, uLevelsIn[2], uLevelsOut[2]));
   }
   oColor = c;
 }
@@ -151,7 +165,7 @@ struct GlRenderer::Impl {
   std::unordered_map<std::uint64_t, CachedTexture> textures;
   std::vector<std::uint32_t> checkedIndices;
   struct {
-    GLint size, texture, behind, source, effect, tint, amount, step, inner, edge, norm, axis, last, maskWrite;
+    GLint size, texture, behind, source, effect, tint, amount, step, inner, edge, norm, axis, last, maskWrite, levelsIn, levelsOut;
   } u{};
 
   ~Impl() {
@@ -203,7 +217,8 @@ struct GlRenderer::Impl {
          glGetUniformLocation(program, "uSource"), glGetUniformLocation(program, "uEffect"),  glGetUniformLocation(program, "uTint"),
          glGetUniformLocation(program, "uAmount"), glGetUniformLocation(program, "uStep"),    glGetUniformLocation(program, "uInner"),
          glGetUniformLocation(program, "uEdge"),   glGetUniformLocation(program, "uNorm"),    glGetUniformLocation(program, "uAxis"),
-         glGetUniformLocation(program, "uLast"),   glGetUniformLocation(program, "uMaskWrite")};
+         glGetUniformLocation(program, "uLast"),   glGetUniformLocation(program, "uMaskWrite"),
+         glGetUniformLocation(program, "uLevelsIn"), glGetUniformLocation(program, "uLevelsOut")};
     glUseProgram(program);
     glUniform1i(u.texture, 0);
     glUniform1i(u.behind, 1);
@@ -352,6 +367,11 @@ struct GlRenderer::Impl {
       const BoxBlurKernel k = BoxBlurKernel::Of(s.params.amount);
       CopyBehind(box, horizontal, k.reach());
       source = 2;
+    } else if (s.effect == ShaderEffect::Levels && s.colorWrite) {
+      const PixelRect box = BoundsOf(cmd, list.vertices(), indices, width, height);
+      if (box.empty()) return;
+      CopyBehind(box, true, 0);
+      source = 3;
     }
 
     int effect = 0;
@@ -360,6 +380,7 @@ struct GlRenderer::Impl {
       case ShaderEffect::GreyOut: effect = 2; break;
       case ShaderEffect::Blur: effect = 3; break;
       case ShaderEffect::DirectionalBlur: effect = 4; break;
+      case ShaderEffect::Levels: effect = 5; break;
       default: break;
     }
     glUniform1i(u.source, source);
@@ -384,6 +405,16 @@ struct GlRenderer::Impl {
       else glUniform2f(u.step, s.params.direction.x / w, s.params.direction.y / h);
     }
     glUniform1i(u.maskWrite, s.stencilOp != StencilOp::Keep ? 1 : 0);
+    if (effect == 5) {
+      float in[12], out[12];
+      for (int i = 0; i < 3; ++i) {
+        const Vector4 a = s.params.levelsIn[i], b = s.params.levelsOut[i];
+        in[i * 4] = a.x, in[i * 4 + 1] = a.y, in[i * 4 + 2] = a.z, in[i * 4 + 3] = a.w;
+        out[i * 4] = b.x, out[i * 4 + 1] = b.y, out[i * 4 + 2] = b.z, out[i * 4 + 3] = b.w;
+      }
+      glUniform4fv(u.levelsIn, 3, in);
+      glUniform4fv(u.levelsOut, 3, out);
+    }
 
     glScissor(clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0);
     glStencilFunc(GL_EQUAL, s.stencilRef, 0xFF);

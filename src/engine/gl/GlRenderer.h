@@ -2,8 +2,8 @@
 // Draws a draw list with OpenGL (3.3 core or OpenGL ES 3), into a frame buffer of its own at
 // the list's size: the same pixels the software rasterizer draws, to rounding. Every state of
 // the list is drawn: clip rectangles, the stencil (masks push and pop a level), the blends,
-// every shader effect (tint, grey-out, the static and one-direction blurs, the blur of what
-// lies behind a graphic without a texture), and any texture the list names: pictures, render
+// every shader effect (tint, grey-out, the static and one-direction blurs, levels, and the blur
+// or levels of what lies behind a graphic without a texture), and any texture the list names: pictures, render
 // textures and movie frames are uploaded again whenever their pixels change.
 //
 // The context must be current on the calling thread while the renderer exists; functions are

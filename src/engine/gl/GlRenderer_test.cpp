@@ -179,6 +179,25 @@ class GlParityTest : public Testing::EngineTest, public ::testing::WithParamInte
     if (!f.dropLayer) Quad(list, {}, 90, 45, 230, 70, {240, 120, 160, 255});
   }
 
+  // A stage graded in place: levels over what is drawn behind (warm shadows, a lifted gamma,
+  // pulled-in highlights), over half the screen, and a picture graded as it is drawn.
+  void GradedStage(DrawList& list, Fault f) {
+    Screen(list, sprite, glyphs);
+    DrawState grade;
+    grade.effect = f.noEffect ? ShaderEffect::Normal : ShaderEffect::Levels;
+    grade.params.levelsIn[0] = {0.05f, 1.3f, 0.9f, 0};
+    grade.params.levelsIn[1] = {0.0f, 0.8f, 1.0f, 0};
+    grade.params.levelsIn[2] = {0.1f, 1.0f, 0.75f, 0};
+    grade.params.levelsOut[0] = {0.1f, 1, 1.0f, 0};
+    grade.params.levelsOut[1] = {0.0f, 1, 0.85f, 0};
+    grade.params.levelsOut[2] = {0.05f, 1, 0.95f, 0};
+    Quad(list, grade, 0, 0, 200, kHeight);
+    DrawState picture = grade;
+    picture.texture = sprite->WeakId();
+    Quad(list, picture, 210, 40, 310, 200, {255, 255, 255, 230});
+    if (!f.dropLayer) Quad(list, {}, 20, 10, 90, 30, {240, 200, 60, 255});
+  }
+
   std::unique_ptr<GlOffscreen> gl;
   Texture2D* sprite = nullptr;
   Texture2D* glyphs = nullptr;
@@ -202,6 +221,8 @@ TEST_P(GlParityTest, EachSceneDrawsAsTheRasterizerAndEachFaultIsSeen) {
       {"dialog, layer dropped", &GlParityTest::DialogOverBlur, {.dropLayer = true}},
       {"dialog, no blur", &GlParityTest::DialogOverBlur, {.noEffect = true}},
       {"dialog, no blur behind", &GlParityTest::DialogOverBlur, {.noBlurBehind = true}},
+      {"graded stage, layer dropped", &GlParityTest::GradedStage, {.dropLayer = true}},
+      {"graded stage, not graded", &GlParityTest::GradedStage, {.noEffect = true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -72,6 +72,24 @@ void DrawList::AddMesh(const DrawState& state, std::span<const DrawVertex> verti
   for (std::size_t i = 0; i < indices.size(); ++i) out[i] = base + indices[i];
 }
 
+void DrawList::CopyPrefix(const DrawList& from, std::size_t indexEnd) {
+  Reset(from.m_Width, from.m_Height);
+  indexEnd = std::min(indexEnd, from.m_IndexCount);
+  Grow(m_Vertices, from.m_VertexCount);
+  Grow(m_Indices, indexEnd);
+  std::copy_n(from.m_Vertices.data(), from.m_VertexCount, m_Vertices.data());
+  std::copy_n(from.m_Indices.data(), indexEnd, m_Indices.data());
+  m_VertexCount = from.m_VertexCount;
+  m_IndexCount = indexEnd;
+  for (const DrawCommand& c : from.commands()) {
+    const bool clear = c.kind == DrawCommand::Kind::Clear;
+    if (clear ? c.indexOffset > indexEnd : c.indexOffset >= indexEnd) break;
+    DrawCommand& copy = NewCommand();
+    copy = c;
+    if (!clear) copy.indexCount = static_cast<std::uint32_t>(std::min<std::size_t>(c.indexCount, indexEnd - c.indexOffset));
+  }
+}
+
 std::size_t DrawList::capacityBytes() const {
   return m_Vertices.capacity() * sizeof(DrawVertex) + m_Indices.capacity() * sizeof(std::uint32_t) +
          m_Commands.capacity() * sizeof(DrawCommand);

@@ -58,7 +58,8 @@ struct DrawState {
   friend bool operator==(const DrawState& a, const DrawState& b) {
     return a.texture == b.texture && a.material == b.material && a.clip == b.clip && a.stencilRef == b.stencilRef &&
            a.stencilOp == b.stencilOp && a.colorWrite == b.colorWrite && a.opaque == b.opaque && a.effect == b.effect &&
-           a.params.tint == b.params.tint && a.params.amount == b.params.amount && a.params.direction == b.params.direction;
+           a.params.tint == b.params.tint && a.params.amount == b.params.amount && a.params.direction == b.params.direction &&
+           a.params.SameLevels(b.params);
   }
 };
 
@@ -96,6 +97,10 @@ class DrawList {
   // What an earlier Reserve handed out, to fill again in place (same counts, same state).
   DrawVertex* vertexAt(std::size_t first) { return m_Vertices.data() + first; }
   std::uint32_t* indexAt(std::size_t first) { return m_Indices.data() + first; }
+
+  // Becomes what `from` draws before its index `indexEnd`: every command up to there (a
+  // clear at that point included), the one it falls in cut short.
+  void CopyPrefix(const DrawList& from, std::size_t indexEnd);
 
   std::span<const DrawVertex> vertices() const { return {m_Vertices.data(), m_VertexCount}; }
   std::span<const std::uint32_t> indices() const { return {m_Indices.data(), m_IndexCount}; }

@@ -9,13 +9,14 @@
 namespace Engine {
 
 namespace {
-constexpr std::array<ShaderEffectInfo, 6> kTable{{
+constexpr std::array<ShaderEffectInfo, 7> kTable{{
     {ShaderEffect::Normal, "UI/Default", BlendMode::Alpha},
     {ShaderEffect::Additive, "UI/Additive", BlendMode::Additive},
     {ShaderEffect::GreyOut, "UI/Grayout", BlendMode::Alpha},
     {ShaderEffect::Blur, "Hidden/StaticBlur", BlendMode::Alpha},
     {ShaderEffect::Tint, "UI/Tint", BlendMode::Alpha},
     {ShaderEffect::DirectionalBlur, "Hidden/DirectionalBlur", BlendMode::Alpha},
+    {ShaderEffect::Levels, "Hidden/PostColorGrading", BlendMode::Alpha},
 }};
 }  // namespace
 
@@ -57,6 +58,17 @@ ShaderEffect ShaderEffects::Of(const Material* material, EffectParams& params) {
       const Vector4 d = material->GetVector("_Direction");
       const float length = std::sqrt(d.x * d.x + d.y * d.y);
       if (std::isfinite(length) && length > 1e-6f) params.direction = {d.x / length, d.y / length};
+      break;
+    }
+    case ShaderEffect::Levels: {
+      // Unset channels stay neutral; a gamma that is not positive (or not a number) reads as 1.
+      static const char* const kIn[3] = {"_RedIn", "_GreenIn", "_BlueIn"};
+      static const char* const kOut[3] = {"_RedOut", "_GreenOut", "_BlueOut"};
+      for (int i = 0; i < 3; ++i) {
+        if (material->HasProperty(kIn[i])) params.levelsIn[i] = material->GetVector(kIn[i]);
+        if (material->HasProperty(kOut[i])) params.levelsOut[i] = material->GetVector(kOut[i]);
+        if (!(params.levelsIn[i].y > 0.0f) || !std::isfinite(params.levelsIn[i].y)) params.levelsIn[i].y = 1.0f;
+      }
       break;
     }
     default:

@@ -11,7 +11,7 @@ namespace Engine {
 
 class Material;
 
-enum class ShaderEffect : unsigned char { Normal = 0, Additive, GreyOut, Blur, Tint, DirectionalBlur };
+enum class ShaderEffect : unsigned char { Normal = 0, Additive, GreyOut, Blur, Tint, DirectionalBlur, Levels };
 enum class BlendMode : unsigned char { Alpha = 0, Additive };
 
 struct ShaderEffectInfo {
@@ -28,6 +28,19 @@ struct EffectParams {
   // unset or zero). Its radius ("_Blur", 2 when unset) is in texels of the texture, and a
   // graphic without a texture blurs what is already drawn behind it, in target pixels.
   Vector2 direction{1.0f, 0.0f};
+  // Per-channel levels (r, g, b): input black, gamma, input white ("_RedIn", "_GreenIn",
+  // "_BlueIn") and output black, output white in x and z ("_RedOut", "_GreenOut", "_BlueOut").
+  // A channel value v becomes outBlack + (outWhite - outBlack) * clamp((v - inBlack) /
+  // (inWhite - inBlack), 0, 1) ^ (1 / gamma). A graphic without a texture grades what is
+  // already drawn behind it.
+  Vector4 levelsIn[3] = {{0, 1, 1, 0}, {0, 1, 1, 0}, {0, 1, 1, 0}};
+  Vector4 levelsOut[3] = {{0, 1, 1, 0}, {0, 1, 1, 0}, {0, 1, 1, 0}};
+
+  bool SameLevels(const EffectParams& o) const {
+    for (int i = 0; i < 3; ++i)
+      if (levelsIn[i] != o.levelsIn[i] || levelsOut[i] != o.levelsOut[i]) return false;
+    return true;
+  }
 };
 
 class ShaderEffects {

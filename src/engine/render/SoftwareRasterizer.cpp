@@ -164,6 +164,19 @@ inline void Write(Color32& d, RGBA c, bool opaque, bool additive) {
 
 inline RGBA Times(RGBA c, RGBA x) { return {c.r * x.r, c.g * x.g, c.b * x.b, c.a * x.a}; }
 
+// One channel through its levels (in: black, gamma, white; out: black in x, white in z).
+inline float Level(float v, const Vector4& in, const Vector4& out) {
+  const float range = in.z - in.x;
+  float x = range > 1e-6f ? std::clamp((v - in.x) / range, 0.0f, 1.0f) : (v >= in.z ? 1.0f : 0.0f);
+  x = x > 0.0f ? std::pow(x, 1.0f / in.y) : 0.0f;
+  return out.x + x * (out.z - out.x);
+}
+
+inline RGBA Levels(RGBA c, const EffectParams& p) {
+  return {Level(c.r, p.levelsIn[0], p.levelsOut[0]), Level(c.g, p.levelsIn[1], p.levelsOut[1]),
+          Level(c.b, p.levelsIn[2], p.levelsOut[2]), c.a};
+}
+
 // Every state: the stencil test and writes, every effect and texture, the blur behind.
 void Shade(const DrawState& s, bool additive, const Texture* tex, RGBA vc, float u, float v, std::size_t at, Target& t) {
   std::uint8_t& st = t.stencil[at];
@@ -187,6 +200,9 @@ void Shade(const DrawState& s, bool additive, const Texture* tex, RGBA vc, float
   switch (s.effect) {
     case ShaderEffect::Tint:
       c = Times(c, {s.params.tint.r, s.params.tint.g, s.params.tint.b, s.params.tint.a});
+      break;
+    case ShaderEffect::Levels:
+      c = Levels(c, s.params);
       break;
     case ShaderEffect::GreyOut: {
       const float g = c.r * 0.299f + c.g * 0.587f + c.b * 0.114f, k = std::clamp(s.params.amount, 0.0f, 1.0f);
@@ -361,9 +377,10 @@ void Triangle(const DrawVertex& v0, const DrawVertex& v1i, const DrawVertex& v2i
 
 // An untextured one-direction blur shows what is drawn behind it blurred: the target inside
 // the command's bounds, blurred along the axis nearest its direction (reads clamped to the
-// target's edges), into a work picture the command's pixels read from.
-const Color32* BlurBehind(const DrawCommand& cmd, std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
-                          const Target& t) {
+// target's edges), into a work picture the command's pixels read from. Untextured levels
+// read the target as it was before the command, unblurred.
+const Color32* Behind(const DrawCommand& cmd, std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
+                      const Target& t) {
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
   const std::size_t end = std::min<std::size_t>(cmd.indexOffset + static_cast<std::size_t>(cmd.indexCount), indices.size());
   for (std::size_t i = cmd.indexOffset; i < end; ++i) {
@@ -380,6 +397,13 @@ const Color32* BlurBehind(const DrawCommand& cmd, std::span<const DrawVertex> ve
   if (box.empty()) return nullptr;
   thread_local std::vector<Color32> behind;
   behind.resize(static_cast<std::size_t>(t.width) * t.height);
+  if (cmd.state.effect == ShaderEffect::Levels) {
+    for (int y = box.y0; y < box.y1; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y) * t.width;
+      std::copy(t.pixels + row + box.x0, t.pixels + row + box.x1, behind.data() + row + box.x0);
+    }
+    return behind.data();
+  }
   PixelFilters::BoxBlur(t.pixels, t.width, t.height, PixelFilters::IsHorizontal(cmd.state.params.direction),
                         BoxBlurKernel::Of(cmd.state.params.amount), behind.data(), box);
   return behind.data();
@@ -459,7 +483,8 @@ void SoftwareRasterizer::Render(const DrawList& list, RenderTexture& target, Ras
       FastTriangles(kind, blend, k, cmd, vertices, indices, t);
       continue;
     }
-    t.behind = tex == nullptr && s.effect == ShaderEffect::DirectionalBlur && s.colorWrite ? BlurBehind(cmd, vertices, indices, t) : nullptr;
+    const bool readsBehind = s.effect == ShaderEffect::DirectionalBlur || s.effect == ShaderEffect::Levels;
+    t.behind = tex == nullptr && readsBehind && s.colorWrite ? Behind(cmd, vertices, indices, t) : nullptr;
     Triangles<false>(cmd, vertices, indices, t, [&](RGBA col, float u, float v, std::size_t at) { Shade(s, additive, tex, col, u, v, at, t); });
   }
   target.MarkChanged();

@@ -15,6 +15,8 @@
 namespace Engine {
 namespace {
 
+Color Color32ToColor(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+
 class RasterTest : public Testing::EngineTest {
  protected:
   void SetUp() override {
@@ -277,6 +279,52 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RasterTest, EffectTableNamesEachEffectOnce) {
   for (const auto& e : ShaderEffects::Table()) EXPECT_EQ(ShaderEffects::Find(e.shader), e.effect) << e.shader;
   EXPECT_EQ(ShaderEffects::Find(""), ShaderEffect::Normal);
+}
+
+// Levels from a material's "_RedIn" ... "_BlueOut" vectors, applied to what is drawn behind an
+// untextured quad: each channel's input range, gamma and output range, with the ends of the
+// input range on their thresholds.
+TEST_F(RasterTest, LevelsGradeWhatIsBehindFromTheMaterialsVectors) {
+  Material* m = Material::CreateWithShader("Hidden/PostColorGrading");
+  m->SetVector("_RedIn", {0.2f, 1.0f, 0.6f, 0});   // 0.2 .. 0.6 stretched to all of it
+  m->SetVector("_RedOut", {0.0f, 1.0f, 1.0f, 0});
+  m->SetVector("_GreenIn", {0.0f, 2.0f, 1.0f, 0});  // gamma 2 lifts the middle
+  m->SetVector("_GreenOut", {0.0f, 1.0f, 1.0f, 0});
+  m->SetVector("_BlueIn", {0.0f, 1.0f, 1.0f, 0});   // output pulled into 0.25 .. 0.75
+  m->SetVector("_BlueOut", {0.25f, 1.0f, 0.75f, 0});
+  DrawState s;
+  s.material = m->WeakId();
+  s.effect = ShaderEffects::Of(m, s.params);
+  ASSERT_EQ(s.effect, ShaderEffect::Levels);
+  struct Case {
+    Color32 behind;
+    Color32 graded;
+  };
+  const Case cases[] = {
+      {{51, 64, 0, 255}, {0, 128, 64, 255}},      // red on the input black, green 0.25 ^ 0.5
+      {{153, 255, 255, 255}, {255, 255, 191, 255}},  // red on the input white
+      {{102, 0, 128, 255}, {128, 0, 128, 255}},   // red half way
+  };
+  for (const Case& c : cases) {
+    list.Reset(16, 16);
+    list.AddClear(Color32ToColor(c.behind), list.fullRect());
+    Quad(s, 0, 0, 8, 16, {255, 255, 255, 255});
+    const Color32 graded = Px(4, 8), untouched = Px(12, 8);
+    EXPECT_NEAR(graded.r, c.graded.r, 1);
+    EXPECT_NEAR(graded.g, c.graded.g, 1);
+    EXPECT_NEAR(graded.b, c.graded.b, 1);
+    EXPECT_EQ(untouched, c.behind);
+  }
+  // A neutral material leaves the picture as it is; a gamma that is not positive reads as 1.
+  Material* neutral = Material::CreateWithShader("Hidden/PostColorGrading");
+  neutral->SetVector("_GreenIn", {0, 0, 1, 0});
+  s.material = neutral->WeakId();
+  s.effect = ShaderEffects::Of(neutral, s.params);
+  EXPECT_FLOAT_EQ(s.params.levelsIn[1].y, 1.0f);
+  list.Reset(16, 16);
+  list.AddClear(Color32ToColor({37, 140, 222, 255}), list.fullRect());
+  Quad(s, 0, 0, 16, 16, {255, 255, 255, 255});
+  EXPECT_EQ(Px(8, 8), (Color32{37, 140, 222, 255}));
 }
 
 TEST_F(RasterTest, TexturedQuadSamplesWithPointFiltering) {

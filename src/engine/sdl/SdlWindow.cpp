@@ -304,8 +304,8 @@ bool SdlWindow::Present(const DrawList& list) {
     if (clip.empty()) continue;
     const SDL_Rect c{clip.x0, static_cast<int>(h) - clip.y1, clip.x1 - clip.x0, clip.y1 - clip.y0};
     SDL_RenderSetClipRect(r, &c);
-    // The window cannot read back what it drew: a blur of what lies behind is left out.
-    if (s.effect == ShaderEffect::DirectionalBlur && cmd.ResolveTexture() == nullptr) continue;
+    // The window cannot read back what it drew: a blur or grading of what lies behind is left out.
+    if ((s.effect == ShaderEffect::DirectionalBlur || s.effect == ShaderEffect::Levels) && cmd.ResolveTexture() == nullptr) continue;
     SDL_Texture* tex = m.TextureFor(cmd.ResolveTexture());
     const SDL_BlendMode blend = s.opaque ? SDL_BLENDMODE_NONE
                                 : ShaderEffects::Info(s.effect).blend == BlendMode::Additive ? SDL_BLENDMODE_ADD

@@ -106,6 +106,7 @@ struct State {
   std::uint64_t nextSeq = 1;
   DrawList screen;
   DrawList scratch;
+  DrawList behind;  // what the screen drew before a graphic (RenderBehind)
   std::vector<Unit> units;
   std::vector<Item> items;
   std::vector<Camera*> cameras;
@@ -329,7 +330,7 @@ bool UnitForCamera(const Unit& u, const Camera* camera) {
 Graphic* Resolve(const Item& it) { return static_cast<Graphic*>(ObjectDB::Resolve(it.graphic)); }
 
 // Adds the item's graphic `g` (resolved) to the drawn list.
-void NoteDrawn(State& s, Graphic* g, const Item& it, const Unit& u, Camera* camera) {
+void NoteDrawn(State& s, Graphic* g, const Item& it, const Unit& u, Camera* camera, std::size_t firstIndex) {
   if (!it.draw || g == nullptr) return;
   if (s.drawnCount == s.drawn.size()) s.drawn.resize(std::max<std::size_t>(16, s.drawn.size() * 2));
   // A still screen notes what it noted last step: only what differs is assigned.
@@ -337,6 +338,7 @@ void NoteDrawn(State& s, Graphic* g, const Item& it, const Unit& u, Camera* came
   if (d.graphic.Id() != g->WeakId()) d.graphic = g;
   if (d.canvas.Id() != u.canvas->WeakId()) d.canvas = u.canvas;
   if (camera == nullptr ? static_cast<bool>(d.camera.Id()) : d.camera.Id() != camera->WeakId()) d.camera = camera;
+  d.firstIndex = static_cast<std::uint32_t>(firstIndex);
   g->SetDrawDepth(static_cast<int>(s.drawnCount));
   ++s.drawnCount;
 }
@@ -503,8 +505,9 @@ void EmitCamera(State& s, DrawList& list, Camera* camera, bool noteDrawn) {
     for (; nextSprite < s.sprites.size() && s.sprites[nextSprite]->sortingOrder() <= u.order; ++nextSprite)
       EmitSprite(list, *s.sprites[nextSprite], camera, viewport);
     for (std::size_t i = u.firstItem; i < u.endItem; ++i) {
+      const std::size_t first = list.indices().size();
       EmitItem(list, s.items[i], u, camera, viewport);
-      if (noteDrawn) NoteDrawn(s, Resolve(s.items[i]), s.items[i], u, camera);
+      if (noteDrawn) NoteDrawn(s, Resolve(s.items[i]), s.items[i], u, camera, first);
     }
   }
   for (; nextSprite < s.sprites.size(); ++nextSprite) EmitSprite(list, *s.sprites[nextSprite], camera, viewport);
@@ -569,7 +572,9 @@ void EmitOverlays(State& s) {
     if (u.mode != RenderMode::ScreenSpaceOverlay) continue;
     for (std::size_t i = u.firstItem; i < u.endItem; ++i) {
       s.emitted.emplace_back();
-      NoteDrawn(s, EmitItem(s.screen, s.items[i], u, nullptr, s.screen.fullRect(), &s.emitted.back()), s.items[i], u, nullptr);
+      const std::size_t first = s.screen.indices().size();
+      Graphic* g = EmitItem(s.screen, s.items[i], u, nullptr, s.screen.fullRect(), &s.emitted.back());
+      NoteDrawn(s, g, s.items[i], u, nullptr, first);
     }
   }
   s.emittedValid = true;
@@ -592,12 +597,12 @@ bool RefreshOverlays(State& s) {
       Prepared p;
       if (!Prepare(it, viewport, p)) {
         if (e.drawn) return false;
-        NoteDrawn(s, p.graphic, it, u, nullptr);
+        NoteDrawn(s, p.graphic, it, u, nullptr, e.firstIndex);
         continue;
       }
       if (!e.drawn || e.vertexCount != p.vertices->size() || e.indexCount != p.indices->size() || !(e.state == p.state))
         return false;
-      NoteDrawn(s, p.graphic, it, u, nullptr);
+      NoteDrawn(s, p.graphic, it, u, nullptr, e.firstIndex);
       if (e.Same(it, p)) continue;
       Write(p, it, u, nullptr, s.screen.vertexAt(e.firstVertex), s.screen.indexAt(e.firstIndex), e.firstVertex);
       e.Note(it, p);
@@ -743,10 +748,28 @@ void UIFrame::Run() {
   for (const Unit& u : s.units) {
     if (u.mode != RenderMode::ScreenSpaceOverlay) continue;
     for (std::size_t i = u.firstItem; i < u.endItem; ++i) {
+      const std::size_t first = s.screen.indices().size();
       EmitItem(s.screen, s.items[i], u, nullptr, s.screen.fullRect());
-      NoteDrawn(s, Resolve(s.items[i]), s.items[i], u, nullptr);
+      NoteDrawn(s, Resolve(s.items[i]), s.items[i], u, nullptr, first);
     }
   }
+}
+
+RenderTexture* UIFrame::RenderBehind(const Graphic* graphic) {
+  auto& s = S();
+  if (graphic == nullptr) return nullptr;
+  for (std::size_t i = 0; i < s.drawnCount; ++i) {
+    const DrawnGraphic& d = s.drawn[i];
+    if (d.graphic.Get() != graphic) continue;
+    // Graphics of a camera with a target texture are not on the screen's list.
+    if (const Camera* c = d.camera.Get(); c != nullptr && c->targetTexture() != nullptr) return nullptr;
+    s.behind.CopyPrefix(s.screen, d.firstIndex);
+    RenderTexture* target = RenderTexture::Create(std::max(s.screen.width(), 1), std::max(s.screen.height(), 1));
+    target->setName("behind");
+    SoftwareRasterizer::Render(s.behind, *target);
+    return target;
+  }
+  return nullptr;
 }
 
 void UIFrame::BuildForCamera(Camera* camera, DrawList& list, int width, int height) {

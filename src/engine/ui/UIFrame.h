@@ -22,6 +22,8 @@ struct DrawnGraphic {
   Ref<Graphic> graphic;
   Ref<Canvas> canvas;  // the sorting canvas it was drawn under
   Ref<Camera> camera;  // none: overlay
+  // Where its drawing starts in the screen's list (the index count before it).
+  std::uint32_t firstIndex = 0;
 };
 
 class UIFrame {
@@ -51,6 +53,10 @@ class UIFrame {
   // them without searching every component.
   static void Attach(Component* component);
   static void Detach(Component* component);
+
+  // A new render texture of the screen's size with what the last step's screen list drew
+  // before `graphic`: the picture behind it. Null when the last step did not draw it there.
+  static RenderTexture* RenderBehind(const Graphic* graphic);
 
   // Builds the draw list of one camera into `list` (for Camera::Render and captures).
   static void BuildForCamera(Camera* camera, DrawList& list, int width, int height);

@@ -57,6 +57,35 @@ TEST_F(UIFrameTest, OverlayImageCoversItsRectOnScreen) {
   ASSERT_EQ(UIFrame::drawnGraphics().size(), 1u);
 }
 
+// What was drawn behind a graphic: the commands before it, the one it shares cut short (two
+// images of one colour merge into one command), on the overlay road and on a camera's road.
+TEST_F(UIFrameTest, RenderBehindDrawsWhatCameBeforeTheGraphic) {
+  Canvas* canvas = MakeCanvas();
+  Image* back = MakeImage(canvas->transform(), {-50, 0}, {40, 40}, Color(1, 0, 0, 1));
+  Image* same = MakeImage(canvas->transform(), {0, 0}, {40, 40}, Color(1, 0, 0, 1));
+  Image* front = MakeImage(canvas->transform(), {50, 0}, {40, 40}, Color(0, 0, 1, 1));
+  EXPECT_EQ(UIFrame::RenderBehind(front), nullptr);  // nothing drawn yet
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    Frames(1);
+    RenderTexture* behind = UIFrame::RenderBehind(same);
+    ASSERT_NE(behind, nullptr);
+    EXPECT_EQ(behind->width(), 200);
+    EXPECT_EQ(behind->GetPixel32(50, 50), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(behind->GetPixel32(100, 50), (Color32{0, 0, 0, 255}));
+    behind = UIFrame::RenderBehind(front);
+    ASSERT_NE(behind, nullptr);
+    EXPECT_EQ(behind->GetPixel32(100, 50), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(behind->GetPixel32(150, 50), (Color32{0, 0, 0, 255}));
+    behind = UIFrame::RenderBehind(back);
+    ASSERT_NE(behind, nullptr);
+    EXPECT_EQ(behind->GetPixel32(50, 50), (Color32{0, 0, 0, 255}));  // the clear alone
+  }
+  front->setEnabled(false);
+  Frames(1);
+  EXPECT_EQ(UIFrame::RenderBehind(front), nullptr);
+}
+
 TEST_F(UIFrameTest, SortOrderThenHierarchyOrder) {
   Canvas* top = MakeCanvas("Top");
   top->setSortingOrder(5);

@@ -821,17 +821,20 @@ void LiveScene::SetupStage() {
   m_ScreenControl->transform()->SetSiblingIndex(1);
   Scenes::Live::LiveScreenControl::Params params;
   params.liveType = m_Input.LiveType;
+  params.liveData = m_LiveData;
+  params.liveLevel = m_Input.LiveLevel;
   if (const auto live = Tarsk::LiveMstTable::Get(m_Input.LiveId)) {
-    params.bgMovieId = live->LiveBgMovieMasterId();
     params.rehearsalImagePath = live->RehearsalImagePath();
+    // The background needs the live's row and song; a live the player's records do not hold
+    // (a tutorial live, one opened from its row alone) takes them from the row.
+    if (!params.liveData) params.liveData = std::make_shared<Tarsk::LiveData>(live);
   }
   params.useStarAssist = m_Input.UseStarAssist;
   params.movieBrightness = options.LiveMovieBrightness();
   params.lightMode = lightMode;
-  params.playLiveMovie = options.IsPlayLiveMovie();
-  params.songStartTime = m_Config->startWait;
   m_ScreenControl->Init(&m_Session->Clock(), std::move(params));
-  // A movie that fails to load leaves the live as it is: the load only reports its end.
+  // The live loads its background set for the song; a set or movie that fails to load leaves
+  // the live as it is: the load only reports its end.
   m_ScreenControl->Load(nullptr);
   m_ScreenControl->Setup();
 }

@@ -29,6 +29,7 @@
 #include "lumeva/live/views/ComboUI.h"
 #include "lumeva/live/views/SkillInfoObject.h"
 #include "lumeva/live/LiveStatusSystem.h"
+#include "lumeva/live/bg/MovieAndColorChangeLiveBg.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/live/testing/LiveRunFixture.h"
 #include "lumeva/live/testing/LiveTestCards.h"
@@ -1500,7 +1501,20 @@ TEST_F(LiveSceneTest, TheStageBeatsOnTheSongsClockAndHoldsWithThePause) {
   live->Dialog()->Button(1)->SimulateClick();
   ASSERT_TRUE(scene.RunToTime(cfg.startWait + 2.6f));
   EXPECT_TRUE(live->IsPlaying());
-  EXPECT_FALSE(live->ScreenControl()->Background()->IsMovieReady());
+  // The live loaded its background set; its movie has no file here.
+  auto* bg = dynamic_cast<Scenes::Live::MovieAndColorChangeLiveBg*>(live->ScreenControl()->Background());
+  ASSERT_NE(bg, nullptr);
+  EXPECT_FALSE(bg->MoviePlayer()->IsMovieReady());
+  // Set up for the song's band (or the stage's own look), its particles started with the live.
+  ASSERT_NE(bg->LiveData(), nullptr);
+  const Scenes::Live::CameraColorController::ColorSetting* setting = nullptr;
+  for (const auto category : {bg->LiveData()->BandCategory(), Tarsk::BAND_CATEGORY::NONE})
+    for (const auto& s : bg->ColorController()->ColorSettings())
+      if (setting == nullptr && s.category == category) setting = &s;
+  ASSERT_NE(setting, nullptr);
+  EXPECT_EQ(bg->ColorController()->Effect()->Shadows(), setting->_Shadows);
+  EXPECT_EQ(bg->ColorController()->Effect()->Midtones(), setting->_Midtones);
+  for (const auto& p : bg->LoopParticles()) EXPECT_TRUE(p->isPlaying());
   const float beat = 60.0f / static_cast<float>(cfg.bpm);
   ASSERT_GE(beats.size(), 5u);
   for (std::size_t i = 0; i < beats.size(); ++i) {

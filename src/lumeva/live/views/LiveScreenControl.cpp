@@ -1,17 +1,20 @@
 #include "lumeva/live/views/LiveScreenControl.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/templates/SceneTemplate.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace Lumeva::Scenes::Live {
 
-void LiveScreenControl::SetForTesting(BgMoviePlayer* movie, Engine::Image* brightness, Engine::Image* rehearsal,
+void LiveScreenControl::SetForTesting(Engine::Transform* bgParent, Engine::Image* brightness, Engine::Image* rehearsal,
                                       std::vector<Engine::SceneObject*> rehearsalObjects, Engine::SceneObject* starAssist,
                                       Tarsk::AnimatorPlayerLite* monitor) {
-  m_BgMovie = movie;
+  m_BgParent = bgParent;
   m_BrightnessSprite = brightness;
   m_RehearsalBackGround = rehearsal;
   m_RehearsalObjects.assign(rehearsalObjects.begin(), rehearsalObjects.end());
@@ -26,7 +29,6 @@ float LiveScreenControl::BrightnessAlpha(std::uint32_t brightness) {
 void LiveScreenControl::Init(const ILiveTime* liveTime, Params params) {
   m_LiveTime = liveTime;
   m_Params = std::move(params);
-  m_LiveStarted = m_MovieStarted = false;
 }
 
 void LiveScreenControl::Load(System::Action<> onComplete) {
@@ -40,7 +42,6 @@ void LiveScreenControl::Load(System::Action<> onComplete) {
   }
   if (m_StarAssistObj) m_StarAssistObj->SetActive(m_Params.useStarAssist);
   if (rehearsal) {
-    if (m_BgMovie) m_BgMovie->sceneObject()->SetActive(false);
     // The picture's name comes from the live row: only a plain file name becomes a path.
     m_RequestedImage = Tarsk::AssetNames::FormatPath(kRehearsalImageFormat, m_Params.rehearsalImagePath);
     if (m_RequestedImage.empty()) {
@@ -56,44 +57,65 @@ void LiveScreenControl::Load(System::Action<> onComplete) {
     onComplete.Call();
     return;
   }
-  if (!m_BgMovie) {
-    onComplete.Call();
-    return;
-  }
-  m_BgMovie->Init(m_Params.playLiveMovie, 1.0f);
-  m_BgMovie->Load(m_Params.bgMovieId, m_Params.songStartTime, 0.0f, m_Params.musicStartMilliseconds, std::move(onComplete));
+  // A second load replaces the set of the first.
+  ReleaseBackground();
+  auto complete = std::make_shared<System::Action<>>(std::move(onComplete));
+  Engine::Ref<LiveScreenControl> self(this);
+  Tarsk::PrefabLoader::LoadPrefab(
+      this, Tarsk::AssetNames::FormatPath(kBgSetFormat, kBgSetName), System::Action<Engine::SceneTemplate*>([self, complete](Engine::SceneTemplate* set) {
+        LiveScreenControl* me = self.Get();
+        if (me == nullptr) return complete->Call();
+        Engine::Transform* parent = me->m_BgParent ? me->m_BgParent.Get() : me->transform();
+        Engine::SceneObject* object = set->Instantiate(parent);
+        me->m_BgSet = object;
+        AbstractLiveBg* bg = object != nullptr ? object->GetComponentInChildren<AbstractLiveBg>(true) : nullptr;
+        if (bg == nullptr) {
+          Engine::Log::Warning(std::string("LiveScreenControl: the background set ") + kBgSetName + " has no background");
+          return complete->Call();
+        }
+        me->liveBg = bg;
+        bg->Init(me->m_LiveTime, me->m_Params.liveType, me->m_Params.liveData, me->m_Params.liveLevel);
+        bg->Load(me->m_Params.musicStartMilliseconds, System::Action<>([complete] { complete->Call(); }));
+      }),
+      System::Action<>([complete] {
+        Engine::Log::Warning(std::string("LiveScreenControl: the background set ") + kBgSetName + " could not be loaded");
+        complete->Call();
+      }));
+}
+
+void LiveScreenControl::Setup() {
+  if (liveBg) liveBg->Setup();
 }
 
 void LiveScreenControl::LiveStart() {
-  if (!HasBackground()) return;
-  m_LiveStarted = true;
-  m_BgMovie->Play();
+  if (liveBg) liveBg->LiveStart();
 }
 
 void LiveScreenControl::UpdateTime(float elapsedTime) {
-  if (!HasBackground() || !m_LiveStarted) return;
-  // The movie starts on the first frame of the live and then runs on its own clock.
-  if (!m_MovieStarted) {
-    m_MovieStarted = true;
-    m_BgMovie->PlayMovie();
-  }
-  m_BgMovie->UpdateTime(elapsedTime);
+  if (liveBg) liveBg->UpdateTime(elapsedTime);
 }
 
 void LiveScreenControl::Pause() {
-  if (HasBackground()) m_BgMovie->Pause();
+  if (liveBg) liveBg->Pause();
   if (!m_Params.lightMode && m_MonitorAnimPlayer) m_MonitorAnimPlayer->Pause();
 }
 
 void LiveScreenControl::Resume() {
-  if (HasBackground()) m_BgMovie->Resume();
+  if (liveBg) liveBg->Resume();
   if (!m_Params.lightMode && m_MonitorAnimPlayer) m_MonitorAnimPlayer->Resume();
 }
 
-float LiveScreenControl::GetMovieTime() const { return HasBackground() ? m_BgMovie->GetTime() : 0.0f; }
+float LiveScreenControl::GetMovieTime() const { return liveBg ? liveBg->GetMovieTime() : 0.0f; }
 
 void LiveScreenControl::Release() {
-  if (HasBackground()) m_BgMovie->Release();
+  if (liveBg) liveBg->Release();
+}
+
+void LiveScreenControl::ReleaseBackground() {
+  if (liveBg) liveBg->Release();
+  liveBg = nullptr;
+  if (m_BgSet) Engine::Object::Destroy(m_BgSet.Get());
+  m_BgSet = nullptr;
 }
 
 void LiveScreenControl::OnDestroy() {
@@ -103,6 +125,6 @@ void LiveScreenControl::OnDestroy() {
 }
 
 LUMEVA_COMPONENT_DEFINE(LiveScreenControl, "Lumeva.Scenes.Live.PerformanceSystem.LiveScreenControl", m_MonitorAnimPlayer,
-                        m_RehearsalObjects, m_RehearsalBackGround, m_BrightnessSprite, m_StarAssistObj, m_BgMovie);
+                        m_RehearsalObjects, m_RehearsalBackGround, m_BrightnessSprite, m_BgParent, m_StarAssistObj);
 
 }  // namespace Lumeva::Scenes::Live

@@ -1,10 +1,12 @@
 #pragma once
 // The stage's screen behind the lanes: in a rehearsal live a still picture, otherwise the live's
-// background movie (BgMoviePlayer) under the movie-brightness darkening layer. It follows the
-// live's clock, pause and resume; outside the light live mode the stage monitor's animation
-// pauses and resumes with the live as well.
+// background set ("BundleObjects/Live/LiveBgSet/live_bgset_001", made under m_BgParent), whose
+// background (AbstractLiveBg) plays the movie and colours the stage, under the movie-brightness
+// darkening layer. It passes the live's clock, pause and resume to the background; outside the
+// light live mode the stage monitor's animation pauses and resumes with the live as well.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,9 @@
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/live/LiveTimeController.h"
-#include "lumeva/live/views/BgMoviePlayer.h"
+#include "lumeva/live/views/AbstractLiveBg.h"
 #include "system/Delegate.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/enums/LIVE_TYPE.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/nodes/SpriteLoadHandle.h"
@@ -26,24 +29,25 @@ class LiveScreenControl : public Fenlow::FenlowBehaviour {
   // What the screen takes of the live and of the player's options.
   struct Params {
     Tarsk::LIVE_TYPE liveType = Tarsk::LIVE_TYPE::FREE;
-    // The live row's background movie and rehearsal picture (a plain file name).
-    std::uint32_t bgMovieId = 0;
+    // The live played (its row names the background movie, its song the band) and its level.
+    std::shared_ptr<const Tarsk::LiveData> liveData;
+    Tarsk::LIVE_LEVEL liveLevel{};
+    // The live row's rehearsal picture (a plain file name).
     std::string rehearsalImagePath;
     bool useStarAssist = false;
-    // The options: movie brightness in percent, the light live mode, the live movie switch.
+    // The options: movie brightness in percent, the light live mode.
     std::uint32_t movieBrightness = 80;
     bool lightMode = false;
-    bool playLiveMovie = true;
-    // Live time at which the song starts (the movie counts from there) and the music's start
-    // position in milliseconds (the movie's seek position).
-    float songStartTime = 0.0f;
+    // The music's start position in milliseconds (the movie's seek position).
     std::int64_t musicStartMilliseconds = 0;
   };
   static constexpr const char* kRehearsalImageFormat = "BundleObjects/Bg/{0}";
+  static constexpr const char* kBgSetFormat = "BundleObjects/Live/LiveBgSet/{0}.prefab";
+  static constexpr const char* kBgSetName = "live_bgset_001";
 
   void Init(const ILiveTime* liveTime, Params params);
   void Load(System::Action<> onComplete);
-  void Setup() {}
+  void Setup();
   void LiveStart();
   void UpdateTime(float elapsedTime);
   void Pause();
@@ -52,12 +56,14 @@ class LiveScreenControl : public Fenlow::FenlowBehaviour {
   void Release();
 
   bool IsRehearsal() const { return m_Params.liveType == Tarsk::LIVE_TYPE::REHEARSAL; }
-  bool HasBackground() const { return !IsRehearsal() && m_BgMovie; }
+  bool HasBackground() const { return static_cast<bool>(liveBg); }
   // The darkening layer's alpha for a brightness option in percent.
   static float BrightnessAlpha(std::uint32_t brightness);
-  BgMoviePlayer* Background() const { return m_BgMovie.Get(); }
+  // The background of the loaded set, or none (a rehearsal, a set that could not be loaded).
+  AbstractLiveBg* Background() const { return liveBg.Get(); }
+  Engine::SceneObject* BackgroundSet() const { return m_BgSet.Get(); }
   const std::string& RequestedRehearsalImage() const { return m_RequestedImage; }
-  void SetForTesting(BgMoviePlayer* movie, Engine::Image* brightness, Engine::Image* rehearsal,
+  void SetForTesting(Engine::Transform* bgParent, Engine::Image* brightness, Engine::Image* rehearsal,
                      std::vector<Engine::SceneObject*> rehearsalObjects, Engine::SceneObject* starAssist,
                      Tarsk::AnimatorPlayerLite* monitor);
 
@@ -65,17 +71,20 @@ class LiveScreenControl : public Fenlow::FenlowBehaviour {
   void OnDestroy() override;
 
  private:
+  // Lets go of the background and destroys its set.
+  void ReleaseBackground();
+
   Engine::Ref<Tarsk::AnimatorPlayerLite> m_MonitorAnimPlayer;
   std::vector<Engine::Ref<Engine::SceneObject>> m_RehearsalObjects;
   Engine::Ref<Engine::Image> m_RehearsalBackGround;
   Engine::Ref<Engine::Image> m_BrightnessSprite;
+  Engine::Ref<Engine::Transform> m_BgParent;
   Engine::Ref<Engine::SceneObject> m_StarAssistObj;
-  Engine::Ref<BgMoviePlayer> m_BgMovie;
 
   const ILiveTime* m_LiveTime = nullptr;
   Params m_Params;
-  bool m_LiveStarted = false;
-  bool m_MovieStarted = false;
+  Engine::Ref<AbstractLiveBg> liveBg;
+  Engine::Ref<Engine::SceneObject> m_BgSet;
   std::string m_RequestedImage;
   Tarsk::SpriteLoadHandle m_ImageLoad;
 

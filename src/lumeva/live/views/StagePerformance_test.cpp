@@ -12,6 +12,8 @@
 #include "lumeva/live/views/LiveStageColorControl.h"
 #include "lumeva/live/views/LiveStageEffectControl.h"
 #include "lumeva/live/views/testing/BgMovieTesting.h"
+#include "engine/templates/SceneTemplate.h"
+#include "tarsk/ui/nodes/IconLoaders.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace Lumeva::Scenes::Live {
@@ -41,7 +43,7 @@ class StagePerformanceTest : public Testing::BgMovieTest {
     brightness->setColor(Engine::Color(0.1f, 0.0f, 0.2f, 1.0f));
     rehearsalObject = Engine::SceneObject::CreateUI("RehearsalFrame");
     starAssist = Engine::SceneObject::CreateUI("StarAssist");
-    screen->SetForTesting(bg, brightness, Engine::SceneObject::CreateUI("Rehearsal")->AddComponent<Engine::Image>(),
+    screen->SetForTesting(nullptr, brightness, Engine::SceneObject::CreateUI("Rehearsal")->AddComponent<Engine::Image>(),
                           {rehearsalObject}, starAssist, monitor);
   }
   void TearDown() override {
@@ -77,57 +79,16 @@ TEST_F(StagePerformanceTest, BrightnessOptionSetsTheDarkeningLayer) {
   }
 }
 
-TEST_F(StagePerformanceTest, TheLiveMovieStartsPausesResumesAndStopsWithTheLive) {
-  LoadScreen({.bgMovieId = 1, .rehearsalImagePath = "", .useStarAssist = true, .songStartTime = 2.0f});
-  ASSERT_EQ(loaded, 1);
-  EXPECT_FALSE(rehearsalObject->activeSelf());
-  EXPECT_TRUE(starAssist->activeSelf());
-  ASSERT_TRUE(screen->HasBackground());
-  EXPECT_TRUE(bg->IsMovieReady());
-  // Nothing plays before the live starts.
-  screen->UpdateTime(0.5f);
-  EXPECT_FALSE(bg->IsMoviePlayed());
-  screen->LiveStart();
-  screen->UpdateTime(0.6f);
-  EXPECT_TRUE(bg->IsMoviePlayed());
-  Advance(2);
-  EXPECT_GT(screen->GetMovieTime(), 0.0f);
-  screen->Pause();
-  EXPECT_TRUE(bg->Movie()->IsPause());
-  EXPECT_FLOAT_EQ(animator->speed(), 0.0f);
-  screen->Resume();
-  EXPECT_FALSE(bg->Movie()->IsPause());
-  EXPECT_FLOAT_EQ(animator->speed(), 1.0f);
-  screen->UpdateTime(2.0f + bg->Duration());
-  EXPECT_FALSE(bg->IsPlaying());
-  EXPECT_EQ(ended, 1);
-  screen->Release();
-  EXPECT_EQ(Tarsk::MovieManager::ReferenceCount("Movie/Live/bg_1"), 0);
-}
-
-TEST_F(StagePerformanceTest, AMovieThatFailsLeavesTheLivePlaying) {
-  LoadScreen({.bgMovieId = 2, .rehearsalImagePath = ""});
-  EXPECT_EQ(loaded, 1);  // the live's load goes on
-  screen->LiveStart();
-  for (float t = 0.0f; t < 1.0f; t += 0.1f) screen->UpdateTime(t);
-  screen->Pause();
-  screen->Resume();
-  EXPECT_FALSE(bg->IsMoviePlayed());
-  EXPECT_FLOAT_EQ(screen->GetMovieTime(), 0.0f);
-  EXPECT_FLOAT_EQ(animator->speed(), 1.0f);
-}
-
 TEST_F(StagePerformanceTest, RehearsalShowsAPictureAndPausesOnlyTheMonitor) {
-  LoadScreen({.liveType = Tarsk::LIVE_TYPE::REHEARSAL, .bgMovieId = 1, .rehearsalImagePath = "rehearsal_01"});
+  LoadScreen({.liveType = Tarsk::LIVE_TYPE::REHEARSAL, .rehearsalImagePath = "rehearsal_01"});
   EXPECT_EQ(loaded, 1);
   EXPECT_TRUE(rehearsalObject->activeSelf());
   EXPECT_FALSE(starAssist->activeSelf());
   EXPECT_FALSE(screen->HasBackground());
   EXPECT_EQ(sprites->paths, std::vector<std::string>{"BundleObjects/Bg/rehearsal_01.png"});
-  EXPECT_EQ(Tarsk::MovieManager::ReferenceCount("Movie/Live/bg_1"), 0);
+  EXPECT_EQ(screen->BackgroundSet(), nullptr);  // a rehearsal loads no background set
   screen->LiveStart();
   screen->UpdateTime(1.0f);
-  EXPECT_FALSE(bg->IsMoviePlayed());
   EXPECT_FLOAT_EQ(screen->GetMovieTime(), 0.0f);
   screen->Pause();
   EXPECT_FLOAT_EQ(animator->speed(), 0.0f);
@@ -145,23 +106,26 @@ TEST_F(StagePerformanceTest, RehearsalPictureNamesThatAreNotFileNamesAreRefused)
 }
 
 TEST_F(StagePerformanceTest, LightModeLeavesTheMonitorRunning) {
-  LoadScreen({.bgMovieId = 1, .rehearsalImagePath = "", .lightMode = true});
+  LoadScreen({.liveType = Tarsk::LIVE_TYPE::REHEARSAL, .rehearsalImagePath = "", .lightMode = true});
   screen->LiveStart();
   screen->UpdateTime(0.0f);
   screen->Pause();
   EXPECT_FLOAT_EQ(animator->speed(), 1.0f);
-  EXPECT_TRUE(bg->Movie()->IsPause());  // the movie still pauses with the live
 }
 
-TEST_F(StagePerformanceTest, TheLiveMovieOptionOffHidesTheMovie) {
-  LoadScreen({.bgMovieId = 1, .rehearsalImagePath = "", .playLiveMovie = false});
+// Without its background set the live plays on: the load ends once and there is no background.
+TEST_F(StagePerformanceTest, AMissingBackgroundSetLeavesTheLivePlaying) {
+  Tarsk::MemoriaLoader::SetPrefabSource([](const std::string&) -> Engine::SceneTemplate* { return nullptr; });
+  LoadScreen({.rehearsalImagePath = ""});
   EXPECT_EQ(loaded, 1);
-  EXPECT_FALSE(bg->IsVisible());
-  EXPECT_EQ(Tarsk::MovieManager::ReferenceCount("Movie/Live/bg_1"), 0);
+  EXPECT_FALSE(screen->HasBackground());
   screen->LiveStart();
-  EXPECT_EQ(started, 1);
-  screen->UpdateTime(0.0f);
-  EXPECT_FALSE(bg->IsMoviePlayed());
+  screen->UpdateTime(0.5f);
+  screen->Pause();
+  screen->Resume();
+  EXPECT_FLOAT_EQ(screen->GetMovieTime(), 0.0f);
+  screen->Release();
+  Tarsk::MemoriaLoader::SetPrefabSource(nullptr);
 }
 
 TEST_F(StagePerformanceTest, StageColoursPassOnlyTheirChanges) {
