@@ -364,7 +364,8 @@ def training_scene():
                                    text('Need', '', (54, 0), (80, 44), 30, INK, 'Left')], anchor=((1, 0.5), (1, 0.5))),
                                image('Add', 'UI/Growth/round_plus', (-36, 0), (50, 50), anchor=((1, 0.5), (1, 0.5)))]))
     comp = {'type': 'Lumeva.TrainingScene', 'm_navigation': 'Navigation', 'm_pager': C + '/Pager', 'm_beforeCard': C + '/Before',
-            'm_afterCard': C + '/After', 'm_cardInfoLayout': C + '/NamePlate', 'm_maxEvolved': C + '/MaxEvolved',
+            'm_afterCard': C + '/After', 'm_beforeCardButton': C + '/Before', 'm_afterCardButton': C + '/After',
+            'm_cardInfoLayout': C + '/NamePlate', 'm_maxEvolved': C + '/MaxEvolved',
             'm_beforeMaxLevelText': C + '/MaxLevel/Before', 'm_afterMaxLevelText': C + '/MaxLevel/After',
             'm_beforeParams': [C + '/%s/Before' % k for k in ('Hp', 'Smile', 'Pure', 'Cool')],
             'm_afterParams': [C + '/%s/After' % k for k in ('Hp', 'Smile', 'Pure', 'Cool')],

@@ -214,6 +214,15 @@ void TrainingScene::LoadScene(bool isForward, Action onComplete) {
       });
   };
   click(m_evolveButton.Get(), [](TrainingScene& s) { s.OnClickEvolve(); });
+  for (const bool after : {false, true})
+    if (auto* b = (after ? m_afterCardButton : m_beforeCardButton).Get()) {
+      b->SetOnClick([self, after] {
+        if (self) self->OnClickCard(after);
+      });
+      b->SetOnLongPress([self, after] {
+        if (self) self->OnClickCard(after);
+      });
+    }
   click(m_settingOkButton.Get(), [](TrainingScene& s) { s.CloseSetting(true); });
   click(m_settingResetButton.Get(), [](TrainingScene& s) { s.ResetSetting(); });
   click(m_settingCloseButton.Get(), [](TrainingScene& s) { s.CloseSetting(false); });
@@ -522,6 +531,17 @@ void TrainingScene::ShowMessage(const std::string& text) {
   Tarsk::ShellPorts::ShowShortMessage(m_ShortMessageDialog, text);
 }
 
+void TrainingScene::OnClickCard(bool after) {
+  const auto& pair = m_session.Pair();
+  if (!pair || m_session.IsLocked()) return;
+  const CardPtr& card = after ? pair->CardDataTo : pair->CardDataFrom;
+  if (!card) return;
+  // The detail of the card alone: no practice tabs, the other buttons on, back to this screen.
+  PushSceneAdditive(SceneType::CardDetailScene,
+                    CardDetailSceneInput::CreateMyInputWithUseButton(card, std::nullopt, false, false, true, true, true, true,
+                                                                     SceneType::SizeOf, false));
+}
+
 void TrainingScene::OnBack() {
   if (m_isEvolving) return;
   if (m_settingRoot && m_settingRoot->activeSelf()) return CloseSetting(false);
@@ -563,7 +583,8 @@ void TrainingScene::PreExitScene(bool isForward, Action onComplete) {
     Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
 }
 
-LUMEVA_COMPONENT_DEFINE(TrainingScene, "Lumeva.TrainingScene", m_navigation, m_pager, m_beforeCard, m_afterCard, m_cardInfoLayout,
+LUMEVA_COMPONENT_DEFINE(TrainingScene, "Lumeva.TrainingScene", m_navigation, m_pager, m_beforeCard, m_afterCard, m_beforeCardButton,
+                        m_afterCardButton, m_cardInfoLayout,
                         m_beforeMaxLevelText, m_afterMaxLevelText, m_coinText, m_balloonText, m_settingTitleText, m_settingNeedText,
                         m_settingSelectText, m_resultTitleText, m_resultMessageText, m_resultCardNameText, m_resultMemberNameText,
                         m_resultBeforeText, m_resultAfterText, m_beforeParams, m_afterParams, m_selectNameTexts, m_selectAmountTexts,

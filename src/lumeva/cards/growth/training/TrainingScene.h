@@ -127,6 +127,8 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
   void OnBack();
   void OnMove(bool next);
+  // A tap (or long press) on the card before or after the step: its card detail over this screen.
+  void OnClickCard(bool after);
   void OnClickEvolve();
   void SendCardEvolve();
   void OpenSettingDialog(std::size_t requirement);
@@ -143,6 +145,8 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   const CardPtr& CurrentCard() const { return m_CardData; }
   const MemberListData& CurrentMemberList() const { return m_CurrentMemberList; }
   Tarsk::ButtonEvent* EvolveButton() const { return m_evolveButton.Get(); }
+  Tarsk::ButtonEvent* BeforeCardButton() const { return m_beforeCardButton.Get(); }
+  Tarsk::ButtonEvent* AfterCardButton() const { return m_afterCardButton.Get(); }
   Tarsk::TextMeshUI* BalloonText() const { return m_balloonText.Get(); }
   Engine::SceneObject* Balloon() const { return m_balloon.Get(); }
   Engine::SceneObject* SettingRoot() const { return m_settingRoot.Get(); }
@@ -180,6 +184,7 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<MemberNavigation> m_navigation;
   Engine::Ref<MemberCardPager> m_pager;
   Engine::Ref<Scenes::CardDetail::BigCardIconLayout> m_beforeCard, m_afterCard;
+  Engine::Ref<Tarsk::ButtonEvent> m_beforeCardButton, m_afterCardButton;
   Engine::Ref<MemoriaController> m_memoriaController;
   Engine::Ref<Scenes::CardDetail::CardDetailCardInfoLayout> m_cardInfoLayout;
   Engine::Ref<Tarsk::TextMeshUI> m_beforeMaxLevelText, m_afterMaxLevelText, m_coinText, m_balloonText, m_settingTitleText,

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "lumeva/cards/carddetail/CardDetailScene.h"
 #include "lumeva/cards/growth/practice/PracticeScene.h"
 #include "lumeva/cards/growth/testing/GrowthScreenContent.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
@@ -120,6 +121,35 @@ TEST_F(TrainingSceneTest, TheMaterialsAreChosenInTheSettingDialogAndTheEvolution
 
 // The coins on the threshold: one short of the step's price keeps the button off and says why,
 // exactly the price turns it on.
+// A tap on the card before or after the step opens that card's detail over the training screen
+// (the card alone, without practice tabs); its back button returns to the training.
+TEST_F(TrainingSceneTest, ATapOnEitherCardOpensItsDetailOverTheTraining) {
+  for (const bool after : {false, true}) {
+    SCOPED_TRACE(after);
+    TrainingScene* scene = Open(TrainingOwned(101));
+    ASSERT_NE(scene, nullptr);
+    const auto pair = scene->Session().Pair();
+    ASSERT_NE(pair, nullptr);
+    Tarsk::ButtonEvent* button = after ? scene->AfterCardButton() : scene->BeforeCardButton();
+    ASSERT_NE(button, nullptr);
+    button->SimulateClick();
+    ASSERT_TRUE(RunUntil([] {
+      return SceneController::TopSceneType() == SceneType::CardDetailScene && !SceneController::IsSwitching() &&
+             Lumeva::CardDetailScene::Instance() && Tarsk::InputManager::LockCount() == 0;
+    }));
+    auto* detail = Lumeva::CardDetailScene::Instance();
+    const auto& shown = after ? pair->CardDataTo : pair->CardDataFrom;
+    ASSERT_NE(detail->CurrentCard(), nullptr);
+    EXPECT_EQ(detail->CurrentCard()->CardId(), shown->CardId());
+    EXPECT_EQ(detail->CurrentCard()->EvolveCount(), shown->EvolveCount());
+    EXPECT_FALSE(detail->IsLevelEnabled());
+    EXPECT_EQ(detail->CurrentMemberList().Count(), 1);
+    detail->OnBack();
+    ASSERT_TRUE(RunUntil([] { return TrainingSettled() && Tarsk::InputManager::LockCount() == 0; }));
+    EXPECT_EQ(TrainingScene::Instance()->Session().Card()->UniqueId(), 101u);
+  }
+}
+
 TEST_F(TrainingSceneTest, TheEvolveButtonNeedsThePriceInCoins) {
   const std::int32_t price = TrainingOwned(101)->EvolvePrice();
   ASSERT_GT(price, 0);
