@@ -18,6 +18,7 @@
 #include "tarsk/mst/story/SysVoiceTables.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/sound/SoundManager.h"
+#include "tarsk/system/BackKeyManager.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/dialog/TextDialog.h"
@@ -190,6 +191,7 @@ LUMEVA_COMPONENT_DEFINE(TrainingEffectControll, "Lumeva.TrainingEffectControll",
 
 void TrainingScene::DoOnDestroy() {
   m_repeat.Stop();
+  ReleaseSettingBackKey();
   if (ms_Instance.Get() == this) ms_Instance = nullptr;
 }
 
@@ -300,6 +302,7 @@ void TrainingScene::ReloadScene(bool isForward, Action onComplete) {
   if (!m_CurrentMemberList.GetCurrent() && m_CardData) m_CurrentMemberList = MemberListData(m_CardData, std::nullopt);
   if (m_pager) m_pager->SetVisible(m_CurrentMemberList.Count() > 1);
   if (m_settingRoot) m_settingRoot->SetActive(false);
+  ReleaseSettingBackKey();
   if (m_resultRoot) m_resultRoot->SetActive(false);
   if (m_effect) m_effect->Initialize();
   (void)isForward;
@@ -417,6 +420,15 @@ void TrainingScene::OpenSettingDialog(std::size_t box) {
     if (reqs[i].IsFixed()) continue;
     if (seen++ != box) continue;
     m_settingIndex = i;
+    m_settingResetPressed = false;
+    if (!m_settingBackKeyPushed) {
+      Engine::Ref<TrainingScene> self(this);
+      m_settingBackKey = [self] {
+        if (self) self->CloseSetting(self->m_settingResetPressed);
+      };
+      Tarsk::BackKeyManager::PushAction(m_settingBackKey, false);
+      m_settingBackKeyPushed = true;
+    }
     m_setting.Setup(reqs[i].Row->Amount(), reqs[i].Items);
     TrainingSceneSet(m_settingTitleText.Get(), reqs[i].Row->ItemEffectTypeText());
     TrainingSceneSet(m_settingNeedText.Get(), std::to_string(reqs[i].Row->Amount()));
@@ -444,8 +456,15 @@ void TrainingScene::ShowSetting() {
   }
 }
 
+void TrainingScene::ReleaseSettingBackKey() {
+  if (!m_settingBackKeyPushed) return;
+  Tarsk::BackKeyManager::PopAction(m_settingBackKey);
+  m_settingBackKeyPushed = false;
+}
+
 void TrainingScene::CloseSetting(bool keep) {
   m_repeat.Stop();
+  ReleaseSettingBackKey();
   if (m_settingRoot) m_settingRoot->SetActive(false);
   if (!keep) return;
   m_session.ApplySetting(m_settingIndex, m_setting.Items());
@@ -455,6 +474,7 @@ void TrainingScene::CloseSetting(bool keep) {
 
 void TrainingScene::ResetSetting() {
   m_setting.Reset();
+  m_settingResetPressed = true;
   ShowSetting();
 }
 
@@ -544,7 +564,9 @@ void TrainingScene::OnClickCard(bool after) {
 
 void TrainingScene::OnBack() {
   if (m_isEvolving) return;
-  if (m_settingRoot && m_settingRoot->activeSelf()) return CloseSetting(false);
+  // The back key closes the setting with the last button's result: after a reset the reset
+  // choice is taken, otherwise it is an escape.
+  if (m_settingRoot && m_settingRoot->activeSelf()) return CloseSetting(m_settingResetPressed);
   if (!Tarsk::SceneController::IsExistStashSceneType(m_prevTargetSceneType)) return PopScene();
   std::any input;
   if (m_prevTargetSceneType == SceneType::MemberListScene)

@@ -145,6 +145,10 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   const CardPtr& CurrentCard() const { return m_CardData; }
   const MemberListData& CurrentMemberList() const { return m_CurrentMemberList; }
   Tarsk::ButtonEvent* EvolveButton() const { return m_evolveButton.Get(); }
+  Tarsk::ButtonEvent* SettingOkButton() const { return m_settingOkButton.Get(); }
+  Tarsk::ButtonEvent* SettingResetButton() const { return m_settingResetButton.Get(); }
+  Tarsk::ButtonEvent* SettingCloseButton() const { return m_settingCloseButton.Get(); }
+  Tarsk::ButtonEvent* SelectButton(std::size_t i) const { return i < m_selectButtons.size() ? m_selectButtons[i].Get() : nullptr; }
   Tarsk::ButtonEvent* BeforeCardButton() const { return m_beforeCardButton.Get(); }
   Tarsk::ButtonEvent* AfterCardButton() const { return m_afterCardButton.Get(); }
   Tarsk::TextMeshUI* BalloonText() const { return m_balloonText.Get(); }
@@ -178,6 +182,12 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Growth::TrainingSession m_session;
   Training::MaterialSetting m_setting;
   std::size_t m_settingIndex = 0;
+  // Reset pressed since the setting opened: the back key then keeps the (all-zero) choice.
+  bool m_settingResetPressed = false;
+  // The back key's action while the setting is open (it closes the setting only).
+  System::Action<> m_settingBackKey;
+  bool m_settingBackKeyPushed = false;
+  void ReleaseSettingBackKey();
   Growth::LongPressRepeat m_repeat;
   bool m_isEvolving = false;
 

@@ -20,6 +20,7 @@
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/story/SysVoiceTables.h"
 #include "tarsk/scene/SceneController.h"
+#include "tarsk/system/BackKeyManager.h"
 #include "tarsk/ui/dialog/UIController.h"
 
 namespace {
@@ -212,6 +213,43 @@ TEST_F(TrainingSceneTest, ARefusedEvolutionLeavesTheScreenUsableAndAResetAndEsca
   // The choice is rebuilt from the items held; the group is open again.
   EXPECT_TRUE(scene->Session().Selected().empty());
   EXPECT_FALSE(scene->EvolveButton()->enabled());
+}
+
+// The setting's way out decides the choice: its close button escapes (the earlier choice stays)
+// also after a reset; the back key after a reset takes the all-zero choice, without a reset it
+// escapes as well.
+TEST_F(TrainingSceneTest, TheBackKeyAfterAResetTakesTheEmptyChoice) {
+  struct Case {
+    const char* name;
+    bool reset;
+    bool backKey;
+    std::size_t selectedAfter;
+  };
+  for (const Case c : {Case{"close after reset", true, false, 1u}, Case{"back key", false, true, 1u},
+                       Case{"back key after reset", true, true, 0u}}) {
+    SCOPED_TRACE(c.name);
+    TrainingScene* scene = Open(TrainingOwned(101));
+    ASSERT_NE(scene, nullptr);
+    scene->SelectButton(0)->SimulateClick();
+    ASSERT_TRUE(scene->SettingRoot()->activeSelf());
+    scene->SettingRow(0)->MaxUse()->SimulateClick();
+    scene->SettingOkButton()->SimulateClick();
+    ASSERT_EQ(scene->Session().Selected().size(), 1u);
+    ASSERT_TRUE(scene->EvolveButton()->enabled());
+    scene->SelectButton(0)->SimulateClick();
+    ASSERT_TRUE(scene->SettingRoot()->activeSelf());
+    if (c.reset) scene->SettingResetButton()->SimulateClick();
+    if (c.backKey)
+      Tarsk::BackKeyManager::Object()->OnBackKey();
+    else
+      scene->SettingCloseButton()->SimulateClick();
+    Tick(2);
+    EXPECT_FALSE(scene->SettingRoot()->activeSelf());
+    EXPECT_EQ(SceneController::TopSceneType(), SceneType::TrainingScene) << "the back key only closes the setting";
+    EXPECT_EQ(Tarsk::BackKeyManager::Object()->ActionCount(), 0u) << "the setting's back action goes with it";
+    EXPECT_EQ(scene->Session().Selected().size(), c.selectedAfter);
+    EXPECT_EQ(scene->EvolveButton()->enabled(), c.selectedAfter > 0);
+  }
 }
 
 TEST_F(TrainingSceneTest, ACardBelowItsMaximumLevelPagesOnlyAmongCardsBelowTheirsAndSaysWhy) {
