@@ -8,10 +8,12 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "lumeva/home/HomePresetView.h"
+#include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/NavigationId.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/model/CardUtils.h"
 #include "tarsk/data/model/OverflowUtils.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -229,6 +231,15 @@ void TrainingScene::LoadScene(bool isForward, Action onComplete) {
   click(m_settingResetButton.Get(), [](TrainingScene& s) { s.ResetSetting(); });
   click(m_settingCloseButton.Get(), [](TrainingScene& s) { s.CloseSetting(false); });
   click(m_resultCloseButton.Get(), [](TrainingScene& s) { s.CloseResult(); });
+  for (std::size_t i = 0; i < m_fixIconButtons.size(); ++i)
+    if (auto* b = m_fixIconButtons[i].Get()) {
+      b->SetOnClick([self, i] {
+        if (self) self->OnClickFixIcon(i);
+      });
+      b->SetOnLongPress([self, i] {
+        if (self) self->OnClickFixIcon(i);
+      });
+    }
   for (std::size_t i = 0; i < m_selectButtons.size(); ++i)
     if (auto* b = m_selectButtons[i].Get())
       b->SetOnClick([self, i] {
@@ -562,6 +573,17 @@ void TrainingScene::OnClickCard(bool after) {
                                                                      SceneType::SizeOf, false));
 }
 
+void TrainingScene::OnClickFixIcon(std::size_t row) {
+  std::size_t seen = 0;
+  for (const auto& req : m_session.Requirements()) {
+    if (!req.IsFixed() || seen++ != row) continue;
+    const std::uint32_t itemId = req.Items.front().ItemId();
+    RewardDetailDialog::Open(Tarsk::REWARD_TYPE::ITEM, RewardDetailDialog::RewardTextType::Possession, itemId,
+                             Tarsk::MngItemData::GetItemAmount(itemId), 0, nullptr);
+    return;
+  }
+}
+
 void TrainingScene::OnBack() {
   if (m_isEvolving) return;
   // The back key closes the setting with the last button's result: after a reset the reset
@@ -606,7 +628,7 @@ void TrainingScene::PreExitScene(bool isForward, Action onComplete) {
 }
 
 LUMEVA_COMPONENT_DEFINE(TrainingScene, "Lumeva.TrainingScene", m_navigation, m_pager, m_beforeCard, m_afterCard, m_beforeCardButton,
-                        m_afterCardButton, m_cardInfoLayout,
+                        m_afterCardButton, m_fixIconButtons, m_cardInfoLayout,
                         m_beforeMaxLevelText, m_afterMaxLevelText, m_coinText, m_balloonText, m_settingTitleText, m_settingNeedText,
                         m_settingSelectText, m_resultTitleText, m_resultMessageText, m_resultCardNameText, m_resultMemberNameText,
                         m_resultBeforeText, m_resultAfterText, m_beforeParams, m_afterParams, m_selectNameTexts, m_selectAmountTexts,

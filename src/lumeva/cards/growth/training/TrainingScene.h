@@ -129,6 +129,8 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void OnMove(bool next);
   // A tap (or long press) on the card before or after the step: its card detail over this screen.
   void OnClickCard(bool after);
+  // A tap (or long press) on the icon of fixed row `row`: the item's detail with the amount held.
+  void OnClickFixIcon(std::size_t row);
   void OnClickEvolve();
   void SendCardEvolve();
   void OpenSettingDialog(std::size_t requirement);
@@ -146,6 +148,7 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   const MemberListData& CurrentMemberList() const { return m_CurrentMemberList; }
   Tarsk::ButtonEvent* EvolveButton() const { return m_evolveButton.Get(); }
   Tarsk::ButtonEvent* SettingOkButton() const { return m_settingOkButton.Get(); }
+  Tarsk::ButtonEvent* FixIconButton(std::size_t i) const { return i < m_fixIconButtons.size() ? m_fixIconButtons[i].Get() : nullptr; }
   Tarsk::ButtonEvent* SettingResetButton() const { return m_settingResetButton.Get(); }
   Tarsk::ButtonEvent* SettingCloseButton() const { return m_settingCloseButton.Get(); }
   Tarsk::ButtonEvent* SelectButton(std::size_t i) const { return i < m_selectButtons.size() ? m_selectButtons[i].Get() : nullptr; }
@@ -195,6 +198,7 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<MemberCardPager> m_pager;
   Engine::Ref<Scenes::CardDetail::BigCardIconLayout> m_beforeCard, m_afterCard;
   Engine::Ref<Tarsk::ButtonEvent> m_beforeCardButton, m_afterCardButton;
+  std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_fixIconButtons;
   Engine::Ref<MemoriaController> m_memoriaController;
   Engine::Ref<Scenes::CardDetail::CardDetailCardInfoLayout> m_cardInfoLayout;
   Engine::Ref<Tarsk::TextMeshUI> m_beforeMaxLevelText, m_afterMaxLevelText, m_coinText, m_balloonText, m_settingTitleText,

@@ -11,6 +11,7 @@
 #include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "lumeva/cards/carddetail/CardDetailScene.h"
 #include "lumeva/cards/growth/practice/PracticeScene.h"
+#include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/cards/growth/testing/GrowthScreenContent.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -149,6 +150,30 @@ TEST_F(TrainingSceneTest, ATapOnEitherCardOpensItsDetailOverTheTraining) {
     ASSERT_TRUE(RunUntil([] { return TrainingSettled() && Tarsk::InputManager::LockCount() == 0; }));
     EXPECT_EQ(TrainingScene::Instance()->Session().Card()->UniqueId(), 101u);
   }
+}
+
+// A tap on the icon of a fixed material shows the item's detail under the heading of what is held.
+TEST_F(TrainingSceneTest, ATapOnAFixedMaterialsIconShowsTheItemHeld) {
+  // Card 112 (UR, master card 1012) at its maximum level: Star or Moon Crystal, and the group's
+  // ribbon (item 5) alone once the other ribbon has no condition row.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EvolveItemConditionMstTable>(
+      "master_item_id,number,type,value_list,master_release_label_id\n4,1,NONE,[],1\n5,1,BAND_CATEGORY,[1/2],1\n17,1,NONE,[],1\n"));
+  Tarsk::MngCardData::SetCardDataList({Tarsk::ManagerTesting::CardRecord(112, 1012, 131140)});
+  for (const char* art : {"UI/Reward", "UI/Periphery"}) ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / art, art, ".png");
+  TrainingScene* scene = Open(TrainingOwned(112));
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(scene->FixRow(0), nullptr);
+  ASSERT_TRUE(scene->FixRow(0)->sceneObject()->activeSelf());
+  ASSERT_NE(scene->FixIconButton(0), nullptr);
+  scene->FixIconButton(0)->SimulateClick();
+  ASSERT_TRUE(RunUntil([] {
+    auto* dialog = Lumeva::RewardDetailDialog::Instance();
+    return dialog && dialog->IsOpened() && Tarsk::InputManager::LockCount() == 0;
+  }));
+  using Type = Lumeva::RewardDetailDialog::RewardTextType;
+  EXPECT_EQ(Lumeva::RewardDetailDialog::Instance()->NumTitleText()->GetText(),
+            Tarsk::TextMstTable::GetText(Lumeva::RewardDetailDialog::TextIdOf(Type::Possession)));
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::TrainingScene);
 }
 
 TEST_F(TrainingSceneTest, TheEvolveButtonNeedsThePriceInCoins) {
