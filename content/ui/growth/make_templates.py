@@ -115,6 +115,13 @@ def card_area(name='CardArea'):
     plain_plate(find(area, 'NamePlate'))
     area = renamed(area, 'Layout/CardArea', name)
     area['name'] = name
+    # The glow behind the card of a card that grows beyond level 99.
+    glow = hide(image('Effect', 'UI/Growth/sparkle', card['rect']['anchoredPosition'], (700, 700), '#FFE070D0',
+                      anchor=((0.5, 1), (0.5, 1))))
+    area['children'].insert(0, glow)
+    for c in area['components']:
+        if c['type'] == 'Lumeva.Scenes.CardDetail.CardDetailIconLayout':
+            c['m_CardEffect'] = name + '/Effect'
     return area
 
 
@@ -150,6 +157,43 @@ def practice_row(i, path):
                     hide(image('Frame', 'UI/Growth/item_row_on', (0, 0), (0, 0), anchor=((0, 0), (1, 1)))),
                 ])
     return row
+
+
+def practice_result(path, skill):
+    # What the count shows over the top of the panel while it runs: the level before and the
+    # level reached so far against the maximum, the experience inside the level and what is
+    # still missing; the level-up mark shows at the first level reached.
+    p = path
+    comp = {'type': 'Tarsk.Scenes.SkillPractice.SkillPracticeResultSkillLayout' if skill else 'Lumeva.Scenes.Practice.PracticeResultExpLayout',
+            'm_prevLevelText': p + '/Level/Before', 'm_levelText': p + '/Level/After', 'm_levelUpText': p + '/Level/Max',
+            'm_getExpText': p + '/Gained', 'm_expText': p + '/Next/Value', 'm_expWordText': p + '/Next/Word', 'm_gauge': p + '/Gauge',
+            'm_levelUpObject': p + '/LevelUp'}
+    kids = [
+        node('Level', (250, -62), (480, 80), [], [
+            text('Word', 'Lv', (-200, -4), (60, 50), 30, PINK, 'Right', 'Practice_LvWord'),
+            text('Before', '', (-130, 0), (90, 60), 44, SOFT, 'Center'),
+            image('Arrow', 'UI/Growth/arrow', (-60, 0), (40, 40)),
+            text('After', '', (15, 0), (110, 76), 60, INK, 'Center'),
+            text('Slash', '/', (85, -8), (20, 50), 30, SOFT, 'Center'),
+            text('Max', '', (140, -8), (90, 50), 30, SOFT, 'Left')], anchor=((0, 1), (0, 1))),
+        hide(image('LevelUp', 'UI/Growth/levelup', (600, -62), (220, 66), anchor=((0, 1), (0, 1)),
+                   children=[text('Label', '', (0, 2), (200, 50), 30, WHITE, 'Center', 'Practice_LevelUp')])),
+        text('Gained', '', (-150, -76), (260, 36), 24, INK, 'Right', anchor=((1, 1), (1, 1))),
+        image('Gauge', 'UI/Cards/detail_gauge_bg', (-20, -118), (-80, 26), anchor=((0, 1), (1, 1)),
+              extra=[{'type': 'Lumeva.CardDetailExpProgress', 'm_progressBar': p + '/Gauge/Fill'}],
+              children=[image('Fill', 'UI/Cards/detail_gauge_fill', anchor=((0, 0), (1, 1)), size=(0, 0))]),
+        node('Next', (-230, -156), (420, 40), [], [text('Word', '', (-60, 0), (280, 36), 24, SOFT, 'Right'),
+                                                    text('Value', '', (150, 0), (140, 40), 28, PINK, 'Left')],
+             anchor=((1, 1), (1, 1))),
+    ]
+    height = 196
+    if skill:
+        comp.update({'m_skillNameText': p + '/SkillName', 'm_skillDetailText': p + '/SkillDetail'})
+        kids += [text('SkillName', '', (0, -194), (-60, 40), 28, INK, 'Left', rich=False, anchor=((0, 1), (1, 1))),
+                 text('SkillDetail', '', (0, -232), (-60, 40), 20, SOFT, 'Left', wrap=True, anchor=((0, 1), (1, 1)))]
+        height = 260
+    return hide(image('Result', 'UI/Growth/section', (0, -88), (-40, height), extra=[comp], raycast=True, anchor=((0, 1), (1, 1)),
+                      pivot=(0.5, 1), children=kids))
 
 
 def practice_scene(type_name, skill):
@@ -211,6 +255,8 @@ def practice_scene(type_name, skill):
         hide(image('Balloon', 'UI/Growth/balloon', (-250, 130), (460, 100), anchor=((1, 0), (1, 0)),
                    children=[text('Text', '', (0, 6), (420, 60), 24, PINK, 'Center', wrap=True)])),
     ])
+    panel['children'].append(practice_result(P + '/Result', skill))
+    comp['m_resultLayout'] = P + '/Result'
     skip = hide(image('Skip', None, (0, 0), (0, 0), '#FFFFFF00', raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}],
                       anchor=((0, 0), (1, 1))))
     root = canvas_root(type_name.split('.')[-1], [comp], [bg, card_area(), panel, nav, skip])
@@ -296,7 +342,8 @@ def training_scene():
         fix_rows.append(image('Row%d' % i, 'UI/Growth/item_row', (0, -60 - i * 100), (-48, 92), anchor=((0, 1), (1, 1)),
                               extra=[{'type': 'Lumeva.Training.TrainingSettingItem', 'm_itemNameText': p + '/Name',
                                       'm_needNumText': p + '/Need', 'm_havingItemNum': p + '/Held/Value'}],
-                              children=[image('Icon', 'UI/Growth/crystal_icon', (50, 0), (72, 72), anchor=((0, 0.5), (0, 0.5))),
+                              children=[image('Icon', 'UI/Growth/crystal_icon', (50, 0), (72, 72), anchor=((0, 0.5), (0, 0.5)),
+                                              raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}]),
                                         text('Name', '', (100, 0), (300, 40), 28, INK, 'Left', rich=False, anchor=((0, 0.5), (0, 0.5)),
                                              pivot=(0, 0.5)),
                                         text('Need', '', (-250, 0), (120, 40), 30, PINK, 'Center', anchor=((1, 0.5), (1, 0.5))),
@@ -318,11 +365,13 @@ def training_scene():
                                    text('Need', '', (54, 0), (80, 44), 30, INK, 'Left')], anchor=((1, 0.5), (1, 0.5))),
                                image('Add', 'UI/Growth/round_plus', (-36, 0), (50, 50), anchor=((1, 0.5), (1, 0.5)))]))
     comp = {'type': 'Lumeva.TrainingScene', 'm_navigation': 'Navigation', 'm_pager': C + '/Pager', 'm_beforeCard': C + '/Before',
-            'm_afterCard': C + '/After', 'm_cardInfoLayout': C + '/NamePlate', 'm_maxEvolved': C + '/MaxEvolved',
+            'm_afterCard': C + '/After', 'm_beforeCardButton': C + '/Before', 'm_afterCardButton': C + '/After',
+            'm_cardInfoLayout': C + '/NamePlate', 'm_maxEvolved': C + '/MaxEvolved',
             'm_beforeMaxLevelText': C + '/MaxLevel/Before', 'm_afterMaxLevelText': C + '/MaxLevel/After',
             'm_beforeParams': [C + '/%s/Before' % k for k in ('Hp', 'Smile', 'Pure', 'Cool')],
             'm_afterParams': [C + '/%s/After' % k for k in ('Hp', 'Smile', 'Pure', 'Cool')],
             'm_fixRoot': P + '/Fix', 'm_selectRoot': P + '/Select', 'm_fixRows': [P + '/Fix/Row%d' % i for i in range(2)],
+            'm_fixIconButtons': [P + '/Fix/Row%d/Icon' % i for i in range(2)],
             'm_selectBoxes': [P + '/Select/Box%d' % i for i in range(3)],
             'm_selectButtons': [P + '/Select/Box%d' % i for i in range(3)],
             'm_selectNameTexts': [P + '/Select/Box%d/Name' % i for i in range(3)],

@@ -177,7 +177,7 @@ void GaugeCount::Init(Curve curve, std::int32_t maxLevel, std::int32_t beforeLev
   m_MaxLevel = maxLevel;
   m_BeforeLevel = beforeLevel;
   m_Announced = beforeLevel;
-  m_Left = std::max<std::int64_t>(0, getExp);
+  m_Left = m_Total = std::max<std::int64_t>(0, getExp);
   m_FullTime = fullTime > 0.0f ? fullTime : 0.5f;
   m_Skip = false;
   m_Ended = false;

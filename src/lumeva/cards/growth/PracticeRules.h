@@ -97,6 +97,7 @@ class GaugeCount {
   bool IsEnded() const { return m_Ended; }
   const Shown& State() const { return m_Shown; }
   std::int64_t CurrentExp() const { return m_Current; }
+  std::int64_t TotalGetExp() const { return m_Total; }
 
  private:
   void Prepare(std::int64_t exp, std::int32_t level);
@@ -109,6 +110,7 @@ class GaugeCount {
   std::int32_t m_Level = 0;
   std::int32_t m_Announced = 0;
   std::int64_t m_Left = 0;
+  std::int64_t m_Total = 0;
   std::int64_t m_LevelStart = 0;
   std::int64_t m_LevelUpExp = 0;
   std::int64_t m_SegmentStart = 0;

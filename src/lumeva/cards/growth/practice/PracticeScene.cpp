@@ -201,14 +201,14 @@ void PracticeSceneBase::ReloadScene(bool isForward, Action onComplete) {
 void PracticeSceneBase::UpdateCard(bool isForward) {
   m_repeat.Stop();
   m_session.SetCard(m_CardData);
-  if (m_iconLayout && m_CardData) m_iconLayout->Setup(m_CardData, m_CardData->IsEvolved());
+  if (m_iconLayout && m_CardData) m_iconLayout->Setup(isForward, m_CardData, m_CardData->IsEvolved());
   ShowMemoria();
   if (m_navigation) m_navigation->UpdateCardData(m_CardData.get());
   if (m_levelUpObject) m_levelUpObject->SetActive(false);
+  if (m_resultLayout) m_resultLayout->sceneObject()->SetActive(false);
   if (m_resetText) m_resetText->SetText(TextMstTable::GetText("Practice_ResetButton"));
   if (m_recommendText) m_recommendText->SetText(TextMstTable::GetText("Practice_RecommendButton"));
   if (m_decideText) m_decideText->SetText(TextMstTable::GetText("Button_Decide"));
-  (void)isForward;
   Refresh();
 }
 
@@ -340,6 +340,7 @@ void PracticeSceneBase::ShowMemoria() {
 void PracticeSceneBase::EndAnimation() {
   if (m_skipRoot) m_skipRoot->SetActive(false);
   if (m_levelUpObject) m_levelUpObject->SetActive(false);
+  if (m_resultLayout) m_resultLayout->sceneObject()->SetActive(false);
   m_CardData = m_session.Card();
   if (m_iconLayout && m_CardData) m_iconLayout->Setup(m_CardData, m_CardData->IsEvolved());
   if (m_navigation) m_navigation->UpdateCardData(m_CardData.get());
@@ -362,6 +363,15 @@ void PracticeSceneBase::ShowGauge() {
                                     : TextMstTable::GetText("Common_OwnedAndCostAmount", s.progress, s.span));
   if (m_remainText) m_remainText->SetText(std::to_string(s.remaining));
   if (m_gauge) m_gauge->Setup(s.gauge);
+  if (auto* result = m_resultLayout.Get()) {
+    result->sceneObject()->SetActive(true);
+    const auto whole = [](std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); };
+    result->Setup(g.beforeLevel, g.level, g.maxLevel, whole(m_session.Gauge().TotalGetExp()), whole(g.addExp), whole(g.levelSpan),
+                  g.level > g.beforeLevel, false);
+    if (auto* skill = dynamic_cast<Scenes::Practice::SkillPracticeResultSkillLayout*>(result); skill && m_CardData)
+      skill->SetSkill(m_CardData->SkillName(), Tarsk::SkillUtils::GetSkillDetailTextWithMaterial(
+                                                   *m_CardData, g.beforeLevel, g.level, "Common_WhiteText", "Common_PinkText", true));
+  }
 }
 
 void PracticeSceneBase::Update() {
@@ -374,6 +384,7 @@ void PracticeSceneBase::Update() {
     if (m_levelUpObject) m_levelUpObject->SetActive(true);
   }
   if (m_session.IsAnimation()) ShowGauge();
+  if (ups > 0 && m_resultLayout) m_resultLayout->PlayLevelUp();
 }
 
 void PracticeSceneBase::OnMove(bool next) {
@@ -450,7 +461,7 @@ void PracticeSceneBase::PreExitScene(bool isForward, Action onComplete) {
 
 void PracticeSceneBase::ExitScene(bool, Action onComplete) { onComplete.Call(); }
 
-LUMEVA_COMPONENT_DEFINE(PracticeSceneBase, "Lumeva.PracticeSceneBase", m_expFullGaugeTime, m_navigation, m_pager, m_iconLayout,
+LUMEVA_COMPONENT_DEFINE(PracticeSceneBase, "Lumeva.PracticeSceneBase", m_expFullGaugeTime, m_navigation, m_pager, m_iconLayout, m_resultLayout,
                         m_titleText, m_levelText, m_maxLevelText, m_expText, m_remainText, m_skillNameText, m_skillDetailText,
                         m_coinText, m_balloonText, m_emptyText, m_resetText, m_recommendText, m_decideText, m_expWordText, m_gauge,
                         m_maxObject, m_gainRoot, m_levelUpObject, m_balloon, m_emptyObject, m_skipRoot, m_paramNowTexts,

@@ -18,6 +18,7 @@
 #include "lumeva/cards/carddetail/MemoriaController.h"
 #include "lumeva/cards/growth/GrowthSessions.h"
 #include "lumeva/cards/growth/LongPressRepeat.h"
+#include "lumeva/cards/growth/practice/PracticePanels.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -120,6 +121,9 @@ class PracticeSceneBase : public Tarsk::SceneBase, public Tarsk::ISceneType {
   MemberNavigation* Navigation() const { return m_navigation.Get(); }
   const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
   Growth::LongPressRepeat& Repeat() { return m_repeat; }
+  Scenes::CardDetail::CardDetailIconLayout* IconLayout() const { return m_iconLayout.Get(); }
+  Scenes::Practice::PracticeResultExpLayout* ResultLayout() const { return m_resultLayout.Get(); }
+  Tarsk::ButtonEvent* SkipButton() const { return m_skipButton.Get(); }
 
  protected:
   PracticeSceneBase(Tarsk::SceneType type, Growth::PracticeKind kind) : m_sceneType(type), m_kind(kind), m_session(kind) {}
@@ -149,6 +153,7 @@ class PracticeSceneBase : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<MemberCardPager> m_pager;
   Engine::Ref<Scenes::CardDetail::CardDetailIconLayout> m_iconLayout;
   Engine::Ref<MemoriaController> m_memoriaController;
+  Engine::Ref<Scenes::Practice::PracticeResultExpLayout> m_resultLayout;
   Engine::Ref<Tarsk::TextMeshUI> m_titleText, m_levelText, m_maxLevelText, m_expText, m_remainText, m_skillNameText,
       m_skillDetailText, m_coinText, m_balloonText, m_emptyText, m_resetText, m_recommendText, m_decideText, m_expWordText;
   Engine::Ref<CardDetailExpProgress> m_gauge;

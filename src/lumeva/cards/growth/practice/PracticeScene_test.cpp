@@ -9,7 +9,11 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "lumeva/cards/carddetail/CardDetailScene.h"
 #include "lumeva/cards/growth/testing/GrowthScreenContent.h"
+#include "lumeva/cards/memberlist/MemberListScene.h"
+#include "tarsk/mst/cards/CardLevelMstTable.h"
+#include "tarsk/mst/cards/CardRarityMstTable.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "tarsk/masterdata/NavigationMstTable.h"
@@ -173,6 +177,139 @@ TEST_F(PracticeSceneTest, TheTabBarJumpsBetweenTheGrowthScreensForTheSameCard) {
   EXPECT_EQ(scene->Navigation()->CurrentButtonType(), Lumeva::MemberNavigation::ButtonType::SkillLesson);
   scene->Navigation()->Handle(Lumeva::MemberNavigation::ButtonType::Evolve);
   ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::TrainingScene && !SceneController::IsSwitching(); }));
+}
+
+// The card panel of the practice screens: the card's name plate, and the glow of a card that
+// grows beyond level 99, reached as a player goes, from the card detail's lesson tab and from
+// the member list in practice mode.
+TEST_F(PracticeSceneTest, TheCardPanelGlowsOnlyForACardThatGrowsBeyondLevel99) {
+  const auto tab = [](Lumeva::MemberNavigation* navigation, Lumeva::MemberNavigation::ButtonType type) -> Tarsk::ButtonEvent* {
+    for (const auto& toggle : navigation->Toggles())
+      if (toggle.buttonType == type) return toggle.toggle.Get();
+    return nullptr;
+  };
+  for (const std::int32_t maxLevel : {99, 100}) {
+    SCOPED_TRACE(maxLevel);
+    // Every rarity grows to `maxLevel` before its first evolution.
+    std::string rarities = "rarity,max_level,base_evolve_count,master_card_skill_level_id,exchange_master_item_id,exchange_item_amount,"
+                           "master_release_label_id\n";
+    for (const char* rarity : {"R", "SR", "UR"}) rarities += std::string(rarity) + "," + std::to_string(maxLevel) + ",0,1,4,1,1\n";
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardRarityMstTable>(rarities));
+    // and the level curve of the card reaches that far.
+    std::string levels = "id,level,exp,hp_ratio,smile_ratio,pure_ratio,cool_ratio,master_release_label_id\n";
+    for (std::int32_t level = 1; level <= maxLevel; ++level)
+      levels += "2," + std::to_string(level) + "," + std::to_string((level - 1) * 1000) + ",10000,10000,10000,10000,1\n";
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardLevelMstTable>(levels));
+    std::vector<Tarsk::ProtocolData::Card> cards;
+    for (const auto& card : Tarsk::MngCardData::CardDataList()) cards.push_back(card->Card());
+    Tarsk::MngCardData::Init();  // the cards anew, reading the new rarity rows
+    Tarsk::MngCardData::SetCardDataList(cards);
+    ASSERT_EQ(PracticeOwned(102)->MaxLevel(), maxLevel);
+
+    SceneController::CleanPushSceneSingle(SceneType::StampScene);
+    ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::StampScene && !SceneController::IsSwitching(); }));
+    SceneController::PushSceneAdditive(SceneType::CardDetailScene, Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(
+                                                                       PracticeOwned(102), std::nullopt, true, true, true, true, true,
+                                                                       true, SceneType::MemberListScene, false));
+    ASSERT_TRUE(RunUntil([] {
+      return SceneController::TopSceneType() == SceneType::CardDetailScene && !SceneController::IsSwitching() &&
+             Lumeva::CardDetailScene::Instance() && Tarsk::InputManager::LockCount() == 0;
+    }));
+    Tarsk::ButtonEvent* lesson = tab(Lumeva::CardDetailScene::Instance()->Navigation(), Lumeva::MemberNavigation::ButtonType::Lesson);
+    ASSERT_NE(lesson, nullptr);
+    lesson->SimulateClick();
+    ASSERT_TRUE(RunUntil([] { return PracticeSettled(SceneType::PracticeScene) && Tarsk::InputManager::LockCount() == 0; }));
+    Tick(3);
+    PracticeSceneBase* scene = PracticeSceneBase::Instance();
+    ASSERT_EQ(scene->CurrentCard()->UniqueId(), 102u);
+    ASSERT_NE(scene->IconLayout()->CardEffect(), nullptr);
+    EXPECT_EQ(scene->IconLayout()->CardEffect()->activeSelf(), maxLevel > 99);
+    EXPECT_EQ(scene->IconLayout()->CardInfo()->CardNameText()->GetText(), scene->CurrentCard()->CardName());
+    EXPECT_EQ(scene->IconLayout()->CardInfo()->CharaNameText()->GetText(), scene->CurrentCard()->CharacterMst().Name());
+  }
+  // The member list in practice mode opens the practice of the tapped card, glowing as well.
+  SceneController::CleanPushSceneSingle(SceneType::MemberListScene, std::any(SceneType::PracticeScene));
+  ASSERT_TRUE(RunUntil([] {
+    return SceneController::TopSceneType() == SceneType::MemberListScene && !SceneController::IsSwitching() &&
+           Tarsk::InputManager::LockCount() == 0 && Lumeva::MemberListScene::Instance() != nullptr;
+  }));
+  Tick(3);
+  Lumeva::MemberListScene::Instance()->OnClickCard(PracticeOwned(102));
+  ASSERT_TRUE(RunUntil([] { return PracticeSettled(SceneType::PracticeScene) && Tarsk::InputManager::LockCount() == 0; }));
+  Tick(3);
+  PracticeSceneBase* scene = PracticeSceneBase::Instance();
+  EXPECT_EQ(scene->CurrentCard()->UniqueId(), 102u);
+  EXPECT_TRUE(scene->IconLayout()->CardEffect()->activeSelf());
+  // Paged to a card of another level curve, which stops below level 100: no glow.
+  for (int i = 0; i < 20 && (scene->CurrentCard()->MaxLevel() > 99 || scene->CurrentCard()->UniqueId() == 102u); ++i) {
+    scene->Pager()->NextButton()->SimulateClick();
+    ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  }
+  ASSERT_LE(scene->CurrentCard()->MaxLevel(), 99);
+  EXPECT_EQ(scene->IconLayout()->CardInfo()->CardNameText()->GetText(), scene->CurrentCard()->CardName());
+  EXPECT_FALSE(scene->IconLayout()->CardEffect()->activeSelf());
+}
+
+// The result panel shows the count after the answer: the level before, the level reached so
+// far against the maximum and the experience inside it; the level-up mark comes with the first
+// level reached; a tap skips the rest and the panel goes when the count has ended.
+TEST_F(PracticeSceneTest, TheResultPanelCountsTheGainUpAndATapSkipsIt) {
+  PracticeSceneBase* scene = Open(SceneType::PracticeScene, PracticeOwned(102));
+  ASSERT_NE(scene, nullptr);
+  auto& session = scene->Session();
+  auto* result = scene->ResultLayout();
+  ASSERT_NE(result, nullptr);
+  EXPECT_FALSE(result->sceneObject()->activeSelf());
+  const auto card = scene->CurrentCard();
+  const std::int32_t before = card->Level();
+  const std::int64_t own = card->TotalExp();
+  scene->Row(2)->Plus()->SimulateClick();  // Lesson Book: several levels at once, below the maximum
+  const auto panel = session.Panel();
+  ASSERT_TRUE(panel.isLevelUp);
+  ASSERT_FALSE(panel.isMaxLevel);
+  Answer("card_reinforce", PracticeAnswer(static_cast<std::int32_t>(own + session.Exp()), 0));
+  scene->SendReinforce();
+  ASSERT_TRUE(RunUntil([&] { return result->sceneObject()->activeSelf(); }));
+  EXPECT_EQ(result->PrevLevelText()->GetText(), std::to_string(before));
+  EXPECT_EQ(result->LevelText()->GetText(), std::to_string(before));
+  EXPECT_EQ(result->LevelUpText()->GetText(), std::to_string(card->MaxLevel()));
+  EXPECT_FALSE(result->LevelUpObject()->activeSelf());
+  ASSERT_TRUE(RunUntil([&] { return result->LevelUpObject()->activeSelf(); }));
+  EXPECT_EQ(result->PrevLevelText()->GetText(), std::to_string(before));
+  EXPECT_EQ(result->LevelText()->GetText(), std::to_string(before + 1));
+  EXPECT_TRUE(session.IsAnimation());
+  // The tap of the background ends the count at once; the screen shows the level reached.
+  ASSERT_TRUE(scene->SkipButton()->sceneObject()->activeInHierarchy());
+  scene->SkipButton()->SimulateClick();
+  Tick(1);
+  EXPECT_FALSE(session.IsAnimation());
+  EXPECT_FALSE(result->sceneObject()->activeSelf());
+  EXPECT_EQ(scene->LevelText()->GetText(), std::to_string(panel.level));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The result panel's texts: what is missing to the next level, or the maximum with a full gauge.
+TEST_F(PracticeSceneTest, TheResultPanelReadsTheMaximumAtTheMaximumLevel) {
+  PracticeSceneBase* scene = Open(SceneType::PracticeScene, PracticeOwned(102));
+  ASSERT_NE(scene, nullptr);
+  auto* result = scene->ResultLayout();
+  ASSERT_NE(result, nullptr);
+  struct Case {
+    std::int32_t after, add, span;
+    std::string exp;
+    float gauge;
+  };
+  const std::string max = Tarsk::TextMstTable::GetText("Practice_Max");
+  for (const Case& c : {Case{39, 30, 120, "90", 0.25f}, Case{40, 0, 130, max, 1.0f}, Case{39, 0, 0, "0", 0.0f}}) {
+    SCOPED_TRACE(c.after);
+    result->Setup(12, c.after, 40, 5000, c.add, c.span, true, false);
+    EXPECT_EQ(result->PrevLevelText()->GetText(), "12");
+    EXPECT_EQ(result->LevelText()->GetText(), std::to_string(c.after));
+    EXPECT_EQ(result->LevelUpText()->GetText(), "40");
+    EXPECT_EQ(result->GetExpText()->GetText(), Tarsk::TextMstTable::GetText("Common_OwnedAndCostAmount", c.add, c.span));
+    EXPECT_EQ(result->ExpText()->GetText(), c.exp);
+    EXPECT_FLOAT_EQ(result->Gauge()->Rate(), c.gauge);
+  }
 }
 
 // Each growth screen offers its guide once: the first entry plays it through (the guide is

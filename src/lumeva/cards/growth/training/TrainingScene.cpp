@@ -8,16 +8,19 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "lumeva/home/HomePresetView.h"
+#include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/NavigationId.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/model/CardUtils.h"
 #include "tarsk/data/model/OverflowUtils.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/story/SysVoiceTables.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/sound/SoundManager.h"
+#include "tarsk/system/BackKeyManager.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/dialog/TextDialog.h"
@@ -190,6 +193,7 @@ LUMEVA_COMPONENT_DEFINE(TrainingEffectControll, "Lumeva.TrainingEffectControll",
 
 void TrainingScene::DoOnDestroy() {
   m_repeat.Stop();
+  ReleaseSettingBackKey();
   if (ms_Instance.Get() == this) ms_Instance = nullptr;
 }
 
@@ -214,10 +218,28 @@ void TrainingScene::LoadScene(bool isForward, Action onComplete) {
       });
   };
   click(m_evolveButton.Get(), [](TrainingScene& s) { s.OnClickEvolve(); });
+  for (const bool after : {false, true})
+    if (auto* b = (after ? m_afterCardButton : m_beforeCardButton).Get()) {
+      b->SetOnClick([self, after] {
+        if (self) self->OnClickCard(after);
+      });
+      b->SetOnLongPress([self, after] {
+        if (self) self->OnClickCard(after);
+      });
+    }
   click(m_settingOkButton.Get(), [](TrainingScene& s) { s.CloseSetting(true); });
   click(m_settingResetButton.Get(), [](TrainingScene& s) { s.ResetSetting(); });
   click(m_settingCloseButton.Get(), [](TrainingScene& s) { s.CloseSetting(false); });
   click(m_resultCloseButton.Get(), [](TrainingScene& s) { s.CloseResult(); });
+  for (std::size_t i = 0; i < m_fixIconButtons.size(); ++i)
+    if (auto* b = m_fixIconButtons[i].Get()) {
+      b->SetOnClick([self, i] {
+        if (self) self->OnClickFixIcon(i);
+      });
+      b->SetOnLongPress([self, i] {
+        if (self) self->OnClickFixIcon(i);
+      });
+    }
   for (std::size_t i = 0; i < m_selectButtons.size(); ++i)
     if (auto* b = m_selectButtons[i].Get())
       b->SetOnClick([self, i] {
@@ -291,6 +313,7 @@ void TrainingScene::ReloadScene(bool isForward, Action onComplete) {
   if (!m_CurrentMemberList.GetCurrent() && m_CardData) m_CurrentMemberList = MemberListData(m_CardData, std::nullopt);
   if (m_pager) m_pager->SetVisible(m_CurrentMemberList.Count() > 1);
   if (m_settingRoot) m_settingRoot->SetActive(false);
+  ReleaseSettingBackKey();
   if (m_resultRoot) m_resultRoot->SetActive(false);
   if (m_effect) m_effect->Initialize();
   (void)isForward;
@@ -408,6 +431,15 @@ void TrainingScene::OpenSettingDialog(std::size_t box) {
     if (reqs[i].IsFixed()) continue;
     if (seen++ != box) continue;
     m_settingIndex = i;
+    m_settingResetPressed = false;
+    if (!m_settingBackKeyPushed) {
+      Engine::Ref<TrainingScene> self(this);
+      m_settingBackKey = [self] {
+        if (self) self->CloseSetting(self->m_settingResetPressed);
+      };
+      Tarsk::BackKeyManager::PushAction(m_settingBackKey, false);
+      m_settingBackKeyPushed = true;
+    }
     m_setting.Setup(reqs[i].Row->Amount(), reqs[i].Items);
     TrainingSceneSet(m_settingTitleText.Get(), reqs[i].Row->ItemEffectTypeText());
     TrainingSceneSet(m_settingNeedText.Get(), std::to_string(reqs[i].Row->Amount()));
@@ -435,8 +467,15 @@ void TrainingScene::ShowSetting() {
   }
 }
 
+void TrainingScene::ReleaseSettingBackKey() {
+  if (!m_settingBackKeyPushed) return;
+  Tarsk::BackKeyManager::PopAction(m_settingBackKey);
+  m_settingBackKeyPushed = false;
+}
+
 void TrainingScene::CloseSetting(bool keep) {
   m_repeat.Stop();
+  ReleaseSettingBackKey();
   if (m_settingRoot) m_settingRoot->SetActive(false);
   if (!keep) return;
   m_session.ApplySetting(m_settingIndex, m_setting.Items());
@@ -446,6 +485,7 @@ void TrainingScene::CloseSetting(bool keep) {
 
 void TrainingScene::ResetSetting() {
   m_setting.Reset();
+  m_settingResetPressed = true;
   ShowSetting();
 }
 
@@ -522,9 +562,33 @@ void TrainingScene::ShowMessage(const std::string& text) {
   Tarsk::ShellPorts::ShowShortMessage(m_ShortMessageDialog, text);
 }
 
+void TrainingScene::OnClickCard(bool after) {
+  const auto& pair = m_session.Pair();
+  if (!pair || m_session.IsLocked()) return;
+  const CardPtr& card = after ? pair->CardDataTo : pair->CardDataFrom;
+  if (!card) return;
+  // The detail of the card alone: no practice tabs, the other buttons on, back to this screen.
+  PushSceneAdditive(SceneType::CardDetailScene,
+                    CardDetailSceneInput::CreateMyInputWithUseButton(card, std::nullopt, false, false, true, true, true, true,
+                                                                     SceneType::SizeOf, false));
+}
+
+void TrainingScene::OnClickFixIcon(std::size_t row) {
+  std::size_t seen = 0;
+  for (const auto& req : m_session.Requirements()) {
+    if (!req.IsFixed() || seen++ != row) continue;
+    const std::uint32_t itemId = req.Items.front().ItemId();
+    RewardDetailDialog::Open(Tarsk::REWARD_TYPE::ITEM, RewardDetailDialog::RewardTextType::Possession, itemId,
+                             Tarsk::MngItemData::GetItemAmount(itemId), 0, nullptr);
+    return;
+  }
+}
+
 void TrainingScene::OnBack() {
   if (m_isEvolving) return;
-  if (m_settingRoot && m_settingRoot->activeSelf()) return CloseSetting(false);
+  // The back key closes the setting with the last button's result: after a reset the reset
+  // choice is taken, otherwise it is an escape.
+  if (m_settingRoot && m_settingRoot->activeSelf()) return CloseSetting(m_settingResetPressed);
   if (!Tarsk::SceneController::IsExistStashSceneType(m_prevTargetSceneType)) return PopScene();
   std::any input;
   if (m_prevTargetSceneType == SceneType::MemberListScene)
@@ -563,7 +627,8 @@ void TrainingScene::PreExitScene(bool isForward, Action onComplete) {
     Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
 }
 
-LUMEVA_COMPONENT_DEFINE(TrainingScene, "Lumeva.TrainingScene", m_navigation, m_pager, m_beforeCard, m_afterCard, m_cardInfoLayout,
+LUMEVA_COMPONENT_DEFINE(TrainingScene, "Lumeva.TrainingScene", m_navigation, m_pager, m_beforeCard, m_afterCard, m_beforeCardButton,
+                        m_afterCardButton, m_fixIconButtons, m_cardInfoLayout,
                         m_beforeMaxLevelText, m_afterMaxLevelText, m_coinText, m_balloonText, m_settingTitleText, m_settingNeedText,
                         m_settingSelectText, m_resultTitleText, m_resultMessageText, m_resultCardNameText, m_resultMemberNameText,
                         m_resultBeforeText, m_resultAfterText, m_beforeParams, m_afterParams, m_selectNameTexts, m_selectAmountTexts,

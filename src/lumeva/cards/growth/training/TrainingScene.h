@@ -127,6 +127,10 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
   void OnBack();
   void OnMove(bool next);
+  // A tap (or long press) on the card before or after the step: its card detail over this screen.
+  void OnClickCard(bool after);
+  // A tap (or long press) on the icon of fixed row `row`: the item's detail with the amount held.
+  void OnClickFixIcon(std::size_t row);
   void OnClickEvolve();
   void SendCardEvolve();
   void OpenSettingDialog(std::size_t requirement);
@@ -143,6 +147,13 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   const CardPtr& CurrentCard() const { return m_CardData; }
   const MemberListData& CurrentMemberList() const { return m_CurrentMemberList; }
   Tarsk::ButtonEvent* EvolveButton() const { return m_evolveButton.Get(); }
+  Tarsk::ButtonEvent* SettingOkButton() const { return m_settingOkButton.Get(); }
+  Tarsk::ButtonEvent* FixIconButton(std::size_t i) const { return i < m_fixIconButtons.size() ? m_fixIconButtons[i].Get() : nullptr; }
+  Tarsk::ButtonEvent* SettingResetButton() const { return m_settingResetButton.Get(); }
+  Tarsk::ButtonEvent* SettingCloseButton() const { return m_settingCloseButton.Get(); }
+  Tarsk::ButtonEvent* SelectButton(std::size_t i) const { return i < m_selectButtons.size() ? m_selectButtons[i].Get() : nullptr; }
+  Tarsk::ButtonEvent* BeforeCardButton() const { return m_beforeCardButton.Get(); }
+  Tarsk::ButtonEvent* AfterCardButton() const { return m_afterCardButton.Get(); }
   Tarsk::TextMeshUI* BalloonText() const { return m_balloonText.Get(); }
   Engine::SceneObject* Balloon() const { return m_balloon.Get(); }
   Engine::SceneObject* SettingRoot() const { return m_settingRoot.Get(); }
@@ -174,12 +185,20 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Growth::TrainingSession m_session;
   Training::MaterialSetting m_setting;
   std::size_t m_settingIndex = 0;
+  // Reset pressed since the setting opened: the back key then keeps the (all-zero) choice.
+  bool m_settingResetPressed = false;
+  // The back key's action while the setting is open (it closes the setting only).
+  System::Action<> m_settingBackKey;
+  bool m_settingBackKeyPushed = false;
+  void ReleaseSettingBackKey();
   Growth::LongPressRepeat m_repeat;
   bool m_isEvolving = false;
 
   Engine::Ref<MemberNavigation> m_navigation;
   Engine::Ref<MemberCardPager> m_pager;
   Engine::Ref<Scenes::CardDetail::BigCardIconLayout> m_beforeCard, m_afterCard;
+  Engine::Ref<Tarsk::ButtonEvent> m_beforeCardButton, m_afterCardButton;
+  std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_fixIconButtons;
   Engine::Ref<MemoriaController> m_memoriaController;
   Engine::Ref<Scenes::CardDetail::CardDetailCardInfoLayout> m_cardInfoLayout;
   Engine::Ref<Tarsk::TextMeshUI> m_beforeMaxLevelText, m_afterMaxLevelText, m_coinText, m_balloonText, m_settingTitleText,

@@ -9,7 +9,9 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "lumeva/cards/carddetail/CardDetailScene.h"
 #include "lumeva/cards/growth/practice/PracticeScene.h"
+#include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/cards/growth/testing/GrowthScreenContent.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -19,6 +21,7 @@
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/story/SysVoiceTables.h"
 #include "tarsk/scene/SceneController.h"
+#include "tarsk/system/BackKeyManager.h"
 #include "tarsk/ui/dialog/UIController.h"
 
 namespace {
@@ -120,6 +123,59 @@ TEST_F(TrainingSceneTest, TheMaterialsAreChosenInTheSettingDialogAndTheEvolution
 
 // The coins on the threshold: one short of the step's price keeps the button off and says why,
 // exactly the price turns it on.
+// A tap on the card before or after the step opens that card's detail over the training screen
+// (the card alone, without practice tabs); its back button returns to the training.
+TEST_F(TrainingSceneTest, ATapOnEitherCardOpensItsDetailOverTheTraining) {
+  for (const bool after : {false, true}) {
+    SCOPED_TRACE(after);
+    TrainingScene* scene = Open(TrainingOwned(101));
+    ASSERT_NE(scene, nullptr);
+    const auto pair = scene->Session().Pair();
+    ASSERT_NE(pair, nullptr);
+    Tarsk::ButtonEvent* button = after ? scene->AfterCardButton() : scene->BeforeCardButton();
+    ASSERT_NE(button, nullptr);
+    button->SimulateClick();
+    ASSERT_TRUE(RunUntil([] {
+      return SceneController::TopSceneType() == SceneType::CardDetailScene && !SceneController::IsSwitching() &&
+             Lumeva::CardDetailScene::Instance() && Tarsk::InputManager::LockCount() == 0;
+    }));
+    auto* detail = Lumeva::CardDetailScene::Instance();
+    const auto& shown = after ? pair->CardDataTo : pair->CardDataFrom;
+    ASSERT_NE(detail->CurrentCard(), nullptr);
+    EXPECT_EQ(detail->CurrentCard()->CardId(), shown->CardId());
+    EXPECT_EQ(detail->CurrentCard()->EvolveCount(), shown->EvolveCount());
+    EXPECT_FALSE(detail->IsLevelEnabled());
+    EXPECT_EQ(detail->CurrentMemberList().Count(), 1);
+    detail->OnBack();
+    ASSERT_TRUE(RunUntil([] { return TrainingSettled() && Tarsk::InputManager::LockCount() == 0; }));
+    EXPECT_EQ(TrainingScene::Instance()->Session().Card()->UniqueId(), 101u);
+  }
+}
+
+// A tap on the icon of a fixed material shows the item's detail under the heading of what is held.
+TEST_F(TrainingSceneTest, ATapOnAFixedMaterialsIconShowsTheItemHeld) {
+  // Card 112 (UR, master card 1012) at its maximum level: Star or Moon Crystal, and the group's
+  // ribbon (item 5) alone once the other ribbon has no condition row.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EvolveItemConditionMstTable>(
+      "master_item_id,number,type,value_list,master_release_label_id\n4,1,NONE,[],1\n5,1,BAND_CATEGORY,[1/2],1\n17,1,NONE,[],1\n"));
+  Tarsk::MngCardData::SetCardDataList({Tarsk::ManagerTesting::CardRecord(112, 1012, 131140)});
+  for (const char* art : {"UI/Reward", "UI/Periphery"}) ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / art, art, ".png");
+  TrainingScene* scene = Open(TrainingOwned(112));
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(scene->FixRow(0), nullptr);
+  ASSERT_TRUE(scene->FixRow(0)->sceneObject()->activeSelf());
+  ASSERT_NE(scene->FixIconButton(0), nullptr);
+  scene->FixIconButton(0)->SimulateClick();
+  ASSERT_TRUE(RunUntil([] {
+    auto* dialog = Lumeva::RewardDetailDialog::Instance();
+    return dialog && dialog->IsOpened() && Tarsk::InputManager::LockCount() == 0;
+  }));
+  using Type = Lumeva::RewardDetailDialog::RewardTextType;
+  EXPECT_EQ(Lumeva::RewardDetailDialog::Instance()->NumTitleText()->GetText(),
+            Tarsk::TextMstTable::GetText(Lumeva::RewardDetailDialog::TextIdOf(Type::Possession)));
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::TrainingScene);
+}
+
 TEST_F(TrainingSceneTest, TheEvolveButtonNeedsThePriceInCoins) {
   const std::int32_t price = TrainingOwned(101)->EvolvePrice();
   ASSERT_GT(price, 0);
@@ -182,6 +238,43 @@ TEST_F(TrainingSceneTest, ARefusedEvolutionLeavesTheScreenUsableAndAResetAndEsca
   // The choice is rebuilt from the items held; the group is open again.
   EXPECT_TRUE(scene->Session().Selected().empty());
   EXPECT_FALSE(scene->EvolveButton()->enabled());
+}
+
+// The setting's way out decides the choice: its close button escapes (the earlier choice stays)
+// also after a reset; the back key after a reset takes the all-zero choice, without a reset it
+// escapes as well.
+TEST_F(TrainingSceneTest, TheBackKeyAfterAResetTakesTheEmptyChoice) {
+  struct Case {
+    const char* name;
+    bool reset;
+    bool backKey;
+    std::size_t selectedAfter;
+  };
+  for (const Case c : {Case{"close after reset", true, false, 1u}, Case{"back key", false, true, 1u},
+                       Case{"back key after reset", true, true, 0u}}) {
+    SCOPED_TRACE(c.name);
+    TrainingScene* scene = Open(TrainingOwned(101));
+    ASSERT_NE(scene, nullptr);
+    scene->SelectButton(0)->SimulateClick();
+    ASSERT_TRUE(scene->SettingRoot()->activeSelf());
+    scene->SettingRow(0)->MaxUse()->SimulateClick();
+    scene->SettingOkButton()->SimulateClick();
+    ASSERT_EQ(scene->Session().Selected().size(), 1u);
+    ASSERT_TRUE(scene->EvolveButton()->enabled());
+    scene->SelectButton(0)->SimulateClick();
+    ASSERT_TRUE(scene->SettingRoot()->activeSelf());
+    if (c.reset) scene->SettingResetButton()->SimulateClick();
+    if (c.backKey)
+      Tarsk::BackKeyManager::Object()->OnBackKey();
+    else
+      scene->SettingCloseButton()->SimulateClick();
+    Tick(2);
+    EXPECT_FALSE(scene->SettingRoot()->activeSelf());
+    EXPECT_EQ(SceneController::TopSceneType(), SceneType::TrainingScene) << "the back key only closes the setting";
+    EXPECT_EQ(Tarsk::BackKeyManager::Object()->ActionCount(), 0u) << "the setting's back action goes with it";
+    EXPECT_EQ(scene->Session().Selected().size(), c.selectedAfter);
+    EXPECT_EQ(scene->EvolveButton()->enabled(), c.selectedAfter > 0);
+  }
 }
 
 TEST_F(TrainingSceneTest, ACardBelowItsMaximumLevelPagesOnlyAmongCardsBelowTheirsAndSaysWhy) {
