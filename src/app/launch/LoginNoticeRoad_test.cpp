@@ -103,7 +103,7 @@ TEST_F(LoginNoticeRoad, AReturningPlayerSeesTheNoticesAndEachBonusOnceADay) {
   ASSERT_NO_FATAL_FAILURE(FirstOnlineLogin(false));
   bool leftLoading = false;
   ASSERT_NO_FATAL_FAILURE(FinishTheTutorial(leftLoading));
-  if (!leftLoading) GTEST_SKIP() << "the installation never leaves the loading screen\n" << Trail();
+  ASSERT_TRUE(leftLoading) << "the installation never leaves the loading screen\n" << Trail();
   ASSERT_NO_FATAL_FAILURE(LoginAgain());
   ASSERT_TRUE(WalkAndNoteBonuses(120)) << Where() << Trail();
 
@@ -146,7 +146,7 @@ TEST_F(LoginNoticeRoad, ANoticeWhoseRewardCallFailsIsAskedForAgainAndTheLoginGoe
   ASSERT_NO_FATAL_FAILURE(FirstOnlineLogin(false));
   bool leftLoading = false;
   ASSERT_NO_FATAL_FAILURE(FinishTheTutorial(leftLoading));
-  if (!leftLoading) GTEST_SKIP() << "the installation never leaves the loading screen\n" << Trail();
+  ASSERT_TRUE(leftLoading) << "the installation never leaves the loading screen\n" << Trail();
   ::Testing::ApiAnswer failed;
   failed.code = static_cast<std::int32_t>(Tarsk::RESULT_CODE::ERROR_USER_STAMINA_SHORTAGE);
   failed.serverTime = kDay1;

@@ -115,29 +115,29 @@ class ClientLoop : public App::Testing::ClientRoadTest {
     ClientRoadTest::Frame();
   }
 
-  // A returning player on the home screen, settled; `skip` says why a loop cannot start
+  // A returning player on the home screen, settled; `fault` says why the road cannot reach it
   // (the installation never leaves the loading screen, or a package whose home banners do not
   // load opens the error dialog that takes the player back to the title).
-  void ToHome(std::string& skip) {
+  void ToHome(std::string& fault) {
     Boot(StartPeers());
     bool leftLoading = false;
     ASSERT_NO_FATAL_FAILURE(ReturningPlayerToHome(leftLoading));
     if (!leftLoading) {
-      skip = "the installation never leaves the loading screen\n" + Trail();
+      fault = "the installation never leaves the loading screen\n" + Trail();
       return;
     }
     driver.Run(kSecond);
     if (Logged("LoadAsset Error: BundleObjects/HomeBanner/"))
-      skip = "the home's banners do not load from this package: its error dialog returns to the title\n" + Trail();
+      fault = "the home's banners do not load from this package: its error dialog returns to the title\n" + Trail();
   }
 
   std::optional<Live::ScriptedTouches> fingers;
 };
 
 TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
-  std::string skip;
-  ASSERT_NO_FATAL_FAILURE(ToHome(skip));
-  if (!skip.empty()) GTEST_SKIP() << skip;
+  std::string fault;
+  ASSERT_NO_FATAL_FAILURE(ToHome(fault));
+  ASSERT_TRUE(fault.empty()) << fault;
   Picture("loop_home", kSecond / 2);
   // The footer's live button (the beginner balloon points at it: it stands on the balloon's
   // layer while the balloon shows).
@@ -214,9 +214,9 @@ TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
 // The footer's story button, a group, a chapter and a part: the part plays in the adventure
 // scene to its end, the player comes back to the part list and the server has the reading.
 TEST_F(ClientLoop, AReturningPlayerReadsAStoryPartAndComesBackToItsChapter) {
-  std::string skip;
-  ASSERT_NO_FATAL_FAILURE(ToHome(skip));
-  if (!skip.empty()) GTEST_SKIP() << skip;
+  std::string fault;
+  ASSERT_NO_FATAL_FAILURE(ToHome(fault));
+  ASSERT_TRUE(fault.empty()) << fault;
   Tap("MainFooter/Story");
   ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::StoryTopScene); }, 30)) << Trail();
   Picture("loop_story_top");
@@ -259,9 +259,9 @@ TEST_F(ClientLoop, AReturningPlayerReadsAStoryPartAndComesBackToItsChapter) {
 }
 
 TEST_F(ClientLoop, AReturningPlayerOpensTheShopFromTheFooterAndGoesBackHome) {
-  std::string skip;
-  ASSERT_NO_FATAL_FAILURE(ToHome(skip));
-  if (!skip.empty()) GTEST_SKIP() << skip;
+  std::string fault;
+  ASSERT_NO_FATAL_FAILURE(ToHome(fault));
+  ASSERT_TRUE(fault.empty()) << fault;
   // The footer's shop button opens the shop on a page with something to sell.
   Tap("MainFooter/Shop");
   ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::ShopScene) && Lumeva::ShopScene::Instance() &&

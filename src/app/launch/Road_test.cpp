@@ -103,10 +103,7 @@ TEST_F(ClientRoad, OnlineReturningPlayerLogsInToTheGame) {
   // tutorial is finished before the application is reset.
   bool leftLoading = true;
   ASSERT_NO_FATAL_FAILURE(FinishTheTutorial(leftLoading));
-  if (!leftLoading)
-    GTEST_SKIP() << "the tutorial after the loading screen does not start with this package (its settings asset is "
-                    "missing), so the installation never leaves the loading screen\n"
-                 << Trail();
+  ASSERT_TRUE(leftLoading) << "the installation never leaves the loading screen\n" << Trail();
   const std::size_t before = peers->api->AttemptCount();
   Tarsk::TarskUtils::ResetApplication();
   ASSERT_TRUE(Until(&OnTitleWithThePrompt, 90)) << Trail();

@@ -25,7 +25,7 @@ TEST_F(WindowSizeRoad, TitleHomeAndMusicSelectInTheDefaultWindow) {
   Picture("window_title");
   bool leftLoading = false;
   ASSERT_NO_FATAL_FAILURE(ReturningPlayerToHome(leftLoading));
-  if (!leftLoading) GTEST_SKIP() << "the installation never leaves the loading screen\n" << Trail();
+  ASSERT_TRUE(leftLoading) << "the installation never leaves the loading screen\n" << Trail();
   Picture("window_home", kSecond / 2);
   Tap(Tarsk::MainFooter::GetMusicSelectButton()->sceneObject(), "MainFooter/Live");
   ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::MusicSelectScene); }, 30)) << Trail();

@@ -159,12 +159,13 @@ class ClientRoadTest : public ::Testing::EngineTest {
   // After the first login's hand-over: the loading screen ends, and the calls of the tutorial's
   // screens are made for them: the member choice (Aoi), the user made with her as the gacha's
   // result makes it (the server gives the made user its first home), the tutorial's last step
-  // to the server and the flag to the device. Sets `leftLoading` false (and does nothing more)
-  // when the installation never leaves the loading screen.
+  // to the server and the flag to the device. Fails when the installation never leaves the
+  // loading screen (`leftLoading` false).
   void FinishTheTutorial(bool& leftLoading) {
     ASSERT_TRUE(Until([this] { return HandedOver(); }, 30)) << Trail();
     leftLoading = Until([] { return !Engine::SceneManager::GetSceneByName("LoadingScene").IsValid() && ClientDriver::Idle(); }, 30);
-    if (!leftLoading) return;
+    // A road that cannot leave the loading screen fails: the road is what the player takes.
+    ASSERT_TRUE(leftLoading) << "the installation never leaves the loading screen\n" << Trail();
     driver.Run(kSecond);
     auto& user = Tarsk::MngSaveData::UserSaveData();
     user.SaveFavoriteMember(kFavouriteMember);
