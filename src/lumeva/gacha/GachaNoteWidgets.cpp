@@ -96,8 +96,9 @@ void NoteSelectScrollData::Awake() {
 }
 
 void NoteSelectScrollData::Setup(const Tarsk::GachaInfoData* infoData, bool isTicketGacha, System::Action<> onComplete) {
-  m_GachaInfoData = infoData;
+  m_GachaInfoData.reset();
   if (!infoData) return onComplete.Call();
+  m_GachaInfoData.emplace(*infoData);
   std::vector<Engine::Ref<Engine::Image>> images;
   for (const auto& image : m_BannerImage)
     if (image) images.push_back(image);
@@ -148,6 +149,7 @@ void NoteSelectScroll::SetParts(Engine::RectTransform* viewRect, float viewSize,
   m_centerRect = centerRect;
   m_maxHeightLength = maxHeightLength;
   m_sizeCurve = std::move(sizeCurve);
+  m_hasSizeCurveCache = false;
   m_scrollArrowUp = up;
   m_scrollArrowDown = down;
 }
@@ -238,13 +240,16 @@ void NoteSelectScroll::LateUpdate() {
     if (largest) largest->transform()->SetAsLastSibling();
   }
   const float centerY = CenterPosition().y;
-  Engine::AnimationCurve curve;
-  for (const auto& key : m_sizeCurve) curve.AddKey({key.time, key.value, key.inTangent, key.outTangent});
+  if (!m_hasSizeCurveCache) {
+    m_sizeCurveCache = Engine::AnimationCurve();
+    for (const auto& key : m_sizeCurve) m_sizeCurveCache.AddKey({key.time, key.value, key.inTangent, key.outTangent});
+    m_hasSizeCurveCache = true;
+  }
   for (const auto& holder : holders) {
     if (!holder) continue;
     float d = m_maxHeightLength != 0 ? std::abs((centerY - holder->transform()->position().y) / m_maxHeightLength) : 0.0f;
     if (d < m_minPersentNum) d = 0;
-    const float scale = m_sizeCurve.empty() ? 1.0f : curve.Evaluate(d);
+    const float scale = m_sizeCurve.empty() ? 1.0f : m_sizeCurveCache.Evaluate(d);
     holder->transform()->setLocalScale({scale, scale, 1});
   }
 }

@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/AnimationCurve.h"
 #include "engine/Animator.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Canvas.h"
@@ -86,11 +88,12 @@ class NoteAnimtion final : public Fenlow::FenlowBehaviour {
 // selected or unselected look.
 class NoteSelectScrollData final : public Tarsk::ScrollItemBase {
  public:
-  // Keeps the offer; every banner image takes its logo (onComplete when all have loaded) and
-  // every info panel its ticket mark and period.
+  // Keeps a copy of the offer's info (the offer list may be fetched again while the entry is
+  // pooled); every banner image takes its logo (onComplete when all have loaded) and every info
+  // panel its ticket mark and period.
   void Setup(const Tarsk::GachaInfoData* infoData, bool isTicketGacha, System::Action<> onComplete);
   void SetFit(bool isFit);
-  const Tarsk::GachaInfoData* GachaInfo() const { return m_GachaInfoData; }
+  const Tarsk::GachaInfoData* GachaInfo() const { return m_GachaInfoData ? &*m_GachaInfoData : nullptr; }
   Tarsk::ButtonEvent* Button() const { return m_Button.Get(); }
   System::Action<> OnClick;
 
@@ -105,7 +108,7 @@ class NoteSelectScrollData final : public Tarsk::ScrollItemBase {
   Engine::Ref<Tarsk::GrayoutUI> m_Grayout;
   std::vector<Engine::Ref<GachaInfoUI>> m_InfoUIList;
   Engine::Ref<Tarsk::ButtonEvent> m_Button;
-  const Tarsk::GachaInfoData* m_GachaInfoData = nullptr;
+  std::optional<Tarsk::GachaInfoData> m_GachaInfoData;
 
  public:
   LUMEVA_COMPONENT_DECLARE(NoteSelectScrollData);
@@ -164,6 +167,9 @@ class NoteSelectScroll final : public Tarsk::ScrollBase<NoteSelectScrollData> {
   Engine::Ref<Engine::RectTransform> m_centerRect;
   float m_maxHeightLength = 1.0f;
   std::vector<Tarsk::ScrollCurveKey> m_sizeCurve;
+  // m_sizeCurve as a curve, made when the keys are set and on the first frame.
+  Engine::AnimationCurve m_sizeCurveCache;
+  bool m_hasSizeCurveCache = false;
   float m_minPersentNum = 0.01f;
   Engine::Ref<NoteSelectScrollButton> m_scrollArrowUp;
   Engine::Ref<NoteSelectScrollButton> m_scrollArrowDown;

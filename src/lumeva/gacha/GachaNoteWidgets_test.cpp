@@ -201,6 +201,7 @@ TEST_F(GachaNoteTest, AnEntryShowsItsLogosAndMarksAndItsSelection) {
   int done = 0;
   data->Setup(nullptr, false, [&] { ++done; });
   EXPECT_EQ(done, 1) << "no offer: at once";
+  EXPECT_EQ(data->GachaInfo(), nullptr);
   const auto limited = Offer(2);
   ASSERT_TRUE(limited && limited->Info()->IsLimited());
   data->Setup(limited->Info(), true, [&] { ++done; });
@@ -216,7 +217,8 @@ TEST_F(GachaNoteTest, AnEntryShowsItsLogosAndMarksAndItsSelection) {
     EXPECT_NE(data->transform()->Find(name)->GetComponent<Engine::Image>()->sprite(), nullptr) << name;
   EXPECT_TRUE(data->transform()->Find("Info/Ticket")->sceneObject()->activeSelf());
   EXPECT_TRUE(data->transform()->Find("Info/Time")->sceneObject()->activeSelf());
-  EXPECT_EQ(data->GachaInfo(), limited->Info());
+  ASSERT_NE(data->GachaInfo(), nullptr);
+  EXPECT_EQ(data->GachaInfo()->Name(), limited->Info()->Name());
   data->SetFit(true);
   EXPECT_TRUE(data->transform()->Find("On")->sceneObject()->activeSelf());
   EXPECT_FALSE(data->transform()->Find("Off")->sceneObject()->activeSelf());
