@@ -91,6 +91,7 @@ class GachaBuyButtonListScrollItem final : public Fenlow::RectTransformBehaviour
   Tarsk::ButtonEvent* RunButton() const { return m_runButton.Get(); }
   Tarsk::TextMeshUI* RunButtonText() const { return m_runButtonText.Get(); }
   Engine::SceneObject* ExpireRoot() const { return m_expireRoot.Get(); }
+  Tarsk::TextMeshUI* ExpireText() const { return m_expireDateTime.Get(); }
   ButtonIndex SpriteIndex() const { return m_spriteIndex; }
 
  private:

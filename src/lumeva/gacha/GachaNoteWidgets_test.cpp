@@ -181,6 +181,23 @@ TEST_F(NoteSelectScrollTest, AnArrowThrowsTheListInItsDirection) {
   EXPECT_NE(scroll->VerticalNormalizedPosition(), first);
 }
 
+// An arrow's throw ends snapped to an entry: the centre is settled again and the host hears of it.
+TEST_F(NoteSelectScrollTest, SnappingToAnEntryReportsTheNewCentre) {
+  scroll->SetAutoFit(true, 200, 20);
+  Create(8, 0);
+  ASSERT_EQ(completed, 1);
+  CentreOn(1);
+  const auto* before = scroll->CenterItem();
+  ASSERT_NE(before, nullptr);
+  int changes = 0;
+  scroll->OnChangeCenter = [&] { ++changes; };
+  up->Button()->SimulateClick();
+  for (int i = 0; i < 300 && (changes == 0 || scroll->IsScrolling()); ++i) Frames(1);
+  EXPECT_GE(changes, 1);
+  ASSERT_NE(scroll->CenterItem(), nullptr);
+  EXPECT_FALSE(scroll->IsScrolling());
+}
+
 // ---- an entry ----
 
 TEST_F(GachaNoteTest, AnEntryShowsItsLogosAndMarksAndItsSelection) {

@@ -867,6 +867,19 @@ TEST_P(GachaPriceKindsTest, ThePriceListRowsRunWhatIsHeldAndShowTheirDrawCounts)
   list->Reload();
   list->Rows()[0]->RunButton()->SimulateClick();
   EXPECT_EQ(released.size(), 1u);
+  // A stack with its own expiry shows it on the ticket row and is the one the row runs.
+  const std::int64_t expire = Fenlow::GameTime::Now().UnixTime() + 86400;
+  Tarsk::MngItemData::UpdateItemDataTable({Tarsk::ProtocolData::Item{78, 7, 2, expire}});
+  list->Reload();
+  auto* ticketRow = list->Rows()[2].Get();
+  ASSERT_TRUE(ticketRow->ExpireRoot()->activeSelf());
+  Tarsk::MngItemData::ItemDataPtr stack;
+  ASSERT_TRUE(Tarsk::MngItemData::TryGetEnableItemData(7, stack) && stack);
+  EXPECT_EQ(ticketRow->ExpireText()->GetText(), Tarsk::MngItemData::ToExpireDateString(*stack));
+  released.clear();
+  ticketRow->RunButton()->SimulateClick();
+  ASSERT_EQ(released.size(), 1u);
+  EXPECT_EQ(released[0].second, 78u);
 }
 
 // The page's run button of a price-list offer reaches the list's rows through the top: a
