@@ -11,7 +11,9 @@
 #include "tarsk/data/model/RewardUtils.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/data/model/StorePurchase.h"
+#include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
 #include "tarsk/ui/nodes/IconLoaders.h"
 
@@ -64,7 +66,7 @@ void GachaConfirmDialog::SetUp(const Tarsk::IGachaData& gacha, const Tarsk::IGac
   const std::int32_t n = price.PlayCount();
   const bool gem = c == CONSUME_TYPE::GEM, charge = c == CONSUME_TYPE::CHARGE_GEM, ticket = c == CONSUME_TYPE::ITEM;
   SetActive(m_FreeHaveObject, gem);
-  SetActive(m_ChargeHaveObject, !ticket && (gem || charge));
+  SetActive(m_ChargeHaveObject, !ticket);
   SetActive(m_TicketHaveObject, ticket);
   SetActive(m_NoticeText, gem);
   SetActive(m_SpecialCommercialButton, gem || charge);
@@ -131,6 +133,11 @@ void GachaConfirmDialog::SetUp(const Tarsk::IGachaData& gacha, const Tarsk::IGac
                                    offer->EndTime().ToPattern(Fenlow::DateTimePattern::YMD_HM));
   SetActive(m_PeriodText, !period.empty());
   if (!period.empty()) SetText(m_PeriodText, TextMstTable::GetText("GachaConfirm_Period") + period);
+  if (!m_WebViewDialog && (gem || charge)) {
+    // The legal notices' web view, from the dialog templates by its type name, kept closed
+    // until a notice button opens it.
+    m_WebViewDialog = Tarsk::UIController::OpenUI<Tarsk::WebViewDialog>("", false);
+  }
   const Engine::Ref<Tarsk::ButtonEvent> cautions[] = {m_SpecialCommercialButton, m_FundButton};
   Tarsk::ShopUtils::AddCautionWebPageButtonClick(m_WebViewDialog, std::span<const Engine::Ref<Tarsk::ButtonEvent>>(cautions));
 }
@@ -172,7 +179,7 @@ void GachaBuyButtonListScrollItem::Initialize(const std::shared_ptr<Tarsk::IGach
     m_runButton->SetEnable(h >= p);
     m_runButton->SetOnClick([onRun, price, itemId] { onRun.Call(price, itemId); });
   }
-  SetText(m_runButtonText, TextMstTable::GetText("GachaTop_RunButtonText", price->PlayCount()));
+  SetText(m_runButtonText, std::to_string(price->PlayCount()));
   m_spriteIndex = p == 0 ? ButtonIndex::ZERO_PRICE : c == CONSUME_TYPE::CHARGE_GEM ? ButtonIndex::GEM_CHARGE : ButtonIndex::GEM_FREE;
   const auto at = static_cast<std::size_t>(m_spriteIndex);
   if (m_runButtonImage && at < m_buttonSprites.size() && m_buttonSprites[at]) m_runButtonImage->setSprite(m_buttonSprites[at].Get());
@@ -220,12 +227,58 @@ void LotteryExchangeItemConfirmDialog::Open(const Tarsk::ItemData& itemData, std
   DialogBase::Open();
 }
 
+// ---- consumption dialog ----
+
+void GachaExecDialog::DoAwake() {
+  Engine::Ref<GachaExecDialog> self(this);
+  const Tarsk::ButtonEvent::Condition whileOpen([self] { return self && self->IsOpened(); });
+  if (m_closeButton) {
+    m_closeButton->SetConditions({whileOpen});
+    m_closeButton->OnReleased = System::Action<>([self] {
+      if (!self) return;
+      self->OnClosedOnce = nullptr;
+      self->Close();
+    });
+  }
+  if (m_execButton) m_execButton->SetConditions({whileOpen});
+}
+
+void GachaExecDialog::Open(const GachaPtr& gacha, const PricePtr& price) {
+  if (!gacha || !price) return;
+  namespace Ext = Tarsk::GachaPriceDataExtensions;
+  const Tarsk::GachaInfoData* offer = gacha->Info();
+  if (const auto row = Tarsk::DialogMstTable::Get("GachaExec")) {
+    SetText(m_titleText, row->Title());
+    SetText(m_messageText,
+            Fenlow::StringExtensions::AsFormat(row->Message(), Ext::ToConsumeNameWithValue(*price), offer ? offer->Name() : std::string()));
+  } else {
+    SetText(m_titleText, "");
+    SetText(m_messageText, "");
+  }
+  const auto ticket = price->TicketMst();
+  if (m_consumeIcon) m_consumeIcon->SetIcon(price->ConsumeType(), price->PointType(), ticket.get(), nullptr);
+  SetText(m_consumeName, Ext::ToConsumeName(*price));
+  const std::int64_t held = Ext::ToCurretHasCount(*price);
+  SetText(m_beforeText, Ext::ToCurretHasCountText(*price, held));
+  SetText(m_afterText, Ext::ToCurretHasCountText(*price, held - price->Price()));
+  if (m_execButton) {
+    Engine::Ref<GachaExecDialog> self(this);
+    m_execButton->OnReleased = System::Action<>([self, gacha, price] {
+      if (!self) return;
+      self->OnClosedOnce = Tarsk::DialogBase::ResultAction([self, gacha, price](Tarsk::DialogResultCode) {
+        if (self) self->OnExec.Call(gacha, price);
+      });
+      self->Close();
+    });
+  }
+  DialogBase::Open();
+}
+
 LUMEVA_DERIVED_COMPONENT_DEFINE(GachaConfirmDialog, Tarsk::DialogBase, "Lumeva.Scenes.Gacha.GachaConfirmDialog", m_CanncelButton,
                                 m_MeetButton, m_MeetButtonText, m_FreeHaveObject, m_ChargeHaveObject, m_TicketHaveObject,
                                 m_FreeHaveBeforeNumText, m_FreeHaveAfterNumText, m_ChargeHaveBeforeNumText,
                                 m_ChargHaveAfterNumText, m_TicketHaveBeforeNumText, m_TicketHaveAfterNumText, m_Ticketicon,
-                                m_InfoText, m_PeriodText, m_NoticeText, m_GachaBanner, m_SpecialCommercialButton, m_FundButton,
-                                m_WebViewDialog);
+                                m_InfoText, m_PeriodText, m_NoticeText, m_GachaBanner, m_SpecialCommercialButton, m_FundButton);
 LUMEVA_COMPONENT_DEFINE(GachaBuyButtonListScrollItem, "Lumeva.GachaBuyButtonListScrollItem", m_icon, m_nameText, m_priceText,
                         m_amountText, m_expireRoot, m_expireDateTime, m_runButton, m_runButtonText, m_runButtonImage,
                         m_buttonSprites);
@@ -233,5 +286,8 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(GachaBuyButtonListDialog, Tarsk::DialogBase, "Lu
 LUMEVA_DERIVED_COMPONENT_DEFINE(LotteryExchangeItemConfirmDialog, Tarsk::DialogBase,
                                 "Lumeva.Scenes.Gacha.LotteryExchangeItemConfirmDialog", m_ItemIcon, m_ItemName, m_ItemAmountText,
                                 m_BeforeAmountText);
+LUMEVA_DERIVED_COMPONENT_DEFINE(GachaExecDialog, Tarsk::DialogBase, "Lumeva.Scenes.Gacha.GachaExecDialog", m_titleText,
+                                m_messageText, m_beforeText, m_afterText, m_consumeIcon, m_consumeName, m_closeButton,
+                                m_execButton);
 
 }  // namespace Lumeva::Scenes::Gacha

@@ -2,7 +2,8 @@
 // The dialogs between a pressed price and the draw: the confirmation of a paid draw with the
 // amounts before and after (its lack form leads to the shop through the owner), the list of
 // the further prices (numbers 5 and up) each with its own run button, and the notice that the
-// held amount of the common lottery exchange item changed.
+// held amount of the common lottery exchange item changed; and a plain consumption dialog
+// (what a draw takes, the held amount before and after) that reports its execute button.
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
+#include "tarsk/ui/icons/ConsumeIcon.h"
 #include "tarsk/ui/icons/RewardIcon.h"
 #include "tarsk/ui/webview/WebViewDialog.h"
 
@@ -49,6 +51,9 @@ class GachaConfirmDialog final : public Tarsk::DialogBase {
   Engine::SceneObject* FreeHave() const { return m_FreeHaveObject.Get(); }
   Engine::SceneObject* ChargeHave() const { return m_ChargeHaveObject.Get(); }
   Engine::SceneObject* TicketHave() const { return m_TicketHaveObject.Get(); }
+  Tarsk::ButtonEvent* SpecialCommercialButton() const { return m_SpecialCommercialButton.Get(); }
+  Tarsk::ButtonEvent* FundButton() const { return m_FundButton.Get(); }
+  Tarsk::WebViewDialog* WebView() const { return m_WebViewDialog.Get(); }
 
  private:
   Engine::Ref<Tarsk::ButtonEvent> m_CanncelButton;
@@ -70,6 +75,7 @@ class GachaConfirmDialog final : public Tarsk::DialogBase {
   Engine::Ref<Engine::Image> m_GachaBanner;
   Engine::Ref<Tarsk::ButtonEvent> m_SpecialCommercialButton;
   Engine::Ref<Tarsk::ButtonEvent> m_FundButton;
+  // Opened through the UI controller on first use, then reused.
   Engine::Ref<Tarsk::WebViewDialog> m_WebViewDialog;
 
  public:
@@ -83,6 +89,9 @@ class GachaBuyButtonListScrollItem final : public Fenlow::RectTransformBehaviour
   void Initialize(const std::shared_ptr<Tarsk::IGachaPriceData>& price,
                   System::Action<std::shared_ptr<Tarsk::IGachaPriceData>, std::uint64_t> onRun);
   Tarsk::ButtonEvent* RunButton() const { return m_runButton.Get(); }
+  Tarsk::TextMeshUI* RunButtonText() const { return m_runButtonText.Get(); }
+  Engine::SceneObject* ExpireRoot() const { return m_expireRoot.Get(); }
+  Tarsk::TextMeshUI* ExpireText() const { return m_expireDateTime.Get(); }
   ButtonIndex SpriteIndex() const { return m_spriteIndex; }
 
  private:
@@ -134,6 +143,42 @@ class LotteryExchangeItemConfirmDialog final : public Tarsk::DialogBase {
 
  public:
   LUMEVA_COMPONENT_DECLARE(LotteryExchangeItemConfirmDialog);
+};
+
+// What a draw takes: the dialog row "GachaExec" with the price and the offer's name, the
+// consumable's icon and name, and the held amount before and after. The execute button raises
+// OnExec once the dialog has closed; the close button closes without it.
+class GachaExecDialog final : public Tarsk::DialogBase {
+ public:
+  using GachaPtr = std::shared_ptr<Tarsk::IGachaData>;
+  using PricePtr = std::shared_ptr<Tarsk::IGachaPriceData>;
+  void Open(const GachaPtr& gacha, const PricePtr& price);
+  System::Action<GachaPtr, PricePtr> OnExec;
+
+  Tarsk::TextMeshUI* TitleText() const { return m_titleText.Get(); }
+  Tarsk::TextMeshUI* MessageText() const { return m_messageText.Get(); }
+  Tarsk::TextMeshUI* BeforeText() const { return m_beforeText.Get(); }
+  Tarsk::TextMeshUI* AfterText() const { return m_afterText.Get(); }
+  Tarsk::TextMeshUI* ConsumeName() const { return m_consumeName.Get(); }
+  Tarsk::TextButton* CloseButton() const { return m_closeButton.Get(); }
+  Tarsk::TextButton* ExecButton() const { return m_execButton.Get(); }
+
+ protected:
+  void DoAwake() override;
+  void DoOnDestroy() override { OnExec = nullptr; }
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> m_titleText;
+  Engine::Ref<Tarsk::TextMeshUI> m_messageText;
+  Engine::Ref<Tarsk::TextMeshUI> m_beforeText;
+  Engine::Ref<Tarsk::TextMeshUI> m_afterText;
+  Engine::Ref<Tarsk::ConsumeIcon> m_consumeIcon;
+  Engine::Ref<Tarsk::TextMeshUI> m_consumeName;
+  Engine::Ref<Tarsk::TextButton> m_closeButton;
+  Engine::Ref<Tarsk::TextButton> m_execButton;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(GachaExecDialog);
 };
 
 }  // namespace Lumeva::Scenes::Gacha

@@ -25,6 +25,10 @@
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngExchangeItemData.h"
 #include "tarsk/data/managers/MngGachaData.h"
+#include "tarsk/data/managers/MngItemData.h"
+#include "tarsk/data/managers/MngLoginData.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/mst/gacha/LotteryDrawTables.h"
 #include "tarsk/mst/gacha/ExchangeTables.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/cards/CardMstTable.h"
@@ -34,6 +38,7 @@
 #include "tarsk/scene/testing/SceneTestSupport.h"
 #include "tarsk/data/model/OverflowUtils.h"
 #include "tarsk/data/model/ShopItemData.h"
+#include "tarsk/data/model/StorePurchase.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -662,6 +667,419 @@ TEST_P(GachaTopRoadTest, TheDetailsPagesAreBuiltOncePerOffer) {
   EXPECT_NE(first->Title()->GetText(), "kept") << "another offer builds its pages anew";
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
+
+
+// The top's run buttons through the confirmation: the amounts before and after by price kind,
+// red where the draw would leave less, the lack form, the period and the legal notices.
+class GachaConfirmRoadTest : public GachaPictureTest {
+ protected:
+  void SetUp() override {
+    GachaPictureTest::SetUp();
+    // Purchases allowed: the shipped constants without the reject switch.
+    std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / "const.csv");
+    std::string csv, line;
+    while (std::getline(in, line))
+      if (!line.starts_with("REJECT_PURCHASE_FLAG,")) csv += line + "\n";
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(csv));
+    Tarsk::UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("UI/Dialogs/ShortMessageDialog")},
+                      {"WebViewDialog", Engine::SceneTemplate::Load("periphery/WebViewDialog")}});
+    Tarsk::UIController::Initialize();
+    Tarsk::MngItemData::UpdateItemDataTable({});
+  }
+  static void SetGems(std::int64_t free, std::int64_t paid) {
+    Tarsk::ProtocolData::Gem gem;
+    gem.free = free;
+    gem.charge = paid;
+    gem.total = free + paid;
+    Tarsk::MngCurrencyData::SetGemData(gem);
+  }
+  // Banner index of the offer with that lottery id.
+  static int BannerOf(GachaScene* top, std::uint32_t lotteryId) {
+    for (std::size_t i = 0; i < top->GachaDataList().size(); ++i)
+      if (top->GachaDataList()[i]->MasterLotteryId() == lotteryId) return static_cast<int>(i);
+    return -1;
+  }
+  GachaScene* OpenOffer(std::uint32_t lotteryId) {
+    GachaScene* top = OpenTop();
+    if (!top) return nullptr;
+    const int index = BannerOf(top, lotteryId);
+    if (index < 0) return nullptr;
+    top->SelectBanner(index);
+    Frames(40);
+    return top->SelectGachaId() == lotteryId ? top : nullptr;
+  }
+  // Taps the page's run button of that price number (the buttons run from the highest number).
+  static void TapPrice(GachaScene* top, std::uint32_t number) {
+    std::vector<std::uint32_t> shown;
+    for (const auto& price : top->SelectedGacha()->CurrentSet()->PriceList())
+      if (price->Number() < GachaScene::MIN_IN_DIALOG_BUY_BUTTON_NUMBER) shown.push_back(price->Number());
+    std::sort(shown.rbegin(), shown.rend());
+    const auto at = static_cast<std::size_t>(std::find(shown.begin(), shown.end(), number) - shown.begin());
+    ASSERT_LT(at, shown.size()) << number;
+    top->PriceUI()->Buttons()[at]->Button()->SimulateClick();
+  }
+  static std::string Red(const std::string& text) { return Tarsk::TextMstTable::GetText("Common_RedText", text); }
+  static std::string Gem(std::int64_t value) { return Tarsk::OverflowUtils::AdaptOverflowFormat_Gem(value, true); }
+  static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+  void CloseConfirm(GachaScene* top) {
+    top->ConfirmDialog()->CancelButton()->SimulateClick();
+    Frames(30);
+  }
+};
+
+TEST_P(GachaConfirmRoadTest, GemsAreSpentFreeFirstAndTurnRedOnlyWhenTheyFallShort) {
+  struct Case {
+    std::int64_t free, paid;
+    std::string freeAfter, paidAfter;
+    bool lack;
+  };
+  // The premium single draw costs 250 gems.
+  const Case cases[] = {
+      {250, 0, "0", "0", false},      // free gems exactly the price
+      {100, 150, "0", "0", false},    // free and paid exactly the price
+      {300, 500, "50", "500", false},
+      {100, 149, "-1", "0", true},    // one short
+      {249, 0, "-1", "0", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.free) + "+" + std::to_string(c.paid));
+    SetGems(c.free, c.paid);
+    GachaScene* top = OpenOffer(1);
+    ASSERT_NE(top, nullptr);
+    TapPrice(top, 1);
+    Frames(30);
+    auto* confirm = top->ConfirmDialog();
+    ASSERT_TRUE(confirm->IsOpened());
+    EXPECT_TRUE(confirm->FreeHave()->activeSelf());
+    EXPECT_TRUE(confirm->ChargeHave()->activeSelf());
+    EXPECT_FALSE(confirm->TicketHave()->activeSelf());
+    EXPECT_EQ(confirm->FreeBefore()->GetText(), Gem(c.free));
+    EXPECT_EQ(confirm->ChargeBefore()->GetText(), Gem(c.paid));
+    EXPECT_EQ(confirm->FreeAfter()->GetText(), c.lack ? Red(c.freeAfter) : c.freeAfter);
+    EXPECT_EQ(confirm->ChargeAfter()->GetText(), c.lack ? Red(c.paidAfter) : c.paidAfter);
+    EXPECT_EQ(Has(confirm->InfoText()->GetText(), Tarsk::TextMstTable::GetText("GachaConfirm_Buy")), c.lack);
+    EXPECT_EQ(confirm->MeetButtonText()->GetText(),
+              Tarsk::TextMstTable::GetText(c.lack ? "GachaConfirm_BuyButton" : "GachaConfirm_GachaButton"));
+    // An unlimited offer has no period.
+    EXPECT_FALSE(confirm->PeriodText()->sceneObject()->activeSelf());
+    CloseConfirm(top);
+    EXPECT_FALSE(confirm->IsOpened());
+    Engine::Object::DestroyImmediate(top->sceneObject());
+  }
+}
+
+// The legal notices open the shared web view, made once on first use.
+TEST_P(GachaConfirmRoadTest, TheLegalNoticesOpenTheSharedWebViewOnTheirPages) {
+  GachaScene* top = OpenOffer(1);
+  ASSERT_NE(top, nullptr);
+  TapPrice(top, 1);
+  Frames(30);
+  auto* confirm = top->ConfirmDialog();
+  ASSERT_TRUE(confirm->IsOpened());
+  ASSERT_TRUE(confirm->SpecialCommercialButton()->sceneObject()->activeSelf());
+  ASSERT_TRUE(confirm->FundButton()->sceneObject()->activeSelf());
+  Tarsk::WebViewDialog* web = confirm->WebView();
+  ASSERT_NE(web, nullptr);
+  EXPECT_FALSE(web->IsOpened());
+  EXPECT_EQ(web->transform()->parent(), Tarsk::UIController::Instance()->MainCanvas()->transform());
+  const auto pages = Tarsk::ShopUtils::GetCautionWebPages();
+  ASSERT_EQ(pages.size(), 2u);
+  confirm->SpecialCommercialButton()->SimulateClick();
+  Frames(30);
+  EXPECT_TRUE(web->IsOpened());
+  EXPECT_EQ(web->Url(), pages[0].url);
+  web->Close();
+  Frames(30);
+  CloseConfirm(top);
+  // The next confirmation keeps the same web view.
+  TapPrice(top, 1);
+  Frames(30);
+  EXPECT_EQ(confirm->WebView(), web);
+  confirm->FundButton()->SimulateClick();
+  Frames(30);
+  EXPECT_EQ(web->Url(), pages[1].url);
+}
+
+TEST_P(GachaConfirmRoadTest, TicketsCountFromWhatIsHeldAndThePeriodIsTheEarlierEnd) {
+  struct Case {
+    const char* name;
+    std::uint32_t lotteryId;
+    std::int32_t held;
+    // Expiry of the held stack relative to the offer's end (limited offer) or to now; none = 0.
+    std::int64_t expireShift;
+    bool hasExpire;
+    enum { None, Ticket, Offer } period;
+  };
+  const Case cases[] = {
+      {"no ticket, unlimited offer", 1, 0, 0, false, Case::None},
+      {"no expiry, unlimited offer", 1, 2, 0, false, Case::None},
+      {"expiring, unlimited offer", 1, 1, 3600, true, Case::Ticket},
+      {"expiring a second before the offer ends", 3, 1, -1, true, Case::Ticket},
+      {"expiring as the offer ends", 3, 1, 0, true, Case::Offer},
+      {"expiring after the offer", 3, 1, 3600, true, Case::Offer},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GachaScene* top = OpenOffer(c.lotteryId);
+    ASSERT_NE(top, nullptr);
+    const Tarsk::GachaInfoData* info = top->SelectedGacha()->Info();
+    ASSERT_EQ(info->IsLimited(), c.lotteryId == 3);
+    std::int64_t expire = 0;
+    if (c.hasExpire) expire = (info->IsLimited() ? info->EndTime().UnixTime() : Fenlow::GameTime::Now().UnixTime()) + c.expireShift;
+    if (c.held > 0) Tarsk::MngItemData::UpdateItemDataTable({Tarsk::ProtocolData::Item{41, 7, c.held, expire}});
+    else Tarsk::MngItemData::UpdateItemDataTable({});
+    // The page's buttons take the held stack when they are set up.
+    top->Controller()->SelectGacha(top->SelectedGacha());
+    Frames(5);
+    auto* confirm = top->ConfirmDialog();
+    if (c.held > 0) {
+      TapPrice(top, 3);
+    } else {
+      // Without a ticket the run button is off; a server shortage opens the lack form.
+      std::shared_ptr<Tarsk::IGachaPriceData> ticket;
+      for (const auto& price : top->SelectedGacha()->CurrentSet()->PriceList())
+        if (price->Number() == 3) ticket = price;
+      ASSERT_TRUE(ticket);
+      top->Controller()->OnFailedLoss.Call(top->SelectedGacha(), ticket);
+    }
+    Frames(30);
+    ASSERT_TRUE(confirm->IsOpened());
+    EXPECT_TRUE(confirm->TicketHave()->activeSelf());
+    EXPECT_FALSE(confirm->FreeHave()->activeSelf());
+    EXPECT_FALSE(confirm->ChargeHave()->activeSelf());
+    EXPECT_FALSE(confirm->SpecialCommercialButton()->sceneObject()->activeSelf());
+    EXPECT_EQ(confirm->TicketBefore()->GetText(), std::to_string(c.held));
+    EXPECT_EQ(confirm->TicketAfter()->GetText(), Red(std::to_string(c.held - 1)));
+    std::string period;
+    if (c.period == Case::Ticket)
+      period = Fenlow::GameTime::CreateLocal(expire).ToPattern(Fenlow::DateTimePattern::YMD_HMS) +
+               Tarsk::TextMstTable::GetText("Common_Until");
+    else if (c.period == Case::Offer)
+      period = Tarsk::TextMstTable::GetText("Common_Period", info->StartTime().ToPattern(Fenlow::DateTimePattern::YMD_HM),
+                                            info->EndTime().ToPattern(Fenlow::DateTimePattern::YMD_HM));
+    EXPECT_EQ(confirm->PeriodText()->sceneObject()->activeSelf(), !period.empty());
+    if (!period.empty()) EXPECT_EQ(confirm->PeriodText()->GetText(), Tarsk::TextMstTable::GetText("GachaConfirm_Period") + period);
+    CloseConfirm(top);
+    Engine::Object::DestroyImmediate(top->sceneObject());
+  }
+}
+
+// Prices of the premium offer rewritten: paid-gem and point draws on the page, and a price
+// list from number 5 with a gem, a paid-gem, a ticket and a zero price.
+class GachaPriceKindsTest : public GachaConfirmRoadTest {
+ protected:
+  void SetUp() override {
+    GachaConfirmRoadTest::SetUp();
+    std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / "lottery_price.csv");
+    std::string csv, line;
+    std::getline(in, line);
+    csv = line + "\n";
+    while (std::getline(in, line))
+      if (!line.starts_with("1,")) csv += line + "\n";
+    csv += "1,1,CHARGE_GEM,1,100,0,0,0,0,1\n"
+           "1,2,POINT,1,500,0,0,0,0,1\n"
+           "1,4,NONE,1,0,0,1,0,0,1\n"
+           "1,5,GEM,10,2500,0,0,0,0,1\n"
+           "1,6,CHARGE_GEM,1,100,0,0,0,0,1\n"
+           "1,7,ITEM,1,2,0,0,7,0,1\n"
+           "1,8,GEM,3,0,0,0,0,0,1\n";
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LotteryPriceMstTable>(csv));
+    Tarsk::MngLoginData::CreateWithMst();
+  }
+};
+
+TEST_P(GachaPriceKindsTest, PaidGemsAfterADrawAreRedEvenWhenEnoughAreHeld) {
+  struct Case {
+    std::int64_t paid;
+    bool lack;
+  };
+  // 100 paid gems: exactly the price, one short, plenty.
+  for (const Case& c : {Case{100, false}, Case{99, true}, Case{5000, false}}) {
+    SCOPED_TRACE(c.paid);
+    SetGems(3000, c.paid);
+    GachaScene* top = OpenOffer(1);
+    ASSERT_NE(top, nullptr);
+    TapPrice(top, 1);
+    Frames(30);
+    auto* confirm = top->ConfirmDialog();
+    ASSERT_TRUE(confirm->IsOpened());
+    EXPECT_FALSE(confirm->FreeHave()->activeSelf());
+    EXPECT_TRUE(confirm->ChargeHave()->activeSelf());
+    EXPECT_EQ(confirm->ChargeBefore()->GetText(), Gem(c.paid));
+    EXPECT_EQ(confirm->ChargeAfter()->GetText(), Red(Gem(c.paid - 100)));
+    EXPECT_TRUE(Has(confirm->InfoText()->GetText(), Tarsk::TextMstTable::GetText("GachaConfirm_ChargeGem")));
+    EXPECT_EQ(Has(confirm->InfoText()->GetText(), Tarsk::TextMstTable::GetText("GachaConfirm_Buy")), c.lack);
+    EXPECT_EQ(confirm->MeetButtonText()->GetText(),
+              Tarsk::TextMstTable::GetText(c.lack ? "GachaConfirm_BuyButton" : "GachaConfirm_GachaButton"));
+    EXPECT_TRUE(confirm->FundButton()->sceneObject()->activeSelf());
+    CloseConfirm(top);
+    Engine::Object::DestroyImmediate(top->sceneObject());
+  }
+}
+
+// A point price keeps the paid-gem block (only tickets hide it) and says nothing of gems.
+TEST_P(GachaPriceKindsTest, APointPriceShowsThePaidGemBlockAndNoGemTexts) {
+  SetGems(3000, 500);
+  GachaScene* top = OpenOffer(1);
+  ASSERT_NE(top, nullptr);
+  auto* confirm = top->ConfirmDialog();
+  std::shared_ptr<Tarsk::IGachaPriceData> point;
+  for (const auto& price : top->SelectedGacha()->CurrentSet()->PriceList())
+    if (price->Number() == 2) point = price;
+  ASSERT_TRUE(point);
+  ASSERT_EQ(point->ConsumeType(), Tarsk::CONSUME_TYPE::POINT);
+  confirm->Open(top->SelectedGacha(), point, 0);
+  Frames(30);
+  EXPECT_TRUE(confirm->ChargeHave()->activeSelf());
+  EXPECT_FALSE(confirm->FreeHave()->activeSelf());
+  EXPECT_FALSE(confirm->TicketHave()->activeSelf());
+  EXPECT_EQ(confirm->InfoText()->GetText(), "");
+  EXPECT_FALSE(confirm->FundButton()->sceneObject()->activeSelf());
+}
+
+TEST_P(GachaPriceKindsTest, ThePriceListRowsRunWhatIsHeldAndShowTheirDrawCounts) {
+  SetGems(2000, 100);
+  // Two tickets in a stack without an own expiry: exactly the ticket row's price.
+  Tarsk::MngItemData::UpdateItemDataTable({Tarsk::ProtocolData::Item{77, 7, 2, 0}});
+  GachaScene* top = OpenOffer(1);
+  ASSERT_NE(top, nullptr);
+  ASSERT_TRUE(top->PriceListButton()->sceneObject()->activeSelf());
+  std::vector<std::pair<std::uint32_t, std::uint64_t>> released;
+  top->PriceListDialog()->OnReleased = [&](std::shared_ptr<Tarsk::IGachaPriceData> price, std::uint64_t itemId) {
+    released.emplace_back(price->Number(), itemId);
+  };
+  top->PriceListButton()->SimulateClick();
+  Frames(30);
+  auto* list = top->PriceListDialog();
+  ASSERT_TRUE(list->IsOpened());
+  using Index = Lumeva::Scenes::Gacha::GachaBuyButtonListScrollItem::ButtonIndex;
+  struct Row {
+    std::uint32_t number;
+    const char* count;
+    bool enabled;
+    Index sprite;
+    std::uint64_t itemId;
+  };
+  // Gems 2,100 below 2,500; paid 100 exactly 100; tickets 2 exactly 2; a zero price.
+  const Row rows[] = {
+      {5, "10", false, Index::GEM_FREE, 0},
+      {6, "1", true, Index::GEM_CHARGE, 0},
+      {7, "1", true, Index::GEM_FREE, 77},
+      {8, "3", true, Index::ZERO_PRICE, 0},
+  };
+  std::size_t shownRows = 0;
+  for (const auto& row : list->Rows()) shownRows += row && row->sceneObject()->activeSelf() ? 1 : 0;
+  ASSERT_EQ(shownRows, std::size(rows));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(rows[i].number);
+    auto* row = list->Rows()[i].Get();
+    EXPECT_EQ(row->RunButtonText()->GetText(), rows[i].count);
+    EXPECT_EQ(row->SpriteIndex(), rows[i].sprite);
+    EXPECT_FALSE(row->ExpireRoot()->activeSelf());
+    released.clear();
+    row->RunButton()->SimulateClick();
+    if (rows[i].enabled) {
+      ASSERT_EQ(released.size(), 1u);
+      EXPECT_EQ(released[0], std::make_pair(rows[i].number, rows[i].itemId));
+    } else {
+      EXPECT_TRUE(released.empty());
+    }
+  }
+  // One gem short of the ten-draw, then exactly its price, once the list is set up again.
+  SetGems(2399, 100);
+  list->Reload();
+  released.clear();
+  list->Rows()[0]->RunButton()->SimulateClick();
+  EXPECT_TRUE(released.empty());
+  SetGems(2400, 100);
+  list->Reload();
+  list->Rows()[0]->RunButton()->SimulateClick();
+  EXPECT_EQ(released.size(), 1u);
+  // A stack with its own expiry shows it on the ticket row and is the one the row runs.
+  const std::int64_t expire = Fenlow::GameTime::Now().UnixTime() + 86400;
+  Tarsk::MngItemData::UpdateItemDataTable({Tarsk::ProtocolData::Item{78, 7, 2, expire}});
+  list->Reload();
+  auto* ticketRow = list->Rows()[2].Get();
+  ASSERT_TRUE(ticketRow->ExpireRoot()->activeSelf());
+  Tarsk::MngItemData::ItemDataPtr stack;
+  ASSERT_TRUE(Tarsk::MngItemData::TryGetEnableItemData(7, stack) && stack);
+  EXPECT_EQ(ticketRow->ExpireText()->GetText(), Tarsk::MngItemData::ToExpireDateString(*stack));
+  released.clear();
+  ticketRow->RunButton()->SimulateClick();
+  ASSERT_EQ(released.size(), 1u);
+  EXPECT_EQ(released[0].second, 78u);
+}
+
+// The page's run button of a price-list offer reaches the list's rows through the top: a
+// released row goes through the client check to the confirmation.
+TEST_P(GachaPriceKindsTest, AReleasedRowOpensTheConfirmationOverTheList) {
+  SetGems(2000, 600);
+  GachaScene* top = OpenOffer(1);
+  ASSERT_NE(top, nullptr);
+  top->PriceListButton()->SimulateClick();
+  Frames(30);
+  auto* list = top->PriceListDialog();
+  ASSERT_TRUE(list->IsOpened());
+  list->Rows()[0]->RunButton()->SimulateClick();
+  Frames(30);
+  auto* confirm = top->ConfirmDialog();
+  ASSERT_TRUE(confirm->IsOpened());
+  EXPECT_EQ(confirm->FreeAfter()->GetText(), "0");
+  EXPECT_EQ(confirm->ChargeAfter()->GetText(), "100");
+}
+
+// The consumption dialog: what the price takes before and after; execute reports after the
+// close, close reports nothing, and a closed dialog's buttons do nothing.
+TEST_P(GachaConfirmRoadTest, TheConsumptionDialogReportsItsExecuteAfterClosing) {
+  SetGems(2800, 500);
+  GachaScene* top = OpenOffer(1);
+  ASSERT_NE(top, nullptr);
+  auto* exec = top->GetComponentInChildren<Lumeva::Scenes::Gacha::GachaExecDialog>(true);
+  ASSERT_NE(exec, nullptr);
+  std::shared_ptr<Tarsk::IGachaPriceData> single;
+  for (const auto& price : top->SelectedGacha()->CurrentSet()->PriceList())
+    if (price->Number() == 1) single = price;
+  ASSERT_TRUE(single);
+  int reported = 0;
+  bool openAtReport = true;
+  exec->OnExec = [&](std::shared_ptr<Tarsk::IGachaData> gacha, std::shared_ptr<Tarsk::IGachaPriceData> price) {
+    ++reported;
+    openAtReport = exec->IsOpened();
+    EXPECT_EQ(gacha, top->SelectedGacha());
+    EXPECT_EQ(price, single);
+  };
+  exec->Open(top->SelectedGacha(), single);
+  Frames(30);
+  ASSERT_TRUE(exec->IsOpened());
+  const auto row = Tarsk::DialogMstTable::Get("GachaExec");
+  ASSERT_TRUE(row);
+  EXPECT_EQ(exec->TitleText()->GetText(), row->Title());
+  EXPECT_EQ(exec->MessageText()->GetText(),
+            Fenlow::StringExtensions::AsFormat(row->Message(), Tarsk::GachaPriceDataExtensions::ToConsumeNameWithValue(*single),
+                                               top->SelectedGacha()->Info()->Name()));
+  EXPECT_EQ(exec->ConsumeName()->GetText(), Tarsk::GachaPriceDataExtensions::ToConsumeName(*single));
+  EXPECT_EQ(exec->BeforeText()->GetText(), "3300");
+  EXPECT_EQ(exec->AfterText()->GetText(), "3050");
+  exec->CloseButton()->Button()->SimulateClick();
+  Frames(30);
+  EXPECT_FALSE(exec->IsOpened());
+  EXPECT_EQ(reported, 0);
+  exec->ExecButton()->Button()->SimulateClick();  // closed: no press
+  Frames(30);
+  EXPECT_EQ(reported, 0);
+  exec->Open(top->SelectedGacha(), single);
+  Frames(30);
+  exec->ExecButton()->Button()->SimulateClick();
+  Frames(30);
+  EXPECT_FALSE(exec->IsOpened());
+  EXPECT_EQ(reported, 1);
+  EXPECT_FALSE(openAtReport);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GachaConfirmRoadTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, GachaPriceKindsTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
 
 INSTANTIATE_TEST_SUITE_P(Screens, GachaTopRoadTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
                          ::Testing::UiPictureScreenName);

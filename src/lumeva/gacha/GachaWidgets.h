@@ -239,7 +239,6 @@ class GachaBgUI final : public Fenlow::FenlowBehaviour {
   Fenlow::CoroutineShell m_Timer;
   bool m_IsAuto = true;
   Engine::Ref<Engine::SceneObject> m_BgObject;
-  int m_LoadSerial = 0;
 
  public:
   LUMEVA_COMPONENT_DECLARE(GachaBgUI);

@@ -571,11 +571,29 @@ void CardFlipEffectSequence::PlayCardVoice(Tarsk::SYSTEM_VOICE_TYPE type) {
 
 void CardFlipEffectSequence::PlayVoice() { PlayCardVoice(GetVoiceType()); }
 
+std::optional<Tarsk::SYSTEM_VOICE_TYPE> CardFlipEffectSequence::EvolutionVoiceType(const Tarsk::CardData* card, bool evolvedVoice,
+                                                                                  bool isFirstEvolve, bool hasSpokenLine) {
+  if (!evolvedVoice || !isFirstEvolve || hasSpokenLine || !card) return std::nullopt;
+  const auto type = card->CardType();
+  if (type != Tarsk::CARD_TYPE::SMILE && type != Tarsk::CARD_TYPE::PURE && type != Tarsk::CARD_TYPE::COOL) return std::nullopt;
+  // TRIGGER_EVO_SMILE, _PURE and _COOL follow the card type numbers.
+  return static_cast<Tarsk::SYSTEM_VOICE_TYPE>(static_cast<int>(type) + 42);
+}
+
 void CardFlipEffectSequence::PlayEvolutionVoice() {
-  if (!m_evolvedVoice || !m_isFirstEvolve || m_voiceMst || !m_cardData) return;
-  const auto type = m_cardData->CardType();
-  if (type != Tarsk::CARD_TYPE::SMILE && type != Tarsk::CARD_TYPE::PURE && type != Tarsk::CARD_TYPE::COOL) return;
-  PlayCardVoice(static_cast<Tarsk::SYSTEM_VOICE_TYPE>(static_cast<int>(type) + 42));
+  if (const auto type = EvolutionVoiceType(m_cardData.get(), m_evolvedVoice, m_isFirstEvolve, m_voiceMst != nullptr))
+    PlayCardVoice(*type);
+}
+
+// ---- PhotoStatusFrame ----
+
+void PhotoStatusFrame::Setup(const Tarsk::MstPtr<Tarsk::CardMst>& mst, System::Action<> onLoad) {
+  if (!m_CardDataNode) return onLoad.Call();
+  m_CardDataNode->Broadcast(mst, std::move(onLoad));
+}
+
+void PhotoStatusFrame::SetNew(bool isNew) {
+  if (m_NewIcon) m_NewIcon->setEnabled(isNew);
 }
 
 void CardFlipEffectSequence::OnActionComplete() {
@@ -600,6 +618,7 @@ void CardFlipEffectSequence::OnActionComplete() {
   finish();
 }
 
+LUMEVA_COMPONENT_DEFINE(PhotoStatusFrame, "Lumeva.Scenes.Gacha.PhotoStatusFrame", m_CardDataNode, m_NewIcon);
 LUMEVA_COMPONENT_DEFINE(CardFlipEffectSequence, "Lumeva.Scenes.Gacha.CardFlipEffectSequence", m_tapEvent, m_cardImageNode,
                         m_cardDataNode, m_cardTypeNode, m_mainImage, m_shadowImage, m_charaNameImage, m_EventReceiver, m_frontUi,
                         m_bandLogoRoot, m_bandLogoImage, m_movieUiAnim, m_serifText, m_charaNameText, m_cardNameText, m_signRoot,

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Math.h"
@@ -54,6 +55,24 @@ class SignAnimation final : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(SignAnimation);
 };
 
+// A small card status frame with a new icon (the first run's card choice): the card master row
+// goes to the frame's data node, whose receivers draw it.
+class PhotoStatusFrame final : public Fenlow::FenlowBehaviour {
+ public:
+  // Broadcasts `mst` to the data node; `onLoad` once every receiver has called back.
+  void Setup(const Tarsk::MstPtr<Tarsk::CardMst>& mst, System::Action<> onLoad);
+  // Enables the new icon's image (the component; its object stays as it is).
+  void SetNew(bool isNew);
+  Engine::Image* NewIcon() const { return m_NewIcon.Get(); }
+
+ private:
+  Engine::Ref<Tarsk::CardMstNode> m_CardDataNode;
+  Engine::Ref<Engine::Image> m_NewIcon;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(PhotoStatusFrame);
+};
+
 class CardFlipEffectSequence final : public GachaEffectSequenceBase {
  public:
   enum class AnimationState { IrisIn = 0, Serif = 1, Character = 2, Awakening = 3, End = 4 };
@@ -70,6 +89,11 @@ class CardFlipEffectSequence final : public GachaEffectSequenceBase {
   // Completes once when the reveal is over; at once when marked skipped.
   void Play(Action onComplete);
   bool IsValidMovie(const Tarsk::CardData& cardData, bool isEvolvedVoice) const;
+  // The voice the card front asks for after a first evolution: the card type's evolution
+  // trigger (SMILE, PURE, COOL) when the evolved voice is asked, the card has just evolved for
+  // the first time and no spoken line plays; none otherwise.
+  static std::optional<Tarsk::SYSTEM_VOICE_TYPE> EvolutionVoiceType(const Tarsk::CardData* card, bool evolvedVoice,
+                                                                   bool isFirstEvolve, bool hasSpokenLine);
 
   AnimationState AnimState = AnimationState::IrisIn;
   void PlayVoice() override;
@@ -85,6 +109,9 @@ class CardFlipEffectSequence final : public GachaEffectSequenceBase {
   Engine::Image* BackgroundImage() const { return m_backgroundImage.Get(); }
   const Tarsk::CardSysVoiceMst* VoiceMst() const { return m_voiceMst.get(); }
   std::size_t AwakeningMarkCount() const { return m_awakeningAnimList.size(); }
+  // The awakening marks now held, in order.
+  const std::vector<Engine::Ref<Tarsk::AnimatorPlayer>>& AwakeningMarks() const { return m_awakeningAnimList; }
+  Tarsk::AnimatorPlayer* FrontAnimation() const { return m_frontUiAnim.Get(); }
   bool IsVoicePlaying() const { return m_isVoicePlaying; }
   SignAnimation* Sign() const { return m_signAnimation.Get(); }
   Engine::SceneObject* SignRoot() const { return m_signRoot.Get(); }

@@ -8,9 +8,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "GlParity.h"
+#include "engine/Player.h"
 #include "engine/Renderers.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -599,6 +601,102 @@ TEST_P(GachaRevealRoadTest, TheCardDetailReplaysACardsRevealOnceWithItsRaritysFl
   // No card: at once.
   replay->Play(host, nullptr, false, nullptr, [&] { ++done; });
   EXPECT_EQ(done, 2);
+}
+
+// The growth page's awakening mode on the play scene's flip: no movie plays (there are no movie
+// players), the card front shows, the earlier marks take their stay pose, the newest plays its
+// awakening with the sound request bound, and the reveal completes without a tap.
+TEST_P(GachaRevealRoadTest, TheAwakeningModePlaysTheNewestMarkAndEndsWithoutATap) {
+  for (int evolveCount : {1, 3}) {
+    SCOPED_TRACE(evolveCount);
+    auto* root = Engine::SceneTemplate::Load("scenes/GachaPlayScene")->Instantiate(nullptr);
+    auto* play = root->GetComponent<GachaPlayScene>();
+    ASSERT_NE(play, nullptr);
+    auto* flip = play->Flip(1);
+    ASSERT_NE(flip, nullptr);
+    const CardFlipEffectSequence::CardPtr card(Tarsk::CardData::CreateSampleCard(1004, evolveCount, true, 0));
+    ASSERT_TRUE(card);
+    int prepared = 0, setUp = 0, done = 0;
+    flip->Prepare(0, 0, [&] { ++prepared; }, nullptr, nullptr);
+    EXPECT_EQ(prepared, 1);
+    flip->Setup(play, card, false, evolveCount == 1, true, true, false, [&] { ++setUp; }, nullptr, nullptr, 0);
+    ASSERT_TRUE(FramesUntil([&] { return setUp == 1; }));
+    ASSERT_EQ(flip->AwakeningMarkCount(), static_cast<std::size_t>(evolveCount));
+    EXPECT_EQ(flip->VoiceMst(), nullptr);
+    EXPECT_TRUE(flip->FrontAnimation()->RequestPlayVoice) << "the card front asks for the evolution voice";
+    flip->Play([&] { ++done; });
+    ASSERT_TRUE(FramesUntil([&] { return flip->AnimState == FlipState::Awakening || done > 0; }));
+    ASSERT_EQ(flip->AnimState, FlipState::Awakening);
+    EXPECT_TRUE(flip->FrontUi()->activeSelf());
+    const auto& marks = flip->AwakeningMarks();
+    for (int i = 0; i < evolveCount; ++i) {
+      SCOPED_TRACE(i);
+      ASSERT_TRUE(marks[static_cast<std::size_t>(i)]);
+      EXPECT_TRUE(marks[static_cast<std::size_t>(i)]->sceneObject()->activeSelf());
+      EXPECT_EQ(marks[static_cast<std::size_t>(i)]->CurrentStateInfo().StateName, i + 1 < evolveCount ? "Stay" : "Play");
+    }
+    EXPECT_TRUE(marks.back()->RequestPlaySoundKey) << "the newest mark's sound is the awakening's";
+    ASSERT_TRUE(FramesUntil([&] { return done > 0; }));
+    Frames(5);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(flip->AwakeningMarkCount(), 0u) << "the marks go with the reveal";
+    EXPECT_FALSE(flip->FrontUi()->activeSelf());
+    Engine::Object::DestroyImmediate(root);
+    Frames(1);
+  }
+}
+
+// The voice the card front asks for: only the first evolution of a typed card, without a
+// spoken line, when the evolved voice is asked for.
+TEST_P(GachaRevealRoadTest, TheEvolutionVoiceFollowsTheCardTypeOnlyAtTheFirstEvolution) {
+  using Tarsk::SYSTEM_VOICE_TYPE;
+  std::map<Tarsk::CARD_TYPE, std::shared_ptr<const Tarsk::CardData>> byType;
+  for (const auto& row : Tarsk::CardMstTable::Items()) {
+    std::shared_ptr<const Tarsk::CardData> card(Tarsk::CardData::CreateSampleCard(row->Id(), 1, true, 0));
+    if (card && !byType.count(card->CardType())) byType[card->CardType()] = card;
+  }
+  const std::pair<Tarsk::CARD_TYPE, SYSTEM_VOICE_TYPE> typed[] = {{Tarsk::CARD_TYPE::SMILE, SYSTEM_VOICE_TYPE::TRIGGER_EVO_SMILE},
+                                                                  {Tarsk::CARD_TYPE::PURE, SYSTEM_VOICE_TYPE::TRIGGER_EVO_PURE},
+                                                                  {Tarsk::CARD_TYPE::COOL, SYSTEM_VOICE_TYPE::TRIGGER_EVO_COOL}};
+  for (const auto& [type, voice] : typed) {
+    SCOPED_TRACE(static_cast<int>(type));
+    ASSERT_TRUE(byType.count(type));
+    const auto* card = byType[type].get();
+    EXPECT_EQ(CardFlipEffectSequence::EvolutionVoiceType(card, true, true, false), voice);
+    EXPECT_EQ(CardFlipEffectSequence::EvolutionVoiceType(card, false, true, false), std::nullopt) << "no evolved voice";
+    EXPECT_EQ(CardFlipEffectSequence::EvolutionVoiceType(card, true, false, false), std::nullopt) << "not the first evolution";
+    EXPECT_EQ(CardFlipEffectSequence::EvolutionVoiceType(card, true, true, true), std::nullopt) << "a spoken line plays";
+  }
+  EXPECT_EQ(CardFlipEffectSequence::EvolutionVoiceType(nullptr, true, true, false), std::nullopt);
+}
+
+// The first run's card choice frame: the card row goes to the frame's receivers and the load
+// completes once they have; the new icon switches its image, not its object.
+TEST(GachaPhotoStatusFrame, TheCardRowReachesTheReceiversAndTheNewIconSwitchesItsImage) {
+  ::Testing::Gacha::LoadShippedTables();
+  const std::string json = R"({"name": "Frame", "components": [{"type": "Lumeva.Scenes.Gacha.PhotoStatusFrame",
+      "m_CardDataNode": "Node", "m_NewIcon": "New"}], "children": [
+      {"name": "Node", "components": [{"type": "Tarsk.CardMstNode"}], "children": [
+        {"name": "Type", "components": [{"type": "Tarsk.CardTypeNode", "m_Relay": true}]}]},
+      {"name": "New", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}]}]})";
+  auto* root = Engine::SceneTemplate::Parse(json, "frame")->Instantiate(nullptr);
+  auto* frame = root->GetComponent<Lumeva::Scenes::Gacha::PhotoStatusFrame>();
+  ASSERT_NE(frame, nullptr);
+  auto* type = root->GetComponentInChildren<Tarsk::CardTypeNode>(true);
+  ASSERT_NE(type, nullptr);
+  const auto row = Tarsk::CardMstTable::Get(1012);
+  ASSERT_TRUE(row);
+  int loaded = 0;
+  frame->Setup(row, [&] { ++loaded; });
+  Engine::Player::Frames(2, 1.0 / 60.0);
+  EXPECT_EQ(loaded, 1);
+  EXPECT_EQ(type->Data(), row->Type());
+  frame->SetNew(false);
+  EXPECT_FALSE(frame->NewIcon()->enabled());
+  EXPECT_TRUE(frame->NewIcon()->sceneObject()->activeSelf());
+  frame->SetNew(true);
+  EXPECT_TRUE(frame->NewIcon()->enabled());
+  Engine::Object::DestroyImmediate(root);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GachaRevealTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);

@@ -18,6 +18,8 @@ namespace Tarsk {
 
 class WebViewDialog : public DialogBase {
  public:
+  // The template the dialog stack opens it from.
+  static constexpr const char* kTemplateName = "WebViewDialog";
   static constexpr const char* PARAMETER_BROWSER_EXE = "browser_exe";
   static constexpr const char* PARAMETER_LOAD_URL = "load_url";
   static constexpr const char* PARAMETER_TOP_NEWS_IDS = "top_news_ids";
