@@ -184,17 +184,46 @@ def confirm_dialog():
             amount_line('ConfirmCharge', '有償ジュエル', 0, 'ConfirmChargeNow', 'ConfirmChargeAfter')]),
         image('ConfirmRewardFrame2', 'UI/Periphery/reward_list_frame', (0, -130), (1020, 210)),
         scroll('ConfirmRewards', (0, -130), (990, 196), reward, 100),
-        button('ConfirmCancel', 'UI/Art/button_gray', 'キャンセル', (-220, -320), (320, 96), 34),
-        button('ConfirmOk', 'UI/Art/button_pink', '購入する', (220, -320), (320, 96), 34)])
+        button('ConfirmCaution', 'UI/Art/button_gray', '法令に基づく表記', (-486, -320), (236, 72), 22),
+        button('ConfirmCancel', 'UI/Art/button_gray', 'キャンセル', (-200, -320), (300, 96), 34),
+        button('ConfirmOk', 'UI/Art/button_pink', '購入する', (200, -320), (300, 96), 34)])
     return stretch('ItemConfirmDialog', [{
         'type': 'Tarsk.UI.ItemConfirmDialog', 'm_ChargeOnlyObject': '@ConfirmChargeOnly', 'm_FreeGemObject': '@ConfirmFreeGem',
         'm_ChargeOnlyChargeGemText': '@ConfirmChargeNow', 'm_ChargeOnlyChargeAfterGemText': '@ConfirmChargeAfter',
         'm_FreeGemTotalGemText': '@ConfirmTotalNow', 'm_FreeGemTotalAfterGemText': '@ConfirmTotalAfter', 'm_FreeGemFreeNumText': '@ConfirmFreeNow',
         'm_FreeGemAfterFreeNumText': '@ConfirmFreeAfter', 'm_FreeGemChargeNumText': '@ConfirmPaidNow',
         'm_FreeGemAfterChargeNumText': '@ConfirmPaidAfter', 'm_MessageText': '@ConfirmMessage', 'm_OkButton': '@ConfirmOk',
-        'm_CancelButton': '@ConfirmCancel', 'm_ShopConfirmItemScroll': '@ConfirmRewards'}], [
+        'm_CancelButton': '@ConfirmCancel', 'm_CautionButton': '@ConfirmCaution', 'm_WebViewDialog': '@ItemConfirmWebView',
+        'm_ShopConfirmItemScroll': '@ConfirmRewards'}], [
         stretch('ConfirmBackdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1AB0', 'm_RaycastTarget': True}]),
         panel], active=False)
+
+
+def web_view_dialog(name):
+    # The client's web view dialog (content/ui/periphery/WebViewDialog.json) under another name;
+    # its own fields name paths from its root, which become paths from the shop's root.
+    with open(os.path.join(HERE, '..', 'periphery', 'WebViewDialog.json'), encoding='utf-8') as f:
+        dialog = json.load(f)
+    inner = set()
+
+    def collect(n, path):
+        for c in n.get('children', []):
+            inner.add(path + c['name'])
+            collect(c, path + c['name'] + '/')
+
+    def rewrite(n):
+        for comp in n['components']:
+            for k, v in comp.items():
+                if k != 'type' and isinstance(v, str) and v in inner:
+                    comp[k] = name + '/' + v
+        for c in n.get('children', []):
+            rewrite(c)
+
+    collect(dialog, '')
+    rewrite(dialog)
+    dialog['name'] = name
+    dialog['active'] = False
+    return dialog
 
 
 def info_row(prefix, height=120, picture=False):
@@ -312,6 +341,7 @@ def shop_scene():
         card_dialog(),
         info_dialog(),
         pass_dialog(),
+        web_view_dialog('ItemConfirmWebView'),
     ]
     root = canvas_root('ShopScene', [{
         'type': 'Lumeva.ShopScene', 'm_ShopBannerScroll': '@Banners', 'm_ShopItemScroll': '@ItemList', 'm_ShopBillingItemScroll': '@BillingList',

@@ -24,6 +24,8 @@
 #include "tarsk/data/managers/MngSubscriptionData.h"
 #include "tarsk/login/LoginPorts.h"
 #include "tarsk/platform/MngMGLData.h"
+#include "tarsk/masterdata/UrlMstTable.h"
+#include "tarsk/ui/webview/testing/ScriptedWebViewPort.h"
 
 namespace {
 
@@ -112,6 +114,47 @@ TEST_F(ShopSceneTest, AnItemBoughtThroughTheConfirmationIsPaidAndGivenByTheGame)
   ASSERT_TRUE(RunUntil([&] { return user; }));
   EXPECT_EQ(Tarsk::MngCurrencyData::TotalGemAmount(), 2950);
   EXPECT_EQ(Tarsk::MngItemData::GetItemAmount(2), tickets + 5);
+}
+
+// The confirmation's caution button shows the legal notice page in the web view over it; closing
+// the page leaves the confirmation open with nothing bought.
+TEST_F(ShopSceneTest, TheConfirmationsCautionButtonShowsTheLegalNoticeOverIt) {
+  auto port = std::make_shared<::Testing::ScriptedWebViewPort>();
+  WebView::WebViewWrapper::SetPort(port);
+  Tarsk::UrlMstTable::SetApiRootSource(System::Func<std::string>([] { return std::string("https://lumeva.example/"); }));
+  const struct Reset {
+    ~Reset() {
+      WebView::WebViewWrapper::SetPort(nullptr);
+      Tarsk::UrlMstTable::SetApiRootSource(nullptr);
+    }
+  } reset;
+  ShopScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  auto* row = RowOf(scene, 2);
+  ASSERT_NE(row, nullptr);
+  row->BuyButton()->SimulateClick();
+  auto* confirm = scene->ConfirmDialog();
+  ASSERT_TRUE(RunUntil([confirm] { return confirm->IsOpened(); }));
+  ASSERT_NE(confirm->CautionButton(), nullptr);
+  auto* web = confirm->WebViewDialog();
+  ASSERT_NE(web, nullptr);
+  EXPECT_TRUE(port->Views.empty());
+  confirm->CautionButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([web] { return web->IsOpened(); }));
+  const char* id = "GemShop_SpecifiedCommercialTransactions_FundSettlement";
+  const std::string url = "https://lumeva.example/legal/transactions-fund";
+  ASSERT_EQ(port->Views.size(), 1u);
+  ASSERT_EQ(port->Views[0]->Loads.size(), 1u);
+  EXPECT_EQ(port->Views[0]->Loads[0].Url, url);
+  auto* title = web->transform()->Find("Panel/Title")->GetComponent<Tarsk::TextMeshUI>();
+  EXPECT_EQ(title->GetText(), Tarsk::TextMstTable::GetText(id));
+  EXPECT_FALSE(title->GetText().empty());
+  web->transform()->Find("Panel/Close")->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  ASSERT_TRUE(RunUntil([web] { return web->IsClosed(); }));
+  EXPECT_TRUE(port->Views[0]->Closed);
+  EXPECT_TRUE(confirm->IsOpened());
+  EXPECT_EQ(Sent("shop_buy"), 0u);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 TEST_F(ShopSceneTest, AOneTimeOfferLeavesThePageOnceBought) {
