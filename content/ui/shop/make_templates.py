@@ -302,13 +302,39 @@ def info_dialog():
 
 
 def pass_dialog():
+    # The lines are copies of PassLine in the purchase and free-gem containers of the content
+    # block, which the client anchors at the view's top (with the bar) or centre (without).
+    view_h = 330
+    line = text('PassLine', '', (0, 0), (820, 52), 32, INK, 'Center', rich=False, active=False)
+    line['components'].append({'type': 'LayoutElement', 'm_PreferredHeight': 52})
+
+    def lines(name):
+        return node(name, (0, 0), (820, 0), [{'type': 'VerticalLayoutGroup', 'm_Spacing': 8, 'm_ChildControlWidth': True,
+                                               'm_ChildControlHeight': True, 'm_ChildForceExpandWidth': True,
+                                               'm_ChildForceExpandHeight': False}])
+
+    block = node('PassSetContents', (0, 0), (820, view_h), [
+        {'type': 'VerticalLayoutGroup', 'm_Spacing': 8, 'm_ChildControlWidth': True, 'm_ChildControlHeight': True,
+         'm_ChildForceExpandWidth': True, 'm_ChildForceExpandHeight': False},
+        {'type': 'ContentSizeFitter', 'm_VerticalFit': 'PreferredSize'}], [lines('PassBuyRewards'), lines('PassLoginRewards')],
+        anchor=((0.5, 0.5), (0.5, 0.5)))
+    scroll_view = node('PassScroll', (-10, -10), (840, view_h), [
+        {'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#FFFFFF00', 'm_RaycastTarget': True}, {'type': 'RectMask2D'},
+        {'type': 'Tarsk.ScrollRectUI', 'm_Content': '@PassSetContents', 'm_Horizontal': False, 'm_Vertical': True, 'm_MovementType': 2,
+         'm_DecelerationRate': 0.2, 'm_VerticalScrollbar': '@PassScrollBar'}], [block])
+    bar = image('PassScrollBar', None, (430, -10), (14, view_h), '#EADCEAFF', extra=[
+        {'type': 'Scrollbar', 'm_HandleRect': '@PassScrollHandle', 'm_Direction': 2}], raycast=True, active=False, children=[
+        stretch('PassScrollSlide', [], [stretch('PassScrollHandle', [{'type': 'CanvasRenderer'},
+                                                                     {'type': 'Image', 'm_Color': PINK, 'm_RaycastTarget': True}])])])
     panel = image('PassPanel', 'UI/Shop/confirm_panel', (0, 0), (1000, 700), children=[
         text('PassTitle', 'パス内容', (0, 290), (800, 80), 44, WHITE, 'Center'),
-        text('PassName', '', (0, 180), (880, 64), 38, INK, 'Center', rich=False),
-        text('PassContents', '', (0, -10), (860, 300), 32, INK, 'Center', wrap=True, rich=False),
+        text('PassName', '', (0, 200), (880, 64), 38, INK, 'Center', rich=False),
+        scroll_view, bar, line,
         button('PassClose', 'UI/Art/button_gray', '閉じる', (0, -270), (320, 90), 32)])
     return stretch('PassContentsDialog', [{'type': 'Tarsk.UI.PassContentsDialog', 'm_PassItemNameText': '@PassName',
-                                            'm_ContentsText': '@PassContents', 'm_CloseButton': '@PassClose'}], [
+                                            'm_CreateObj': '@PassLine', 'm_BuyRewardObj': '@PassBuyRewards',
+                                            'm_LoginRewardObj': '@PassLoginRewards', 'm_SetContentsObj': '@PassSetContents',
+                                            'm_ScrollObj': '@PassScroll', 'm_ScrollRect': '@PassScroll', 'm_CloseButton': '@PassClose'}], [
         stretch('PassBackdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1AB0', 'm_RaycastTarget': True}]), panel],
         active=False)
 

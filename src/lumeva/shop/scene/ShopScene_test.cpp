@@ -26,6 +26,12 @@
 #include "tarsk/platform/MngMGLData.h"
 #include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/ui/webview/testing/ScriptedWebViewPort.h"
+#include "engine/events/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/mst/gacha/BillingTables.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
 
 namespace {
 
@@ -301,6 +307,71 @@ TEST_F(ShopStoreTest, TheGemPageOpensFirstAndAOneTimeProductStopsBeingBuyableOnc
   EXPECT_EQ(scene->ShownPage(), ShopType::PACK) << "the page is built again on the same banner";
 }
 
+// The pack row's contents button lists the pack's rewards. Eight lines are taller than the view:
+// the block hangs from the view's top with the bar shown and a swipe scrolls it; the pack filled
+// again with one line leaves only that line, centred without the bar.
+TEST_F(ShopStoreTest, ThePassContentsScrollWhenTheyDoNotFitAndSitCentredWhenTheyDo) {
+  std::string rewards = "id,number,type,give_type,value,level,amount,master_release_label_id\n";
+  for (int i = 1; i <= 8; ++i) rewards += "3," + std::to_string(i) + ",ITEM,GIFT,7,0," + std::to_string(i) + ",1\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::BillingProductRewardMstTable>(rewards));
+  ShopScene* scene = OpenWithStore(3);
+  ASSERT_NE(scene, nullptr);
+  // Touches reach the list through an event system of the shop's scene.
+  Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+  ASSERT_EQ(scene->ShownPage(), ShopType::PACK);
+  const auto rows = ProductRows(scene->PassList());
+  ASSERT_EQ(rows.size(), 1u);
+  auto* pass = dynamic_cast<Tarsk::UI::ShopPassItemScrollItem*>(rows[0]);
+  ASSERT_NE(pass, nullptr);
+  ASSERT_NE(pass->ContentsButton(), nullptr);
+  auto* dialog = scene->PassDialog();
+  pass->ContentsButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsOpened(); }));
+  Frames(2);
+  const auto item = Tarsk::ItemMstTable::Get(7);
+  ASSERT_NE(item, nullptr);
+  ASSERT_EQ(dialog->BuyRewardContainer()->childCount(), 8);
+  EXPECT_EQ(dialog->LoginRewardContainer()->childCount(), 0) << "the pack grants no free gems per ticket";
+  EXPECT_EQ(dialog->BuyRewardContainer()->GetChild(2)->GetComponent<Tarsk::TextMeshUI>()->GetText(), item->Name() + " X 3");
+  auto* block = dialog->ContentBlock();
+  auto* view = dialog->ScrollView();
+  ASSERT_GT(block->rect().height, view->viewRect()->rect().height);
+  EXPECT_EQ(block->pivot(), (Engine::Vector2{0.5f, 1}));
+  ASSERT_NE(view->verticalScrollbar(), nullptr);
+  EXPECT_TRUE(view->verticalScrollbar()->sceneObject()->activeInHierarchy());
+  EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 1.0f) << "from the top";
+  // A swipe up over the list shows its lower lines.
+  Engine::Vector3 corners[4];
+  view->viewRect()->GetWorldCorners(corners);
+  auto* canvas = Engine::Canvas::Of(view->viewRect())->rootCanvas();
+  const Engine::Vector2 low = canvas->WorldToScreenPoint(corners[0] * 0.8f + corners[2] * 0.2f);
+  const Engine::Vector2 high = canvas->WorldToScreenPoint(corners[0] * 0.2f + corners[2] * 0.8f);
+  const auto step = [&](Engine::InputEvent::Type type, Engine::Vector2 at) {
+    Engine::Input::queue().Push({type, 1, at});
+    Frames(1);
+  };
+  step(Engine::InputEvent::Type::TouchDown, low);
+  for (int i = 1; i <= 6; ++i) step(Engine::InputEvent::Type::TouchMove, Engine::Vector2::Lerp(low, high, i / 6.0f));
+  step(Engine::InputEvent::Type::TouchUp, high);
+  Frames(30);
+  EXPECT_LT(view->verticalNormalizedPosition(), 0.5f);
+  EXPECT_GT(block->anchoredPosition().y, 0.0f);
+  dialog->CloseButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsClosed(); }));
+
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::BillingProductRewardMstTable>(
+      "id,number,type,give_type,value,level,amount,master_release_label_id\n3,1,ITEM,GIFT,7,0,3,1\n"));
+  pass->ContentsButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsOpened(); }));
+  Frames(2);
+  ASSERT_EQ(dialog->BuyRewardContainer()->childCount(), 1) << "the earlier lines are gone";
+  EXPECT_EQ(dialog->BuyRewardContainer()->GetChild(0)->GetComponent<Tarsk::TextMeshUI>()->GetText(), item->Name() + " X 3");
+  EXPECT_LT(block->rect().height, view->viewRect()->rect().height);
+  EXPECT_EQ(block->pivot(), (Engine::Vector2{0.5f, 0.5f}));
+  EXPECT_FALSE(view->verticalScrollbar()->sceneObject()->activeSelf());
+  EXPECT_EQ(block->anchoredPosition(), Engine::Vector2::zero());
+}
+
 TEST_F(ShopStoreTest, AMemberSeesTheMembershipPanelWithItsRemainingTime) {
   ASSERT_TRUE(BecomeMember());
   ASSERT_TRUE(Tarsk::MngSubscriptionData::IsMembershipAvailable());
@@ -528,6 +599,15 @@ TEST_P(ShopStorePictureTest, PackPageAndMembershipCardWithTheirPictures) {
   ASSERT_TRUE(RunUntil([&] { Pump(); return scene->ShownPage() == ShopType::PACK && Tarsk::InputManager::LockCount() == 0; }));
   Settle();
   EXPECT_TRUE(ShopPictureMatches(Name("shop_packs")));
+  if (GetParam().width == 1920) {  // the dialog is the same panel on every shape
+    const auto rows = ProductRows(scene->PassList());
+    ASSERT_EQ(rows.size(), 1u);
+    dynamic_cast<Tarsk::UI::ShopPassItemScrollItem*>(rows[0])->ContentsButton()->SimulateClick();
+    Settle();
+    EXPECT_TRUE(ShopPictureMatches(Name("shop_pass_contents")));
+    scene->PassDialog()->CloseButton()->SimulateClick();
+    Settle();
+  }
   ASSERT_TRUE(BecomeMember());
   scene->SelectBanner(4);
   ASSERT_TRUE(RunUntil([&] { Pump(); return scene->ShownPage() == ShopType::Subscription && Tarsk::InputManager::LockCount() == 0; }));
