@@ -577,31 +577,51 @@ def dialog_root(name, comps, children):
             + children}
 
 
+# The boost dialog's four looks: the lines each one shows below its step slider.
+BOOST_CONTENTS = [
+    ('normalContents', 'Normal', [('Cost', '消費スタミナ'), ('Reward', '獲得報酬')]),
+    ('simpleEventContents', 'Simple', [('Cost', '消費スタミナ'), ('Reward', '獲得報酬'), ('EventPoint', 'イベントポイント')]),
+    ('eventNormalSongContents', 'IconNormal', [('Cost', '消費スタミナ'), ('Reward', '獲得報酬'), ('EventItem', 'イベントアイテム')]),
+    ('eventEventSongContents', 'IconEvent', [('Cost', '消費アイコン'), ('Reward', '獲得報酬'), ('EventPoint', 'イベントポイント')]),
+]
+BOOST_FIELDS = {'Cost': 'useStaminaValueText', 'Reward': 'getRewardValueText', 'EventItem': 'getEventItemText',
+                'EventPoint': 'getEventPointText'}
+
+
 def lp_boost_dialog():
     def line(name, label, y, value):
         return image(name, 'UI/Shop/amount_box', (0, y), (900, 64), children=[
             text(name + 'Label', label, (-250, 0), (360, 48), 30, SOFT), text(value, '', (260, 0), (300, 52), 36, PINK, 'Right')])
+
+    looks = []
+    comp = {'type': 'Lumeva.LPBoostDialog', 'm_stepText': '@BoostStep', 'OnOK': '@BoostOk', 'm_CancelButton': '@BoostCancel',
+            'm_TimerTransform': '@BoostRoomTimer', 'm_CountText': '@BoostRoomTimerText'}
+    for field, tag, lines in BOOST_CONTENTS:
+        p = 'Boost' + tag
+        kids = [button(p + 'Min', 'UI/Art/button_gray', 'MIN', (-470, 110), (130, 72), 28),
+                button(p + 'Minus', 'UI/Art/button_gray', '－', (-340, 110), (90, 72), 36),
+                slider(p + 'Slider', (0, 110), 520),
+                button(p + 'Plus', 'UI/Art/button_gray', '＋', (340, 110), (90, 72), 36),
+                button(p + 'Max', 'UI/Art/button_gray', 'MAX', (470, 110), (130, 72), 28)]
+        contents = {'rootObject': '@' + p, 'minButton': '@' + p + 'Min', 'maxButton': '@' + p + 'Max', 'minusButton': '@' + p + 'Minus',
+                    'plusButton': '@' + p + 'Plus', 'slider': '@' + p + 'Slider'}
+        for i, (kind, label) in enumerate(lines):
+            kids.append(line(p + kind, label, 10 - 74 * i, p + kind + 'Value'))
+            contents[BOOST_FIELDS[kind]] = '@' + p + kind + 'Value'
+        looks.append(node(p, (0, 0), (1240, 800), children=kids, active=False))
+        # Resolved as fields of their own (the resolver reads no nested records), then gathered.
+        for k, v in contents.items():
+            comp[field + '.' + k] = v
     panel = image('BoostPanel', 'UI/Shop/confirm_panel', (0, 0), (1240, 800), children=[
         text('BoostTitle', 'スタミナブースト', (0, 340), (900, 80), 44, WHITE, 'Center'),
-        text('BoostStep', '', (0, 220), (700, 80), 52, INK, 'Center'),
-        button('BoostMin', 'UI/Art/button_gray', 'MIN', (-470, 110), (130, 72), 28),
-        button('BoostMinus', 'UI/Art/button_gray', '－', (-340, 110), (90, 72), 36),
-        slider('BoostSlider', (0, 110), 520),
-        button('BoostPlus', 'UI/Art/button_gray', '＋', (340, 110), (90, 72), 36),
-        button('BoostMax', 'UI/Art/button_gray', 'MAX', (470, 110), (130, 72), 28),
-        line('BoostCost', '消費スタミナ', 10, 'BoostCostValue'),
-        line('BoostReward', '獲得報酬', -64, 'BoostRewardValue'),
-        line('BoostEventItem', 'イベントアイテム', -138, 'BoostEventItemValue'),
-        line('BoostEventPoint', 'イベントポイント', -212, 'BoostEventPointValue'),
+        text('BoostStep', '', (0, 220), (700, 80), 52, INK, 'Center')] + looks + [
         room_timer('BoostRoomTimer', (420, 340)),
         button('BoostCancel', 'UI/Art/button_gray', 'キャンセル', (-220, -320), (320, 96), 34),
         button('BoostOk', 'UI/Art/button_pink', '決定', (220, -320), (320, 96), 34)])
-    return resolve(dialog_root('LPBoostDialog', [{
-        'type': 'Lumeva.LPBoostDialog', 'm_getRewardValueText': '@BoostRewardValue', 'm_getEventItemText': '@BoostEventItemValue',
-        'm_getEventPointText': '@BoostEventPointValue', 'm_useStaminaValueText': '@BoostCostValue', 'm_stepText': '@BoostStep',
-        'm_minButton': '@BoostMin', 'm_maxButton': '@BoostMax', 'm_minusButton': '@BoostMinus', 'm_plusButton': '@BoostPlus',
-        'm_OkButton': '@BoostOk', 'm_CancelButton': '@BoostCancel', 'm_slider': '@BoostSlider', 'm_TimerTransform': '@BoostRoomTimer',
-        'm_CountText': '@BoostRoomTimerText'}], [panel]))
+    root = resolve(dialog_root('LPBoostDialog', [comp], [panel]))
+    for field, _, _ in BOOST_CONTENTS:
+        comp[field] = {k.split('.', 1)[1]: comp.pop(k) for k in list(comp) if k.startswith(field + '.')}
+    return root
 
 
 def boost_lack_window():
