@@ -7,6 +7,8 @@
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/masterdata/UrlMstTable.h"
+#include "tarsk/network/TransportPorts.h"
 #include "tarsk/mst/gacha/SubscriptionTables.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
 #include "tarsk/ui/shell/ShellPorts.h"
@@ -185,6 +187,9 @@ void MembershipInfoDialog::Initialize(std::shared_ptr<Tarsk::MembershipData> dat
   const auto mst = Tarsk::BillingSubscriptionMstTable::GetMembershipMst(Tarsk::ShopUtils::CheckRejectPurchaseFlag());
   MembershipDialogsText(m_summaryText, mst ? mst->Summary() : std::string());
   MembershipDialogsShow(m_unsubscribeButton, m_membershipData != nullptr);
+  // How to cancel is told by the platform account's page, in the device's browser.
+  if (auto* unsubscribe = UnsubscribeButton())
+    unsubscribe->SetOnClick(Action([] { Tarsk::Network::ApplicationPorts::OpenURL(Tarsk::UrlMstTable::GetUrl("Membership_PlayAccount")); }));
   SwitchLayout(tab);
 }
 

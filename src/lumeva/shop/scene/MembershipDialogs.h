@@ -103,6 +103,9 @@ class MembershipInfoDialog : public Tarsk::DialogBase {
   void SwitchLayout(TabIndex tab);
   TabIndex CurrentTab() const { return m_currentTabIndex; }
   const std::vector<MembershipInfoRow>& Rows() const { return m_Rows; }
+  Tarsk::ButtonEvent* UnsubscribeButton() const {
+    return m_unsubscribeButton ? m_unsubscribeButton->GetComponent<Tarsk::ButtonEvent>() : nullptr;
+  }
 
  private:
   Engine::Ref<Tarsk::TextMeshUI> m_summaryText;

@@ -419,6 +419,14 @@ TEST_F(ShopStoreTest, TheMembershipCardChangesItsWallpaperThroughTheGameAndTheIn
   auto* info = scene->InfoDialog();
   ASSERT_TRUE(RunUntil([info] { return info->IsOpened(); }));
   EXPECT_EQ(info->CurrentTab(), Lumeva::MembershipInfoDialog::TabIndex::SUMMARY);
+  // A member reads how to cancel on the platform account's page, in the browser.
+  ASSERT_NE(info->UnsubscribeButton(), nullptr);
+  ASSERT_TRUE(info->UnsubscribeButton()->sceneObject()->activeInHierarchy());
+  openedUrls.clear();
+  info->UnsubscribeButton()->SimulateClick();
+  EXPECT_EQ(openedUrls, (std::vector<std::string>{Tarsk::UrlMstTable::GetUrl("Membership_PlayAccount")}));
+  ASSERT_FALSE(openedUrls.empty());
+  EXPECT_TRUE(openedUrls.front().ends_with("help/membership")) << openedUrls.front();
   info->SwitchLayout(Lumeva::MembershipInfoDialog::TabIndex::LOGIN_BONUS);
   ASSERT_FALSE(info->Rows().empty());
   for (std::size_t i = 1; i < info->Rows().size(); ++i) EXPECT_LT(info->Rows()[i - 1].number, info->Rows()[i].number);
