@@ -280,6 +280,8 @@ def card_dialog():
 
 
 def info_dialog():
+    mission = button('InfoMission', 'UI/Art/button_pink', 'ミッションへ', (400, -370), (300, 90), 30)
+    mission['active'] = False  # the mission tab's alone
     tabs = []
     for i, name in enumerate(['概要', 'ログインボーナス', 'ミッション']):
         tabs.append(image('InfoTab%d' % i, 'UI/Shop/banner_off', (-360 + i * 360, 250), (340, 90), extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True,
@@ -292,11 +294,13 @@ def info_dialog():
             text('InfoSummaryText', '', (0, -60), (1000, 140), 32, INK, 'Center', wrap=True),
             button('InfoUnsubscribe', 'UI/Art/button_gray', '解約について', (0, -200), (360, 80), 30)]),
         node('InfoList', (0, -60), (1100, 560), active=False, children=[scroll('InfoRows', (0, 0), (1080, 540), info_row('Info'), 130)]),
+        mission,
         button('InfoClose', 'UI/Art/button_gray', '閉じる', (0, -370), (320, 90), 32)])
     return stretch('MembershipInfoDialog', [{'type': 'Lumeva.MembershipInfoDialog', 'm_summaryText': '@InfoSummaryText',
                                               'm_summaryView': '@InfoSummary', 'm_listView': '@InfoList', 'm_unsubscribeButton': '@InfoUnsubscribe',
                                               'm_list': '@InfoRows', 'm_tabButtons': ['@InfoTab0', '@InfoTab1', '@InfoTab2'],
-                                              'm_tabSelected': ['@InfoTabOn0', '@InfoTabOn1', '@InfoTabOn2'], 'm_closeButton': '@InfoClose'}], [
+                                              'm_tabSelected': ['@InfoTabOn0', '@InfoTabOn1', '@InfoTabOn2'], 'm_closeButton': '@InfoClose',
+                                              'm_achievementButton': '@InfoMission'}], [
         stretch('InfoBackdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1AB0', 'm_RaycastTarget': True}]), panel],
         active=False)
 

@@ -1,6 +1,7 @@
 #include "lumeva/shop/scene/MembershipDialogs.h"
 
 #include "engine/SceneObject.h"
+#include "lumeva/mission/MissionDialog.h"
 #include "engine/layout/LayoutRebuilder.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "tarsk/data/managers/MngSubscriptionData.h"
@@ -190,11 +191,26 @@ void MembershipInfoDialog::Initialize(std::shared_ptr<Tarsk::MembershipData> dat
   // How to cancel is told by the platform account's page, in the device's browser.
   if (auto* unsubscribe = UnsubscribeButton())
     unsubscribe->SetOnClick(Action([] { Tarsk::Network::ApplicationPorts::OpenURL(Tarsk::UrlMstTable::GetUrl("Membership_PlayAccount")); }));
+  if (m_achievementButton)
+    m_achievementButton->SetOnClick(Action([self] {
+      if (self) self->OpenMissionScreen();
+    }));
   SwitchLayout(tab);
+}
+
+void MembershipInfoDialog::OpenMissionScreen() {
+  Close();
+  Engine::Ref<MembershipInfoDialog> self(this);
+  MissionScene::Open(MissionTabType::Subscription, Action([self] {
+    if (!self) return;
+    self->Open();
+    self->Initialize(Tarsk::MngSubscriptionData::MembershipData(), TabIndex::SUMMARY);
+  }));
 }
 
 void MembershipInfoDialog::SwitchLayout(TabIndex tab) {
   m_currentTabIndex = tab;
+  if (m_achievementButton) m_achievementButton->sceneObject()->SetActive(tab == TabIndex::MISSION);
   for (std::size_t i = 0; i < m_tabSelected.size(); ++i) MembershipDialogsShow(m_tabSelected[i], static_cast<int>(i) == static_cast<int>(tab));
   MembershipDialogsShow(m_summaryView, tab == TabIndex::SUMMARY);
   MembershipDialogsShow(m_listView, tab == TabIndex::LOGIN_BONUS || tab == TabIndex::MISSION);
@@ -222,7 +238,7 @@ LUMEVA_COMPONENT_DEFINE(MembershipSelectWallpaperDialog, "Lumeva.MembershipSelec
 LUMEVA_COMPONENT_DEFINE(MembershipCardDialog, "Lumeva.MembershipCardDialog", m_userNameText, m_numberText, m_startDateText, m_wallpaperText,
                         m_wallpaperButton, m_closeButton, m_selectWallpaperDialog, m_backgroundImage);
 LUMEVA_COMPONENT_DEFINE(MembershipInfoDialog, "Lumeva.MembershipInfoDialog", m_summaryText, m_summaryView, m_listView, m_unsubscribeButton, m_list,
-                        m_tabButtons, m_tabSelected, m_closeButton);
+                        m_tabButtons, m_tabSelected, m_closeButton, m_achievementButton);
 
 }  // namespace Lumeva
 

@@ -103,6 +103,10 @@ class MembershipInfoDialog : public Tarsk::DialogBase {
   void SwitchLayout(TabIndex tab);
   TabIndex CurrentTab() const { return m_currentTabIndex; }
   const std::vector<MembershipInfoRow>& Rows() const { return m_Rows; }
+  // Shown on the mission tab: closes this dialog for the mission screen's membership tab, and
+  // this dialog comes back on its summary when that closes.
+  Tarsk::ButtonEvent* AchievementButton() const { return m_achievementButton.Get(); }
+  void OpenMissionScreen();
   Tarsk::ButtonEvent* UnsubscribeButton() const {
     return m_unsubscribeButton ? m_unsubscribeButton->GetComponent<Tarsk::ButtonEvent>() : nullptr;
   }
@@ -113,7 +117,7 @@ class MembershipInfoDialog : public Tarsk::DialogBase {
   Engine::Ref<Tarsk::SimpleScroll> m_list;
   std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_tabButtons;
   std::vector<Engine::Ref<Engine::SceneObject>> m_tabSelected;
-  Engine::Ref<Tarsk::ButtonEvent> m_closeButton;
+  Engine::Ref<Tarsk::ButtonEvent> m_closeButton, m_achievementButton;
   std::shared_ptr<Tarsk::MembershipData> m_membershipData;
   TabIndex m_currentTabIndex = TabIndex::NONE;
   std::vector<MembershipInfoRow> m_Rows;

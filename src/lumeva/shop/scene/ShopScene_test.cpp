@@ -26,6 +26,7 @@
 #include "tarsk/platform/MngMGLData.h"
 #include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/ui/webview/testing/ScriptedWebViewPort.h"
+#include "lumeva/mission/MissionDialog.h"
 #include "engine/events/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -431,9 +432,30 @@ TEST_F(ShopStoreTest, TheMembershipCardChangesItsWallpaperThroughTheGameAndTheIn
   ASSERT_FALSE(info->Rows().empty());
   for (std::size_t i = 1; i < info->Rows().size(); ++i) EXPECT_LT(info->Rows()[i - 1].number, info->Rows()[i].number);
   for (std::size_t i = 0; i < info->Rows().size(); ++i) EXPECT_EQ(info->Rows()[i].secondColour, i % 2 == 1) << i;
+  ASSERT_NE(info->AchievementButton(), nullptr);
+  EXPECT_FALSE(info->AchievementButton()->sceneObject()->activeSelf()) << "only the mission tab leads to the missions";
   info->SwitchLayout(Lumeva::MembershipInfoDialog::TabIndex::MISSION);
   EXPECT_EQ(info->Rows().size(), 2u) << "the two membership missions";
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  // The mission tab's button gives way to the mission screen's membership tab; closing that
+  // brings the information back on its summary.
+  ASSERT_TRUE(info->AchievementButton()->sceneObject()->activeInHierarchy());
+  info->AchievementButton()->SimulateClick();
+  const bool missionsOpened = RunUntil([] {
+    auto* missions = Lumeva::MissionScene::Instance();
+    return missions && missions->Dialog() && missions->Dialog()->IsOpened() && Tarsk::InputManager::LockCount() == 0;
+  });
+  ASSERT_TRUE(missionsOpened) << "instance " << (Lumeva::MissionScene::Instance() != nullptr) << " dialog "
+                              << (Lumeva::MissionScene::Instance() && Lumeva::MissionScene::Instance()->Dialog()) << " locks "
+                              << Tarsk::InputManager::LockCount() << " mission_get " << Sent("mission_get");
+  EXPECT_TRUE(info->IsClosed());
+  auto* missions = Lumeva::MissionScene::Instance()->Dialog();
+  EXPECT_EQ(missions->CurrentTabType(), Lumeva::MissionTabType::Subscription);
+  missions->Close();
+  ASSERT_TRUE(RunUntil([info] { return info->IsOpened(); }));
+  EXPECT_EQ(info->CurrentTab(), Lumeva::MembershipInfoDialog::TabIndex::SUMMARY);
+  EXPECT_FALSE(info->AchievementButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(info->UnsubscribeButton()->sceneObject()->activeSelf()) << "with the membership data of now";
 }
 
 std::vector<Tarsk::UI::ShopBannerScrollItem*> BannerRows(ShopScene* scene) {
