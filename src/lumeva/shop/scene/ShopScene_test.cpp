@@ -108,9 +108,11 @@ TEST_F(ShopSceneTest, AnItemBoughtThroughTheConfirmationIsPaidAndGivenByTheGame)
   EXPECT_EQ(confirm->View().paidAfter, "0");
   ASSERT_EQ(confirm->Rewards().size(), 1u);
   confirm->OkButton()->SimulateClick();
+  confirm->OkButton()->SimulateClick();  // a second tap while it closes buys nothing more
   ASSERT_TRUE(RunUntil([&] { return Sent("shop_buy") == 1; }));
   ASSERT_TRUE(Idle());
   EXPECT_TRUE(RunUntil([confirm] { return confirm->IsClosed(); }));
+  EXPECT_EQ(Sent("shop_buy"), 1u);
   EXPECT_EQ(nlohmann::json::parse(LastBody("shop_buy")), (nlohmann::json{{"master_shop_item_id", 2}}));
   EXPECT_EQ(Tarsk::MngCurrencyData::FreeGemAmount(), 2950);
   EXPECT_EQ(Tarsk::MngItemData::GetItemAmount(2), tickets + 5);
