@@ -184,17 +184,46 @@ def confirm_dialog():
             amount_line('ConfirmCharge', '有償ジュエル', 0, 'ConfirmChargeNow', 'ConfirmChargeAfter')]),
         image('ConfirmRewardFrame2', 'UI/Periphery/reward_list_frame', (0, -130), (1020, 210)),
         scroll('ConfirmRewards', (0, -130), (990, 196), reward, 100),
-        button('ConfirmCancel', 'UI/Art/button_gray', 'キャンセル', (-220, -320), (320, 96), 34),
-        button('ConfirmOk', 'UI/Art/button_pink', '購入する', (220, -320), (320, 96), 34)])
+        button('ConfirmCaution', 'UI/Art/button_gray', '法令に基づく表記', (-486, -320), (236, 72), 22),
+        button('ConfirmCancel', 'UI/Art/button_gray', 'キャンセル', (-200, -320), (300, 96), 34),
+        button('ConfirmOk', 'UI/Art/button_pink', '購入する', (200, -320), (300, 96), 34)])
     return stretch('ItemConfirmDialog', [{
         'type': 'Tarsk.UI.ItemConfirmDialog', 'm_ChargeOnlyObject': '@ConfirmChargeOnly', 'm_FreeGemObject': '@ConfirmFreeGem',
         'm_ChargeOnlyChargeGemText': '@ConfirmChargeNow', 'm_ChargeOnlyChargeAfterGemText': '@ConfirmChargeAfter',
         'm_FreeGemTotalGemText': '@ConfirmTotalNow', 'm_FreeGemTotalAfterGemText': '@ConfirmTotalAfter', 'm_FreeGemFreeNumText': '@ConfirmFreeNow',
         'm_FreeGemAfterFreeNumText': '@ConfirmFreeAfter', 'm_FreeGemChargeNumText': '@ConfirmPaidNow',
         'm_FreeGemAfterChargeNumText': '@ConfirmPaidAfter', 'm_MessageText': '@ConfirmMessage', 'm_OkButton': '@ConfirmOk',
-        'm_CancelButton': '@ConfirmCancel', 'm_ShopConfirmItemScroll': '@ConfirmRewards'}], [
+        'm_CancelButton': '@ConfirmCancel', 'm_CautionButton': '@ConfirmCaution', 'm_WebViewDialog': '@ItemConfirmWebView',
+        'm_ShopConfirmItemScroll': '@ConfirmRewards'}], [
         stretch('ConfirmBackdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1AB0', 'm_RaycastTarget': True}]),
         panel], active=False)
+
+
+def web_view_dialog(name):
+    # The client's web view dialog (content/ui/periphery/WebViewDialog.json) under another name;
+    # its own fields name paths from its root, which become paths from the shop's root.
+    with open(os.path.join(HERE, '..', 'periphery', 'WebViewDialog.json'), encoding='utf-8') as f:
+        dialog = json.load(f)
+    inner = set()
+
+    def collect(n, path):
+        for c in n.get('children', []):
+            inner.add(path + c['name'])
+            collect(c, path + c['name'] + '/')
+
+    def rewrite(n):
+        for comp in n['components']:
+            for k, v in comp.items():
+                if k != 'type' and isinstance(v, str) and v in inner:
+                    comp[k] = name + '/' + v
+        for c in n.get('children', []):
+            rewrite(c)
+
+    collect(dialog, '')
+    rewrite(dialog)
+    dialog['name'] = name
+    dialog['active'] = False
+    return dialog
 
 
 def info_row(prefix, height=120, picture=False):
@@ -251,6 +280,8 @@ def card_dialog():
 
 
 def info_dialog():
+    mission = button('InfoMission', 'UI/Art/button_pink', 'ミッションへ', (400, -370), (300, 90), 30)
+    mission['active'] = False  # the mission tab's alone
     tabs = []
     for i, name in enumerate(['概要', 'ログインボーナス', 'ミッション']):
         tabs.append(image('InfoTab%d' % i, 'UI/Shop/banner_off', (-360 + i * 360, 250), (340, 90), extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True,
@@ -263,23 +294,51 @@ def info_dialog():
             text('InfoSummaryText', '', (0, -60), (1000, 140), 32, INK, 'Center', wrap=True),
             button('InfoUnsubscribe', 'UI/Art/button_gray', '解約について', (0, -200), (360, 80), 30)]),
         node('InfoList', (0, -60), (1100, 560), active=False, children=[scroll('InfoRows', (0, 0), (1080, 540), info_row('Info'), 130)]),
+        mission,
         button('InfoClose', 'UI/Art/button_gray', '閉じる', (0, -370), (320, 90), 32)])
     return stretch('MembershipInfoDialog', [{'type': 'Lumeva.MembershipInfoDialog', 'm_summaryText': '@InfoSummaryText',
                                               'm_summaryView': '@InfoSummary', 'm_listView': '@InfoList', 'm_unsubscribeButton': '@InfoUnsubscribe',
                                               'm_list': '@InfoRows', 'm_tabButtons': ['@InfoTab0', '@InfoTab1', '@InfoTab2'],
-                                              'm_tabSelected': ['@InfoTabOn0', '@InfoTabOn1', '@InfoTabOn2'], 'm_closeButton': '@InfoClose'}], [
+                                              'm_tabSelected': ['@InfoTabOn0', '@InfoTabOn1', '@InfoTabOn2'], 'm_closeButton': '@InfoClose',
+                                              'm_achievementButton': '@InfoMission'}], [
         stretch('InfoBackdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1AB0', 'm_RaycastTarget': True}]), panel],
         active=False)
 
 
 def pass_dialog():
+    # The lines are copies of PassLine in the purchase and free-gem containers of the content
+    # block, which the client anchors at the view's top (with the bar) or centre (without).
+    view_h = 330
+    line = text('PassLine', '', (0, 0), (820, 52), 32, INK, 'Center', rich=False, active=False)
+    line['components'].append({'type': 'LayoutElement', 'm_PreferredHeight': 52})
+
+    def lines(name):
+        return node(name, (0, 0), (820, 0), [{'type': 'VerticalLayoutGroup', 'm_Spacing': 8, 'm_ChildControlWidth': True,
+                                               'm_ChildControlHeight': True, 'm_ChildForceExpandWidth': True,
+                                               'm_ChildForceExpandHeight': False}])
+
+    block = node('PassSetContents', (0, 0), (820, view_h), [
+        {'type': 'VerticalLayoutGroup', 'm_Spacing': 8, 'm_ChildControlWidth': True, 'm_ChildControlHeight': True,
+         'm_ChildForceExpandWidth': True, 'm_ChildForceExpandHeight': False},
+        {'type': 'ContentSizeFitter', 'm_VerticalFit': 'PreferredSize'}], [lines('PassBuyRewards'), lines('PassLoginRewards')],
+        anchor=((0.5, 0.5), (0.5, 0.5)))
+    scroll_view = node('PassScroll', (-10, -10), (840, view_h), [
+        {'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#FFFFFF00', 'm_RaycastTarget': True}, {'type': 'RectMask2D'},
+        {'type': 'Tarsk.ScrollRectUI', 'm_Content': '@PassSetContents', 'm_Horizontal': False, 'm_Vertical': True, 'm_MovementType': 2,
+         'm_DecelerationRate': 0.2, 'm_VerticalScrollbar': '@PassScrollBar'}], [block])
+    bar = image('PassScrollBar', None, (430, -10), (14, view_h), '#EADCEAFF', extra=[
+        {'type': 'Scrollbar', 'm_HandleRect': '@PassScrollHandle', 'm_Direction': 2}], raycast=True, active=False, children=[
+        stretch('PassScrollSlide', [], [stretch('PassScrollHandle', [{'type': 'CanvasRenderer'},
+                                                                     {'type': 'Image', 'm_Color': PINK, 'm_RaycastTarget': True}])])])
     panel = image('PassPanel', 'UI/Shop/confirm_panel', (0, 0), (1000, 700), children=[
         text('PassTitle', 'パス内容', (0, 290), (800, 80), 44, WHITE, 'Center'),
-        text('PassName', '', (0, 180), (880, 64), 38, INK, 'Center', rich=False),
-        text('PassContents', '', (0, -10), (860, 300), 32, INK, 'Center', wrap=True, rich=False),
+        text('PassName', '', (0, 200), (880, 64), 38, INK, 'Center', rich=False),
+        scroll_view, bar, line,
         button('PassClose', 'UI/Art/button_gray', '閉じる', (0, -270), (320, 90), 32)])
     return stretch('PassContentsDialog', [{'type': 'Tarsk.UI.PassContentsDialog', 'm_PassItemNameText': '@PassName',
-                                            'm_ContentsText': '@PassContents', 'm_CloseButton': '@PassClose'}], [
+                                            'm_CreateObj': '@PassLine', 'm_BuyRewardObj': '@PassBuyRewards',
+                                            'm_LoginRewardObj': '@PassLoginRewards', 'm_SetContentsObj': '@PassSetContents',
+                                            'm_ScrollObj': '@PassScroll', 'm_ScrollRect': '@PassScroll', 'm_CloseButton': '@PassClose'}], [
         stretch('PassBackdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1AB0', 'm_RaycastTarget': True}]), panel],
         active=False)
 
@@ -312,6 +371,7 @@ def shop_scene():
         card_dialog(),
         info_dialog(),
         pass_dialog(),
+        web_view_dialog('ItemConfirmWebView'),
     ]
     root = canvas_root('ShopScene', [{
         'type': 'Lumeva.ShopScene', 'm_ShopBannerScroll': '@Banners', 'm_ShopItemScroll': '@ItemList', 'm_ShopBillingItemScroll': '@BillingList',
@@ -521,31 +581,51 @@ def dialog_root(name, comps, children):
             + children}
 
 
+# The boost dialog's four looks: the lines each one shows below its step slider.
+BOOST_CONTENTS = [
+    ('normalContents', 'Normal', [('Cost', '消費スタミナ'), ('Reward', '獲得報酬')]),
+    ('simpleEventContents', 'Simple', [('Cost', '消費スタミナ'), ('Reward', '獲得報酬'), ('EventPoint', 'イベントポイント')]),
+    ('eventNormalSongContents', 'IconNormal', [('Cost', '消費スタミナ'), ('Reward', '獲得報酬'), ('EventItem', 'イベントアイテム')]),
+    ('eventEventSongContents', 'IconEvent', [('Cost', '消費アイコン'), ('Reward', '獲得報酬'), ('EventPoint', 'イベントポイント')]),
+]
+BOOST_FIELDS = {'Cost': 'useStaminaValueText', 'Reward': 'getRewardValueText', 'EventItem': 'getEventItemText',
+                'EventPoint': 'getEventPointText'}
+
+
 def lp_boost_dialog():
     def line(name, label, y, value):
         return image(name, 'UI/Shop/amount_box', (0, y), (900, 64), children=[
             text(name + 'Label', label, (-250, 0), (360, 48), 30, SOFT), text(value, '', (260, 0), (300, 52), 36, PINK, 'Right')])
+
+    looks = []
+    comp = {'type': 'Lumeva.LPBoostDialog', 'm_stepText': '@BoostStep', 'OnOK': '@BoostOk', 'm_CancelButton': '@BoostCancel',
+            'm_TimerTransform': '@BoostRoomTimer', 'm_CountText': '@BoostRoomTimerText'}
+    for field, tag, lines in BOOST_CONTENTS:
+        p = 'Boost' + tag
+        kids = [button(p + 'Min', 'UI/Art/button_gray', 'MIN', (-470, 110), (130, 72), 28),
+                button(p + 'Minus', 'UI/Art/button_gray', '－', (-340, 110), (90, 72), 36),
+                slider(p + 'Slider', (0, 110), 520),
+                button(p + 'Plus', 'UI/Art/button_gray', '＋', (340, 110), (90, 72), 36),
+                button(p + 'Max', 'UI/Art/button_gray', 'MAX', (470, 110), (130, 72), 28)]
+        contents = {'rootObject': '@' + p, 'minButton': '@' + p + 'Min', 'maxButton': '@' + p + 'Max', 'minusButton': '@' + p + 'Minus',
+                    'plusButton': '@' + p + 'Plus', 'slider': '@' + p + 'Slider'}
+        for i, (kind, label) in enumerate(lines):
+            kids.append(line(p + kind, label, 10 - 74 * i, p + kind + 'Value'))
+            contents[BOOST_FIELDS[kind]] = '@' + p + kind + 'Value'
+        looks.append(node(p, (0, 0), (1240, 800), children=kids, active=False))
+        # Resolved as fields of their own (the resolver reads no nested records), then gathered.
+        for k, v in contents.items():
+            comp[field + '.' + k] = v
     panel = image('BoostPanel', 'UI/Shop/confirm_panel', (0, 0), (1240, 800), children=[
         text('BoostTitle', 'スタミナブースト', (0, 340), (900, 80), 44, WHITE, 'Center'),
-        text('BoostStep', '', (0, 220), (700, 80), 52, INK, 'Center'),
-        button('BoostMin', 'UI/Art/button_gray', 'MIN', (-470, 110), (130, 72), 28),
-        button('BoostMinus', 'UI/Art/button_gray', '－', (-340, 110), (90, 72), 36),
-        slider('BoostSlider', (0, 110), 520),
-        button('BoostPlus', 'UI/Art/button_gray', '＋', (340, 110), (90, 72), 36),
-        button('BoostMax', 'UI/Art/button_gray', 'MAX', (470, 110), (130, 72), 28),
-        line('BoostCost', '消費スタミナ', 10, 'BoostCostValue'),
-        line('BoostReward', '獲得報酬', -64, 'BoostRewardValue'),
-        line('BoostEventItem', 'イベントアイテム', -138, 'BoostEventItemValue'),
-        line('BoostEventPoint', 'イベントポイント', -212, 'BoostEventPointValue'),
+        text('BoostStep', '', (0, 220), (700, 80), 52, INK, 'Center')] + looks + [
         room_timer('BoostRoomTimer', (420, 340)),
         button('BoostCancel', 'UI/Art/button_gray', 'キャンセル', (-220, -320), (320, 96), 34),
         button('BoostOk', 'UI/Art/button_pink', '決定', (220, -320), (320, 96), 34)])
-    return resolve(dialog_root('LPBoostDialog', [{
-        'type': 'Lumeva.LPBoostDialog', 'm_getRewardValueText': '@BoostRewardValue', 'm_getEventItemText': '@BoostEventItemValue',
-        'm_getEventPointText': '@BoostEventPointValue', 'm_useStaminaValueText': '@BoostCostValue', 'm_stepText': '@BoostStep',
-        'm_minButton': '@BoostMin', 'm_maxButton': '@BoostMax', 'm_minusButton': '@BoostMinus', 'm_plusButton': '@BoostPlus',
-        'm_OkButton': '@BoostOk', 'm_CancelButton': '@BoostCancel', 'm_slider': '@BoostSlider', 'm_TimerTransform': '@BoostRoomTimer',
-        'm_CountText': '@BoostRoomTimerText'}], [panel]))
+    root = resolve(dialog_root('LPBoostDialog', [comp], [panel]))
+    for field, _, _ in BOOST_CONTENTS:
+        comp[field] = {k.split('.', 1)[1]: comp.pop(k) for k in list(comp) if k.startswith(field + '.')}
+    return root
 
 
 def boost_lack_window():

@@ -3,6 +3,8 @@
 #include "engine/SceneObject.h"
 #include "lumeva/shop/scene/ShopPages.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/ui/reward/MultiRewardDialog.h"
 
 namespace Tarsk::UI {
@@ -36,6 +38,12 @@ void ItemConfirmDialog::Open(const Tarsk::ShopItemData& shopItemData, System::Ac
     m_CancelButton->SetOnClick(System::Action<>([self] {
       if (self) self->Close();
     }));
+  if (m_CautionButton) {
+    Engine::Ref<Tarsk::WebViewDialog> web = m_WebViewDialog;
+    m_CautionButton->SetOnClick(System::Action<>([web] {
+      if (web) web->Open(Tarsk::UrlMstTable::GetUrl(kCautionPageId), Tarsk::TextMstTable::GetText(kCautionPageId));
+    }));
+  }
   if (m_ShopConfirmItemScroll) {
     m_ShopConfirmItemScroll->OnInitializeItem = System::Action<Tarsk::ScrollItemBase*>([self](Tarsk::ScrollItemBase* item) {
       auto* row = dynamic_cast<Lumeva::MultiRewardDialogScrollItem*>(item);
@@ -84,6 +92,6 @@ void ItemConfirmDialog::ClearEvents() {
 LUMEVA_COMPONENT_DEFINE(ItemConfirmDialog, "Tarsk.UI.ItemConfirmDialog", m_ChargeOnlyObject, m_FreeGemObject, m_ChargeOnlyChargeGemText,
                         m_ChargeOnlyChargeAfterGemText, m_FreeGemTotalGemText, m_FreeGemTotalAfterGemText, m_FreeGemFreeNumText,
                         m_FreeGemAfterFreeNumText, m_FreeGemChargeNumText, m_FreeGemAfterChargeNumText, m_MessageText, m_OkButton,
-                        m_CancelButton, m_ShopConfirmItemScroll);
+                        m_CancelButton, m_CautionButton, m_WebViewDialog, m_ShopConfirmItemScroll);
 
 }  // namespace Tarsk::UI

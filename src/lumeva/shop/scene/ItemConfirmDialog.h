@@ -1,7 +1,9 @@
 #pragma once
 // The confirmation of one shop item bought with gems: the message with price and name, the gems
 // before and after (paid gems only for an offer priced in paid gems) and the rewards. Its OK
-// hands back to the shop, which sends the purchase; closing it otherwise runs nothing.
+// hands back to the shop, which sends the purchase; closing it otherwise runs nothing. The
+// caution button shows the legal notice of commercial transactions and fund settlement in the
+// web view dialog.
 
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
+#include "tarsk/ui/webview/WebViewDialog.h"
 
 namespace Tarsk::UI {
 
@@ -24,6 +27,10 @@ class ItemConfirmDialog : public Tarsk::DialogBase {
   const std::vector<Tarsk::RewardData>& Rewards() const { return m_rewardDataList; }
   Tarsk::ButtonEvent* OkButton() const { return m_OkButton.Get(); }
   Tarsk::ButtonEvent* CancelButton() const { return m_CancelButton.Get(); }
+  Tarsk::ButtonEvent* CautionButton() const { return m_CautionButton.Get(); }
+  Tarsk::WebViewDialog* WebViewDialog() const { return m_WebViewDialog.Get(); }
+  // The legal notice's URL id, also the text id of its title.
+  static constexpr const char* kCautionPageId = "GemShop_SpecifiedCommercialTransactions_FundSettlement";
   void ClearEvents() override;
 
  private:
@@ -35,7 +42,8 @@ class ItemConfirmDialog : public Tarsk::DialogBase {
   Engine::Ref<Tarsk::TextMeshUI> m_FreeGemTotalGemText, m_FreeGemTotalAfterGemText, m_FreeGemFreeNumText,
       m_FreeGemAfterFreeNumText, m_FreeGemChargeNumText, m_FreeGemAfterChargeNumText;
   Engine::Ref<Tarsk::TextMeshUI> m_MessageText;
-  Engine::Ref<Tarsk::ButtonEvent> m_OkButton, m_CancelButton;
+  Engine::Ref<Tarsk::ButtonEvent> m_OkButton, m_CancelButton, m_CautionButton;
+  Engine::Ref<Tarsk::WebViewDialog> m_WebViewDialog;
   Engine::Ref<Tarsk::SimpleScroll> m_ShopConfirmItemScroll;
 
   Lumeva::ItemConfirmView m_View;

@@ -1,10 +1,15 @@
 #include "lumeva/shop/scene/MembershipDialogs.h"
 
 #include "engine/SceneObject.h"
+#include "lumeva/mission/MissionDialog.h"
+#include "engine/layout/LayoutRebuilder.h"
+#include "fenlow/runtime/CoroutineManager.h"
 #include "tarsk/data/managers/MngSubscriptionData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/masterdata/UrlMstTable.h"
+#include "tarsk/network/TransportPorts.h"
 #include "tarsk/mst/gacha/SubscriptionTables.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
 #include "tarsk/ui/shell/ShellPorts.h"
@@ -183,11 +188,29 @@ void MembershipInfoDialog::Initialize(std::shared_ptr<Tarsk::MembershipData> dat
   const auto mst = Tarsk::BillingSubscriptionMstTable::GetMembershipMst(Tarsk::ShopUtils::CheckRejectPurchaseFlag());
   MembershipDialogsText(m_summaryText, mst ? mst->Summary() : std::string());
   MembershipDialogsShow(m_unsubscribeButton, m_membershipData != nullptr);
+  // How to cancel is told by the platform account's page, in the device's browser.
+  if (auto* unsubscribe = UnsubscribeButton())
+    unsubscribe->SetOnClick(Action([] { Tarsk::Network::ApplicationPorts::OpenURL(Tarsk::UrlMstTable::GetUrl("Membership_PlayAccount")); }));
+  if (m_achievementButton)
+    m_achievementButton->SetOnClick(Action([self] {
+      if (self) self->OpenMissionScreen();
+    }));
   SwitchLayout(tab);
+}
+
+void MembershipInfoDialog::OpenMissionScreen() {
+  Close();
+  Engine::Ref<MembershipInfoDialog> self(this);
+  MissionScene::Open(MissionTabType::Subscription, Action([self] {
+    if (!self) return;
+    self->Open();
+    self->Initialize(Tarsk::MngSubscriptionData::MembershipData(), TabIndex::SUMMARY);
+  }));
 }
 
 void MembershipInfoDialog::SwitchLayout(TabIndex tab) {
   m_currentTabIndex = tab;
+  if (m_achievementButton) m_achievementButton->sceneObject()->SetActive(tab == TabIndex::MISSION);
   for (std::size_t i = 0; i < m_tabSelected.size(); ++i) MembershipDialogsShow(m_tabSelected[i], static_cast<int>(i) == static_cast<int>(tab));
   MembershipDialogsShow(m_summaryView, tab == TabIndex::SUMMARY);
   MembershipDialogsShow(m_listView, tab == TabIndex::LOGIN_BONUS || tab == TabIndex::MISSION);
@@ -215,26 +238,77 @@ LUMEVA_COMPONENT_DEFINE(MembershipSelectWallpaperDialog, "Lumeva.MembershipSelec
 LUMEVA_COMPONENT_DEFINE(MembershipCardDialog, "Lumeva.MembershipCardDialog", m_userNameText, m_numberText, m_startDateText, m_wallpaperText,
                         m_wallpaperButton, m_closeButton, m_selectWallpaperDialog, m_backgroundImage);
 LUMEVA_COMPONENT_DEFINE(MembershipInfoDialog, "Lumeva.MembershipInfoDialog", m_summaryText, m_summaryView, m_listView, m_unsubscribeButton, m_list,
-                        m_tabButtons, m_tabSelected, m_closeButton);
+                        m_tabButtons, m_tabSelected, m_closeButton, m_achievementButton);
 
 }  // namespace Lumeva
 
 namespace Tarsk::UI {
 
 void PassContentsDialog::Setup(const Lumeva::ShopGemData& shopGemData) {
+  for (const auto& container : {m_BuyRewardObj, m_LoginRewardObj}) {
+    if (!container) continue;
+    for (int i = container->childCount() - 1; i >= 0; --i) Engine::Object::DestroyImmediate(container->GetChild(i)->sceneObject());
+  }
   m_Lines = Lumeva::PassContentsLines::Of(shopGemData);
+  if (m_CreateObj) m_CreateObj->SetActive(true);
   if (m_PassItemNameText) m_PassItemNameText->SetText(m_Lines.name);
-  std::string text;
-  for (const auto& lines : {m_Lines.buyLines, m_Lines.freeGemLines})
-    for (const auto& line : lines) text += (text.empty() ? "" : "\n") + line;
-  if (m_ContentsText) m_ContentsText->SetText(text);
+  for (const auto& line : m_Lines.buyLines) AddLine(m_BuyRewardObj.Get(), line);
+  for (const auto& line : m_Lines.freeGemLines) AddLine(m_LoginRewardObj.Get(), line);
+  if (m_CreateObj) m_CreateObj->SetActive(false);
   Engine::Ref<PassContentsDialog> self(this);
   if (m_CloseButton)
     m_CloseButton->SetOnClick(System::Action<>([self] {
       if (self) self->Close();
     }));
+  RequestLayout();
 }
 
-LUMEVA_COMPONENT_DEFINE(PassContentsDialog, "Tarsk.UI.PassContentsDialog", m_PassItemNameText, m_ContentsText, m_CloseButton);
+void PassContentsDialog::AddLine(Engine::Transform* container, const std::string& text) {
+  if (!m_CreateObj || !container) return;
+  Engine::SceneObject* line = Engine::SceneObject::Instantiate(m_CreateObj.Get(), container);
+  Engine::Transform* at = line->transform();
+  const Engine::Vector3 position = at->localPosition();
+  at->setLocalPosition({position.x, position.y, 0});
+  at->setLocalScale(Engine::Vector3::one());
+  if (auto* label = line->GetComponentInChildren<Tarsk::TextMeshUI>(true)) label->SetText(text);
+}
+
+void PassContentsDialog::DoOnOpen() {
+  DialogBase::DoOnOpen();
+  RequestLayout();
+}
+
+void PassContentsDialog::RequestLayout() {
+  // Only the latest request lays out: a second Setup before the frame ends wins.
+  const std::uint64_t request = ++m_LayoutRequest;
+  Engine::Ref<PassContentsDialog> self(this);
+  Fenlow::CoroutineManager::CallWaitForOneFrame(System::Action<>([self, request] {
+    if (self && self->m_LayoutRequest == request) self->Layout();
+  }));
+}
+
+void PassContentsDialog::Layout() {
+  Engine::RectTransform* block = m_SetContentsObj.Get();
+  Tarsk::ScrollRectUI* view = m_ScrollRect.Get();
+  if (!block || !view) return;
+  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(block);
+  view->StopMovement();
+  const Engine::RectTransform* viewport = view->viewRect();
+  const bool scrolls = viewport && block->rect().height > viewport->rect().height;
+  const Engine::Vector2 anchor = scrolls ? Engine::Vector2{0.5f, 1} : Engine::Vector2{0.5f, 0.5f};
+  block->setAnchorMin(anchor);
+  block->setAnchorMax(anchor);
+  block->setPivot(anchor);
+  block->setAnchoredPosition(Engine::Vector2::zero());
+  if (auto* bar = view->verticalScrollbar()) bar->sceneObject()->SetActive(scrolls);
+  view->setVerticalNormalizedPosition(1);
+}
+
+void PassContentsDialog::ViewObject() {
+  if (m_ScrollObj) m_ScrollObj->setSizeDelta(Engine::Vector2::zero());
+}
+
+LUMEVA_COMPONENT_DEFINE(PassContentsDialog, "Tarsk.UI.PassContentsDialog", m_PassItemNameText, m_CreateObj, m_BuyRewardObj,
+                        m_LoginRewardObj, m_SetContentsObj, m_ScrollObj, m_ScrollRect, m_CloseButton);
 
 }  // namespace Tarsk::UI

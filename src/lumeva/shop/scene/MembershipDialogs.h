@@ -15,6 +15,7 @@
 #include "system/Delegate.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollBase.h"
+#include "tarsk/ui/controls/ScrollRectUI.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
 
@@ -102,6 +103,13 @@ class MembershipInfoDialog : public Tarsk::DialogBase {
   void SwitchLayout(TabIndex tab);
   TabIndex CurrentTab() const { return m_currentTabIndex; }
   const std::vector<MembershipInfoRow>& Rows() const { return m_Rows; }
+  // Shown on the mission tab: closes this dialog for the mission screen's membership tab, and
+  // this dialog comes back on its summary when that closes.
+  Tarsk::ButtonEvent* AchievementButton() const { return m_achievementButton.Get(); }
+  void OpenMissionScreen();
+  Tarsk::ButtonEvent* UnsubscribeButton() const {
+    return m_unsubscribeButton ? m_unsubscribeButton->GetComponent<Tarsk::ButtonEvent>() : nullptr;
+  }
 
  private:
   Engine::Ref<Tarsk::TextMeshUI> m_summaryText;
@@ -109,7 +117,7 @@ class MembershipInfoDialog : public Tarsk::DialogBase {
   Engine::Ref<Tarsk::SimpleScroll> m_list;
   std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_tabButtons;
   std::vector<Engine::Ref<Engine::SceneObject>> m_tabSelected;
-  Engine::Ref<Tarsk::ButtonEvent> m_closeButton;
+  Engine::Ref<Tarsk::ButtonEvent> m_closeButton, m_achievementButton;
   std::shared_ptr<Tarsk::MembershipData> m_membershipData;
   TabIndex m_currentTabIndex = TabIndex::NONE;
   std::vector<MembershipInfoRow> m_Rows;
@@ -122,15 +130,38 @@ class MembershipInfoDialog : public Tarsk::DialogBase {
 
 namespace Tarsk::UI {
 
+// The contents of a pass: its name, one line per item granted on purchase and the free-gem
+// line, copied from a line template into their two containers. A content block taller than the
+// view scrolls from its top with the vertical bar shown; a shorter one sits centred without it.
 class PassContentsDialog : public Tarsk::DialogBase {
  public:
   void Setup(const Lumeva::ShopGemData& shopGemData);
+  // Sets the scroll view object's size to zero.
+  void ViewObject();
   const Lumeva::PassContentsLines& Lines() const { return m_Lines; }
+  Engine::Transform* BuyRewardContainer() const { return m_BuyRewardObj.Get(); }
+  Engine::Transform* LoginRewardContainer() const { return m_LoginRewardObj.Get(); }
+  Engine::RectTransform* ContentBlock() const { return m_SetContentsObj.Get(); }
+  Tarsk::ScrollRectUI* ScrollView() const { return m_ScrollRect.Get(); }
+  Tarsk::ButtonEvent* CloseButton() const { return m_CloseButton.Get(); }
+
+ protected:
+  void DoOnOpen() override;
 
  private:
-  Engine::Ref<Tarsk::TextMeshUI> m_PassItemNameText, m_ContentsText;
+  void AddLine(Engine::Transform* container, const std::string& text);
+  // Lays the content out one frame from now, once the lines have their sizes.
+  void RequestLayout();
+  void Layout();
+
+  Engine::Ref<Tarsk::TextMeshUI> m_PassItemNameText;
+  Engine::Ref<Engine::SceneObject> m_CreateObj;
+  Engine::Ref<Engine::Transform> m_BuyRewardObj, m_LoginRewardObj;
+  Engine::Ref<Engine::RectTransform> m_SetContentsObj, m_ScrollObj;
+  Engine::Ref<Tarsk::ScrollRectUI> m_ScrollRect;
   Engine::Ref<Tarsk::ButtonEvent> m_CloseButton;
   Lumeva::PassContentsLines m_Lines;
+  std::uint64_t m_LayoutRequest = 0;
 
  public:
   LUMEVA_COMPONENT_DECLARE(PassContentsDialog);

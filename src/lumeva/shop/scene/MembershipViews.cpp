@@ -5,6 +5,7 @@
 #include "fenlow/text/Format.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/model/RewardData.h"
+#include "tarsk/data/model/RewardUtils.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/mst/home/MissionMstTable.h"
@@ -116,7 +117,8 @@ PassContentsLines PassContentsLines::Of(const ShopGemData& pass) {
     for (const auto& r : Tarsk::BillingProductRewardMstTable::Items()) {
       if (r->Id() != mst->MasterBillingProductRewardId()) continue;
       const auto item = Tarsk::ItemMstTable::Get(r->Value());
-      out.buyLines.push_back(Fenlow::StringExtensions::AsFormat("{0} X {1}", item ? item->Name() : std::string(), r->Amount()));
+      // A row whose value names no item (gems, say) is named as a reward of its type.
+      out.buyLines.push_back(Fenlow::StringExtensions::AsFormat("{0} X {1}", item ? item->Name() : Tarsk::RewardUtils::GetRewardName(*r), r->Amount()));
     }
   if (pass.Product() && pass.Product()->getTicketIssuingGem() > 0)
     out.freeGemLines.push_back(Fenlow::StringExtensions::AsFormat("{0} X {1}", "無償ジェム", pass.Product()->getTicketIssuingGem()));

@@ -64,7 +64,8 @@ class MembershipInfoRows {
 };
 
 // The lines of a pass's contents: one "{0} X {1}" per reward row of the product (item name and
-// amount; an unknown item has an empty name), and the free gems granted per ticket.
+// amount; a value that names no item takes the reward's name of its type, empty when it has
+// none), and the free gems granted per ticket.
 struct PassContentsLines {
   std::string name;
   std::vector<std::string> buyLines;

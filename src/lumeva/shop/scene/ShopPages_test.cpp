@@ -43,7 +43,7 @@ class ShopPagesTest : public ::Testing::EngineTest {
         "Exchange_ShopResetMessage_Monthly,毎月リセット,,1\nCommon_Monday,月曜,,1\nCommon_RedText,<red>{0}</red>,,1\n"
         "GemShopItem_ChargeGemComfirm,有償{0}で{1},,1\nGemShopItem_FreeGemComfirm,{0}で{1},,1\n"
         "GemShopItem_LimitAmount,あと{0}個,,1\nLpBoost_ValueColor,LP {0},,1\n"
-        "LiveSelect_UseStaminaBoost,{0}使用,,1\nLiveSelect_NoneStaminaBoost,なし,,1\n"
+        "LiveSelect_UseStaminaBoost,{0}使用,,1\nLiveSelect_NoneStaminaBoost,なし,,1\nCommon_Gem,ジュエル,,1\n"
         "Common_Remain,あと,,1\nCommon_Day,{0}日,,1\nCommon_Hour,{0}時間,,1\nCommon_Minute,{0}分,,1\n"));
     ASSERT_TRUE(WriteAndLoad<Tarsk::ShopItemMstTable>(
         "id,name,master_billing_shop_id,consume_type,price,master_shop_reward_id,buy_limit,startdash_time,"
@@ -216,13 +216,15 @@ TEST_F(ShopPagesTest, PassContentsListTheProductsRewardsAndItsFreeGems) {
   ASSERT_TRUE(WriteAndLoad<Tarsk::BillingProductMstTable>(
       "id,master_billing_shop_id,item_name,master_billing_product_reward_id,master_release_label_id\npass,3,Pass,7,1\nbare,3,Bare,8,1\n"));
   ASSERT_TRUE(WriteAndLoad<Tarsk::BillingProductRewardMstTable>(
-      "id,number,type,give_type,value,level,amount,master_release_label_id\n7,1,ITEM,DIRECT,2,0,3,1\n7,2,ITEM,DIRECT,99,0,1,1\n"));
+      "id,number,type,give_type,value,level,amount,master_release_label_id\n7,1,ITEM,DIRECT,2,0,3,1\n7,2,ITEM,DIRECT,99,0,1,1\n"
+      "7,3,GEM,DIRECT,0,0,300,1\n"));
   const auto product = [](const char* id, int gems) {
     return MirqGameLib::Product(nlohmann::json{{"product_id", id}, {"name", "Pass 30"}, {"ticket_issuing_gem", gems}}.dump());
   };
   const auto lines = PassContentsLines::Of(ShopGemData(Tarsk::BillingProductMstTable::Get("pass"), product("pass", 50)));
   EXPECT_EQ(lines.name, "Pass 30");
-  EXPECT_EQ(lines.buyLines, (std::vector<std::string>{"Ticket X 3", " X 1"})) << "an unknown item has an empty name";
+  EXPECT_EQ(lines.buyLines, (std::vector<std::string>{"Ticket X 3", " X 1", "ジュエル X 300"}))
+      << "an unknown item has an empty name; gems are named as gems";
   EXPECT_EQ(lines.freeGemLines, (std::vector<std::string>{"無償ジェム X 50"}));
   const auto bare = PassContentsLines::Of(ShopGemData(Tarsk::BillingProductMstTable::Get("bare"), product("bare", 0)));
   EXPECT_TRUE(bare.buyLines.empty());

@@ -24,6 +24,15 @@
 #include "tarsk/data/managers/MngSubscriptionData.h"
 #include "tarsk/login/LoginPorts.h"
 #include "tarsk/platform/MngMGLData.h"
+#include "tarsk/masterdata/UrlMstTable.h"
+#include "tarsk/ui/webview/testing/ScriptedWebViewPort.h"
+#include "lumeva/mission/MissionDialog.h"
+#include "engine/events/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/mst/gacha/BillingTables.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
 
 namespace {
 
@@ -99,9 +108,11 @@ TEST_F(ShopSceneTest, AnItemBoughtThroughTheConfirmationIsPaidAndGivenByTheGame)
   EXPECT_EQ(confirm->View().paidAfter, "0");
   ASSERT_EQ(confirm->Rewards().size(), 1u);
   confirm->OkButton()->SimulateClick();
+  confirm->OkButton()->SimulateClick();  // a second tap while it closes buys nothing more
   ASSERT_TRUE(RunUntil([&] { return Sent("shop_buy") == 1; }));
   ASSERT_TRUE(Idle());
   EXPECT_TRUE(RunUntil([confirm] { return confirm->IsClosed(); }));
+  EXPECT_EQ(Sent("shop_buy"), 1u);
   EXPECT_EQ(nlohmann::json::parse(LastBody("shop_buy")), (nlohmann::json{{"master_shop_item_id", 2}}));
   EXPECT_EQ(Tarsk::MngCurrencyData::FreeGemAmount(), 2950);
   EXPECT_EQ(Tarsk::MngItemData::GetItemAmount(2), tickets + 5);
@@ -112,6 +123,47 @@ TEST_F(ShopSceneTest, AnItemBoughtThroughTheConfirmationIsPaidAndGivenByTheGame)
   ASSERT_TRUE(RunUntil([&] { return user; }));
   EXPECT_EQ(Tarsk::MngCurrencyData::TotalGemAmount(), 2950);
   EXPECT_EQ(Tarsk::MngItemData::GetItemAmount(2), tickets + 5);
+}
+
+// The confirmation's caution button shows the legal notice page in the web view over it; closing
+// the page leaves the confirmation open with nothing bought.
+TEST_F(ShopSceneTest, TheConfirmationsCautionButtonShowsTheLegalNoticeOverIt) {
+  auto port = std::make_shared<::Testing::ScriptedWebViewPort>();
+  WebView::WebViewWrapper::SetPort(port);
+  Tarsk::UrlMstTable::SetApiRootSource(System::Func<std::string>([] { return std::string("https://lumeva.example/"); }));
+  const struct Reset {
+    ~Reset() {
+      WebView::WebViewWrapper::SetPort(nullptr);
+      Tarsk::UrlMstTable::SetApiRootSource(nullptr);
+    }
+  } reset;
+  ShopScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  auto* row = RowOf(scene, 2);
+  ASSERT_NE(row, nullptr);
+  row->BuyButton()->SimulateClick();
+  auto* confirm = scene->ConfirmDialog();
+  ASSERT_TRUE(RunUntil([confirm] { return confirm->IsOpened(); }));
+  ASSERT_NE(confirm->CautionButton(), nullptr);
+  auto* web = confirm->WebViewDialog();
+  ASSERT_NE(web, nullptr);
+  EXPECT_TRUE(port->Views.empty());
+  confirm->CautionButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([web] { return web->IsOpened(); }));
+  const char* id = "GemShop_SpecifiedCommercialTransactions_FundSettlement";
+  const std::string url = "https://lumeva.example/legal/transactions-fund";
+  ASSERT_EQ(port->Views.size(), 1u);
+  ASSERT_EQ(port->Views[0]->Loads.size(), 1u);
+  EXPECT_EQ(port->Views[0]->Loads[0].Url, url);
+  auto* title = web->transform()->Find("Panel/Title")->GetComponent<Tarsk::TextMeshUI>();
+  EXPECT_EQ(title->GetText(), Tarsk::TextMstTable::GetText(id));
+  EXPECT_FALSE(title->GetText().empty());
+  web->transform()->Find("Panel/Close")->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  ASSERT_TRUE(RunUntil([web] { return web->IsClosed(); }));
+  EXPECT_TRUE(port->Views[0]->Closed);
+  EXPECT_TRUE(confirm->IsOpened());
+  EXPECT_EQ(Sent("shop_buy"), 0u);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 TEST_F(ShopSceneTest, AOneTimeOfferLeavesThePageOnceBought) {
@@ -258,6 +310,71 @@ TEST_F(ShopStoreTest, TheGemPageOpensFirstAndAOneTimeProductStopsBeingBuyableOnc
   EXPECT_EQ(scene->ShownPage(), ShopType::PACK) << "the page is built again on the same banner";
 }
 
+// The pack row's contents button lists the pack's rewards. Eight lines are taller than the view:
+// the block hangs from the view's top with the bar shown and a swipe scrolls it; the pack filled
+// again with one line leaves only that line, centred without the bar.
+TEST_F(ShopStoreTest, ThePassContentsScrollWhenTheyDoNotFitAndSitCentredWhenTheyDo) {
+  std::string rewards = "id,number,type,give_type,value,level,amount,master_release_label_id\n";
+  for (int i = 1; i <= 8; ++i) rewards += "3," + std::to_string(i) + ",ITEM,GIFT,7,0," + std::to_string(i) + ",1\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::BillingProductRewardMstTable>(rewards));
+  ShopScene* scene = OpenWithStore(3);
+  ASSERT_NE(scene, nullptr);
+  // Touches reach the list through an event system of the shop's scene.
+  Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+  ASSERT_EQ(scene->ShownPage(), ShopType::PACK);
+  const auto rows = ProductRows(scene->PassList());
+  ASSERT_EQ(rows.size(), 1u);
+  auto* pass = dynamic_cast<Tarsk::UI::ShopPassItemScrollItem*>(rows[0]);
+  ASSERT_NE(pass, nullptr);
+  ASSERT_NE(pass->ContentsButton(), nullptr);
+  auto* dialog = scene->PassDialog();
+  pass->ContentsButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsOpened(); }));
+  Frames(2);
+  const auto item = Tarsk::ItemMstTable::Get(7);
+  ASSERT_NE(item, nullptr);
+  ASSERT_EQ(dialog->BuyRewardContainer()->childCount(), 8);
+  EXPECT_EQ(dialog->LoginRewardContainer()->childCount(), 0) << "the pack grants no free gems per ticket";
+  EXPECT_EQ(dialog->BuyRewardContainer()->GetChild(2)->GetComponent<Tarsk::TextMeshUI>()->GetText(), item->Name() + " X 3");
+  auto* block = dialog->ContentBlock();
+  auto* view = dialog->ScrollView();
+  ASSERT_GT(block->rect().height, view->viewRect()->rect().height);
+  EXPECT_EQ(block->pivot(), (Engine::Vector2{0.5f, 1}));
+  ASSERT_NE(view->verticalScrollbar(), nullptr);
+  EXPECT_TRUE(view->verticalScrollbar()->sceneObject()->activeInHierarchy());
+  EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 1.0f) << "from the top";
+  // A swipe up over the list shows its lower lines.
+  Engine::Vector3 corners[4];
+  view->viewRect()->GetWorldCorners(corners);
+  auto* canvas = Engine::Canvas::Of(view->viewRect())->rootCanvas();
+  const Engine::Vector2 low = canvas->WorldToScreenPoint(corners[0] * 0.8f + corners[2] * 0.2f);
+  const Engine::Vector2 high = canvas->WorldToScreenPoint(corners[0] * 0.2f + corners[2] * 0.8f);
+  const auto step = [&](Engine::InputEvent::Type type, Engine::Vector2 at) {
+    Engine::Input::queue().Push({type, 1, at});
+    Frames(1);
+  };
+  step(Engine::InputEvent::Type::TouchDown, low);
+  for (int i = 1; i <= 6; ++i) step(Engine::InputEvent::Type::TouchMove, Engine::Vector2::Lerp(low, high, i / 6.0f));
+  step(Engine::InputEvent::Type::TouchUp, high);
+  Frames(30);
+  EXPECT_LT(view->verticalNormalizedPosition(), 0.5f);
+  EXPECT_GT(block->anchoredPosition().y, 0.0f);
+  dialog->CloseButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsClosed(); }));
+
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::BillingProductRewardMstTable>(
+      "id,number,type,give_type,value,level,amount,master_release_label_id\n3,1,ITEM,GIFT,7,0,3,1\n"));
+  pass->ContentsButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsOpened(); }));
+  Frames(2);
+  ASSERT_EQ(dialog->BuyRewardContainer()->childCount(), 1) << "the earlier lines are gone";
+  EXPECT_EQ(dialog->BuyRewardContainer()->GetChild(0)->GetComponent<Tarsk::TextMeshUI>()->GetText(), item->Name() + " X 3");
+  EXPECT_LT(block->rect().height, view->viewRect()->rect().height);
+  EXPECT_EQ(block->pivot(), (Engine::Vector2{0.5f, 0.5f}));
+  EXPECT_FALSE(view->verticalScrollbar()->sceneObject()->activeSelf());
+  EXPECT_EQ(block->anchoredPosition(), Engine::Vector2::zero());
+}
+
 TEST_F(ShopStoreTest, AMemberSeesTheMembershipPanelWithItsRemainingTime) {
   ASSERT_TRUE(BecomeMember());
   ASSERT_TRUE(Tarsk::MngSubscriptionData::IsMembershipAvailable());
@@ -305,13 +422,42 @@ TEST_F(ShopStoreTest, TheMembershipCardChangesItsWallpaperThroughTheGameAndTheIn
   auto* info = scene->InfoDialog();
   ASSERT_TRUE(RunUntil([info] { return info->IsOpened(); }));
   EXPECT_EQ(info->CurrentTab(), Lumeva::MembershipInfoDialog::TabIndex::SUMMARY);
+  // A member reads how to cancel on the platform account's page, in the browser.
+  ASSERT_NE(info->UnsubscribeButton(), nullptr);
+  ASSERT_TRUE(info->UnsubscribeButton()->sceneObject()->activeInHierarchy());
+  openedUrls.clear();
+  info->UnsubscribeButton()->SimulateClick();
+  EXPECT_EQ(openedUrls, (std::vector<std::string>{Tarsk::UrlMstTable::GetUrl("Membership_PlayAccount")}));
+  ASSERT_FALSE(openedUrls.empty());
+  EXPECT_TRUE(openedUrls.front().ends_with("help/membership")) << openedUrls.front();
   info->SwitchLayout(Lumeva::MembershipInfoDialog::TabIndex::LOGIN_BONUS);
   ASSERT_FALSE(info->Rows().empty());
   for (std::size_t i = 1; i < info->Rows().size(); ++i) EXPECT_LT(info->Rows()[i - 1].number, info->Rows()[i].number);
   for (std::size_t i = 0; i < info->Rows().size(); ++i) EXPECT_EQ(info->Rows()[i].secondColour, i % 2 == 1) << i;
+  ASSERT_NE(info->AchievementButton(), nullptr);
+  EXPECT_FALSE(info->AchievementButton()->sceneObject()->activeSelf()) << "only the mission tab leads to the missions";
   info->SwitchLayout(Lumeva::MembershipInfoDialog::TabIndex::MISSION);
   EXPECT_EQ(info->Rows().size(), 2u) << "the two membership missions";
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  // The mission tab's button gives way to the mission screen's membership tab; closing that
+  // brings the information back on its summary.
+  ASSERT_TRUE(info->AchievementButton()->sceneObject()->activeInHierarchy());
+  info->AchievementButton()->SimulateClick();
+  const bool missionsOpened = RunUntil([] {
+    auto* missions = Lumeva::MissionScene::Instance();
+    return missions && missions->Dialog() && missions->Dialog()->IsOpened() && Tarsk::InputManager::LockCount() == 0;
+  });
+  ASSERT_TRUE(missionsOpened) << "instance " << (Lumeva::MissionScene::Instance() != nullptr) << " dialog "
+                              << (Lumeva::MissionScene::Instance() && Lumeva::MissionScene::Instance()->Dialog()) << " locks "
+                              << Tarsk::InputManager::LockCount() << " mission_get " << Sent("mission_get");
+  EXPECT_TRUE(info->IsClosed());
+  auto* missions = Lumeva::MissionScene::Instance()->Dialog();
+  EXPECT_EQ(missions->CurrentTabType(), Lumeva::MissionTabType::Subscription);
+  missions->Close();
+  ASSERT_TRUE(RunUntil([info] { return info->IsOpened(); }));
+  EXPECT_EQ(info->CurrentTab(), Lumeva::MembershipInfoDialog::TabIndex::SUMMARY);
+  EXPECT_FALSE(info->AchievementButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(info->UnsubscribeButton()->sceneObject()->activeSelf()) << "with the membership data of now";
 }
 
 std::vector<Tarsk::UI::ShopBannerScrollItem*> BannerRows(ShopScene* scene) {
@@ -485,6 +631,15 @@ TEST_P(ShopStorePictureTest, PackPageAndMembershipCardWithTheirPictures) {
   ASSERT_TRUE(RunUntil([&] { Pump(); return scene->ShownPage() == ShopType::PACK && Tarsk::InputManager::LockCount() == 0; }));
   Settle();
   EXPECT_TRUE(ShopPictureMatches(Name("shop_packs")));
+  if (GetParam().width == 1920) {  // the dialog is the same panel on every shape
+    const auto rows = ProductRows(scene->PassList());
+    ASSERT_EQ(rows.size(), 1u);
+    dynamic_cast<Tarsk::UI::ShopPassItemScrollItem*>(rows[0])->ContentsButton()->SimulateClick();
+    Settle();
+    EXPECT_TRUE(ShopPictureMatches(Name("shop_pass_contents")));
+    scene->PassDialog()->CloseButton()->SimulateClick();
+    Settle();
+  }
   ASSERT_TRUE(BecomeMember());
   scene->SelectBanner(4);
   ASSERT_TRUE(RunUntil([&] { Pump(); return scene->ShownPage() == ShopType::Subscription && Tarsk::InputManager::LockCount() == 0; }));

@@ -30,15 +30,41 @@ void LPBoostDialog::Initialize(const Tarsk::LiveData& live, std::int32_t selecte
 }
 
 void LPBoostDialog::Initialize(const Tarsk::LiveData& live, const Tarsk::EventData* event, std::int32_t selectedValue, bool timerMode) {
-  const bool iconEvent = event && event->EventType() == Tarsk::EVENT_TYPE::ICON_COLLECTION;
+  const Tarsk::EVENT_TYPE eventType = event ? event->EventType() : Tarsk::EVENT_TYPE::NONE;
+  ContentsType type = ContentsType::Normal;
+  UseStaminaType staminaType = UseStaminaType::LP;
+  if (eventType == Tarsk::EVENT_TYPE::ICON_COLLECTION && live.IsEventLive()) {
+    type = ContentsType::EventEventSong;
+    staminaType = UseStaminaType::EventIcon;
+  } else if (eventType == Tarsk::EVENT_TYPE::ICON_COLLECTION) {
+    type = ContentsType::EventNormalSong;
+  } else if (eventType == Tarsk::EVENT_TYPE::SOLO_POINT || eventType == Tarsk::EVENT_TYPE::MULTI_RANKING) {
+    type = ContentsType::SimpleEvent;
+  }
+  m_HeldStamina = staminaType == UseStaminaType::EventIcon ? event->EventStaminaAmount() : Tarsk::MngStaminaData::Stamina();
   m_RoomTimer.Start(m_TimerTransform.Get(), m_CountText.Get(), timerMode);
-  Setup(iconEvent && live.IsEventLive() ? UseStaminaType::EventIcon : UseStaminaType::LP, live.IsCampaign(), selectedValue);
+  Setup(type, staminaType, live.IsCampaign(), selectedValue);
 }
 
-void LPBoostDialog::Setup(UseStaminaType type, bool isCampaign, std::int32_t selectedValue) {
-  m_Type = type;
+const LPBoostDialog::Contents& LPBoostDialog::ContentsOf(ContentsType type) const {
+  switch (type) {
+    case ContentsType::SimpleEvent: return simpleEventContents;
+    case ContentsType::EventNormalSong: return eventNormalSongContents;
+    case ContentsType::EventEventSong: return eventEventSongContents;
+    case ContentsType::Normal: break;
+  }
+  return normalContents;
+}
+
+void LPBoostDialog::Setup(ContentsType type, UseStaminaType staminaType, bool isCampaign, std::int32_t selectedValue) {
+  for (const Contents* contents : {&normalContents, &simpleEventContents, &eventNormalSongContents, &eventEventSongContents})
+    if (contents->rootObject) contents->rootObject->SetActive(false);
+  m_ContentsType = type;
+  m_Type = staminaType;
   m_IsCampaign = isCampaign;
-  m_Steps = StaminaBoostSteps::Steps(type);
+  m_Steps = StaminaBoostSteps::Steps(staminaType);
+  Contents& shown = Current();
+  if (shown.rootObject) shown.rootObject->SetActive(true);
   Engine::Ref<LPBoostDialog> self(this);
   const auto bind = [&self](const Engine::Ref<Tarsk::ButtonEvent>& button, void (*what)(LPBoostDialog&)) {
     if (button)
@@ -46,29 +72,28 @@ void LPBoostDialog::Setup(UseStaminaType type, bool isCampaign, std::int32_t sel
         if (self) what(*self);
       }));
   };
-  bind(m_minButton, [](LPBoostDialog& d) { d.ToEnd(false); });
-  bind(m_maxButton, [](LPBoostDialog& d) { d.ToEnd(true); });
-  bind(m_minusButton, [](LPBoostDialog& d) { d.Step(-1); });
-  bind(m_plusButton, [](LPBoostDialog& d) { d.Step(+1); });
-  bind(m_OkButton, [](LPBoostDialog& d) {
+  bind(shown.minButton, [](LPBoostDialog& d) { d.ToEnd(false); });
+  bind(shown.maxButton, [](LPBoostDialog& d) { d.ToEnd(true); });
+  bind(shown.minusButton, [](LPBoostDialog& d) { d.Step(-1); });
+  bind(shown.plusButton, [](LPBoostDialog& d) { d.Step(+1); });
+  bind(OnOK, [](LPBoostDialog& d) {
     auto ok = d.OnOKButton;
     d.Close();
     ok.Call(d.m_Value);
   });
   bind(m_CancelButton, [](LPBoostDialog& d) { d.Close(); });
-  if (m_slider) {
-    // The slider runs over the steps' positions, so it stops only where a boost row is.
-    m_slider->setWholeNumbers(true);
-    m_slider->setMinValue(0);
-    m_slider->setMaxValue(static_cast<float>(m_Steps.size() - 1));
-    if (!m_Hooked) {
-      m_Hooked = true;
-      m_slider->onValueChanged += [self](float position) {
-        if (!self || self->m_Steps.empty()) return;
-        const auto i = std::clamp<std::size_t>(static_cast<std::size_t>(std::lround(position)), 0, self->m_Steps.size() - 1);
-        if (self->m_Steps[i] != self->m_Value) self->Show(self->m_Steps[i]);
-      };
-    }
+  if (Engine::Slider* slider = shown.slider.Get()) {
+    // The slider runs over the steps' positions, so it stops only where a boost row is. Its
+    // listeners are this look's alone.
+    slider->onValueChanged = nullptr;
+    slider->setWholeNumbers(true);
+    slider->setMinValue(0);
+    slider->setMaxValue(static_cast<float>(m_Steps.size() - 1));
+    slider->onValueChanged += [self](float position) {
+      if (!self || self->m_Steps.empty()) return;
+      const auto i = std::clamp<std::size_t>(static_cast<std::size_t>(std::lround(position)), 0, self->m_Steps.size() - 1);
+      if (self->m_Steps[i] != self->m_Value) self->Show(self->m_Steps[i]);
+    };
   }
   Show(StaminaBoostSteps::Snap(m_Steps, selectedValue));
 }
@@ -88,15 +113,16 @@ void LPBoostDialog::Show(std::int32_t value) {
   m_Value = value;
   const auto view = StaminaBoostSteps::ViewOf(value, m_Type, m_IsCampaign);
   m_Shown = view.value_or(StaminaBoostSteps::StepView{});
+  const Contents& shown = Current();
   StaminaBoostDialogsText(m_stepText, Tarsk::TextMstTable::GetText("LpBoost_StepValue", value));
-  StaminaBoostDialogsText(m_useStaminaValueText, m_Shown.costText);
-  StaminaBoostDialogsText(m_getRewardValueText, Tarsk::TextMstTable::GetText("LpBoost_Multiplier", m_Shown.rewardMultiplier));
-  StaminaBoostDialogsText(m_getEventItemText, Tarsk::TextMstTable::GetText("LpBoost_Multiplier", m_Shown.eventItemMultiplier));
-  StaminaBoostDialogsText(m_getEventPointText, Tarsk::TextMstTable::GetText("LpBoost_Multiplier", m_Shown.eventPointMultiplier));
+  StaminaBoostDialogsText(shown.useStaminaValueText, m_Shown.costText);
+  StaminaBoostDialogsText(shown.getRewardValueText, Tarsk::TextMstTable::GetText("LpBoost_Multiplier", m_Shown.rewardMultiplier));
+  StaminaBoostDialogsText(shown.getEventItemText, Tarsk::TextMstTable::GetText("LpBoost_Multiplier", m_Shown.eventItemMultiplier));
+  StaminaBoostDialogsText(shown.getEventPointText, Tarsk::TextMstTable::GetText("LpBoost_Multiplier", m_Shown.eventPointMultiplier));
   const auto at = std::find(m_Steps.begin(), m_Steps.end(), value);
-  if (m_slider && at != m_Steps.end()) m_slider->SetValueWithoutNotify(static_cast<float>(at - m_Steps.begin()));
-  if (m_minusButton) m_minusButton->SetGrayout(!m_Steps.empty() && value == m_Steps.front());
-  if (m_plusButton) m_plusButton->SetGrayout(!m_Steps.empty() && value == m_Steps.back());
+  if (shown.slider && at != m_Steps.end()) shown.slider->SetValueWithoutNotify(static_cast<float>(at - m_Steps.begin()));
+  if (shown.minusButton) shown.minusButton->SetGrayout(!m_Steps.empty() && value == m_Steps.front());
+  if (shown.plusButton) shown.plusButton->SetGrayout(!m_Steps.empty() && value == m_Steps.back());
 }
 
 // ---- lack window ----
@@ -155,9 +181,8 @@ void StaminaBoostLackWindow::DoOnClosed() {
   OnCancel = nullptr;
 }
 
-LUMEVA_COMPONENT_DEFINE(LPBoostDialog, "Lumeva.LPBoostDialog", m_getRewardValueText, m_getEventItemText, m_getEventPointText,
-                        m_useStaminaValueText, m_stepText, m_minButton, m_maxButton, m_minusButton, m_plusButton, m_OkButton, m_CancelButton,
-                        m_slider, m_TimerTransform, m_CountText);
+LUMEVA_COMPONENT_DEFINE(LPBoostDialog, "Lumeva.LPBoostDialog", normalContents, simpleEventContents, eventNormalSongContents,
+                        eventEventSongContents, m_stepText, OnOK, m_CancelButton, m_TimerTransform, m_CountText);
 LUMEVA_COMPONENT_DEFINE(StaminaBoostLackWindow, "Lumeva.StaminaBoostLackWindow", m_UseNumText, m_HaveNumText, m_UseNumLiveText, m_NoteText,
                         m_ItemUseButton, m_MedalUseButton, m_EnterButton, m_CancelButton, m_ItemNotHaveObject, m_LiveSelectButtonsObject,
                         m_DeckConfirmButtonsObject);

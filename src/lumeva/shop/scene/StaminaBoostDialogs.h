@@ -1,6 +1,7 @@
 #pragma once
 // The stamina boost dialogs: LPBoostDialog picks the boost step with a slider over the boost
-// rows (every step it stops at has its row) and shows its cost and multipliers; the lack
+// rows (every step it stops at has its row) and shows its cost and multipliers in one of four
+// looks chosen by the event running and the live; the lack
 // window tells that the stamina does not cover the boost and offers the recovery overlay, going
 // on anyway, or cancelling.
 
@@ -27,37 +28,62 @@ namespace Lumeva {
 class LPBoostDialog : public Tarsk::DialogBase {
  public:
   using UseStaminaType = StaminaBoostSteps::UseStaminaType;
+  // One look of the dialog: its texts, its step buttons and its slider.
+  struct Contents {
+    Engine::Ref<Engine::SceneObject> rootObject;
+    Engine::Ref<Tarsk::TextMeshUI> getRewardValueText, getEventItemText, getEventPointText, useStaminaValueText;
+    Engine::Ref<Tarsk::ButtonEvent> minButton, maxButton, minusButton, plusButton;
+    Engine::Ref<Engine::Slider> slider;
+    LUMEVA_STRUCT_FIELDS(Contents, rootObject, getRewardValueText, getEventItemText, getEventPointText, useStaminaValueText, minButton,
+                         maxButton, minusButton, plusButton, slider);
+  };
+  // Which of the four looks is shown: no event, a solo-point or multi-ranking event, an icon-
+  // collection event with another live, or with a live of that event (paid in event icons).
+  enum class ContentsType { Normal, SimpleEvent, EventNormalSong, EventEventSong };
+
   // With the event running now.
   void Initialize(const Tarsk::LiveData& live, std::int32_t selectedValue, bool timerMode);
   void Initialize(const Tarsk::LiveData& live, const Tarsk::EventData* event, std::int32_t selectedValue, bool timerMode);
-  // What the two forms come to: the stamina type, a campaign live and the stored step.
-  void Setup(UseStaminaType type, bool isCampaign, std::int32_t selectedValue);
+  // Shows the look of `type` alone and hands it the stamina type, a campaign live and the
+  // stored step.
+  void Setup(ContentsType type, UseStaminaType staminaType, bool isCampaign, std::int32_t selectedValue);
+  // The same on the look shown (the normal one at first).
+  void Setup(UseStaminaType staminaType, bool isCampaign, std::int32_t selectedValue) {
+    Setup(m_ContentsType, staminaType, isCampaign, selectedValue);
+  }
   System::Action<std::int32_t> OnOKButton;
   std::int32_t Value() const { return m_Value; }
   const std::vector<std::int32_t>& Steps() const { return m_Steps; }
   const StaminaBoostSteps::StepView& Shown() const { return m_Shown; }
+  ContentsType ShownContentsType() const { return m_ContentsType; }
+  UseStaminaType StaminaType() const { return m_Type; }
+  // The stamina of the shown type the player holds (event icons for an event live of an
+  // icon-collection event).
+  std::int32_t HeldStamina() const { return m_HeldStamina; }
+  const Contents& ContentsOf(ContentsType type) const;
   void Step(int delta);
   void ToEnd(bool highest);
-  Tarsk::ButtonEvent* OkButton() const { return m_OkButton.Get(); }
+  Tarsk::ButtonEvent* OkButton() const { return OnOK.Get(); }
   Engine::SceneObject* TimerArea() const { return m_TimerTransform.Get(); }
   Tarsk::TextMeshUI* CountText() const { return m_CountText.Get(); }
   const RoomTimerArea& RoomTimer() const { return m_RoomTimer; }
   void Update() override;
 
  private:
+  Contents& Current() { return const_cast<Contents&>(ContentsOf(m_ContentsType)); }
   void Show(std::int32_t value);
 
-  Engine::Ref<Tarsk::TextMeshUI> m_getRewardValueText, m_getEventItemText, m_getEventPointText, m_useStaminaValueText, m_stepText,
-      m_CountText;
-  Engine::Ref<Tarsk::ButtonEvent> m_minButton, m_maxButton, m_minusButton, m_plusButton, m_OkButton, m_CancelButton;
-  Engine::Ref<Engine::Slider> m_slider;
+  Contents normalContents, simpleEventContents, eventNormalSongContents, eventEventSongContents;
+  Engine::Ref<Tarsk::TextMeshUI> m_stepText, m_CountText;
+  Engine::Ref<Tarsk::ButtonEvent> OnOK, m_CancelButton;
   Engine::Ref<Engine::SceneObject> m_TimerTransform;
   std::vector<std::int32_t> m_Steps;
+  ContentsType m_ContentsType = ContentsType::Normal;
   UseStaminaType m_Type = UseStaminaType::LP;
   bool m_IsCampaign = false;
   std::int32_t m_Value = 1;
+  std::int32_t m_HeldStamina = 0;
   StaminaBoostSteps::StepView m_Shown;
-  bool m_Hooked = false;
   RoomTimerArea m_RoomTimer;
 
  public:

@@ -9,7 +9,12 @@
 #include "lumeva/shop/scene/testing/ShopTesting.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
+#include "fenlow/time/GameTime.h"
+#include "tarsk/data/model/EventData.h"
+#include "tarsk/data/model/LiveData.h"
 #include "tarsk/data/model/StaminaUtils.h"
+#include "tarsk/mst/events/EventTables.h"
+#include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 
 namespace {
@@ -54,6 +59,71 @@ TEST_F(StaminaBoostTest, TheSliderStopsAtTheBoostRowsAndOkHandsTheStepOver) {
   EXPECT_EQ(dialog->Shown().cost, 10) << "a campaign live pays the campaign cost";
   dialog->OkButton()->SimulateClick();
   EXPECT_EQ(chosen, 2);
+}
+
+// The event running and the live choose one of the four looks, shown alone and driven by its own
+// buttons: an icon-collection event's own live is paid in event icons, every other live in LP.
+TEST_F(StaminaBoostTest, TheEventAndTheLiveChooseTheLookAndWhatTheBoostIsPaidIn) {
+  using Type = LPBoostDialog::ContentsType;
+  using Stamina = LPBoostDialog::UseStaminaType;
+  struct Case {
+    const char* what;
+    std::uint32_t eventId;  // 0: no event
+    std::uint32_t liveId;
+    Type type;
+    Stamina stamina;
+    std::int32_t costOfStep2;
+  };
+  const Case cases[] = {
+      {"no event", 0, 11, Type::Normal, Stamina::LP, 20},
+      {"a star event", 1, 11, Type::Normal, Stamina::LP, 20},
+      {"a solo-point event", 4, 11, Type::SimpleEvent, Stamina::LP, 20},
+      {"a multi-ranking event", 2, 11, Type::SimpleEvent, Stamina::LP, 20},
+      {"a solo-point event with another event's live", 4, 3001, Type::SimpleEvent, Stamina::LP, 20},
+      {"an icon-collection event with a normal live", 3, 11, Type::EventNormalSong, Stamina::LP, 20},
+      {"an icon-collection event with its own live", 3, 3001, Type::EventEventSong, Stamina::EventIcon, 2},
+  };
+  auto* dialog = Place<LPBoostDialog>("LPBoostDialog");
+  ASSERT_NE(dialog, nullptr);
+  dialog->Open();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsOpened(); }));
+  // New Year's Eve 2026, while the collection event's lives are open.
+  Fenlow::GameTime::SetBaseTime(1'798'718'400);
+  const struct ClockReset {
+    ~ClockReset() { Fenlow::GameTime::SetBaseTime(Tarsk::ManagerTesting::kNow); }
+  } clockReset;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Tarsk::LiveData live(Tarsk::LiveMstTable::Get(c.liveId));
+    ASSERT_EQ(live.IsEventLive(), c.liveId == 3001);
+    std::optional<Tarsk::EventData> event;
+    if (c.eventId != 0) event.emplace(Tarsk::EventMstTable::Get(c.eventId));
+    dialog->Initialize(live, event ? &*event : nullptr, 2, false);
+    EXPECT_EQ(dialog->ShownContentsType(), c.type);
+    EXPECT_EQ(dialog->StaminaType(), c.stamina);
+    EXPECT_EQ(dialog->HeldStamina(), c.stamina == Stamina::EventIcon ? event->EventStaminaAmount() : Tarsk::MngStaminaData::Stamina());
+    for (Type t : {Type::Normal, Type::SimpleEvent, Type::EventNormalSong, Type::EventEventSong}) {
+      ASSERT_NE(dialog->ContentsOf(t).rootObject, nullptr);
+      EXPECT_EQ(dialog->ContentsOf(t).rootObject->activeSelf(), t == c.type);
+    }
+    const auto& shown = dialog->ContentsOf(c.type);
+    EXPECT_EQ(shown.useStaminaValueText->GetText(), Tarsk::TextMstTable::GetText("LpBoost_ValueColor", c.costOfStep2));
+    EXPECT_EQ(shown.getRewardValueText->GetText(), Tarsk::TextMstTable::GetText("LpBoost_Multiplier", 2));
+    shown.plusButton->SimulateClick();
+    EXPECT_EQ(dialog->Value(), 3);
+    EXPECT_EQ(dialog->Shown().cost, c.costOfStep2 / 2 * 3);
+    EXPECT_EQ(shown.useStaminaValueText->GetText(), Tarsk::TextMstTable::GetText("LpBoost_ValueColor", c.costOfStep2 / 2 * 3));
+    shown.maxButton->SimulateClick();
+    EXPECT_EQ(dialog->Value(), 4);
+    EXPECT_EQ(shown.slider->value(), 3.0f) << "the slider follows on the look shown";
+    shown.minButton->SimulateClick();
+    EXPECT_EQ(dialog->Value(), 1);
+  }
+  // The multipliers of events show only on the looks of events.
+  EXPECT_EQ(dialog->ContentsOf(Type::Normal).getEventPointText, nullptr);
+  EXPECT_NE(dialog->ContentsOf(Type::SimpleEvent).getEventPointText, nullptr);
+  EXPECT_NE(dialog->ContentsOf(Type::EventNormalSong).getEventItemText, nullptr);
+  EXPECT_NE(dialog->ContentsOf(Type::EventEventSong).getEventPointText, nullptr);
 }
 
 TEST_F(StaminaBoostTest, TheRoomCountDownShowsOnlyInTimerMode) {
