@@ -44,7 +44,7 @@ class LoginNoticeRoad : public App::Testing::ClientRoadTest {
             ++boardsShown;
             for (const auto& bonus : input->LoginBonusList) days[bonus.master_login_bonus_id].push_back(static_cast<int>(bonus.day_counts.size()));
           }
-      for (const char* button : {"LoginBonusScene/TapArea", "MultiRewardDialog/CloseButton", "GuideDialog/Exit"})
+      for (const char* button : {"LoginBonusScene/TapArea", "SingleRewardDialog/CloseButton", "MultiRewardDialog/CloseButton", "GuideDialog/Exit"})
         if (ShownIdle(button)) {
           quiet = 0;
           Tap(button);
@@ -72,7 +72,7 @@ class LoginNoticeRoad : public App::Testing::ClientRoadTest {
     std::string text = "top " + std::to_string(static_cast<int>(Tarsk::SceneController::TopSceneType())) +
                        (Tarsk::SceneController::IsSwitching() ? " switching" : "") + " locks " +
                        std::to_string(Tarsk::InputManager::LockCount()) + " active " + ClientDriver::ActiveScene();
-    for (const char* name : {"Movie", "SkipPrepare", "TapArea", "MultiRewardDialog", "GuideDialog"})
+    for (const char* name : {"Movie", "SkipPrepare", "TapArea", "SingleRewardDialog", "MultiRewardDialog", "GuideDialog"})
       if (ClientDriver::Find(name)) text += std::string(" shown:") + name;
     return text + "\n";
   }

@@ -227,8 +227,8 @@ void InstallTutorialScreenEdges() {
     if (!input || input->IsEmpty()) return onIdle.Call(nullptr);
     Tarsk::NoticeManager::Push(Tarsk::NoticeChannelName::ChatNotice, std::any(input));
   };
-  edges.openEndDialog = [](System::Action<> onClosed) {
-    Lumeva::TutorialEndDialog::Show(Tarsk::MngSaveData::UserSaveData().FavoriteGroup(), std::move(onClosed));
+  edges.openEndDialog = [](System::Action<System::Action<>> onCloseRequested) {
+    Lumeva::TutorialEndDialog::Show(Tarsk::MngSaveData::UserSaveData().FavoriteGroup(), std::move(onCloseRequested));
   };
   // The additional download when something is missing (declined: back to the title), else the
   // game's data loading.

@@ -32,6 +32,9 @@
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
+#include "tarsk/masterdata/DialogButtonMstTable.h"
+#include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
@@ -385,6 +388,128 @@ TEST(ChatRulesTest, PastTalkTakesTheChosenAnswersAndStopsBeforeTheEndKey) {
 }
 
 // ---- pictures ----
+
+// ---- group tabs ----
+
+// Chats of the bands 1, 2 and 6: a group button each in that order, then the collection button
+// in its own area. The band without icon art keeps its button without picture.
+TEST_F(ChatScenePeerTest, TheGroupTabsFollowTheChatBandsInOrderAndTheCollectionComesApart) {
+  using Tarsk::SampleTesting::ReadSource;
+  std::string chats = ReadSource("Mst/chat");
+  if (!chats.ends_with('\n')) chats += '\n';
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ChatMstTable>("id,title,type,category,chat_chara_id,bg_color_code,header_color_code,master_release_label_id\n"
+                                                                   "3,Guests,1,OTHER,0,FFFFFF,333333,1\n" +
+                                                                   chats.substr(chats.find('\n') + 1)));
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(c->Group->IsInitialized());
+  std::vector<Group::GroupTabButton*> groups;
+  for (const auto& [category, button] : c->Group->Tab()->ButtonDict())
+    if (button && category != Group::GroupArea::COLLECTION) groups.push_back(button.Get());
+  ASSERT_EQ(groups.size(), 3u);
+  std::sort(groups.begin(), groups.end(), [](auto* a, auto* b) { return a->transform()->GetSiblingIndex() < b->transform()->GetSiblingIndex(); });
+  std::vector<std::int32_t> order;
+  for (auto* b : groups) order.push_back(b->Category());
+  EXPECT_EQ(order, (std::vector<std::int32_t>{1, 2, 6}));
+  for (auto* b : groups) EXPECT_EQ(b->transform()->parent(), groups[0]->transform()->parent());
+  auto* collection = c->Group->GetTabButton(Group::GroupArea::COLLECTION);
+  ASSERT_NE(collection, nullptr);
+  EXPECT_NE(collection->transform()->parent(), groups[0]->transform()->parent());
+  EXPECT_TRUE(groups[0]->ButtonImage()->sceneObject()->activeSelf());
+  EXPECT_FALSE(groups[2]->ButtonImage()->sceneObject()->activeSelf()) << "no icons for band 6";
+}
+
+// Taps on the group tabs: the selected one reports nothing, the collection never asks for an
+// encounter story, a newly unread group chat marks its group, and a group whose encounter story
+// is unread opens that story's dialog while the list stays as it was.
+TEST_F(ChatScenePeerTest, GroupTabTapsReportOnlyNewGroupsAndAnUnreadEncounterOpensItsDialog) {
+  using Tarsk::SampleTesting::ReadSource;
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogButtonMstTable>(ReadSource("Mst/dialog_button")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(ReadSource("Mst/dialog")));
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* system = Engine::SceneTemplate::Load("dialogs/SystemDialog")
+                     ->Instantiate(Tarsk::UIController::Instance()->MainCanvas()->transform())
+                     ->GetComponentInChildren<Tarsk::SystemDialogObject>(true);
+  ASSERT_NE(system, nullptr);
+  Tarsk::SystemDialog::SetObject(system);
+  std::vector<std::int32_t> reports;
+  auto* tab = c->Group->Tab();
+  const auto controllerHandler = tab->OnClick_Select;
+  tab->OnClick_Select = System::Action<std::int32_t>([&reports, controllerHandler](std::int32_t index) {
+    reports.push_back(index);
+    controllerHandler.Call(index);
+  });
+  std::vector<std::int32_t> asked;
+  Group::GroupTab::EncounterRead() = [&asked](std::int32_t band) {
+    asked.push_back(band);
+    return band != 2;
+  };
+  auto* lumina = c->Group->GetTabButton(1);
+  auto* starlit = c->Group->GetTabButton(2);
+  ASSERT_TRUE(lumina && starlit);
+  ASSERT_EQ(c->GroupIndex(), 1);
+  ASSERT_TRUE(lumina->IsSelectedLook());
+
+  lumina->Button()->SimulateClick();
+  Tick(10);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(lumina->IsSelectedLook());
+  EXPECT_FALSE(starlit->IsSelectedLook());
+  EXPECT_TRUE(asked.empty());
+
+  // Every chapter read, then only the group chat of band 2 unread: its button's mark follows at
+  // the next switch of group.
+  const auto switchAway = [&] {
+    c->Group->GetTabButton(Group::GroupArea::COLLECTION)->Button()->SimulateClick();
+    ASSERT_TRUE(RunUntil([&] { return c->Select->CollectionView()->sceneObject()->activeSelf(); }));
+    EXPECT_EQ(reports.back(), Group::GroupArea::COLLECTION);
+    lumina->Button()->SimulateClick();
+    ASSERT_TRUE(RunUntil([&] { return reports.back() == 1; }));
+    Tick(10);
+  };
+  const auto setProgress = [](bool unreadGroupChat) {
+    std::vector<MngChatData::ChatProgress> progress;
+    for (const auto& p : MngChatData::ProgressList()) {
+      auto read = p;
+      read.is_read = 1;
+      if (!(read.chat_id == 2 && read.room_id == 1 && read.chapter_id == 1)) progress.push_back(read);
+    }
+    MngChatData::ChatProgress groupChat;
+    groupChat.chat_id = 2;
+    groupChat.room_id = 1;
+    groupChat.chapter_id = 1;
+    groupChat.is_read = unreadGroupChat ? 0 : 1;
+    progress.push_back(groupChat);
+    MngChatData::UpdateProgressHash(progress);
+    MngChatData::UpdateProgress(progress);
+  };
+  setProgress(false);
+  switchAway();
+  EXPECT_FALSE(starlit->IsNewShown());
+  setProgress(true);
+  switchAway();
+  EXPECT_TRUE(starlit->IsNewShown());
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), 2), 0) << "neither the collection nor band 1 asks for band 2's story";
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), Group::GroupArea::COLLECTION), 0) << "the collection has no encounter story";
+  asked.clear();
+  const auto reported = reports.size();
+
+  const auto rowsBefore = c->Select->TalkList()->Rows().size();
+  const auto selectedBefore = c->CurrentSelectIndex;
+  starlit->Button()->SimulateClick();
+  Tick(10);
+  EXPECT_EQ(asked, std::vector<std::int32_t>{2});
+  EXPECT_TRUE(system->IsOpened());
+  EXPECT_EQ(reports.size(), reported);
+  EXPECT_EQ(c->CurrentSelectIndex, selectedBefore);
+  EXPECT_EQ(c->Select->TalkList()->Rows().size(), rowsBefore);
+  // The same button again is the selected one now: nothing is asked or reported.
+  starlit->Button()->SimulateClick();
+  Tick(2);
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_EQ(reports.size(), reported);
+}
 
 class ChatScenePictureTest : public ChatScenePeerTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
  protected:

@@ -1,5 +1,7 @@
 #include "lumeva/chat/ChatTabs.h"
 
+#include <algorithm>
+
 #include "fenlow/runtime/Waits.h"
 #include "lumeva/chat/data/ChatLoader.h"
 #include "lumeva/chat/data/ChatUtil.h"
@@ -232,11 +234,13 @@ void GroupTabButton::InputLock(bool flag) {
   if (m_ButtonEvent) m_ButtonEvent->SetEnable(!flag);
 }
 
-bool GroupTab::Switch(GROUP_VIEW group) {
+bool ChatGroup::Switch(GROUP_VIEW group) {
   const bool serves = group == Group();
   sceneObject()->SetActive(serves);
   return serves;
 }
+
+void ChatGroup::Initialize(std::int32_t) { IsInitialized(true); }
 
 GroupTabButton* GroupTab::CreateButton(Engine::SceneTemplate* from, std::int32_t category, Engine::Transform* parent) {
   if (!from || !parent) return nullptr;
@@ -280,7 +284,7 @@ void GroupTab::Initialize(std::int32_t categoryId) {
       for (int i = area->childCount() - 1; i >= 0; --i) Engine::Object::Destroy(area->GetChild(i)->sceneObject());
   for (const auto category : Tarsk::ChatMstTable::GetCategoryIdList()) CreateButton(m_GroupPrefab.Get(), category, m_TeamArea.Get());
   CreateButton(m_CollectionPrefab.Get(), Group::GroupArea::COLLECTION, m_CollectionArea.Get());
-  m_IsInitialized = true;
+  IsInitialized(true);
 }
 
 void GroupTab::OnSelect(std::int32_t categoryId) {
@@ -323,17 +327,35 @@ void GroupTab::SetInputLock(bool flag) {
     if (b) b->InputLock(flag);
 }
 
+void GroupArea::Awake() {
+  m_GroupViewList.clear();
+  if (m_Tab) m_GroupViewList.emplace_back(m_Tab.Get());
+}
+
+std::vector<IGroupObject*> GroupArea::Views() const {
+  std::vector<IGroupObject*> views;
+  for (const auto& view : m_GroupViewList)
+    if (view) views.push_back(view.Get());
+  return views;
+}
+
 void GroupArea::Initialize(std::int32_t categoryId) {
-  if (m_Tab) m_Tab->Initialize(categoryId);
+  for (auto* view : Views()) view->Initialize(categoryId);
 }
 void GroupArea::UpdateGroup(GROUP_VIEW view, std::int32_t index) {
-  if (m_Tab && m_Tab->Switch(view)) m_Tab->UpdateView(index);
+  for (auto* object : Views())
+    if (object->Switch(view)) object->UpdateView(index);
 }
 void GroupArea::SelectGroup(GROUP_VIEW view, std::int32_t index) {
-  if (m_Tab && m_Tab->Switch(view)) m_Tab->SelectView(index);
+  for (auto* object : Views())
+    if (object->Switch(view)) object->SelectView(index);
 }
 void GroupArea::SetInputLock(bool flag) {
-  if (m_Tab) m_Tab->SetInputLock(flag);
+  for (auto* view : Views()) view->SetInputLock(flag);
+}
+bool GroupArea::IsInitialized() const {
+  const auto views = Views();
+  return !views.empty() && std::all_of(views.begin(), views.end(), [](const IGroupObject* v) { return v->IsInitialized(); });
 }
 void GroupArea::OnClick_TabSelect(System::Action<std::int32_t> a) {
   if (m_Tab) m_Tab->OnClick_Select = std::move(a);
@@ -346,7 +368,9 @@ GroupTabButton* GroupArea::GetTabButton(std::int32_t band) const {
 
 LUMEVA_COMPONENT_DEFINE(GroupTabButton, "Lumeva.Chat.Group.GroupTabButton", m_ButtonEvent, m_ButtonImage, m_NewIcon, m_SelectedMark,
                         m_EnableSprite, m_DisableSprite);
-LUMEVA_COMPONENT_DEFINE(GroupTab, "Lumeva.Chat.Group.GroupTab", m_GroupPrefab, m_CollectionPrefab, m_TeamArea, m_CollectionArea);
+LUMEVA_COMPONENT_DEFINE(ChatGroup, "");
+LUMEVA_DERIVED_COMPONENT_DEFINE(GroupTab, ChatGroup, "Lumeva.Chat.Group.GroupTab", m_GroupPrefab, m_CollectionPrefab, m_TeamArea,
+                                m_CollectionArea);
 LUMEVA_COMPONENT_DEFINE(GroupArea, "Lumeva.Chat.Group.GroupArea", m_Tab);
 
 }  // namespace Lumeva::Chat::Group

@@ -167,15 +167,47 @@ class GroupTabButton : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(GroupTabButton);
 };
 
-class GroupTab : public Fenlow::FenlowBehaviour {
+// One way of showing the groups; the group area hands every call to each of its views and the
+// view that serves the current group view answers it.
+class IGroupObject {
  public:
-  GROUP_VIEW Group() const { return GROUP_VIEW::TAB; }
-  bool IsInitialized() const { return m_IsInitialized; }
-  bool Switch(GROUP_VIEW group);
-  void Initialize(std::int32_t categoryId);
-  void SelectView(std::int32_t index);
-  void UpdateView(std::int32_t index);
-  void SetInputLock(bool flag);
+  virtual ~IGroupObject() = default;
+  virtual GROUP_VIEW Group() const = 0;
+  virtual bool IsInitialized() const = 0;
+  virtual bool Switch(GROUP_VIEW group) = 0;
+  virtual void Initialize(std::int32_t categoryId) = 0;
+  virtual void SelectView(std::int32_t index) = 0;
+  virtual void UpdateView(std::int32_t index) = 0;
+  virtual void SetInputLock(bool flag) = 0;
+};
+
+// The base of the group views: shown exactly while it serves the group view asked for;
+// initialising marks it initialised; the rest does nothing unless a view does more.
+class ChatGroup : public Fenlow::FenlowBehaviour, public IGroupObject {
+ public:
+  GROUP_VIEW Group() const override = 0;
+  virtual void IsInitialized(bool value) { m_IsInitialized = value; }
+  bool IsInitialized() const override { return m_IsInitialized; }
+  bool Switch(GROUP_VIEW group) override;
+  void Initialize(std::int32_t categoryId) override;
+  void UpdateView(std::int32_t) override {}
+  void SelectView(std::int32_t) override {}
+  void SetInputLock(bool) override {}
+
+ private:
+  bool m_IsInitialized = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(ChatGroup);
+};
+
+class GroupTab : public ChatGroup {
+ public:
+  GROUP_VIEW Group() const override { return GROUP_VIEW::TAB; }
+  void Initialize(std::int32_t categoryId) override;
+  void SelectView(std::int32_t index) override;
+  void UpdateView(std::int32_t index) override;
+  void SetInputLock(bool flag) override;
   void OnSelect(std::int32_t categoryId);
   System::Action<std::int32_t> OnClick_Select;
   std::int32_t SelectedIndex = 0;
@@ -190,7 +222,6 @@ class GroupTab : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::Transform> m_TeamArea;
   Engine::Ref<Engine::Transform> m_CollectionArea;
   std::map<std::int32_t, Engine::Ref<GroupTabButton>> m_ButtonDict;
-  bool m_IsInitialized = false;
 
  public:
   LUMEVA_COMPONENT_DECLARE(GroupTab);
@@ -203,14 +234,22 @@ class GroupArea : public Fenlow::FenlowBehaviour {
   void UpdateGroup(GROUP_VIEW view, std::int32_t index);
   void SelectGroup(GROUP_VIEW view, std::int32_t index);
   void SetInputLock(bool flag);
-  bool IsInitialized() const { return m_Tab && m_Tab->IsInitialized(); }
+  // Every group view initialised (false before the views are registered).
+  bool IsInitialized() const;
   std::int32_t SelectedIndex() const { return m_Tab ? m_Tab->SelectedIndex : 0; }
   void OnClick_TabSelect(System::Action<std::int32_t> a);
   GroupTabButton* GetTabButton(std::int32_t band) const;
   GroupTab* Tab() const { return m_Tab.Get(); }
 
+ protected:
+  void Awake() override;
+
  private:
+  // The views that live on, as group objects.
+  std::vector<IGroupObject*> Views() const;
   Engine::Ref<GroupTab> m_Tab;
+  // The group views, registered when the area wakes (the tab strip only).
+  std::vector<Engine::Ref<ChatGroup>> m_GroupViewList;
 
  public:
   LUMEVA_COMPONENT_DECLARE(GroupArea);

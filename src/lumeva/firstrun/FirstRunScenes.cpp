@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "engine/Log.h"
@@ -417,7 +418,7 @@ void TitleFavoriteMemberSettingScene::PreExitScene(bool, Action onComplete) {
 
 // ---- tutorial end ----
 
-void TutorialEndDialog::Show(Tarsk::BAND_CATEGORY category, Action onClosed) {
+void TutorialEndDialog::Show(Tarsk::BAND_CATEGORY category, System::Action<Action> onCloseRequested) {
   TutorialEndDialog* dialog = nullptr;
   try {
     if (Tarsk::UIController::Instance() == nullptr) Tarsk::UIController::Initialize();
@@ -426,13 +427,21 @@ void TutorialEndDialog::Show(Tarsk::BAND_CATEGORY category, Action onClosed) {
   } catch (const std::exception& e) {
     Engine::Log::Error(std::string("TutorialEndDialog: ") + e.what());
   }
-  if (dialog == nullptr) return onClosed.Call();
+  if (dialog == nullptr) return onCloseRequested.Call(Action());
   dialog->Initialize();
-  dialog->Create(category, kDialogId, {});
   Engine::Ref<TutorialEndDialog> ref(dialog);
-  dialog->OnClosedOnce = [ref, onClosed](Tarsk::DialogResultCode) {
+  auto asked = std::make_shared<bool>(false);
+  const Action close([ref] {
+    if (ref && !ref->IsClosed()) ref->Close();
+  });
+  const Action request([asked, onCloseRequested, close] {
+    if (*asked) return;
+    *asked = true;
+    onCloseRequested.Call(close);
+  });
+  dialog->Create(category, kDialogId, std::vector<Action>(kCloseButtonSlots, request));
+  dialog->OnClosedOnce = [ref](Tarsk::DialogResultCode) {
     if (ref) Engine::Object::Destroy(ref->sceneObject());
-    onClosed.Call();
   };
   dialog->Open();
 }

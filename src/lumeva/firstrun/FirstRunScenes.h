@@ -188,9 +188,11 @@ class TutorialEndDialog : public Tarsk::TextDialogObject {
  public:
   static constexpr const char* kTemplate = "UI/FirstRun/TutorialEndDialog";
   static constexpr const char* kDialogId = "Tutorial_Complete";
-  // Opens the end dialog with the band's picture over the screen; onClosed once when it has
-  // closed (at once when it cannot be made).
-  static void Show(Tarsk::BAND_CATEGORY category, Action onClosed);
+  // Opens the end dialog with the band's picture over the screen. A tap on any of its buttons
+  // (or the back key) calls onCloseRequested once with the action that closes it; the dialog
+  // stays up until that action is called. At once with a no-op close when it cannot be made.
+  static constexpr int kCloseButtonSlots = 4;
+  static void Show(Tarsk::BAND_CATEGORY category, System::Action<Action> onCloseRequested);
   void Create(Tarsk::BAND_CATEGORY category, const std::string& dialogId, std::vector<Action> buttonActions);
   Engine::Image* EndCutImage() const { return m_EndCutImage.Get(); }
 

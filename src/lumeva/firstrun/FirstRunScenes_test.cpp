@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tarsk/ui/dialog/UIController.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -192,6 +194,31 @@ TEST_F(FirstRunTest, AForbiddenNameIsRefusedAndTheProposedNameComesBack) {
   EXPECT_FALSE(c->IsStampShown());
   EXPECT_EQ(completed, 0);
   EXPECT_FALSE(Tarsk::MngSaveData::UserSaveData().IsInit());
+}
+
+// The end dialog's button asks for the close once; the dialog stays up until the close it
+// was handed is called, then goes.
+TEST_F(FirstRunTest, TheTutorialEndDialogStaysUpUntilItsCloseIsCalled) {
+  std::vector<System::Action<>> closes;
+  TutorialEndDialog::Show(BAND_CATEGORY::TRUV, System::Action<System::Action<>>([&](System::Action<> close) { closes.push_back(close); }));
+  Engine::Ref<TutorialEndDialog> dialog(Tarsk::UIController::Instance()->MainCanvas()->sceneObject()->GetComponentInChildren<TutorialEndDialog>(true));
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  Frames(2);
+  ASSERT_NE(dialog->AppendButton(0), nullptr);
+  dialog->AppendButton(0)->SimulateClick();
+  Frames(30);
+  ASSERT_EQ(closes.size(), 1u);
+  EXPECT_FALSE(dialog->IsClosed());
+  // Tapped again or left by the back key while it waits: nothing more is asked.
+  dialog->AppendButton(0)->SimulateClick();
+  dialog->OnClickEscapeButton();
+  Frames(2);
+  EXPECT_EQ(closes.size(), 1u);
+  EXPECT_FALSE(dialog->IsClosed());
+  closes[0].Call();
+  ASSERT_TRUE(RunUntil([&] { return !dialog; }));
+  closes[0].Call();  // a late second close finds nothing to do
 }
 
 class NameInputServerTest : public Tarsk::ManagerTesting::ManagerTest {

@@ -9,6 +9,7 @@
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/sound/SoundKey.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace Lumeva::HomePreset {
@@ -41,7 +42,43 @@ Tarsk::SpriteLoadHandle PresetLoader::LoadSprite(SpriteType type, const Engine::
     onLoaded.Call(nullptr);
     return {};
   }
+  return Load(lifeCycle, path, std::move(onLoaded));
+}
+
+Tarsk::SpriteLoadHandle PresetLoader::Load(const Engine::Component* lifeCycle, const std::string& path,
+                                           System::Action<Engine::Sprite*> onLoaded) {
   return Tarsk::SpriteLoader::TryLoadSprite(lifeCycle, path, std::move(onLoaded));
+}
+
+Tarsk::SpriteLoadHandle PresetLoader::LoadSprite(const std::string& rootPath, const Engine::Component* lifeCycle,
+                                                 const std::string& fileName, System::Action<Engine::Sprite*> onLoaded) {
+  if (rootPath.empty() || fileName.empty()) return {};
+  if (!Tarsk::AssetNames::IsPlainName(fileName)) {
+    Engine::Log::Warning("home preset: the picture name \"" + fileName + "\" is not a plain file name");
+    onLoaded.Call(nullptr);
+    return {};
+  }
+  return Load(lifeCycle, rootPath + fileName, std::move(onLoaded));
+}
+
+void PresetLoader::LoadFrontEffect(const Engine::Component* lifeCycle, const std::string& fileName,
+                                   System::Action<Engine::SceneTemplate*> onLoaded) {
+  Tarsk::PrefabLoader::LoadPrefab(lifeCycle, FRONT_EFFECT_PREFAB_PATH, fileName, std::move(onLoaded));
+}
+
+Tarsk::SpriteLoadHandle PresetLoader::LoadSearchFrame(const Engine::Component* lifeCycle, Tarsk::BAND_CATEGORY category,
+                                                      System::Action<Engine::Sprite*> onComplete) {
+  std::string path = SEARCH_FRAME_PATH;
+  path.replace(path.find("{0}"), 3, std::to_string(static_cast<int>(category)));
+  return Load(lifeCycle, path, std::move(onComplete));
+}
+
+Tarsk::SpriteLoadHandle PresetLoader::LoadBackgroundIcon(const Engine::Component* lifeCycle, System::Action<Engine::Sprite*> onLoaded) {
+  return Load(lifeCycle, SMALL_ICON_BACKGROUND_PATH, std::move(onLoaded));
+}
+
+Tarsk::SpriteLoadHandle PresetLoader::LoadFrontEffectIcon(const Engine::Component* lifeCycle, System::Action<Engine::Sprite*> onLoaded) {
+  return Load(lifeCycle, SMALL_ICON_FRONT_EFFECT_PATH, std::move(onLoaded));
 }
 
 }  // namespace Lumeva::HomePreset

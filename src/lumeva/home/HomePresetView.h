@@ -12,7 +12,12 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/home/HomePreset.h"
 #include "system/Delegate.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
 #include "tarsk/ui/nodes/SpriteLoadHandle.h"
+
+namespace Engine {
+class SceneTemplate;
+}
 
 namespace Lumeva::HomePreset {
 
@@ -29,6 +34,15 @@ enum class SpriteType {
 
 class PresetLoader {
  public:
+  static inline const std::string SMALL_ICON_BACKGROUND_PATH = "BundleObjects/HomePreset/SmallIcon/icon_common_background";
+  static inline const std::string SMALL_ICON_FRONT_EFFECT_PATH = "BundleObjects/HomePreset/SmallIcon/icon_common_effect";
+  static inline const std::string FRONT_EFFECT_PREFAB_PATH = "BundleObjects/FrontEffectAnime/{0}";
+  static inline const std::string SEARCH_FRAME_PATH = "BundleObjects/HomePreset/Search/homePreset_bg_dialog_group_{0}_on.png";
+
+  // Loads the sprite at `path` (".png" appended unless present) while `lifeCycle` lives;
+  // onLoaded gets none when it cannot be loaded.
+  static Tarsk::SpriteLoadHandle Load(const Engine::Component* lifeCycle, const std::string& path,
+                                      System::Action<Engine::Sprite*> onLoaded);
   // The folder of a kind; empty for None and unknown kinds.
   static std::string Folder(SpriteType type);
   // The asset path of a picture: the folder and the file name, or empty when the kind has no
@@ -38,6 +52,19 @@ class PresetLoader {
   // picture. A kind without folder calls nothing back.
   static Tarsk::SpriteLoadHandle LoadSprite(SpriteType type, const Engine::Component* lifeCycle, const std::string& fileName,
                                             System::Action<Engine::Sprite*> onLoaded);
+  // The picture `fileName` under the folder `rootPath`; nothing at all (no call back) when
+  // either is empty.
+  static Tarsk::SpriteLoadHandle LoadSprite(const std::string& rootPath, const Engine::Component* lifeCycle,
+                                            const std::string& fileName, System::Action<Engine::Sprite*> onLoaded);
+  // The animated front effect's template object of a foreground row's file name. onLoaded only
+  // with a template; a missing one is an asset error entry.
+  static void LoadFrontEffect(const Engine::Component* lifeCycle, const std::string& fileName,
+                              System::Action<Engine::SceneTemplate*> onLoaded);
+  // The chosen-member frame of a band's search panel.
+  static Tarsk::SpriteLoadHandle LoadSearchFrame(const Engine::Component* lifeCycle, Tarsk::BAND_CATEGORY category,
+                                                 System::Action<Engine::Sprite*> onComplete);
+  static Tarsk::SpriteLoadHandle LoadBackgroundIcon(const Engine::Component* lifeCycle, System::Action<Engine::Sprite*> onLoaded);
+  static Tarsk::SpriteLoadHandle LoadFrontEffectIcon(const Engine::Component* lifeCycle, System::Action<Engine::Sprite*> onLoaded);
 };
 
 }  // namespace Lumeva::HomePreset

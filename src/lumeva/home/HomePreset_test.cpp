@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EngineFixture.h"
+#include "engine/templates/SceneTemplate.h"
+#include "fenlow/debug/DebugUtils.h"
 #include "lumeva/home/HomePresetView.h"
 #include "lumeva/home/preset/CharaChangeWindow.h"
 #include "tarsk/data/managers/TutorialState.h"
@@ -14,6 +18,8 @@
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/mst/home/PresetBackgroundMstTable.h"
 #include "tarsk/mst/home/PresetForegroundMstTable.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
+#include "tarsk/ui/nodes/testing/NodeTesting.h"
 
 namespace {
 
@@ -167,16 +173,126 @@ TEST_F(HomePresetTest, PresetPicturePathsTakeOnlyPlainNames) {
   EXPECT_EQ(PresetLoader::PathOf(SpriteType::None, "x"), "");
 }
 
-TEST_F(HomePresetTest, TheHomeBgmFollowsTheShownPresetsGroup) {
+TEST_F(HomePresetTest, TheHomeBgmFollowsTheShownPresetsGroupThenItsBandThenTruv) {
   using Tarsk::MstTesting::WriteAndLoad;
+  ASSERT_TRUE(WriteAndLoad<Tarsk::CardMstTable>(
+      "id,master_character_id,name,rarity,illust_id,evolve_illust_id,master_release_label_id\n"
+      "1001,101,A,R,card_1001,,1\n1002,102,B,SR,card_1002,,1\n1003,103,C,SR,card_1003,,1\n"
+      "1004,104,D,SR,card_1004,,1\n1005,105,E,SR,card_1005,,1\n1006,999,F,SR,card_1006,,1\n"));
   ASSERT_TRUE(WriteAndLoad<Tarsk::CharacterMstTable>(
-      "id,name,category,master_group_id,master_release_label_id\n101,Aoi,TRUV,1,1\n102,Mei,PLOMRE,2,1\n"));
+      "id,name,category,master_group_id,master_release_label_id\n101,Aoi,TRUV,1,1\n102,Mei,PLOMRE,2,1\n"
+      "103,Ran,PLOMRE,3,1\n104,Yui,KORVENDA,9,1\n105,Eri,ULVENA,5,1\n"));
+  // Group 3 is a unit of the PLOMRE band without a key of its own; group 5 has none either, and
+  // no group row at all is found for group 9.
   ASSERT_TRUE(WriteAndLoad<Tarsk::GroupMstTable>(
       "id,name,category,home_bgm_sound_key,master_release_label_id\n1,Lumina,TRUV,HomeScene_Bgm_Truv,1\n"
-      "2,Plomre,PLOMRE,HomeScene_Bgm_Plomra,1\n"));
+      "2,Plomre,PLOMRE,HomeScene_Bgm_Plomra,1\n3,Plomre Duo,PLOMRE,,1\n4,Korvenda,KORVENDA,HomeScene_Bgm_Korvenda,1\n"
+      "5,Ulvena,ULVENA,,1\n"));
   EXPECT_EQ(LumevaBgmUtil::GetHomeBgmSoundKey(), "HomeScene_Bgm_Truv");  // nothing loaded yet
-  Manager().Load({Record(0, 0, 0, 1002), kEmpty, kEmpty, kEmpty});
-  EXPECT_EQ(LumevaBgmUtil::GetHomeBgmSoundKey(), "HomeScene_Bgm_Plomra");  // the illustration's card
+  struct Case {
+    std::uint32_t chara, illust;
+    const char* key;
+    const char* why;
+  };
+  for (const Case c : {
+           Case{0, 0, "HomeScene_Bgm_Truv", "an empty preset"},
+           Case{1002, 0, "HomeScene_Bgm_Plomra", "the character's own group"},
+           Case{0, 1002, "HomeScene_Bgm_Plomra", "the illustration's card without a rest character"},
+           Case{1001, 1002, "HomeScene_Bgm_Truv", "the rest character before the illustration"},
+           Case{1003, 0, "HomeScene_Bgm_Plomra", "an empty own-group key: the band's group row"},
+           Case{1004, 0, "HomeScene_Bgm_Korvenda", "no own-group row: the band's group row"},
+           Case{1005, 0, "HomeScene_Bgm_Truv", "neither the group nor the band has a key"},
+           Case{1006, 0, "HomeScene_Bgm_Truv", "the card's character has no row"},
+       }) {
+    Manager().Load({Record(0, 0, c.chara, c.illust), kEmpty, kEmpty, kEmpty});
+    Manager().SetPrest(0, *Manager().GetPresets()[0]);
+    EXPECT_EQ(LumevaBgmUtil::GetHomeBgmSoundKey(), c.key) << c.why;
+  }
+}
+
+// Every loader asks for its picture under its own folder and hands over what arrives.
+TEST_F(HomePresetTest, PresetLoadersAskForTheirPathsAndHandOverTheAnswer) {
+  using HomePreset::PresetLoader;
+  using HomePreset::SpriteType;
+  using Tarsk::BAND_CATEGORY;
+  auto source = std::make_shared<Testing::ScriptedSpriteSource>();
+  Tarsk::SpriteLoader::SetSource(source);
+  const Engine::Component* owner = &Manager();
+  std::vector<std::string> got;
+  const auto collect = [&got] {
+    return System::Action<Engine::Sprite*>([&got](Engine::Sprite* s) { got.push_back(s ? s->name() : "none"); });
+  };
+  struct Case {
+    std::function<Tarsk::SpriteLoadHandle()> load;
+    const char* path;  // empty: nothing is asked for and nothing called back
+  };
+  const std::vector<Case> cases{
+      {[&] { return PresetLoader::Load(owner, "BundleObjects/Bg/bg_a", collect()); }, "BundleObjects/Bg/bg_a.png"},
+      {[&] { return PresetLoader::Load(owner, "BundleObjects/Bg/bg_b.png", collect()); }, "BundleObjects/Bg/bg_b.png"},
+      {[&] { return PresetLoader::LoadSprite(SpriteType::CharaCardIllstCard, owner, "c_card_1001", collect()); },
+       "BundleObjects/Character/Card/c_card_1001.png"},
+      {[&] { return PresetLoader::LoadSprite(SpriteType::FrontEffect, owner, "preset_fg_petals", collect()); },
+       "BundleObjects/HomePreset/FrontEffect/preset_fg_petals.png"},
+      {[&] { return PresetLoader::LoadSprite(SpriteType::None, owner, "x", collect()); }, ""},
+      {[&] { return PresetLoader::LoadSprite(static_cast<SpriteType>(8), owner, "x", collect()); }, ""},
+      {[&] { return PresetLoader::LoadSprite("BundleObjects/Character/Thumbnail/", owner, "t_card_1002", collect()); },
+       "BundleObjects/Character/Thumbnail/t_card_1002.png"},
+      {[&] { return PresetLoader::LoadSprite("", owner, "t_card_1002", collect()); }, ""},
+      {[&] { return PresetLoader::LoadSprite("BundleObjects/Character/Thumbnail/", owner, "", collect()); }, ""},
+      {[&] { return PresetLoader::LoadSearchFrame(owner, BAND_CATEGORY::KORVENDA, collect()); },
+       "BundleObjects/HomePreset/Search/homePreset_bg_dialog_group_3_on.png"},
+      {[&] { return PresetLoader::LoadBackgroundIcon(owner, collect()); },
+       "BundleObjects/HomePreset/SmallIcon/icon_common_background.png"},
+      {[&] { return PresetLoader::LoadFrontEffectIcon(owner, collect()); },
+       "BundleObjects/HomePreset/SmallIcon/icon_common_effect.png"},
+  };
+  for (const auto& c : cases) {
+    source->requests.clear();
+    source->answered = 0;
+    got.clear();
+    auto handle = c.load();
+    if (std::string(c.path).empty()) {
+      EXPECT_TRUE(source->requests.empty());
+      EXPECT_TRUE(got.empty());
+      continue;
+    }
+    ASSERT_EQ(source->requests.size(), 1u) << c.path;
+    EXPECT_EQ(source->requests[0].path, c.path);
+    source->AnswerAll();
+    EXPECT_EQ(got, std::vector<std::string>{c.path});
+  }
+  // A missing picture reaches the caller as none.
+  source->requests.clear();
+  source->answered = 0;
+  got.clear();
+  auto handle = PresetLoader::LoadSprite(SpriteType::Bg, owner, "bg_missing", collect());
+  source->AnswerAll(false);
+  EXPECT_EQ(got, std::vector<std::string>{"none"});
+  Tarsk::SpriteLoader::SetSource(nullptr);
+}
+
+TEST_F(HomePresetTest, TheFrontEffectTemplateComesFromItsFolderAndAMissingOneIsAnError) {
+  using HomePreset::PresetLoader;
+  Engine::SceneTemplate* petals = Engine::SceneTemplate::Parse(R"({"name": "Petals", "rect": {}})", "petals");
+  std::vector<std::string> asked;
+  Tarsk::MemoriaLoader::SetPrefabSource([&](const std::string& path) -> Engine::SceneTemplate* {
+    asked.push_back(path);
+    return path == "BundleObjects/FrontEffectAnime/preset_fg_petals" ? petals : nullptr;
+  });
+  std::vector<std::string> errors;
+  const Fenlow::DebugUtils::LogHandler handler = [&errors](Engine::LogType type, const std::string& message, const std::string&) {
+    if (type == Engine::LogType::Error) errors.push_back(message);
+  };
+  Fenlow::DebugUtils::AddOnMainThreadLog(handler);
+  std::vector<Engine::SceneTemplate*> got;
+  PresetLoader::LoadFrontEffect(&Manager(), "preset_fg_petals", [&got](Engine::SceneTemplate* t) { got.push_back(t); });
+  PresetLoader::LoadFrontEffect(&Manager(), "preset_fg_gone", [&got](Engine::SceneTemplate* t) { got.push_back(t); });
+  Fenlow::DebugUtils::RemoveOnMainThreadLog(handler);
+  Tarsk::MemoriaLoader::SetPrefabSource(nullptr);
+  EXPECT_EQ(asked, (std::vector<std::string>{"BundleObjects/FrontEffectAnime/preset_fg_petals",
+                                             "BundleObjects/FrontEffectAnime/preset_fg_gone"}));
+  EXPECT_EQ(got, std::vector<Engine::SceneTemplate*>{petals});
+  EXPECT_EQ(errors, std::vector<std::string>{"LoadAsset Error:BundleObjects/FrontEffectAnime/preset_fg_gone.prefab"});
 }
 
 }  // namespace

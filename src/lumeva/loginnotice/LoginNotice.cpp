@@ -27,7 +27,6 @@
 #include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/anim/Fade.h"
 #include "tarsk/ui/anim/WipeSystem.h"
-#include "tarsk/ui/reward/MultiRewardDialog.h"
 
 namespace Tarsk {
 
@@ -257,9 +256,10 @@ void LoginNotice::FlushNoticeGeneralReward(Engine::Component* lifeCycleComponent
     auto rewards = std::make_shared<std::vector<RewardData>>(std::move(entry.second));
     steps.Push(Fenlow::TaskSequence::Task([owner, rewards](Action next) {
       if (!owner) return next.Call();
-      Lumeva::MultiRewardDialog::Settings settings(Lumeva::MultiRewardDialog::Type::ReceivePresentBox);
-      settings.RewardScene = REWARD_SCENE::NOTICE;
-      Lumeva::MultiRewardDialog::Open(owner.Get(), *rewards, settings, next);
+      // The announcement runs on after this local goes; it ends with `next`.
+      NoticeGeneralRewardAnnouncer announcer(REWARD_SCENE::NOTICE);
+      announcer.PushReward(*rewards);
+      announcer.Process(owner.Get(), next);
     }));
   }
   steps.Process(std::move(onComplete));

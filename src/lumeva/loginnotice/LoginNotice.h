@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "lumeva/reward/RewardAnnouncer.h"
 #include "system/Delegate.h"
 #include "tarsk/data/model/RewardData.h"
 #include "tarsk/enums/LOGIN_NOTICE_PHASE.h"
@@ -26,6 +27,14 @@
 #include "tarsk/scene/ScenePorts.h"
 
 namespace Tarsk {
+
+// The reward announcement of the notices: the rewards the shown notices and the support tool
+// brought, announced as the other screens announce theirs.
+class NoticeGeneralRewardAnnouncer : public Lumeva::RewardAnnouncer {
+ public:
+  explicit NoticeGeneralRewardAnnouncer(REWARD_SCENE rewardScene) : Lumeva::RewardAnnouncer(rewardScene) {}
+};
+
 
 class LoginNotice {
  public:

@@ -6,8 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "EngineFixture.h"
+#include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "lumeva/reward/SingleRewardDialog.h"
+#include "lumeva/reward/testing/RewardTesting.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/ui/dialog/testing/DialogTest.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/reward/MultiRewardDialog.h"
 #include "fenlow/time/GameTime.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/MstTestSupport.h"
@@ -143,6 +153,90 @@ TEST_F(LoginNoticeTest, OnlyChangesFromTheListedScenesIntoTheHomeOrTheMusicSelec
   EXPECT_TRUE(LoginNotice::IsCheckedChange(SceneType::LoginBonusLauncherScene, SceneType::HomeScene));
   EXPECT_FALSE(LoginNotice::IsCheckedChange(SceneType::GachaScene, SceneType::HomeScene));
   EXPECT_FALSE(LoginNotice::IsCheckedChange(SceneType::HomeScene, SceneType::LoginNoticeScene));
+}
+
+// ---- the reward announcement at the end of the sequence ----
+
+class LoginNoticeRewardTest : public ::Testing::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    [[maybe_unused]] volatile auto keep1 = &Engine::HorizontalLayoutGroup::setSpacing;
+    [[maybe_unused]] volatile auto keep2 = &Engine::RectMask2D::canvasRect;
+    Tarsk::MngSaveData::ReloadSaveData();
+    LoginNotice::Init();
+    ASSERT_TRUE(::Testing::LoadRewardAnnouncerRows());
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(
+        "id,text_ja,text_en,master_release_label_id\nCommon_IconAmount,\"×{0:#,0}\",\"x{0:#,0}\",1\n"
+        "Common_Gem,ジュエル,Jewels,1\nButton_Close,閉じる,Close,1\nCommon_WhiteText,{0},{0},1\n"));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::NoticeGeneralMstTable>(
+        "id,phase,navigation_title,master_notice_reward_id,displayable_time,displayable_expire_time,master_release_label_id\n"));
+    ::Testing::UseRewardContent();
+    ::Testing::PlaceTemplate("reward/SingleRewardDialog", canvas->transform());
+    ::Testing::PlaceTemplate("periphery/MultiRewardDialog", canvas->transform());
+  }
+  void TearDown() override {
+    LoginNotice::Init();
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    DialogTest::TearDown();
+  }
+  std::string Showing() {
+    if (auto* d = Lumeva::SingleRewardDialog::Instance(); d && d->IsOpened()) return "single:" + d->MessageText()->GetText();
+    if (auto* d = Lumeva::MultiRewardDialog::Instance(); d && d->IsOpened()) return "multi:" + d->MessageText()->GetText();
+    return "";
+  }
+  // Closes one dialog after another and lists what showed.
+  std::vector<std::string> Drain() {
+    std::vector<std::string> shown;
+    Frames(4);
+    for (int i = 0; i < 10; ++i) {
+      const std::string now = Showing();
+      if (now.empty()) break;
+      shown.push_back(now);
+      if (auto* d = Lumeva::SingleRewardDialog::Instance(); d && d->IsOpened()) d->Close();
+      else if (auto* m = Lumeva::MultiRewardDialog::Instance(); m && m->IsOpened()) m->Close();
+      Frames(4);
+    }
+    return shown;
+  }
+  static Tarsk::ProtocolData::Reward Gem(std::int32_t amount) {
+    Tarsk::ProtocolData::Reward r;
+    r.type = static_cast<std::int32_t>(Tarsk::REWARD_TYPE::GEM);
+    r.amount = amount;
+    return r;
+  }
+};
+
+// Each pending batch goes through the reward announcer, one after the other: a single reward
+// is told alone, several together, a title by its own dialog; the end comes once, after the
+// last, and nothing is left pending.
+TEST_F(LoginNoticeRewardTest, PendingRewardsAreAnnouncedBatchByBatchAndTheEndComesOnce) {
+  Tarsk::ProtocolData::Reward title;
+  title.type = static_cast<std::int32_t>(Tarsk::REWARD_TYPE::TITLE);
+  title.value = 1;
+  title.amount = 1;
+  LoginNotice::AddSupportToolRewards({Gem(30)});
+  LoginNotice::AddSupportToolRewards({Gem(10), Gem(20)});
+  LoginNotice::AddSupportToolRewards({title});
+  int done = 0;
+  LoginNotice::FinishUpdate(canvas, [&done] { ++done; });
+  EXPECT_TRUE(LoginNotice::PendingRewards().empty());
+  const std::vector<std::string> expected{"single:ジュエル×30をプレゼントBOXに送りました。",
+                                          "multi:以下の報酬をプレゼントBOXに送りました。", "single:新しい称号を獲得しました。"};
+  EXPECT_EQ(Drain(), expected);
+  Frames(4);
+  EXPECT_EQ(done, 1);
+}
+
+// Without a living screen the announcement shows nothing and the sequence still ends.
+TEST_F(LoginNoticeRewardTest, WithoutALiveScreenNothingIsShownAndTheSequenceEnds) {
+  LoginNotice::AddSupportToolRewards({Gem(30)});
+  int done = 0;
+  LoginNotice::FinishUpdate(nullptr, [&done] { ++done; });
+  Frames(4);
+  EXPECT_EQ(done, 1);
+  EXPECT_TRUE(Drain().empty());
+  EXPECT_TRUE(LoginNotice::PendingRewards().empty());
 }
 
 }  // namespace

@@ -18,6 +18,10 @@
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/shell/MainFooter.h"
+#include "lumeva/tutorial/TutorialController.h"
+#include "lumeva/tutorial/TutorialScreenSteps.h"
+#include "engine/templates/SceneTemplate.h"
 #include "lumeva/title/testing/TitleTesting.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
@@ -137,6 +141,32 @@ TEST_F(NavigationTest, ASpotlightWaitsForTheFirstButtonAndPutsItsTargetBack) {
   buttons[0]->SimulateClick();
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(overlay->IsSequenceRunning());
+}
+
+// The home's music spotlight of the tutorial leaves the footer button's label in its own
+// colour (the gacha's spotlight is the one that whitens its label).
+TEST_F(NavigationTest, TheTutorialsMusicSpotlightOnTheFooterKeepsTheLabelsColour) {
+  Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Shell", "UI/Shell");
+  const auto bytes = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT)("shell/MainUI");
+  ASSERT_TRUE(bytes.has_value());
+  auto* ui = Engine::SceneTemplate::Parse(std::string(bytes->begin(), bytes->end()), "shell/MainUI")->Instantiate(canvas->transform());
+  auto* footer = ui->GetComponentInChildren<MainFooterObject>(true);
+  ASSERT_NE(footer, nullptr);
+  footer->Initialize();
+  Frames(2);
+  auto* music = MainFooter::GetMusicSelectButton();
+  ASSERT_NE(music, nullptr);
+  const Engine::Color blue(0.2f, 0.4f, 0.8f, 1);
+  auto labels = music->sceneObject()->GetComponentsInChildren<Engine::Text>(true);
+  ASSERT_FALSE(labels.empty());
+  for (auto* label : labels) label->setColor(blue);
+  TutorialController::Agent().DebugUpdateLocalProgress(LOCAL_TUTORIAL_PROGRESS::LIVE_HOME);
+  EXPECT_TRUE(TutorialScreenSteps::Home(nullptr));
+  ASSERT_TRUE(RunUntil([&] { return Navigation::Instance() && music->transform()->parent() == Navigation::Instance()->FocusRoot(); }));
+  Frames(30);
+  for (auto* label : labels) EXPECT_EQ(label->color(), blue);
+  TutorialController::Agent().DebugUpdateLocalProgress(LOCAL_TUTORIAL_PROGRESS::NONE);
+  Navigation::Clear();
 }
 
 TEST_F(NavigationTest, ABalloonAtAButtonNearAnEdgeStaysOnTheScreen) {

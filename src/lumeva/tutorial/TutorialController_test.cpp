@@ -16,7 +16,9 @@
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/home/MissionMstTable.h"
+#include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/network/Protocol.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/InputManager.h"
@@ -256,11 +258,14 @@ class TutorialScreenStepsTest : public TutorialControllerTest {
       notices.push_back(missionId);
       noticeIdle = onIdle;
     };
-    edges.openEndDialog = [this](System::Action<> onClosed) {
+    edges.openEndDialog = [this](System::Action<System::Action<>> onCloseRequested) {
       ++endDialogs;
-      endDialogClosed = onClosed;
+      endDialogCloseRequested = onCloseRequested;
     };
-    edges.afterFinish = [this] { ++finished; };
+    edges.afterFinish = [this] {
+      ++finished;
+      events.push_back("finish");
+    };
     TutorialScreenSteps::Install(std::move(edges));
   }
   void TearDown() override {
@@ -269,8 +274,16 @@ class TutorialScreenStepsTest : public TutorialControllerTest {
   }
   std::vector<std::uint32_t> notices;
   System::Action<Engine::RectTransform*> noticeIdle;
-  int endDialogs = 0, finished = 0;
-  System::Action<> endDialogClosed;
+  // The player closes the end dialog; the dialog's close is recorded with the routes sent by then.
+  void CloseEndDialog() {
+    endDialogCloseRequested.Call(System::Action<>([this] {
+      ++endDialogCloses;
+      events.push_back("close after " + std::to_string(Routes().size()) + " calls");
+    }));
+  }
+  int endDialogs = 0, finished = 0, endDialogCloses = 0;
+  System::Action<System::Action<>> endDialogCloseRequested;
+  std::vector<std::string> events;
 };
 
 TEST_F(TutorialScreenStepsTest, EachScreenStepRunsOnlyAtItsOwnProgress) {
@@ -429,6 +442,44 @@ TEST_F(TutorialScreenStepsTest, TheChatNoticeStepNeverLeavesTheHomeLocked) {
   EXPECT_EQ(InputManager::LockCount(), 0);
 }
 
+TEST_F(TutorialScreenStepsTest, TheChatNoticeMissionIsTheFirstChatOrBirthdayChatOfTheFavouriteBandsFirstMember) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<CharacterMstTable>(
+      "id,name,category,master_release_label_id\n201,Sora,PLOMRE,1\n101,Aoi,TRUV,1\n102,Rin,TRUV,1\n"));
+  MngSaveData::UserSaveData().ChatNoticeMissionId(0);
+  MngSaveData::UserSaveData().FavoriteGroup(BAND_CATEGORY::TRUV);
+  struct Case {
+    const char* missions;
+    std::uint32_t expected;
+  };
+  const Case cases[] = {
+      {"5,Other,LIVE,LIVE_COUNT,[101]\n6,Birthday,USER_BIRTHDAY_CHAT,USER_BIRTHDAY_CHAT,[101]\n7,Chat,CHAT,CHAT_COUNT,[101]\n", 6},
+      {"7,Chat,CHAT,CHAT_COUNT,[101]\n6,Birthday,USER_BIRTHDAY_CHAT,USER_BIRTHDAY_CHAT,[101]\n", 7},
+      // Only the band's first member counts.
+      {"8,Rin,CHAT,CHAT_COUNT,[102]\n9,Sora,USER_BIRTHDAY_CHAT,USER_BIRTHDAY_CHAT,[201]\n", 0},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(MstTesting::WriteAndLoad<MissionMstTable>(std::string("id,title,type,condition_type,condition_values\n") + c.missions));
+    EXPECT_EQ(TutorialScreenSteps::TutorialChatMissionId(), c.expected) << c.missions;
+  }
+  // A kept mission wins over the tables.
+  MngSaveData::UserSaveData().ChatNoticeMissionId(3);
+  EXPECT_EQ(TutorialScreenSteps::TutorialChatMissionId(), 3u);
+}
+
+TEST_F(TutorialScreenStepsTest, TheChatNoticeStepEmptiesTheLatestClearedMissions) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<MissionMstTable>("id,title,type,condition_type,condition_values\n2,C,CHAT,CHAT_COUNT,[101]\n"));
+  for (const std::uint32_t kept : {2u, 0u}) {
+    MngSaveData::UserSaveData().ChatNoticeMissionId(kept);
+    MngSaveData::UserSaveData().FavoriteGroup(BAND_CATEGORY::NONE);
+    MngMissionData::UnionLatestClearMissionIdList({2, 4});
+    At(L::CHAT);
+    EXPECT_TRUE(TutorialScreenSteps::Home(nullptr));
+    EXPECT_TRUE(MngMissionData::LatestClearMissionIdList().empty()) << kept;
+    if (noticeIdle) noticeIdle.Call(nullptr);
+    EXPECT_EQ(InputManager::LockCount(), 0);
+  }
+}
+
 TEST_F(TutorialScreenStepsTest, TheHomeInformationFinishesTheTutorialThenTheEndDialogTheUserDataAndWhatFollows) {
   At(L::HOME_INFO);
   EXPECT_TRUE(TutorialScreenSteps::Home(nullptr));
@@ -437,15 +488,32 @@ TEST_F(TutorialScreenStepsTest, TheHomeInformationFinishesTheTutorialThenTheEndD
   EXPECT_EQ(SentSteps(), std::vector<int>{130});
   EXPECT_EQ(InputManager::LockCount(), 0);
   EXPECT_EQ(finished, 0);
-  endDialogClosed.Call();
+  // The dialog stays up while the user data is asked for, and goes when it has answered.
+  CloseEndDialog();
+  EXPECT_EQ(endDialogCloses, 0);
   ASSERT_TRUE(RunUntil([&] { return finished == 1; }));
   EXPECT_EQ(Routes(), (std::vector<std::string>{"tutorial_step", "user_get"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"close after 2 calls", "finish"}));
+  // A refused user data answer still takes the dialog away and goes on, once.
+  events.clear();
+  At(L::HOME_INFO);
+  EXPECT_TRUE(TutorialScreenSteps::Home(nullptr));
+  ASSERT_TRUE(RunUntil([&] { return endDialogs == 2; }));
+  Fail("user_get");
+  CloseEndDialog();
+  EXPECT_EQ(endDialogCloses, 1);
+  ASSERT_TRUE(RunUntil([&] { return finished == 2; }));
+  EXPECT_TRUE(Settle());
+  EXPECT_EQ(endDialogCloses, 2);
+  EXPECT_EQ(events.size(), 2u);
+  EXPECT_EQ(events.back(), "finish");
+  EXPECT_EQ(InputManager::LockCount(), 0);
   // A refused finish goes no further and leaves nothing locked.
   At(L::HOME_INFO);
   Fail("tutorial_step");
   EXPECT_TRUE(TutorialScreenSteps::Home(nullptr));
   ASSERT_TRUE(Settle(3));
-  EXPECT_EQ(endDialogs, 1);
+  EXPECT_EQ(endDialogs, 2);
   EXPECT_EQ(InputManager::LockCount(), 0);
   EXPECT_EQ(TutorialController::LocalTutorialProgress(), L::FINISH);
 }

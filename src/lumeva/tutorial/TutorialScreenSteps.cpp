@@ -10,6 +10,7 @@
 #include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/tutorial/TutorialSettings.h"
 #include "tarsk/data/managers/MngLoginData.h"
+#include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/home/MissionMstTable.h"
@@ -53,6 +54,7 @@ void ChatNoticeStep(Fenlow::FenlowBehaviour* home) {
   if (!edges.pushChatNotice || missionId == 0) {
     Engine::Log::Warning(edges.pushChatNotice ? "tutorial: no chat mission for the tutorial's chat notice"
                                               : "tutorial: no chat notice is installed");
+    MngMissionData::ClearLatestClearMissionIdList();
     return release.Call();
   }
   Fenlow::CoroutineManager::CallWaitForSeconds(TutorialScreenSteps::kChatNoticeWaitSeconds, release);
@@ -61,6 +63,9 @@ void ChatNoticeStep(Fenlow::FenlowBehaviour* home) {
     Navigation::FocusButtonsInRect(row, false);
     Fenlow::CoroutineManager::CallWaitForFrames(TutorialScreenSteps::kChatNoticeSettleFrames, release);
   }));
+  // The chat's mission was cleared by the live: its chat notice stands for it, so it does not
+  // come again as a mission-clear notice.
+  MngMissionData::ClearLatestClearMissionIdList();
 }
 
 void FinishStep() {
@@ -69,17 +74,20 @@ void FinishStep() {
     if (after) return after();
     Engine::Log::Warning("tutorial: nothing is installed to follow the finish");
   });
-  const auto afterDialog = Action([onFinished] {
-    const Action storyRead([onFinished] {
+  // The player's close of the end dialog asks for the user data; the dialog stays up until it
+  // has answered and closes before what follows.
+  const auto onCloseRequested = System::Action<Action>([onFinished](Action closeDialog) {
+    const Action answered = Once(Action([onFinished, closeDialog] {
+      closeDialog.Call();
       TutorialSettings::SendStoryRead(MngSaveData::UserSaveData().FavoriteGroup(), onFinished);
-    });
+    }));
     // The user data answer reports the tutorial's end; a failure has had its dialog and the
     // finish goes on with what the device holds.
-    MngLoginData::SendGetUserData(storyRead, System::Action<RESULT_CODE>([storyRead](RESULT_CODE) { storyRead.Call(); }));
+    MngLoginData::SendGetUserData(answered, System::Action<RESULT_CODE>([answered](RESULT_CODE) { answered.Call(); }));
   });
-  if (edges.openEndDialog) return edges.openEndDialog(afterDialog);
+  if (edges.openEndDialog) return edges.openEndDialog(onCloseRequested);
   Engine::Log::Warning("tutorial: no tutorial end dialog is installed");
-  afterDialog.Call();
+  onCloseRequested.Call(Action());
 }
 
 }  // namespace
@@ -97,7 +105,8 @@ std::uint32_t TutorialScreenSteps::TutorialChatMissionId() {
     }
   if (firstMember == 0) return 0;
   for (const auto& mission : MissionMstTable::Items())
-    if (mission->Type() == MISSION_TYPE::CHAT && !mission->ConditionValues().empty() && mission->ConditionValues().front() == firstMember)
+    if ((mission->Type() == MISSION_TYPE::CHAT || mission->Type() == MISSION_TYPE::USER_BIRTHDAY_CHAT) &&
+        !mission->ConditionValues().empty() && mission->ConditionValues().front() == firstMember)
       return mission->Id();
   return 0;
 }
@@ -112,7 +121,8 @@ bool TutorialScreenSteps::Home(Fenlow::FenlowBehaviour* home) {
     return true;
   }
   if (At(L::LIVE_HOME)) {
-    Navigation::FocusButtonsInRect(rectOf(MainFooter::GetMusicSelectButton()), true);
+    // Unlike the gacha's spotlight, the music button keeps its own label colour.
+    Navigation::FocusButtonsInRect(rectOf(MainFooter::GetMusicSelectButton()), false);
     return true;
   }
   if (At(L::CHAT)) {

@@ -26,11 +26,12 @@ class TutorialScreenSteps {
 
   // What the steps ask of screens beyond this module, installed by the client at boot: the
   // chat notice pushed for a mission (answering once with the notice's row when it is idle,
-  // or none when it does not show), the tutorial end dialog (answering once when closed), and
+  // or none when it does not show), the tutorial end dialog (answering once when the player
+  // closes it, with the action that takes it off the screen; it stays up until then), and
   // what follows the finish (the download confirmation or the game's data loading).
   struct Edges {
     std::function<void(std::uint32_t missionId, System::Action<Engine::RectTransform*> onIdle)> pushChatNotice;
-    std::function<void(Action onClosed)> openEndDialog;
+    std::function<void(System::Action<Action> onCloseRequested)> openEndDialog;
     std::function<void()> afterFinish;
   };
   static void Install(Edges edges);

@@ -203,7 +203,7 @@ class ClientRoadTest : public ::Testing::EngineTest {
   bool WalkLoginNotices(int seconds) {
     int quiet = 0;
     return Until([this, &quiet] {
-      for (const char* button : {"LoginBonusScene/TapArea", "MultiRewardDialog/CloseButton", "GuideDialog/Exit"})
+      for (const char* button : {"LoginBonusScene/TapArea", "SingleRewardDialog/CloseButton", "MultiRewardDialog/CloseButton", "GuideDialog/Exit"})
         if (ShownIdle(button)) {
           quiet = 0;
           Tap(button);
