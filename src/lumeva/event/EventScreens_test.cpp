@@ -28,6 +28,8 @@
 #include "tarsk/ui/webview/testing/ScriptedWebViewPort.h"
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
 #include "tarsk/data/managers/MngItemData.h"
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/testing/MemberManagerTest.h"
 #include "lumeva/mission/testing/MissionTesting.h"
 #include "tarsk/data/managers/ManagerPorts.h"
 #include "tarsk/data/managers/MngEventData.h"
@@ -77,8 +79,8 @@ class EventArtSource final : public Tarsk::ISpriteSource {
   void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
     fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
     const std::string stem = file.stem().string();
-    if (assetPath.starts_with("BundleObjects/Character/")) {
-      const std::string illust = stem.substr(2);
+    if (assetPath.starts_with("BundleObjects/Character/") || assetPath.starts_with("Tarsk/Textures/Card/")) {
+      const std::string illust = assetPath.starts_with("Tarsk/") ? stem : stem.substr(2);
       for (const auto& card : Tarsk::CardMstTable::Items())
         if (card->IllustId() == illust || card->EvolveIllustId() == illust)
           file = fs::path(LUMEVA_UI_BUILT) / "UI/Nodes" / ("chara_" + std::to_string(card->MasterCharacterId()) + ".png");
@@ -1030,6 +1032,28 @@ TEST_F(EventPeerTest, TheRankingPagesPastTheEndOfItsFirstPageAndComesBackFromAPr
   EXPECT_EQ(Sent("event_ranking_get"), 3u);
   EXPECT_EQ(back->List()->LoadedList()->front().rank, 500u);
   EXPECT_EQ(back->List()->SelectedRankViewIndex(), static_cast<int>(far - bands.begin()));
+}
+
+// The next point reward on the event top: a card the player holds shows what a duplicate turns
+// into (an SR gives 3); a reward that is not a card shows no badge.
+TEST_F(EventPeerTest, TheNextRewardIconShowsTheDuplicateExchangeOfAHeldCard) {
+  Tarsk::MngCardData::SetCardDataList({Tarsk::ManagerTesting::CardRecord(1, 1011)});
+  auto* top = Place<EventTopScene>("EventTopScene");
+  ASSERT_NE(top, nullptr);
+  ASSERT_TRUE(LoadForward(top, Lumeva::EventSelectScene::TopSceneInput(*Tarsk::MngEventData::GetEventData(kLanternEvent))));
+  const auto e = Tarsk::MngEventData::GetEventData(kLanternEvent);
+  auto* next = top->ViewController()->Current()->NextReward();
+  ASSERT_NE(next, nullptr);
+  auto* found = next->transform()->Find("RewardIcon/CardExchange");
+  ASSERT_NE(found, nullptr);
+  auto* badge = found->sceneObject();
+  e->SetPointScore(2400, 0);  // next: the SR card at 8000
+  next->Setup(*e);
+  EXPECT_TRUE(badge->activeSelf());
+  EXPECT_EQ(LabelOf(badge->transform()->Find("Label")->sceneObject()->GetComponent<Tarsk::TextMeshUI>()), "3");
+  e->SetPointScore(1450, 0);  // next: tickets at 2000
+  next->Setup(*e);
+  EXPECT_FALSE(badge->activeSelf());
 }
 
 }  // namespace
