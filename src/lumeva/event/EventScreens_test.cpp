@@ -1300,4 +1300,32 @@ TEST_F(EventPeerTest, TheRewardCardViewLocksTheEvolvedSideOfACardNotHeldAndOpens
   EXPECT_TRUE(view->CardEffectButton()->sceneObject()->activeSelf());
 }
 
+// The star event top previews the target it shows: the first on entering, another on its tap
+// (the latest request bound to the one preview handle), and a second tap on the same target
+// starts nothing again.
+TEST_F(EventPeerTest, TheStarEventTopPreviewsTheTargetItShowsThroughTheOnePreviewQueue) {
+  Tarsk::MngLiveData::CreateWithMst();  // the lives, as after a login
+  const auto e = Tarsk::MngEventData::GetEventData(kStarEvent);
+  auto* top = Place<StarEventTopScene>("StarEventTopScene");
+  ASSERT_NE(top, nullptr);
+  ASSERT_TRUE(LoadForward(top, Lumeva::EventSelectScene::TopSceneInput(*e)));
+  auto* view = top->View();
+  ASSERT_TRUE(e->StarMissions().has_value());
+  const auto missions = *e->StarMissions();
+  ASSERT_GE(missions.size(), 3u);
+  for (const auto& m : missions) ASSERT_NE(Tarsk::MngLiveData::GetLiveData(m.liveId), nullptr) << m.liveId;
+  const auto preview = [](std::uint32_t liveId) { return Tarsk::Sound::SoundId::Create(Tarsk::MngLiveData::GetLiveData(liveId)->PreviewBgmId()); };
+  EXPECT_EQ(view->SelectingLiveId(), missions[view->SelectedIndex()].liveId);
+  EXPECT_EQ(view->PreviewHandle().SoundId(), preview(missions[view->SelectedIndex()].liveId));
+  view->Targets()[1]->SelectButton()->SimulateClick();
+  view->Targets()[2]->SelectButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return !view->PreviewQueue().IsBusy(); }));
+  EXPECT_EQ(view->SelectingLiveId(), missions[2].liveId);
+  EXPECT_EQ(view->PreviewHandle().SoundId(), preview(missions[2].liveId));
+  EXPECT_EQ(view->PreviewHandle().SoundType(), Tarsk::SOUND_TYPE::BGM);
+  view->Targets()[2]->SelectButton()->SimulateClick();
+  EXPECT_FALSE(view->PreviewQueue().IsBusy()) << "the same song queues nothing";
+  EXPECT_EQ(view->PreviewHandle().SoundId(), preview(missions[2].liveId));
+}
+
 }  // namespace
