@@ -16,6 +16,7 @@
 #include "fenlow/runtime/RoutineManager.h"
 #include "fenlow/time/GameTime.h"
 #include "lumeva/event/EventRankingScene.h"
+#include "lumeva/event/EventScreens.h"
 #include "lumeva/event/EventRewardScene.h"
 #include "lumeva/event/EventSelectScene.h"
 #include "lumeva/event/EventTopScene.h"
@@ -28,6 +29,8 @@
 #include "tarsk/ui/webview/testing/ScriptedWebViewPort.h"
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
 #include "tarsk/data/managers/MngItemData.h"
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/testing/MemberManagerTest.h"
 #include "lumeva/mission/testing/MissionTesting.h"
 #include "tarsk/data/managers/ManagerPorts.h"
 #include "tarsk/data/managers/MngEventData.h"
@@ -77,8 +80,8 @@ class EventArtSource final : public Tarsk::ISpriteSource {
   void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
     fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
     const std::string stem = file.stem().string();
-    if (assetPath.starts_with("BundleObjects/Character/")) {
-      const std::string illust = stem.substr(2);
+    if (assetPath.starts_with("BundleObjects/Character/") || assetPath.starts_with("Tarsk/Textures/Card/")) {
+      const std::string illust = assetPath.starts_with("Tarsk/") ? stem : stem.substr(2);
       for (const auto& card : Tarsk::CardMstTable::Items())
         if (card->IllustId() == illust || card->EvolveIllustId() == illust)
           file = fs::path(LUMEVA_UI_BUILT) / "UI/Nodes" / ("chara_" + std::to_string(card->MasterCharacterId()) + ".png");
@@ -104,6 +107,7 @@ void UseEventArt() {
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Profile", "UI/Profile");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Book", "UI/Book");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/MusicSelect", "UI/MusicSelect");  // the star top's level buttons
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Cards", "UI/Cards");  // the reward overlay's card
   Tarsk::SpriteLoader::SetSource(std::make_shared<EventArtSource>());
 }
 
@@ -219,19 +223,119 @@ TEST_F(EventRulesTest, ARewardRowOnItsThresholdIsObtainedAndOneBelowItIsNot) {
     return all;
   };
   const auto lantern = Event(kLanternEvent);
-  const std::string threshold = Tarsk::TextMstTable::GetText("EventTop_Point", 2000);
+  const std::string threshold = Tarsk::TextMstTable::GetText("Common_EventPoint", 2000);
   for (const auto& [points, expected] : {std::pair<std::int64_t, bool>{1999, false}, {2000, true}}) {
     lantern->PointScore = points;
     EXPECT_EQ(obtained(*lantern, RewardListType::RewardPoint, threshold), std::optional<bool>(expected)) << points;
   }
   const auto star = Event(kStarEvent);
-  const std::string level = Tarsk::TextMstTable::GetText("StarEvent_StarLevel", 5);
+  const std::string level = Tarsk::TextMstTable::GetText("DeckEdit_SkillLvValue", "5");
   for (const auto& [starLevel, expected] : {std::pair<std::uint32_t, bool>{4, false}, {5, true}}) {
     Tarsk::ProtocolData::StarEventData data;
     data.star_level = starLevel;
     star->SetStarData(&data, {}, {});
     EXPECT_EQ(obtained(*star, RewardListType::RewardStarLevel, level), std::optional<bool>(expected)) << starLevel;
   }
+}
+
+// The lists' entries: titles of thresholds, repeating and looping rows, rank bands; the reached
+// rows go behind the others in table order; group score rankings by the order their groups
+// first occur.
+TEST_F(EventRulesTest, RewardEntriesTitleRepeatingRowsAsSuchAndSortTheReachedOnesLast) {
+  using Lumeva::Event::Reward::RewardListType;
+  using Tarsk::TextMstTable;
+  const auto listOf = [](const Tarsk::EventData& e, RewardListType type) -> std::optional<Lumeva::Event::Reward::RewardList> {
+    for (auto& list : Lumeva::Event::Reward::BuildRewardLists(e))
+      if (list.type == type) return list;
+    return std::nullopt;
+  };
+  // Titles of the sorted rows, one per entry (the first row of each background run).
+  const auto titles = [](const Lumeva::Event::Reward::RewardList& list) {
+    std::vector<std::pair<std::string, bool>> out;
+    int background = -1;
+    for (const auto& row : list.rows)
+      if (row.background != background || out.empty()) {
+        out.emplace_back(row.title, row.isAcquired);
+        background = row.background;
+      }
+    return out;
+  };
+  struct Rank {
+    std::uint32_t high, low;
+    std::string expected;
+  };
+  for (const Rank& r : {Rank{1, 1, TextMstTable::GetText("Common_RankingRank", 1)}, Rank{2, 10, TextMstTable::GetText("EventReward_RankingFromTo", 2, 10)},
+                        Rank{1001, 0, TextMstTable::GetText("EventReward_RankingFromToEnd", 1001)}})
+    EXPECT_EQ(Lumeva::Event::Reward::RankText(r.high, r.low), r.expected) << r.high << "-" << r.low;
+  EXPECT_EQ(Lumeva::Event::Reward::RankText(1001, 0), "1001位～");
+
+  // Star points 1000, 5000, 10000, 30000 and one every 10000 from 30000, with 1,000,000 points:
+  // the repeating row comes first and is never obtained.
+  const auto star = Event(kStarEvent);
+  star->PointScore = 1'000'000;
+  const auto points = listOf(*star, RewardListType::RewardPoint);
+  ASSERT_TRUE(points.has_value());
+  const std::string pt = TextMstTable::GetText("Common_EventPoint", 1000);
+  ASSERT_GE(titles(*points).size(), 5u);
+  EXPECT_EQ(titles(*points)[0], std::make_pair(TextMstTable::GetText("Event_PointRewardLoop", 10000), false));
+  EXPECT_EQ(titles(*points)[1], std::make_pair(pt, true));
+  EXPECT_EQ(points->rows.front().category, TextMstTable::GetText("EventReward_Category_EventPoint"));
+  // Star levels 1, 2, 3, 5, 10 and the loop from 11, at level 5: 10 and the loop, then the reached.
+  Tarsk::ProtocolData::StarEventData data;
+  data.star_level = 5;
+  star->SetStarData(&data, {}, {});
+  const auto levels = listOf(*star, RewardListType::RewardStarLevel);
+  ASSERT_TRUE(levels.has_value());
+  const auto lv = [](int level) { return TextMstTable::GetText("DeckEdit_SkillLvValue", std::to_string(level)); };
+  EXPECT_EQ(titles(*levels), (std::vector<std::pair<std::string, bool>>{{lv(10), false},
+                                                                          {TextMstTable::GetText("StarEvent_LevelRewardLoop"), false},
+                                                                          {lv(1), true}, {lv(2), true}, {lv(3), true}, {lv(5), true}}));
+  EXPECT_EQ(levels->rows.front().category, TextMstTable::GetText("StarEvent_StarLevel"));
+  data.star_level = 1000;
+  star->SetStarData(&data, {}, {});
+  EXPECT_EQ(titles(*listOf(*star, RewardListType::RewardStarLevel)).front(), std::make_pair(TextMstTable::GetText("StarEvent_LevelRewardLoop"), false))
+      << "the loop is never obtained";
+
+  // The multiplayer event ranks scores over all players and in groups of one and two.
+  const auto duet = Event(2);
+  ASSERT_NE(duet, nullptr);
+  std::vector<RewardListType> types;
+  for (const auto& list : Lumeva::Event::Reward::BuildRewardLists(*duet)) types.push_back(list.type);
+  EXPECT_EQ(std::count(types.begin(), types.end(), RewardListType::RewardScoreGroupRanking), 1);
+  const auto groups = listOf(*duet, RewardListType::RewardScoreGroupRanking);
+  ASSERT_TRUE(groups.has_value());
+  EXPECT_EQ(groups->tabText, TextMstTable::GetText("EventReward_GroupScoreRankingReward"));
+  EXPECT_EQ(groups->entries.size(), 2u) << "a band of group count 1 and one of group count 2";
+  EXPECT_EQ(groups->rows.front().category, TextMstTable::GetText("EventReward_Category_EventScore"));
+  EXPECT_EQ(groups->rows.front().title, TextMstTable::GetText("EventReward_RankingFromTo", 1, 10));
+  const auto at = std::find(types.begin(), types.end(), RewardListType::RewardScoreGroupRanking);
+  ASSERT_NE(at, types.begin());
+  EXPECT_EQ(*(at - 1), RewardListType::RewardScoreRanking) << "the group rankings follow the score ranking";
+}
+
+// The card beside a list: the first entry with a card not yet obtained; when all are obtained,
+// the last card with a dash and the obtained mark; none without a card.
+TEST_F(EventRulesTest, TheRewardCardIsTheFirstUnobtainedCardElseTheLastOneObtained) {
+  using Lumeva::Event::Reward::RewardEntry;
+  const auto gift = Tarsk::GIVE_TYPE::GIFT;
+  const Tarsk::RewardData x(Tarsk::REWARD_TYPE::CARD, 1011, 1, 1, gift), y(Tarsk::REWARD_TYPE::CARD, 1012, 1, 1, gift), gems(Tarsk::REWARD_TYPE::GEM, 0, 50, 0, gift);
+  std::vector<RewardEntry> entries{{{x}, 1, "A", true}, {{gems}, 0, "B", false}, {{gems, y}, 0, "C", false}};
+  auto card = Lumeva::Event::Reward::PickCardReward(&entries);
+  ASSERT_TRUE(card.has_value());
+  EXPECT_EQ(card->cardData->CardId(), 1012u);
+  EXPECT_EQ(card->title, "C");
+  EXPECT_FALSE(card->isAcquired);
+  EXPECT_TRUE(card->cardData->IsSampleCard());
+  entries[2].isAcquired = true;
+  card = Lumeva::Event::Reward::PickCardReward(&entries);
+  ASSERT_TRUE(card.has_value());
+  EXPECT_EQ(card->cardData->CardId(), 1012u);
+  EXPECT_EQ(card->title, Tarsk::TextMstTable::GetText("Common_Dash"));
+  EXPECT_TRUE(card->isAcquired);
+  entries.erase(entries.begin());
+  entries.erase(entries.begin() + 1);
+  EXPECT_FALSE(Lumeva::Event::Reward::PickCardReward(&entries).has_value()) << "no card reward";
+  EXPECT_FALSE(Lumeva::Event::Reward::PickCardReward(nullptr).has_value()) << "no list";
 }
 
 TEST_F(EventRulesTest, BandsFollowThePresetsWithTheMasterLowRanksAboveTheirFloor) {
@@ -736,7 +840,7 @@ TEST_P(EventPictureTest, TheRewardListsOfAnEvent) {
   auto* scene = root ? root->GetComponent<Lumeva::EventRewardScene>() : nullptr;
   ASSERT_NE(scene, nullptr);
   auto* dialog = scene->Dialog();
-  dialog->Build(*e, Lumeva::Event::Reward::RewardListType::None);
+  scene->ShowLists(e.get(), Lumeva::Event::Reward::RewardListType::None);
   dialog->Open();
   for (int i = 0; i < 60 && !dialog->IsOpened(); ++i) Frames(1);
   Frames(10);
@@ -747,7 +851,7 @@ TEST_P(EventPictureTest, TheRewardListsOfAnEvent) {
   EXPECT_EQ(points[0].title, "8000pt");
   EXPECT_TRUE(points[1].isAcquired);
   EXPECT_EQ(dialog->Lists()[1].rows[0].title, "1位");
-  EXPECT_EQ(dialog->Lists()[1].rows[3].title, Tarsk::TextMstTable::GetText("EventRanking_Tab_Rank", 501));
+  EXPECT_EQ(dialog->Lists()[1].rows[3].title, Tarsk::TextMstTable::GetText("EventReward_RankingFromToEnd", 501));
   EXPECT_TRUE(Matches(Name("event_rewards_point"), Drawn()));
 }
 
@@ -1030,6 +1134,198 @@ TEST_F(EventPeerTest, TheRankingPagesPastTheEndOfItsFirstPageAndComesBackFromAPr
   EXPECT_EQ(Sent("event_ranking_get"), 3u);
   EXPECT_EQ(back->List()->LoadedList()->front().rank, 500u);
   EXPECT_EQ(back->List()->SelectedRankViewIndex(), static_cast<int>(far - bands.begin()));
+}
+
+// The event top's reward button opens the overlay on the point rewards: the unreached threshold
+// first with its card (named with its member, the duplicate badge of the held card shown), the
+// reached ones greyed and marked, and the card beside the list; a tab change shows the ranking
+// bands and leaves no card. Reopened after the card's threshold, the card row is greyed without
+// its badge and the card shows obtained. A list the event does not have selects no tab and
+// shows nothing, and an event without data shows none of the previous event's lists.
+TEST_F(EventPeerTest, TheRewardButtonOpensTheListsWithTheNextCardAndShowsNothingOfAnotherEvent) {
+  using Lumeva::Event::Reward::RewardListType;
+  using Tarsk::TextMstTable;
+  Tarsk::MngCardData::SetCardDataList({Tarsk::ManagerTesting::CardRecord(1, 1011)});
+  auto* top = Place<EventTopScene>("EventTopScene");
+  ASSERT_NE(top, nullptr);
+  ASSERT_TRUE(LoadForward(top, Lumeva::EventSelectScene::TopSceneInput(*Tarsk::MngEventData::GetEventData(kLanternEvent))));
+  const auto e = Tarsk::MngEventData::GetEventData(kLanternEvent);
+  const auto open = [&](Tarsk::ButtonEvent* button) -> Lumeva::Event::Reward::EventRewardDialog* {
+    button->SimulateClick();
+    const bool opened = RunUntil([] {
+      auto* scene = Lumeva::EventRewardScene::Instance();
+      return scene && scene->Dialog()->IsOpened() && Tarsk::InputManager::LockCount() == 0;
+    });
+    return opened ? Lumeva::EventRewardScene::Instance()->Dialog() : nullptr;
+  };
+  const auto close = [&](Lumeva::Event::Reward::EventRewardDialog* dialog) {
+    dialog->Close();
+    return RunUntil([&] { return !dialog->IsOpened() && Tarsk::InputManager::LockCount() == 0; });
+  };
+  const auto badge = [](Lumeva::Event::Reward::EventRewardListScrollCell* cell) {
+    return cell->Icon()->transform()->Find("CardExchange")->sceneObject();
+  };
+  e->SetPointScore(2400, 0);
+  auto* rewards = top->ViewController()->Current()->Buttons()->RewardDetail();
+  auto* dialog = open(rewards);
+  ASSERT_NE(dialog, nullptr);
+  auto* cards = Lumeva::EventRewardScene::Instance()->CardView();
+  ASSERT_NE(cards, nullptr);
+  EXPECT_EQ(dialog->GetCurrentRewardListType(), RewardListType::RewardPoint);
+  EXPECT_EQ(dialog->Tabs()->SelectedIndex(), 0);
+  const auto* card = Tarsk::CardMstTable::Get(1011).get();
+  ASSERT_NE(card, nullptr);
+  auto* next = dialog->CellOf(0);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->TitleText(), TextMstTable::GetText("Common_EventPoint", 8000));
+  EXPECT_EQ(next->CategoryText(), TextMstTable::GetText("EventReward_Category_EventPoint"));
+  EXPECT_EQ(next->NameText(), card->Name() + "\n" + Tarsk::CharacterMstTable::Get(card->MasterCharacterId())->Name());
+  EXPECT_EQ(next->AmountText(), "1");
+  EXPECT_FALSE(next->Grayout()->IsGrayout());
+  EXPECT_TRUE(badge(next)->activeSelf()) << "a duplicate of the held card turns into exchange items";
+  auto* reached = dialog->CellOf(1);
+  ASSERT_NE(reached, nullptr);
+  EXPECT_EQ(reached->TitleText(), TextMstTable::GetText("Common_EventPoint", 500));
+  EXPECT_TRUE(reached->Grayout()->IsGrayout());
+  EXPECT_TRUE(reached->GetImage()->activeSelf());
+  ASSERT_NE(cards->CurrentViewCardData(), nullptr);
+  EXPECT_EQ(cards->CurrentViewCardData()->CardId(), 1011u);
+  EXPECT_TRUE(cards->Root()->activeSelf());
+  EXPECT_EQ(cards->TitleText(), TextMstTable::GetText("Common_EventPoint", 8000));
+  EXPECT_FALSE(cards->GetImage()->activeSelf());
+  EXPECT_EQ(cards->RewardEventTitle(), TextMstTable::GetText("EventReward_TotalEventPoint"));
+  // The ranking tab: its bands, and no card among their rewards.
+  dialog->Tabs()->GetTab(1)->sceneObject()->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->CellOf(0) != nullptr; }));
+  EXPECT_EQ(dialog->GetCurrentRewardListType(), RewardListType::RewardPointRanking);
+  EXPECT_EQ(dialog->CellOf(0)->TitleText(), TextMstTable::GetText("Common_RankingRank", 1));
+  EXPECT_EQ(cards->CurrentViewCardData(), nullptr);
+  EXPECT_FALSE(cards->Root()->activeSelf());
+  ASSERT_TRUE(close(dialog));
+
+  // Past the card's threshold.
+  e->SetPointScore(9000, 0);
+  ASSERT_EQ(open(rewards), dialog) << "the overlay is reused";
+  EXPECT_EQ(dialog->Tabs()->SelectedIndex(), 0);
+  auto* obtained = dialog->CellOf(2);
+  ASSERT_NE(obtained, nullptr);
+  EXPECT_EQ(obtained->TitleText(), TextMstTable::GetText("Common_EventPoint", 8000));
+  EXPECT_TRUE(obtained->Grayout()->IsGrayout());
+  EXPECT_FALSE(badge(obtained)->activeSelf()) << "an obtained card shows no exchange";
+  ASSERT_NE(cards->CurrentViewCardData(), nullptr);
+  EXPECT_EQ(cards->CurrentViewCardData()->CardId(), 1011u);
+  EXPECT_EQ(cards->TitleText(), TextMstTable::GetText("Common_Dash"));
+  EXPECT_TRUE(cards->GetImage()->activeSelf());
+  ASSERT_TRUE(close(dialog));
+
+  // A list the event does not have: no tab, no rows, no card.
+  Lumeva::Event::OpenEventRewards(kLanternEvent, static_cast<std::int32_t>(RewardListType::RewardStarLevel));
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened() && Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_EQ(dialog->Tabs()->SelectedIndex(), -1);
+  EXPECT_EQ(dialog->GetCurrentRewardListType(), RewardListType::RewardStarLevel);
+  EXPECT_EQ(dialog->GetCurrentRewardList(), nullptr);
+  EXPECT_EQ(dialog->CellOf(0), nullptr);
+  EXPECT_FALSE(cards->Root()->activeSelf());
+  ASSERT_TRUE(close(dialog));
+  // An event the client has no data of.
+  Lumeva::Event::OpenEventRewards(999, 0);
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened() && Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_TRUE(dialog->Lists().empty());
+  EXPECT_EQ(dialog->CellOf(0), nullptr);
+  EXPECT_FALSE(dialog->Tabs()->GetTab(0)->sceneObject()->activeSelf());
+  EXPECT_FALSE(cards->Root()->activeSelf());
+  ASSERT_TRUE(close(dialog));
+}
+
+// The next point reward on the event top: a card the player holds shows what a duplicate turns
+// into (an SR gives 3); a reward that is not a card shows no badge.
+TEST_F(EventPeerTest, TheNextRewardIconShowsTheDuplicateExchangeOfAHeldCard) {
+  Tarsk::MngCardData::SetCardDataList({Tarsk::ManagerTesting::CardRecord(1, 1011)});
+  auto* top = Place<EventTopScene>("EventTopScene");
+  ASSERT_NE(top, nullptr);
+  ASSERT_TRUE(LoadForward(top, Lumeva::EventSelectScene::TopSceneInput(*Tarsk::MngEventData::GetEventData(kLanternEvent))));
+  const auto e = Tarsk::MngEventData::GetEventData(kLanternEvent);
+  auto* next = top->ViewController()->Current()->NextReward();
+  ASSERT_NE(next, nullptr);
+  auto* found = next->transform()->Find("RewardIcon/CardExchange");
+  ASSERT_NE(found, nullptr);
+  auto* badge = found->sceneObject();
+  e->SetPointScore(2400, 0);  // next: the SR card at 8000
+  next->Setup(*e);
+  EXPECT_TRUE(badge->activeSelf());
+  EXPECT_EQ(LabelOf(badge->transform()->Find("Label")->sceneObject()->GetComponent<Tarsk::TextMeshUI>()), "3");
+  e->SetPointScore(1450, 0);  // next: tickets at 2000
+  next->Setup(*e);
+  EXPECT_FALSE(badge->activeSelf());
+}
+
+// The reward card view: a card the player does not hold opens on its normal side with the
+// evolved side locked, no favourite toggle and no reveal; its enlarged view opens on a tap. A
+// held evolved card opens on its evolved side without the reveal (shown on the normal side) and
+// with the favourite toggle, which a tap turns on and saves.
+TEST_F(EventPeerTest, TheRewardCardViewLocksTheEvolvedSideOfACardNotHeldAndOpensAHeldEvolvedCardOnIt) {
+  auto* scene = Place<Lumeva::EventRewardScene>("EventRewardScene");
+  ASSERT_NE(scene, nullptr);
+  auto* view = scene->CardView()->CardView();
+  ASSERT_NE(view, nullptr);
+  scene->Dialog()->Open();
+  ASSERT_TRUE(RunUntil([&] { return scene->Dialog()->IsOpened(); }));
+  bool done = false;
+  view->Setup(Tarsk::CardData::CreateSampleCard(1011, 0, false, 0), System::Action<>([&] { done = true; }));
+  EXPECT_TRUE(done);
+  EXPECT_EQ(view->CardTypeToggle()->SelectIndex(), 0);
+  EXPECT_TRUE(view->CardTypeToggle()->IsLocked(1));
+  EXPECT_FALSE(view->IconLayout()->IsEvolveCard());
+  EXPECT_FALSE(view->FavoriteRoot()->activeSelf());
+  EXPECT_FALSE(view->CardEffectButton()->sceneObject()->activeSelf());
+  EXPECT_FALSE(view->CardAnimeButton()->sceneObject()->activeSelf());
+  view->ExpansionButton()->SimulateClick();
+  EXPECT_TRUE(RunUntil([&] { return view->Expansion()->IsOpen(); }));
+  EXPECT_EQ(view->Expansion()->BigCard()->sceneObject()->activeInHierarchy(), true);
+
+  const std::shared_ptr<const Tarsk::CardData> held = Tarsk::CardData::CreateMultiPlaySampleCard(7, 1011, 1, 1, true, 1);
+  const bool favourite = Tarsk::MngCardData::CheckFavoriteCardId(1011);
+  view->Setup(held, nullptr);
+  EXPECT_EQ(view->CardTypeToggle()->SelectIndex(), 1);
+  EXPECT_FALSE(view->CardTypeToggle()->IsLocked(1));
+  EXPECT_TRUE(view->IconLayout()->IsEvolveCard());
+  EXPECT_FALSE(view->CardEffectButton()->sceneObject()->activeSelf()) << "the reveal replays the normal side";
+  ASSERT_TRUE(view->FavoriteRoot()->activeSelf());
+  EXPECT_EQ(view->IsFavoriteSelected(), favourite);
+  view->FavoriteToggle()->SimulateClick();
+  EXPECT_EQ(Tarsk::MngCardData::CheckFavoriteCardId(1011), !favourite);
+  EXPECT_EQ(view->IsFavoriteSelected(), !favourite);
+  view->CardTypeToggle()->SelectByIndex(0);
+  EXPECT_FALSE(view->IconLayout()->IsEvolveCard());
+  EXPECT_TRUE(view->CardEffectButton()->sceneObject()->activeSelf());
+}
+
+// The star event top previews the target it shows: the first on entering, another on its tap
+// (the latest request bound to the one preview handle), and a second tap on the same target
+// starts nothing again.
+TEST_F(EventPeerTest, TheStarEventTopPreviewsTheTargetItShowsThroughTheOnePreviewQueue) {
+  Tarsk::MngLiveData::CreateWithMst();  // the lives, as after a login
+  const auto e = Tarsk::MngEventData::GetEventData(kStarEvent);
+  auto* top = Place<StarEventTopScene>("StarEventTopScene");
+  ASSERT_NE(top, nullptr);
+  ASSERT_TRUE(LoadForward(top, Lumeva::EventSelectScene::TopSceneInput(*e)));
+  auto* view = top->View();
+  ASSERT_TRUE(e->StarMissions().has_value());
+  const auto missions = *e->StarMissions();
+  ASSERT_GE(missions.size(), 3u);
+  for (const auto& m : missions) ASSERT_NE(Tarsk::MngLiveData::GetLiveData(m.liveId), nullptr) << m.liveId;
+  const auto preview = [](std::uint32_t liveId) { return Tarsk::Sound::SoundId::Create(Tarsk::MngLiveData::GetLiveData(liveId)->PreviewBgmId()); };
+  EXPECT_EQ(view->SelectingLiveId(), missions[view->SelectedIndex()].liveId);
+  EXPECT_EQ(view->PreviewHandle().SoundId(), preview(missions[view->SelectedIndex()].liveId));
+  view->Targets()[1]->SelectButton()->SimulateClick();
+  view->Targets()[2]->SelectButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return !view->PreviewQueue().IsBusy(); }));
+  EXPECT_EQ(view->SelectingLiveId(), missions[2].liveId);
+  EXPECT_EQ(view->PreviewHandle().SoundId(), preview(missions[2].liveId));
+  EXPECT_EQ(view->PreviewHandle().SoundType(), Tarsk::SOUND_TYPE::BGM);
+  view->Targets()[2]->SelectButton()->SimulateClick();
+  EXPECT_FALSE(view->PreviewQueue().IsBusy()) << "the same song queues nothing";
+  EXPECT_EQ(view->PreviewHandle().SoundId(), preview(missions[2].liveId));
 }
 
 }  // namespace

@@ -176,7 +176,10 @@ void EventNextRewardTopView::Setup(const Tarsk::EventData& eventData) {
   if (!m_RewardIcon) return;
   for (const auto& reward : Tarsk::EventPointRewardMstTable::Items())
     if (reward->Id() == next->MasterEventPointRewardId()) {
-      m_RewardIcon->Load(Tarsk::RewardData(*reward), Tarsk::RewardIcon::Visibility::Core, nullptr);
+      const Tarsk::RewardData data(*reward);
+      m_RewardIcon->Load(data, Tarsk::RewardIcon::Visibility::Core, nullptr);
+      // What a duplicate of a held card turns into.
+      m_RewardIcon->SetCardExchangeItem(data.RewardType, data.RewardValue, data.RewardAmount);
       break;
     }
 }

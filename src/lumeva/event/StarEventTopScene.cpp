@@ -251,9 +251,39 @@ void StarEventTopView::Select(int index) {
     StarText(m_SelectedName, m.musicMst ? m.musicMst->Name() : std::string("---"));
     StarText(m_SelectedScore, std::to_string(m.targetScore));
     m_Level = MusicSelectUtil::GetDefaultLevel(Tarsk::LIVE_LEVEL::NONE, m.liveId, Tarsk::LIVE_TYPE::STAR);
+    if (const auto live = Tarsk::MngLiveData::GetLiveData(m.liveId)) SelectMusic(*live);
   }
   SelectLevel(m_Level);
 }
+
+void StarEventTopView::SelectMusic(const Tarsk::LiveData& live) {
+  if (m_SelectingLiveId != live.LiveId()) StopBgm();
+  PlayBgm(live);
+}
+
+void StarEventTopView::PlayBgm(const Tarsk::LiveData& live) {
+  if (live.LiveId() == m_SelectingLiveId) return;
+  m_SelectingLiveId = live.LiveId();
+  Tarsk::SoundManager::RemoveUnused(Tarsk::SOUND_TYPE::BGM);
+  Engine::Ref<StarEventTopView> self(this);
+  const std::uint32_t bgm = live.PreviewBgmId();
+  m_PlayBgmEventQueue.Add([self, bgm](MusicSelectPlayBgmEventQueue::Done done) {
+    // A view gone before its turn ends the task at once.
+    if (!self || !self->m_PlaybackHandle) return done.Call();
+    auto& handle = *self->m_PlaybackHandle;
+    handle.Stop(Tarsk::SoundManager::DefaultBgmStopOption, nullptr);
+    handle.Setup(Tarsk::SOUND_TYPE::BGM, Tarsk::Sound::SoundId::Create(bgm));
+    self->m_PlayOption.loopOption = Tarsk::SoundManager::LoopOption::ForceLoop;
+    handle.Play(self->m_PlayOption.Clone(), nullptr, [done](bool) { done.Call(); }, nullptr);
+  });
+}
+
+void StarEventTopView::StopBgm() {
+  Tarsk::SoundManager::RemoveUnused(Tarsk::SOUND_TYPE::BGM);
+  Tarsk::SoundManager::StopBgm();
+}
+
+void StarEventTopView::OnDestroy() { m_PlaybackHandle.reset(); }
 
 void StarEventTopView::SelectLevel(Tarsk::LIVE_LEVEL level) {
   const auto* mission = SelectingMission();

@@ -11,6 +11,9 @@
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/event/EventTopViews.h"
 #include "lumeva/event/StarEventBonuses.h"
+#include "lumeva/musicselect/MusicSelectPlayBgmEventQueue.h"
+#include "tarsk/data/model/LiveData.h"
+#include "tarsk/sound/SoundManager.h"
 #include "tarsk/enums/SceneType.h"
 #include "tarsk/mst/events/StarEventTables.h"
 #include "tarsk/scene/SceneBase.h"
@@ -81,6 +84,18 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   // The guest selection's input of a star live.
   static std::any StarLiveInput(const Tarsk::EventData& eventData, std::uint32_t liveId, Tarsk::LIVE_LEVEL level, bool useStarAssist);
 
+  // The preview of the target shown: another song stops the one playing and queues its own;
+  // while one prepares, only the latest request waits.
+  void SelectMusic(const Tarsk::LiveData& live);
+  void PlayBgm(const Tarsk::LiveData& live);
+  static void StopBgm();
+  std::uint32_t SelectingLiveId() const { return m_SelectingLiveId; }
+  const Tarsk::SoundManager::PlaybackHandle& PreviewHandle() const { return *m_PlaybackHandle; }
+  const MusicSelectPlayBgmEventQueue& PreviewQueue() const { return m_PlayBgmEventQueue; }
+
+ protected:
+  void OnDestroy() override;
+
  private:
   Engine::Ref<EventTopBackground> m_Background;
   Engine::Ref<Engine::Image> m_Logo;
@@ -101,6 +116,10 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   std::shared_ptr<Tarsk::EventData> m_EventData;
   int m_Selected = 0;
   Tarsk::LIVE_LEVEL m_Level = Tarsk::LIVE_LEVEL::NORMAL;
+  Tarsk::SoundManager::PlayOption m_PlayOption = Tarsk::SoundManager::DefaultBgmPlayOption;
+  std::unique_ptr<Tarsk::SoundManager::PlaybackHandle> m_PlaybackHandle = std::make_unique<Tarsk::SoundManager::PlaybackHandle>();
+  MusicSelectPlayBgmEventQueue m_PlayBgmEventQueue;
+  std::uint32_t m_SelectingLiveId = 0;
 
  public:
   LUMEVA_COMPONENT_DECLARE(StarEventTopView);

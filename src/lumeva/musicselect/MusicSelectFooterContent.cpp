@@ -12,6 +12,7 @@
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
 
 namespace Lumeva {
 
@@ -41,6 +42,12 @@ void MusicSelectFooterContent::OnToggle(LIVE_LEVEL level) {
   if (level == m_Selected) return;
   m_Selected = level;
   OnChangeSelect.Call(level);
+  if (!m_Background) return;
+  for (const auto& entry : m_BgMaterials)
+    if (entry.level == level) {
+      m_Background->setMaterial(entry.material.Get());
+      break;
+    }
 }
 
 Tarsk::ButtonEvent* MusicSelectFooterContent::LevelToggle(LIVE_LEVEL level) const {
@@ -127,6 +134,11 @@ void MusicSelectFooterContent::SetEvent(const std::shared_ptr<Tarsk::EventData>&
     shown = chart && Tarsk::IGameMstExtensions::IsAvailable(*chart);
   }
   SetEventSongButton(shown);
+  Engine::Ref<MusicSelectFooterContent> self(this);
+  const std::uint32_t eventId = event->EventId();
+  m_LogoLoad = Tarsk::EventLoader::LoadLogo(this, eventId, Tarsk::SpriteCallback([self](Engine::Sprite* sprite) {
+    if (self && self->m_EventIcon) self->m_EventIcon->setSprite(sprite);
+  }));
 }
 
 void MusicSelectFooterContent::SetEventSongButton(bool shown) { Show(m_EventIconButton.Get(), shown); }
@@ -152,6 +164,6 @@ void MusicSelectFooterContent::SetGrayOutLiveButton(bool empty) {
 
 LUMEVA_COMPONENT_DEFINE(MusicSelectFooterContent, "Lumeva.MusicSelectFooterContent", m_RehearsalButton, m_LiveStartButton,
                         m_EventStamina, m_EventLiveStartButton, m_OptionButton, m_OmakaseButton, m_EventIconButton,
-                        m_UnListingButton, m_LevelToggles, m_EmptyText, m_EffectObject);
+                        m_UnListingButton, m_EventIcon, m_LevelToggles, m_Background, m_BgMaterials, m_EmptyText, m_EffectObject);
 
 }  // namespace Lumeva

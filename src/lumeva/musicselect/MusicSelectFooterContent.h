@@ -1,14 +1,16 @@
 #pragma once
 // The footer of the music select screen: the four level toggles with the focused song's level
 // numbers, the start, event-start and rehearsal buttons, the random-pick buttons, the event
-// song and recommended-list buttons and the event stamina text. It shows state and reports
-// level changes; the screen binds its buttons.
+// song and recommended-list buttons with the event's logo, the event stamina text and the
+// background tinted per level. It shows state and reports level changes; the screen binds its
+// buttons.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
@@ -17,6 +19,7 @@
 #include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace Lumeva {
 
@@ -29,6 +32,12 @@ class MusicSelectFooterContent : public Fenlow::FenlowBehaviour {
     // The level number of the focused song.
     Engine::Ref<Tarsk::TextMeshUI> number;
     LUMEVA_STRUCT_FIELDS(ToggleData, level, toggle, onObject, number);
+  };
+  // The background's material while a level is selected.
+  struct MaterialData {
+    Tarsk::LIVE_LEVEL level = Tarsk::LIVE_LEVEL::NONE;
+    Engine::Ref<Engine::Material> material;
+    LUMEVA_STRUCT_FIELDS(MaterialData, level, material);
   };
 
   System::Action<Tarsk::LIVE_LEVEL> OnChangeSelect;
@@ -49,12 +58,16 @@ class MusicSelectFooterContent : public Fenlow::FenlowBehaviour {
   Tarsk::ButtonEvent* Option() const { return m_OptionButton.Get(); }
   Tarsk::ButtonEvent* UnListing() const { return m_UnListingButton.Get(); }
   Tarsk::ButtonEvent* LevelToggle(Tarsk::LIVE_LEVEL level) const;
+  Engine::Image* Background() const { return m_Background.Get(); }
+  Engine::Image* EventLogo() const { return m_EventIcon.Get(); }
 
   // Level numbers, start or event-start button and event stamina of the song.
   void SetData(const Tarsk::LiveData& live);
   void SetLiveButton(bool isEvent);
   // Turns the level's toggle on; a change raises OnChangeSelect.
   void SelectLevel(Tarsk::LIVE_LEVEL level);
+  // The event song button (an icon-collection event in session with a chart of its first song
+  // at the level) and the event's logo on it.
   void SetEvent(const std::shared_ptr<Tarsk::EventData>& event, Tarsk::LIVE_LEVEL level);
   void SetEventSongButton(bool shown);
   void ChangeLayout(Tarsk::LIVE_LEVEL level);
@@ -84,10 +97,14 @@ class MusicSelectFooterContent : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::ButtonEvent> m_OmakaseButton;
   Engine::Ref<Tarsk::ButtonEvent> m_EventIconButton;
   Engine::Ref<Tarsk::ButtonEvent> m_UnListingButton;
+  Engine::Ref<Engine::Image> m_EventIcon;
   std::vector<ToggleData> m_LevelToggles;
+  Engine::Ref<Engine::Image> m_Background;
+  std::vector<MaterialData> m_BgMaterials;
   Engine::Ref<Tarsk::TextMeshUI> m_EmptyText;
   std::vector<Engine::Ref<Engine::SceneObject>> m_EffectObject;
   Tarsk::LIVE_LEVEL m_Selected = Tarsk::LIVE_LEVEL::NONE;
+  Tarsk::SpriteLoadHandle m_LogoLoad;
 
  public:
   LUMEVA_COMPONENT_DECLARE(MusicSelectFooterContent);

@@ -100,6 +100,7 @@ class MusicSelectSceneTest : public Tarsk::ManagerTesting::ManagerTest {
     Tarsk::InputManager::Construct();
     [[maybe_unused]] volatile auto keep = &Engine::RectMask2D::canvasRect;
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/MusicSelect", "UI/MusicSelect", ".png");
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/MusicSelect", "UI/MusicSelect", ".json");  // the footer's tints
     ::Testing::CopyArt(LUMEVA_UI_ART, "UI/Art", ".png");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Nodes", "UI/Nodes", ".png");
     Engine::SceneTemplate::SetSource([scenes = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT "/scenes"),
@@ -302,6 +303,27 @@ TEST_F(MusicSelectSceneTest, TheWheelListsEveryChartOfTheLevelAndTurnsWithASound
     }
   EXPECT_FALSE(Tarsk::MngLiveData::GetLiveData(scene->FocusLiveId())->IsUnlocked());
   EXPECT_EQ(scene->PlayingLiveId(), playing);
+}
+
+// The footer's background takes the tint of the level turned on: the level opened with, then
+// each level tapped; a tap on the level already on changes nothing.
+TEST_F(MusicSelectSceneTest, TheFooterBackgroundTakesTheMaterialOfTheSelectedLevel) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* footer = scene->Footer();
+  ASSERT_NE(footer->Background(), nullptr);
+  const auto material = [&]() -> std::string {
+    const auto* m = footer->Background()->material();
+    return m ? m->name() : std::string();
+  };
+  EXPECT_EQ(material(), "UI/MusicSelect/footer_bg_normal.json");
+  for (const auto& [level, name] : {std::pair{LIVE_LEVEL::MASTER, "master"}, {LIVE_LEVEL::HARD, "hard"}, {LIVE_LEVEL::HARD, "hard"},
+                                    {LIVE_LEVEL::EXPERT, "expert"}}) {
+    footer->LevelToggle(level)->SimulateClick();
+    EXPECT_EQ(material(), std::string("UI/MusicSelect/footer_bg_") + name + ".json") << name;
+  }
+  EXPECT_EQ(footer->Background()->material()->shader(), "UI/Tint");
+  EXPECT_NE(footer->Background()->material()->color(), Engine::Color::white());
 }
 
 TEST_F(MusicSelectSceneTest, ChangingTheLevelRebuildsTheListAndTheSortAndOrderAreStored) {
@@ -1117,6 +1139,11 @@ TEST_F(MusicSelectSceneTest, TheFootersEventSongButtonTurnsTheWheelToTheEventsFi
   auto* button = scene->Footer()->EventIcon();
   ASSERT_NE(button, nullptr);
   ASSERT_TRUE(button->sceneObject()->activeInHierarchy());
+  // The button shows the event's logo.
+  ASSERT_TRUE(RunUntil([&] { return scene->Footer()->EventLogo()->sprite() != nullptr; }));
+  EXPECT_TRUE(std::any_of(sprites->asked.begin(), sprites->asked.end(), [](const std::string& path) {
+    return path.starts_with("BundleObjects/Event/00000003/logo");
+  })) << "the logo of the event";
   button->SimulateClick();
   Frames(30);
   EXPECT_EQ(scene->FocusLiveId(), 3001u);

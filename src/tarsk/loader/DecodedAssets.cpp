@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/templates/TemplateAssets.h"
 #include "engine/templates/TemplateData.h"
@@ -176,8 +177,36 @@ Engine::SpriteAtlas* LoadTemplateAtlas(const std::string& path) {
   }
   return atlas;
 }
+// Templates name a material by its description's path in the resources folder (a background's
+// tint per level, for one); its textures come through the templates' texture loader. A
+// description that cannot be read gives none; a texture whose picture is missing is left unset.
+Engine::Material* LoadTemplateMaterial(const std::string& path) {
+  const auto bytes = Engine::Resources::LoadBytes(path);
+  if (!bytes) return nullptr;
+  MaterialSource source;
+  try {
+    source = ParseMaterial(path, *bytes);
+  } catch (const std::exception& e) {
+    Engine::Log::Warning("Not a usable material: " + System::PrintableText(path, 256) + " (" + e.what() + ")");
+    return nullptr;
+  }
+  auto* material = Engine::Material::Create(path);
+  if (!source.Shader.empty()) material->setShader(source.Shader);
+  if (source.Color) material->setColor(*source.Color);
+  for (const auto& [key, v] : source.Floats) material->SetFloat(key, v);
+  for (const auto& [key, v] : source.Colors) material->SetColor(key, v);
+  for (const auto& [key, v] : source.Vectors) material->SetVector(key, v);
+  for (const auto& [key, t] : source.Textures) {
+    if (auto* texture = static_cast<Engine::Texture2D*>(Engine::TemplateAssets::Load(typeid(Engine::Texture2D), t.Picture)))
+      material->SetTexture(key, texture);
+    material->SetTextureScale(key, t.Scale);
+    material->SetTextureOffset(key, t.Offset);
+  }
+  return material;
+}
 const bool s_TemplateAtlas = [] {
   Engine::TemplateAssets::Register<Engine::SpriteAtlas>(&LoadTemplateAtlas);
+  Engine::TemplateAssets::Register<Engine::Material>(&LoadTemplateMaterial);
   return true;
 }();
 }  // namespace

@@ -5,7 +5,10 @@
 #include <fstream>
 
 #include "EngineFixture.h"
+#include "engine/Application.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/templates/TemplateAssets.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/loader/LoaderTesting.h"
 
@@ -144,4 +147,29 @@ TEST_F(DescribedLoadTest, MissingPicturesAndBadDescriptions) {
 }
 
 }  // namespace
+// Templates name materials by their description in the resources folder, textures included; a
+// missing or unreadable description gives none.
+TEST_F(DescribedLoadTest, TemplatesNameMaterialsByTheirDescription) {
+  const auto put = [](const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    const auto file = std::filesystem::path(Engine::Application::resourcesPath()) / path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  };
+  auto* picture = Engine::Texture2D::Create(4, 2);
+  put("T/p.png", picture->EncodeToPNG());
+  Engine::Object::DestroyImmediate(picture);
+  put("T/tint.json", Bytes(R"({"shader": "UI/Tint", "color": "#FF000080", "textures": {"_MainTex": {"picture": "p.png", "scale": [2, 1]}}})"));
+  put("T/bad.json", Bytes("not json"));
+  auto* material = static_cast<Engine::Material*>(Engine::TemplateAssets::Load(typeid(Engine::Material), "T/tint.json"));
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(material->shader(), "UI/Tint");
+  EXPECT_NEAR(material->color().a, 128.0f / 255.0f, 1e-6f);
+  ASSERT_NE(material->mainTexture(), nullptr);
+  EXPECT_EQ(material->mainTexture()->width(), 4);
+  EXPECT_EQ(material->mainTextureScale(), (Engine::Vector2{2, 1}));
+  EXPECT_EQ(Engine::TemplateAssets::Load(typeid(Engine::Material), "T/tint.json"), material) << "kept by path";
+  EXPECT_EQ(Engine::TemplateAssets::Load(typeid(Engine::Material), "T/none.json"), nullptr);
+  EXPECT_EQ(Engine::TemplateAssets::Load(typeid(Engine::Material), "T/bad.json"), nullptr);
+}
+
 }  // namespace Tarsk
