@@ -84,7 +84,8 @@ class TourRoad : public App::Testing::ClientRoadTest {
   // no text saying the screen is not ready.
   void ExpectNoDeadEnd(const std::string& step) {
     for (; checkedLogs < logs.size(); ++checkedLogs)
-      EXPECT_NE(logs[checkedLogs].type, Engine::LogType::Error) << step << ": " << logs[checkedLogs].message;
+      EXPECT_TRUE(logs[checkedLogs].type != Engine::LogType::Error && logs[checkedLogs].type != Engine::LogType::Exception)
+          << step << ": " << logs[checkedLogs].message;
     for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i)
       for (auto* root : Engine::SceneManager::GetSceneAt(i).GetRootGameObjects())
         EXPECT_EQ(root->GetComponent<Tarsk::PlaceholderScene>(), nullptr) << step << ": the empty screen " << root->name();
@@ -239,9 +240,7 @@ TEST_F(TourRoad, EverySubMenuEntryOpensItsScreenOrWindow) {
       {"Grid/Friend", SceneType::FriendListScene},
       {"Grid/Exchange", SceneType::ExchangeTopScene},
       {"Grid/Album", SceneType::MemberIllustrateListScene},
-      // Left out, a dead end: the comic list logs "Animation event "AnimationEvent_NotifyEnd" of
-      // state "In" has no receiver" on its Side and Contents animators as it enters, then a
-      // NullReferenceException, and the header's back button no longer reaches the home.
+      {"Grid/Comic", SceneType::ComicListScene},
       {"Grid/MusicLibrary", SceneType::MusicLibraryScene},
       {"Grid/Gps", SceneType::LocationInformationScene},
   };
@@ -289,7 +288,8 @@ TEST_F(TourRoad, EverySubMenuEntryOpensItsScreenOrWindow) {
   // Only the log is checked here: the title reached this way is loaded beside an empty screen
   // (a root "TitleScene" carrying a PlaceholderScene), an open finding.
   for (; checkedLogs < logs.size(); ++checkedLogs)
-    EXPECT_NE(logs[checkedLogs].type, Engine::LogType::Error) << "Grid/TitleScene: " << logs[checkedLogs].message;
+    EXPECT_TRUE(logs[checkedLogs].type != Engine::LogType::Error && logs[checkedLogs].type != Engine::LogType::Exception)
+        << "Grid/TitleScene: " << logs[checkedLogs].message;
 }
 
 }  // namespace
