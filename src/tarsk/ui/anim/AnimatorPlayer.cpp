@@ -55,8 +55,9 @@ void AnimatorPlayer::Play(const std::string& stateName, int layer, Action onComp
 }
 
 void AnimatorPlayer::Complete() {
+  // A play asked with no callback ends quietly.
   auto callbacks = std::exchange(m_OnComplete, {});
-  callbacks.Invoke();
+  callbacks.Call();
 }
 
 Engine::Coroutine AnimatorPlayer::Watch(std::string stateName, int layer) {
@@ -108,6 +109,9 @@ bool AnimatorPlayer::ReceiveAnimationEvent(std::string_view name, const Engine::
   else if (name == "AnimationEvent_PlaySoundKey") AnimationEvent_PlaySoundKey(event.stringParameter);
   else if (name == "AnimationEvent_PlayVoice") AnimationEvent_PlayVoice();
   else if (name == "OnEnd") OnEnd();
+  // The end marker key-frame clips put on their states: this player watches its state's end
+  // itself (Watch), so the marker is taken with nothing more to do.
+  else if (name == "AnimationEvent_NotifyEnd") return true;
   else return false;
   return true;
 }

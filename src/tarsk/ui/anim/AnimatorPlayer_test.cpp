@@ -68,6 +68,24 @@ TEST_F(AnimatorPlayerTest, OutOfRangeMissingStateAndSkip) {
   EXPECT_EQ(n, 3);
 }
 
+// The screens play their entrance states without a callback; a key-frame clip's end marker
+// reaches the player, which watches the end itself. Neither throws or logs an error.
+TEST_F(AnimatorPlayerTest, APlayWithoutCallbackEndsQuietlyAndTakesTheEndMarker) {
+  player->Play("In", nullptr);
+  Frames(30);
+  EXPECT_EQ(CountLogs(Engine::LogType::Exception), 0);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
+  Engine::AnimationEvent end;
+  end.functionName = "AnimationEvent_NotifyEnd";
+  EXPECT_TRUE(player->ReceiveAnimationEvent(end.functionName, end));
+  end.functionName = "AnimationEvent_Unknown";
+  EXPECT_FALSE(player->ReceiveAnimationEvent(end.functionName, end));
+  int n = 0;
+  player->Play("Out", Count(n));
+  Frames(30);
+  EXPECT_EQ(n, 1) << "a later play still calls back";
+}
+
 TEST_F(AnimatorPlayerTest, DestroyedPlayerNeverCallsBack) {
   int n = 0;
   player->Play("Out", Count(n));
