@@ -386,11 +386,9 @@ TEST_F(TourRoad, TheStorysGroupCardOpensItsChapters) {
 TEST_F(TourRoad, TheEventsButtonsOpenTheirWindows) {
   ASSERT_NO_FATAL_FAILURE(ToHome());
   ASSERT_NO_FATAL_FAILURE(ToEventTop());
-  // Left out, a dead end: the star and skill bonus help buttons (StarBonusCell/StarBounusHelp,
-  // SkillBonusCell/SkillBonusHelp) open the guides "SubTutorial_Star_PlayBonus" and
-  // "SubTutorial_Star_ContinuBonus", which the navigation master data does not have: nothing
-  // opens.
-  EachOneLevelDown({"View/StarLvReward", "View/StarPtReward", "View/AssistButton", "Buttons/Tips", "Buttons/Rewards", "Buttons/Bonus", "Buttons/PointRanking", "Buttons/Mission"},
+  // The star and skill bonus help buttons open their guides.
+  EachOneLevelDown({"View/StarLvReward", "View/StarPtReward", "View/AssistButton", "Buttons/Tips", "Buttons/Rewards", "Buttons/Bonus",
+                    "Buttons/PointRanking", "Buttons/Mission", "StarBonusCell/StarBounusHelp", "SkillBonusCell/SkillBonusHelp"},
                    &OnEventTop);
 }
 
