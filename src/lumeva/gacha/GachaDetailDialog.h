@@ -2,9 +2,10 @@
 // The detail dialog of an offer: a description page (the offer's detail text, its period and
 // its notes) and the rate pages of the normal draws and, for offers with an ensured slot, of
 // the ensured slot, behind a tab bar. Item gachas show the description alone. The rates are
-// computed from the master rows of the offer's current set. The dialog lives in a micro scene of
-// its own (GachaDetailDialogScene), loaded under an input lock on first use and kept as one
-// instance until that scene is unloaded.
+// computed from the master rows of a set for the price number its price list starts with; a
+// step-up offer's rate pages carry a button per listed step that shows that step's table. The
+// dialog lives in a micro scene of its own (GachaDetailDialogScene), loaded under an input lock
+// on first use and kept as one instance until that scene is unloaded.
 
 #include <map>
 #include <memory>
