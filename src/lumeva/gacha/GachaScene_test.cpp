@@ -294,6 +294,12 @@ TEST_P(GachaPictureTest, TheDetailDialogWithTheRatesOfTheEnsuredSlot) {
 TEST_P(GachaPictureTest, TheStepButtonsOfAStepupOfferShowEachStepsOwnTable) {
   using Lumeva::Scenes::Gacha::CreateRateTable;
   using Lumeva::Scenes::Gacha::GachaDetailListItemData;
+  // The last step draws from rows without an ensured slot, so the ensured slot's page lists
+  // only the first two steps.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LotteryStepupMstTable>(
+      "master_lottery_id,count,next_count,master_lottery_price_id,master_lottery_rarity_id,master_release_label_id\n"
+      "2,1,0,11,1,2\n2,2,0,12,1,2\n2,3,1,13,900001,2\n"));
+  Tarsk::MngLoginData::CreateWithMst();  // the offers anew on the changed steps
   GachaScene* top = OpenTop();
   ASSERT_NE(top, nullptr);
   ASSERT_EQ(top->SelectGachaId(), 2u);
@@ -343,7 +349,8 @@ TEST_P(GachaPictureTest, TheStepButtonsOfAStepupOfferShowEachStepsOwnTable) {
       for (const auto& price : sets[i]->PriceList()) hasOne |= price->Number() == 1;
       if (hasOne && (!page.ensured || sets[i]->GetHasEnsure(1))) listed.push_back(i);
     }
-    ASSERT_FALSE(listed.empty());
+    const std::vector<int> expected = page.ensured ? std::vector<int>{0, 1} : std::vector<int>{0, 1, 2};
+    ASSERT_EQ(listed, expected);
     const auto& buttons = detail->StepButtons();
     ASSERT_GE(buttons.size(), listed.size());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -378,7 +385,7 @@ TEST_P(GachaPictureTest, TheStepButtonsOfAStepupOfferShowEachStepsOwnTable) {
     EXPECT_TRUE(same(detail->Rows(), tableOf(listed[0], page.ensured)));
   }
   // The steps differ in their tables, so the taps above tell the steps apart.
-  EXPECT_FALSE(same(tableOf(0, true), tableOf(2, true)));
+  EXPECT_FALSE(same(tableOf(0, false), tableOf(2, false)));
   // A premium offer shows no step buttons and its list keeps the page's full height.
   detail->OnClickEscapeButton();
   Frames(20);
