@@ -236,6 +236,12 @@ TEST(GachaRatioTable, SumsPerKeyAndGivesPercentsOfTheWhole) {
   EXPECT_FLOAT_EQ(table.GetRatio(std::int32_t{20000}), 100.0f);
   const RatioTable<RARITY, Weight> empty(std::vector<Weight>{});
   EXPECT_FLOAT_EQ(empty.GetRatio(std::int32_t{5}), 0.0f);
+  // The diagnostic text: one line per key in order of first appearance, summed ratio and percent.
+  EXPECT_EQ(table.ToString(), "R : 8500(85%)\nSR : 1200(12%)\nUR : 300(3%)");
+  EXPECT_EQ(empty.ToString(), "");
+  const RatioTable<RARITY, Weight> thirds(std::vector<Weight>{{RARITY::UR, 1}, {RARITY::SR, 2}, {RARITY::UR, 0}});
+  // Percents in single precision, (1 / 3) x 100, printed as the float stands.
+  EXPECT_EQ(thirds.ToString(), "UR : 1(33.33334%)\nSR : 2(66.66667%)");
 }
 
 // The sample premium offer's ten-draw: its normal rows hold only R (the SR and UR rows are the

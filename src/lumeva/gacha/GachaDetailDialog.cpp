@@ -1,6 +1,7 @@
 #include "lumeva/gacha/GachaDetailDialog.h"
 
 #include "engine/Log.h"
+#include "fenlow/text/Format.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "fenlow/tasks/TaskSequence.h"
@@ -170,6 +171,11 @@ void GachaDetailDialog::OpenOffer(const std::shared_ptr<Tarsk::IGachaData>& data
   m_fixedRate.root = m_FixedRatePage;
   m_fixedRate.rowTemplate = m_FixedRowTemplate;
   m_fixedRate.content = m_FixedRateContent;
+  m_rate.stepButtons = m_StepButtons;
+  m_fixedRate.stepButtons = m_FixedStepButtons;
+  m_fixedRate.ensuredSlot = true;
+  m_rate.view = m_RateView;
+  m_fixedRate.view = m_FixedRateView;
   const auto row = Tarsk::LotteryMstTable::Get(data->MasterLotteryId());
   m_IsStepup = data->Type() == Tarsk::LOTTERY_TYPE::STEP_UP;
   m_pageCount = !row || row->Category() != 1 ? 1 : data->HasEnsure() ? 3 : 2;
@@ -202,6 +208,11 @@ const std::vector<GachaDetailListItemData>& GachaDetailDialog::Rows() const {
   return m_selected == 1 ? m_rate.rows : m_selected == 2 ? m_fixedRate.rows : none;
 }
 
+const std::vector<Engine::Ref<GachaDetailRateStepButton>>& GachaDetailDialog::StepButtons() const {
+  static const std::vector<Engine::Ref<GachaDetailRateStepButton>> none;
+  return m_selected == 1 ? m_rate.stepButtons : m_selected == 2 ? m_fixedRate.stepButtons : none;
+}
+
 const std::vector<Engine::Ref<GachaDetailListItem>>& GachaDetailDialog::RowViews() const {
   static const std::vector<Engine::Ref<GachaDetailListItem>> none;
   return m_selected == 1 ? m_rate.views : m_selected == 2 ? m_fixedRate.views : none;
@@ -231,11 +242,15 @@ void GachaDetailDialog::OnSelectedTap(int selectedIndex) {
 
 void GachaDetailDialog::SetUI(int index) {
   if (index == 0) return FillDescription();
-  if (auto* page = PageAt(index)) FillRates(*page, index == 2);
+  if (auto* page = PageAt(index)) FillRates(*page);
 }
 
-void GachaDetailDialog::UpdateUI(int) {
-  // The rows stay as they were built for this offer; the pages return to their top below.
+void GachaDetailDialog::UpdateUI(int index) {
+  // A step-up offer returns to its first listed step; other offers keep what they show.
+  auto* page = PageAt(index);
+  if (!page || !m_GachaData || m_GachaData->Type() != Tarsk::LOTTERY_TYPE::STEP_UP) return;
+  const auto setupList = CreateSetupList(*page);
+  if (!setupList.empty()) SelectSetupIndex(*page, 0, setupList.front());
 }
 
 void GachaDetailDialog::ResetScrollPosition(int index) {
@@ -264,9 +279,86 @@ void GachaDetailDialog::FillDescription() {
                                                 Tarsk::GachaInfoDataExtensions::ToEndTimeText(info)));
 }
 
-void GachaDetailDialog::FillRates(RatePage& page, bool ensuredSlot) {
-  const Tarsk::IGachaSetData* set = m_GachaData ? m_GachaData->CurrentSet() : nullptr;
-  page.rows = set ? CreateRateTable(*set, 1, ensuredSlot) : std::vector<GachaDetailListItemData>{};
+namespace {
+std::uint32_t FirstPriceNumber(const Tarsk::IGachaSetData& set) {
+  const auto prices = set.PriceList();
+  return prices.empty() || !prices.front() ? 0 : prices.front()->Number();
+}
+bool HasPriceNumberOne(const Tarsk::IGachaSetData& set) {
+  for (const auto& price : set.PriceList())
+    if (price && price->Number() == 1) return true;
+  return false;
+}
+}  // namespace
+
+void GachaDetailDialog::FillRates(RatePage& page) {
+  for (const auto& button : page.stepButtons) {
+    if (!button) continue;
+    button->sceneObject()->SetActive(false);
+    Show(Engine::Ref<Engine::SceneObject>(button->SelectArrow()), false);
+  }
+  page.allData.clear();
+  if (!m_GachaData) {
+    FitViewToSteps(page, false);
+    return ShowTable(page, {});
+  }
+  const auto sets = m_GachaData->GachaSetDataList();
+  for (std::size_t i = 0; i < sets.size(); ++i)
+    if (sets[i]) page.allData[static_cast<int>(i)] = CreateRateTable(*sets[i], FirstPriceNumber(*sets[i]), page.ensuredSlot);
+  int shown = 0;
+  if (const auto* stepup = dynamic_cast<const Tarsk::StepupGachaData*>(m_GachaData.get())) shown = stepup->StepNo() - 1;
+  const auto it = page.allData.find(shown);
+  ShowTable(page, it != page.allData.end() ? it->second : std::vector<GachaDetailListItemData>{});
+  const bool stepOffer = dynamic_cast<const Tarsk::IStepGachaData*>(m_GachaData.get()) != nullptr;
+  const auto setupList = stepOffer ? CreateSetupList(page) : std::vector<Tarsk::IGachaSetData*>{};
+  FitViewToSteps(page, !setupList.empty());
+  // A step offer opens on the table of its first listed step.
+  Engine::Ref<GachaDetailDialog> self(this);
+  RatePage* pagePtr = &page;
+  for (std::size_t i = 0; i < setupList.size(); ++i) {
+    Tarsk::IGachaSetData* set = setupList[i];
+    const auto* step = dynamic_cast<const Tarsk::StepupGachaSetData*>(set);
+    const int index = static_cast<int>(i);
+    if (i == 0) SelectSetupIndex(page, 0, set);
+    if (i >= page.stepButtons.size() || !page.stepButtons[i]) {
+      Engine::Log::Warning("gacha detail: no step button for step " + std::to_string(step ? step->StepNo() : index + 1));
+      continue;
+    }
+    auto& button = page.stepButtons[i];
+    button->sceneObject()->SetActive(true);
+    button->Setup(step ? step->StepNo() : index + 1);
+    button->OnClick = System::Action<>([self, pagePtr, index, set] {
+      if (self) self->SelectSetupIndex(*pagePtr, index, set);
+    });
+  }
+}
+
+std::vector<Tarsk::IGachaSetData*> GachaDetailDialog::CreateSetupList(const RatePage& page) const {
+  std::vector<Tarsk::IGachaSetData*> list;
+  if (!m_GachaData) return list;
+  for (auto* set : m_GachaData->GachaSetDataList()) {
+    if (!set || !HasPriceNumberOne(*set)) continue;
+    if (page.ensuredSlot && !set->GetHasEnsure(1)) continue;
+    list.push_back(set);
+  }
+  return list;
+}
+
+void GachaDetailDialog::SelectSetupIndex(RatePage& page, int index, Tarsk::IGachaSetData* setData) {
+  for (std::size_t i = 0; i < page.stepButtons.size(); ++i)
+    if (page.stepButtons[i]) Show(Engine::Ref<Engine::SceneObject>(page.stepButtons[i]->SelectArrow()), static_cast<int>(i) == index);
+  auto& table = page.allData[index];
+  table = setData ? CreateRateTable(*setData, FirstPriceNumber(*setData), page.ensuredSlot) : std::vector<GachaDetailListItemData>{};
+  ShowTable(page, table);
+  if (page.content) {
+    auto position = page.content->anchoredPosition();
+    position.y = 0;
+    page.content->setAnchoredPosition(position);
+  }
+}
+
+void GachaDetailDialog::ShowTable(RatePage& page, const std::vector<GachaDetailListItemData>& table) {
+  page.rows = table;
   if (!page.rowTemplate) return;
   Engine::Ref<GachaDetailDialog> self(this);
   page.rowTemplate->sceneObject()->SetActive(false);
@@ -287,6 +379,40 @@ void GachaDetailDialog::FillRates(RatePage& page, bool ensuredSlot) {
   }
 }
 
+void GachaDetailDialog::FitViewToSteps(RatePage& page, bool withSteps) {
+  if (!page.view) return;
+  const float inset = withSteps ? m_StepRowHeight : 0;
+  auto size = page.view->sizeDelta();
+  size.y = -inset;
+  page.view->setSizeDelta(size);
+  auto position = page.view->anchoredPosition();
+  position.y = -inset / 2;
+  page.view->setAnchoredPosition(position);
+}
+
+void GachaDetailRateStepButton::Awake() {
+  Engine::Ref<GachaDetailRateStepButton> self(this);
+  if (m_Button)
+    m_Button->SetOnClick([self] {
+      if (self) self->OnClick.Call();
+    });
+}
+
+void GachaDetailRateStepButton::OnDestroy() { OnClick = {}; }
+
+void GachaDetailRateStepButton::Setup(int stepNo) {
+  m_StepNo = stepNo;
+  const std::string label = TextMstTable::GetText("GachaDetail_Step", stepNo);
+  if (m_ButtonText) m_ButtonText->SetText(label);
+  if (m_SelectButtonText) m_SelectButtonText->SetText(label);
+}
+
+void GachaDetailRateStepButton::SetSelect(bool isSelect) {
+  if (m_SelectArrow) m_SelectArrow->SetActive(isSelect);
+}
+
+LUMEVA_COMPONENT_DEFINE(GachaDetailRateStepButton, "Lumeva.Scenes.Gacha.GachaDetailRateStepButton", m_Button, m_ButtonText,
+                        m_SelectButtonText, m_SelectArrow, m_StepNo);
 LUMEVA_COMPONENT_DEFINE(GachaDetailMemberItem, "Lumeva.Scenes.Gacha.GachaDetailMemberItem", m_cardTypeIcon, m_charaImageIcon,
                         m_photoName, m_charaName, m_rate, m_infoButton);
 LUMEVA_COMPONENT_DEFINE(GachaDetailListItem, "Lumeva.Scenes.Gacha.GachaDetailListItem", m_memberItem, m_rarity, m_raritySprites,
@@ -294,7 +420,8 @@ LUMEVA_COMPONENT_DEFINE(GachaDetailListItem, "Lumeva.Scenes.Gacha.GachaDetailLis
 LUMEVA_DERIVED_COMPONENT_DEFINE(GachaDetailDialog, Tarsk::DialogBase, "Lumeva.Scenes.Gacha.GachaDetailDialog", m_TitleText,
                                 m_TabButtons, m_TabSelected, m_FixedRateTabText, m_DescriptionPage, m_DescriptionText, m_PeriodObj,
                                 m_PeriodText, m_NotesText, m_RatePage, m_RowTemplate, m_RateContent, m_FixedRatePage, m_FixedRowTemplate,
-                                m_FixedRateContent);
+                                m_FixedRateContent, m_StepButtons, m_FixedStepButtons, m_RateView,
+                                m_FixedRateView, m_StepRowHeight);
 
 }  // namespace Lumeva::Scenes::Gacha
 

@@ -2,10 +2,12 @@
 // The detail dialog of an offer: a description page (the offer's detail text, its period and
 // its notes) and the rate pages of the normal draws and, for offers with an ensured slot, of
 // the ensured slot, behind a tab bar. Item gachas show the description alone. The rates are
-// computed from the master rows of the offer's current set. The dialog lives in a micro scene of
-// its own (GachaDetailDialogScene), loaded under an input lock on first use and kept as one
-// instance until that scene is unloaded.
+// computed from the master rows of a set for the price number its price list starts with; a
+// step-up offer's rate pages carry a button per listed step that shows that step's table. The
+// dialog lives in a micro scene of its own (GachaDetailDialogScene), loaded under an input lock
+// on first use and kept as one instance until that scene is unloaded.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +89,33 @@ class GachaDetailListItem final : public Fenlow::RectTransformBehaviour {
   LUMEVA_COMPONENT_DECLARE(GachaDetailListItem);
 };
 
+// A step button of a step-up offer's rate page: "step {0}" in its normal and selected look and
+// an arrow shown while its step is selected.
+class GachaDetailRateStepButton final : public Fenlow::RectTransformBehaviour {
+ public:
+  System::Action<> OnClick;
+  void Setup(int stepNo);
+  void SetSelect(bool isSelect);
+  int StepNo() const { return m_StepNo; }
+  Tarsk::ButtonEvent* Button() const { return m_Button.Get(); }
+  Engine::SceneObject* SelectArrow() const { return m_SelectArrow.Get(); }
+  Tarsk::TextMeshUI* ButtonText() const { return m_ButtonText.Get(); }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  Engine::Ref<Tarsk::ButtonEvent> m_Button;
+  Engine::Ref<Tarsk::TextMeshUI> m_ButtonText;
+  Engine::Ref<Tarsk::TextMeshUI> m_SelectButtonText;
+  Engine::Ref<Engine::SceneObject> m_SelectArrow;
+  int m_StepNo = 0;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(GachaDetailRateStepButton);
+};
+
 class GachaDetailDialog final : public Tarsk::DialogBase {
  public:
   enum class SelectTabType { Description = 0, Rate = 1, FixedRate = 2 };
@@ -119,6 +148,8 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
   // The row views of the selected rate page (the first Rows().size() of them are shown).
   const std::vector<Engine::Ref<GachaDetailListItem>>& RowViews() const;
   PickupMemberDialog* PickupDialog() const { return m_pickupMemberDialog.Get(); }
+  // The step buttons of the selected rate page (none on the description).
+  const std::vector<Engine::Ref<GachaDetailRateStepButton>>& StepButtons() const;
 
  protected:
   void DoOnClosed() override;
@@ -131,6 +162,12 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
     Engine::Ref<Engine::RectTransform> content;
     std::vector<Engine::Ref<GachaDetailListItem>> views;
     std::vector<GachaDetailListItemData> rows;
+    std::vector<Engine::Ref<GachaDetailRateStepButton>> stepButtons;
+    // The built tables: by set position when the page is filled, by button position when a
+    // step is selected.
+    std::map<int, std::vector<GachaDetailListItemData>> allData;
+    bool ensuredSlot = false;
+    Engine::Ref<Engine::RectTransform> view;
   };
   RatePage* PageAt(int index);
   // Fills the page at `index` for the shown offer, the first time it is selected.
@@ -139,7 +176,13 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
   void UpdateUI(int index);
   void ResetScrollPosition(int index);
   void FillDescription();
-  void FillRates(RatePage& page, bool ensuredSlot);
+  void FillRates(RatePage& page);
+  // The sets that get a step button: those with a price of number 1 (and, on the ensured
+  // slot's page, with ensured rows for it).
+  std::vector<Tarsk::IGachaSetData*> CreateSetupList(const RatePage& page) const;
+  void SelectSetupIndex(RatePage& page, int index, Tarsk::IGachaSetData* setData);
+  void ShowTable(RatePage& page, const std::vector<GachaDetailListItemData>& table);
+  void FitViewToSteps(RatePage& page, bool withSteps);
 
   Engine::Ref<Tarsk::TextMeshUI> m_TitleText;
   std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_TabButtons;
@@ -156,6 +199,12 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
   Engine::Ref<Engine::SceneObject> m_FixedRatePage;
   Engine::Ref<GachaDetailListItem> m_FixedRowTemplate;
   Engine::Ref<Engine::RectTransform> m_FixedRateContent;
+  std::vector<Engine::Ref<GachaDetailRateStepButton>> m_StepButtons;
+  std::vector<Engine::Ref<GachaDetailRateStepButton>> m_FixedStepButtons;
+  // The pages' list views, lowered by the step row's height while step buttons are shown.
+  Engine::Ref<Engine::RectTransform> m_RateView;
+  Engine::Ref<Engine::RectTransform> m_FixedRateView;
+  float m_StepRowHeight = 0;
   Engine::Ref<PickupMemberDialog> m_pickupMemberDialog;
 
   std::shared_ptr<Tarsk::IGachaData> m_GachaData;

@@ -4,12 +4,15 @@
 // rate table of a set lists the share of each rarity and of each single card, split between
 // the pickup cards and the other cards of a pool, for the normal draws or the ensured slot.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "fenlow/text/Format.h"
+#include "system/EnumTraits.h"
 #include "tarsk/data/model/GachaSetData.h"
 #include "tarsk/enums/RARITY.h"
 
@@ -41,6 +44,15 @@ class RatioTable {
     return 0;
   }
   float Sum() const { return m_sum; }
+  // One line per key in table order: "name : summed ratio(percent%)".
+  std::string ToString() const {
+    std::string text;
+    for (const auto& [k, v] : m_table) {
+      if (!text.empty()) text += '\n';
+      text += Fenlow::StringExtensions::AsFormat("{0} : {1}({2}%)", std::string(Fenlow::EnumTraits<TKey>::Name(k)), v, GetRatio(v));
+    }
+    return text;
+  }
 
  private:
   std::vector<std::pair<TKey, std::int32_t>> m_table;

@@ -287,6 +287,119 @@ TEST_P(GachaPictureTest, TheDetailDialogWithTheRatesOfTheEnsuredSlot) {
   EXPECT_TRUE(top->DetailDialog()->IsOpened());
 }
 
+// A step-up offer's rate pages carry a button per listed step; a tap on a step shows that
+// step's own table, built for the price number its price list starts with, and marks that step.
+// The page opens on the first listed step whatever step the offer stands at, and selecting the
+// tab again returns it there. The ensured slot's page lists only the steps with an ensured slot.
+TEST_P(GachaPictureTest, TheStepButtonsOfAStepupOfferShowEachStepsOwnTable) {
+  using Lumeva::Scenes::Gacha::CreateRateTable;
+  using Lumeva::Scenes::Gacha::GachaDetailListItemData;
+  // The last step draws from rows without an ensured slot, so the ensured slot's page lists
+  // only the first two steps.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LotteryStepupMstTable>(
+      "master_lottery_id,count,next_count,master_lottery_price_id,master_lottery_rarity_id,master_release_label_id\n"
+      "2,1,0,11,1,2\n2,2,0,12,1,2\n2,3,1,13,900001,2\n"));
+  Tarsk::MngLoginData::CreateWithMst();  // the offers anew on the changed steps
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  ASSERT_EQ(top->SelectGachaId(), 2u);
+  std::shared_ptr<Tarsk::IGachaData> offer;
+  for (const auto& o : Tarsk::MngGachaData::List())
+    if (o->MasterLotteryId() == 2) offer = o;
+  auto* stepup = dynamic_cast<Tarsk::StepupGachaData*>(offer.get());
+  ASSERT_NE(stepup, nullptr);
+  const auto sets = offer->GachaSetDataList();
+  ASSERT_EQ(sets.size(), 3u);
+  stepup->SetStepNo(3);  // the offer stands at its last step
+  top->GachaInfoButton()->SimulateClick();
+  Frames(20);
+  auto* detail = top->DetailDialog();
+  ASSERT_NE(detail, nullptr);
+  ASSERT_TRUE(detail->IsOpened());
+  const auto same = [](const std::vector<GachaDetailListItemData>& a, const std::vector<GachaDetailListItemData>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i].Type != b[i].Type || a[i].Rarity != b[i].Rarity || a[i].Rate != b[i].Rate || a[i].Title != b[i].Title ||
+          a[i].Data != b[i].Data || a[i].IsUnderBar != b[i].IsUnderBar)
+        return false;
+    return true;
+  };
+  const auto tableOf = [&](int step, bool ensured) {
+    const auto prices = sets[step]->PriceList();
+    return CreateRateTable(*sets[step], prices.front()->Number(), ensured);
+  };
+  const auto selectedStep = [&] {
+    int selected = -1, count = 0;
+    for (std::size_t i = 0; i < detail->StepButtons().size(); ++i)
+      if (detail->StepButtons()[i]->SelectArrow()->activeSelf()) selected = static_cast<int>(i), ++count;
+    return count == 1 ? selected : -1;
+  };
+  struct Page {
+    int tab;
+    bool ensured;
+  };
+  for (const Page page : {Page{1, false}, Page{2, true}}) {
+    SCOPED_TRACE(page.tab);
+    detail->OnSelectedTap(page.tab);
+    Frames(10);
+    // One shown button per listed step, labelled with its step number.
+    std::vector<int> listed;
+    for (int i = 0; i < 3; ++i) {
+      bool hasOne = false;
+      for (const auto& price : sets[i]->PriceList()) hasOne |= price->Number() == 1;
+      if (hasOne && (!page.ensured || sets[i]->GetHasEnsure(1))) listed.push_back(i);
+    }
+    const std::vector<int> expected = page.ensured ? std::vector<int>{0, 1} : std::vector<int>{0, 1, 2};
+    ASSERT_EQ(listed, expected);
+    const auto& buttons = detail->StepButtons();
+    ASSERT_GE(buttons.size(), listed.size());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      EXPECT_EQ(buttons[i]->sceneObject()->activeSelf(), i < listed.size()) << i;
+      if (i >= listed.size()) continue;
+      const auto* set = dynamic_cast<const Tarsk::StepupGachaSetData*>(sets[listed[i]]);
+      ASSERT_NE(set, nullptr);
+      EXPECT_EQ(buttons[i]->StepNo(), set->StepNo());
+      ASSERT_FALSE(Tarsk::TextMstTable::GetText("GachaDetail_Step", set->StepNo()).empty());
+      EXPECT_EQ(buttons[i]->ButtonText()->GetText(), Tarsk::TextMstTable::GetText("GachaDetail_Step", set->StepNo()));
+    }
+    EXPECT_EQ(selectedStep(), 0) << "the page opens on the first listed step, not the offer's current one";
+    EXPECT_TRUE(same(detail->Rows(), tableOf(listed[0], page.ensured)));
+    // Each tap shows that step's table for the price number its list starts with.
+    for (int i = static_cast<int>(listed.size()) - 1; i >= 0; --i) {
+      buttons[i]->Button()->SimulateClick();
+      Frames(5);
+      EXPECT_EQ(selectedStep(), i);
+      EXPECT_FALSE(detail->Rows().empty()) << i;
+      EXPECT_TRUE(same(detail->Rows(), tableOf(listed[i], page.ensured))) << i;
+      std::size_t shownViews = 0;
+      for (const auto& view : detail->RowViews()) shownViews += view->sceneObject()->activeSelf() ? 1 : 0;
+      EXPECT_EQ(shownViews, detail->Rows().size()) << i;
+    }
+    // Back on the tab after another: the first listed step again.
+    buttons[listed.size() - 1]->Button()->SimulateClick();
+    Frames(5);
+    detail->OnSelectedTap(0);
+    detail->OnSelectedTap(page.tab);
+    Frames(5);
+    EXPECT_EQ(selectedStep(), 0);
+    EXPECT_TRUE(same(detail->Rows(), tableOf(listed[0], page.ensured)));
+  }
+  // The steps differ in their tables, so the taps above tell the steps apart.
+  EXPECT_FALSE(same(tableOf(0, false), tableOf(2, false)));
+  // A premium offer shows no step buttons and its list keeps the page's full height.
+  detail->OnClickEscapeButton();
+  Frames(20);
+  top->SelectBanner(2);
+  Frames(40);
+  top->GachaInfoButton()->SimulateClick();
+  Frames(20);
+  detail->OnSelectedTap(1);
+  Frames(10);
+  for (const auto& button : detail->StepButtons()) EXPECT_FALSE(button->sceneObject()->activeSelf());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  stepup->SetStepNo(1);
+}
+
 // The rate page of the normal draws: a title row, rarity rows with and without their rate and
 // member rows, each showing only the parts of its kind; a member row turns opaque once its
 // picture is in, and its info button shows the card at its full status in the pickup dialog.
