@@ -259,6 +259,22 @@ TEST_F(ShopSceneTest, AnOffersDetailButtonAndItsConfirmationListItsRewards) {
   EXPECT_EQ(Sent("shop_buy"), 0u);
 }
 
+// An offer with a picture shows it over the plain bag; one without keeps the bag.
+TEST_F(ShopSceneTest, AnOffersPictureStandsInPlaceOfThePlainIcon) {
+  ServeShopPictures();
+  ShopScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  auto* pictured = RowOf(scene, 5);  // the Evolution Pack's balloon
+  auto* plain = RowOf(scene, 2);
+  ASSERT_NE(pictured, nullptr);
+  ASSERT_NE(plain, nullptr);
+  ASSERT_TRUE(RunUntil([pictured] { return pictured->ItemImage()->sceneObject()->activeSelf(); }));
+  EXPECT_NE(pictured->ItemImage()->sprite(), nullptr);
+  EXPECT_FALSE(pictured->ItemImage()->sceneObject()->transform()->parent()->Find("ItemIcon")->sceneObject()->activeSelf());
+  EXPECT_FALSE(plain->ItemImage()->sceneObject()->activeSelf());
+  EXPECT_TRUE(plain->ItemImage()->sceneObject()->transform()->parent()->Find("ItemIcon")->sceneObject()->activeSelf());
+}
+
 TEST_F(ShopSceneTest, AOneTimeOfferLeavesThePageOnceBought) {
   ShopScene* scene = Open();
   ASSERT_NE(scene, nullptr);
