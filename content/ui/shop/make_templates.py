@@ -70,12 +70,16 @@ def item_row():
         'type': 'Tarsk.UI.ShopItemScrollItem', 'm_NameText': '@ItemName', 'm_PriceText': '@ItemPrice', 'm_RemainText': '@ItemRemainText',
         'm_DeadlineText': '@ItemDeadlineText', 'm_CurrencyText': '@ItemCurrency', 'm_RemainObject': '@ItemRemain',
         'm_DeadlineObject': '@ItemDeadline', 'm_SoldOutCover': '@ItemSoldOut', 'm_BuyLabel': '@ItemBuyLabel',
-        'm_PaidGemLabel': '@ItemPaidGem', 'm_BuyButton': '@ItemBuy'}], children=[
-        image('ItemIconFrame', 'UI/Shop/icon_frame', (-578, 0), (120, 120), children=[image('ItemIcon', 'UI/Shop/item_bag', (0, 0), (92, 92))]),
+        'm_PaidGemLabel': '@ItemPaidGem', 'm_BuyButton': '@ItemBuy', 'm_DetailButton': '@ItemDetail', 'm_ItemImage': '@ItemPicture',
+        'm_DefaultIcon': '@ItemIcon'}], children=[
+        image('ItemIconFrame', 'UI/Shop/icon_frame', (-578, 0), (120, 120), children=[
+            image('ItemIcon', 'UI/Shop/item_bag', (0, 0), (92, 92)),
+            image('ItemPicture', None, (0, 0), (112, 112), active=False)]),
         text('ItemName', '', (-190, 30), (620, 56), 38, INK),
         image('ItemRemain', 'UI/Shop/tag', (-390, -34), (220, 44), children=[text('ItemRemainText', '', (0, 0), (204, 36), 22, GOLD, 'Center')]),
         image('ItemDeadline', 'UI/Shop/tag', (-150, -34), (240, 44), children=[text('ItemDeadlineText', '', (0, 0), (224, 36), 20, GOLD, 'Center')]),
         image('ItemPaidGem', 'UI/Shop/paid_label', (150, 30), (140, 40), children=[text('ItemPaidGemText', '有償限定', (0, 0), (128, 32), 22, WHITE, 'Center')]),
+        button('ItemDetail', 'UI/Art/button_gray', '詳細', (230, -34), (140, 54), 24),
         button('ItemBuy', 'UI/Shop/buy_button', '', (480, 0), (300, 100), children=[
             node('ItemBuyLabel', (0, 0), (300, 100), children=[
                 text('ItemCurrency', '', (0, 22), (260, 30), 22, WHITE, 'Center'),
@@ -153,8 +157,8 @@ def confirm_dialog():
 
     reward = {'name': 'ConfirmRewardRow', 'rect': {'sizeDelta': [960, 96]}, 'components': [
         {'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Periphery/reward_row', 'm_RaycastTarget': False},
-        {'type': 'Lumeva.MultiRewardDialogScrollItem', 'm_RewardIcon': '@ConfirmRewardIcon', 'm_RewardDataNode': '@ConfirmRewardNode',
-         'm_RewardBonus': '@ConfirmRewardBonus', 'm_CharacterName': '@ConfirmRewardChara', 'm_RewardText': '@ConfirmRewardName'}],
+        {'type': 'Tarsk.UI.ShopConfirmItemScrollItem', 'm_RewardIcon': '@ConfirmRewardIcon', 'm_RewardDataNode': '@ConfirmRewardNode',
+         'm_NameText': '@ConfirmRewardName', 'm_AmountText': '@ConfirmRewardAmount', 'm_BonusMark': '@ConfirmRewardBonus'}],
         'children': [
             node('ConfirmRewardIcon', (-400, 0), (84, 84), [{'type': 'Tarsk.RewardIcon', 'm_Core': '@ConfirmRewardBody', 'm_LoadingMark': '@ConfirmRewardLoading'}], [
                 stretch('ConfirmRewardFrame', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Nodes/reward_frame', 'm_RaycastTarget': False}]),
@@ -163,15 +167,12 @@ def confirm_dialog():
                                 {'type': 'Tarsk.RewardIconCore', 'm_BodyImage': '@ConfirmRewardBody'}]},
                 image('ConfirmRewardLoading', 'UI/Nodes/rarity_star', (0, 0), (32, 32), '#FFFFFF80')]),
             stretch('ConfirmRewardNode', [{'type': 'Tarsk.RewardDataNode'}], [
-                node('ConfirmRewardChara', (-60, 26), (560, 28), [{'type': 'CanvasRenderer'}, {'type': 'Text', 'm_Color': '#C0668FFF', 'm_fontSize': 20,
-                                                                                              'm_textAlignment': 'Left', 'm_RaycastTarget': False},
-                                                                 {'type': 'Tarsk.TextMeshUI'}]),
-                node('ConfirmRewardName', (-60, -6), (560, 44), [{'type': 'CanvasRenderer'}, {'type': 'Text', 'm_Color': '#4A3A48FF', 'm_fontSize': 32,
+                node('ConfirmRewardName', (-60, 0), (560, 44), [{'type': 'CanvasRenderer'}, {'type': 'Text', 'm_Color': '#4A3A48FF', 'm_fontSize': 32,
                                                                                               'm_textAlignment': 'Left', 'm_RaycastTarget': False},
                                                                  {'type': 'Tarsk.TextMeshUI'}, {'type': 'Tarsk.DataNode.RewardName'}]),
                 node('ConfirmRewardAmount', (330, -4), (260, 50), [{'type': 'CanvasRenderer'}, {'type': 'Text', 'm_Color': '#E0457BFF', 'm_fontSize': 34,
                                                                                                 'm_textAlignment': 'Right', 'm_RaycastTarget': False},
-                                                                   {'type': 'Tarsk.TextMeshUI'}, {'type': 'Tarsk.DataNode.RewardAmountX'}])]),
+                                                                   {'type': 'Tarsk.TextMeshUI'}])]),
             image('ConfirmRewardBonus', 'UI/Periphery/bonus_badge', (-300, 30), (100, 40), active=False)]}
     panel = image('ConfirmPanel', 'UI/Shop/confirm_panel', (0, 0), (1240, 800), children=[
         text('ConfirmTitle', '購入確認', (0, 340), (900, 80), 46, WHITE, 'Center'),
@@ -354,6 +355,9 @@ def shop_scene():
             text('SideTitle', 'SHOP', (0, 380), (280, 70), 44, WHITE, 'Center'),
             scroll('Banners', (0, 30), (300, 660), banner_row(), 120),
             button('Attention', 'UI/Art/button_gray', 'ご注意', (0, -385), (260, 76), 28)]),
+        button('LegalTransactions', 'UI/Art/button_gray', '特定商取引法', (page[0] + 120, 420), (210, 56), 22),
+        button('LegalFundSettlement', 'UI/Art/button_gray', '資金決済法', (page[0] + 340, 420), (210, 56), 22),
+        button('GemHoldings', 'UI/Art/button_pink', '所持ジュエル', (page[0] + 570, 420), (220, 56), 22),
         node('BannerStrip', (0, 0), (10, 10)),
         text('PageTitle', '', (page[0] - 360, 420), (620, 64), 40, INK),
         node('ItemPage', page, size, active=False, children=[
@@ -372,6 +376,7 @@ def shop_scene():
         info_dialog(),
         pass_dialog(),
         web_view_dialog('ItemConfirmWebView'),
+        web_view_dialog('ShopWebView'),
     ]
     root = canvas_root('ShopScene', [{
         'type': 'Lumeva.ShopScene', 'm_ShopBannerScroll': '@Banners', 'm_ShopItemScroll': '@ItemList', 'm_ShopBillingItemScroll': '@BillingList',
@@ -380,7 +385,9 @@ def shop_scene():
         'm_BannerStripObject': '@Side', 'm_EmptyShopText': '@EmptyShop', 'm_CompleteRewardBanner': '@CompleteReward',
         'm_CompleteRewardDetailButton': '@CompleteRewardDetail', 'm_ItemConfirmDialog': '@ItemConfirmDialog', 'm_PageTitleText': '@PageTitle',
         'm_MembershipCardDialog': '@MembershipCardDialog', 'm_MembershipInfoDialog': '@MembershipInfoDialog',
-        'm_PassContentsDialog': '@PassContentsDialog', 'm_AttentionButton': '@Attention'}],
+        'm_PassContentsDialog': '@PassContentsDialog', 'm_AttentionButton': '@Attention',
+        'm_GemHoldingsButton': '@GemHoldings', 'm_LegalButtons': ['@LegalTransactions', '@LegalFundSettlement'],
+        'm_WebViewDialog': '@ShopWebView'}],
         children)
     return resolve(root)
 

@@ -19,7 +19,11 @@
 #include "lumeva/live/LiveRunner.h"
 #include "lumeva/live/LiveSession.h"
 #include "lumeva/live/scene/LiveScene.h"
+#include "lumeva/home/HomePresetView.h"
+#include "lumeva/shop/purchase/ConfirmMedalScene.h"
 #include "lumeva/shop/scene/ShopScene.h"
+#include "tarsk/mst/story/SoundKeyTables.h"
+#include "tarsk/sound/SoundManager.h"
 #include "lumeva/story/StoryChapterListScene.h"
 #include "lumeva/story/StoryTopScene.h"
 #include "tarsk/ui/dialog/TextDialog.h"
@@ -262,12 +266,29 @@ TEST_F(ClientLoop, AReturningPlayerOpensTheShopFromTheFooterAndGoesBackHome) {
   std::string fault;
   ASSERT_NO_FATAL_FAILURE(ToHome(fault));
   ASSERT_TRUE(fault.empty()) << fault;
-  // The footer's shop button opens the shop on a page with something to sell.
+  // The footer's shop button opens the shop on a page with something to sell, and the shop
+  // starts the home BGM itself (the home's is stopped first).
+  Tarsk::SoundManager::StopBgm();
+  ASSERT_TRUE(Until([] { return Tarsk::SoundManager::GetPlayingBgmList().empty(); }, 10)) << Trail();
   Tap("MainFooter/Shop");
   ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::ShopScene) && Lumeva::ShopScene::Instance() &&
                                 Lumeva::ShopScene::Instance()->IsLoaded(); }, 30)) << Trail();
   EXPECT_NE(Lumeva::ShopScene::Instance()->SelectBannerShopId(), 0u) << Trail();
   EXPECT_GE(Calls("shop"), 1u);
+  const auto homeBgm = Tarsk::SoundKeyMstTable::Get(Lumeva::LumevaBgmUtil::GetHomeBgmSoundKey());
+  ASSERT_NE(homeBgm, nullptr);
+  const auto playing = Tarsk::SoundManager::GetPlayingBgmList();
+  EXPECT_TRUE(std::any_of(playing.begin(), playing.end(), [&](const auto& bgm) { return bgm.SoundId == homeBgm->SoundId(); }))
+      << Trail();
+  // Its holdings button opens the holdings over it; closing them gives the shop back.
+  Tap("GemHoldings");
+  const auto holdings = []() -> Tarsk::DialogBase* {
+    auto* scene = Lumeva::ConfirmMedalScene::Instance();
+    return scene ? scene->Dialog() : nullptr;
+  };
+  ASSERT_TRUE(Until([&] { return holdings() && holdings()->IsOpened() && ClientDriver::Idle(); }, 30)) << Trail();
+  holdings()->Close();
+  ASSERT_TRUE(Until([&] { return holdings()->IsClosed() && SettledOn(Tarsk::SceneType::ShopScene); }, 30)) << Trail();
   ASSERT_TRUE(App::PressHeaderBackButton());
   ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::HomeScene); }, 30)) << Trail();
 }

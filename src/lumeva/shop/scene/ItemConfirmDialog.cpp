@@ -5,7 +5,7 @@
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/masterdata/UrlMstTable.h"
-#include "tarsk/ui/reward/MultiRewardDialog.h"
+#include "lumeva/shop/scene/ShopRows.h"
 
 namespace Tarsk::UI {
 
@@ -46,10 +46,11 @@ void ItemConfirmDialog::Open(const Tarsk::ShopItemData& shopItemData, System::Ac
   }
   if (m_ShopConfirmItemScroll) {
     m_ShopConfirmItemScroll->OnInitializeItem = System::Action<Tarsk::ScrollItemBase*>([self](Tarsk::ScrollItemBase* item) {
-      auto* row = dynamic_cast<Lumeva::MultiRewardDialogScrollItem*>(item);
+      auto* row = dynamic_cast<ShopConfirmItemScrollItem*>(item);
       if (!self || !row) return;
       const auto i = static_cast<std::size_t>(row->Index());
-      if (i < self->m_rewardDataList.size()) row->Setup(self->m_rewardDataList[i], self->m_rewardBonusList[i]);
+      // The offer names no gem reward of its own: a gem row's name stays empty.
+      if (i < self->m_rewardDataList.size()) row->Setup(self->m_rewardDataList[i], std::string(), self->m_rewardBonusList[i]);
     });
     m_ShopConfirmItemScroll->Create(static_cast<int>(m_rewardDataList.size()), 0, nullptr, false);
   }

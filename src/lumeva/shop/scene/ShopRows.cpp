@@ -7,6 +7,8 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/SubscriptionTables.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
+#include "tarsk/ui/reward/MultiRewardDialog.h"
+#include "tarsk/enums/REWARD_TYPE.h"
 #include "tarsk/data/model/ShopItemData.h"
 
 namespace Tarsk::UI {
@@ -55,6 +57,14 @@ void ShopItemScrollItem::Setup(const Tarsk::ShopItemData& itemData) {
   m_View = Lumeva::ShopPages::ItemRowOf(itemData);
   m_ShopItemId = itemData.ShopItemMst()->Id();
   ShopRowsText(m_NameText, itemData.Name());
+  const Engine::Ref<Engine::SceneObject> plain = m_DefaultIcon;
+  ShopRowsShow(plain, true);
+  const std::string sprite = itemData.ShopItemMst()->SpriteName();
+  m_Picture.Load(
+      m_ItemImage.Get(),
+      [this, sprite](Tarsk::SpriteCallback done) { return Tarsk::ShopItemLoader::LoadSprite(this, sprite, std::move(done)); },
+      [plain](bool found) { ShopRowsShow(plain, !found); });
+  SetDetailButtonAction(itemData.ShopItemMst());
   ShopRowsText(m_PriceText, m_View.price);
   ShopRowsText(m_CurrencyText, ShopRowsCurrencyName(itemData.ConsumeType()));
   ShopRowsShow(m_RemainObject, m_View.showRemain);
@@ -72,6 +82,36 @@ void ShopItemScrollItem::Setup(const Tarsk::ShopItemData& itemData) {
 
 void ShopItemScrollItem::SetButtonAction(System::Action<> action) {
   if (m_BuyButton) m_BuyButton->SetOnClick(std::move(action));
+}
+
+void ShopItemScrollItem::SetDetailButtonAction(const Tarsk::MstPtr<Tarsk::ShopItemMst>& shopItemMst) {
+  if (!m_DetailButton) return;
+  Engine::Ref<ShopItemScrollItem> self(this);
+  m_DetailButton->SetOnClick(System::Action<>([self, shopItemMst] {
+    if (!self || !shopItemMst) return;
+    auto rewards = Lumeva::ShopPages::RewardsOf(*shopItemMst);
+    if (rewards.rewards.empty()) return;
+    Lumeva::MultiRewardDialog::Settings settings(Lumeva::MultiRewardDialog::Type::Custom);
+    settings.TitleText = Tarsk::TextMstTable::GetText("Shop_ItemDetaiTitle");
+    settings.BonusDispList = std::move(rewards.bonus);
+    Lumeva::MultiRewardDialog::Open(self.Get(), std::move(rewards.rewards), std::move(settings), nullptr);
+  }));
+}
+
+void ShopItemScrollItem::OnDestroy() {
+  m_Picture.Dispose();
+  ScrollItemBase::OnDestroy();
+}
+
+void ShopConfirmItemScrollItem::Setup(const Tarsk::RewardData& rewardData, const std::string& rewardName, bool isBonus) {
+  if (m_RewardIcon) {
+    m_RewardIcon->Load(rewardData, nullptr);
+    m_RewardIcon->SetCardExchangeItem(rewardData.RewardType, rewardData.RewardValue, rewardData.RewardAmount);
+  }
+  if (m_RewardDataNode) m_RewardDataNode->Broadcast(std::make_shared<const Tarsk::RewardData>(rewardData), nullptr);
+  if (rewardData.RewardType == Tarsk::REWARD_TYPE::GEM) ShopRowsText(m_NameText, rewardName);
+  ShopRowsText(m_AmountText, Tarsk::TextMstTable::GetText("Common_IconAmount", std::to_string(rewardData.RewardAmount)));
+  ShopRowsShow(m_BonusMark, isBonus);
 }
 
 void ShopBillingItemScrollItem::Setup(const Lumeva::ShopGemData& shopGemData, bool isHideLabel) {
@@ -146,7 +186,10 @@ void ShopSubscriptionItem::SetButtonAction(System::Action<> onBuy, System::Actio
 
 LUMEVA_COMPONENT_DEFINE(ShopBannerScrollItem, "Tarsk.UI.ShopBannerScrollItem", m_Button, m_NameText, m_SelectedMark, m_BannerImage);
 LUMEVA_COMPONENT_DEFINE(ShopItemScrollItem, "Tarsk.UI.ShopItemScrollItem", m_NameText, m_PriceText, m_RemainText, m_DeadlineText,
-                        m_CurrencyText, m_RemainObject, m_DeadlineObject, m_SoldOutCover, m_BuyLabel, m_PaidGemLabel, m_BuyButton);
+                        m_CurrencyText, m_RemainObject, m_DeadlineObject, m_SoldOutCover, m_BuyLabel, m_PaidGemLabel, m_BuyButton,
+                        m_DetailButton, m_ItemImage, m_DefaultIcon);
+LUMEVA_COMPONENT_DEFINE(ShopConfirmItemScrollItem, "Tarsk.UI.ShopConfirmItemScrollItem", m_RewardIcon, m_RewardDataNode, m_NameText,
+                        m_AmountText, m_BonusMark);
 LUMEVA_COMPONENT_DEFINE(ShopBillingItemScrollItem, "Tarsk.UI.ShopBillingItemScrollItem", m_NameText, m_DetailText, m_PriceText,
                         m_DeadlineText, m_CountText, m_DeadlineObject, m_CountObject, m_CannotBuyCover, m_BuyButton, m_ItemImage,
                         m_DefaultIcon);

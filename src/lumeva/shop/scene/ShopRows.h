@@ -16,6 +16,9 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/icons/RewardIcon.h"
+#include "tarsk/data/model/RewardData.h"
+#include "tarsk/data/model/nodes/DataNodes.h"
 
 namespace Tarsk::UI {
 
@@ -46,14 +49,24 @@ class ShopItemScrollItem : public Tarsk::ScrollItemBase {
  public:
   void Setup(const Tarsk::ShopItemData& itemData);
   void SetButtonAction(System::Action<> action);
+  // The detail button shows the offer's rewards in the reward dialog.
+  void SetDetailButtonAction(const Tarsk::MstPtr<Tarsk::ShopItemMst>& shopItemMst);
   Tarsk::ButtonEvent* BuyButton() const { return m_BuyButton.Get(); }
+  Tarsk::ButtonEvent* DetailButton() const { return m_DetailButton.Get(); }
+  Engine::Image* ItemImage() const { return m_ItemImage.Get(); }
   const Lumeva::ShopPages::ItemRow& View() const { return m_View; }
   std::uint32_t ShopItemId() const { return m_ShopItemId; }
 
  private:
+  void OnDestroy() override;
+
   Engine::Ref<Tarsk::TextMeshUI> m_NameText, m_PriceText, m_RemainText, m_DeadlineText, m_CurrencyText;
   Engine::Ref<Engine::SceneObject> m_RemainObject, m_DeadlineObject, m_SoldOutCover, m_BuyLabel, m_PaidGemLabel;
-  Engine::Ref<Tarsk::ButtonEvent> m_BuyButton;
+  Engine::Ref<Tarsk::ButtonEvent> m_BuyButton, m_DetailButton;
+  // The offer's picture over the plain bag icon, which stays when the offer has none.
+  Engine::Ref<Engine::Image> m_ItemImage;
+  Engine::Ref<Engine::SceneObject> m_DefaultIcon;
+  Lumeva::ShopPicture m_Picture;
   Lumeva::ShopPages::ItemRow m_View;
   std::uint32_t m_ShopItemId = 0;
 
@@ -97,6 +110,26 @@ class ShopPassItemScrollItem : public ShopBillingItemScrollItem {
 
  public:
   LUMEVA_COMPONENT_DECLARE(ShopPassItemScrollItem);
+};
+
+// One reward of an offer in a confirmation: its icon (with the exchange count of a card the
+// player already owns), its name, its amount and, where the row has one, the bonus mark.
+class ShopConfirmItemScrollItem : public Tarsk::ScrollItemBase {
+ public:
+  // A gem reward shows `rewardName`; every other reward is named by its data node.
+  void Setup(const Tarsk::RewardData& rewardData, const std::string& rewardName, bool isBonus);
+  Tarsk::TextMeshUI* NameText() const { return m_NameText.Get(); }
+  Tarsk::TextMeshUI* AmountText() const { return m_AmountText.Get(); }
+  Engine::SceneObject* BonusMark() const { return m_BonusMark.Get(); }
+
+ private:
+  Engine::Ref<Tarsk::RewardIcon> m_RewardIcon;
+  Engine::Ref<Tarsk::RewardDataNode> m_RewardDataNode;
+  Engine::Ref<Tarsk::TextMeshUI> m_NameText, m_AmountText;
+  Engine::Ref<Engine::SceneObject> m_BonusMark;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(ShopConfirmItemScrollItem);
 };
 
 class ShopSubscriptionItem : public Fenlow::FenlowBehaviour {

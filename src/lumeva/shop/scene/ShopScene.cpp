@@ -6,7 +6,11 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "fenlow/runtime/CoroutineManager.h"
+#include "lumeva/home/HomePresetView.h"
 #include "lumeva/shop/GemShopController.h"
+#include "lumeva/shop/purchase/ConfirmMedalScene.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/sound/SoundManager.h"
 #include "mirqgamelib/AccountRecords.h"
 #include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/managers/MngShopItemData.h"
@@ -91,6 +95,13 @@ void ShopScene::RollbackScene(Action onComplete) {
         }));
         const std::uint32_t first = self->SetupBanner(requested);
         ShopSceneShow(self->m_ItemPageObject, false);
+        if (self->m_GemHoldingsButton)
+          self->m_GemHoldingsButton->SetOnClick(Action([] {
+            ConfirmMedalScene::Open(Tarsk::MngCurrencyData::ChargeGemAmount(), Tarsk::MngCurrencyData::FreeGemAmount(),
+                                    Tarsk::MngCurrencyData::TotalGemAmount(), nullptr, ConfirmMedalScene::FirstTab::Log);
+          }));
+        Tarsk::ShopUtils::AddCautionWebPageButtonClick(self->m_WebViewDialog,
+                                                       std::span<const Engine::Ref<Tarsk::ButtonEvent>>(self->m_LegalButtons));
         if (self->m_AttentionButton)
           self->m_AttentionButton->SetOnClick(Action([self] {
             if (self) ShopSceneTextDialog(self.Get(), "ShopAttentionWording", nullptr);
@@ -104,7 +115,10 @@ void ShopScene::RollbackScene(Action onComplete) {
       Action([finish] { finish(); }));
 }
 
-void ShopScene::EnterScene(bool, Action onComplete) { onComplete.Call(); }
+void ShopScene::EnterScene(bool, Action onComplete) {
+  Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
+  onComplete.Call();
+}
 
 void ShopScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
@@ -495,6 +509,7 @@ void ShopScene::OpenShortMessage(const std::string& text) {
 LUMEVA_COMPONENT_DEFINE(ShopScene, "Lumeva.ShopScene", m_ShopBannerScroll, m_ShopItemScroll, m_ShopBillingItemScroll, m_ShopPassItemScroll,
                         m_ShopSubscriptionItem, m_ItemPageObject, m_BillingPageObject, m_PassPageObject, m_SubscriptionPageObject,
                         m_BannerStripObject, m_EmptyShopText, m_CompleteRewardBanner, m_CompleteRewardDetailButton, m_ItemConfirmDialog,
-                        m_PageTitleText, m_MembershipCardDialog, m_MembershipInfoDialog, m_PassContentsDialog, m_AttentionButton);
+                        m_PageTitleText, m_MembershipCardDialog, m_MembershipInfoDialog, m_PassContentsDialog, m_AttentionButton,
+                        m_GemHoldingsButton, m_LegalButtons, m_WebViewDialog);
 
 }  // namespace Lumeva

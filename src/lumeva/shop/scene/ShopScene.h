@@ -22,6 +22,7 @@
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/webview/WebViewDialog.h"
 
 namespace Lumeva {
 
@@ -67,6 +68,10 @@ class ShopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Tarsk::SimpleScroll* BannerList() const { return m_ShopBannerScroll.Get(); }
   Tarsk::SimpleScroll* PassList() const { return m_ShopPassItemScroll.Get(); }
   Tarsk::ButtonEvent* AttentionButton() const { return m_AttentionButton.Get(); }
+  Tarsk::ButtonEvent* GemHoldingsButton() const { return m_GemHoldingsButton.Get(); }
+  // The legal notices: the specified commercial transactions, then the fund settlement.
+  Tarsk::ButtonEvent* LegalButton(std::size_t i) const { return i < m_LegalButtons.size() ? m_LegalButtons[i].Get() : nullptr; }
+  Tarsk::WebViewDialog* WebView() const { return m_WebViewDialog.Get(); }
   Tarsk::UI::ShopSubscriptionItem* SubscriptionView() const { return m_ShopSubscriptionItem.Get(); }
   Tarsk::ShortMessageDialog* ShortMessage() const { return m_ShortMessageDialog.Get(); }
   MembershipCardDialog* CardDialog() const { return m_MembershipCardDialog.Get(); }
@@ -111,7 +116,9 @@ class ShopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Engine::SceneObject> m_ItemPageObject, m_BillingPageObject, m_PassPageObject, m_SubscriptionPageObject;
   Engine::Ref<Engine::SceneObject> m_BannerStripObject, m_EmptyShopText, m_CompleteRewardBanner;
   Engine::Ref<Tarsk::ButtonEvent> m_CompleteRewardDetailButton;
-  Engine::Ref<Tarsk::ButtonEvent> m_AttentionButton;
+  Engine::Ref<Tarsk::ButtonEvent> m_AttentionButton, m_GemHoldingsButton;
+  std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_LegalButtons;
+  Engine::Ref<Tarsk::WebViewDialog> m_WebViewDialog;
   Engine::Ref<Tarsk::UI::ItemConfirmDialog> m_ItemConfirmDialog;
   Engine::Ref<Tarsk::TextMeshUI> m_PageTitleText;
   Engine::Ref<MembershipCardDialog> m_MembershipCardDialog;

@@ -27,6 +27,8 @@
 #include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/ui/webview/testing/ScriptedWebViewPort.h"
 #include "lumeva/mission/MissionDialog.h"
+#include "lumeva/shop/purchase/ConfirmMedalScene.h"
+#include "tarsk/ui/reward/MultiRewardDialog.h"
 #include "engine/events/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -164,6 +166,113 @@ TEST_F(ShopSceneTest, TheConfirmationsCautionButtonShowsTheLegalNoticeOverIt) {
   EXPECT_TRUE(confirm->IsOpened());
   EXPECT_EQ(Sent("shop_buy"), 0u);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The shop's own legal notices: each button opens its page in the shop's web view with the
+// page's title, and closing it leaves the shop as it was.
+TEST_F(ShopSceneTest, TheLegalNoticeButtonsOpenTheirPagesInTheWebView) {
+  auto port = std::make_shared<::Testing::ScriptedWebViewPort>();
+  WebView::WebViewWrapper::SetPort(port);
+  Tarsk::UrlMstTable::SetApiRootSource(System::Func<std::string>([] { return std::string("https://lumeva.example/"); }));
+  const struct Reset {
+    ~Reset() {
+      WebView::WebViewWrapper::SetPort(nullptr);
+      Tarsk::UrlMstTable::SetApiRootSource(nullptr);
+    }
+  } reset;
+  ShopScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  auto* web = scene->WebView();
+  ASSERT_NE(web, nullptr);
+  EXPECT_EQ(scene->LegalButton(2), nullptr) << "two notices";
+  struct Case {
+    std::size_t button;
+    const char* url;
+    const char* title;
+  };
+  for (const Case& c : {Case{0, "https://lumeva.example/legal/transactions", "GemShop_SpecifiedCommercialTransactions_DialogTitle"},
+                        Case{1, "https://lumeva.example/legal/fund", "GemShop_FundSettlement_DialogTitle"}}) {
+    SCOPED_TRACE(c.url);
+    ASSERT_NE(scene->LegalButton(c.button), nullptr);
+    const std::size_t before = port->Views.size();
+    scene->LegalButton(c.button)->SimulateClick();
+    ASSERT_TRUE(RunUntil([web] { return web->IsOpened(); }));
+    ASSERT_EQ(port->Views.size(), before + 1);
+    ASSERT_EQ(port->Views.back()->Loads.size(), 1u);
+    EXPECT_EQ(port->Views.back()->Loads[0].Url, c.url);
+    auto* title = web->transform()->Find("Panel/Title")->GetComponent<Tarsk::TextMeshUI>();
+    EXPECT_EQ(title->GetText(), Tarsk::TextMstTable::GetText(c.title));
+    EXPECT_FALSE(title->GetText().empty());
+    web->transform()->Find("Panel/Close")->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+    ASSERT_TRUE(RunUntil([web] { return web->IsClosed(); }));
+    EXPECT_TRUE(port->Views.back()->Closed);
+  }
+  EXPECT_EQ(scene->ShownPage(), ShopType::Item);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The holdings button opens the holdings overlay on its purchase log.
+TEST_F(ShopSceneTest, TheGemHoldingsButtonOpensTheHoldingsOnThePurchaseLog) {
+  ShopScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(scene->GemHoldingsButton(), nullptr);
+  EXPECT_EQ(Lumeva::ConfirmMedalScene::Instance(), nullptr);
+  scene->GemHoldingsButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] {
+    auto* holdings = Lumeva::ConfirmMedalScene::Instance();
+    return holdings && holdings->Dialog() && holdings->Dialog()->IsOpened() && Tarsk::InputManager::LockCount() == 0;
+  }));
+  EXPECT_FALSE(Lumeva::ConfirmMedalScene::Instance()->IsGemSelect()) << "the log tab first";
+}
+
+// A row's detail button lists the offer's rewards in the reward dialog, buying nothing; the
+// confirmation shows the same rewards in its own reward rows, with the amount as the icon shows it.
+TEST_F(ShopSceneTest, AnOffersDetailButtonAndItsConfirmationListItsRewards) {
+  ShopScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  auto* row = RowOf(scene, 2);  // Live Tickets x5
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(row->DetailButton(), nullptr);
+  row->DetailButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened(); }));
+  auto* detail = Lumeva::MultiRewardDialog::Instance();
+  EXPECT_EQ(detail->TitleText()->GetText(), Tarsk::TextMstTable::GetText("Shop_ItemDetaiTitle"));
+  Tick(2);
+  const auto listed = detail->Scroll()->sceneObject()->GetComponentsInChildren<Lumeva::MultiRewardDialogScrollItem>(false);
+  EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](auto* r) { return r->Index() >= 0; }), 1);
+  EXPECT_FALSE(scene->ConfirmDialog()->IsOpened());
+  EXPECT_EQ(Sent("shop_buy"), 0u);
+  detail->Close();
+  ASSERT_TRUE(RunUntil([detail] { return detail->IsClosed(); }));
+
+  row->BuyButton()->SimulateClick();
+  auto* confirm = scene->ConfirmDialog();
+  ASSERT_TRUE(RunUntil([confirm] { return confirm->IsOpened(); }));
+  Tick(2);
+  std::vector<Tarsk::UI::ShopConfirmItemScrollItem*> rows;
+  for (auto* r : confirm->sceneObject()->GetComponentsInChildren<Tarsk::UI::ShopConfirmItemScrollItem>(false))
+    if (r->Index() >= 0) rows.push_back(r);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->AmountText()->GetText(), Tarsk::TextMstTable::GetText("Common_IconAmount", "5"));
+  EXPECT_EQ(rows[0]->NameText()->GetText(), Tarsk::ItemMstTable::Get(2)->Name());
+  EXPECT_FALSE(rows[0]->BonusMark()->activeSelf());
+  EXPECT_EQ(Sent("shop_buy"), 0u);
+}
+
+// An offer with a picture shows it over the plain bag; one without keeps the bag.
+TEST_F(ShopSceneTest, AnOffersPictureStandsInPlaceOfThePlainIcon) {
+  ServeShopPictures();
+  ShopScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  auto* pictured = RowOf(scene, 5);  // the Evolution Pack's balloon
+  auto* plain = RowOf(scene, 2);
+  ASSERT_NE(pictured, nullptr);
+  ASSERT_NE(plain, nullptr);
+  ASSERT_TRUE(RunUntil([pictured] { return pictured->ItemImage()->sceneObject()->activeSelf(); }));
+  EXPECT_NE(pictured->ItemImage()->sprite(), nullptr);
+  EXPECT_FALSE(pictured->ItemImage()->sceneObject()->transform()->parent()->Find("ItemIcon")->sceneObject()->activeSelf());
+  EXPECT_FALSE(plain->ItemImage()->sceneObject()->activeSelf());
+  EXPECT_TRUE(plain->ItemImage()->sceneObject()->transform()->parent()->Find("ItemIcon")->sceneObject()->activeSelf());
 }
 
 TEST_F(ShopSceneTest, AOneTimeOfferLeavesThePageOnceBought) {
