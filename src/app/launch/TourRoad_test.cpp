@@ -315,12 +315,12 @@ TEST_F(TourRoad, EverySubMenuEntryOpensItsScreenOrWindow) {
     ASSERT_NO_FATAL_FAILURE(OpenDialogAndClose(button, [] { return SubMenuOpen() && !ClientDriver::Shown("DataTakeOverIssueScene/Blur"); }));
   // The BGM switch turns the music off and on again, the menu staying.
   const bool bgm = Tarsk::SubMenuDialog::BgmFlag;
-  Tap("Grid/BGM");
-  driver.Run(kSecond / 2);
-  EXPECT_NE(Tarsk::SubMenuDialog::BgmFlag, bgm);
-  Tap("Grid/BGM");
-  driver.Run(kSecond / 2);
-  EXPECT_EQ(Tarsk::SubMenuDialog::BgmFlag, bgm);
+  for (const bool want : {!bgm, bgm}) {
+    // The switch takes a tap once the menu has settled after the last window.
+    ASSERT_TRUE(Until([] { return SubMenuOpen() && ShownIdle("Grid/BGM"); }, 10)) << Trail();
+    Tap("Grid/BGM");
+    EXPECT_TRUE(Until([want] { return Tarsk::SubMenuDialog::BgmFlag == want; }, 5)) << "Grid/BGM: the switch stays " << !want << "\n" << Trail();
+  }
   EXPECT_TRUE(SubMenuOpen());
   ExpectNoDeadEnd("Grid/BGM");
   // The memory album: a window over the home or the album's screen.
