@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/ObjectCache.h"
 #include "engine/render/PixelFilters.h"
 #include "engine/render/Texture.h"
 
@@ -117,8 +117,6 @@ struct CachedTexture {
   TextureWrapMode wrap = TextureWrapMode::Clamp;
 };
 
-std::uint64_t KeyOf(ObjectId id) { return (static_cast<std::uint64_t>(id.index) << 32) | id.generation; }
-
 GLuint Compile(GLenum kind, const std::string& source, std::string& error) {
   const GLuint shader = glCreateShader(kind);
   const char* text = source.c_str();
@@ -162,14 +160,14 @@ struct GlRenderer::Impl {
   GLuint behind = 0;                          // the copy of the frame a blur behind reads
   int width = 0, height = 0;                  // of the frame
   int behindWidth = 0, behindHeight = 0;
-  std::unordered_map<std::uint64_t, CachedTexture> textures;
+  ObjectCache<CachedTexture> textures;
   std::vector<std::uint32_t> checkedIndices;
   struct {
     GLint size, texture, behind, source, effect, tint, amount, step, inner, edge, norm, axis, last, maskWrite, levelsIn, levelsOut;
   } u{};
 
   ~Impl() {
-    for (auto& [key, t] : textures) glDeleteTextures(1, &t.name);
+    textures.Clear([](CachedTexture& t) { glDeleteTextures(1, &t.name); });
     glDeleteTextures(1, &behind);
     glDeleteTextures(1, &color);
     glDeleteRenderbuffers(1, &stencil);
@@ -269,7 +267,7 @@ struct GlRenderer::Impl {
 
   // The texture's GL copy, uploaded again when its pixels, size or sampling changed.
   GLuint TextureFor(const Texture& t) {
-    CachedTexture& c = textures[KeyOf(t.WeakId())];
+    CachedTexture& c = textures.For(t.WeakId());
     if (c.name == 0) glGenTextures(1, &c.name);
     glBindTexture(GL_TEXTURE_2D, c.name);
     if (c.version != t.version() || c.width != t.width() || c.height != t.height()) {
@@ -298,15 +296,7 @@ struct GlRenderer::Impl {
 
   // Textures of destroyed objects are dropped.
   void Sweep() {
-    for (auto it = textures.begin(); it != textures.end();) {
-      const ObjectId id{static_cast<std::uint32_t>(it->first >> 32), static_cast<std::uint32_t>(it->first)};
-      if (ObjectDB::IsAlive(id)) {
-        ++it;
-      } else {
-        glDeleteTextures(1, &it->second.name);
-        it = textures.erase(it);
-      }
-    }
+    textures.Sweep([](CachedTexture& t) { glDeleteTextures(1, &t.name); });
   }
 
   // Copies the frame inside `box`, widened by the blur's reach along its axis, for a blur behind.

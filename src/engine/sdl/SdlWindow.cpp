@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Log.h"
@@ -12,6 +11,7 @@
 #include "engine/gl/GlRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ObjectCache.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -49,7 +49,7 @@ struct SdlWindow::Impl {
   SDL_GLContext context = nullptr;
   std::unique_ptr<GlRenderer> gl;
   SDL_Renderer* renderer = nullptr;
-  std::unordered_map<std::uint64_t, CachedTexture> textures;
+  ObjectCache<CachedTexture> textures;
   std::vector<SDL_Vertex> vertices;
   std::vector<std::uint8_t> upload;
   bool captureNext = false;
@@ -59,8 +59,7 @@ struct SdlWindow::Impl {
   int capturedWidth = 0, capturedHeight = 0;
 
   ~Impl() {
-    for (auto& [id, t] : textures)
-      if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+    textures.Clear(DestroyTexture);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     CloseGl();
     if (window != nullptr) SDL_DestroyWindow(window);
@@ -141,9 +140,7 @@ struct SdlWindow::Impl {
 
   SDL_Texture* TextureFor(const Texture* t) {
     if (t == nullptr || t->pixels().empty()) return nullptr;
-    const ObjectId id = t->WeakId();
-    const std::uint64_t key = (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
-    CachedTexture& c = textures[key];
+    CachedTexture& c = textures.For(t->WeakId());
     if (c.texture != nullptr && (c.width != t->width() || c.height != t->height())) {
       SDL_DestroyTexture(c.texture);
       c.texture = nullptr;
@@ -171,16 +168,10 @@ struct SdlWindow::Impl {
   }
 
   // Textures of destroyed objects are dropped.
-  void Sweep() {
-    for (auto it = textures.begin(); it != textures.end();) {
-      const ObjectId id{static_cast<std::uint32_t>(it->first >> 32), static_cast<std::uint32_t>(it->first)};
-      if (ObjectDB::IsAlive(id)) {
-        ++it;
-      } else {
-        if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
-        it = textures.erase(it);
-      }
-    }
+  void Sweep() { textures.Sweep(DestroyTexture); }
+
+  static void DestroyTexture(CachedTexture& c) {
+    if (c.texture != nullptr) SDL_DestroyTexture(c.texture);
   }
 };
 
