@@ -18,6 +18,7 @@
 #include "lumeva/adventure/AdventureEffects.h"
 #include "lumeva/adventure/AdventureMenuController.h"
 #include "lumeva/adventure/AdventureUIManager.h"
+#include "lumeva/adventure/testing/SampleVoices.h"
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/tutorial/TutorialStory.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -627,32 +628,22 @@ TEST_P(AdventureSceneFlowTest, ALongLogOpensAtItsNewestLineAndOneVoiceReplaysAtA
 // The sample story voices through the sound manager on a headless output.
 class AdventureSceneVoiceTest : public AdventureSceneTest {
  protected:
-  static constexpr int kRate = 48000;
   void SetUp() override {
     AdventureSceneTest::SetUp();
-    Engine::Audio::AudioEngine::Initialize({kRate, true, 0});
-    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::VoiceMstTable>(ReadFile(fs::path(LUMEVA_CONTENT_MST) / "voice.csv")));
-    Tarsk::SoundManager::SetSoundLocater(std::make_shared<Tarsk::Sound::SoundLocater>(fs::path(LUMEVA_CONTENT_DIR) / "sound/banks"));
-    sound = Engine::SceneObject::Create("SoundManager");
-    Engine::Object::DontDestroyOnLoad(sound);
-    sound->AddComponent<Tarsk::SoundManager>();
-    Frames(1);
-    Tarsk::SoundManager::AddLocalMstData();
+    ASSERT_NO_FATAL_FAILURE(voices.Start([this] { Frames(1); }));
   }
   void TearDown() override {
-    if (sound) Engine::Object::DestroyImmediate(sound);
-    Engine::Audio::AudioEngine::Finalize();
+    voices.Stop();
     AdventureSceneTest::TearDown();
   }
   // Frames with 50 ms of sound rendered in each.
   void Play(int frames) {
     for (int i = 0; i < frames; ++i) {
-      std::vector<float> buf(static_cast<std::size_t>(kRate / 20) * 2);
-      Engine::Audio::AudioEngine::Instance()->Render(buf.data(), kRate / 20);
+      voices.Render();
       Frames(1, 0.05);
     }
   }
-  Engine::SceneObject* sound = nullptr;
+  Tarsk::Scenes::Adventure::Testing::SampleVoices voices;
 };
 
 TEST_P(AdventureSceneVoiceTest, AVoicedLinePlaysItsVoiceToItsEndAndATapOverItStopsIt) {

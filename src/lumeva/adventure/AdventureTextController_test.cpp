@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "EngineFixture.h"
+#include "lumeva/adventure/testing/SampleVoices.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/templates/SceneTemplate.h"
 #include "fenlow/runtime/CoroutineManager.h"
@@ -349,38 +350,22 @@ TEST_F(AdventureTextControllerTest, HidingTheWindowBetweenLinesCompletesAtOnceAn
 
 // ---- the voice of a line ----
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // The sample voices through the sound manager on a headless output.
 class AdventureTalkVoiceTest : public AdventureTextControllerTest {
  protected:
-  static constexpr int kRate = 48000;
   static constexpr std::uint32_t kVoice = 1010201;
   void SetUp() override {
     AdventureTextControllerTest::SetUp();
-    Engine::Audio::AudioEngine::Initialize({kRate, true, 0});
-    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::VoiceMstTable>(ReadFile(fs::path(LUMEVA_CONTENT_MST) / "voice.csv")));
-    Tarsk::SoundManager::SetSoundLocater(std::make_shared<Tarsk::Sound::SoundLocater>(fs::path(LUMEVA_CONTENT_DIR) / "sound/banks"));
-    sound = Engine::SceneObject::Create("SoundManager");
-    Engine::Object::DontDestroyOnLoad(sound);
-    sound->AddComponent<Tarsk::SoundManager>();
-    Frames(1);
-    Tarsk::SoundManager::AddLocalMstData();
+    ASSERT_NO_FATAL_FAILURE(voices.Start([this] { Frames(1); }));
   }
   void TearDown() override {
-    if (sound) Engine::Object::DestroyImmediate(sound);
-    Engine::Audio::AudioEngine::Finalize();
+    voices.Stop();
     AdventureTextControllerTest::TearDown();
   }
+  // Frames with 50 ms of sound rendered in each.
   void Play(int frames) {
     for (int i = 0; i < frames; ++i) {
-      std::vector<float> buf(static_cast<std::size_t>(kRate / 20) * 2);
-      Engine::Audio::AudioEngine::Instance()->Render(buf.data(), kRate / 20);
+      voices.Render();
       Frames(1, 0.05);
     }
   }
@@ -395,7 +380,7 @@ class AdventureTalkVoiceTest : public AdventureTextControllerTest {
     EXPECT_EQ(talkEnds, 0);  // the voice goes on: so does the talk and the mouth
     EXPECT_EQ(mouths.stops[101], stopped);
   }
-  Engine::SceneObject* sound = nullptr;
+  Tarsk::Scenes::Adventure::Testing::SampleVoices voices;
 };
 
 TEST_F(AdventureTalkVoiceTest, AVoiceEndsTheTalkAtItsEndOnceAndAutoPlayWaitsForIt) {
