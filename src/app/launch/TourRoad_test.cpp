@@ -106,6 +106,16 @@ class TourRoad : public App::Testing::ClientRoadTest {
     auto* object = ClientDriver::Find("SubMenuDialog");
     return object != nullptr ? object->GetComponent<Tarsk::SubMenuDialog>() : nullptr;
   }
+  // Taps until `done` holds, as a player taps again a button that did not answer (a window
+  // still coming in on the real clock may let a tap pass); false after three taps.
+  bool TapUntil(const std::function<Engine::SceneObject*()>& button, const std::string& name, const std::function<bool()>& done,
+                int seconds) {
+    for (int tap = 0; tap < 3; ++tap) {
+      if (Engine::SceneObject* object = button()) Tap(object, name);
+      if (Until(done, seconds)) return true;
+    }
+    return false;
+  }
   static bool SubMenuOpen() { return SubMenu() != nullptr && SubMenu()->IsOpened() && ClientDriver::Shown("SubMenuDialog/Panel"); }
 
   // Taps `button`, waits for the screen `scene` to settle, then taps the header's back button
@@ -152,8 +162,9 @@ class TourRoad : public App::Testing::ClientRoadTest {
 
   void OpenSubMenu() {
     ASSERT_TRUE(Until([] { return ShownIdle("MainHeader/Menu"); }, 10)) << Trail();
-    Tap("MainHeader/Menu");
-    ASSERT_TRUE(Until([] { return SubMenuOpen() && ClientDriver::Idle(); }, 10)) << Trail();
+    ASSERT_TRUE(TapUntil([] { return SubMenuOpen() ? nullptr : ClientDriver::Find("MainHeader/Menu"); }, "MainHeader/Menu",
+                         [] { return SubMenuOpen() && ClientDriver::Idle(); }, 10))
+        << Trail();
   }
   void CloseSubMenu() {
     ASSERT_NE(SubMenu()->EscapeButton(), nullptr);
@@ -335,16 +346,21 @@ TEST_F(TourRoad, EverySubMenuEntryOpensItsScreenOrWindow) {
   ExpectNoDeadEnd("Grid/MemoryAlbum");
   if (opened != nullptr) {
     // The take-over window closes by its cancel button.
-    if (opened->EscapeButton() != nullptr) Tap(opened->EscapeButton()->sceneObject(), "the memory album window's close button");
-    else Tap("TakeOverDialog/Cancel");
-    ASSERT_TRUE(Until([&] { return !OpenDialogs().count(opened) && HomeSettled(); }, 30)) << Trail();
+    const auto cancel = [&]() -> Engine::SceneObject* {
+      if (!OpenDialogs().count(opened)) return nullptr;
+      return opened->EscapeButton() != nullptr ? opened->EscapeButton()->sceneObject() : ClientDriver::Find("TakeOverDialog/Cancel");
+    };
+    ASSERT_TRUE(TapUntil(cancel, "the memory album window's close button", [&] { return !OpenDialogs().count(opened) && HomeSettled(); }, 10))
+        << Trail();
   } else {
     ASSERT_NO_FATAL_FAILURE(Back("Grid/MemoryAlbum"));
   }
   // The title button goes back to the title.
   ASSERT_NO_FATAL_FAILURE(OpenSubMenu());
-  Tap("Grid/TitleScene");
-  ASSERT_TRUE(Until(&OnTitleWithThePrompt, 90)) << Trail();
+  ASSERT_TRUE(Until([] { return SubMenuOpen() && ShownIdle("Grid/TitleScene"); }, 10)) << Trail();
+  ASSERT_TRUE(TapUntil([] { return SubMenuOpen() ? ClientDriver::Find("Grid/TitleScene") : nullptr; }, "Grid/TitleScene",
+                       &OnTitleWithThePrompt, 30))
+      << Trail();
   ExpectNoDeadEnd("Grid/TitleScene");
 }
 
