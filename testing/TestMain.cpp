@@ -3,7 +3,8 @@
 // `--lumeva_each=Suite.A:Suite.B` runs each named test in a child process of its own, forked
 // once the program has started (its libraries loaded, its static set-up done) and before any
 // test ran, so each test begins from the state of a fresh program; a child that runs past
-// `--lumeva_each_timeout=SECONDS` is stopped. CTest runs the tests in such groups
+// `--lumeva_each_timeout=SECONDS` is stopped. Whatever scratch folders a child leaves behind
+// go when it ends. CTest runs the tests in such groups
 // (cmake/TestGroups.cmake).
 //
 // The folders and programs the tests read are compiled in as paths relative to the test
@@ -100,6 +101,7 @@ int RunEach(const std::string& list, unsigned timeoutSeconds) {
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    Testing::RemoveScratchFoldersOf(child);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failures.push_back(name + " (" + Outcome(status) + ")");
   }
   std::printf("[==========] %zu test%s, each in a process of its own: %zu failed\n", names.size(),

@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -24,5 +27,13 @@ TEST(Probe, SeesFreshState) { EXPECT_EQ(++s_probeRuns, 1); }
 
 // A path compiled in relative to the program's folder, found wherever the program was started.
 TEST(Probe, FindsItsSource) { EXPECT_TRUE(std::filesystem::exists(LUMEVA_PROBE_SOURCE)) << LUMEVA_PROBE_SOURCE; }
+
+// Leaves its scratch folder behind and ends its process before any clean-up could run.
+TEST(Probe, LeavesItsScratchFolder) {
+  const std::filesystem::path folder = Testing::ScratchFolder("lumeva-probe");
+  std::filesystem::create_directories(folder / "inner");
+  std::ofstream(folder / "inner" / "file") << "left";
+  std::_Exit(0);
+}
 
 }  // namespace

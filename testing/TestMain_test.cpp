@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ToolTest.h"
 
@@ -60,6 +61,23 @@ INSTANTIATE_TEST_SUITE_P(
         EachCase{"AHangingTestIsStoppedAtItsLimit", "--lumeva_each=Probe.Sleeps:Probe.Passes --lumeva_each_timeout=1", 1,
                  "2 tests, each in a process of its own: 1 failed", "Probe.Sleeps (over its time limit)\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A child that ends before its test could clean up leaves nothing in the temporary folder.
+TEST_F(TestMainEach, TheScratchFoldersAChildLeftGoWithIt) {
+  const auto probeFolders = [] {
+    std::vector<std::filesystem::path> found;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("lumeva-probe-", 0) == 0 && name.find("-LeavesItsScratchFolder") != std::string::npos) found.push_back(entry.path());
+    }
+    return found;
+  };
+  for (const auto& old : probeFolders()) std::filesystem::remove_all(old);  // left by a run without the clean-up
+  const ToolResult result = Run("--lumeva_each=Probe.LeavesItsScratchFolder:Probe.Passes");
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+  EXPECT_TRUE(probeFolders().empty());
+}
 
 TEST_F(TestMainEach, WithoutTheListTheProgramRunsAsGoogleTestDoes) {
   const ToolResult result = Run("--gtest_filter=Probe.Passes:Probe.SeesFreshState");
