@@ -7,6 +7,8 @@
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/model/StaminaUtils.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/FunctionLockId.h"
+#include "tarsk/masterdata/FunctionLockMstTable.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/InputManager.h"
@@ -17,15 +19,20 @@ namespace Tarsk {
 
 namespace {
 
+enum class Push { Single, CleanSingle, Additive };
+
 std::uint32_t WipeIdOf(std::string_view text) {
   std::uint32_t id = 0;
   std::from_chars(text.data(), text.data() + text.size(), id);
   return id;
 }
 
-void PushMusicSelect(bool clean, Lumeva::MusicSelectScene::MyInput input) {
-  if (clean) SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene, std::any(input));
-  else SceneController::PushSceneSingle(SceneType::MusicSelectScene, std::any(input));
+void PushMusicSelect(Push push, Lumeva::MusicSelectScene::MyInput input) {
+  switch (push) {
+    case Push::Single: return SceneController::PushSceneSingle(SceneType::MusicSelectScene, std::any(input));
+    case Push::CleanSingle: return SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene, std::any(input));
+    case Push::Additive: return SceneController::PushSceneAdditive(SceneType::MusicSelectScene, std::any(input));
+  }
 }
 
 // The lock is taken now and released in the wipe-ready continuation, right before `then`.
@@ -37,7 +44,36 @@ void AfterWipe(const char* wipe, System::Action<> then) {
   });
 }
 
+// True, with the not-in-session dialog open, unless the event is there and in session.
+bool NotInSession(const std::shared_ptr<EventData>& eventData) {
+  if (eventData && eventData->IsInSession()) return false;
+  TextDialog::Create(nullptr, LiveSelectSceneUtility::kEventNotInSessionDialogId, {});
+  TextDialog::Open();
+  return true;
+}
+
+Lumeva::MusicSelectScene::MyInput EventInput(const EventData& eventData, std::uint32_t liveId, LIVE_LEVEL level, bool isResetRefine) {
+  return Lumeva::MusicSelectScene::CreateEventLiveInputData(LIVE_TYPE::EVENT, eventData.EventId(), liveId, level, isResetRefine,
+                                                            LIVE_MODE::FREE, 0);
+}
+
+void OpenFree(Push push, std::uint32_t liveId, LIVE_LEVEL level, bool isResetRefine) {
+  const auto input = Lumeva::MusicSelectScene::CreateInputData(LIVE_TYPE::FREE, liveId, level, isResetRefine, LIVE_MODE::FREE, 0);
+  AfterWipe(WipeId::WIPE_3, [push, input] { PushMusicSelect(push, input); });
+}
+
+// The event's first live is focused (none when it has no live rows).
+void OpenEvent(Push push, const std::shared_ptr<EventData>& eventData, LIVE_LEVEL level, bool isResetRefine) {
+  if (NotInSession(eventData)) return;
+  const auto& rows = eventData->EventLiveMstList();
+  const std::uint32_t eventLiveId = rows.empty() || !rows.front() ? 0 : rows.front()->MasterLiveId();
+  const auto input = EventInput(*eventData, eventLiveId, level, isResetRefine);
+  AfterWipe(WipeId::WIPE_2, [push, input] { PushMusicSelect(push, input); });
+}
+
 }  // namespace
+
+bool LiveSelectSceneUtility::IsMultiLocked() { return FunctionLockMstTable::IsLocked(FunctionLockId::MULTI_LIVE); }
 
 bool LiveSelectSceneUtility::IsStaminaCheck() {
   const auto rows = LiveBoostMstTable::Items();
@@ -59,32 +95,12 @@ void LiveSelectSceneUtility::StaminaCheckStep(IStaminaLackWindow* window, Action
   window->OpenDialog(SceneType::MusicSelectScene);
 }
 
-void LiveSelectSceneUtility::OpenFree(Push push, std::uint32_t liveId, LIVE_LEVEL level, bool isResetRefine) {
-  const auto input = Lumeva::MusicSelectScene::CreateInputData(LIVE_TYPE::FREE, liveId, level, isResetRefine, LIVE_MODE::FREE, 0);
-  AfterWipe(WipeId::WIPE_3, [push, input] { PushMusicSelect(push == Push::CleanSingle, input); });
-}
-
 void LiveSelectSceneUtility::SelectFreeLive(IStaminaLackWindow* window, std::uint32_t liveId, LIVE_LEVEL level, bool isResetRefine) {
   LiveCheckStep(window, [liveId, level, isResetRefine] { OpenFree(Push::Single, liveId, level, isResetRefine); });
 }
 
 void LiveSelectSceneUtility::SelectFreeLiveNoCheck(std::uint32_t liveId, LIVE_LEVEL level, bool isResetRefine) {
   OpenFree(Push::CleanSingle, liveId, level, isResetRefine);
-}
-
-void LiveSelectSceneUtility::OpenEvent(Push push, const std::shared_ptr<EventData>& eventData, LIVE_LEVEL level,
-                                       bool isResetRefine) {
-  if (!eventData || !eventData->IsInSession()) {
-    TextDialog::Create(nullptr, kEventNotInSessionDialogId, {});
-    TextDialog::Open();
-    return;
-  }
-  const std::uint32_t eventId = eventData->EventId();
-  const auto& rows = eventData->EventLiveMstList();
-  const std::uint32_t eventLiveId = rows.empty() || !rows.front() ? 0 : rows.front()->MasterLiveId();
-  const auto input = Lumeva::MusicSelectScene::CreateEventLiveInputData(LIVE_TYPE::EVENT, eventId, eventLiveId, level,
-                                                                        isResetRefine, LIVE_MODE::FREE, 0);
-  AfterWipe(WipeId::WIPE_2, [push, input] { PushMusicSelect(push == Push::CleanSingle, input); });
 }
 
 void LiveSelectSceneUtility::SelectEventLive(const std::shared_ptr<EventData>& eventData, LIVE_LEVEL level, bool isResetRefine) {
@@ -94,6 +110,11 @@ void LiveSelectSceneUtility::SelectEventLive(const std::shared_ptr<EventData>& e
 void LiveSelectSceneUtility::SelectEventLiveNoCheck(const std::shared_ptr<EventData>& eventData, LIVE_LEVEL level,
                                                     bool isResetRefine) {
   OpenEvent(Push::CleanSingle, eventData, level, isResetRefine);
+}
+
+void LiveSelectSceneUtility::SelectTeacherLive(const std::shared_ptr<EventData>& eventData, LIVE_LEVEL level, bool isResetRefine) {
+  if (NotInSession(eventData)) return;
+  PushMusicSelect(Push::Additive, EventInput(*eventData, 0, level, isResetRefine));
 }
 
 }  // namespace Tarsk

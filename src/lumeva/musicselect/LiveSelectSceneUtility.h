@@ -47,11 +47,13 @@ class LiveSelectSceneUtility {
   // otherwise the not-in-session dialog, no lock and no push.
   static void SelectEventLive(const std::shared_ptr<EventData>& eventData, LIVE_LEVEL level, bool isResetRefine);
   static void SelectEventLiveNoCheck(const std::shared_ptr<EventData>& eventData, LIVE_LEVEL level, bool isResetRefine);
+  // The music select screen over the current one (added, no lock and no wipe) for the event in
+  // session, with no live focused; otherwise the not-in-session dialog. No screen opens it.
+  static void SelectTeacherLive(const std::shared_ptr<EventData>& eventData, LIVE_LEVEL level, bool isResetRefine);
 
- private:
-  enum class Push { Single, CleanSingle };
-  static void OpenFree(Push push, std::uint32_t liveId, LIVE_LEVEL level, bool isResetRefine);
-  static void OpenEvent(Push push, const std::shared_ptr<EventData>& eventData, LIVE_LEVEL level, bool isResetRefine);
+  // Whether multi lives are locked by the function locks (a missing row counts as locked). No
+  // screen asks.
+  static bool IsMultiLocked();
 };
 
 }  // namespace Tarsk

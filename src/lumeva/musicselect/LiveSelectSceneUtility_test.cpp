@@ -12,7 +12,11 @@
 #include "tarsk/data/model/StaminaUtils.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/FunctionLockId.h"
+#include "tarsk/masterdata/FunctionLockMstTable.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/home/UserRankMstTable.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
 #include "tarsk/scene/SceneController.h"
@@ -143,6 +147,44 @@ TEST_F(LiveSelectTest, AnEventLiveWithoutEventDataPushesNothingAndTakesNoLock) {
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   Settle();
   EXPECT_EQ(Top().SceneType, SceneType::HomeScene);
+}
+
+// The added push keeps the calling screen under the music select screen and takes no lock; without
+// an event in session only the dialog opens.
+TEST_F(LiveSelectTest, TheTeacherLiveIsPushedOverTheCallerWithNoLiveFocused) {
+  // Event 2 has no release label, so it is always in session.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(
+      "id,name,type,member_ranking_type,result_closed_date,aggregation_date,reward_member_master_card_id_list,"
+      "master_event_point_settings_id,master_release_label_id\n2,Lesson,NONE,NONE,,,[],7,42\n"));
+  SceneController::CleanPushSceneAdditive(SceneType::HomeScene);
+  Settle();
+  LiveSelectSceneUtility::SelectTeacherLive(nullptr, LIVE_LEVEL::NONE, false);
+  Settle();
+  EXPECT_EQ(Top().SceneType, SceneType::HomeScene);
+  auto event = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(2));
+  ASSERT_TRUE(event->IsInSession());
+  LiveSelectSceneUtility::SelectTeacherLive(event, LIVE_LEVEL::EXPERT, true);
+  Settle();
+  ASSERT_EQ(Top().SceneType, SceneType::MusicSelectScene);
+  const auto* input = std::any_cast<Lumeva::MusicSelectScene::MyInput>(&Top().InputData);
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->LiveType, Tarsk::LIVE_TYPE::EVENT);
+  EXPECT_EQ(input->EventId(), 2u);
+  EXPECT_EQ(input->LiveId, 0u);
+  EXPECT_EQ(input->LiveLevel, LIVE_LEVEL::EXPERT);
+  ASSERT_EQ(SceneController::SceneStackCount(), 2);  // added over the caller, which stays
+  EXPECT_EQ(SceneController::BottomSceneType(), SceneType::HomeScene);
+}
+
+TEST_F(LiveSelectTest, MultiLivesAreLockedByTheirRowAndWithoutOne) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
+      "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::FunctionLockMstTable>("id,locked,master_release_label_id\n"));
+  EXPECT_TRUE(LiveSelectSceneUtility::IsMultiLocked());  // no row
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::FunctionLockMstTable>("id,locked,master_release_label_id\nMULTI_LIVE,0,1\n"));
+  EXPECT_FALSE(LiveSelectSceneUtility::IsMultiLocked());
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::FunctionLockMstTable>("id,locked,master_release_label_id\nMULTI_LIVE,1,1\n"));
+  EXPECT_TRUE(LiveSelectSceneUtility::IsMultiLocked());
 }
 
 }  // namespace
