@@ -48,7 +48,7 @@ std::optional<std::string> CachedPath(IAndroidBridge::Directory directory) {
 std::optional<std::string> DesktopBridge::OsRelease() {
   utsname name{};
   if (uname(&name) != 0) return std::nullopt;
-  return std::string(name.sysname) + " " + name.release;
+  return std::string(name.release);  // the release alone, as the platform's own release string is
 }
 
 std::optional<std::string> DesktopBridge::GetPath(Directory directory) {

@@ -2,37 +2,17 @@
 
 #include "EngineFixture.h"
 #include "fenlow/native/Native.h"
+#include "fenlow/native/testing/ScriptedBridge.h"
 
 namespace Fenlow::Native {
 namespace {
 
-struct ScriptedBridge final : IAndroidBridge {
-  std::int32_t sdk = 34;
-  std::optional<std::string> os = "15";
-  std::optional<std::string> external;
-  int sdkReads = 0, osReads = 0, pathReads = 0;
-  std::vector<std::string> clips;
-  std::int32_t GetSdkVersion() override {
-    ++sdkReads;
-    return sdk;
-  }
-  std::optional<std::string> OsRelease() override {
-    ++osReads;
-    return os;
-  }
-  std::optional<std::string> GetPath(Directory d) override {
-    ++pathReads;
-    if (d == Directory::Files) return "/data/user/0/app/files";
-    if (d == Directory::ExternalCache) return external;
-    return "/x";
-  }
-  void Clipboard(const std::string& text) override { clips.push_back(text); }
-};
+using Testing::ScriptedBridge;
 
-class NativeTest : public Testing::EngineTest {
+class NativeTest : public ::Testing::EngineTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    ::Testing::EngineTest::SetUp();
     bridge = std::make_shared<ScriptedBridge>();
     Android::SetBridge(bridge);
   }

@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/Resources.h"
+#include "fenlow/native/Native.h"
 #include "parvelin/base/SafePath.h"
 #include "system/Exceptions.h"
 
@@ -36,8 +37,11 @@ std::string FilePathFormat::Format(const Platform& platform, const std::string& 
 
 AccessPointPtr InputUrlPath::Get(const Platform&) const { return std::make_shared<Downloads::NetworkAccessPoint>(m_Url); }
 
+// The application's data folder as the platform gives it (the engine's persistent folder on the desktop).
 AccessPointPtr PersistentDataPath::Get(const Platform&) const {
-  return std::make_shared<Downloads::FileSystemAccessPoint>(Engine::Application::persistentDataPath().string());
+  const auto data = Fenlow::Native::Path::DataPath();
+  if (!data) throw System::InvalidOperationException("The platform gives no data folder for the download storage");
+  return std::make_shared<Downloads::FileSystemAccessPoint>(*data);
 }
 
 SubStorage::SubStorage(ServerPathPtr parent, std::string dirName) : m_Parent(std::move(parent)), m_DirName(std::move(dirName)) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "EngineFixture.h"
+#include "fenlow/native/testing/ScriptedBridge.h"
 #include "parvelin/downloads/FileMaps.h"
 #include "parvelin/downloads/LocalFileWriter.h"
 #include "system/Exceptions.h"
@@ -47,6 +48,16 @@ TEST_F(PathAssetTest, LocalFoldersAndUrlRoots) {
        (std::filesystem::current_path() / "tools").string() + "/"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.path->Get(c.platform)->Path(), c.expected) << c.what;
+}
+
+// The save-data storage is rooted at the data folder the platform gives.
+TEST_F(PathAssetTest, ThePersistentFolderIsTheDataFolderOfThePlatform) {
+  auto bridge = std::make_shared<Fenlow::Native::Testing::ScriptedBridge>();
+  Fenlow::Native::Android::SetBridge(bridge);
+  EXPECT_EQ(SubStorage(std::make_shared<PersistentDataPath>(), "bundles").Get("Android")->Path(), "/data/user/0/app/files/bundles/");
+  bridge->files.reset();
+  Fenlow::Native::Android::SetBridge(bridge);
+  EXPECT_THROW(PersistentDataPath().Get("Android"), System::InvalidOperationException);
 }
 
 TEST_F(PathAssetTest, VersionPathsParseTheirHashOrFail) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "fenlow/native/Native.h"
 #include "fenlow/time/GameTime.h"
 #include "mirqgamelib/Payment.h"
 #include "mirqgamelib/SystemInfo.h"
@@ -29,7 +30,7 @@ NetworkEngine::NetworkEngine() {
   m_StateTable[NetworkStateType::Connect] = std::make_unique<ConnectState>();
   m_StateTable[NetworkStateType::Error] = std::make_unique<ErrorState>();
   m_State = m_StateTable[NetworkStateType::Ready].get();
-  m_DeviceOsVersion = MirqGameLib::SystemInfo::osVersion();
+  m_DeviceOsVersion = Fenlow::Native::Android::DeviceOsVersion();
 }
 
 NetworkEngine::~NetworkEngine() {

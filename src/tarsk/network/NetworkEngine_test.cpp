@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fenlow/native/testing/ScriptedBridge.h"
+
 #include "mirqgamelib/Payment.h"
 #include "mirqgamelib/SystemInfo.h"
 #include "tarsk/records/RecvData.h"
@@ -310,7 +312,9 @@ TEST_F(NetworkEngineTest, SignaturesChainOverDispatchedAnswersOnly) {
 }
 
 TEST(NetworkEngineHeaders, NineteenHeadersInOrderWithTheirValues) {
-  MirqGameLib::SystemInfo::Set({"Pixel 9", "Android OS 15 / API-35", "15"});
+  // The OS version is the platform bridge's release string, not the game library's device record.
+  MirqGameLib::SystemInfo::Set({"Pixel 9", "Android OS 15 / API-35", "14"});
+  Fenlow::Native::Android::SetBridge(std::make_shared<Fenlow::Native::Testing::ScriptedBridge>());
   auto payment = std::make_shared<MirqGameLib::DesktopPayment>();
   payment->SetAuthorized(true);
   MirqGameLib::Payment::SetImplementation(payment);

@@ -18,8 +18,8 @@
 
 #include "crypto/AesEncrypt.h"
 #include "crypto/KeySettings.h"
-#include "engine/Application.h"
 #include "engine/Log.h"
+#include "fenlow/native/Native.h"
 #include "system/Statics.h"
 
 namespace Tarsk::Data::SaveData {
@@ -297,7 +297,9 @@ bool SaveDataUtil::CreateDirectory(const fs::path& path) {
 }
 
 fs::path SaveDataUtil::GetSaveDataPath() {
-  const fs::path dir = Engine::Application::persistentDataPath() / DataDir;
+  const auto data = Fenlow::Native::Path::DataPath();
+  if (!data) throw fs::filesystem_error("the platform gives no data folder", std::make_error_code(std::errc::no_such_file_or_directory));
+  const fs::path dir = fs::path(*data) / DataDir;
   if (!CreateDirectory(dir))
     throw fs::filesystem_error("cannot create the save directory", dir, std::make_error_code(std::errc::io_error));
   return dir;

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "EngineFixture.h"
+#include "fenlow/native/testing/ScriptedBridge.h"
 #include "tarsk/data/save/SaveTesting.h"
 #include "tarsk/data/save/UserSaveData.h"
 
@@ -195,6 +196,20 @@ TEST_F(SaveStoreTest, FileSystemFailuresAreAnsweredNotThrown) {
   EXPECT_NO_THROW(user = UserSaveData::Load());
   EXPECT_EQ(user.FavoriteMember(), 1001u);
   EXPECT_GT(CountLogs(Engine::LogType::Warning), 0u);
+}
+
+// The save folder sits in the data folder the platform gives; a platform that gives none saves nothing.
+TEST_F(SaveStoreTest, TheSaveFolderIsTheDataFolderOfThePlatform) {
+  auto bridge = std::make_shared<Fenlow::Native::Testing::ScriptedBridge>();
+  bridge->files = (root / "platform-files").string();
+  Fenlow::Native::Android::SetBridge(bridge);
+  EXPECT_EQ(SaveDataUtil::GetSaveDataPath(), root / "platform-files" / "Data");
+  ASSERT_TRUE(SaveDataUtil::Save(Sample{}, "SampleData.dat"));
+  EXPECT_FALSE(fs::exists(Dir()));
+  bridge->files.reset();
+  Fenlow::Native::Android::SetBridge(bridge);
+  EXPECT_THROW(SaveDataUtil::GetSaveDataPath(), fs::filesystem_error);
+  EXPECT_FALSE(SaveDataUtil::Write("SampleData.dat", "{}"));
 }
 
 }  // namespace
