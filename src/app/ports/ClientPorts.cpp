@@ -86,6 +86,8 @@
 #include "tarsk/data/managers/MngHomeData.h"
 #include "tarsk/ui/nodes/NodePorts.h"
 #include "tarsk/ui/title/TitleScreenUiPartsLayout.h"
+#include "tarsk/download/DownloadConfirm.h"
+#include "tarsk/platform/orrin/OrrinLib.h"
 
 namespace App {
 
@@ -151,6 +153,8 @@ void ClientPorts::Install() {
     Tarsk::Network::ClientInfoPort::Set(std::move(info));
   }
   Tarsk::Network::ApplicationPorts::SetOnRecvGameTimeData(System::Action<std::int64_t>(&Tarsk::MngGameTimeData::OnRecvGameTimeData));
+  // Downloads check the free space of the data partition as the utility plug-in measures it.
+  Tarsk::DownloadConfirm::SetFreeSpaceSource(&OrrinLib::Storage::GetStorageFreeSpace);
   // Every reset goes through the reset scene to the title.
   Lumeva::ResetScene::Register();
   Lumeva::ResetScene::InstallResetRoutine();
@@ -291,6 +295,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"player identity for pages", "owned by the login", &Tarsk::ClientIdentity::IsSourceInstalled},
       {"multiplayer screens' room access", client, [] { return Lumeva::Multi::MultiRoomAccess::Current() != nullptr; }},
       {"multiplayer stamps owned", client, &Lumeva::StampDialog::IsOwnedStampSourceInstalled},
+      {"download free space", client, &Tarsk::DownloadConfirm::IsFreeSpaceSourceInstalled},
   };
 }
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "fenlow/native/Native.h"
+#include "tarsk/platform/orrin/OrrinLib.h"
 #include "lumeva/boot/CoreLoadFlow.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/boot/MainUIScene.h"
@@ -159,7 +159,7 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
       else onDeclined.Call();
     }));
   }
-  void SetClipboard(const std::string& text) override { Fenlow::Native::Android::Clipboard(text); }
+  void SetClipboard(const std::string& text) override { OrrinLib::Clipboard::SetText(text); }
   void OpenTitleList(Next onClosed) override { Lumeva::TitleListScene::Open(nullptr, std::move(onClosed)); }
   bool IsTitleListOpen() override { return Lumeva::TitleListScene::IsExists(); }
 

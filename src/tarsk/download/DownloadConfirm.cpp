@@ -35,6 +35,8 @@ std::int64_t DownloadConfirm::PaddedSize(std::int64_t size) {
 
 void DownloadConfirm::SetFreeSpaceSource(std::function<std::int64_t()> source) { FreeSpaceSource() = std::move(source); }
 
+bool DownloadConfirm::IsFreeSpaceSourceInstalled() { return static_cast<bool>(FreeSpaceSource()); }
+
 std::int64_t DownloadConfirm::GetStorageFreeSpace() {
   if (FreeSpaceSource()) return FreeSpaceSource()();
   std::error_code error;

@@ -40,9 +40,10 @@ class DownloadConfirm : public std::enable_shared_from_this<DownloadConfirm> {
 
   // The size shown and compared: size x 1.2 in single precision, up to the next whole byte.
   static std::int64_t PaddedSize(std::int64_t size);
-  // Free storage in bytes (the native bridge installs it; by default the persistent folder's
-  // file system). Null puts the default back.
+  // Free storage in bytes (the client installs the utility plug-in's free space of the data
+  // partition; without a source, the persistent folder's file system). Null puts the default back.
   static void SetFreeSpaceSource(std::function<std::int64_t()> source);
+  static bool IsFreeSpaceSourceInstalled();
   static std::int64_t GetStorageFreeSpace();
 
   virtual std::string Id() const = 0;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/Time.h"
-#include "fenlow/native/Native.h"
 #include "lumeva/multi/screens/MultiResultPanels.h"
 #include "lumeva/multi/screens/MultiScreenRules.h"
 #include "lumeva/multi/screens/MultiScreensCommon.h"
@@ -13,6 +12,7 @@
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/platform/orrin/OrrinLib.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/events/MultieventTables.h"
 #include "tarsk/mst/music/MusicMstTable.h"
@@ -394,7 +394,7 @@ void MultiMatchingView::OnBackButtonClick() {
 
 void MultiMatchingView::OnCopyButtonClick() {
   OpenShortMessage(TextMstTable::GetText("EventTop_Multi_RoomIdCopy"), nullptr, Multi::kShortMessageSeconds);
-  if (auto* room = MultiRoomAccess::Current()) Fenlow::Native::Android::Clipboard(room->Room().name);
+  if (auto* room = MultiRoomAccess::Current()) OrrinLib::Clipboard::SetText(room->Room().name);
 }
 
 void MultiMatchingView::OpenShortMessage(const std::string& text, System::Action<> onClosed, float closeTime) {
