@@ -296,6 +296,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"multiplayer screens' room access", client, [] { return Lumeva::Multi::MultiRoomAccess::Current() != nullptr; }},
       {"multiplayer stamps owned", client, &Lumeva::StampDialog::IsOwnedStampSourceInstalled},
       {"download free space", client, &Tarsk::DownloadConfirm::IsFreeSpaceSourceInstalled},
+      {"analytics installation id in the headers", client, &Tarsk::Network::ClientInfoPort::IsInstallIdSourceInstalled},
   };
 }
 

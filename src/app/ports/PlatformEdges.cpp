@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mirqgamelib/social/SocialKit.h"
+#include "tarsk/network/TransportPorts.h"
 #include "tarsk/platform/attribution/AttributionManager.h"
 #include "tarsk/login/LoginPorts.h"
 #include "tarsk/mgl/PlatformPorts.h"
@@ -112,6 +113,8 @@ void InstallPlatformEdges() {
   Tarsk::Login::LoginServices::InstallAnalyticsUserId(
       System::Action<std::uint64_t>([](std::uint64_t userId) { Tarsk::AnalyticsManager::SetUserId(userId); }));
   Tarsk::Login::LoginServices::InstallAttribution(System::Action<bool>([](bool) { Tarsk::AttributionManager::Init(); }));
+  // The requests' crash-reporter header carries the analytics installation id once it is known.
+  Tarsk::Network::ClientInfoPort::SetInstallIdSource(&Tarsk::AnalyticsManager::InstallId);
   // The desktop has no store to rate the game in: its form logs the request.
   Lumeva::StoreReview::InstallDesktop();
   // Nor a share sheet: its form keeps the picture in the user's picture folder and logs.

@@ -25,6 +25,7 @@
 #include "tarsk/loader/Loader.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/network/Protocol.h"
+#include "tarsk/platform/attribution/AttributionManager.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneName.h"
 #include "tarsk/sound/MovieManager.h"
@@ -100,6 +101,8 @@ void CoreSystemScene::Register() {
       Engine::Log::Error(std::string("CoreSystemScene: ") + e.what());
     }
     root->AddComponent<CoreSystemScene>();
+    // Starts the analytics service with the application (push tokens, the installation id).
+    root->AddComponent<Tarsk::AnalyticsManager>();
   });
 }
 

@@ -14,6 +14,7 @@
 #include "lumeva/boot/CoreLoadFlow.h"
 #include "lumeva/boot/StartupScene.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/platform/attribution/AttributionManager.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
@@ -129,6 +130,24 @@ TEST_F(CoreSystemSceneTest, StartedWhileAnotherSceneLoadsTheCoreSystemSceneStill
   EXPECT_NE(CoreSystemScene::Instance(), nullptr);
   EXPECT_TRUE(Engine::SceneManager::GetSceneByName("CoreSystemScene").IsValid());
   EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "StartupScene");
+}
+
+// The core scene starts the analytics service with the application: its installation id is known soon after.
+TEST_F(CoreSystemSceneTest, TheCoreSceneStartsTheAnalyticsService) {
+  Testing::CopyArt(std::filesystem::path(LUMEVA_BOOT_BUILT) / "UI" / "Art", "UI/Art", ".png");
+  Testing::UseTemplateFolder(LUMEVA_BOOT_BUILT);
+  Engine::Application::SetResourcesPath(LUMEVA_BOOT_BUILT);
+  Tarsk::AnalyticsManager::SetService(std::make_shared<Tarsk::DesktopAnalyticsService>());
+  CoreSystemScene::Register();
+  CoreSystemScene::Startup(nullptr);
+  for (int i = 0; i < 120 && CoreSystemScene::Instance() == nullptr; ++i) Frames(1);
+  ASSERT_NE(CoreSystemScene::Instance(), nullptr);
+  EXPECT_NE(CoreSystemScene::Instance()->sceneObject()->GetComponent<Tarsk::AnalyticsManager>(), nullptr);
+  for (int i = 0; i < 200 && Tarsk::AnalyticsManager::InstallId().empty(); ++i) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(Tarsk::AnalyticsManager::InstallId().size(), 32u);  // 16 random bytes in hex
 }
 
 TEST(StartupSceneTest, TheClosingDateSwitchesTheCaution) {

@@ -137,7 +137,7 @@ std::shared_ptr<UWPRequest> NetworkEngine::CreateRequest(RequestData& request, N
       {"LUMEVA-OS-VERSION", m_DeviceOsVersion},
       {"LUMEVA-CLIENT-VERSION", info.ClientVersion},
       {"LUMEVA-TIMESTAMP", timeStamp},
-      {"LUMEVA-CRASH-REPORTER", info.InstallId},
+      {"LUMEVA-CRASH-REPORTER", ClientInfoPort::InstallId()},
       {"LUMEVA-IGNORE-GAMELIB", info.IsEnablePayment ? "0" : "1"},
       {"LUMEVA-IS-AUTHORIZED", MirqGameLib::Payment::isAuthorized() ? "TRUE" : "FALSE"},
       {LastSignatureHeader, lastSignature},

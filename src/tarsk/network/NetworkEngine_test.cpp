@@ -361,6 +361,27 @@ TEST(NetworkEngineHeaders, NineteenHeadersInOrderWithTheirValues) {
   EXPECT_EQ(HeaderOf(http->Last(), ThisSignatureHeader), ExpectedSignature(http->Last(), ""));
 }
 
+// The installation id arrives after the start: each request carries the source's answer of its moment.
+TEST(NetworkEngineHeaders, TheCrashReporterHeaderCarriesTheInstallationIdKnownWhenItIsSent) {
+  std::string installId;
+  ClientInfoPort::SetInstallIdSource([&installId] { return installId; });
+  auto http = std::make_shared<FakeHttpClient>();
+  HttpClient::Set(http);
+  NetworkEngine engine;
+  engine.SetServerUrl("https://api.example.com");
+  engine.SetUserId(12345);
+  const auto send = [&] {
+    engine.AddRequest(FuncId::HOME, "GET", "/api/home", "{}");
+    engine.SetNextRequest();
+    engine.CreateRequest(NetworkConst::RetryType::None, 0, 15)->Send();
+    return HeaderOf(http->Last(), "LUMEVA-CRASH-REPORTER");
+  };
+  EXPECT_EQ(send(), "");
+  installId = "install-77";
+  EXPECT_EQ(send(), "install-77");
+  ClientInfoPort::SetInstallIdSource(nullptr);
+}
+
 TEST(NetworkEngineSignature, BodyPartsOfPostAndGet) {
   const struct {
     bool isPost;

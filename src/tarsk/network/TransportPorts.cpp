@@ -15,6 +15,7 @@ struct State {
   System::Action<const std::string&> OpenUrl;
   System::Action<std::int64_t> GameTime;
   ClientInfo Info;
+  std::function<std::string()> InstallIdSource;
 };
 
 State& S() {
@@ -95,5 +96,8 @@ void ApplicationPorts::SetOnRecvGameTimeData(System::Action<std::int64_t> onRecv
 const ClientInfo& ClientInfoPort::Get() { return S().Info; }
 void ClientInfoPort::Set(ClientInfo info) { S().Info = std::move(info); }
 void ClientInfoPort::SetAssetHash(std::string hash) { S().Info.AssetHash = std::move(hash); }
+std::string ClientInfoPort::InstallId() { return S().InstallIdSource ? S().InstallIdSource() : S().Info.InstallId; }
+void ClientInfoPort::SetInstallIdSource(std::function<std::string()> source) { S().InstallIdSource = std::move(source); }
+bool ClientInfoPort::IsInstallIdSourceInstalled() { return static_cast<bool>(S().InstallIdSource); }
 
 }  // namespace Tarsk::Network

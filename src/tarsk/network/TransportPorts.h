@@ -4,6 +4,7 @@
 // reset, the external browser, the game clock and the client's header values.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,7 +99,7 @@ struct ClientInfo {
   std::string AssetVersion;
   std::string Environment;
   std::string AssetHash;  // received at login; empty until then
-  std::string InstallId;  // analytics installation id
+  std::string InstallId;  // analytics installation id, when no source is installed
   bool IsEnablePayment = true;
 };
 
@@ -107,6 +108,11 @@ class ClientInfoPort {
   static const ClientInfo& Get();
   static void Set(ClientInfo info);
   static void SetAssetHash(std::string hash);
+  // The analytics installation id as the headers carry it now: the installed source's answer
+  // (it arrives after the start, on any thread), else the info's own.
+  static std::string InstallId();
+  static void SetInstallIdSource(std::function<std::string()> source);
+  static bool IsInstallIdSourceInstalled();
 };
 
 }  // namespace Tarsk::Network

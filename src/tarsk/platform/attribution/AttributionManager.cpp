@@ -254,10 +254,7 @@ void AnalyticsManager::LogEvent(const std::string& name, const std::string& para
 
 void AnalyticsManager::Prepare() {
   auto service = Analytics();
-  if (!service) {
-    Engine::Log::Warning("AnalyticsManager: no analytics service is installed");
-    return;
-  }
+  if (!service) return;  // nothing to start
   Engine::Ref<AnalyticsManager> self(this);
   service->CheckDependencies([self](IAnalyticsService::Dependency status) {
     if (status != IAnalyticsService::Dependency::Available || !self) return;

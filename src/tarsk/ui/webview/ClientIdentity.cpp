@@ -21,7 +21,7 @@ ClientIdentity ClientIdentity::FromPlatform() {
   const auto& info = Network::ClientInfoPort::Get();
   identity.Platform = info.Platform;
   identity.ClientVersion = info.ClientVersion;
-  identity.CrashReporterId = info.InstallId;
+  identity.CrashReporterId = Network::ClientInfoPort::InstallId();
   return identity;
 }
 
