@@ -6,6 +6,7 @@
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/mstloader/GameMstTableLoader.h"
+#include "tarsk/platform/notification/LocalNotificationManager.h"
 #include "tarsk/sound/MovieManager.h"
 #include "tarsk/sound/SoundManager.h"
 
@@ -20,9 +21,7 @@ void CoreLoadFlow::SetupSystemCore(System::Action<> onComplete) {
   steps.Push(System::Action<>([] {
     Tarsk::SoundManager::AddLocalMstData();
     Tarsk::MovieManager::AddLocalMstData();
-    // The local notifications are cancelled on every pause after the service end once the
-    // notification service is in this client.
-    if (LumevaGameUtil::IsGameClosed()) ApplyServiceEndOptions();
+    if (LumevaGameUtil::IsGameClosed()) ApplyServiceEnd();
   }));
   steps.Process(std::move(onComplete));
 }
@@ -35,6 +34,12 @@ void CoreLoadFlow::ApplyServiceEndOptions() {
   settings.SeVolume(0.7f);
   settings.VoiceVolume(0.7f);
   option.Save();
+}
+
+void CoreLoadFlow::ApplyServiceEnd() {
+  ApplyServiceEndOptions();
+  // No reminder is left waiting: every pause and return cancels them.
+  Tarsk::LocalNotificationManager::SetLocalNotification(System::Action<bool>([](bool) { Tarsk::LocalNotificationManager::Cancel(); }));
 }
 
 void CoreLoadFlow::SetupAssetDB(System::Action<> onComplete) {

@@ -15,6 +15,9 @@ class CoreLoadFlow {
   static void SetupAssetDB(System::Action<> onComplete);
   // After the service end: BGM no longer forced off and the three volumes at 0.7, saved.
   static void ApplyServiceEndOptions();
+  // After the service end: those options, and local notifications cancelled on every pause
+  // and return.
+  static void ApplyServiceEnd();
 };
 
 }  // namespace Lumeva

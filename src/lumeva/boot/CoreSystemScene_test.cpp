@@ -14,7 +14,9 @@
 #include "lumeva/boot/CoreLoadFlow.h"
 #include "lumeva/boot/StartupScene.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "engine/Player.h"
 #include "tarsk/platform/attribution/AttributionManager.h"
+#include "tarsk/platform/notification/LocalNotificationManager.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
@@ -171,6 +173,23 @@ TEST_F(CoreLoadFlowTest, TheServiceEndOptionsTurnBgmBackOnAtSevenTenths) {
   EXPECT_FLOAT_EQ(saved.BgmVolume(), 0.7f);
   EXPECT_FLOAT_EQ(saved.SeVolume(), 0.7f);
   EXPECT_FLOAT_EQ(saved.VoiceVolume(), 0.7f);
+}
+
+// After the service end a pause, and the return from it, clear every waiting notification.
+TEST_F(CoreLoadFlowTest, AfterTheServiceEndEveryPauseCancelsTheNotifications) {
+  struct Recording final : Tarsk::ILocalNotification {
+    int clears = 0;
+    void RegisterChannel(const std::string&, const std::string&, const std::string&) override {}
+    void AllClear() override { ++clears; }
+    void SetNotification(const std::string&, const std::string&, int, std::int64_t, const std::string&) override {}
+  };
+  auto service = std::make_shared<Recording>();
+  Tarsk::LocalNotificationManager::SetNotificationService([service] { return service; });
+  Lumeva::CoreLoadFlow::ApplyServiceEnd();
+  const int atStart = service->clears;  // the manager's own first clear
+  Engine::Player::SetPause(true);
+  Engine::Player::SetPause(false);
+  EXPECT_EQ(service->clears, atStart + 2);
 }
 
 }  // namespace

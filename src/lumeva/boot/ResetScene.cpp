@@ -12,6 +12,7 @@
 #include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/ui/cachable/CachableLoaders.h"
+#include "tarsk/platform/notification/LocalNotificationManager.h"
 #include "tarsk/mstloader/GameMstTableLoader.h"
 #include "tarsk/network/Protocol.h"
 #include "tarsk/platform/MngMGLData.h"
@@ -81,13 +82,14 @@ Engine::Coroutine ResetScene::Run() {
   CommonBgMovieScene::Destroy();
   Tarsk::SoundManager::ReleaseAll();
   Tarsk::SoundManager::ApplySaveDataVolume();
-  // The loading screens and their counters, then the platform library's three parts with the
-  // settings the start scene handed over. The local notifications and the guide overlay are not
-  // reset here: their modules build on this one.
+  // The loading screens and their counters, the local notifications' pause callback (the home
+  // screen sets it again), then the platform library's three parts with the settings the start
+  // scene handed over. The guide overlay goes in the client's reset routine before this scene.
   LoadingScene::Release();
   Tarsk::LoadingManager::Init();
   LoadingProgressUI::Init();
   LoadingProgressUI::Create();
+  Tarsk::LocalNotificationManager::Init();
   Tarsk::MngMGLData::InitPayment();
   Tarsk::MngMGLData::InitKeyword();
   Tarsk::MngMGLData::InitSocialKit();

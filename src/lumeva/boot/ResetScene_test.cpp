@@ -4,11 +4,13 @@
 
 #include "EngineFixture.h"
 #include "engine/SceneObject.h"
+#include "engine/Player.h"
 #include "engine/Scenes.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/loader/Loader.h"
+#include "tarsk/platform/notification/LocalNotificationManager.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/InputManager.h"
 
@@ -37,6 +39,8 @@ class ResetSceneTest : public Testing::EngineTest {
 
 TEST_F(ResetSceneTest, WaitsForTheLoaderThenResetsAndHandsOnOnce) {
   auto lock = Tarsk::InputManager::Lock();  // left over from the screen that failed
+  int pauses = 0;  // the home screen's reminder, which must not outlive the reset
+  Tarsk::LocalNotificationManager::SetLocalNotification(System::Action<bool>([&pauses](bool) { ++pauses; }));
   Tarsk::MngLoginData::SetLogin(true);
   Tarsk::Loader::SetAccessType(Tarsk::Loader::AccessMode::Local);
   Engine::SceneManager::LoadScene("ResetScene");
@@ -50,6 +54,9 @@ TEST_F(ResetSceneTest, WaitsForTheLoaderThenResetsAndHandsOnOnce) {
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_EQ(Tarsk::Loader::AccessType(), Tarsk::Loader::AccessMode::Server);
   EXPECT_FALSE(Tarsk::MngLoginData::IsLogin()) << "every manager is reset, the login included";
+  Engine::Player::SetPause(true);
+  Engine::Player::SetPause(false);
+  EXPECT_EQ(pauses, 0) << "the pause callback is dropped by the reset";
   Frames(10);
   EXPECT_EQ(continued, 1);
 }
