@@ -46,7 +46,9 @@
 #include "tarsk/mstloader/GameMstTableLoader.h"
 #include "lumeva/shop/GemShopController.h"
 #include "tarsk/platform/MngMGLData.h"
+#include "tarsk/platform/games/Achievement.h"
 #include "tarsk/platform/games/SocialApi.h"
+#include "tarsk/platform/permission/PermissionTask.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/shell/MainFooter.h"
@@ -160,6 +162,15 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
     }));
   }
   void SetClipboard(const std::string& text) override { OrrinLib::Clipboard::SetText(text); }
+  bool IsSocialLogined() override { return Tarsk::SocialApi::IsLogined(); }
+  void SocialSignIn(System::Action<bool> onAnswer, Next onDone) override {
+    Tarsk::SocialApi::SignIn(System::Action<Tarsk::ISocialApi::Status, const std::string&>(
+        [onAnswer, onDone](Tarsk::ISocialApi::Status status, const std::string&) {
+          onAnswer.Call(status == Tarsk::ISocialApi::Status::Success);
+          Tarsk::Achievement::Init(System::Action<bool>([onDone](bool) { onDone.Call(); }));
+        }));
+  }
+  void RequestPermissions(Next next) override { Tarsk::PermissionTask::Process(std::move(next)); }
   void OpenTitleList(Next onClosed) override { Lumeva::TitleListScene::Open(nullptr, std::move(onClosed)); }
   bool IsTitleListOpen() override { return Lumeva::TitleListScene::IsExists(); }
 

@@ -60,6 +60,13 @@ class ITitleFlows {
   // The native bridge's clipboard.
   virtual void SetClipboard(const std::string& text) = 0;
 
+  // The platform games service: signed in already; a sign-in whose answer (success) comes to
+  // `onAnswer`, after which the achievements load and `onDone` is called.
+  virtual bool IsSocialLogined() = 0;
+  virtual void SocialSignIn(System::Action<bool> onAnswer, Next onDone) = 0;
+  // PermissionTask.Process: the runtime permissions, one after another.
+  virtual void RequestPermissions(Next next) = 0;
+
   // The title list overlay (TitleListScene.Open for the player's own titles, IsExists);
   // `onClosed` is its back action.
   virtual void OpenTitleList(Next onClosed) = 0;

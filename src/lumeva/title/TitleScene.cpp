@@ -173,6 +173,11 @@ void TitleScene::PlayTitleSeq() {
   m_SeqChain.Push(Fenlow::TaskSequence::Task([self](System::Action<> next) {
     if (self) self->StartTitleLoop(next);
   }));
+  if (!LumevaGameUtil::IsGameClosed()) m_SeqChain.Push(Fenlow::TaskSequence::Task([](System::Action<> next) { SocialLogin(next); }));
+  m_SeqChain.Push(Fenlow::TaskSequence::Task([](System::Action<> next) {
+    if (ITitleFlows* f = TitleFlows::Get()) f->RequestPermissions(next);
+    else next.Call();
+  }));
   if (LumevaGameUtil::IsGameClosed()) {
     m_SeqChain.Push(Fenlow::TaskSequence::Task([self](System::Action<> next) {
       if (self) self->OfflineStart(next);
@@ -184,6 +189,22 @@ void TitleScene::PlayTitleSeq() {
       if (self) self->OnTap();
     };
   }));
+}
+
+// The social-login option is switched on at every title; unless already signed in, the title
+// signs in to the games service, keeps the option as the answer says and loads the achievements.
+void TitleScene::SocialLogin(Action onComplete) {
+  auto& option = Tarsk::MngSaveData::OptionSaveData();
+  option.IsSocialLogiEnable(true);
+  option.Save();
+  ITitleFlows* flows = TitleFlows::Get();
+  if (flows == nullptr || !option.IsSocialLogiEnable() || flows->IsSocialLogined()) return onComplete.Call();
+  flows->SocialSignIn(System::Action<bool>([](bool success) {
+                        auto& saved = Tarsk::MngSaveData::OptionSaveData();
+                        saved.IsSocialLogiEnable(success);
+                        saved.Save();
+                      }),
+                      onComplete);
 }
 
 void TitleScene::OfflineStart(Action next) {

@@ -93,6 +93,7 @@ class TitleScene : public Fenlow::FenlowBehaviour, public Tarsk::ISceneType {
   void LoginTask();
   void CancelLogin();
   void OfflineStart(Action next);
+  static void SocialLogin(Action onComplete);
   template <class T>
   T* CreateDialog(const std::string& prefab, Engine::Ref<T>& slot);
 

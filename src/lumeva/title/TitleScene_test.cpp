@@ -60,6 +60,13 @@ class RecordedFlows final : public ITitleFlows {
   void RestoreUnfinishedOrders(Next next) override { next.Call(); }
   void HandOver(bool isTutorialEnd, Next) override { handOvers.push_back(isTutorialEnd); }
   void SetClipboard(const std::string& text) override { clipboard = text; }
+  bool IsSocialLogined() override { return logined; }
+  void SocialSignIn(System::Action<bool> onAnswer, Next onDone) override {
+    ++signIns;
+    onAnswer.Call(signInSucceeds);
+    onDone.Call();
+  }
+  void RequestPermissions(Next next) override { ++permissionRuns, next.Call(); }
   void OpenTitleList(Next onClosed) override { ++titleLists, titleListOpen = true, titleListClosed = onClosed; }
   bool IsTitleListOpen() override { return titleListOpen; }
 
@@ -69,6 +76,8 @@ class RecordedFlows final : public ITitleFlows {
   Next bootDone, bootCancel, titleListClosed;
   bool titleListOpen = false;
   int titleLists = 0;
+  bool logined = false, signInSucceeds = true;
+  int signIns = 0, permissionRuns = 0;
   std::vector<bool> handOvers;
   std::string clipboard;
 };
@@ -254,6 +263,40 @@ TEST_F(TitleSceneTest, WhileTheServiceRunsOneTapStartsOneLoginAndACancelWaitsFor
   EXPECT_EQ(flows->boots, 2);
   flows->bootDone.Invoke();
   EXPECT_EQ(flows->handOvers, std::vector<bool>{false});
+}
+
+// Before the tap is taken the title signs in to the games service (unless signed in already),
+// keeping the social-login option as the answer says, and runs the permission requests; after
+// the service end it asks only for the permissions.
+TEST_F(TitleSceneTest, TheTitleSequenceSignsInAndAsksForThePermissionsBeforeTheTap) {
+  struct Case {
+    const char* what;
+    bool closed, logined, succeeds;
+    int signIns;
+    bool option;
+  } cases[] = {
+      {"signed in now", false, false, true, 1, true},
+      {"sign-in refused", false, false, false, 1, false},
+      {"signed in already", false, true, false, 0, true},
+      {"after the service end", true, false, true, 0, false},  // no sign-in, the option as it was
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    flows = std::make_shared<RecordedFlows>();
+    flows->logined = c.logined;
+    flows->signInSucceeds = c.succeeds;
+    TitleFlows::Set(flows);
+    LumevaGameUtil::SetIsServerNotFound(c.closed);
+    Tarsk::MngSaveData::OptionSaveData().IsSocialLogiEnable(false);
+    Load();
+    ASSERT_TRUE(RunUntil([&] { return flows->permissionRuns > 0; }));
+    EXPECT_EQ(flows->signIns, c.signIns);
+    EXPECT_EQ(flows->permissionRuns, 1);
+    EXPECT_EQ(Tarsk::MngSaveData::OptionSaveData().IsSocialLogiEnable(), c.option);
+    if (!c.closed) EXPECT_TRUE(RunUntil([&] { return scene->HasTapHandler(); }));
+    Engine::Object::DestroyImmediate(scene->sceneObject());
+    Frames(2);
+  }
 }
 
 // A cancelled initialisation plays no title and starts no login; the title offers a retry, and
