@@ -27,7 +27,6 @@ using Tab = OptionDialogObject::TAB_TYPE;
 
 void UseOptionContent() {
   for (const char* art : {"UI/Options", "UI/Live", "UI/Menus"}) Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / art, art, ".png");
-  Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Live", "UI/Live", ".spriteatlas");
   Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
   Tarsk::InputManager::Construct();
   Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");

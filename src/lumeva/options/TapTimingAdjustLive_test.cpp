@@ -121,7 +121,6 @@ class TapTimingAdjustLiveTest : public Testing::UiPictureTest {
   void SetUp() override {
     UiPictureTest::SetUp();
     for (const char* art : {"UI/Options", "UI/Live", "UI/Menus"}) Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / art, art, ".png");
-    Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Live", "UI/Live", ".spriteatlas");
     Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
     Tarsk::InputManager::Construct();
     Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");

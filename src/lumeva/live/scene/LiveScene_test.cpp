@@ -91,7 +91,6 @@ using Tarsk::SceneType;
 // The scene's content: its art, template and the texts, live, music and constant rows.
 void UseLiveContent() {
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Live", "UI/Live", ".png");
-  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Live", "UI/Live", ".spriteatlas");
   ::Testing::CopyArt(LUMEVA_UI_ART, "UI/Art", ".png");
   Fenlow::RoutineManager::Construct();
   Fenlow::CoroutineManager::Construct();
