@@ -189,8 +189,14 @@ SAMPLE_CHART = {
 def preview():
     live = json.load(open(os.path.join(UI, "scenes", "LiveScene.json")))
     stage = copy.deepcopy(next(c for c in live["children"] if c["name"] == "Stage"))
-    keep = ["StageArt", "Rings", "Lanes", "Bands", "Lines", "Markers", "HoldEffects", "Effects", "Combo", "Judge", "ComboSmall", "JudgeSmall"]
+    keep = ["StageArt", "Rings", "Lanes", "LaneIcons", "Bands", "Lines", "Markers", "HoldEffects", "Effects", "Combo", "Judge",
+            "ComboSmall", "JudgeSmall"]
     stage["children"] = [c for c in stage["children"] if c["name"] in keep]
+    # The members' icons stand at the lane ends without a card: the preview only sizes and moves them.
+    lane_icons = next(c for c in stage["children"] if c["name"] == "LaneIcons")
+    lane_icons["components"] = []
+    for icon in lane_icons["children"]:
+        icon.pop("active", None)
     # The brightness layer dims the stage picture and its rings, under the lanes and markers.
     stage["children"].insert(2, node("Brightness", rect((0, 0), amin=(0, 0), amax=(1, 1), pivot=(0, 0)),
                                      image(color="#00000033", raycast=False)))
@@ -202,6 +208,7 @@ def preview():
         {"type": "RectMask2D"},
         {"type": "Lumeva.OptionMarkerController", "m_LiveMarkerControl": "Preview/Stage", "m_BehaviourSettings": "Preview/Stage",
          "m_LiveMarkerAtlas": "Preview/Stage",
+         "m_CharacterIcons": [f"Preview/Stage/LaneIcons/{icon['name']}" for icon in lane_icons["children"]],
          "m_PlayNoteData": json.dumps(SAMPLE_CHART, separators=(",", ":"))},
         {"type": "Lumeva.OptionLiveSampleController", "m_OptionMarkerController": "Preview",
          "m_TapEffects": "Preview/Stage/Effects", "m_HoldEffects": "Preview/Stage/HoldEffects",

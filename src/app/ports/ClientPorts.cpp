@@ -35,6 +35,7 @@
 #include "lumeva/storereview/StoreReview.h"
 #include "lumeva/title/TitleFlows.h"
 #include "lumeva/loading/LoadingScene.h"
+#include "lumeva/options/OptionValueSettings.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/adventure/AdventureScene.h"
@@ -174,6 +175,8 @@ void ClientPorts::Install() {
   Lumeva::AdventureScene::InstallTutorialStory();
   // The groups music selection shows, for the live save data's group filter.
   Lumeva::MusicSelectUtil::Install();
+  // A first start's option values come from the resources' option defaults asset.
+  Lumeva::OptionValueSettings::InstallDefaultSettings();
   // The selection screens a retire from the live goes to.
   Lumeva::LiveScene::InstallPorts(Lumeva::LiveScene::RetireRoute([](const Lumeva::LiveScene::RetireDestination& to) {
     using Kind = Lumeva::LiveScene::RetireDestination::Kind;
@@ -260,6 +263,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"loading gauge's tutorial progress", client, &Lumeva::LoadingProgressUI::IsTutorialProgressSourceInstalled},
       {"controls' sound effects", client, &Tarsk::UiSound::HasPlayer},
       {"music selection's shown groups", client, &Lumeva::MusicSelectUtil::IsInstalled},
+      {"first start's option values", client, &Tarsk::Data::SaveData::OptionSaveData::HasDefaultOptionData},
       {"live's retire route", client, &Lumeva::LiveScene::IsRetireRouteInstalled},
       {"multiplayer interruption dialog", client, &Lumeva::MultiPlayManager::IsDisconnectDialogInstalled},
       {"loading screen tutorial start", client, &Lumeva::LoadingScene::IsTutorialBeginInstalled},

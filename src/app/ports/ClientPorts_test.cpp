@@ -85,6 +85,11 @@ class ClientPortsTest : public Testing::DialogTest {
   }
 
   void Boot() {
+    // The resources folder holds the build's settings assets, as the client's does.
+    const auto defaults = Engine::Application::resourcesPath() / "OptionDefaultSettings.asset";
+    std::filesystem::create_directories(Engine::Application::resourcesPath());
+    if (!std::filesystem::exists(defaults))
+      std::filesystem::copy_file(std::filesystem::path(LUMEVA_UI_BUILT) / "OptionDefaultSettings.asset", defaults);
     App::ClientPorts::Install();
     Tarsk::SceneRegistry::RegisterScenes(LUMEVA_SCENE_TEMPLATES);
     dialog = MakeDialog<Tarsk::SystemDialogObject>("SystemDialog");

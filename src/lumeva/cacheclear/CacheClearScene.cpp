@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "system/Statics.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/data/save/StoryEventSaveData.h"
 #include "tarsk/loader/StorageManager.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/InputManager.h"
@@ -92,8 +94,10 @@ void CacheClearScene::OpenClearingDialog() {
     if (ClearDownloads()) ClearDownloads()(close);
     else Tarsk::StorageManager::ClearDLFiles(close);
   };
-  // The movie view history stays: the next login's clean-up of expired movies handles it.
+  // The movies are gone with the downloads, and so is the history of their viewing.
   m_clearingDialog->OnClosedOnce = [self](Tarsk::DialogResultCode) {
+    if (!Tarsk::MngSaveData::MovieSaveData().ClearMovieViewHistory().Save())
+      Engine::Log::Warning("CacheClearScene: the movie view history was not saved");
     if (self) self->OpenResultDialog();
   };
   m_clearingDialog->Open();

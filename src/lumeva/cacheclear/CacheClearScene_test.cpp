@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "engine/Application.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/data/save/StoryEventSaveData.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/system/TarskUtils.h"
@@ -74,6 +76,8 @@ TEST_F(CacheClearTest, RefusingDeletesNothingAndEndsOnce) {
 }
 
 TEST_F(CacheClearTest, ConfirmingDeletesTheAlbumFirstThenTheDownloadsAndEndsInTheReset) {
+  auto& movies = Tarsk::MngSaveData::MovieSaveData();
+  movies.RegisterMovieViewHistory("story_1", 1).RegisterMovieViewHistory("story_2", 2).Save();
   OpenFlow();
   CacheClearScene* scene = CacheClearScene::Instance();
   scene->ConfirmDialog()->AppendButton(0)->SimulateClick();
@@ -83,8 +87,12 @@ TEST_F(CacheClearTest, ConfirmingDeletesTheAlbumFirstThenTheDownloadsAndEndsInTh
   EXPECT_TRUE(scene->ClearingDialog()->IsOpened());
   Frames(30);  // the clearing may take many frames
   EXPECT_TRUE(scene->ClearingDialog()->IsOpened());
+  EXPECT_EQ(Tarsk::MngSaveData::MovieSaveData().MovieViewHistory().size(), 2u);
   pendingClear.Invoke();
   ASSERT_TRUE(RunUntil([&] { return scene->ResultDialog()->IsOpened(); }));
+  // The history of the deleted movies goes with them, also in the file.
+  EXPECT_TRUE(Tarsk::MngSaveData::MovieSaveData().MovieViewHistory().empty());
+  EXPECT_TRUE(Tarsk::Data::SaveData::MovieSaveData::Load().MovieViewHistory().empty());
   EXPECT_EQ(ended, 0);
   Frames(2);
   scene->ResultDialog()->EscapeButton()->SimulateClick();

@@ -435,14 +435,8 @@ void DeckConfirmController::Skip(std::int32_t tickets) {
   });
   const std::uint8_t boost = static_cast<std::uint8_t>(std::clamp(tickets, 0, 255));
   const std::uint32_t eventId = m_EventData ? m_EventData->EventId() : 0;
-  std::uint32_t starPosition = 0;
   const bool star = m_LiveType == Tarsk::LIVE_TYPE::STAR && m_EventData && m_EventData->EventType() == Tarsk::EVENT_TYPE::STAR;
-  if (star && m_EventData->StarMissions())
-    for (const auto& mission : *m_EventData->StarMissions())
-      if (mission.liveId == live->LiveId()) {
-        starPosition = mission.position;
-        break;
-      }
+  const std::uint32_t starPosition = star ? m_EventData->StarMissionPosition(live->LiveId()) : 0;
   SendUpdateDeck(System::Action<>([live, boost, eventId, star, starPosition, slot = DeckSlotNo(), succeeded, failed] {
                    if (star)
                      Tarsk::MngLiveData::SendStarLiveSkip(*live, slot, boost, eventId, starPosition, succeeded, failed);

@@ -106,18 +106,24 @@ void DeckConfirmScene::StartLive() {
     Tarsk::LoadingManager::Off();
   };
   Engine::Ref<DeckConfirmScene> self(this);
-  Tarsk::MngLiveData::SendLiveStart(
-      input.LiveId, input.LiveLevel, input.Stamina, input.DeckSlot, input.AutoPlay, input.LiveTypeValue,
-      m_Input.Guest ? m_Input.Guest->UserId() : 0, m_Input.IsAutoSort,
-      System::Action<>([self, release, input] {
-        release();
-        if (self) self->OpenLive(input);
-      }),
-      System::Action<Tarsk::RESULT_CODE>([self, release](Tarsk::RESULT_CODE) {
-        // The transport has shown its message; the player stays on the screen.
-        release();
-        if (self && self->m_Controller) self->m_Controller->CancelLiveStart();
-      }));
+  const System::Action<> started([self, release, input] {
+    release();
+    if (self) self->OpenLive(input);
+  });
+  const System::Action<Tarsk::RESULT_CODE> refused([self, release](Tarsk::RESULT_CODE) {
+    // The transport has shown its message; the player stays on the screen.
+    release();
+    if (self && self->m_Controller) self->m_Controller->CancelLiveStart();
+  });
+  const std::uint64_t guestUserId = m_Input.Guest ? m_Input.Guest->UserId() : 0;
+  // A star live of a star event starts with the star assist and the position of its star mission.
+  const auto event = m_Input.LiveType == Tarsk::LIVE_TYPE::STAR ? Tarsk::MngEventData::GetEventData(input.LiveTypeValue) : nullptr;
+  if (event && event->EventType() == Tarsk::EVENT_TYPE::STAR)
+    return Tarsk::MngLiveData::SendStarLiveStart(input.LiveId, input.LiveLevel, input.Stamina, input.DeckSlot, input.LiveTypeValue,
+                                                 guestUserId, m_Input.IsAutoSort, input.UseStarAssist,
+                                                 event->StarMissionPosition(input.LiveId), started, refused);
+  Tarsk::MngLiveData::SendLiveStart(input.LiveId, input.LiveLevel, input.Stamina, input.DeckSlot, input.AutoPlay,
+                                    input.LiveTypeValue, guestUserId, m_Input.IsAutoSort, started, refused);
 }
 
 void DeckConfirmScene::OpenLive(LiveScene::MyInput input) {

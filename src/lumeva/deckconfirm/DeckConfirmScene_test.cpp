@@ -27,6 +27,7 @@
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/managers/testing/MemberManagerTest.h"
+#include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/StaminaUtils.h"
 #include "tarsk/data/model/testing/ModelTables.h"
@@ -302,6 +303,43 @@ TEST_F(DeckConfirmTest, AStartedLiveOpensTheLiveSceneWithItsInput) {
   EXPECT_EQ(input->RecommendId, 7u);
   EXPECT_FALSE(input->AutoPlay);
   EXPECT_FALSE(Tarsk::LoadingManager::IsLoadingOn());
+}
+
+// A star live of a star event starts through the star-live request with the star assist and
+// the position of the live's star mission; the same live of another event starts as a plain one.
+TEST_F(DeckConfirmTest, AStarLiveOfAStarEventStartsWithItsStarMissionPosition) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(Tarsk::SampleTesting::ReadSource("Mst/event")));
+  Tarsk::MngEventData::Init();
+  Tarsk::MngEventData::CreateWithMst();
+  const auto star = Tarsk::MngEventData::GetEventData(1);  // the sample star event
+  ASSERT_NE(star, nullptr);
+  Tarsk::ProtocolData::StarEventData data;
+  Tarsk::ProtocolData::StarEventMusicData other, mission;
+  other.master_music_id = 2;
+  other.position = 1;
+  mission.master_music_id = 1;  // the music of live 11
+  mission.position = 3;
+  data.star_music_list = {other, mission};
+  star->SetStarData(&data, {}, {});
+  struct Case {
+    const char* what;
+    std::uint32_t eventId;
+    const char* route;
+    const char* fields;
+  } cases[] = {{"star event", 1, "star_live_start", R"("auto_play":1,"position":3)"},
+               {"another event", 3, "live_start", R"("deck_slot":1,"live_boost":1,"auto_play":0)"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const int before = Count(k.route);
+    DeckConfirmController* c =
+        Open(DeckConfirmScene::CreateInput(Tarsk::LIVE_TYPE::STAR, 11, Tarsk::LIVE_LEVEL::NORMAL, k.eventId, Guest(), 7, false, true));
+    ASSERT_NE(c, nullptr);
+    Answer(k.route, "{}");
+    c->OnClickLive();
+    ASSERT_TRUE(RunUntil([] { return SceneController::Stack().back().SceneType == SceneType::LiveScene; }));
+    EXPECT_EQ(Count(k.route), before + 1);
+    EXPECT_NE(LastBody(k.route).find(k.fields), std::string::npos) << LastBody(k.route);
+  }
 }
 
 std::string TextAt(Engine::Component* root, std::string_view path) {

@@ -2,6 +2,7 @@
 
 #include "lumeva/storereview/StoreReviewManager.h"
 #include "lumeva/tutorial/TutorialScreenSteps.h"
+#include "tarsk/data/managers/MngGachaData.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/model/ConsumeAmounts.h"
 #include "tarsk/ui/dialog/TextDialog.h"
@@ -10,6 +11,7 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/notice/NoticeManager.h"
 #include "tarsk/ui/shell/MainHeader.h"
 
 namespace Lumeva {
@@ -45,6 +47,9 @@ void GachaResultScene::ReloadScene(bool isForward, Action onComplete) {
         Tarsk::ConsumeTypeExtensions::GetOwnAmount(Tarsk::CONSUME_TYPE::ITEM, gacha->ExchangeMasterItemId()));
   ShowCards();
   BindController();
+  // The missions the draws cleared show as automatic notices, which start here.
+  Tarsk::MngGachaData::RunGachaMissionNotice();
+  Tarsk::NoticeManager::StartAutoNotice();
   RequestStoreReview();
   onComplete.Call();
 }
@@ -94,7 +99,11 @@ void GachaResultScene::BindController() {
   GachaController& c = *m_gachaCtrl;
   if (m_ConfirmDialog)
     m_ConfirmDialog->OnGachaRun = [self](GachaController::GachaPtr gacha, GachaController::PricePtr price, std::uint64_t itemId) {
-      if (self) self->m_gachaCtrl->PlayCheck(gacha, price, itemId);
+      if (!self) return;
+      // The notices wait while the next draw plays.
+      Tarsk::NoticeManager::StopAutoNotice();
+      Tarsk::NoticeManager::Clear();
+      self->m_gachaCtrl->PlayCheck(gacha, price, itemId);
     };
   c.OnPlayCheckd = [self](GachaController::GachaPtr gacha, GachaController::PricePtr price, std::uint64_t itemId) {
     if (!self) return;

@@ -21,6 +21,7 @@
 #include "lumeva/storereview/StoreReview.h"
 #include "lumeva/storereview/StoreReviewManager.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "tarsk/ui/notice/NoticeManager.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngExchangeItemData.h"
@@ -602,6 +603,28 @@ TEST_P(GachaTopRoadTest, TheResultAsksForAStoreReviewAfterANewUrCardOnce) {
   }
   EXPECT_TRUE(Lumeva::StoreReviewManager::CheckReviewedGachaId(1));
   Lumeva::StoreReview::Set(nullptr);
+}
+
+// The result screen starts the automatic notices (the missions its draws cleared among them)
+// when it loads; drawing again from its confirmation stops and clears them while the draw plays.
+TEST_P(GachaTopRoadTest, TheResultStartsTheAutomaticNoticesAndADrawAgainStopsThem) {
+  auto* notices = Engine::SceneObject::Create("Notices")->AddComponent<Tarsk::NoticeManager>();
+  auto* result = OpenResult({1001, 1003}, 1, 0);
+  ASSERT_NE(result, nullptr);
+  ASSERT_FALSE(notices->AutoNoticeStartFlag());
+  result->ReloadScene(true, nullptr);
+  EXPECT_TRUE(notices->AutoNoticeStartFlag());
+  ASSERT_NE(result->ConfirmDialog(), nullptr);
+  Tarsk::NoticeManager::RegistAutoNoticeQueue({7});
+  std::shared_ptr<Tarsk::IGachaData> offer;
+  for (const auto& o : Tarsk::MngGachaData::List())
+    if (o->MasterLotteryId() == 1) offer = o;
+  ASSERT_TRUE(offer);
+  result->ConfirmDialog()->OnGachaRun.Call(offer, offer->CurrentSet()->PriceList().front(), 0);
+  EXPECT_FALSE(notices->AutoNoticeStartFlag());
+  EXPECT_EQ(notices->QueueCount(), 0u);
+  Engine::Object::DestroyImmediate(result->sceneObject());
+  Engine::Object::DestroyImmediate(notices->sceneObject());
 }
 
 // Paging wraps past either end on a horizontal flick; a mostly vertical flick and a single

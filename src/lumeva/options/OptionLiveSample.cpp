@@ -75,6 +75,19 @@ void OptionMarkerController::ApplyLayout() {
   if (m_LiveMarkerControl) m_LiveMarkerControl->SetOptionScale(m_MarkerSize);
   if (m_LiveIcon) m_LiveIcon->sceneObject()->SetActive(!m_IsLiveIconSmall);
   if (m_LiveIconSmall) m_LiveIconSmall->sceneObject()->SetActive(m_IsLiveIconSmall);
+  const int icons = static_cast<int>(m_CharacterIcons.size());
+  for (int i = 0; i < icons; ++i) {
+    Scenes::Live::CharacterIcon* icon = m_CharacterIcons[static_cast<std::size_t>(i)].Get();
+    const int lane = icons - 1 - i;
+    if (icon == nullptr || !m_BehaviourSettings || lane >= Scenes::Live::LiveConst::LaneCount) continue;
+    const Engine::Vector3 end = m_BehaviourSettings->GetLaneSettings(lane).EndPosition();
+    icon->SetSize(m_MarkerSize);
+    icon->SetPos(end.x, end.y, end.z);
+  }
+}
+
+Scenes::Live::CharacterIcon* OptionMarkerController::CharacterIcon(int index) const {
+  return index >= 0 && index < static_cast<int>(m_CharacterIcons.size()) ? m_CharacterIcons[static_cast<std::size_t>(index)].Get() : nullptr;
 }
 
 void OptionMarkerController::SetMarkerSize(float size, float laneLength, float lanePosition, float laneStartPosition,
@@ -345,7 +358,7 @@ void OptionLiveSampleController::LateUpdate() {
 }
 
 LUMEVA_COMPONENT_DEFINE(OptionMarkerController, "Lumeva.OptionMarkerController", m_LiveMarkerControl,
-                        m_BehaviourSettings, m_LiveIcon, m_LiveIconSmall, m_LiveMarkerAtlas, m_PlayNoteData);
+                        m_BehaviourSettings, m_LiveIcon, m_LiveIconSmall, m_CharacterIcons, m_LiveMarkerAtlas, m_PlayNoteData);
 LUMEVA_COMPONENT_DEFINE(OptionLiveSampleController, "Lumeva.OptionLiveSampleController", m_OptionMarkerController,
                         m_TapEffects, m_HoldEffects, m_Combo, m_SmallCombo, m_InputResult, m_SmallInputResult,
                         m_BrightnessImage);

@@ -22,6 +22,7 @@
 #include "lumeva/live/views/InputEffectLayout.h"
 #include "lumeva/live/views/InputEffectPool.h"
 #include "lumeva/live/views/InputResultUI.h"
+#include "lumeva/live/views/LiveLaneControl.h"
 #include "lumeva/live/views/LiveMarkerAtlas.h"
 #include "lumeva/live/views/MarkerViews.h"
 #include "system/Delegate.h"
@@ -62,6 +63,8 @@ class OptionMarkerController : public Fenlow::FenlowBehaviour {
   std::size_t MarkerCount() const { return m_Markers.storage.size(); }
   Scenes::Live::LiveMarkerControl* MarkerControl() const { return m_LiveMarkerControl.Get(); }
   Scenes::Live::MarkerUIBehaviourSettings* LaneSettings() const { return m_BehaviourSettings.Get(); }
+  // The members' icons at the lane ends (icon i at lane icons - 1 - i), sized as the markers.
+  Scenes::Live::CharacterIcon* CharacterIcon(int index) const;
   // The sample chart (JSON); an unreadable one leaves the preview without notes.
   void SetSampleChart(const std::string& json);
 
@@ -85,6 +88,7 @@ class OptionMarkerController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Scenes::Live::MarkerUIBehaviourSettings> m_BehaviourSettings;
   Engine::Ref<Engine::Image> m_LiveIcon;
   Engine::Ref<Engine::Image> m_LiveIconSmall;
+  std::vector<Engine::Ref<Scenes::Live::CharacterIcon>> m_CharacterIcons;
   Engine::Ref<LiveMarkerAtlas> m_LiveMarkerAtlas;
   std::string m_PlayNoteData;
   std::unique_ptr<NoteData> m_Chart;

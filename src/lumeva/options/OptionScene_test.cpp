@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -286,6 +287,32 @@ TEST_F(OptionSceneTest, TheLiveTabWatchesTheAudioRouteWhileItLives) {
   // The watch ends with the tab.
   Frames(3);
   EXPECT_EQ(route.Observing(), 0);
+}
+
+// The members' icons of the sample live stand at the lane ends without a card, the first at
+// the last lane, and take the edited icon size as the markers do.
+TEST_F(OptionSceneTest, TheSampleLiveSizesAndPlacesTheMembersIconsAtTheLaneEnds) {
+  OptionDialogObject* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  OptionLiveSampleController* preview = LiveTab(dialog)->Preview();
+  OptionMarkerController* markers = preview->Markers();
+  ASSERT_NE(markers->CharacterIcon(8), nullptr);
+  EXPECT_EQ(markers->CharacterIcon(9), nullptr);
+  for (const float size : {100.0f, 150.0f, 60.0f}) {
+    preview->SetMarkerInfo(size, 100.0f, 0.0f, 0.0f, false);
+    for (int i = 0; i < 9; ++i) {
+      Scenes::Live::CharacterIcon* icon = markers->CharacterIcon(i);
+      ASSERT_TRUE(icon->sceneObject()->activeInHierarchy()) << i;
+      EXPECT_EQ(icon->Card(), nullptr);
+      const Engine::Vector3 end = markers->LaneSettings()->GetLaneSettings(8 - i).EndPosition();
+      const Engine::Vector2 at = static_cast<Engine::RectTransform*>(icon->transform())->anchoredPosition();
+      EXPECT_NEAR(at.x, end.x, 0.01f) << i;
+      EXPECT_NEAR(at.y, end.y, 0.01f) << i;
+      EXPECT_NEAR(icon->transform()->localScale().x, icon->BaseSize().x * size / 100.0f, 1e-4f) << size;
+    }
+  }
+  // Lanes of different ends: the icons do not pile on one point.
+  EXPECT_GT(std::abs(markers->CharacterIcon(0)->transform()->localPosition().x - markers->CharacterIcon(8)->transform()->localPosition().x), 100.0f);
 }
 
 TEST_F(OptionSceneTest, TheSampleLiveCountsArrivalsAndLoops) {

@@ -28,6 +28,7 @@
 #include "engine/Renderers.h"
 #include "lumeva/live/views/ComboUI.h"
 #include "lumeva/live/views/SkillInfoObject.h"
+#include "tarsk/ui/icons/CharaImageIcon.h"
 #include "lumeva/live/LiveStatusSystem.h"
 #include "lumeva/live/bg/MovieAndColorChangeLiveBg.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
@@ -511,8 +512,8 @@ TEST_F(LiveSceneTest, SkillCutInsTakeAFreeSideOnceAndEndOnTheSongClock) {
   EXPECT_GE(cutin->Play(3, t + 1.5f), 0);
 }
 
-// The deck's members sit at the lane ends, the first at the last lane, each in its member's
-// colour and sized as the markers; an end without a member shows none; a member's mark shows
+// The deck's members sit at the lane ends, the first at the last lane, each in the frame and
+// background of its card and sized as the markers; an end without a member shows none; a member's mark shows
 // while its skill plays.
 TEST_F(LiveSceneTest, TheDecksMembersSitAtTheLaneEndsAndMarkTheirPlayingSkills) {
   auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
@@ -536,8 +537,21 @@ TEST_F(LiveSceneTest, TheDecksMembersSitAtTheLaneEndsAndMarkTheirPlayingSkills) 
     const Engine::Vector2 at = static_cast<Engine::RectTransform*>(icon->transform())->anchoredPosition();
     EXPECT_NEAR(at.x, end.x, 0.01f);
     EXPECT_NEAR(at.y, end.y, 0.01f);
-    EXPECT_NEAR(icon->transform()->localScale().x, 1.5f, 1e-4f);
-    EXPECT_EQ(CharacterIcon::IconPath(*icon->Card()).rfind("BundleObjects/Character/ThumbnailSmall/p_", 0), 0u);
+    EXPECT_NEAR(icon->transform()->localScale().x, icon->BaseSize().x * 1.5f, 1e-4f);
+    // The frame and the background are the atlas sprites the card's type, rarity and evolved
+    // state name; the picture is the card's character icon.
+    const Tarsk::CardData& card = *icon->Card();
+    ASSERT_NE(icon->Frame()->sprite(), nullptr);
+    ASSERT_NE(icon->Background()->sprite(), nullptr);
+    EXPECT_EQ(icon->Frame()->sprite()->name(), Lumeva::UI::CharacterIconPath::FrameImageName(card));
+    EXPECT_EQ(icon->Background()->sprite()->name(), Lumeva::UI::CharacterIconPath::BackgroundImageName(card));
+    ASSERT_TRUE(icon->CardImage()->sceneObject()->activeSelf()) << i;
+    ASSERT_NE(icon->CardImage()->sprite(), nullptr);
+    const std::string picture = Lumeva::UI::CharacterIconPath::IconImagePath(card);
+    EXPECT_EQ(picture.rfind("BundleObjects/Character/Icon/r_", 0), 0u) << picture;
+    EXPECT_TRUE(std::any_of(deck.pictures->paths.begin(), deck.pictures->paths.end(),
+                            [&](const std::string& asked) { return asked.rfind(picture, 0) == 0; }))
+        << picture;
   }
   for (int i = 2; i < 9; ++i) EXPECT_FALSE(lanes->Icon(i)->sceneObject()->activeSelf()) << i;
   // Each frame the marks follow the skills that play.

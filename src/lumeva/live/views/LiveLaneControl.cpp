@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/SkillData.h"
+#include "tarsk/ui/icons/CharaImageIcon.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace Lumeva::Scenes::Live {
@@ -18,35 +19,38 @@ void Show(Engine::Image* image, bool on) {
 }
 }  // namespace
 
-std::string CharacterIcon::IconPath(const Tarsk::CardData& card) {
-  const Tarsk::CardMst& mst = card.CardMst();
-  return Tarsk::AssetNames::FormatPath("BundleObjects/Character/ThumbnailSmall/p_{0}", card.IsEvolved() ? mst.EvolveIllustId() : mst.IllustId());
+void CharacterIcon::Awake() {
+  const Engine::Vector3 scale = transform()->localScale();
+  if (scale.x > 0.0f) MARKER_BASE_SIZE = scale;
 }
 
-void CharacterIcon::Initialize(const Tarsk::CardData& card, Engine::Vector3 position) {
-  m_Card = &card;
+void CharacterIcon::Initialize(const Tarsk::CardData& card, float x, float y, float z) {
+  data = &card;
   sceneObject()->SetActive(true);
-  if (m_Background) m_Background->setColor(card.CharacterMst().LightColor());
-  Show(m_Frame.Get(), true);
+  Engine::SpriteAtlas* sprites = atlas.Get();
+  if (frame) frame->setSprite(sprites != nullptr ? sprites->GetSprite(UI::CharacterIconPath::FrameImageName(card)) : nullptr);
+  if (bg) bg->setSprite(sprites != nullptr ? sprites->GetSprite(UI::CharacterIconPath::BackgroundImageName(card)) : nullptr);
   for (const auto& slot : skillIcons) Show(slot.Get(), false);
   iconSets.assign(skillIcons.size(), nullptr);
-  // The picture shows once it has come; without one the member's colour stands alone.
-  Show(m_CardImage.Get(), false);
-  if (m_CardImage) {
+  // The picture shows once it has come, and only while the card it was asked for is bound.
+  Show(chara.Get(), false);
+  if (chara) {
     Engine::Ref<CharacterIcon> self(this);
     const Tarsk::CardData* shown = &card;
-    Tarsk::SpriteLoader::TryLoadSprite(this, IconPath(card), [self, shown](Engine::Sprite* sprite) {
-      if (!self || self->m_Card != shown || !sprite || !self->m_CardImage) return;
-      self->m_CardImage->setSprite(sprite);
-      Show(self->m_CardImage.Get(), true);
+    Tarsk::SpriteLoader::TryLoadSprite(this, UI::CharacterIconPath::IconImagePath(card), [self, shown](Engine::Sprite* sprite) {
+      if (!self || self->data != shown || !sprite || !self->chara) return;
+      self->chara->setSprite(sprite);
+      Show(self->chara.Get(), true);
     });
   }
-  if (auto* rect = dynamic_cast<Engine::RectTransform*>(transform())) rect->setAnchoredPosition({position.x, position.y});
+  SetPos(x, y, z);
 }
 
-void CharacterIcon::SetSize(float scale) {
-  if (m_BaseScale == Engine::Vector3{}) m_BaseScale = transform()->localScale();
-  transform()->setLocalScale(m_BaseScale * scale);
+void CharacterIcon::SetSize(float size) { transform()->setLocalScale(MARKER_BASE_SIZE * size); }
+
+void CharacterIcon::SetPos(float x, float y, float z) {
+  if (auto* rect = dynamic_cast<Engine::RectTransform*>(transform())) rect->setAnchoredPosition({x, y});
+  else transform()->setPosition({x, y, z});
 }
 
 const CharacterIcon::SkillImageSet* CharacterIcon::ChooseImage(const Tarsk::SkillData& skill) const {
@@ -57,7 +61,7 @@ const CharacterIcon::SkillImageSet* CharacterIcon::ChooseImage(const Tarsk::Skil
     case SKILL_MAIN_EFFECT_TYPE::PURE_POW:
     case SKILL_MAIN_EFFECT_TYPE::COOL_POW:
       // An attribute skill shows only on the cards it raises.
-      if (m_Card == nullptr || !skill.CheckParamUp(*m_Card)) return nullptr;
+      if (data == nullptr || !skill.CheckParamUp(*data)) return nullptr;
       [[fallthrough]];
     case SKILL_MAIN_EFFECT_TYPE::SCORE:
     case SKILL_MAIN_EFFECT_TYPE::LIFE_RECOVERY:
@@ -73,7 +77,7 @@ const CharacterIcon::SkillImageSet* CharacterIcon::ChooseImage(const Tarsk::Skil
 }
 
 void CharacterIcon::SetSkillIcon(std::span<const Tarsk::SkillData* const> skills) {
-  if (m_Card == nullptr) return;
+  if (data == nullptr) return;
   iconSets.assign(skillIcons.size(), nullptr);
   for (std::size_t i = 0; i < skills.size() && i < iconSets.size(); ++i)
     if (skills[i] != nullptr) iconSets[i] = ChooseImage(*skills[i]);
@@ -111,7 +115,8 @@ void LiveLaneControl::Load(const std::vector<const Tarsk::CardData*>& cards, flo
       icon->sceneObject()->SetActive(false);
       continue;
     }
-    icon->Initialize(*owned[i], m_BehaviourSettings->GetLaneSettings(lane).EndPosition());
+    const Engine::Vector3 end = m_BehaviourSettings->GetLaneSettings(lane).EndPosition();
+    icon->Initialize(*owned[i], end.x, end.y, end.z);
     icon->SetSize(iconSize);
   }
   onComplete.Call();
@@ -123,7 +128,7 @@ void LiveLaneControl::UpdatePosition() {
     const int lane = LaneOf(static_cast<int>(i));
     if (!m_Icons[i] || lane < 0 || lane >= LiveConst::LaneCount) continue;
     const Engine::Vector3 p = m_BehaviourSettings->GetLaneSettings(lane).EndPosition();
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(m_Icons[i]->transform())) rect->setAnchoredPosition({p.x, p.y});
+    m_Icons[i]->SetPos(p.x, p.y, p.z);
   }
 }
 
@@ -136,7 +141,7 @@ CharacterIcon* LiveLaneControl::Icon(int index) const {
   return index >= 0 && index < IconCount() ? m_Icons[static_cast<std::size_t>(index)].Get() : nullptr;
 }
 
-LUMEVA_COMPONENT_DEFINE(CharacterIcon, "Lumeva.Scenes.Live.CharacterIcon", m_Background, m_CardImage, m_Frame, skillIcons, icons);
+LUMEVA_COMPONENT_DEFINE(CharacterIcon, "Lumeva.Scenes.Live.CharacterIcon", atlas, bg, chara, frame, skillIcons, icons);
 LUMEVA_COMPONENT_DEFINE(LiveLaneControl, "Lumeva.Scenes.Live.MarkerSystem.LiveLaneControl", m_Icons, m_BehaviourSettings);
 
 }  // namespace Lumeva::Scenes::Live

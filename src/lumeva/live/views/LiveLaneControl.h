@@ -1,8 +1,9 @@
 #pragma once
-// The deck's members at the lane ends: one character icon per lane end (CharacterIcon: the
-// member's colour, the card's icon picture, a frame and a row of marks for the skills in play
-// that favour the card) and the control that places them (LiveLaneControl): icon i at the end
-// of lane (icons - 1 - i).
+// The deck's members at the lane ends: one character icon per lane end (CharacterIcon: a
+// background and a frame from the icon atlas by the card's type, rarity and evolved state, the
+// card's character icon picture and a row of marks for the skills in play that favour the card)
+// and the control that places them (LiveLaneControl): icon i at the end of lane (icons - 1 - i).
+// The options' sample live sizes and moves the same icons without binding a card.
 
 #include <array>
 #include <cstdint>
@@ -19,6 +20,7 @@
 
 namespace Engine {
 class Sprite;
+class SpriteAtlas;
 }
 
 namespace Tarsk {
@@ -41,11 +43,14 @@ class CharacterIcon : public Fenlow::FenlowBehaviour {
     LUMEVA_STRUCT_FIELDS(SkillImageSet, Type, sprite, skillLevel);
   };
 
-  // Shows the card: the background in its member's colour, the card's icon (when its picture
-  // comes), the frame; every skill slot hidden; placed at `position` (stage units).
-  void Initialize(const Tarsk::CardData& card, Engine::Vector3 position);
-  // The icon at `scale` of its base size.
-  void SetSize(float scale);
+  // Binds the card: the frame and the background are the atlas sprites its frame and
+  // background image names give, the character picture comes from its icon image path (set
+  // once it arrives), every skill slot hidden; placed at (x, y, z) (stage units).
+  void Initialize(const Tarsk::CardData& data, float x, float y, float z);
+  // The icon at `size` of its base size (MARKER_BASE_SIZE).
+  void SetSize(float size);
+  // Places the icon at (x, y, z) (stage units).
+  void SetPos(float x, float y, float z);
   // The skills in play, in order: the i-th fills slot i with its mark when one fits it and
   // this card (an attribute skill only when it raises this card); skills past the last slot
   // are not shown. Ignored before a card is bound.
@@ -56,23 +61,29 @@ class CharacterIcon : public Fenlow::FenlowBehaviour {
   // The sprite slot `slot` shows; null while it is hidden.
   Engine::Sprite* ShownSkillSprite(int slot) const;
   bool IsSkillIconShown() const;
-  const Tarsk::CardData* Card() const { return m_Card; }
-  Engine::Image* CardImage() const { return m_CardImage.Get(); }
+  const Tarsk::CardData* Card() const { return data; }
+  Engine::Image* CardImage() const { return chara.Get(); }
+  Engine::Image* Frame() const { return frame.Get(); }
+  Engine::Image* Background() const { return bg.Get(); }
+  Engine::Vector3 BaseSize() const { return MARKER_BASE_SIZE; }
 
-  // The card's icon picture: "BundleObjects/Character/ThumbnailSmall/p_<illust>".
-  static std::string IconPath(const Tarsk::CardData& card);
+ protected:
+  // A positive authored scale is the scale that size 1 means.
+  void Awake() override;
 
  private:
-  Engine::Ref<Engine::Image> m_Background;
-  Engine::Ref<Engine::Image> m_CardImage;
-  Engine::Ref<Engine::Image> m_Frame;
+  // The frame and background sprites by name.
+  Engine::Ref<Engine::SpriteAtlas> atlas;
+  Engine::Ref<Engine::Image> bg;
+  Engine::Ref<Engine::Image> chara;
+  Engine::Ref<Engine::Image> frame;
   // The skill slots in display order and the marks they may show (authored with the icon).
   std::vector<Engine::Ref<Engine::Image>> skillIcons;
   std::vector<SkillImageSet> icons;
+  const Tarsk::CardData* data = nullptr;
+  Engine::Vector3 MARKER_BASE_SIZE{1.0f, 1.0f, 1.0f};
   // The mark chosen for each slot (null: hidden); as long as skillIcons.
   std::vector<const SkillImageSet*> iconSets;
-  const Tarsk::CardData* m_Card = nullptr;
-  Engine::Vector3 m_BaseScale{};
 
  public:
   LUMEVA_COMPONENT_DECLARE(CharacterIcon);

@@ -10,6 +10,8 @@ namespace Lumeva {
 std::vector<Tarsk::RewardData> ItemListData::CreateScrollDataList(Tarsk::ITEM_TAB itemTab) {
   std::vector<Tarsk::RewardData> rows;
   if (itemTab == Tarsk::ITEM_TAB::STAMP) {
+    // Everybody holds the default stamps, also before the first stamp list arrives.
+    Tarsk::MngStampData::SetDefaultStamp();
     std::vector<std::uint32_t> stamps(Tarsk::MngStampData::StampIdList().begin(), Tarsk::MngStampData::StampIdList().end());
     std::sort(stamps.begin(), stamps.end());
     for (const auto id : stamps) rows.emplace_back(Tarsk::REWARD_TYPE::STAMP, id, 0, 0, Tarsk::GIVE_TYPE::DIRECT);

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "lumeva/shop/scene/ItemListScene.h"
 #include "lumeva/shop/scene/testing/ShopTesting.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/managers/MngStampData.h"
+#include "tarsk/mst/home/StampMstTable.h"
 
 namespace {
 
@@ -52,6 +55,27 @@ TEST_F(ItemListTest, EachTabListsWhatIsHeldAndStampsComeFirstWithoutDetail) {
     if (row->Index() >= 0 && static_cast<std::size_t>(row->Index()) < held) {
       EXPECT_FALSE(row->DetailButton()->enabled()) << row->Index();
     }
+}
+
+// Before any stamp list arrived the stamp tab still lists the default stamps (the ones not
+// rare), and no rare one.
+TEST_F(ItemListTest, TheStampTabListsTheDefaultStampsBeforeAnyStampList) {
+  Tarsk::MngStampData::Init();
+  ItemListScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  scene->SelectTab(ITEM_TAB::STAMP);
+  ASSERT_TRUE(Idle());
+  Tick(3);
+  std::vector<std::uint32_t> stamps;
+  for (const auto& row : scene->Rows())
+    if (row.RewardType == Tarsk::REWARD_TYPE::STAMP) stamps.push_back(row.RewardValue);
+  std::vector<std::uint32_t> defaults;
+  for (const auto& row : Tarsk::StampMstTable::Items())
+    if (!row->IsRare()) defaults.push_back(row->Id());
+  ASSERT_FALSE(defaults.empty());
+  std::sort(stamps.begin(), stamps.end());
+  std::sort(defaults.begin(), defaults.end());
+  EXPECT_EQ(stamps, defaults);
 }
 
 TEST_F(ItemListTest, TheTabAndScrollPositionComeBackFromTheSaveData) {

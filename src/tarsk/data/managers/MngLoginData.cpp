@@ -95,8 +95,8 @@ std::string Trimmed(std::string text) {
 void MngLoginData::Init() {
   L().m_isLogin = false;
   // The managers' resets in their fixed order (also their construction and subscription
-  // order). The album's (first) and the character chat's (third) managers take their places
-  // as those features are added, and the tutorial controller's reset comes last.
+  // order). The album's and the character chat's managers live above this floor and reset
+  // through OnInitialized, raised after these, before the tutorial controller's reset.
   MngCardData::Init();
   MngCurrencyData::Init();
   MngDeckData::Init();

@@ -301,6 +301,13 @@ void EventData::SetStarData(const ProtocolData::StarEventData* data, std::span<c
   m_EventRewardDatas = std::move(rewardDatas);
 }
 
+std::uint32_t EventData::StarMissionPosition(std::uint32_t liveId) const {
+  if (m_StarMissions)
+    for (const StarMission& mission : *m_StarMissions)
+      if (mission.liveId == liveId) return mission.position;
+  return 0;
+}
+
 void EventData::SetStarMusicData(std::uint32_t starLevel, std::uint32_t starMissionChangeCount,
                                  std::span<const ProtocolData::StarEventMusicData> musicDatas) {
   if (!m_starEventData) return;

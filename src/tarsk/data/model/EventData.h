@@ -188,6 +188,8 @@ class EventData {
   const std::optional<ProtocolData::StarEventData>& starEventData() const { return m_starEventData; }
   const std::optional<std::vector<RewardData>>& EventRewardDatas() const { return m_EventRewardDatas; }
   const std::optional<std::vector<StarMission>>& StarMissions() const { return m_StarMissions; }
+  // The position of the first star mission of the live; 0 when none is of that live.
+  std::uint32_t StarMissionPosition(std::uint32_t liveId) const;
   std::uint32_t CurrentStarLevel() const { return m_starEventData ? m_starEventData->star_level : 0; }
   std::uint32_t BeforeEventStarLevel() const { return m_starEventData ? m_starEventData->last_event_star_level : 0; }
   bool IsBeforeStarEventInherited() const { return m_starEventData && m_starEventData->is_inherited_level_reward > 0; }

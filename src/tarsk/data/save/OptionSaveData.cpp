@@ -1,6 +1,7 @@
 #include "tarsk/data/save/OptionSaveData.h"
 
 #include "tarsk/data/save/SaveDataUtil.h"
+#include "system/Statics.h"
 
 namespace Tarsk::Data::SaveData {
 
@@ -41,6 +42,7 @@ std::optional<OptionSaveData::OptionSettingSaveData>& DefaultOptionData() {
   static std::optional<OptionSaveData::OptionSettingSaveData> defaults;
   return defaults;
 }
+const System::StaticReset s_optionDefaultsReset([] { DefaultOptionData().reset(); });
 
 }  // namespace
 
@@ -69,6 +71,8 @@ void OptionSaveData::FromJson(const Json& json) {
 void OptionSaveData::SetDefaultOptionData(std::optional<OptionSettingSaveData> defaults) {
   DefaultOptionData() = std::move(defaults);
 }
+
+bool OptionSaveData::HasDefaultOptionData() { return DefaultOptionData().has_value(); }
 
 OptionSaveData OptionSaveData::Load() {
   if (auto record = SaveDataUtil::Load<OptionSaveData>(FileName)) return *record;

@@ -153,6 +153,7 @@ class OptionSaveData {
 
   // Installs the option set a first start takes; std::nullopt puts the construction defaults back.
   static void SetDefaultOptionData(std::optional<OptionSettingSaveData> defaults);
+  static bool HasDefaultOptionData();
 
   std::uint32_t EstimatedLatency() const { return m_EstimatedLatency; }
   void EstimatedLatency(std::uint32_t value) { m_EstimatedLatency = value; }
