@@ -29,6 +29,11 @@
 #include "tarsk/enums/EVOLVE_TYPE.h"
 #include "tarsk/mst/music/LiveMissionComboMstTable.h"
 #include "tarsk/mst/music/LiveMissionMstTable.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/mst/music/LiveMissionRewardMstTable.h"
+#include "tarsk/mst/music/LiveBoostMstTable.h"
+#include "tarsk/masterdata/ConstMstTable.h"
+#include "lumeva/liveresult/LiveRewardIcon.h"
 #include "tarsk/data/model/EventData.h"
 #include "lumeva/liveresult/StarEventScoreClearDialog.h"
 #include "tarsk/mst/music/LiveMstTable.h"
@@ -81,6 +86,9 @@ std::shared_ptr<ResultArtSource>& Art() {
 // ranks and live missions; the live manager seeded from them.
 void UseResultContent() {
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/LiveResult", "UI/LiveResult", ".png");
+  // The reward icons' art and the built templates (the scenes come from the content).
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Nodes", "UI/Nodes", ".png");
+  ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
   // The sample songs' jackets and the other pictures of the built content.
   Art() = std::make_shared<ResultArtSource>();
   Tarsk::SpriteLoader::SetSource(Art());
@@ -216,8 +224,13 @@ TEST_F(LiveResultSceneTest, TapsFinishEachCountThenStepThroughToTheMusicSelectio
   EXPECT_EQ(view->GoldText()->GetText(), "1200");
   EXPECT_EQ(view->ExpText()->GetText(), "50/200");
   EXPECT_EQ(view->ExpRemainText()->GetText(), "150");
-  EXPECT_EQ(view->RewardTexts()[0]->GetText(), "ITEM 7 x3");
-  EXPECT_FALSE(view->RewardTexts()[1]->sceneObject()->activeSelf());
+  // Then the reward icons; a tap brings them all.
+  ASSERT_TRUE(view->IsAnimating());
+  Tap(c);
+  ASSERT_EQ(view->RewardIcons().size(), 1u);
+  ASSERT_NE(view->RewardIcons()[0], nullptr);
+  EXPECT_FALSE(view->RewardIcons()[0]->MusicMissionMark()->activeSelf());
+  EXPECT_TRUE(view->TapObject()->activeSelf());
 
   // The last tap passes the empty steps and opens the restart selection over the result.
   Tap(c);
@@ -610,6 +623,8 @@ class LiveResultPictureTest : public ::Testing::UiPictureTest {
   void SetUp() override {
     UiPictureTest::SetUp();
     UseResultContent();
+    // The rewards' item rows name their pictures.
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ItemMstTable>(Tarsk::SampleTesting::ReadSource("Mst/item")));
   }
   void TearDown() override {
     LiveResults::ResultData().reset();
@@ -630,10 +645,57 @@ TEST_P(LiveResultPictureTest, PlayResultAndExperience) {
   EXPECT_TRUE(::Testing::GlDrawsAsTheRasterizer(Engine::UIFrame::drawList()));
   c->SkipButton()->SimulateClick();
   c->View()->FinishAll();
-  Frames(2);
+  Frames(6);  // the reward icons' pictures
   EXPECT_TRUE(Matches(Name("result_exp"), Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LiveResultPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+// The experience panel: one icon per reward, the rewards of the live missions this live cleared
+// first with their mark; the first-time and still-to-get marks from the drop record; the bond
+// points from the boost the live used.
+TEST_F(LiveResultSceneTest, TheExperiencePanelShowsAnIconPerRewardAndTheBondPoints) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMissionRewardMstTable>(
+      "id,number,type,give_type,value,level,amount,master_release_label_id\n1,1,GEM,GIFT,0,0,5,1\n1,2,ITEM,GIFT,7,0,2,1\n"
+      "2,1,GEM,GIFT,0,0,10,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveBoostMstTable>(
+      "value,lp,icon,event_point_ratio,reward_ratio,exp_ratio,event_point_ratio_auto,reward_ratio_auto,exp_ratio_auto,"
+      "master_release_label_id\n1,10,1,10000,10000,10000,10000,10000,10000,1\n3,30,3,10000,10000,30000,10000,10000,10000,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>("id,value,master_release_label_id\nCHARACTER_FRIENDSHIP_REWARD_BASE,10,1\n"));
+  for (const auto& [boost, bond] : {std::pair{3, "30"}, std::pair{9, "1"}}) {
+    SCOPED_TRACE(boost);
+    LiveResults r = Played();
+    r.result.ClearLiveMissionIdList = {1};  // its reward set 1: five gems and two of item 7
+    r.result.UseLiveBoostValue = boost;
+    auto& drop = r.result.RewardList[0].drop_info;
+    drop.first_reward = 1;
+    drop.getable_count = 5;
+    drop.remaining_getable_count = 4;
+    LiveResultUIController* c = Open(std::move(r));
+    ASSERT_NE(c, nullptr);
+    LiveResultView* view = c->View();
+    for (int taps = 0; taps < 6 && c->State() != UIState::ExpResult; ++taps) {
+      view->FinishAll();
+      Tap(c);
+    }
+    ASSERT_EQ(c->State(), UIState::ExpResult);
+    EXPECT_EQ(view->KizunaPointText()->GetText(), bond);
+    Tap(c);  // the counts
+    Tick(13);  // 0.2 s: the first icon and the second
+    EXPECT_EQ(view->RewardIcons().size(), 2u);
+    Tap(c);  // the rest at once
+    const auto& icons = view->RewardIcons();
+    ASSERT_EQ(icons.size(), 3u);
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_TRUE(icons[i]->MusicMissionMark()->activeSelf()) << i;
+      EXPECT_FALSE(icons[i]->FirstRewardMark()->activeSelf()) << i;
+    }
+    EXPECT_FALSE(icons[2]->MusicMissionMark()->activeSelf());
+    EXPECT_TRUE(icons[2]->FirstRewardMark()->activeSelf());
+    EXPECT_TRUE(icons[2]->RemainingGetableMark()->activeSelf());
+    EXPECT_EQ(icons[2]->RemainingGetableCountText()->GetText(), Tarsk::TextMstTable::GetText("MusicDetail_RemainLabel", 4));
+    EXPECT_FALSE(view->IsAnimating());
+  }
+}
 
 }  // namespace

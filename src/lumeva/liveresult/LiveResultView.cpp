@@ -36,7 +36,12 @@
 #include "tarsk/enums/POINT_TYPE.h"
 #include "tarsk/enums/REWARD_TYPE.h"
 #include "tarsk/enums/SCORE_RANK.h"
+#include "tarsk/masterdata/ConstId.h"
+#include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/mst/home/UserRankMstTable.h"
+#include "tarsk/mst/music/LiveBoostMstTable.h"
+#include "tarsk/mst/music/LiveMissionMstTable.h"
+#include "tarsk/mst/music/LiveMissionRewardMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 
@@ -434,18 +439,11 @@ void LiveResultView::ShowExpResult(Tarsk::UnionValue before, Tarsk::UnionValue a
       break;
     }
   SetNumber(m_GoldText, 0);
+  SetNumber(m_KizunaPoint, KizunaPoint(m_Result.result.UseLiveBoostValue));
   SetExp(before.integer + static_cast<double>(before.fraction));
-  // The rewards as lines of text.
-  const auto& rewards = m_Result.result.RewardList;
-  for (std::size_t i = 0; i < m_RewardTexts.size(); ++i) {
-    if (!m_RewardTexts[i]) continue;
-    const bool shown = i < rewards.size();
-    m_RewardTexts[i]->sceneObject()->SetActive(shown);
-    if (!shown) continue;
-    const auto& r = rewards[i];
-    m_RewardTexts[i]->SetText(std::string(Fenlow::EnumTraits<Tarsk::REWARD_TYPE>::Name(r.Type())) + " " +
-                              std::to_string(r.value) + " x" + std::to_string(r.amount));
-  }
+  for (auto& icon : m_RewardIcons)
+    if (icon) Engine::Object::Destroy(icon->sceneObject());
+  m_RewardIcons.clear();
   const double from = before.integer + static_cast<double>(before.fraction);
   const double to = m_ExpAfter.integer + static_cast<double>(m_ExpAfter.fraction);
   Queue({kExpSeconds,
@@ -458,7 +456,58 @@ void LiveResultView::ShowExpResult(Tarsk::UnionValue before, Tarsk::UnionValue a
            SetNumber(m_GoldText, m_Gold);
          },
          nullptr});
+  // The reward icons one by one; a tap brings the rest at once.
+  auto rewards = std::make_shared<std::vector<std::pair<Tarsk::ProtocolData::Reward, bool>>>(ExpRewards());
+  const auto showUpTo = [this, rewards](std::size_t count) {
+    for (std::size_t i = m_RewardIcons.size(); i < std::min(count, rewards->size()); ++i)
+      AddRewardIcon((*rewards)[i].first, (*rewards)[i].second);
+  };
+  if (!rewards->empty())
+    Queue({kRewardIconSeconds * static_cast<float>(rewards->size()),
+           [showUpTo, rewards](float p) { showUpTo(static_cast<std::size_t>(p * static_cast<float>(rewards->size())) + 1); },
+           [showUpTo, rewards] { showUpTo(rewards->size()); }, nullptr});
   Queue({0.0f, nullptr, [this] { SetShown(m_TapObject, true); }, nullptr});
+}
+
+std::int32_t LiveResultView::KizunaPoint(std::int32_t useLiveBoostValue) {
+  const auto row = Tarsk::LiveBoostMstTable::Get(useLiveBoostValue);
+  if (!row) return 1;
+  return Tarsk::ConstMstTable::GetInt(Tarsk::ConstId::CHARACTER_FRIENDSHIP_REWARD_BASE, 0) * row->GetExpRatio(false);
+}
+
+std::vector<std::pair<Tarsk::ProtocolData::Reward, bool>> LiveResultView::ExpRewards() const {
+  std::vector<std::pair<Tarsk::ProtocolData::Reward, bool>> rewards;
+  for (std::uint32_t id : m_Result.result.ClearLiveMissionIdList) {
+    const auto mission = Tarsk::LiveMissionMstTable::Get(id);
+    if (!mission) continue;
+    for (const auto& row : Tarsk::LiveMissionRewardMstTable::Items()) {
+      if (row->Id() != mission->MasterLiveMissionRewardId()) continue;
+      Tarsk::ProtocolData::Reward reward;
+      reward.SetType(row->Type());
+      reward.value = row->Value();
+      reward.level = row->Level();
+      reward.amount = row->Amount();
+      rewards.emplace_back(reward, true);
+    }
+  }
+  for (const auto& reward : m_Result.result.RewardList) rewards.emplace_back(reward, false);
+  return rewards;
+}
+
+void LiveResultView::AddRewardIcon(const Tarsk::ProtocolData::Reward& reward, bool isMusicMission) {
+  Engine::SceneTemplate* t = nullptr;
+  try {
+    t = Engine::SceneTemplate::Load(kLiveRewardIconTemplate);
+  } catch (const std::exception& e) {
+    Engine::Log::Error(std::string("LiveResultView: the reward icon: ") + e.what());
+  }
+  Engine::SceneObject* parent = m_RewardGrid ? m_RewardGrid.Get() : sceneObject();
+  if (t == nullptr) Engine::Log::Error(std::string("LiveResultView: the reward icon template ") + kLiveRewardIconTemplate + " is missing");
+  auto* o = t ? t->Instantiate(parent->transform()) : nullptr;
+  auto* icon = o ? o->GetComponent<LiveRewardIcon>() : nullptr;
+  // A slot per reward even without its template, so the count stays true.
+  m_RewardIcons.emplace_back(icon);
+  if (icon) icon->Initialize(reward, isMusicMission);
 }
 
 void LiveResultView::SetExp(double rankValue) {
@@ -550,7 +599,7 @@ LUMEVA_COMPONENT_DEFINE(LiveResultView, "Lumeva.LiveResultView", m_MusicStatus, 
                         m_StarArtistName, m_StarTargetScore, m_StarClearObj, m_StarNonClearObj, m_StarMusicIcons, m_StarScoreRoot,
                         m_StarBonusTexts, m_PlayResultRoot, m_ScoreText, m_HighScoreText, m_ComboText, m_JudgeCounts,
                         m_JudgeShares, m_SlowText, m_FastText, m_Gauge, m_NewRecord, m_FullCombo, m_AllPerfect, m_ExpResultRoot, m_RankText, m_ExpText,
-                        m_ExpRemainText, m_ExpGauge, m_GoldText, m_RewardTexts, m_GoalRoot, m_GoalTexts, m_ScoreRankingText,
+                        m_ExpRemainText, m_ExpGauge, m_GoldText, m_KizunaPoint, m_RewardGrid, m_GoalRoot, m_GoalTexts, m_ScoreRankingText,
                         m_ComboRankingText, m_ClearRankingText, m_TapObject);
 
 }  // namespace Lumeva

@@ -24,6 +24,7 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/live/scene/LiveScene.h"
 #include "lumeva/liveresult/LiveImageGauge.h"
+#include "lumeva/liveresult/LiveRewardIcon.h"
 #include "tarsk/enums/SCORE_RANK.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/UnionValue.h"
@@ -31,6 +32,7 @@
 
 namespace Lumeva {
 
+class LiveRewardIcon;
 class MultiEventLiveResult;
 class TextScroll;
 class StarEventScoreClearDialog;
@@ -43,6 +45,9 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   static constexpr float kScoreCountSeconds = 2.5f;
   static constexpr float kJudgeCountSeconds = 2.5f;
   static constexpr float kExpSeconds = 1.5f;
+  // The reward icons come one after another, this far apart; a tap brings the rest at once.
+  static constexpr float kRewardIconSeconds = 0.2f;
+  static constexpr const char* kLiveRewardIconTemplate = "liveresult/LiveRewardIcon";
   static constexpr std::size_t kJudgements = 5;  // perfect, great, good, bad, miss
 
   // A judgement's share of the level's notes in hundredths of a percent (5 of 8 notes: 6250);
@@ -117,7 +122,12 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   Tarsk::TextMeshUI* StarBonusText(std::size_t i) const { return i < m_StarBonusTexts.size() ? m_StarBonusTexts[i].Get() : nullptr; }
   Engine::SceneObject* StarMusicIcon(std::size_t i) const { return i < m_StarMusicIcons.size() ? m_StarMusicIcons[i].Get() : nullptr; }
   StarEventScoreClearDialog* StarClearDialog() const { return m_StarClearDialog.Get(); }
-  const std::vector<Engine::Ref<Tarsk::TextMeshUI>>& RewardTexts() const { return m_RewardTexts; }
+  // The experience panel's reward icons, the live-mission rewards first; the bond points.
+  const std::vector<Engine::Ref<LiveRewardIcon>>& RewardIcons() const { return m_RewardIcons; }
+  Tarsk::TextMeshUI* KizunaPointText() const { return m_KizunaPoint.Get(); }
+  // The bond points a live gives with the boost it used: the base constant times the boost's
+  // experience multiplier; 1 without a boost row.
+  static std::int32_t KizunaPoint(std::int32_t useLiveBoostValue);
   LiveImageGauge* Gauge() const { return m_Gauge.Get(); }
   Engine::SceneObject* PlayResultRoot() const { return m_PlayResultRoot.Get(); }
   Engine::SceneObject* ExpResultRoot() const { return m_ExpResultRoot.Get(); }
@@ -157,6 +167,9 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   void EndScores();
   void EndJudgements();
   void SetExp(double rankValue);
+  // The rewards the experience panel shows, each with whether it is a live mission's.
+  std::vector<std::pair<Tarsk::ProtocolData::Reward, bool>> ExpRewards() const;
+  void AddRewardIcon(const Tarsk::ProtocolData::Reward& reward, bool isMusicMission);
   void ShowPanel(Engine::SceneObject* panel);
   static void SetShown(const Engine::Ref<Engine::SceneObject>& o, bool shown);
 
@@ -202,7 +215,9 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_ExpRemainText;
   Engine::Ref<Engine::Image> m_ExpGauge;
   Engine::Ref<Tarsk::TextMeshUI> m_GoldText;
-  std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_RewardTexts;
+  Engine::Ref<Engine::SceneObject> m_RewardGrid;
+  Engine::Ref<Tarsk::TextMeshUI> m_KizunaPoint;
+  std::vector<Engine::Ref<LiveRewardIcon>> m_RewardIcons;
   Engine::Ref<Engine::SceneObject> m_GoalRoot;
   std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_GoalTexts;
   Engine::Ref<Tarsk::TextMeshUI> m_ScoreRankingText;
