@@ -10,6 +10,7 @@
 #include "engine/templates/SceneTemplate.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/multi/core/MultiPlayManager.h"
 #include "lumeva/multi/core/RoomServiceManager.h"
 #include "lumeva/multi/screens/ManagerRoomAccess.h"
@@ -24,6 +25,10 @@
 #include "tarsk/mst/home/MissionMstTable.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/anim/WipeSystem.h"
+#include "tarsk/masterdata/Loader.h"
+#include "engine/Application.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngLoginData.h"
@@ -257,6 +262,25 @@ class MultiScreensTest : public ::Testing::UiPictureTest {
     return Engine::SceneTemplate::Load(templatePath)->Instantiate(screen->transform());
   }
 
+  // The screen's fade layer, as over the client's screens.
+  void InstallFade() {
+    Engine::Object::DontDestroyOnLoad(Engine::SceneTemplate::Load("anim/Fade")->Instantiate());
+    UiPictureTest::Frames(1);
+  }
+  // The wipe between screens with its comic cover, as in the client.
+  void InstallWipe() {
+    const std::string resources = Engine::Application::resourcesPath();
+    const fs::path content = fs::path(resources) / "wipe-content";
+    const fs::path cover = content / Lumeva::WipeController::kWipeTemplatePath;
+    fs::create_directories(cover.parent_path());
+    fs::copy_file(fs::path(LUMEVA_UI_CONTENT) / "anim" / "Wipe_Comic.json", cover, fs::copy_options::overwrite_existing);
+    Tarsk::Loader::SetContentRoot(content);
+    Engine::Application::SetResourcesPath(resources);  // the art stays where it is
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Anim", "UI/Anim", ".png");
+    Engine::Object::DontDestroyOnLoad(Engine::SceneTemplate::Load("anim/WipeSystem")->Instantiate());
+    UiPictureTest::Frames(1);
+  }
+
   std::shared_ptr<FakeRoom> room;
   std::optional<Tarsk::Network::Doubles::ScreenPeer> server;
 };
@@ -323,10 +347,13 @@ TEST_P(MultiScreensTest, TopThroughPrivateRoomCreationToMatchingWithBots) {
   for (int i = 0; i < 60 && view->Stamps()->IsAnimating(); ++i) Run(1);
   EXPECT_FALSE(view->Stamps()->IsOpen);
 
-  // The host starts: the members are decided, the master picks a live and every client moves.
+  // The host starts: the members are decided, the master picks a live and every client moves;
+  // the room's time starts again for the screens after the live.
+  room->room.roomTime = 3;
   view->StartButton()->SimulateClick();
   Run(6);
   EXPECT_TRUE(view->IsDecided());
+  EXPECT_EQ(room->room.roomTime, 60);
   ASSERT_EQ(room->started.size(), 1u);
   EXPECT_EQ(room->started[0].eventId, 2u);
   EXPECT_EQ(room->started[0].level, LIVE_LEVEL::EXPERT);
@@ -591,6 +618,86 @@ TEST_P(MultiScreensRulesTest, AConnectionLostBeforeTheMoveEchoReleasesTheMoveLoc
   room->LoseConnection();
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_EQ(room->disconnectDialogs, 1);
+}
+
+// The move into the live goes under black: the live-start request leaves once the screen is
+// covered; a refused start lifts the black again, lets the live's loading card go and leads
+// back to the event top, with no lock left.
+TEST_P(MultiScreensRulesTest, TheMoveIntoTheLiveGoesUnderBlackAndARefusedStartLiftsIt) {
+  InstallFade();
+  ASSERT_NE(Tarsk::Fade::Instance(), nullptr);
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  auto* view = CreatePrivateRoom(top);
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(Tarsk::Fade::IsShown());
+  for (const auto& [name, card] : {std::pair{"Sora", 1002u}, {"Mei", 1003u}, {"Rin", 1004u}}) room->AddBot(name, card);
+  Run(4);
+  view->StartButton()->SimulateClick();
+  bool rising = false;
+  for (int i = 0; i < 240 && room->started.empty(); ++i) {
+    Run(1);
+    rising = rising || (Tarsk::Fade::IsShown() && Tarsk::Fade::Alpha() < 1.0f);
+  }
+  ASSERT_EQ(room->started.size(), 1u);
+  EXPECT_TRUE(rising);
+  EXPECT_GE(Tarsk::Fade::Alpha(), 1.0f);
+  EXPECT_FALSE(static_cast<bool>(room->handlers.playerEntered));
+  // The room is covered until the server answers.
+  Run(20);
+  EXPECT_GE(Tarsk::Fade::Alpha(), 1.0f);
+  room->AnswerStart(false);
+  for (int i = 0; i < 240 && (Tarsk::Fade::IsShown() || SceneController::IsSwitching() || !top->sceneObject()->activeSelf()); ++i) Run(1);
+  EXPECT_FALSE(Tarsk::Fade::IsShown());
+  EXPECT_LE(Tarsk::Fade::Alpha(), 0.0f);
+  EXPECT_EQ(Lumeva::LiveLoadingScene::Instance(), nullptr);
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::MultiEventTopScene);
+  EXPECT_EQ(room->leaves, 1);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The hand-over to the matching and the way back go behind the wipe: the matching scene comes
+// in, and the top comes back, only under a cover that then opens.
+TEST_P(MultiScreensRulesTest, TheMatchingComesInAndTheTopComesBackBehindTheWipe) {
+  InstallWipe();
+  ASSERT_NE(Lumeva::WipeSystem::Instance(), nullptr);
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  OpenSelection(top);
+  top->SelectionView()->CreateButton()->SimulateClick();
+  Frames(2);
+  ASSERT_NE(top->SelectionView()->CreationDialog(), nullptr);
+  top->SelectionView()->CreationDialog()->ClickToggle(LIVE_LEVEL::EXPERT);
+  top->SelectionView()->CreationDialog()->ClickOk();
+  const auto matchingShown = [top] { return top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf(); };
+  std::optional<bool> coveredAtHandOver;
+  for (int i = 0; i < 240 && !(matchingShown() && !Lumeva::WipeSystem::IsActive()); ++i) {
+    Run(1);
+    if (matchingShown() && !coveredAtHandOver) {
+      coveredAtHandOver = Lumeva::WipeSystem::IsActive();
+      EXPECT_FALSE(top->sceneObject()->activeSelf());
+    }
+  }
+  ASSERT_TRUE(coveredAtHandOver.has_value());
+  EXPECT_TRUE(*coveredAtHandOver);
+  EXPECT_FALSE(Lumeva::WipeSystem::IsActive());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+
+  PressBackKey();
+  std::optional<bool> coveredAtReturn;
+  for (int i = 0; i < 240 && !(top->sceneObject()->activeSelf() && !Lumeva::WipeSystem::IsActive()); ++i) {
+    Run(1);
+    if (top->sceneObject()->activeSelf() && !coveredAtReturn) {
+      coveredAtReturn = Lumeva::WipeSystem::IsActive();
+      EXPECT_FALSE(matchingShown());
+    }
+  }
+  ASSERT_TRUE(coveredAtReturn.has_value());
+  EXPECT_TRUE(*coveredAtReturn);
+  EXPECT_FALSE(Lumeva::WipeSystem::IsActive());
+  EXPECT_EQ(room->leaves, 1);
+  for (int i = 0; i < 120 && Tarsk::InputManager::LockCount() > 0; ++i) Frames(1);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 // The back key on the matching leaves the room and disconnects before the event top shows
