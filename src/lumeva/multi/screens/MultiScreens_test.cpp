@@ -11,6 +11,7 @@
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
+#include "lumeva/event/EventRewardScene.h"
 #include "lumeva/multi/core/MultiPlayManager.h"
 #include "lumeva/multi/core/RoomServiceManager.h"
 #include "lumeva/multi/screens/ManagerRoomAccess.h"
@@ -50,6 +51,8 @@
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "lumeva/multi/screens/RoomDialogs.h"
+#include "tarsk/mst/events/EventPointTables.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/events/MultieventTables.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
@@ -401,11 +404,21 @@ TEST_P(MultiScreensTest, PlayAgainPanel) {
   MultiRestart::CachedLeavePlayerCardInfoDict() = {{2000, {1002, 0, false}}, {2001, {1003, 0, false}}, {2002, {1004, 0, false}}};
   room->RemoveBot(2);  // left during the result
   room->SetBotStatus(0, PlayerStatus::MatchWaiting);
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventPointRewardMstTable>(ReadMst("event_point_reward")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ItemMstTable>(ReadMst("item")));
   auto* panel = Panel("multi/MultiRestart")->GetComponent<MultiRestart>();
   ASSERT_NE(panel, nullptr);
-  panel->Initialize({2, 128, 1500, 2400});
+  panel->Initialize({2, 128, 1500, 2400, 2});  // the next reward set begins with a gacha ticket
   Run(3);
+  // The event's logo, and the first reward of the next point reward's set.
+  ASSERT_NE(panel->EventLogo(), nullptr);
+  EXPECT_NE(panel->EventLogo()->sprite(), nullptr);
+  ASSERT_NE(panel->NextRewardIcon(), nullptr);
+  EXPECT_TRUE(panel->NextRewardIcon()->sceneObject()->activeSelf());
   EXPECT_TRUE(Matches(Name("multi_restart"), Drawn()));
+  // With every point reward taken the icon goes.
+  panel->Initialize({2, 128, 1500, -1});
+  EXPECT_FALSE(panel->NextRewardIcon()->sceneObject()->activeSelf());
 }
 
 TEST_P(MultiScreensTest, IllegalPlayDialog) {
@@ -925,6 +938,72 @@ TEST_P(MultiScreensRulesTest, PlayAgainShortOfLpGoesToTheRecoveryAndKeepsTheRoom
   ASSERT_NE(panel->Timer(), nullptr);
   EXPECT_FALSE(panel->Timer()->IsPaused());
   Lumeva::StaminaChargeScene::Destroy();
+}
+
+// Playing again brings the room's matching in behind the wipe; the event top button leaves
+// the room and goes to the event top under black, which the top's entry lifts.
+TEST_P(MultiScreensRulesTest, PlayAgainComesInBehindTheWipeAndTheEventTopUnderBlack) {
+  InstallWipe();
+  InstallFade();
+  FillResults();
+  auto* panel = Panel("multi/MultiRestart")->GetComponent<MultiRestart>();
+  ASSERT_NE(panel, nullptr);
+  room->room.roomTime = 40;
+  int changes = 0;
+  panel->OnChengeScene = [&changes] { ++changes; };
+  panel->Initialize({2, 0, 0, -1});
+  panel->LiveButton()->SimulateClick();
+  const auto matchingShown = [panel] { return panel->MatchingScene() && panel->MatchingScene()->sceneObject()->activeSelf(); };
+  std::optional<bool> coveredAtHandOver;
+  for (int i = 0; i < 240 && !(matchingShown() && !Lumeva::WipeSystem::IsActive()); ++i) {
+    Run(1);
+    if (matchingShown() && !coveredAtHandOver) coveredAtHandOver = Lumeva::WipeSystem::IsActive();
+  }
+  ASSERT_TRUE(coveredAtHandOver.has_value());
+  EXPECT_TRUE(*coveredAtHandOver);
+  EXPECT_EQ(changes, 1);
+  for (int i = 0; i < 120 && Tarsk::InputManager::LockCount() > 0; ++i) Run(1);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+
+  // A second panel's event top button: out of the room, black, then the event top.
+  auto* second = Panel("multi/MultiRestart")->GetComponent<MultiRestart>();
+  second->Initialize({2, 0, 0, -1});
+  second->EventTopButton()->SimulateClick();
+  EXPECT_EQ(room->leaves, 1);
+  bool coveredBeforeTop = false;
+  for (int i = 0; i < 240 && SceneController::TopSceneType() != SceneType::MultiEventTopScene; ++i) {
+    Frames(1);
+    coveredBeforeTop = coveredBeforeTop || Tarsk::Fade::Alpha() >= 1.0f;
+  }
+  EXPECT_TRUE(coveredBeforeTop);
+  ASSERT_EQ(SceneController::TopSceneType(), SceneType::MultiEventTopScene);
+  for (int i = 0; i < 240 && (SceneController::IsSwitching() || Tarsk::Fade::IsShown() || Tarsk::InputManager::LockCount() > 0); ++i)
+    Frames(1);
+  EXPECT_FALSE(Tarsk::Fade::IsShown());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The panel's point reward button opens the event's reward lists; its ranking button pushes the
+// event's ranking, the member ranking for an icon collection and the point ranking otherwise.
+TEST_P(MultiScreensRulesTest, ThePanelsRewardAndRankingButtonsOpenTheEventsScreens) {
+  FillResults();
+  auto* panel = Panel("multi/MultiRestart")->GetComponent<MultiRestart>();
+  ASSERT_NE(panel, nullptr);
+  room->room.roomTime = 40;
+  panel->Initialize({2, 0, 0, -1});
+  ASSERT_NE(panel->PointRewardButton(), nullptr);
+  ASSERT_NE(panel->RankingRewardButton(), nullptr);
+  // The reward overlay's card and its tables.
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Cards", "UI/Cards");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Nodes", "UI/Nodes");
+  panel->PointRewardButton()->SimulateClick();
+  for (int i = 0; i < 120 && Lumeva::EventRewardScene::Instance() == nullptr; ++i) Run(1);
+  EXPECT_NE(Lumeva::EventRewardScene::Instance(), nullptr);
+  panel->RankingRewardButton()->SimulateClick();
+  for (int i = 0; i < 120 && SceneController::TopSceneType() != SceneType::EventRankingScene; ++i) Run(1);
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::EventRankingScene);
+  for (const auto& [eventId, ranking] : {std::pair{2u, Tarsk::RANKING_TYPE::POINT}, {3u, Tarsk::RANKING_TYPE::MEMBER}, {4u, Tarsk::RANKING_TYPE::POINT}})
+    EXPECT_EQ(MultiRestart::RankingTypeOf(eventId), ranking) << eventId;
 }
 
 TEST_P(MultiScreensRulesTest, CreationDialogDropsTheExcludedLevelAndRefusesAnEmptyChoice) {
