@@ -8,6 +8,7 @@
 #include "lumeva/event/EventScreens.h"
 #include "lumeva/multi/core/MultiLiveFlow.h"
 #include "lumeva/multi/core/MultiResultRanking.h"
+#include "lumeva/multi/core/MultiUtil.h"
 #include "lumeva/multi/screens/MultiScreenRules.h"
 #include "lumeva/multi/screens/MultiScreensCommon.h"
 #include "lumeva/multi/screens/RoomDialogs.h"
@@ -108,7 +109,8 @@ void MultiEventLiveResult::Initialize() {
     stampDialog->OnStamp = [self](std::uint32_t id) {
       if (self) self->SendStamp(id);
     };
-  if (IsOpenCautionDialog()) Tarsk::SystemDialog::Open("MultiLowPerfectRatioCaution", {});
+  // The live's points were halved for a low ratio of good judgements: told once.
+  if (IsOpenCautionDialog()) MultiUtil::OpenMultiCautionDialog(nullptr);
   if (room) {
     // The panel owns the room's events while it is shown (the live's end dropped its own).
     room->ResetHandlers();

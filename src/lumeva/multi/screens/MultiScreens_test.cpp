@@ -1069,6 +1069,25 @@ TEST_P(MultiScreensRulesTest, ARunningPenaltyOpensThePenaltyDialogInsteadOfTheSe
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
+// A live whose points were halved for a low ratio of good judgements: the result panel tells
+// it once, with the halving's caution.
+TEST_P(MultiScreensRulesTest, TheResultPanelShowsTheHalvingCautionOnce) {
+  TextDialog();
+  FillResults();
+  MultiEventLiveResult::IsOpenCautionDialog() = true;
+  auto* panel = Panel("multi/MultiEventLiveResult")->GetComponent<MultiEventLiveResult>();
+  ASSERT_NE(panel, nullptr);
+  panel->Initialize();
+  Frames(3);
+  EXPECT_EQ(OpenTextDialogId(), "Multi_Result_Playing_Caution");
+  EXPECT_FALSE(MultiEventLiveResult::IsOpenCautionDialog());
+  Tarsk::TextDialog::Close();
+  Frames(30);
+  panel->Initialize();
+  Frames(3);
+  EXPECT_EQ(OpenTextDialogId(), "");
+}
+
 TEST_P(MultiScreensRulesTest, TheDroppedOutWarningShowsOnceAfterTheFirstVisit) {
   TextDialog();
   const auto eventData = Tarsk::MngEventData::GetEventData(2);
