@@ -400,7 +400,13 @@ void MultiMatchingView::OnBackButtonClick() {
   }
   SetButtonsEnable(false);
   if (Tarsk::SceneController::TopSceneType() == Tarsk::SceneType::MultiEventTopScene) return OnPop.Call();
-  Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::MultiEventTopScene, MultiEventTopInput{eventId, false});
+  // After a live (the play-again panel's matching): the event top replaces the stack behind
+  // the wipe; input waits until the wipe is ready.
+  const auto lock = Tarsk::InputManager::Lock();
+  WipeSystem::PreparePlay(System::Action<>([lock, eventId] {
+    Tarsk::InputManager::Unlock(lock);
+    Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::MultiEventTopScene, MultiEventTopInput{eventId, false});
+  }));
 }
 
 void MultiMatchingView::OnCopyButtonClick() {

@@ -983,6 +983,36 @@ TEST_P(MultiScreensRulesTest, PlayAgainComesInBehindTheWipeAndTheEventTopUnderBl
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
+// The matching opened after a live goes back to the event top behind the wipe (the event top
+// replaces the whole stack), out of the room.
+TEST_P(MultiScreensRulesTest, TheMatchingAfterALiveGoesBackToTheEventTopBehindTheWipe) {
+  InstallWipe();
+  FillResults();
+  auto* panel = Panel("multi/MultiRestart")->GetComponent<MultiRestart>();
+  ASSERT_NE(panel, nullptr);
+  room->room.roomTime = 40;
+  panel->Initialize({2, 0, 0, -1});
+  panel->LiveButton()->SimulateClick();
+  for (int i = 0; i < 240 && !(panel->MatchingScene() && panel->MatchingScene()->sceneObject()->activeSelf() &&
+                               !Lumeva::WipeSystem::IsActive() && Tarsk::InputManager::LockCount() == 0);
+       ++i)
+    Run(1);
+  ASSERT_NE(panel->MatchingScene(), nullptr);
+  auto* view = panel->MatchingScene()->View();
+  ASSERT_NE(view, nullptr);
+  view->BackButton()->SimulateClick();
+  EXPECT_EQ(room->leaves, 1);
+  std::optional<bool> coveredAtTop;
+  for (int i = 0; i < 240 && SceneController::TopSceneType() != SceneType::MultiEventTopScene; ++i) {
+    Frames(1);
+    if (SceneController::TopSceneType() == SceneType::MultiEventTopScene) coveredAtTop = Lumeva::WipeSystem::IsReady() || Lumeva::WipeSystem::IsActive();
+  }
+  ASSERT_TRUE(coveredAtTop.has_value());
+  EXPECT_TRUE(*coveredAtTop);
+  for (int i = 0; i < 240 && (SceneController::IsSwitching() || Tarsk::InputManager::LockCount() > 0); ++i) Frames(1);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
 // The panel's point reward button opens the event's reward lists; its ranking button pushes the
 // event's ranking, the member ranking for an icon collection and the point ranking otherwise.
 TEST_P(MultiScreensRulesTest, ThePanelsRewardAndRankingButtonsOpenTheEventsScreens) {
