@@ -457,10 +457,11 @@ def restart_panel():
             node("RestartBalloon", rect((220, 90), (0, 130)), img(A + "balloon_restart"), [node("L", rect((200, 60), (0, 6)), text("もう一度！", 28, "#FFFFFFFF", tm=False))], active=False),
             node("RejectBalloon", rect((220, 90), (0, 130)), img(A + "balloon_reject"), [node("L", rect((200, 60), (0, 6)), text("退出", 28, "#FFFFFFFF", tm=False))], active=False)]))
     return {"name": "MultiRestart", "rect": rect(stretch=True), "components": [
-        {"type": "Lumeva.MultiRestart", "eventNameText": "Event/Name", "eventPtRankValueTextMeshUI": "Event/Rank/EventPtRankValue",
+        {"type": "Lumeva.MultiRestart", "eventLogoImage": "Event/EventLogo", "rewardIconRewardIcon": "Event/PointReward/Value/RewardIcon", "eventPtRankValueTextMeshUI": "Event/Rank/EventPtRankValue",
          "eventPtNextRankValueTextMeshUI": "Event/NextRank/EventPtNextRankValue", "eventPtNextRewardValueTextMeshUI": "Event/PointReward/Value/EventPtNextRewardValue",
          "pointRewardValueObj": "Event/PointReward/Value", "pointRewardDisableObj": "Event/PointReward/Disable", "lpValue": "Buttons/Lp/Value",
          "MultiRemainCount": "Timer/Count", "eventTopButtonEvent": "Buttons/EventTop", "liveButtonButtonEvent": "Buttons/LiveButton",
+         "rankingRewardButtonEvent": "Event/RankingReward", "pointRewardButtonEvent": "Event/PointRewardButton",
          "lPStaminaBoostButtonLpBoostButton": "Buttons/LPStaminaBoostButton",
          "userStatusList": [f"Members/Member{i}" for i in range(3)]}], "children": [
         node("Backdrop", rect(stretch=True), img(A + "bg_multi")),
@@ -469,7 +470,7 @@ def restart_panel():
             node("Title", rect((900, 90), (-440, 0)), text("もう一度プレイしますか？", 44, "#FFFFFFFF", "Left", tm=False))]),
         node("MembersPanel", rect((960, 520), (420, 60)), img(A + "panel_dark")),
         node("Event", rect((760, 520), (-520, 60)), img(A + "panel_dark"), [
-            node("Name", rect((700, 80), (0, 210)), text("", 44, "#FFFFFFFF", rich=False)),
+            node("EventLogo", rect((330, 110), (0, 200)), img()),
             node("Rank", rect((700, 90), (0, 100)), [], [
                 node("Caption", rect((300, 60), (-190, 0)), text("イベント順位", 30, "#FF9BD2FF", "Left", tm=False)),
                 node("EventPtRankValue", rect((360, 70), (150, 0)), text("", 44, "#FFFFFFFF", "Right"))]),
@@ -478,8 +479,13 @@ def restart_panel():
                 node("EventPtNextRankValue", rect((320, 70), (170, 0)), text("", 44, "#FFFFFFFF", "Right"))]),
             node("PointReward", rect((700, 90), (0, -100)), [], [
                 node("Caption", rect((340, 60), (-170, 0)), text("次のPt報酬まで", 30, "#FF9BD2FF", "Left", tm=False)),
-                node("Value", rect((320, 70), (170, 0)), [], [node("EventPtNextRewardValue", rect((320, 70)), text("", 44, "#FFFFFFFF", "Right"))]),
+                node("Value", rect((320, 70), (170, 0)), [], [
+                    node("RewardIcon", rect((68, 68), (-200, 0)), [{"type": "Tarsk.RewardIcon", "m_Core": "Event/PointReward/Value/RewardIcon/RewardBody"}], [
+                        node("RewardBody", rect((68, 68)), img() + [{"type": "Tarsk.RewardIconCore", "m_BodyImage": "Event/PointReward/Value/RewardIcon/RewardBody"}])]),
+                    node("EventPtNextRewardValue", rect((320, 70)), text("", 44, "#FFFFFFFF", "Right"))]),
                 node("Disable", rect((320, 70), (170, 0)), [], [node("L", rect((320, 70)), text("すべて獲得済み", 32, "#B0A8C0FF", "Right", tm=False))], active=False)]),
+            button("RankingReward", rect((330, 90), (-180, -200)), A + "button_blue", "ランキング報酬", 30),
+            button("PointRewardButton", rect((330, 90), (180, -200)), A + "button_blue", "ポイント報酬", 30),
         ]),
         node("MembersTitle", rect((900, 70), (420, 260)), text("メンバーの状況", 40, "#FFFFFFFF", tm=False)),
         node("Members", rect((1000, 360), (420, 20)), [], statuses),

@@ -29,6 +29,7 @@
 #include "lumeva/musicselect/MusicSelectUtil.h"
 #include "lumeva/live/scene/LiveScene.h"
 #include "tarsk/scene/SceneController.h"
+#include "lumeva/boot/CoreSystemScene.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/boot/ResetScene.h"
 #include "lumeva/profile/ShareManager.h"
@@ -80,6 +81,7 @@
 #include "tarsk/ui/webview/ClientIdentity.h"
 #include "tarsk/ui/home/HomeCardSource.h"
 #include "lumeva/home/HomePreset.h"
+#include "lumeva/home/HomeScene.h"
 #include "lumeva/multi/screens/ManagerRoomAccess.h"
 #include "lumeva/multi/screens/StampDialog.h"
 #include "lumeva/chat/data/MngChatData.h"
@@ -190,6 +192,9 @@ void ClientPorts::Install() {
   }));
   // The multiplayer interruption dialog, which ends on the home scene.
   Lumeva::MultiPlayManager::InstallPorts();
+  // No multiplayer connection outlives the error dialog or a return to the home screen.
+  Lumeva::CoreSystemScene::SetOnErrorDialog(System::Action<>(&Lumeva::MultiPlayManager::EndOnErrorDialog));
+  Lumeva::HomeScene::SetOnLoad(System::Action<>([] { Lumeva::MultiPlayManager::Disconnect(Lumeva::MultiPlayManager::DisconnectType::Self); }));
   // The main shell's services and the scene stack's sounds.
   InstallMainShellServices();
   Tarsk::ScenePorts::SetSound(std::make_shared<ClientScenesSound>());
@@ -266,6 +271,8 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"first start's option values", client, &Tarsk::Data::SaveData::OptionSaveData::HasDefaultOptionData},
       {"live's retire route", client, &Lumeva::LiveScene::IsRetireRouteInstalled},
       {"multiplayer interruption dialog", client, &Lumeva::MultiPlayManager::IsDisconnectDialogInstalled},
+      {"multiplayer end on the error dialog", client, &Lumeva::CoreSystemScene::HasOnErrorDialog},
+      {"multiplayer end on the home screen", client, &Lumeva::HomeScene::HasOnLoad},
       {"loading screen tutorial start", client, &Lumeva::LoadingScene::IsTutorialBeginInstalled},
       {"tutorial story scenes", client, &Tarsk::TutorialStory::IsInstalled},
       {"platform sign-in through the social kit", client, &Tarsk::MGL::SocialKitPort::IsInstalled},

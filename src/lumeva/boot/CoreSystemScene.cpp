@@ -46,6 +46,7 @@ struct CoreState {
   bool ms_isInit = false;
   bool ms_isBooting = false;
   std::vector<System::Action<>> ms_loaded;
+  System::Action<> ms_onErrorDialog;
 };
 CoreState& S() {
   static CoreState s;
@@ -232,7 +233,12 @@ void CoreSystemScene::OnUpdate(float) {
   ErrorDialog();
 }
 
+void CoreSystemScene::SetOnErrorDialog(System::Action<> onErrorDialog) { S().ms_onErrorDialog = std::move(onErrorDialog); }
+
+bool CoreSystemScene::HasOnErrorDialog() { return static_cast<bool>(S().ms_onErrorDialog); }
+
 void CoreSystemScene::ErrorDialog() {
+  S().ms_onErrorDialog.Call();
   Engine::Ref<CoreSystemScene> self(this);
   if (Tarsk::DialogMstTable::Count() == 0) {
     Tarsk::SystemDialog::Create_IrregularErrorDialog();

@@ -51,6 +51,9 @@ class CoreSystemScene final : public Fenlow::FenlowBehaviour, public Fenlow::IUp
   // The log watch; any thread.
   static void OnCatchError(Engine::LogType logType, const std::string& logString, const std::string& stackTrace);
   static int PendingErrorCount();
+  // Runs as the error dialog opens (the client installs the end of multiplayer play there).
+  static void SetOnErrorDialog(System::Action<> onErrorDialog);
+  static bool HasOnErrorDialog();
 
   void OnUpdate(float deltaTime) override;
   void ErrorDialog();

@@ -106,9 +106,12 @@ TEST_F(CoreSystemSceneTest, AnErrorOpensTheErrorDialogWhoseCloseResetsOnce) {
   std::string seen;
   for (const auto& e : logs) seen += e.message + "\n";
   ASSERT_NE(dialog, nullptr) << "the core scene holds the system dialog\n" << seen;
+  int hooks = 0;
+  CoreSystemScene::SetOnErrorDialog([&hooks] { ++hooks; });
   Engine::Log::Error("broken");
   Frames(30);
   EXPECT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(hooks, 1) << "the installed end of multiplayer play runs as the dialog opens";
   EXPECT_EQ(resets, 0);
   Tarsk::SystemDialog::Close();
   Frames(60);

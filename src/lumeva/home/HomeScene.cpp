@@ -91,7 +91,11 @@ using Tarsk::SceneType;
 using Action = System::Action<>;
 
 bool s_LocalNotificationSet = false;
-System::StaticReset s_homeSceneReset([] { s_LocalNotificationSet = false; });
+System::Action<> s_OnLoad;
+System::StaticReset s_homeSceneReset([] {
+  s_LocalNotificationSet = false;
+  s_OnLoad = nullptr;
+});
 
 std::string ApiBase() {
   try {
@@ -110,7 +114,12 @@ void HomeScene::SetMainHeader() {
   Tarsk::MainHeader::Setup(false, "", true, true, "", false, false, Tarsk::SceneType::HomeScene);
 }
 
+void HomeScene::SetOnLoad(System::Action<> onLoad) { s_OnLoad = std::move(onLoad); }
+
+bool HomeScene::HasOnLoad() { return static_cast<bool>(s_OnLoad); }
+
 void HomeScene::LoadScene(bool isForward, Action onComplete) {
+  s_OnLoad.Call();
   HomePresetManager::Init();
   sceneObject()->SetActive(true);
   if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);

@@ -88,6 +88,9 @@ class HomeScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   const TutorialPromptSetting* CurrentPrompt() const;
   // True when the mission exists and is neither cleared nor received.
   static bool IsNotClearBegginerMission(std::uint32_t masterMissionId);
+  // Runs as the home loads (the client installs the end of any multiplayer connection there).
+  static void SetOnLoad(System::Action<> onLoad);
+  static bool HasOnLoad();
 
   // How an entry chain ended.
   enum class EntryChainEnd { Completed, LoginNotice, Left };

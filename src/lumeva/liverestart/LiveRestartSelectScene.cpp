@@ -86,6 +86,7 @@ MultiRestart::Progress LiveRestartSelectScene::MultiProgress(const LiveResults& 
   for (const auto& row : points)
     if (row && static_cast<std::int64_t>(row->Amount()) > have) {
       progress.nextRewardRemain = std::max<std::int64_t>(0, static_cast<std::int64_t>(row->Amount()) - have);
+      progress.nextRewardId = row->MasterEventPointRewardId();
       break;
     }
   return progress;

@@ -90,6 +90,12 @@ bool MultiPlayManager::ConnectToRegion(std::uint64_t userId, const std::string& 
 
 bool MultiPlayManager::IsConnected() { return ManagerConnected(); }
 
+void MultiPlayManager::EndOnErrorDialog() {
+  Disconnect(DisconnectType::Self);
+  ResetCallBack(true);
+  AskDisconnectionOnApplicationPause = nullptr;
+}
+
 void MultiPlayManager::Disconnect(DisconnectType disconnectType) {
   auto* i = ManagerInstance();
   s_managerDisconnectType = i && i->NetworkingClient().State() != Multi::ClientState::Disconnected ? disconnectType : DisconnectType::None;

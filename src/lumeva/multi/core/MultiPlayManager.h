@@ -61,6 +61,9 @@ class MultiPlayManager {
   static bool ConnectToRegion(std::uint64_t userId, const std::string& region);
   static bool IsConnected();
   static void Disconnect(DisconnectType disconnectType);
+  // The end of multiplayer play when the error dialog opens: Disconnect(Self), every handler
+  // reset and the pause predicate dropped.
+  static void EndOnErrorDialog();
 
   // A web remote call through the room service (false without a client object or when the
   // service refuses it); its answer reaches the OnWebRpcResponse handler.

@@ -33,6 +33,24 @@ TEST_F(MultiPlayManagerTest, OwnDisconnectCallsNoScreenHandler) {
   EXPECT_TRUE(MultiPlayManager::OnDisconnectedOnce);  // still the screen's
 }
 
+// The error dialog's end of multiplayer play: the connection closes as the player's own, no
+// screen handler is left (nor called) and a pause disconnects again.
+TEST_F(MultiPlayManagerTest, TheErrorDialogsEndDisconnectsAndLeavesNoHandler) {
+  ConnectToLobby();
+  WatchOnce();
+  bool joinedCalled = false;
+  MultiPlayManager::OnJoinedRoom([&] { joinedCalled = true; });
+  MultiPlayManager::AskDisconnectionOnApplicationPause = [] { return false; };
+  MultiPlayManager::EndOnErrorDialog();
+  EXPECT_FALSE(MultiPlayManager::OnDisconnectedOnce);
+  EXPECT_FALSE(MultiPlayManager::AskDisconnectionOnApplicationPause);
+  ASSERT_TRUE(Pump([] { return Client().State() == Multi::ClientState::Disconnected; }));
+  Settle(0.05);
+  EXPECT_TRUE(received.empty());
+  EXPECT_FALSE(joinedCalled);
+  EXPECT_EQ(MultiPlayManager::CurrentDisconnectType(), DT::None);
+}
+
 TEST_F(MultiPlayManagerTest, SelfWhileNotConnectedRecordsNoneSoALaterDisconnectReachesTheScreen) {
   MultiPlayManager::Disconnect(DT::Self);
   EXPECT_EQ(MultiPlayManager::CurrentDisconnectType(), DT::None);

@@ -259,34 +259,19 @@ void ManagerRoomAccess::CommitNewRoomToken() {
 }
 
 void ManagerRoomAccess::StartLive(std::uint32_t eventId, std::uint32_t liveId, Tarsk::LIVE_LEVEL level, bool isHelper,
-                                  System::Action<> onFailed) {
+                                  System::Action<> onStarted, System::Action<> onFailed) {
   std::vector<std::uint64_t> users;
   for (const auto& p : Players()) users.push_back(p.userId);
   const std::int32_t boost = Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost;
   // Members wait, bounded, for a token other than the last live's (the live flow's wait).
   auto flow = std::make_shared<MultiLiveFlow>();
   auto answered = std::make_shared<bool>(false);
-  flow->WaitForToken(m_LastToken, [eventId, liveId, level, isHelper, users, boost, onFailed, answered](const std::optional<std::string>& token) {
+  flow->WaitForToken(m_LastToken, [eventId, liveId, level, isHelper, users, boost, onStarted, onFailed, answered](
+                                      const std::optional<std::string>& token) {
     *answered = true;
     if (!token) return onFailed.Call();
     Tarsk::MngLiveData::SendMultiLiveStart(liveId, level, boost, Tarsk::MngDeckData::MultiEventDeckSlot, eventId, users, *token, isHelper,
-                                           [eventId, liveId, level, boost] {
-                                             LiveScene::MyInput input;
-                                             input.LiveType = Tarsk::LIVE_TYPE::COOP;
-                                             input.LiveTypeValue = eventId;
-                                             input.LiveId = liveId;
-                                             input.LiveLevel = level;
-                                             input.Stamina = boost;
-                                             input.DeckSlot = Tarsk::MngDeckData::MultiEventDeckSlot;
-                                             // The live's loading card covers the move; the live waits for it.
-                                             LiveLoadingScene::Load(Tarsk::LIVE_TYPE::COOP, Tarsk::MngLiveData::GetLiveData(liveId), level,
-                                                                    System::Action<>([input] {
-                                                                      LiveLoadingScene::Open();
-                                                                      LiveLoadingScene::PlayPrepare(nullptr);
-                                                                      Tarsk::SceneController::PushSceneSingle(Tarsk::SceneType::LiveScene, input);
-                                                                    }));
-                                           },
-                                           [onFailed](Tarsk::RESULT_CODE) { onFailed.Call(); });
+                                           onStarted, [onFailed](Tarsk::RESULT_CODE) { onFailed.Call(); });
   });
   PumpTokenWait(flow, answered);
 }

@@ -33,7 +33,8 @@ class ManagerRoomAccess final : public MultiRoomAccess {
   void SetRoomTime(std::int32_t seconds) override;
   void SetRoomOpenVisible(bool open, bool visible) override;
   void CommitNewRoomToken() override;
-  void StartLive(std::uint32_t eventId, std::uint32_t liveId, Tarsk::LIVE_LEVEL level, bool isHelper, System::Action<> onFailed) override;
+  void StartLive(std::uint32_t eventId, std::uint32_t liveId, Tarsk::LIVE_LEVEL level, bool isHelper, System::Action<> onStarted,
+                 System::Action<> onFailed) override;
   void OpenDisconnectDialog() override;
   std::int32_t DeckPower(std::uint32_t eventId) const override;
   std::int32_t EventCardBonusRate(std::uint32_t eventId) const override;

@@ -21,6 +21,11 @@
 #include "tarsk/ui/dialog/UIController.h"
 #include "engine/Animator.h"
 #include "fenlow/tasks/TaskSequence.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "lumeva/live/loading/LiveLoadingScene.h"
+#include "lumeva/live/scene/LiveScene.h"
+#include "tarsk/data/managers/MngDeckData.h"
+#include "tarsk/data/model/StaminaUtils.h"
 #include "lumeva/home/HomePresetView.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/system/BackKeyManager.h"
@@ -229,6 +234,12 @@ void MultiMatchingView::MoveScene(const std::string& eventIdValue, const std::st
   if (room == nullptr) return;
   Tarsk::InputManager::Unlock(lockData);
   lockData = Tarsk::InputManager::Lock(this);
+  // The room's time starts again for the screens after the live (the result's and the
+  // play-again's counts follow it).
+  if (room->IsMasterClient()) {
+    room->SetRoomTime(Multi::WaitSecondFor(room->Room().eventId));
+    PauseTimer();
+  }
   room->Call("_MoveScene", {eventIdValue, liveIdValue, std::to_string(levelValue)});
 }
 
@@ -389,7 +400,13 @@ void MultiMatchingView::OnBackButtonClick() {
   }
   SetButtonsEnable(false);
   if (Tarsk::SceneController::TopSceneType() == Tarsk::SceneType::MultiEventTopScene) return OnPop.Call();
-  Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::MultiEventTopScene, MultiEventTopInput{eventId, false});
+  // After a live (the play-again panel's matching): the event top replaces the stack behind
+  // the wipe; input waits until the wipe is ready.
+  const auto lock = Tarsk::InputManager::Lock();
+  WipeSystem::PreparePlay(System::Action<>([lock, eventId] {
+    Tarsk::InputManager::Unlock(lock);
+    Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::MultiEventTopScene, MultiEventTopInput{eventId, false});
+  }));
 }
 
 void MultiMatchingView::OnCopyButtonClick() {
@@ -568,6 +585,26 @@ void MultiEventMatchingScene::OnLiveChoice() {
   view->MoveScene(std::to_string(m_MyInput.EventId), std::to_string(*liveId), static_cast<std::int32_t>(room->Room().level));
 }
 
+namespace {
+
+// Plays `state` on the animator and calls `done` once it has played to its end, another state
+// took over or the animator is gone; at once without the state.
+void PlayToEnd(Engine::Ref<Engine::Animator> animator, std::string state, System::Action<> done) {
+  if (!animator || !animator->HasState(0, state)) return done.Call();
+  animator->Play(state, 0, 0.0f);
+  struct Watch {
+    static void Next(Engine::Ref<Engine::Animator> a, std::string s, System::Action<> d) {
+      if (!a) return d.Call();
+      const auto info = a->GetCurrentAnimatorStateInfo(0);
+      if (!info.IsName(s) || info.normalizedTime >= 1.0f) return d.Call();
+      Fenlow::CoroutineManager::CallWaitForOneFrame(System::Action<>([a, s, d] { Next(a, s, d); }));
+    }
+  };
+  Fenlow::CoroutineManager::CallWaitForOneFrame(System::Action<>([animator, state, done] { Watch::Next(animator, state, done); }));
+}
+
+}  // namespace
+
 void MultiEventMatchingScene::ChangeScene(std::uint32_t eventId, std::uint32_t liveId, LIVE_LEVEL level) {
   auto* room = MultiRoomAccess::Current();
   if (room == nullptr) return;
@@ -580,22 +617,62 @@ void MultiEventMatchingScene::ChangeScene(std::uint32_t eventId, std::uint32_t l
   }
   MultiEventLiveResult::CachedParticipantUserIdList() = participants;
   room->SetRoomOpenVisible(false, false);
-  room->CommitNewRoomToken();
-  // The matching's handlers end here: no room event or back key reaches it during the live.
-  room->ResetHandlers();
-  room->onDisconnectedOnce = nullptr;
+  // The back key no longer leaves the room once the move has begun.
   ReleaseBackAction();
-  if (view) {
-    view->PauseTimer();
-    view->SetButtonsEnable(true);
-    if (auto* animator = view->GetComponent<Engine::Animator>(); animator && animator->HasState(0, "Out")) animator->Play("Out");
-  }
-  Tarsk::MainHeader::PlayExit(true, nullptr);
+
+  const auto live = Tarsk::MngLiveData::GetLiveData(liveId);
+  LiveScene::MyInput input;
+  input.LiveType = Tarsk::LIVE_TYPE::COOP;
+  input.LiveTypeValue = eventId;
+  input.LiveId = liveId;
+  input.LiveLevel = level;
+  input.Stamina = Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost;
+  input.DeckSlot = Tarsk::MngDeckData::MultiEventDeckSlot;
+  const bool isHelper = m_MyInput.IsHelper;
+
+  // One step after another: black over the matching, the live's loading card, the matching's
+  // exit, the live-start request, then the live scene under the card as the black lifts.
   Engine::Ref<MultiEventMatchingScene> self(this);
-  // A live that cannot start (refused request, no token) leads back to the event top.
-  room->StartLive(eventId, liveId, level, m_MyInput.IsHelper, [self] {
-    if (self) self->ReturnToEventTop();
-  });
+  using Task = Fenlow::TaskSequence;
+  Fenlow::StepTask steps;
+  steps.Push(System::Action<>([] {
+    if (auto* r = MultiRoomAccess::Current()) r->CommitNewRoomToken();
+  }));
+  steps.Push(Task::Task([](System::Action<> done) { Tarsk::Fade::FadeOut(Tarsk::Fade::FadeColor::Black, done); }));
+  steps.Push(Task::Task([live, level](System::Action<> done) { LiveLoadingScene::Load(Tarsk::LIVE_TYPE::COOP, live, level, done); }));
+  steps.Push(System::Action<>([self] {
+    // The matching's handlers end here: no room event reaches it during the live.
+    if (auto* r = MultiRoomAccess::Current()) {
+      r->ResetHandlers();
+      r->onDisconnectedOnce = nullptr;
+    }
+    if (self && self->view) {
+      self->view->PauseTimer();
+      self->view->SetButtonsEnable(true);
+    }
+  }));
+  steps.Push(Task::Task([self](System::Action<> done) {
+    PlayToEnd(self && self->view ? self->view->GetComponent<Engine::Animator>() : nullptr, "Out", done);
+  }));
+  steps.Push(Task::Task([](System::Action<> done) { Tarsk::MainHeader::PlayExit(true, done); }));
+  steps.Push(Task::Task([self, eventId, liveId, level, isHelper](System::Action<> done) {
+    auto* r = MultiRoomAccess::Current();
+    if (r == nullptr) return;
+    // A live that cannot start (refused request, no token) lifts the black and leads back to
+    // the event top.
+    r->StartLive(eventId, liveId, level, isHelper, done, System::Action<>([self] {
+                   LiveLoadingScene::Release();
+                   Tarsk::Fade::FadeIn(Tarsk::Fade::FadeColor::Black, nullptr);
+                   if (self) self->ReturnToEventTop();
+                 }));
+  }));
+  steps.Push(System::Action<>([input] { Tarsk::SceneController::PushSceneSingle(Tarsk::SceneType::LiveScene, input); }));
+  steps.Push(Task::Task([](System::Action<> done) {
+    Tarsk::Fade::FadeIn(Tarsk::Fade::FadeColor::Black, done);
+    LiveLoadingScene::Open();
+    Tarsk::SoundManager::StopBgm();
+  }));
+  steps.Process(System::Action<>([] { LiveLoadingScene::PlayPrepare(nullptr); }));
 }
 
 void MultiEventMatchingScene::ReturnToEventTop() {

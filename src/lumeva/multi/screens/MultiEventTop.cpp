@@ -619,30 +619,47 @@ void MultiEventTopScene::LoadMatchingScene(System::Action<> onComplete) {
                                                                   });
 }
 
+// The room is joined or made: behind the prepared wipe the matching scene comes in and this
+// scene goes; the matching's entry plays the wipe. Input waits until the wipe is ready.
 void MultiEventTopScene::OpenMatchingScene(bool isHelper) {
   if (!matchingScene) return FailAttempt("EventLive__Multi_FailedToJoinRoom", true, true);
   Engine::Ref<MultiEventTopScene> self(this);
   matchingScene->OnPop = [self] {
     if (self) self->OnReturnFromMatching();
   };
-  matchingScene->sceneObject()->SetActive(true);
-  CloseMatchingDialog();
-  if (m_SelectionView) m_SelectionView->Close();
-  sceneObject()->SetActive(false);
-  matchingScene->SetInput({isHelper, m_MySave.EventId});
-  Engine::Ref<MultiEventMatchingScene> scene(matchingScene.Get());
-  matchingScene->EnterScene(true, [scene] {
-    if (scene) scene->PostEnterScene(true, nullptr);
-  });
+  const auto lock = Tarsk::InputManager::Lock();
+  WipeSystem::PreparePlay(Action([self, isHelper, lock] {
+    Tarsk::InputManager::Unlock(lock);
+    if (!self || !self->matchingScene) return;
+    self->matchingScene->sceneObject()->SetActive(true);
+    self->CloseMatchingDialog();
+    if (self->m_SelectionView) self->m_SelectionView->Close();
+    self->sceneObject()->SetActive(false);
+    self->matchingScene->SetInput({isHelper, self->m_MySave.EventId});
+    Engine::Ref<MultiEventMatchingScene> scene(self->matchingScene.Get());
+    self->matchingScene->EnterScene(true, [scene] {
+      if (scene) scene->PostEnterScene(true, nullptr);
+    });
+  }));
 }
 
+// Back from the matching (the room is left): behind the prepared wipe this scene comes back,
+// the wipe plays, then this scene enters again backward.
 void MultiEventTopScene::OnReturnFromMatching() {
-  if (matchingScene) matchingScene->sceneObject()->SetActive(false);
-  sceneObject()->SetActive(true);
   Engine::Ref<MultiEventTopScene> self(this);
-  EnterScene(false, [self] {
-    if (self) self->PostEnterScene(false, nullptr);
-  });
+  const auto lock = Tarsk::InputManager::Lock();
+  WipeSystem::PreparePlay(Action([self, lock] {
+    Tarsk::InputManager::Unlock(lock);
+    if (!self) return;
+    if (self->matchingScene) self->matchingScene->sceneObject()->SetActive(false);
+    self->sceneObject()->SetActive(true);
+    WipeSystem::Play(Action([self] {
+      if (!self) return;
+      self->EnterScene(false, [self] {
+        if (self) self->PostEnterScene(false, nullptr);
+      });
+    }));
+  }));
 }
 
 System::Action<> MultiEventTopScene::HandOver(bool isHelper) {

@@ -54,6 +54,7 @@
 #include "tarsk/network/NetworkSecrets.h"
 #include "tarsk/network/Protocol.h"
 #include "tarsk/network/TransportPorts.h"
+#include "tarsk/mst/events/MultieventTables.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/scene/SceneController.h"
@@ -61,6 +62,7 @@
 #include "tarsk/sound/SoundMstData.h"
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/Fade.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
@@ -183,6 +185,8 @@ class MultiLiveRoadTest : public ::Testing::UiPictureTest {
       return own ? own : built(path);
     });
     Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+    // The screen's fade layer, as over the client's screens.
+    Engine::Object::DontDestroyOnLoad(Engine::SceneTemplate::Load("anim/Fade")->Instantiate());
     Tarsk::SampleTesting::LoadEveryShippedTable();
     // One live the host can pick for the event, so the pictures repeat.
     {
@@ -193,6 +197,17 @@ class MultiLiveRoadTest : public ::Testing::UiPictureTest {
       while (std::getline(in, line))
         if (line.rfind(std::to_string(kLiveId) + ",", 0) == 0) rows += line + "\n";
       ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(rows));
+    }
+    // No level of the events is kept out of their rooms, so the room is made at normal.
+    {
+      std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / "multievent_setting.csv", std::ios::binary);
+      std::string line, rows;
+      while (std::getline(in, line)) {
+        if (const auto at = line.find(",NORMAL,3,60,"); at != std::string::npos) line.replace(at, 8, ",NONE,");
+        rows += line + "\n";
+      }
+      ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MultieventSettingMstTable>(rows));
+      ASSERT_EQ(Tarsk::MultieventSettingMstTable::Get(2)->ExclusionLevel(), LIVE_LEVEL::NONE);
     }
     Tarsk::MngSaveData::ReloadSaveData();
     Tarsk::MngLiveData::Init();
@@ -350,14 +365,29 @@ class MultiLiveRoadTest : public ::Testing::UiPictureTest {
 };
 
 TEST_P(MultiLiveRoadTest, MatchingThroughTheLiveToTheSharedResultAndPlayAgain) {
-  // The multi event top, a private room of this client's own.
+  // The multi event top; its selection view, and there a private room of this client's own at
+  // the level chosen last (normal for a new player).
   SceneController::CleanPushSceneSingle(SceneType::MultiEventTopScene, Lumeva::MultiEventTopInput{2, false});
   ASSERT_TRUE(Until([] { return SceneController::TopSceneType() == SceneType::MultiEventTopScene && !SceneController::IsSwitching() &&
                                  Lumeva::MultiEventTopScene::Instance(); })) << Trail();
   auto* top = Lumeva::MultiEventTopScene::Instance();
-  top->OnCreatePrivateRoom(LIVE_LEVEL::NORMAL);
+  ASSERT_TRUE(Until([top] { return top->SelectionButton() != nullptr && Tarsk::InputManager::LockCount() == 0; })) << Trail();
+  top->SelectionButton()->SimulateClick();
+  ASSERT_TRUE(Until([top] {
+    auto* selection = top->SelectionView();
+    return selection && selection->IsOpen() && !selection->IsAnimating() && Tarsk::InputManager::LockCount() == 0;
+  })) << Trail();
+  top->SelectionView()->CreateButton()->SimulateClick();
+  ASSERT_TRUE(Until([top] {
+    auto* dialog = top->SelectionView()->CreationDialog();
+    return dialog && dialog->IsOpened() && Tarsk::InputManager::LockCount() == 0;
+  })) << Trail();
+  auto* create = top->SelectionView()->CreationDialog();
+  ASSERT_NE(create->ToggleOf(LIVE_LEVEL::NORMAL), nullptr);
+  EXPECT_TRUE(create->ToggleOf(LIVE_LEVEL::NORMAL)->IsSelected());
+  create->OkButton()->SimulateClick();
   ASSERT_TRUE(Until([&] { return access->InRoom() && top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf(); }))
-      << top->LastMessage() << Trail();
+      << top->LastMessage() << create->LastMessage() << Trail();
   auto* view = top->MatchingScene()->View();
   // The room server sees the main deck's event point bonus in this client's profile.
   // (The profile goes out on the next send tick after the join.)
@@ -382,10 +412,17 @@ TEST_P(MultiLiveRoadTest, MatchingThroughTheLiveToTheSharedResultAndPlayAgain) {
 
   // The host starts: the master's move reaches every member, the live-start request carries the
   // room's token, and the loading card covers the move into the live scene.
+  // The move goes under black, which lifts over the loading card once the live scene is there.
   StartSound();
   view->StartButton()->SimulateClick();
-  ASSERT_TRUE(Until([] { return Lumeva::LiveLoadingScene::Instance() != nullptr && Lumeva::LiveScene::Instance() != nullptr; }))
-      << Trail();
+  bool covered = false;
+  ASSERT_TRUE(Until([&covered] {
+    covered = covered || Tarsk::Fade::Alpha() >= 1.0f;
+    return Lumeva::LiveLoadingScene::Instance() != nullptr && Lumeva::LiveScene::Instance() != nullptr;
+  })) << Trail();
+  EXPECT_TRUE(covered);
+  ASSERT_TRUE(Until([] { return !Tarsk::Fade::IsShown(); }, 200));
+  EXPECT_TRUE(Lumeva::LiveLoadingScene::Instance()->sceneObject()->activeSelf());
   EXPECT_EQ(Lumeva::LiveScene::Instance()->EndRecord().has_value(), false);
   const std::string token = MultiPlayManager::GetCurrentRoomToken().value_or("");
   ASSERT_FALSE(token.empty());

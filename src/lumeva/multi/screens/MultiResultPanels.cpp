@@ -4,8 +4,11 @@
 
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "lumeva/event/EventRankingScene.h"
+#include "lumeva/event/EventScreens.h"
 #include "lumeva/multi/core/MultiLiveFlow.h"
 #include "lumeva/multi/core/MultiResultRanking.h"
+#include "lumeva/multi/core/MultiUtil.h"
 #include "lumeva/multi/screens/MultiScreenRules.h"
 #include "lumeva/multi/screens/MultiScreensCommon.h"
 #include "lumeva/multi/screens/RoomDialogs.h"
@@ -20,10 +23,14 @@
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/events/EventPointTables.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/scene/SceneController.h"
+#include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
+#include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 
 namespace Lumeva {
@@ -102,7 +109,8 @@ void MultiEventLiveResult::Initialize() {
     stampDialog->OnStamp = [self](std::uint32_t id) {
       if (self) self->SendStamp(id);
     };
-  if (IsOpenCautionDialog()) Tarsk::SystemDialog::Open("MultiLowPerfectRatioCaution", {});
+  // The live's points were halved for a low ratio of good judgements: told once.
+  if (IsOpenCautionDialog()) MultiUtil::OpenMultiCautionDialog(nullptr);
   if (room) {
     // The panel owns the room's events while it is shown (the live's end dropped its own).
     room->ResetHandlers();
@@ -269,11 +277,19 @@ void MultiRestart::Initialize(const Progress& progress) {
     eventTopButtonEvent->SetOnClick([self] {
       if (self) self->OnEventTop();
     });
-  if (const auto event = Tarsk::EventMstTable::Get(progress.eventId)) {
-    if (eventNameText) {
-      eventNameText->TextMesh()->setRichText(false);
-      eventNameText->SetText(event->Name());
-    }
+  const std::uint32_t eventId = progress.eventId;
+  // The event's reward lists over the panel, and its ranking pushed over the screen.
+  if (pointRewardButtonEvent) pointRewardButtonEvent->SetOnClick([eventId] { Event::OpenEventRewards(eventId); });
+  if (rankingRewardButtonEvent)
+    rankingRewardButtonEvent->SetOnClick([eventId] {
+      Event::PushEventScreen(Tarsk::SceneType::EventRankingScene, EventRankingScene::MyInput(eventId, RankingTypeOf(eventId)));
+    });
+  m_LogoLoad.Dispose();
+  if (eventLogoImage) {
+    const Engine::Ref<Engine::Image> logo(eventLogoImage.Get());
+    m_LogoLoad = Tarsk::EventLoader::LoadLogo(this, progress.eventId, Tarsk::SpriteCallback([logo](Engine::Sprite* sprite) {
+                                                if (logo && sprite) logo->setSprite(sprite);
+                                              }));
   }
   Tarsk::TrySetText(eventPtRankValueTextMeshUI.Get(),
                     TextMstTable::GetText("EventTop_Rank", progress.rank == 0 ? std::string("---") : std::to_string(progress.rank)));
@@ -283,6 +299,17 @@ void MultiRestart::Initialize(const Progress& progress) {
   MultiWidgets::SetShown(pointRewardDisableObj.Get(), !hasReward);
   MultiWidgets::SetShown(pointRewardValueObj.Get(), hasReward);
   if (hasReward) Tarsk::TrySetText(eventPtNextRewardValueTextMeshUI.Get(), static_cast<long long>(progress.nextRewardRemain));
+  if (rewardIconRewardIcon) {
+    // The first reward of the next point reward's set, its picture only, with the exchange amount.
+    rewardIconRewardIcon->sceneObject()->SetActive(hasReward);
+    if (hasReward)
+      for (const auto& reward : Tarsk::EventPointRewardMstTable::Items())
+        if (reward && reward->Id() == progress.nextRewardId) {
+          rewardIconRewardIcon->Load(*reward, Tarsk::RewardIcon::Visibility::Core, nullptr);
+          rewardIconRewardIcon->SetCardExchangeItem(reward->Type(), reward->Value(), reward->Amount());
+          break;
+        }
+  }
   auto* room = MultiRoomAccess::Current();
   const std::int32_t roomTime = room ? room->Room().roomTime : 0;
   Tarsk::TrySetText(MultiRemainCount.Get(), static_cast<int>(roomTime));
@@ -304,6 +331,11 @@ void MultiRestart::Initialize(const Progress& progress) {
     OnStopCount();
   }
   SetupLpBoostButton();
+}
+
+Tarsk::RANKING_TYPE MultiRestart::RankingTypeOf(std::uint32_t eventId) {
+  const auto event = Tarsk::EventMstTable::Get(eventId);
+  return event && event->Type() == Tarsk::EVENT_TYPE::ICON_COLLECTION ? Tarsk::RANKING_TYPE::MEMBER : Tarsk::RANKING_TYPE::POINT;
 }
 
 void MultiRestart::SetupLpBoostButton() {
@@ -403,6 +435,8 @@ void MultiRestart::RestartLive() {
                                                                   });
 }
 
+// The matching of the same room comes in behind the prepared wipe (its entry plays it); input
+// waits until the wipe is ready.
 void MultiRestart::OpenMatching() {
   auto* room = MultiRoomAccess::Current();
   if (!matchingScene || room == nullptr) return;
@@ -410,15 +444,25 @@ void MultiRestart::OpenMatching() {
   const auto players = room->Players();
   if (const auto* local = room->FindLocal(players)) helper = local->isHelper;
   matchingScene->OnPop = [] {};
-  matchingScene->sceneObject()->SetActive(true);
-  OnChengeScene.Call();
-  matchingScene->SetInput({helper, m_Progress.eventId});
-  Engine::Ref<MultiEventMatchingScene> scene(matchingScene.Get());
-  matchingScene->EnterScene(true, [scene] {
-    if (scene) scene->PostEnterScene(true, nullptr);
-  });
+  Engine::Ref<MultiRestart> self(this);
+  const auto lock = Tarsk::InputManager::Lock();
+  const std::uint32_t eventId = m_Progress.eventId;
+  WipeSystem::PreparePlay(System::Action<>([self, lock, helper, eventId] {
+    Tarsk::InputManager::Unlock(lock);
+    if (!self || !self->matchingScene) return;
+    Engine::Ref<MultiEventMatchingScene> scene(self->matchingScene.Get());
+    scene->sceneObject()->SetActive(true);
+    self->OnChengeScene.Call();
+    if (!scene) return;
+    scene->SetInput({helper, eventId});
+    scene->EnterScene(true, [scene] {
+      if (scene) scene->PostEnterScene(true, nullptr);
+    });
+  }));
 }
 
+// Out of the room, then black over the screen, then the multi event top in place of the whole
+// stack (its entry fades in again). Input waits meanwhile.
 void MultiRestart::OnEventTop() {
   Tarsk::InputManager::Unlock(m_Lock);
   m_Lock = Tarsk::InputManager::Lock(this);
@@ -426,16 +470,29 @@ void MultiRestart::OnEventTop() {
     if (room->InRoom()) room->LeaveRoom();
     room->Disconnect(Multi::DisconnectType::Self);
   }
+  Engine::Ref<MultiRestart> self(this);
+  const std::uint32_t eventId = m_Progress.eventId;
+  Tarsk::Fade::FadeOut(Tarsk::Fade::FadeColor::Black, System::Action<>([self, eventId] {
+    if (self) {
+      Tarsk::InputManager::Unlock(self->m_Lock);
+      self->m_Lock.reset();
+    }
+    Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::MultiEventTopScene, MultiEventTopInput{eventId, false});
+  }));
+}
+
+void MultiRestart::OnDestroy() {
+  m_LogoLoad.Dispose();
   Tarsk::InputManager::Unlock(m_Lock);
   m_Lock.reset();
-  Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::MultiEventTopScene, MultiEventTopInput{m_Progress.eventId, false});
+  FenlowBehaviour::OnDestroy();
 }
 
 LUMEVA_COMPONENT_DEFINE(MultiEventLiveResult, "Lumeva.MultiEventLiveResult", scoreValueTextMeshUI, timeCountTextMeshUI,
                         stampButton, MainObject, HeaderObject, stampDialog, playerResults, placingEffects);
-LUMEVA_COMPONENT_DEFINE(MultiRestart, "Lumeva.MultiRestart", eventNameText, eventPtRankValueTextMeshUI,
+LUMEVA_COMPONENT_DEFINE(MultiRestart, "Lumeva.MultiRestart", eventLogoImage, rewardIconRewardIcon, eventPtRankValueTextMeshUI,
                         eventPtNextRankValueTextMeshUI, eventPtNextRewardValueTextMeshUI, lpValue, MultiRemainCount,
-                        eventTopButtonEvent, liveButtonButtonEvent, pointRewardDisableObj, pointRewardValueObj, lPStaminaBoostButtonLpBoostButton,
+                        eventTopButtonEvent, liveButtonButtonEvent, rankingRewardButtonEvent, pointRewardButtonEvent, pointRewardDisableObj, pointRewardValueObj, lPStaminaBoostButtonLpBoostButton,
                         userStatusList);
 
 }  // namespace Lumeva

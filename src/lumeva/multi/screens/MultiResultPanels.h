@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/deckconfirm/widgets/DeckConfirmWidgets.h"
@@ -20,10 +21,13 @@
 #include "lumeva/multi/screens/MemberWidgets.h"
 #include "lumeva/multi/screens/StampDialog.h"
 #include "lumeva/shop/scene/StaminaBoostDialogs.h"
+#include "tarsk/enums/RANKING_TYPE.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/icons/RewardIcon.h"
+#include "tarsk/ui/nodes/SpriteLoadHandle.h"
 
 namespace Lumeva {
 
@@ -86,6 +90,7 @@ class MultiRestart : public Fenlow::FenlowBehaviour {
     std::int32_t rank = 0;            // 0: none yet
     std::int64_t nextRankPoint = 0;   // 0: none
     std::int64_t nextRewardRemain = -1;  // -1: no point reward left
+    std::uint32_t nextRewardId = 0;      // the next point reward's reward set
   };
   void Initialize(const Progress& progress);
   void InitializePlayer();
@@ -97,6 +102,8 @@ class MultiRestart : public Fenlow::FenlowBehaviour {
   void RestartLive();
   void OnStopCount();
   void OnRemoteCall(const std::string& method, const std::vector<std::string>& args);
+  // The ranking the ranking button opens: the member ranking of an icon collection, else the points'.
+  static Tarsk::RANKING_TYPE RankingTypeOf(std::uint32_t eventId);
 
   System::Action<> OnChengeScene;
   MultiResultUserStatus* Status(int i) const {
@@ -104,6 +111,10 @@ class MultiRestart : public Fenlow::FenlowBehaviour {
   }
   Tarsk::ButtonEvent* LiveButton() const { return liveButtonButtonEvent.Get(); }
   Tarsk::ButtonEvent* EventTopButton() const { return eventTopButtonEvent.Get(); }
+  Tarsk::ButtonEvent* RankingRewardButton() const { return rankingRewardButtonEvent.Get(); }
+  Tarsk::ButtonEvent* PointRewardButton() const { return pointRewardButtonEvent.Get(); }
+  Engine::Image* EventLogo() const { return eventLogoImage.Get(); }
+  Tarsk::RewardIcon* NextRewardIcon() const { return rewardIconRewardIcon.Get(); }
   Tarsk::TextMeshUI* LpText() const { return lpValue.Get(); }
   Tarsk::TextMeshUI* RemainText() const { return MultiRemainCount.Get(); }
   DeckConfirm::LpBoostButton* BoostButton() const { return lPStaminaBoostButtonLpBoostButton.Get(); }
@@ -114,14 +125,18 @@ class MultiRestart : public Fenlow::FenlowBehaviour {
 
  protected:
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void OpenMatching();
   void OnEventTop();
 
-  Engine::Ref<Tarsk::TextMeshUI> eventNameText, eventPtRankValueTextMeshUI, eventPtNextRankValueTextMeshUI,
+  Engine::Ref<Engine::Image> eventLogoImage;
+  Engine::Ref<Tarsk::RewardIcon> rewardIconRewardIcon;
+  Tarsk::SpriteLoadHandle m_LogoLoad;
+  Engine::Ref<Tarsk::TextMeshUI> eventPtRankValueTextMeshUI, eventPtNextRankValueTextMeshUI,
       eventPtNextRewardValueTextMeshUI, lpValue, MultiRemainCount;
-  Engine::Ref<Tarsk::ButtonEvent> eventTopButtonEvent, liveButtonButtonEvent;
+  Engine::Ref<Tarsk::ButtonEvent> eventTopButtonEvent, liveButtonButtonEvent, rankingRewardButtonEvent, pointRewardButtonEvent;
   Engine::Ref<Engine::SceneObject> pointRewardDisableObj, pointRewardValueObj;
   Engine::Ref<DeckConfirm::LpBoostButton> lPStaminaBoostButtonLpBoostButton;
   std::vector<Engine::Ref<MultiResultUserStatus>> userStatusList;

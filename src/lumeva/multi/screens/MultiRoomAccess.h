@@ -111,11 +111,11 @@ class MultiRoomAccess {
   virtual void SetRoomOpenVisible(bool open, bool visible) = 0;
   virtual void CommitNewRoomToken() = 0;
 
-  // The move into the live on this client: the live-start request with the room token (waiting,
-  // bounded, for a token other than the last live's), then the live scene. `onFailed` is called
-  // when the live cannot start.
+  // The live-start request of this client's move into the live, with the room token (waiting,
+  // bounded, for a token other than the last live's). Exactly one of the two is called:
+  // `onStarted` once the server has accepted the start, `onFailed` when the live cannot start.
   virtual void StartLive(std::uint32_t eventId, std::uint32_t liveId, Tarsk::LIVE_LEVEL level, bool isHelper,
-                         System::Action<> onFailed) = 0;
+                         System::Action<> onStarted, System::Action<> onFailed) = 0;
   // The local deck's power for an event's target type and its event card bonus rate.
   virtual std::int32_t DeckPower(std::uint32_t eventId) const = 0;
   virtual std::int32_t EventCardBonusRate(std::uint32_t eventId) const = 0;

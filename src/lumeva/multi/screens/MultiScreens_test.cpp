@@ -10,6 +10,8 @@
 #include "engine/templates/SceneTemplate.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/live/loading/LiveLoadingScene.h"
+#include "lumeva/event/EventRewardScene.h"
 #include "lumeva/multi/core/MultiPlayManager.h"
 #include "lumeva/multi/core/RoomServiceManager.h"
 #include "lumeva/multi/screens/ManagerRoomAccess.h"
@@ -24,6 +26,10 @@
 #include "tarsk/mst/home/MissionMstTable.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/anim/WipeSystem.h"
+#include "tarsk/masterdata/Loader.h"
+#include "engine/Application.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngLoginData.h"
@@ -45,6 +51,8 @@
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "lumeva/multi/screens/RoomDialogs.h"
+#include "tarsk/mst/events/EventPointTables.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/events/MultieventTables.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
@@ -257,6 +265,25 @@ class MultiScreensTest : public ::Testing::UiPictureTest {
     return Engine::SceneTemplate::Load(templatePath)->Instantiate(screen->transform());
   }
 
+  // The screen's fade layer, as over the client's screens.
+  void InstallFade() {
+    Engine::Object::DontDestroyOnLoad(Engine::SceneTemplate::Load("anim/Fade")->Instantiate());
+    UiPictureTest::Frames(1);
+  }
+  // The wipe between screens with its comic cover, as in the client.
+  void InstallWipe() {
+    const std::string resources = Engine::Application::resourcesPath();
+    const fs::path content = fs::path(resources) / "wipe-content";
+    const fs::path cover = content / Lumeva::WipeController::kWipeTemplatePath;
+    fs::create_directories(cover.parent_path());
+    fs::copy_file(fs::path(LUMEVA_UI_CONTENT) / "anim" / "Wipe_Comic.json", cover, fs::copy_options::overwrite_existing);
+    Tarsk::Loader::SetContentRoot(content);
+    Engine::Application::SetResourcesPath(resources);  // the art stays where it is
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Anim", "UI/Anim", ".png");
+    Engine::Object::DontDestroyOnLoad(Engine::SceneTemplate::Load("anim/WipeSystem")->Instantiate());
+    UiPictureTest::Frames(1);
+  }
+
   std::shared_ptr<FakeRoom> room;
   std::optional<Tarsk::Network::Doubles::ScreenPeer> server;
 };
@@ -323,10 +350,13 @@ TEST_P(MultiScreensTest, TopThroughPrivateRoomCreationToMatchingWithBots) {
   for (int i = 0; i < 60 && view->Stamps()->IsAnimating(); ++i) Run(1);
   EXPECT_FALSE(view->Stamps()->IsOpen);
 
-  // The host starts: the members are decided, the master picks a live and every client moves.
+  // The host starts: the members are decided, the master picks a live and every client moves;
+  // the room's time starts again for the screens after the live.
+  room->room.roomTime = 3;
   view->StartButton()->SimulateClick();
   Run(6);
   EXPECT_TRUE(view->IsDecided());
+  EXPECT_EQ(room->room.roomTime, 60);
   ASSERT_EQ(room->started.size(), 1u);
   EXPECT_EQ(room->started[0].eventId, 2u);
   EXPECT_EQ(room->started[0].level, LIVE_LEVEL::EXPERT);
@@ -374,11 +404,21 @@ TEST_P(MultiScreensTest, PlayAgainPanel) {
   MultiRestart::CachedLeavePlayerCardInfoDict() = {{2000, {1002, 0, false}}, {2001, {1003, 0, false}}, {2002, {1004, 0, false}}};
   room->RemoveBot(2);  // left during the result
   room->SetBotStatus(0, PlayerStatus::MatchWaiting);
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventPointRewardMstTable>(ReadMst("event_point_reward")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ItemMstTable>(ReadMst("item")));
   auto* panel = Panel("multi/MultiRestart")->GetComponent<MultiRestart>();
   ASSERT_NE(panel, nullptr);
-  panel->Initialize({2, 128, 1500, 2400});
+  panel->Initialize({2, 128, 1500, 2400, 2});  // the next reward set begins with a gacha ticket
   Run(3);
+  // The event's logo, and the first reward of the next point reward's set.
+  ASSERT_NE(panel->EventLogo(), nullptr);
+  EXPECT_NE(panel->EventLogo()->sprite(), nullptr);
+  ASSERT_NE(panel->NextRewardIcon(), nullptr);
+  EXPECT_TRUE(panel->NextRewardIcon()->sceneObject()->activeSelf());
   EXPECT_TRUE(Matches(Name("multi_restart"), Drawn()));
+  // With every point reward taken the icon goes.
+  panel->Initialize({2, 128, 1500, -1});
+  EXPECT_FALSE(panel->NextRewardIcon()->sceneObject()->activeSelf());
 }
 
 TEST_P(MultiScreensTest, IllegalPlayDialog) {
@@ -591,6 +631,86 @@ TEST_P(MultiScreensRulesTest, AConnectionLostBeforeTheMoveEchoReleasesTheMoveLoc
   room->LoseConnection();
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_EQ(room->disconnectDialogs, 1);
+}
+
+// The move into the live goes under black: the live-start request leaves once the screen is
+// covered; a refused start lifts the black again, lets the live's loading card go and leads
+// back to the event top, with no lock left.
+TEST_P(MultiScreensRulesTest, TheMoveIntoTheLiveGoesUnderBlackAndARefusedStartLiftsIt) {
+  InstallFade();
+  ASSERT_NE(Tarsk::Fade::Instance(), nullptr);
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  auto* view = CreatePrivateRoom(top);
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(Tarsk::Fade::IsShown());
+  for (const auto& [name, card] : {std::pair{"Sora", 1002u}, {"Mei", 1003u}, {"Rin", 1004u}}) room->AddBot(name, card);
+  Run(4);
+  view->StartButton()->SimulateClick();
+  bool rising = false;
+  for (int i = 0; i < 240 && room->started.empty(); ++i) {
+    Run(1);
+    rising = rising || (Tarsk::Fade::IsShown() && Tarsk::Fade::Alpha() < 1.0f);
+  }
+  ASSERT_EQ(room->started.size(), 1u);
+  EXPECT_TRUE(rising);
+  EXPECT_GE(Tarsk::Fade::Alpha(), 1.0f);
+  EXPECT_FALSE(static_cast<bool>(room->handlers.playerEntered));
+  // The room is covered until the server answers.
+  Run(20);
+  EXPECT_GE(Tarsk::Fade::Alpha(), 1.0f);
+  room->AnswerStart(false);
+  for (int i = 0; i < 240 && (Tarsk::Fade::IsShown() || SceneController::IsSwitching() || !top->sceneObject()->activeSelf()); ++i) Run(1);
+  EXPECT_FALSE(Tarsk::Fade::IsShown());
+  EXPECT_LE(Tarsk::Fade::Alpha(), 0.0f);
+  EXPECT_EQ(Lumeva::LiveLoadingScene::Instance(), nullptr);
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::MultiEventTopScene);
+  EXPECT_EQ(room->leaves, 1);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The hand-over to the matching and the way back go behind the wipe: the matching scene comes
+// in, and the top comes back, only under a cover that then opens.
+TEST_P(MultiScreensRulesTest, TheMatchingComesInAndTheTopComesBackBehindTheWipe) {
+  InstallWipe();
+  ASSERT_NE(Lumeva::WipeSystem::Instance(), nullptr);
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  OpenSelection(top);
+  top->SelectionView()->CreateButton()->SimulateClick();
+  Frames(2);
+  ASSERT_NE(top->SelectionView()->CreationDialog(), nullptr);
+  top->SelectionView()->CreationDialog()->ClickToggle(LIVE_LEVEL::EXPERT);
+  top->SelectionView()->CreationDialog()->ClickOk();
+  const auto matchingShown = [top] { return top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf(); };
+  std::optional<bool> coveredAtHandOver;
+  for (int i = 0; i < 240 && !(matchingShown() && !Lumeva::WipeSystem::IsActive()); ++i) {
+    Run(1);
+    if (matchingShown() && !coveredAtHandOver) {
+      coveredAtHandOver = Lumeva::WipeSystem::IsActive();
+      EXPECT_FALSE(top->sceneObject()->activeSelf());
+    }
+  }
+  ASSERT_TRUE(coveredAtHandOver.has_value());
+  EXPECT_TRUE(*coveredAtHandOver);
+  EXPECT_FALSE(Lumeva::WipeSystem::IsActive());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+
+  PressBackKey();
+  std::optional<bool> coveredAtReturn;
+  for (int i = 0; i < 240 && !(top->sceneObject()->activeSelf() && !Lumeva::WipeSystem::IsActive()); ++i) {
+    Run(1);
+    if (top->sceneObject()->activeSelf() && !coveredAtReturn) {
+      coveredAtReturn = Lumeva::WipeSystem::IsActive();
+      EXPECT_FALSE(matchingShown());
+    }
+  }
+  ASSERT_TRUE(coveredAtReturn.has_value());
+  EXPECT_TRUE(*coveredAtReturn);
+  EXPECT_FALSE(Lumeva::WipeSystem::IsActive());
+  EXPECT_EQ(room->leaves, 1);
+  for (int i = 0; i < 120 && Tarsk::InputManager::LockCount() > 0; ++i) Frames(1);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 // The back key on the matching leaves the room and disconnects before the event top shows
@@ -820,6 +940,102 @@ TEST_P(MultiScreensRulesTest, PlayAgainShortOfLpGoesToTheRecoveryAndKeepsTheRoom
   Lumeva::StaminaChargeScene::Destroy();
 }
 
+// Playing again brings the room's matching in behind the wipe; the event top button leaves
+// the room and goes to the event top under black, which the top's entry lifts.
+TEST_P(MultiScreensRulesTest, PlayAgainComesInBehindTheWipeAndTheEventTopUnderBlack) {
+  InstallWipe();
+  InstallFade();
+  FillResults();
+  auto* panel = Panel("multi/MultiRestart")->GetComponent<MultiRestart>();
+  ASSERT_NE(panel, nullptr);
+  room->room.roomTime = 40;
+  int changes = 0;
+  panel->OnChengeScene = [&changes] { ++changes; };
+  panel->Initialize({2, 0, 0, -1});
+  panel->LiveButton()->SimulateClick();
+  const auto matchingShown = [panel] { return panel->MatchingScene() && panel->MatchingScene()->sceneObject()->activeSelf(); };
+  std::optional<bool> coveredAtHandOver;
+  for (int i = 0; i < 240 && !(matchingShown() && !Lumeva::WipeSystem::IsActive()); ++i) {
+    Run(1);
+    if (matchingShown() && !coveredAtHandOver) coveredAtHandOver = Lumeva::WipeSystem::IsActive();
+  }
+  ASSERT_TRUE(coveredAtHandOver.has_value());
+  EXPECT_TRUE(*coveredAtHandOver);
+  EXPECT_EQ(changes, 1);
+  for (int i = 0; i < 120 && Tarsk::InputManager::LockCount() > 0; ++i) Run(1);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+
+  // A second panel's event top button: out of the room, black, then the event top.
+  auto* second = Panel("multi/MultiRestart")->GetComponent<MultiRestart>();
+  second->Initialize({2, 0, 0, -1});
+  second->EventTopButton()->SimulateClick();
+  EXPECT_EQ(room->leaves, 1);
+  bool coveredBeforeTop = false;
+  for (int i = 0; i < 240 && SceneController::TopSceneType() != SceneType::MultiEventTopScene; ++i) {
+    Frames(1);
+    coveredBeforeTop = coveredBeforeTop || Tarsk::Fade::Alpha() >= 1.0f;
+  }
+  EXPECT_TRUE(coveredBeforeTop);
+  ASSERT_EQ(SceneController::TopSceneType(), SceneType::MultiEventTopScene);
+  for (int i = 0; i < 240 && (SceneController::IsSwitching() || Tarsk::Fade::IsShown() || Tarsk::InputManager::LockCount() > 0); ++i)
+    Frames(1);
+  EXPECT_FALSE(Tarsk::Fade::IsShown());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The matching opened after a live goes back to the event top behind the wipe (the event top
+// replaces the whole stack), out of the room.
+TEST_P(MultiScreensRulesTest, TheMatchingAfterALiveGoesBackToTheEventTopBehindTheWipe) {
+  InstallWipe();
+  FillResults();
+  auto* panel = Panel("multi/MultiRestart")->GetComponent<MultiRestart>();
+  ASSERT_NE(panel, nullptr);
+  room->room.roomTime = 40;
+  panel->Initialize({2, 0, 0, -1});
+  panel->LiveButton()->SimulateClick();
+  for (int i = 0; i < 240 && !(panel->MatchingScene() && panel->MatchingScene()->sceneObject()->activeSelf() &&
+                               !Lumeva::WipeSystem::IsActive() && Tarsk::InputManager::LockCount() == 0);
+       ++i)
+    Run(1);
+  ASSERT_NE(panel->MatchingScene(), nullptr);
+  auto* view = panel->MatchingScene()->View();
+  ASSERT_NE(view, nullptr);
+  view->BackButton()->SimulateClick();
+  EXPECT_EQ(room->leaves, 1);
+  std::optional<bool> coveredAtTop;
+  for (int i = 0; i < 240 && SceneController::TopSceneType() != SceneType::MultiEventTopScene; ++i) {
+    Frames(1);
+    if (SceneController::TopSceneType() == SceneType::MultiEventTopScene) coveredAtTop = Lumeva::WipeSystem::IsReady() || Lumeva::WipeSystem::IsActive();
+  }
+  ASSERT_TRUE(coveredAtTop.has_value());
+  EXPECT_TRUE(*coveredAtTop);
+  for (int i = 0; i < 240 && (SceneController::IsSwitching() || Tarsk::InputManager::LockCount() > 0); ++i) Frames(1);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The panel's point reward button opens the event's reward lists; its ranking button pushes the
+// event's ranking, the member ranking for an icon collection and the point ranking otherwise.
+TEST_P(MultiScreensRulesTest, ThePanelsRewardAndRankingButtonsOpenTheEventsScreens) {
+  FillResults();
+  auto* panel = Panel("multi/MultiRestart")->GetComponent<MultiRestart>();
+  ASSERT_NE(panel, nullptr);
+  room->room.roomTime = 40;
+  panel->Initialize({2, 0, 0, -1});
+  ASSERT_NE(panel->PointRewardButton(), nullptr);
+  ASSERT_NE(panel->RankingRewardButton(), nullptr);
+  // The reward overlay's card and its tables.
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Cards", "UI/Cards");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Nodes", "UI/Nodes");
+  panel->PointRewardButton()->SimulateClick();
+  for (int i = 0; i < 120 && Lumeva::EventRewardScene::Instance() == nullptr; ++i) Run(1);
+  EXPECT_NE(Lumeva::EventRewardScene::Instance(), nullptr);
+  panel->RankingRewardButton()->SimulateClick();
+  for (int i = 0; i < 120 && SceneController::TopSceneType() != SceneType::EventRankingScene; ++i) Run(1);
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::EventRankingScene);
+  for (const auto& [eventId, ranking] : {std::pair{2u, Tarsk::RANKING_TYPE::POINT}, {3u, Tarsk::RANKING_TYPE::MEMBER}, {4u, Tarsk::RANKING_TYPE::POINT}})
+    EXPECT_EQ(MultiRestart::RankingTypeOf(eventId), ranking) << eventId;
+}
+
 TEST_P(MultiScreensRulesTest, CreationDialogDropsTheExcludedLevelAndRefusesAnEmptyChoice) {
   auto* top = OpenTop();
   ASSERT_NE(top, nullptr);
@@ -881,6 +1097,25 @@ TEST_P(MultiScreensRulesTest, ARunningPenaltyOpensThePenaltyDialogInsteadOfTheSe
   OpenSelection(top);
   EXPECT_TRUE(top->SelectionView()->IsOpen());
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// A live whose points were halved for a low ratio of good judgements: the result panel tells
+// it once, with the halving's caution.
+TEST_P(MultiScreensRulesTest, TheResultPanelShowsTheHalvingCautionOnce) {
+  TextDialog();
+  FillResults();
+  MultiEventLiveResult::IsOpenCautionDialog() = true;
+  auto* panel = Panel("multi/MultiEventLiveResult")->GetComponent<MultiEventLiveResult>();
+  ASSERT_NE(panel, nullptr);
+  panel->Initialize();
+  Frames(3);
+  EXPECT_EQ(OpenTextDialogId(), "Multi_Result_Playing_Caution");
+  EXPECT_FALSE(MultiEventLiveResult::IsOpenCautionDialog());
+  Tarsk::TextDialog::Close();
+  Frames(30);
+  panel->Initialize();
+  Frames(3);
+  EXPECT_EQ(OpenTextDialogId(), "");
 }
 
 TEST_P(MultiScreensRulesTest, TheDroppedOutWarningShowsOnceAfterTheFirstVisit) {

@@ -78,6 +78,7 @@ class MultiEventRoomCreationDialog : public Tarsk::DialogBase {
   Tarsk::ToggleButton* ToggleOf(Tarsk::LIVE_LEVEL level) const;
   void ClickToggle(Tarsk::LIVE_LEVEL level);
   void ClickOk() { OnOk(); }
+  Tarsk::ButtonEvent* OkButton() const { return button0002ButtonEvent.Get(); }
   std::string TitleText() const { return dialogTitle ? dialogTitle->GetText() : std::string(); }
   std::string LastMessage() const { return m_LastMessage; }
 

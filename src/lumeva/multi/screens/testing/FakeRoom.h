@@ -121,9 +121,19 @@ class FakeRoom final : public MultiRoomAccess {
   void CommitNewRoomToken() override {
     if (local.isMaster) room.token = "token-" + std::to_string(++tokens);
   }
-  void StartLive(std::uint32_t eventId, std::uint32_t liveId, Tarsk::LIVE_LEVEL level, bool isHelper, System::Action<> onFailed) override {
+  void StartLive(std::uint32_t eventId, std::uint32_t liveId, Tarsk::LIVE_LEVEL level, bool isHelper, System::Action<> onStarted,
+                 System::Action<> onFailed) override {
     started.push_back({eventId, liveId, level, isHelper});
-    if (failStart) Later([onFailed] { onFailed.Call(); });
+    // The server's answer comes when the test gives it (`AnswerStart`).
+    startAnswers.push_back({onStarted, onFailed});
+    if (failStart) AnswerStart(false);
+  }
+  // Answers the oldest pending live start on the next frame.
+  void AnswerStart(bool accepted) {
+    if (startAnswers.empty()) return;
+    auto answer = startAnswers.front();
+    startAnswers.erase(startAnswers.begin());
+    Later([answer, accepted] { (accepted ? answer.first : answer.second).Call(); });
   }
   void OpenDisconnectDialog() override { ++disconnectDialogs; }
   std::int32_t DeckPower(std::uint32_t) const override { return deckPower; }
@@ -191,6 +201,7 @@ class FakeRoom final : public MultiRoomAccess {
   std::vector<DisconnectType> disconnects;
   std::vector<std::int32_t> publishedRanks;
   std::vector<Started> started;
+  std::vector<std::pair<System::Action<>, System::Action<>>> startAnswers;
   std::vector<CallRecord> calls;
 
  private:
