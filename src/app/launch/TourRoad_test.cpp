@@ -65,13 +65,8 @@ bool Contains(std::string text, std::string part) {
   return text.find(part) != std::string::npos;
 }
 
-class TourRoad : public App::Testing::ClientRoadTest {
+class TourRoad : public App::Testing::WindowRoadTest {
  protected:
-  void SetUp() override {
-    width = 1280;
-    height = 720;
-    ClientRoadTest::SetUp();
-  }
 
   void ToHome() {
     Boot(StartPeers());

@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of the client's headless roads: the real composition (ClientPorts::Install
 // through ClientBoot) on the package the build writes, the headless screen (1920x1080 unless a
-// road sets another size before SetUp), the
+// road sets another size before SetUp; WindowRoadTest: the desktop window's 1280x720), the
 // game server and content-delivery peers, taps at the screen position of what a player sees,
 // pictures against those stored beside the launch tests, and the trail of what went by when
 // a step does not come.
@@ -220,6 +220,18 @@ class ClientRoadTest : public ::Testing::EngineTest {
   ClientDriver driver{[this] { Frame(); }};
   std::unique_ptr<ClientPeers> peers;
   std::vector<std::string> scenes;
+};
+
+// A road at the desktop window's default size, as a player starts the client.
+class WindowRoadTest : public ClientRoadTest {
+ protected:
+  static constexpr int kWindowWidth = 1280;
+  static constexpr int kWindowHeight = 720;
+  void SetUp() override {
+    width = kWindowWidth;
+    height = kWindowHeight;
+    ClientRoadTest::SetUp();
+  }
 };
 
 }  // namespace App::Testing
