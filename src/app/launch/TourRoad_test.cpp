@@ -78,6 +78,7 @@ class TourRoad : public App::Testing::WindowRoadTest {
  protected:
 
   void ToHome() {
+    startingCoins = kStartingCoins;
     Boot(StartPeers());
     bool leftLoading = false;
     ASSERT_NO_FATAL_FAILURE(ReturningPlayerToHome(leftLoading));
@@ -268,6 +269,8 @@ class TourRoad : public App::Testing::WindowRoadTest {
     for (const auto& button : buttons) EXPECT_NO_FATAL_FAILURE(OneLevelDown(button, onScreen)) << button;
   }
 
+  // The player's coins, which the header shows from the login on.
+  static constexpr std::int32_t kStartingCoins = 12000;
   std::size_t checkedLogs = 0;
 };
 
@@ -300,10 +303,13 @@ TEST_F(TourRoad, EveryFooterButtonOpensItsScreenAndTheBackButtonGivesTheHome) {
 TEST_F(TourRoad, EveryHeaderButtonOpensItsScreenOrWindow) {
   ASSERT_NO_FATAL_FAILURE(ToHome());
   // The header shows the gems and coins the server holds from the login on: the server's
-  // new player holds gems, and asking it for the user data again changes neither counter.
+  // new player holds gems and the coins given, and asking the server for the user data again
+  // changes neither counter.
   const auto shown = [] { return std::pair{ShownText("Stone/Text"), ShownText("Coin/Text")}; };
   const auto afterLogin = shown();
   EXPECT_NE(afterLogin.first, "0") << "the home's header shows no gems";
+  EXPECT_FALSE(afterLogin.first.empty()) << "the home's header has no gem counter";
+  EXPECT_EQ(afterLogin.second, "12,000") << "the home's header shows other coins";
   bool answered = false;
   Tarsk::MngLoginData::SendGetUserData(System::Action<>([&answered] { answered = true; }),
                                        System::Action<Tarsk::RESULT_CODE>([](Tarsk::RESULT_CODE code) {

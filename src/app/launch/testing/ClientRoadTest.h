@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +44,8 @@ class ClientRoadTest : public ::Testing::EngineTest {
   static constexpr std::uint32_t kFavouriteMember = 101;  // Aoi, of Lumina
   // The screen's size.
   int width = kWidth, height = kHeight;
+  // The coins the game server gives a new player (set before StartPeers).
+  std::int32_t startingCoins = 0;
 
   void SetUp() override {
     EngineTest::SetUp();
@@ -65,7 +68,7 @@ class ClientRoadTest : public ::Testing::EngineTest {
     App::ClientBoot::Start(options, App::ClientFolders{LUMEVA_UI_BUILT, LUMEVA_SCENE_TEMPLATES});
   }
   App::LaunchOptions StartPeers() {
-    peers = std::make_unique<ClientPeers>(LUMEVA_CONTENT_SOURCE, LUMEVA_CONTENT_SERVER);
+    peers = std::make_unique<ClientPeers>(LUMEVA_CONTENT_SOURCE, LUMEVA_CONTENT_SERVER, startingCoins);
     return peers->Online();
   }
 
