@@ -37,7 +37,7 @@ if [ -n "$built" ]; then
   build=$built
 else
   build=build/fuzz
-  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}"
+  . scripts/build_caches.sh
   # Master rows get their accessors from one macro, so a row that overrides AfterParsed() cannot
   # mark its generated MasterReleaseLabelId() override too: clang's consistency warning is off.
   CXX=clang++-16 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build needs, skipping what is present.
+# Installs every Debian package the build needs, skipping what is present (as root, else through
+# sudo).
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache mold python3
@@ -15,9 +16,17 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+# With every package present nothing more runs: a user without root rights builds as well.
 if ((${#missing[@]})); then
+  if [ "$(id -u)" -eq 0 ]; then
+    sudo=()
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo=(sudo)
+  else
+    echo "setup: missing ${missing[*]}; as root: apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
   echo "setup: installing ${missing[*]}"
-  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

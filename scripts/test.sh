@@ -25,16 +25,9 @@ jobs=$(nproc)
 build_jobs=$(bash scripts/build_jobs.sh)
 status=0
 
-# Compiler cache (CMakeLists.txt compiles through ccache when installed). Paths are taken
-# relative to the tree and the build directory is not hashed, so every clone of the tree
-# shares the entries; the cache holds both builds as the code grows.
-# Depend mode takes a file's headers from the compiler's dependency file instead of running the
-# preprocessor once more on every miss: a build from an empty cache saves that pass (about 3 % of
-# a unit's time), and a later build finds its objects as before.
-export CCACHE_BASEDIR="$PWD"
-export CCACHE_NOHASHDIR=1
-export CCACHE_DEPEND=1
-export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}"
+# The user's own compiler and picture caches (CMakeLists.txt compiles through ccache when
+# installed; scripts/build_caches.sh).
+. scripts/build_caches.sh
 
 # The optimised build's configure runs beside the sanitizer build's (its build is below).
 mkdir -p build

@@ -5,7 +5,9 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "mirqgamelib/AccountRecords.h"
 #include "mirqgamelib/MGLLog.h"
@@ -217,8 +219,24 @@ void DesktopGameLib::queryProductList(NativeReply reply) {
 
 void DesktopGameLib::querySubscriptionProductList(NativeReply reply) { queryProductList(std::move(reply)); }
 
+void DesktopGameLib::SetGemSource(GemSource source) {
+  std::lock_guard lock(m_Mutex);
+  m_GemSource = std::move(source);
+}
+
 void DesktopGameLib::queryBalance(std::int32_t, NativeReply reply) {
-  reply.Success({{"balance_charge_gem", 0}, {"balance_free_gem", 0}, {"balance_total_gem", 0}});
+  GemSource source;
+  {
+    std::lock_guard lock(m_Mutex);
+    source = m_GemSource;
+  }
+  const Gems held = source ? source().value_or(Gems{}) : Gems{};
+  // The balance record carries 32-bit figures.
+  const auto figure = [](std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<std::int32_t>::max()));
+  };
+  reply.Success({{"balance_charge_gem", figure(held.charge)}, {"balance_free_gem", figure(held.free)},
+                 {"balance_total_gem", figure(held.total)}});
 }
 
 void DesktopGameLib::queryHistory(std::int32_t offset, std::int32_t limit, NativeReply reply) {

@@ -3,13 +3,17 @@
 // it answers as a platform without a store would. Authorisation gives this installation a
 // UUID and a platform user id, kept in a key-value file when a folder is given; age
 // registration is kept the same way. Product lists, tickets and the history are empty, the
-// balance is zero, orders and submissions fail with 17214 (payment not permitted), restores
+// balance is what the game's server holds (below), orders and submissions fail with 17214
+// (payment not permitted), restores
 // and unfinished orders answer 17000 (none remains), and the account-migration calls that
 // need the library's server fail with 1000 (network error). The keyword filter passes every
 // text. Signatures are HMAC-SHA256 under SigningSettings::Key().
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -38,6 +42,15 @@ class DesktopGameLib : public IGameLibPlatform {
   explicit DesktopGameLib(const std::filesystem::path& folder);
 
   static constexpr const char* StateFile = "MirqGameLibDesktop.json";
+
+  // Without a store the platform keeps no gems of its own: the game's server is their only
+  // keeper. The balance answers the figures this source gives (the server's last record;
+  // none before its first), each at least 0; without a source, or while it gives none, zero.
+  struct Gems {
+    std::int64_t total = 0, charge = 0, free = 0;
+  };
+  using GemSource = std::function<std::optional<Gems>()>;
+  void SetGemSource(GemSource source);
 
   void SetAuthorized(bool authorized);
   // Lower-case hex of HMAC-SHA256(key, text).
@@ -139,6 +152,7 @@ class DesktopGameLib : public IGameLibPlatform {
   mutable std::mutex m_Mutex;
   std::unique_ptr<KVStorage> m_State;
   bool m_Authorized = false;
+  GemSource m_GemSource;
 };
 
 }  // namespace MirqGameLib

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 #include "mirqgamelib/Payment.h"
 #include "mirqgamelib/testing/GameLibTest.h"
 
@@ -75,6 +80,32 @@ TEST_F(DesktopGameLibTest, ItAnswersAsAPlatformWithoutAStore) {
   Payment::verifyAge([&group](const AgeVerification& a) { group = static_cast<int>(a.getGroup()); }, nullptr);
   Pump();
   EXPECT_EQ(group, 3);
+}
+
+TEST_F(DesktopGameLibTest, TheBalanceIsWhatTheGemSourceGivesEachFigureAtLeastZero) {
+  using Gems = DesktopGameLib::Gems;
+  struct Case {
+    const char* name;
+    DesktopGameLib::GemSource source;
+    std::array<std::int32_t, 3> balance;  // total, charge, free
+  };
+  const Case cases[] = {
+      {"no source", nullptr, {0, 0, 0}},
+      {"no record yet", [] { return std::optional<Gems>(); }, {0, 0, 0}},
+      {"the server's figures", [] { return std::optional<Gems>(Gems{3200, 200, 3000}); }, {3200, 200, 3000}},
+      {"a part not given (-1)", [] { return std::optional<Gems>(Gems{3000, -1, 3000}); }, {3000, 0, 3000}},
+      {"above the record's range", [] { return std::optional<Gems>(Gems{std::int64_t{1} << 40, 0, 0}); },
+       {std::numeric_limits<std::int32_t>::max(), 0, 0}},
+  };
+  for (const auto& c : cases) {
+    auto platform = std::make_shared<DesktopGameLib>(folder);
+    platform->SetGemSource(c.source);
+    Payment::SetImplementation(platform);
+    std::optional<std::array<std::int32_t, 3>> balance;
+    Payment::queryBalance([&balance](const Balance& b) { balance = {b.getTotal(), b.getCharge(), b.getFree()}; }, nullptr, -1);
+    Pump();
+    EXPECT_EQ(balance, c.balance) << c.name;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/launch/testing/ClientRoadTest.h"
@@ -21,6 +22,7 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/shell/MainFooter.h"
 #include "tarsk/ui/shell/SubMenuDialog.h"
 
@@ -60,20 +62,23 @@ std::vector<std::string> ShownTexts() {
   return texts;
 }
 
+// The text of the label at that path, empty when there is none.
+std::string ShownText(const std::string& path) {
+  auto* object = ClientDriver::Find(path);
+  auto* text = object != nullptr ? object->GetComponent<Tarsk::TextMeshUI>() : nullptr;
+  return text != nullptr ? text->GetText() : std::string();
+}
+
 bool Contains(std::string text, std::string part) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text.find(part) != std::string::npos;
 }
 
-class TourRoad : public App::Testing::ClientRoadTest {
+class TourRoad : public App::Testing::WindowRoadTest {
  protected:
-  void SetUp() override {
-    width = 1280;
-    height = 720;
-    ClientRoadTest::SetUp();
-  }
 
   void ToHome() {
+    startingCoins = kStartingCoins;
     Boot(StartPeers());
     bool leftLoading = false;
     ASSERT_NO_FATAL_FAILURE(ReturningPlayerToHome(leftLoading));
@@ -235,7 +240,11 @@ class TourRoad : public App::Testing::ClientRoadTest {
     }, 30)) << button << " opens nothing\n" << Trail();
     driver.Run(kSecond / 2);
     ExpectNoDeadEnd(button);
-    if (opened != nullptr) {
+    if (dynamic_cast<Tarsk::ShortMessageDialog*>(opened) != nullptr) {
+      // A short message goes by itself.
+      ASSERT_TRUE(Until([&] { return !OpenDialogs().count(opened) && onScreen(); }, 30))
+          << button << ": its short message does not go\n" << Trail();
+    } else if (opened != nullptr) {
       Engine::SceneObject* close = CloseButtonOf(opened);
       ASSERT_NE(close, nullptr) << button << ": its window " << opened->sceneObject()->name() << " has no close button";
       Tap(close, button + "'s close button");
@@ -260,6 +269,8 @@ class TourRoad : public App::Testing::ClientRoadTest {
     for (const auto& button : buttons) EXPECT_NO_FATAL_FAILURE(OneLevelDown(button, onScreen)) << button;
   }
 
+  // The player's coins, which the header shows from the login on.
+  static constexpr std::int32_t kStartingCoins = 12000;
   std::size_t checkedLogs = 0;
 };
 
@@ -291,6 +302,22 @@ TEST_F(TourRoad, EveryFooterButtonOpensItsScreenAndTheBackButtonGivesTheHome) {
 
 TEST_F(TourRoad, EveryHeaderButtonOpensItsScreenOrWindow) {
   ASSERT_NO_FATAL_FAILURE(ToHome());
+  // The header shows the gems and coins the server holds from the login on: the server's
+  // new player holds gems and the coins given, and asking the server for the user data again
+  // changes neither counter.
+  const auto shown = [] { return std::pair{ShownText("Stone/Text"), ShownText("Coin/Text")}; };
+  const auto afterLogin = shown();
+  EXPECT_NE(afterLogin.first, "0") << "the home's header shows no gems";
+  EXPECT_FALSE(afterLogin.first.empty()) << "the home's header has no gem counter";
+  EXPECT_EQ(afterLogin.second, "12,000") << "the home's header shows other coins";
+  bool answered = false;
+  Tarsk::MngLoginData::SendGetUserData(System::Action<>([&answered] { answered = true; }),
+                                       System::Action<Tarsk::RESULT_CODE>([](Tarsk::RESULT_CODE code) {
+                                         ADD_FAILURE() << "no user data: " << static_cast<int>(code);
+                                       }));
+  ASSERT_TRUE(Until([&answered] { return answered && ClientDriver::Idle(); }, 30)) << Trail();
+  driver.Run(kSecond / 2);
+  EXPECT_EQ(shown(), afterLogin) << "the header's gems and coins after the login are not the server's";
   ASSERT_NO_FATAL_FAILURE(OpenScreenAndBack("UserInfoPanel/Name", SceneType::PlayerProfileScene));
   // The emblem shows only for a player who has set a title; the returning player has none.
   ASSERT_NO_FATAL_FAILURE(OpenScreenAndBack("Stone/Shop", SceneType::ShopScene));
@@ -383,7 +410,10 @@ TEST_F(TourRoad, TheMusicSelectsButtonsOpenTheirWindows) {
 
 TEST_F(TourRoad, TheGachasButtonsOpenTheirWindows) {
   ASSERT_NO_FATAL_FAILURE(ToScreen("MainFooter/Gacha", SceneType::GachaScene));
-  EachOneLevelDown({"Page/Detail", "Page/Pickup", "Prices/Buy"}, [] { return SettledOn(SceneType::GachaScene); });
+  // The first gacha, the step-up's first step: its paid-only single draw, which a player
+  // without paid gems is told to buy in the shop, and the shop unavailable on the desktop (a
+  // short message); its ten-draw opens the draw's confirmation.
+  EachOneLevelDown({"Page/Detail", "Page/Pickup", "Prices/Buy", "Prices/Buy(Clone)"}, [] { return SettledOn(SceneType::GachaScene); });
 }
 
 TEST_F(TourRoad, TheShopsButtonsOpenTheirWindows) {

@@ -1,4 +1,5 @@
-// A new player's first run, headless from the start scene against the test peers: the first
+// A new player's first run in the desktop window's default size (1280x720), headless from the
+// start scene against the test peers: the first
 // story, the favourite band and its story played over the choice screen, the story after it,
 // the favourite member, the tutorial's first home with its spotlight on the gacha, the free
 // first-run draw with its result, a restart resumed from the gacha's checkpoint, the music
@@ -33,7 +34,7 @@ using L = Tarsk::LOCAL_TUTORIAL_PROGRESS;
 
 constexpr float kTutorialSongSeconds = 69.0f;  // the last note of the tutorial's chart (song 1, NORMAL)
 
-class TutorialRoad : public App::Testing::ClientRoadTest {
+class TutorialRoad : public App::Testing::WindowRoadTest {
  protected:
   // The steps the client sent to "/api/tutorial", in order.
   std::vector<int> SentSteps() const {

@@ -1,5 +1,5 @@
-// The main road at the desktop window's default size, 1280x720 (the other roads run at the
-// design size, 1920x1080): the title, the home, the music select and the member book are laid
+// The main road at the desktop window's default size, 1280x720 (as the tours; the other roads
+// run at the design size, 1920x1080): the title, the home, the music select and the member book are laid
 // out by their reference resolution, and each is compared with its stored picture.
 #include <gtest/gtest.h>
 
@@ -10,14 +10,7 @@ namespace {
 
 using App::Testing::ClientDriver;
 
-class WindowSizeRoad : public App::Testing::ClientRoadTest {
- protected:
-  void SetUp() override {
-    width = 1280;
-    height = 720;
-    ClientRoadTest::SetUp();
-  }
-};
+class WindowSizeRoad : public App::Testing::WindowRoadTest {};
 
 TEST_F(WindowSizeRoad, TitleHomeAndMusicSelectInTheDefaultWindow) {
   Boot(StartPeers());

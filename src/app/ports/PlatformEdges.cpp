@@ -1,6 +1,8 @@
 #include "app/ports/PlatformEdges.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "mirqgamelib/social/SocialKit.h"
@@ -16,6 +18,7 @@
 #include "lumeva/shop/GemShopPort.h"
 #include "lumeva/shop/purchase/PurchaseDialogPort.h"
 #include "tarsk/platform/MngMGLData.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/platform/ngword/NgWord.h"
 
 namespace App {
@@ -98,7 +101,14 @@ class FacadeLoginPlatform final : public Tarsk::Login::ILoginPlatform {
 }  // namespace
 
 void InstallPlatformEdges() {
-  Tarsk::Platform::InstallDesktop();
+  // The desktop form's balance is the server's gem record, so that a balance refresh (the
+  // login bonus's end, the shop) keeps the gems the server gave rather than zeroing them.
+  Tarsk::Platform::InstallDesktop([]() -> std::optional<MirqGameLib::DesktopGameLib::Gems> {
+    const std::int64_t total = Tarsk::MngCurrencyData::TotalGemAmount(), charge = Tarsk::MngCurrencyData::ChargeGemAmount(),
+                       free = Tarsk::MngCurrencyData::FreeGemAmount();
+    if (total < 0 && charge < 0 && free < 0) return std::nullopt;  // no record yet
+    return MirqGameLib::DesktopGameLib::Gems{total, charge, free};
+  });
   // The purchase chain buys through the paid-currency logic (lock, refresh, one-time flags).
   Lumeva::GemShopPort::Install();
   // Its dialogs: the age and purchase confirmations, text dialogs and short messages.

@@ -1,6 +1,7 @@
 #include "tarsk/platform/InstallDesktop.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/Application.h"
 #include "fenlow/runtime/RoutineManager.h"
@@ -28,9 +29,10 @@ class InvokerRoutine final : public Fenlow::IUpdateRoutine {
 
 }  // namespace
 
-void InstallDesktop() {
-  MirqGameLib::Payment::SetImplementation(
-      std::make_shared<MirqGameLib::DesktopGameLib>(Engine::Application::persistentDataPath() / "MirqGameLib"));
+void InstallDesktop(MirqGameLib::DesktopGameLib::GemSource gems) {
+  auto platform = std::make_shared<MirqGameLib::DesktopGameLib>(Engine::Application::persistentDataPath() / "MirqGameLib");
+  platform->SetGemSource(std::move(gems));
+  MirqGameLib::Payment::SetImplementation(std::move(platform));
   MirqGameLib::GamelibAPI::Initialize();
   MirqGameLib::GamelibAPI::EnsureBridgeObjects();
   ShopUtils::SetGemShopPort(std::make_shared<GemShopBilling>());

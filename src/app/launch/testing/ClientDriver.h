@@ -7,6 +7,7 @@
 // engine's input queue at the screen position of an object the player sees.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -60,10 +61,11 @@ struct ClientPeers {
   std::unique_ptr<Parvelin::Testing::CdnPeer> cdn;
 
   // `masterSource`: the content folder whose mst/ the game server plays by; `served`: the
-  // content-server folder the build writes.
-  ClientPeers(const fs::path& masterSource, const fs::path& served) {
+  // content-server folder the build writes; `startingCoins`: the coins a new player holds.
+  ClientPeers(const fs::path& masterSource, const fs::path& served, std::int32_t startingCoins = 0) {
     ::Testing::ApiPeerOptions options;
     options.content = masterSource;
+    options.startingCoins = startingCoins;
     options.lifeTime = std::chrono::seconds(900);
     options.samplePlayers = true;  // other players to pick as guests
     options.assetHash = NewestAssetHash(served / "versions.csv");

@@ -1,13 +1,14 @@
 #pragma once
 // The fixture of the client's headless roads: the real composition (ClientPorts::Install
 // through ClientBoot) on the package the build writes, the headless screen (1920x1080 unless a
-// road sets another size before SetUp), the
+// road sets another size before SetUp; WindowRoadTest: the desktop window's 1280x720), the
 // game server and content-delivery peers, taps at the screen position of what a player sees,
 // pictures against those stored beside the launch tests, and the trail of what went by when
 // a step does not come.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +44,8 @@ class ClientRoadTest : public ::Testing::EngineTest {
   static constexpr std::uint32_t kFavouriteMember = 101;  // Aoi, of Lumina
   // The screen's size.
   int width = kWidth, height = kHeight;
+  // The coins the game server gives a new player (set before StartPeers).
+  std::int32_t startingCoins = 0;
 
   void SetUp() override {
     EngineTest::SetUp();
@@ -65,7 +68,7 @@ class ClientRoadTest : public ::Testing::EngineTest {
     App::ClientBoot::Start(options, App::ClientFolders{LUMEVA_UI_BUILT, LUMEVA_SCENE_TEMPLATES});
   }
   App::LaunchOptions StartPeers() {
-    peers = std::make_unique<ClientPeers>(LUMEVA_CONTENT_SOURCE, LUMEVA_CONTENT_SERVER);
+    peers = std::make_unique<ClientPeers>(LUMEVA_CONTENT_SOURCE, LUMEVA_CONTENT_SERVER, startingCoins);
     return peers->Online();
   }
 
@@ -220,6 +223,18 @@ class ClientRoadTest : public ::Testing::EngineTest {
   ClientDriver driver{[this] { Frame(); }};
   std::unique_ptr<ClientPeers> peers;
   std::vector<std::string> scenes;
+};
+
+// A road at the desktop window's default size, as a player starts the client.
+class WindowRoadTest : public ClientRoadTest {
+ protected:
+  static constexpr int kWindowWidth = 1280;
+  static constexpr int kWindowHeight = 720;
+  void SetUp() override {
+    width = kWindowWidth;
+    height = kWindowHeight;
+    ClientRoadTest::SetUp();
+  }
 };
 
 }  // namespace App::Testing
