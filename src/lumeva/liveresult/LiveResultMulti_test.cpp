@@ -54,6 +54,7 @@ class LiveResultMultiTest : public Tarsk::ManagerTesting::ManagerTest {
     Tarsk::BackKeyManager::Construct();
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/LiveResult", "UI/LiveResult", ".png");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Multi", "UI/Multi", ".png");
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Nodes", "UI/Nodes", ".png");  // the reward icons
     // The restart selection a multiplayer result ends on.
     for (const char* art : {"UI/LiveRestart", "UI/Art"}) ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / art, art, ".png");
     ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);

@@ -30,6 +30,8 @@
 #include "tarsk/mst/music/LiveMissionComboMstTable.h"
 #include "tarsk/mst/music/LiveMissionMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/mst/events/EventPointTables.h"
+#include "tarsk/enums/EVENT_POINT_TYPE.h"
 #include "tarsk/mst/music/LiveMissionRewardMstTable.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -649,6 +651,42 @@ TEST_P(LiveResultPictureTest, PlayResultAndExperience) {
   EXPECT_TRUE(Matches(Name("result_exp"), Drawn()));
 }
 
+// The event points of a point event after its counts: two rewards crossed, the next one ahead.
+TEST_P(LiveResultPictureTest, EventPoints) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventPointMstTable>(
+      "master_event_id,number,amount,master_event_point_reward_id,repeat_interval,repeat_count,master_release_label_id\n"
+      "4,1,100,1,0,0,1\n4,2,300,2,0,0,1\n4,3,500,1,0,0,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventPointRewardMstTable>(
+      "id,number,type,give_type,value,level,amount,master_release_label_id\n1,1,ITEM,GIFT,1,0,2,1\n2,1,ITEM,GIFT,7,0,1,1\n"));
+  LiveResults r = Played(Tarsk::LIVE_TYPE::EVENT);
+  for (auto [slot, points] : {std::pair{&r.beforeEventData, 90}, std::pair{&r.eventData, 350}}) {
+    *slot = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(4));
+    Tarsk::ProtocolData::EventPoint p;
+    p.master_event_id = 4;
+    p.SetType(Tarsk::EVENT_POINT_TYPE::EVENT_POINT);
+    p.amount = points;
+    (*slot)->SetEventPoint(p);
+  }
+  Tarsk::ProtocolData::Reward got;
+  got.SetType(Tarsk::REWARD_TYPE::ITEM);
+  got.value = 1;
+  got.amount = 2;
+  r.result.EventPointRewardList = {got, r.result.RewardList[0]};
+  LiveResults::ResultData() = std::move(r);
+  SceneController::CleanPushSceneSingle(SceneType::LiveResultScene);
+  for (int i = 0; i < 60 && !(Settled(SceneType::LiveResultScene) && LiveResultScene::Instance()); ++i) Frames(1);
+  ASSERT_TRUE(LiveResultScene::Instance());
+  LiveResultUIController* c = LiveResultScene::Instance()->Controller();
+  for (int taps = 0; taps < 12 && c->State() != UIState::EventResult; ++taps) {
+    c->View()->FinishAll();
+    c->SkipButton()->SimulateClick();
+  }
+  ASSERT_EQ(c->State(), UIState::EventResult);
+  c->View()->FinishAll();
+  Frames(6);
+  EXPECT_TRUE(Matches(Name("result_event"), Drawn()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, LiveResultPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
 
 // The experience panel: one icon per reward, the rewards of the live missions this live cleared
@@ -695,6 +733,96 @@ TEST_F(LiveResultSceneTest, TheExperiencePanelShowsAnIconPerRewardAndTheBondPoin
     EXPECT_TRUE(icons[2]->RemainingGetableMark()->activeSelf());
     EXPECT_EQ(icons[2]->RemainingGetableCountText()->GetText(), Tarsk::TextMstTable::GetText("MusicDetail_RemainLabel", 4));
     EXPECT_FALSE(view->IsAnimating());
+  }
+}
+
+// The event points panel: the simple one for a point event, the full one with the stamina line
+// for an icon collection; the points count up, the rewards crossed pass and the next one stays
+// with the points still to go; a point reward the live gave is an icon each. A multi-ranking
+// event's song played alone has no event step.
+TEST_F(LiveResultSceneTest, TheEventPanelCountsThePointsPassesTheCrossedRewardsAndShowsTheNext) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventPointMstTable>(
+      "master_event_id,number,amount,master_event_point_reward_id,repeat_interval,repeat_count,master_release_label_id\n"
+      "4,1,100,1,0,0,1\n4,2,300,2,0,0,1\n4,3,500,1,0,0,1\n3,1,1000,1,0,0,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventPointRewardMstTable>(
+      "id,number,type,give_type,value,level,amount,master_release_label_id\n1,1,ITEM,GIFT,1,0,2,1\n2,1,ITEM,GIFT,7,0,1,1\n"));
+  const auto event = [](std::uint32_t id, std::int32_t points, std::int32_t stamina) {
+    auto e = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(id));
+    Tarsk::ProtocolData::EventPoint p;
+    p.master_event_id = id;
+    p.SetType(Tarsk::EVENT_POINT_TYPE::EVENT_POINT);
+    p.amount = points;
+    e->SetEventPoint(p);
+    p.SetType(Tarsk::EVENT_POINT_TYPE::ICON);
+    p.amount = stamina;
+    e->SetEventPoint(p);
+    return e;
+  };
+  const auto toEventStep = [&](LiveResults r) {
+    LiveResultUIController* c = Open(std::move(r));
+    for (int taps = 0; c && taps < 12 && c->State() != UIState::EventResult && c->State() != UIState::NexScene; ++taps) {
+      c->View()->FinishAll();
+      Tap(c);
+    }
+    return c;
+  };
+  {
+    SCOPED_TRACE("a point event");
+    LiveResults r = Played(Tarsk::LIVE_TYPE::EVENT);
+    r.beforeEventData = event(4, 90, 0);
+    r.eventData = event(4, 350, 0);
+    r.result.EventPointRewardList = {r.result.RewardList[0], r.result.RewardList[0]};
+    LiveResultUIController* c = toEventStep(std::move(r));
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->State(), UIState::EventResult);
+    LiveResultView* view = c->View();
+    const auto& panel = view->ShownEventPanel();
+    ASSERT_TRUE(panel.root->activeSelf());
+    EXPECT_FALSE(view->ExpResultRoot()->activeSelf());
+    EXPECT_EQ(panel.gotEventPoint->GetText(), "0");
+    EXPECT_EQ(panel.totalEventPoint->GetText(), "90");
+    EXPECT_EQ(panel.nextRewardPoint->GetText(), "10");  // 100 is next at the start
+    Tap(c);
+    EXPECT_EQ(panel.gotEventPoint->GetText(), "260");
+    Tap(c);
+    EXPECT_EQ(panel.totalEventPoint->GetText(), "350");
+    Tap(c);  // the reward at 100 passes; the one at 300 starts at its 200 to go
+    EXPECT_EQ(panel.nextRewardPoint->GetText(), "200");
+    view->FinishAll();
+    EXPECT_EQ(panel.nextRewardPoint->GetText(), "150");  // 500 is next after the live
+    EXPECT_FALSE(panel.pointRewardDisableObj->activeSelf());
+    EXPECT_EQ(view->EventRewardIcons().size(), 2u);
+    EXPECT_TRUE(panel.achievementRewardObjects[0]->activeSelf());
+    EXPECT_TRUE(view->TapObject()->activeSelf());
+    Tap(c);
+    EXPECT_EQ(c->State(), UIState::NexScene);
+  }
+  {
+    SCOPED_TRACE("an icon collection");
+    LiveResults r = Played(Tarsk::LIVE_TYPE::EVENT);
+    r.beforeEventData = event(3, 1200, 40);
+    r.eventData = event(3, 1500, 25);
+    LiveResultUIController* c = toEventStep(std::move(r));
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->State(), UIState::EventResult);
+    LiveResultView* view = c->View();
+    const auto& panel = view->ShownEventPanel();
+    EXPECT_EQ(panel.root.Get(), view->EventScorePanel().staminaObj->transform()->parent()->sceneObject());
+    EXPECT_TRUE(view->EventScorePanel().staminaObj->activeSelf());
+    EXPECT_EQ(view->EventScorePanel().staminaBefore->GetText(), "40");
+    EXPECT_EQ(view->EventScorePanel().staminaAfter->GetText(), "25");
+    view->FinishAll();
+    EXPECT_TRUE(panel.pointRewardDisableObj->activeSelf());  // no reward left after 1000
+    EXPECT_FALSE(panel.achievementRewardObjects[0]->activeSelf());
+    EXPECT_TRUE(view->EventRewardIcons().empty());
+  }
+  {
+    SCOPED_TRACE("a multi-ranking song played alone");
+    LiveResults r = Played(Tarsk::LIVE_TYPE::FREE);
+    r.eventData = event(2, 100, 0);
+    LiveResultUIController* c = toEventStep(std::move(r));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->State(), UIState::NexScene);
   }
 }
 

@@ -9,7 +9,10 @@
 #include "engine/Time.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/multi/screens/MultiScreenRules.h"
+#include "tarsk/data/managers/TutorialState.h"
 #include "tarsk/data/model/EventData.h"
+#include "tarsk/enums/EVENT_TYPE.h"
+#include "lumeva/multi/screens/MultiResultPanels.h"
 #include "lumeva/reward/live/LiveResultDialogs.h"
 #include "system/EnumTraits.h"
 #include "tarsk/data/managers/MngLiveData.h"
@@ -130,10 +133,16 @@ void LiveResultUIController::ChangeView(UIState state) {
       return;
     case UIState::MissionNotification:
     case UIState::ChatNotification:
-    case UIState::EventResult:
-      // Nothing of these to show: the mission and chat toasts belong to the notice channels,
-      // the event panel to event lives.
+      // Nothing of these to show: the mission and chat toasts belong to the notice channels.
       return ChangeState();
+    case UIState::EventResult: {
+      // The event points of an event live; a multi-ranking event's song played alone gives none.
+      const auto& event = m_Result.eventData;
+      if (!m_View || Tarsk::TutorialState::IsTutorialDoing() || !event ||
+          (event->EventType() == Tarsk::EVENT_TYPE::MULTI_RANKING && m_Result.liveType == Tarsk::LIVE_TYPE::FREE))
+        return ChangeState();
+      return m_View->ShowEventResult(MultiEventLiveResult::CachedTotalScore());
+    }
     case UIState::RankUp: {
       // The bond points and the rank change, each in its dialog; the step ends once both closed.
       m_DialogsOpen = true;

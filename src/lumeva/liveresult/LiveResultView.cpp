@@ -16,6 +16,8 @@
 #include "lumeva/liveresult/StarEventScoreClearDialog.h"
 #include "lumeva/multi/screens/MultiRoomAccess.h"
 #include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/DeckEventBonus.h"
+#include "tarsk/enums/MULTI_LIVE_END_STATUS.h"
 #include "tarsk/data/model/DeckData.h"
 #include "tarsk/data/model/HeldAmounts.h"
 #include "tarsk/enums/CARD_TYPE.h"
@@ -187,7 +189,9 @@ void LiveResultView::Initialize(const LiveResults& result) {
   m_Score = IsMultiRankingCoop(m_Result) ? score.multi_total_score : score.score;
   m_HighScore = std::max(m_Result.result.HighScoreBeforeLive, m_Score);
   if (m_Result.isSkip && m_Result.live) m_Score = m_HighScore = m_Result.live->HighestScore();
-  for (auto* o : {&m_PlayResultRoot, &m_ExpResultRoot, &m_GoalRoot, &m_TapObject, &m_StarRoot, &m_StarScoreRoot}) SetShown(*o, false);
+  for (auto* o : {&m_PlayResultRoot, &m_ExpResultRoot, &m_GoalRoot, &m_TapObject, &m_StarRoot, &m_StarScoreRoot, &m_EventResult.root,
+                  &m_SimpleEventResult.root})
+    SetShown(*o, false);
 }
 
 void LiveResultView::ShowPanel(Engine::SceneObject* panel) {
@@ -456,16 +460,7 @@ void LiveResultView::ShowExpResult(Tarsk::UnionValue before, Tarsk::UnionValue a
            SetNumber(m_GoldText, m_Gold);
          },
          nullptr});
-  // The reward icons one by one; a tap brings the rest at once.
-  auto rewards = std::make_shared<std::vector<std::pair<Tarsk::ProtocolData::Reward, bool>>>(ExpRewards());
-  const auto showUpTo = [this, rewards](std::size_t count) {
-    for (std::size_t i = m_RewardIcons.size(); i < std::min(count, rewards->size()); ++i)
-      AddRewardIcon((*rewards)[i].first, (*rewards)[i].second);
-  };
-  if (!rewards->empty())
-    Queue({kRewardIconSeconds * static_cast<float>(rewards->size()),
-           [showUpTo, rewards](float p) { showUpTo(static_cast<std::size_t>(p * static_cast<float>(rewards->size())) + 1); },
-           [showUpTo, rewards] { showUpTo(rewards->size()); }, nullptr});
+  QueueRewardIcons(m_RewardGrid.Get(), ExpRewards(), m_RewardIcons);
   Queue({0.0f, nullptr, [this] { SetShown(m_TapObject, true); }, nullptr});
 }
 
@@ -494,20 +489,239 @@ std::vector<std::pair<Tarsk::ProtocolData::Reward, bool>> LiveResultView::ExpRew
   return rewards;
 }
 
-void LiveResultView::AddRewardIcon(const Tarsk::ProtocolData::Reward& reward, bool isMusicMission) {
+// The icons one after another; a tap brings the rest at once. A slot per reward even without
+// its template, so the count stays true.
+void LiveResultView::QueueRewardIcons(Engine::SceneObject* parent, std::vector<std::pair<Tarsk::ProtocolData::Reward, bool>> rewards,
+                                      std::vector<Engine::Ref<LiveRewardIcon>>& icons) {
+  if (rewards.empty()) return;
+  auto list = std::make_shared<decltype(rewards)>(std::move(rewards));
+  Engine::Ref<Engine::SceneObject> grid(parent);
+  const auto showUpTo = [this, list, grid, &icons](std::size_t count) {
+    for (std::size_t i = icons.size(); i < std::min(count, list->size()); ++i)
+      icons.push_back(MakeRewardIcon(grid.Get(), (*list)[i].first, (*list)[i].second));
+  };
+  Queue({kRewardIconSeconds * static_cast<float>(list->size()),
+         [showUpTo, list](float p) { showUpTo(static_cast<std::size_t>(p * static_cast<float>(list->size())) + 1); },
+         [showUpTo, list] { showUpTo(list->size()); }, nullptr});
+}
+
+Engine::Ref<LiveRewardIcon> LiveResultView::MakeRewardIcon(Engine::SceneObject* parent, const Tarsk::ProtocolData::Reward& reward,
+                                                           bool isMusicMission) {
   Engine::SceneTemplate* t = nullptr;
   try {
     t = Engine::SceneTemplate::Load(kLiveRewardIconTemplate);
   } catch (const std::exception& e) {
     Engine::Log::Error(std::string("LiveResultView: the reward icon: ") + e.what());
   }
-  Engine::SceneObject* parent = m_RewardGrid ? m_RewardGrid.Get() : sceneObject();
+  if (parent == nullptr) parent = sceneObject();
   if (t == nullptr) Engine::Log::Error(std::string("LiveResultView: the reward icon template ") + kLiveRewardIconTemplate + " is missing");
   auto* o = t ? t->Instantiate(parent->transform()) : nullptr;
   auto* icon = o ? o->GetComponent<LiveRewardIcon>() : nullptr;
-  // A slot per reward even without its template, so the count stays true.
-  m_RewardIcons.emplace_back(icon);
   if (icon) icon->Initialize(reward, isMusicMission);
+  return Engine::Ref<LiveRewardIcon>(icon);
+}
+
+// --- event points ------------------------------------------------------------------------------
+
+std::int32_t LiveResultView::PointsToNextThreshold(const Tarsk::EventPointMst& row, std::int32_t point) {
+  const std::int64_t amount = row.Amount();
+  if (point <= amount || row.RepeatInterval() == 0) return static_cast<std::int32_t>(std::max<std::int64_t>(0, amount - point));
+  const std::int64_t interval = row.RepeatInterval();
+  const std::int64_t threshold = amount + interval * ((point - amount) / interval + 1);
+  return static_cast<std::int32_t>(std::max<std::int64_t>(0, threshold - point));
+}
+
+LiveResultView::EventResult& LiveResultView::EventPanel() {
+  const auto type = m_Result.eventData ? m_Result.eventData->EventType() : Tarsk::EVENT_TYPE::NONE;
+  return type == Tarsk::EVENT_TYPE::MULTI_RANKING || type == Tarsk::EVENT_TYPE::ICON_COLLECTION ? m_EventResult : m_SimpleEventResult;
+}
+
+const LiveResultView::EventResult& LiveResultView::ShownEventPanel() const { return const_cast<LiveResultView*>(this)->EventPanel(); }
+
+namespace {
+// The first reward row of a point reward set.
+const Tarsk::EventPointRewardMst* PointReward(std::uint32_t rewardId) {
+  for (const auto& row : Tarsk::EventPointRewardMstTable::Items())
+    if (row->Id() == rewardId) return row.get();
+  return nullptr;
+}
+
+void LoadPointReward(const Engine::Ref<Tarsk::RewardIcon>& icon, const Tarsk::EventPointMst& row) {
+  if (!icon) return;
+  const auto* reward = PointReward(row.MasterEventPointRewardId());
+  if (!reward) return;  // no reward row: the icon stays as it was
+  Engine::Ref<Tarsk::RewardIcon> target(icon.Get());
+  icon->Load(*reward, Tarsk::RewardIcon::Visibility::All, [target] {
+    if (target) target->sceneObject()->SetActive(true);
+  });
+}
+
+void SetPoints(const Engine::Ref<Tarsk::TextMeshUI>& text, std::int64_t value) {
+  if (text) text->SetText(static_cast<long long>(value));
+}
+}  // namespace
+
+bool LiveResultView::ShowNextReward(EventResult& panel, std::int32_t point, std::int32_t shownPoints) {
+  const auto row = m_Result.eventData ? m_Result.eventData->GetNextPointReward(point) : nullptr;
+  SetShown(panel.pointRewardDisableObj, row == nullptr);
+  SetShown(panel.nextRewardText, row != nullptr);
+  if (panel.nextRewardPoint) panel.nextRewardPoint->sceneObject()->SetActive(row != nullptr);
+  if (!row) {
+    if (panel.rewardIcon) panel.rewardIcon->sceneObject()->SetActive(false);
+    return false;
+  }
+  SetPoints(panel.nextRewardPoint, shownPoints);
+  LoadPointReward(panel.rewardIcon, *row);
+  return true;
+}
+
+void LiveResultView::ShowEventResult(std::int64_t roomTotalScore) {
+  if (!m_Result.eventData) return;
+  const auto& event = *m_Result.eventData;
+  if (m_MusicStatus) m_MusicStatus->sceneObject()->SetActive(false);
+  SetShown(m_TapObject, false);
+  for (EventResult* p : {&m_EventResult, &m_SimpleEventResult}) {
+    SetShown(p->root, false);
+    if (p->grid)
+      for (auto* child : p->grid->transform()->children()) Engine::Object::Destroy(child->sceneObject());
+  }
+  m_EventRewardIcons.clear();
+  EventResult& panel = EventPanel();
+  const std::int32_t before = m_Result.beforeEventData ? m_Result.beforeEventData->EventPointAmount() : 0;
+  const std::int32_t after = event.EventPointAmount();
+  m_EventTotalBefore = before;
+  m_EventGained = after - before;
+  const auto rewards = m_Result.result.EventPointRewardList;
+  for (const auto& o : panel.achievementRewardObjects) SetShown(o, !rewards.empty());
+
+  const bool coop = m_Result.liveType == Tarsk::LIVE_TYPE::COOP;
+  bool minus = false;
+  if (event.EventType() == Tarsk::EVENT_TYPE::MULTI_RANKING) {
+    SetShown(m_EventScore.staminaObj, false);
+    SetShown(m_EventScore.totalScoreObj, true);
+    SetPoints(m_EventScore.totalScore, roomTotalScore);
+    minus = coop && (m_Result.result.MultiLiveEndStatus == Tarsk::MULTI_LIVE_END_STATUS::GREAT_PERFECT_LOW_RATIO_STATUS ||
+                     m_Result.result.Score.hp == 0);
+  } else if (event.EventType() == Tarsk::EVENT_TYPE::ICON_COLLECTION) {
+    SetShown(m_EventScore.staminaObj, true);
+    SetShown(m_EventScore.totalScoreObj, false);
+    SetPoints(m_EventScore.staminaBefore, m_Result.beforeEventData ? m_Result.beforeEventData->EventStaminaAmount() : 0);
+    SetPoints(m_EventScore.staminaAfter, event.EventStaminaAmount());
+  }
+  SetShown(panel.gotEventPointBonusMinusObj, minus);
+  if (panel.gotEventPointMinus) panel.gotEventPointMinus->sceneObject()->SetActive(minus);
+  if (panel.gotEventPoint) panel.gotEventPoint->sceneObject()->SetActive(!minus);
+  const Engine::Ref<Tarsk::TextMeshUI> gained = minus ? panel.gotEventPointMinus : panel.gotEventPoint;
+  SetPoints(gained, 0);
+  SetPoints(panel.totalEventPoint, before);
+
+  // The deck's event point bonus; none in a multi-ranking room.
+  const bool roomBonus = coop && event.EventType() == Tarsk::EVENT_TYPE::MULTI_RANKING;
+  std::int32_t rate = 0;
+  if (!roomBonus) {
+    std::vector<const Tarsk::CardData*> cards;
+    if (const Tarsk::IHeldAmounts* held = Tarsk::HeldAmounts::Get())
+      if (const Tarsk::DeckData* deck = held->GetDeckDataBySlot(m_Result.deck_slot))
+        for (std::uint64_t id : deck->MainCardIds()) cards.push_back(id != 0 ? held->GetCardDataByUniqueId(id) : nullptr);
+    rate = Tarsk::DeckUtils::CalcEventPointBonusRate(&event, cards);
+  }
+  SetShown(panel.gotEventPointBonusObj, rate > 0);
+  if (panel.gotEventPointBonus) {
+    panel.gotEventPointBonus->sceneObject()->SetActive(rate > 0);
+    if (rate > 0) panel.gotEventPointBonus->SetText(Tarsk::TextMstTable::GetText("EventBonus_Point_Value", rate / 100));
+  }
+  Engine::Ref<Engine::Image> logo(panel.eventLogo.Get()), back(panel.eventBack.Get());
+  Tarsk::EventLoader::LoadLogo(this, event.EventId(), [logo](Engine::Sprite* s) {
+    if (logo && s) logo->setSprite(s);
+  });
+  Tarsk::EventLoader::LoadTopBackground(this, event.EventId(), [back](Engine::Sprite* s) {
+    if (back && s) back->setSprite(s);
+  });
+  if (panel.rewardIcon) panel.rewardIcon->sceneObject()->SetActive(false);
+  const auto next = event.GetNextPointReward(before);
+  const bool hadNext = ShowNextReward(panel, before, next ? PointsToNextThreshold(*next, before) : 0);
+
+  SetShown(m_ExpResultRoot, false);
+  SetShown(panel.root, true);
+  const std::int32_t gain = m_EventGained;
+  Queue({kEventPointSeconds, [gained, gain](float p) { SetPoints(gained, PartOf(gain, p)); }, [gained, gain] { SetPoints(gained, gain); },
+         nullptr});
+  Engine::Ref<Tarsk::TextMeshUI> total(panel.totalEventPoint.Get());
+  Queue({kEventPointSeconds, [total, before, gain](float p) { SetPoints(total, before + PartOf(gain, p)); },
+         [total, after] { SetPoints(total, after); }, nullptr});
+  if (hadNext) QueueCrossedRewards(before, after);
+  // The point rewards the live gave.
+  std::vector<std::pair<Tarsk::ProtocolData::Reward, bool>> gotRewards;
+  for (const auto& reward : rewards) gotRewards.emplace_back(reward, false);
+  QueueRewardIcons(panel.grid.Get(), std::move(gotRewards), m_EventRewardIcons);
+  Queue({0.0f, nullptr, [this] { SetShown(m_TapObject, true); }, nullptr});
+}
+
+// Each point reward the live crossed: its icon, and the points to it counted down to 0; then
+// the next one still ahead, counted down to the points still missing.
+void LiveResultView::QueueCrossedRewards(std::int32_t before, std::int32_t after) {
+  EventResult& panel = EventPanel();
+  Engine::Ref<Tarsk::TextMeshUI> text(panel.nextRewardPoint.Get());
+  Engine::Ref<Tarsk::RewardIcon> icon(panel.rewardIcon.Get());
+  auto running = std::make_shared<std::int64_t>(before);
+  for (const auto& row : m_Result.eventData->GetGotPointRewardList(before, after)) {
+    // Worked out when the step starts (a tap may end it before its first frame).
+    auto shown = std::make_shared<std::optional<std::int64_t>>();
+    const auto start = [row, running, shown, text, icon] {
+      if (*shown) return;
+      const std::int64_t amount = row->Amount();
+      std::int64_t threshold = amount;
+      if (row->RepeatCount() != 0 && row->RepeatInterval() != 0)
+        threshold = amount + static_cast<std::int64_t>(row->RepeatInterval()) * ((*running - amount) / row->RepeatInterval() + 1);
+      *shown = std::max<std::int64_t>(0, threshold - *running);
+      *running = threshold;
+      SetPoints(text, **shown);
+      LoadPointReward(icon, *row);
+    };
+    Queue({kNextRewardSeconds,
+           [start, shown, text](float p) {
+             start();
+             SetPoints(text, **shown - PartOf(static_cast<double>(**shown), p));
+           },
+           [start, text] {
+             start();
+             SetPoints(text, 0);
+           },
+           nullptr});
+  }
+  // The next reward after the live's total.
+  struct Last {
+    std::int64_t from = 0, step = 0, end = 0;
+  };
+  auto state = std::make_shared<std::optional<Last>>();
+  Engine::Ref<LiveResultView> self(this);
+  const auto begin = [self, running, after, state] {
+    if (*state || !self) return;
+    EventResult& p = self->EventPanel();
+    const auto row = self->m_Result.eventData->GetNextPointReward(after);
+    Last last;
+    if (row) {
+      std::int64_t target = row->Amount();
+      if (row->RepeatCount() != 0 && row->RepeatInterval() != 0)
+        target += static_cast<std::int64_t>(row->RepeatInterval()) * ((*running - target) / row->RepeatInterval() + 1);
+      last.from = std::max<std::int64_t>(0, target - *running);
+      last.end = std::max<std::int64_t>(0, target - after);
+    }
+    last.step = static_cast<std::int64_t>(after) - *running;
+    self->ShowNextReward(p, after, static_cast<std::int32_t>(last.from));
+    *state = last;
+    *running = after;
+  };
+  Queue({kNextRewardSeconds,
+         [begin, state, text](float p) {
+           begin();
+           SetPoints(text, (*state)->from - PartOf(static_cast<double>((*state)->step), p));
+         },
+         [begin, state, text] {
+           begin();
+           if (*state) SetPoints(text, (*state)->end);
+         },
+         nullptr});
 }
 
 void LiveResultView::SetExp(double rankValue) {
@@ -600,6 +814,6 @@ LUMEVA_COMPONENT_DEFINE(LiveResultView, "Lumeva.LiveResultView", m_MusicStatus, 
                         m_StarBonusTexts, m_PlayResultRoot, m_ScoreText, m_HighScoreText, m_ComboText, m_JudgeCounts,
                         m_JudgeShares, m_SlowText, m_FastText, m_Gauge, m_NewRecord, m_FullCombo, m_AllPerfect, m_ExpResultRoot, m_RankText, m_ExpText,
                         m_ExpRemainText, m_ExpGauge, m_GoldText, m_KizunaPoint, m_RewardGrid, m_GoalRoot, m_GoalTexts, m_ScoreRankingText,
-                        m_ComboRankingText, m_ClearRankingText, m_TapObject);
+                        m_ComboRankingText, m_ClearRankingText, m_TapObject, m_EventResult, m_SimpleEventResult, m_EventScore);
 
 }  // namespace Lumeva

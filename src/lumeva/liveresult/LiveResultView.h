@@ -28,6 +28,8 @@
 #include "tarsk/enums/SCORE_RANK.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/UnionValue.h"
+#include "tarsk/mst/events/EventPointTables.h"
+#include "tarsk/ui/icons/RewardIcon.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 
 namespace Lumeva {
@@ -68,6 +70,43 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   // The template of the star live's score-clear production.
   static constexpr const char* kStarClearDialogTemplate = "liveresult/StarEventScoreClearDialog";
 
+  // The event points panel: the full one (multi-ranking and icon-collection events) and the
+  // simple one (every other event) have the same parts.
+  struct EventResult {
+    Engine::Ref<Engine::SceneObject> root;
+    Engine::Ref<Engine::Image> eventLogo;
+    Engine::Ref<Engine::Image> eventBack;
+    Engine::Ref<Tarsk::TextMeshUI> gotEventPoint;
+    Engine::Ref<Tarsk::TextMeshUI> gotEventPointMinus;
+    Engine::Ref<Tarsk::TextMeshUI> totalEventPoint;
+    Engine::Ref<Tarsk::RewardIcon> rewardIcon;
+    Engine::Ref<Engine::SceneObject> nextRewardText;
+    Engine::Ref<Tarsk::TextMeshUI> nextRewardPoint;
+    Engine::Ref<Engine::SceneObject> pointRewardDisableObj;
+    std::vector<Engine::Ref<Engine::SceneObject>> achievementRewardObjects;
+    Engine::Ref<Engine::SceneObject> grid;
+    Engine::Ref<Engine::SceneObject> gotEventPointBonusObj;
+    Engine::Ref<Tarsk::TextMeshUI> gotEventPointBonus;
+    Engine::Ref<Engine::SceneObject> gotEventPointBonusMinusObj;
+    LUMEVA_STRUCT_FIELDS(EventResult, root, eventLogo, eventBack, gotEventPoint, gotEventPointMinus, totalEventPoint, rewardIcon,
+                         nextRewardText, nextRewardPoint, pointRewardDisableObj, achievementRewardObjects, grid,
+                         gotEventPointBonusObj, gotEventPointBonus, gotEventPointBonusMinusObj);
+  };
+  // The full panel's stamina (icon collection) and room total (multi-ranking) lines.
+  struct EventScore {
+    Engine::Ref<Engine::SceneObject> staminaObj;
+    Engine::Ref<Tarsk::TextMeshUI> staminaBefore;
+    Engine::Ref<Tarsk::TextMeshUI> staminaAfter;
+    Engine::Ref<Engine::SceneObject> totalScoreObj;
+    Engine::Ref<Tarsk::TextMeshUI> totalScore;
+    LUMEVA_STRUCT_FIELDS(EventScore, staminaObj, staminaBefore, staminaAfter, totalScoreObj, totalScore);
+  };
+  static constexpr float kEventPointSeconds = 1.0f;
+  static constexpr float kNextRewardSeconds = 0.8f;
+  // The points still to go from `point` to the row's next threshold (a repeating row's next
+  // step once its first amount is passed); never below 0.
+  static std::int32_t PointsToNextThreshold(const Tarsk::EventPointMst& row, std::int32_t point);
+
   // One icon per rank: the sprite shown for its rank only.
   struct RankIcon {
     Tarsk::SCORE_RANK rank = Tarsk::SCORE_RANK::D;
@@ -85,6 +124,14 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   void ShowGoalResult(const std::vector<std::string>& missionNames);
   void SetRanking(const std::string& score, const std::string& combo, const std::string& clearCount);
   void ShowExpResult(Tarsk::UnionValue before, Tarsk::UnionValue after);
+  // The event points the live gained, the total, the rewards crossed and the next one. The
+  // room's total score of a multi-ranking room comes from the room.
+  void ShowEventResult(std::int64_t roomTotalScore = 0);
+  // The panel shown for the result's event: the full one for multi-ranking and icon-collection
+  // events, the simple one otherwise.
+  const EventResult& ShownEventPanel() const;
+  const EventScore& EventScorePanel() const { return m_EventScore; }
+  const std::vector<Engine::Ref<LiveRewardIcon>>& EventRewardIcons() const { return m_EventRewardIcons; }
 
   // A segment is running (a tap finishes it instead of moving on).
   bool IsAnimating() const { return m_Running; }
@@ -169,7 +216,14 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   void SetExp(double rankValue);
   // The rewards the experience panel shows, each with whether it is a live mission's.
   std::vector<std::pair<Tarsk::ProtocolData::Reward, bool>> ExpRewards() const;
-  void AddRewardIcon(const Tarsk::ProtocolData::Reward& reward, bool isMusicMission);
+  void QueueRewardIcons(Engine::SceneObject* parent, std::vector<std::pair<Tarsk::ProtocolData::Reward, bool>> rewards,
+                        std::vector<Engine::Ref<LiveRewardIcon>>& icons);
+  Engine::Ref<LiveRewardIcon> MakeRewardIcon(Engine::SceneObject* parent, const Tarsk::ProtocolData::Reward& reward, bool isMusicMission);
+  EventResult& EventPanel();
+  // The next point reward after `point`: the row's reward loaded into the panel's icon and
+  // the points still to go; the disabled mark when none is left. False when none is left.
+  bool ShowNextReward(EventResult& panel, std::int32_t point, std::int32_t shownPoints);
+  void QueueCrossedRewards(std::int32_t before, std::int32_t after);
   void ShowPanel(Engine::SceneObject* panel);
   static void SetShown(const Engine::Ref<Engine::SceneObject>& o, bool shown);
 
@@ -218,6 +272,12 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneObject> m_RewardGrid;
   Engine::Ref<Tarsk::TextMeshUI> m_KizunaPoint;
   std::vector<Engine::Ref<LiveRewardIcon>> m_RewardIcons;
+  EventResult m_EventResult;
+  EventResult m_SimpleEventResult;
+  EventScore m_EventScore;
+  std::vector<Engine::Ref<LiveRewardIcon>> m_EventRewardIcons;
+  std::int32_t m_EventGained = 0;
+  std::int32_t m_EventTotalBefore = 0;
   Engine::Ref<Engine::SceneObject> m_GoalRoot;
   std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_GoalTexts;
   Engine::Ref<Tarsk::TextMeshUI> m_ScoreRankingText;
