@@ -20,12 +20,14 @@
 #include "fenlow/runtime/RoutineManager.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "system/Statics.h"
+#include "lumeva/multi/core/MultiPlayManager.h"
 #include "tarsk/boot/ServerConfig.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/network/Protocol.h"
 #include "tarsk/platform/attribution/AttributionManager.h"
+#include "tarsk/platform/permission/RequestPermission.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneName.h"
 #include "tarsk/sound/MovieManager.h"
@@ -138,7 +140,7 @@ void CoreSystemScene::Startup(System::Action<> onLoaded) {
   Tarsk::InputManager::Construct();
   Tarsk::BackKeyManager::Construct();
   Tarsk::Loader::Construct(Parvelin::ParvelinLog::LogLevel::Simple);
-  // The activity listener of the native utility bridge is started here once that bridge is in.
+  OrrinLib::ActivityListener::Init();
   Tarsk::AppSettings::SetDefaultFps();
   Tarsk::TarskUtils::SetFixScreen(Tarsk::MngSaveData::OptionSaveData().OptionData().IsFixScreen());
   Tarsk::ButtonSeSettings::Load();
@@ -228,7 +230,9 @@ void CoreSystemScene::OnUpdate(float) {
   }
   Tarsk::Protocol::Cancel();
   Tarsk::Loader::Cancel();
-  // The multiplayer room is disconnected here once the multiplayer client is in.
+  MultiPlayManager::Disconnect(MultiPlayManager::DisconnectType::Self);
+  MultiPlayManager::ResetCallBack(true);
+  MultiPlayManager::AskDisconnectionOnApplicationPause = nullptr;
   ErrorDialog();
 }
 

@@ -13,6 +13,8 @@
 #include "fenlow/runtime/RoutineManager.h"
 #include "lumeva/boot/CoreLoadFlow.h"
 #include "lumeva/boot/StartupScene.h"
+#include "lumeva/multi/core/MultiPlayManager.h"
+#include "tarsk/platform/permission/RequestPermission.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "engine/Player.h"
 #include "tarsk/platform/attribution/AttributionManager.h"
@@ -106,9 +108,14 @@ TEST_F(CoreSystemSceneTest, AnErrorOpensTheErrorDialogWhoseCloseResetsOnce) {
   std::string seen;
   for (const auto& e : logs) seen += e.message + "\n";
   ASSERT_NE(dialog, nullptr) << "the core scene holds the system dialog\n" << seen;
+  // A multiplayer screen's handlers do not outlive the failure.
+  Lumeva::MultiPlayManager::OnDisconnectedOnce = System::Action<Lumeva::MultiPlayManager::DisconnectType>([](auto) {});
+  Lumeva::MultiPlayManager::AskDisconnectionOnApplicationPause = System::Func<bool>([] { return false; });
   Engine::Log::Error("broken");
   Frames(30);
   EXPECT_TRUE(dialog->IsOpened());
+  EXPECT_FALSE(Lumeva::MultiPlayManager::OnDisconnectedOnce);
+  EXPECT_FALSE(Lumeva::MultiPlayManager::AskDisconnectionOnApplicationPause);
   EXPECT_EQ(resets, 0);
   Tarsk::SystemDialog::Close();
   Frames(60);
@@ -127,7 +134,19 @@ TEST_F(CoreSystemSceneTest, StartedWhileAnotherSceneLoadsTheCoreSystemSceneStill
   Engine::SceneManager::RegisterScene("StartupScene", [](Engine::Scene) { Engine::SceneObject::Create("Start"); });
   Tarsk::SceneController::LoadSingle(Tarsk::SceneType::StartupScene, nullptr);
   ASSERT_TRUE(Tarsk::SceneController::IsLoading());
+  struct CountingHost final : OrrinLib::IPermissionHost {
+    bool HasPermission(const std::string&) override { return true; }
+    bool ShouldShowRequestPermission(const std::string&) override { return false; }
+    void RequestPermission(const std::string&) override {}
+    void OpenApplicationDetailsSettings() override {}
+    void SetListener() override { ++listeners; }
+    int listeners = 0;
+  };
+  auto host = std::make_shared<CountingHost>();
+  OrrinLib::ActivityListener::SetHost(host);
   CoreSystemScene::Startup(nullptr);
+  CoreSystemScene::Startup(nullptr);
+  EXPECT_EQ(host->listeners, 1) << "the activity listener is registered with the host once";
   for (int i = 0; i < 120 && CoreSystemScene::Instance() == nullptr; ++i) Frames(1);
   EXPECT_NE(CoreSystemScene::Instance(), nullptr);
   EXPECT_TRUE(Engine::SceneManager::GetSceneByName("CoreSystemScene").IsValid());
