@@ -48,58 +48,6 @@ void SetActive(Engine::RectTransform* root, bool active) {
 
 }  // namespace
 
-// ---- member pages ----
-
-void ResourceDownloadMemberPages::Initialize(std::vector<std::string> profilePaths, System::Action<> onComplete) {
-  for (auto& load : m_Loads) load.Dispose();
-  m_Loads.clear();
-  m_Sprites.clear();
-  m_Page = 0;
-  std::shuffle(profilePaths.begin(), profilePaths.end(), Random());
-  auto pending = std::make_shared<int>(static_cast<int>(profilePaths.size()));
-  auto sprites = std::make_shared<std::vector<Engine::Ref<Engine::Sprite>>>(profilePaths.size());
-  Engine::Ref<ResourceDownloadMemberPages> self(this);
-  auto finish = [self, sprites, onComplete] {
-    if (!self) return;
-    for (auto& sprite : *sprites)
-      if (sprite) self->m_Sprites.push_back(sprite);
-    self->Show();
-    onComplete.Call();
-  };
-  if (profilePaths.empty()) return finish();
-  for (std::size_t i = 0; i < profilePaths.size(); ++i) {
-    m_Loads.push_back(Tarsk::SpriteLoader::TryLoadSprite(this, profilePaths[i], System::Action<Engine::Sprite*>(
-        [pending, sprites, i, finish](Engine::Sprite* sprite) {
-          (*sprites)[i] = sprite;
-          if (--*pending == 0) finish();
-        })));
-  }
-}
-
-void ResourceDownloadMemberPages::UpdatePage(bool next) {
-  if (m_Sprites.empty()) return;
-  const int count = PageCount();
-  m_Page = ((next ? m_Page + 1 : m_Page - 1) % count + count) % count;
-  Show();
-}
-
-void ResourceDownloadMemberPages::Show() {
-  if (m_Picture) {
-    m_Picture->setSprite(m_Sprites.empty() ? nullptr : m_Sprites[static_cast<std::size_t>(m_Page)].Get());
-    m_Picture->setEnabled(!m_Sprites.empty());
-  }
-  for (std::size_t i = 0; i < m_Dots.size(); ++i) {
-    if (!m_Dots[i]) continue;
-    m_Dots[i]->sceneObject()->SetActive(static_cast<int>(i) < PageCount());
-    m_Dots[i]->setColor(static_cast<int>(i) == m_Page ? Engine::Color(1.0f, 0.44f, 0.66f, 1.0f) : Engine::Color(1, 1, 1, 0.7f));
-  }
-}
-
-void ResourceDownloadMemberPages::OnDestroy() {
-  for (auto& load : m_Loads) load.Dispose();
-  m_Loads.clear();
-}
-
 // ---- fallback background ----
 
 void ResourceDownloadBackground::UpdateRandomBg() {
@@ -167,22 +115,24 @@ void ResourceDownloadScene::Setup(Action onComplete) {
     self->BuildTasks();
     Tarsk::Fade::FadeIn(onComplete);
   });
-  auto paths = CachedProfilePaths();
-  if (!paths.empty() && m_Scroll) return SetupNormal(std::move(paths), afterScreen);
+  if (m_Scroll && HasCachedProfiles()) return SetupNormal(afterScreen);
   SetupNoResource();
   afterScreen.Call();
 }
 
-void ResourceDownloadScene::SetupNormal(std::vector<std::string> paths, Action onComplete) {
+void ResourceDownloadScene::SetupNormal(Action onComplete) {
   Engine::Ref<ResourceDownloadScene> self(this);
-  m_Scroll->Initialize(std::move(paths), Action([self, onComplete] {
+  // The carousel takes its items once its objects are alive (the screen is still faded out).
+  SetActive(m_CanvasRoot.Get(), true);
+  SetActive(m_NoResourceCanvasRoot.Get(), false);
+  // Every member of the main bands, in random rotation.
+  m_Scroll->Initialize(Tarsk::BAND_CATEGORY::NONE, true, Action([self, onComplete] {
     if (!self) return onComplete.Call();
+    self->m_Scroll->BgParticleSet(false);
     PlayIntro(self->m_Animator.Get());
-    SetActive(self->m_CanvasRoot.Get(), true);
-    SetActive(self->m_NoResourceCanvasRoot.Get(), false);
-    Engine::Ref<ResourceDownloadMemberPages> pages(self->m_Scroll.Get());
-    self->m_CoroutineChangeBG = Fenlow::CoroutineManager::CallPerSeconds(self.Get(), 0.2f, self->m_BgChangeSecond, Action([pages] {
-      if (pages) pages->UpdatePage(true);
+    Engine::Ref<MemberProfileListParent> list(self->m_Scroll.Get());
+    self->m_CoroutineChangeBG = Fenlow::CoroutineManager::CallPerSeconds(self.Get(), 0.2f, self->m_BgChangeSecond, Action([list] {
+      if (list) list->UpdatePage(true);
     }));
     self->m_CurrentDLProgress = self->m_DownloadProgress.Get();
     onComplete.Call();
@@ -311,7 +261,6 @@ void ResourceDownloadScene::DoOnDestroy() {
   m_CurrentDLProgress = nullptr;
 }
 
-LUMEVA_COMPONENT_DEFINE(ResourceDownloadMemberPages, "Lumeva.ResourceDownloadMemberPages", m_Picture, m_Dots);
 LUMEVA_COMPONENT_DEFINE(ResourceDownloadBackground, "Lumeva.ResourceDownloadBackground", m_Image);
 LUMEVA_COMPONENT_DEFINE(ResourceDownloadScene, "Lumeva.ResourceDownloadScene", m_CanvasRoot, m_DownloadProgress, m_Scroll, m_Animator, m_NoResourceCanvasRoot, m_NoResourceDownloadProgress, m_NoResourceBackground, m_NoResourceAnimator, m_BgChangeSecond, m_Categories);
 
