@@ -30,9 +30,6 @@ class DownloadPictureTest : public Testing::Download::DownloadFixture, public ::
  protected:
   void SetUp() override {
     DownloadFixture::SetUp();
-    // One background row, so the changing background is the same in every run.
-    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ResourceDownloadMstTable>(
-        "id,image_name,master_release_label_id\n2,download_bg_starlit,1\n"));
     Engine::Screen::SetResolution(GetParam().width, GetParam().height);
   }
   std::string Name(const char* what) { return std::string(what) + "_" + GetParam().name; }

@@ -1,7 +1,6 @@
 #include "lumeva/download/ResourceDownloadScene.h"
 
 #include <algorithm>
-#include <random>
 
 #include "engine/Log.h"
 #include "fenlow/runtime/CoroutineManager.h"
@@ -10,8 +9,6 @@
 #include "lumeva/loading/LoadingScene.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/loader/StorageManager.h"
-#include "tarsk/masterdata/IGameMstExtensions.h"
-#include "tarsk/mst/home/ResourceDownloadMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/sound/MovieManager.h"
 #include "tarsk/sound/SoundKey.h"
@@ -20,18 +17,12 @@
 #include "tarsk/ui/anim/Fade.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/TextDialog.h"
-#include "tarsk/ui/nodes/IconLoaders.h"
-#include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/tapeffect/TapEffectManager.h"
 
 namespace Lumeva {
 
 namespace {
 
-std::mt19937& Random() {
-  static std::mt19937 random{std::random_device{}()};
-  return random;
-}
 
 void PlayIntro(Tarsk::AnimatorPlayerLite* animator) {
   if (animator == nullptr) return;
@@ -47,29 +38,6 @@ void SetActive(Engine::RectTransform* root, bool active) {
 }
 
 }  // namespace
-
-// ---- fallback background ----
-
-void ResourceDownloadBackground::UpdateRandomBg() {
-  std::vector<const Tarsk::ResourceDownloadMst*> rows;
-  for (const auto& row : Tarsk::ResourceDownloadMstTable::Table())
-    if (Tarsk::IGameMstExtensions::IsAvailable(*row)) rows.push_back(row.get());
-  if (rows.empty()) return;
-  // A different picture each time when there is more than one.
-  std::vector<const Tarsk::ResourceDownloadMst*> others;
-  for (const auto* row : rows)
-    if (row->Id() != m_ShownId) others.push_back(row);
-  const auto& pool = others.empty() ? rows : others;
-  const auto* row = pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(Random())];
-  m_Load.Dispose();
-  const std::uint32_t id = row->Id();
-  Engine::Ref<ResourceDownloadBackground> self(this);
-  m_Load = Tarsk::ResourceDownloadBgLoader::LoadResourceDownLoadBg(this, *row, Tarsk::SpriteCallback([self, id](Engine::Sprite* sprite) {
-    if (!self || sprite == nullptr || !self->m_Image) return;
-    self->m_Image->setSprite(sprite);
-    self->m_ShownId = id;
-  }));
-}
 
 // ---- scene ----
 
@@ -143,7 +111,7 @@ void ResourceDownloadScene::SetupNoResource() {
   PlayIntro(m_NoResourceAnimator.Get());
   SetActive(m_CanvasRoot.Get(), false);
   SetActive(m_NoResourceCanvasRoot.Get(), true);
-  Engine::Ref<ResourceDownloadBackground> background(m_NoResourceBackground.Get());
+  Engine::Ref<MemberProfileListBg> background(m_NoResourceBackground.Get());
   Fenlow::CoroutineManager::Construct();
   m_CoroutineChangeBG = Fenlow::CoroutineManager::CallPerSeconds(0.2f, m_BgChangeSecond, Action([background] {
     if (background) background->UpdateRandomBg();
@@ -261,7 +229,6 @@ void ResourceDownloadScene::DoOnDestroy() {
   m_CurrentDLProgress = nullptr;
 }
 
-LUMEVA_COMPONENT_DEFINE(ResourceDownloadBackground, "Lumeva.ResourceDownloadBackground", m_Image);
 LUMEVA_COMPONENT_DEFINE(ResourceDownloadScene, "Lumeva.ResourceDownloadScene", m_CanvasRoot, m_DownloadProgress, m_Scroll, m_Animator, m_NoResourceCanvasRoot, m_NoResourceDownloadProgress, m_NoResourceBackground, m_NoResourceAnimator, m_BgChangeSecond, m_Categories);
 
 }  // namespace Lumeva

@@ -3,8 +3,9 @@
 // of a set of asset labels is downloaded in bulk (after the download confirmation at the
 // title, and at the end of the first-run tutorial). One task per missing file runs on the
 // progress panel, at most 20 at a time; the player watches the member profile carousel (every
-// member of the main bands, from a random start, one page on at a fixed interval), or changing
-// background pictures while the profile pictures are not on the device yet. When
+// member of the main bands, from a random start, one page on at a fixed interval), or a band
+// background that changes at the same interval while the profile pictures are not on the
+// device yet. When
 // everything is in place the screen moves on to the loading screen, back to the previous
 // scene, or to an application reset.
 //
@@ -25,28 +26,9 @@
 #include "lumeva/firstrun/MemberProfileList.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
-#include "tarsk/ui/nodes/SpriteLoadHandle.h"
 #include "tarsk/ui/progress/ResourceDLProgress.h"
 
 namespace Lumeva {
-
-// The fallback screen's background: a random picture of the resource download rows.
-class ResourceDownloadBackground : public Fenlow::RectTransformBehaviour {
- public:
-  void UpdateRandomBg();
-  std::uint32_t ShownId() const { return m_ShownId; }
-
- protected:
-  void OnDestroy() override { m_Load.Dispose(); }
-
- private:
-  Engine::Ref<Engine::Image> m_Image;
-  Tarsk::SpriteLoadHandle m_Load;
-  std::uint32_t m_ShownId = 0;
-
- public:
-  LUMEVA_COMPONENT_DECLARE(ResourceDownloadBackground);
-};
 
 class ResourceDownloadScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
  public:
@@ -84,7 +66,7 @@ class ResourceDownloadScene : public Tarsk::SceneBase, public Tarsk::ISceneType 
   Tarsk::ResourceDLProgress* CurrentProgress() const { return m_CurrentDLProgress.Get(); }
   const std::vector<std::shared_ptr<IResourceDownload>>& DownloadTaskList() const { return m_DownloadTaskList; }
   MemberProfileListParent* MemberList() const { return m_Scroll.Get(); }
-  ResourceDownloadBackground* Background() const { return m_NoResourceBackground.Get(); }
+  MemberProfileListBg* Background() const { return m_NoResourceBackground.Get(); }
   int Runs() const { return m_Runs; }
   bool IsDownloading() const { return m_IsDownloading; }
 
@@ -112,7 +94,7 @@ class ResourceDownloadScene : public Tarsk::SceneBase, public Tarsk::ISceneType 
   Engine::Ref<Tarsk::AnimatorPlayerLite> m_Animator;
   Engine::Ref<Engine::RectTransform> m_NoResourceCanvasRoot;
   Engine::Ref<Tarsk::ResourceDLProgress> m_NoResourceDownloadProgress;
-  Engine::Ref<ResourceDownloadBackground> m_NoResourceBackground;
+  Engine::Ref<MemberProfileListBg> m_NoResourceBackground;
   Engine::Ref<Tarsk::AnimatorPlayerLite> m_NoResourceAnimator;
   float m_BgChangeSecond = 15.0f;
   std::vector<std::string> m_Categories;

@@ -130,7 +130,7 @@ TEST_F(ResourceDownloadSceneTest, NothingMissingCompletesAtOnceAndMovesOnAfterOn
   EXPECT_TRUE(scene->DownloadTaskList().empty());
   Frames(30);  // half a second: the first background change has come
   ASSERT_NE(scene->Background(), nullptr);
-  EXPECT_NE(scene->Background()->ShownId(), 0u);
+  EXPECT_NE(scene->Background()->CurrentCategory(), Tarsk::BAND_CATEGORY::NONE);
   EXPECT_EQ(Tarsk::SceneController::TopSceneType(), SceneType::ResourceDownloadScene);
   ASSERT_TRUE(Pump([] { return Tarsk::SceneController::TopSceneType() == SceneType::HomeScene; }, 240));
   EXPECT_EQ(LoadingProgressUI::DisableCount(), 0);

@@ -21,7 +21,6 @@
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
-#include "tarsk/mst/home/ResourceDownloadMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/InputManager.h"
@@ -78,7 +77,6 @@ inline void UseDownloadContent() {
   Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Download", "UI/Download", ".png");
   Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/FirstRun", "UI/FirstRun", ".png");
   Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Decor", "UI/Decor", ".png");
-  Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "Textures/ResourceDownload", "Textures/ResourceDownload", ".png");
   Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
   Tarsk::InputManager::Construct();
   Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
@@ -88,8 +86,6 @@ inline void UseDownloadContent() {
       "DownloadComplete_Restart,ダウンロード完了,タイトル画面に戻ります。,[OkButton],1\n"));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
       "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ResourceDownloadMstTable>(
-      "id,image_name,master_release_label_id\n1,download_bg_lumina,1\n2,download_bg_starlit,1\n"));
 }
 
 // The asset facade on the content peer (set up before anything loads through it), the
