@@ -12,6 +12,7 @@
 #include "engine/ui/UIFrame.h"
 #include "fenlow/time/GameTime.h"
 #include "lumeva/boot/LumevaGameUtil.h"
+#include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/title/testing/TitleTesting.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/save/UserSaveData.h"
@@ -243,6 +244,23 @@ TEST_F(TitleSceneTest, InTheRefundPeriodWithoutRepayableGemsTheNoRefundAnnouncem
   EXPECT_EQ(scene->ServiceEndDialogObject()->TitleText(),
             Tarsk::DialogMstTable::Get("GameClose_AnnounceNoPayback")->Title());
   EXPECT_EQ(scene->ServiceEndStartDialogObject(), nullptr);
+}
+
+TEST_F(TitleSceneTest, TheLoadingIndicatorShowsACharacterOnlyWhileTheGameIsPlayable) {
+  Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Download", "UI/Download", ".png");
+  LoadingProgressUI::Create();
+  Frames(2);
+  ASSERT_NE(LoadingProgressUI::Instance(), nullptr);
+  NowLoadingUI* indicator = LoadingProgressUI::Instance()->CurrentLoadingUI();
+  ASSERT_NE(indicator, nullptr);
+  for (const bool closed : {true, false}) {
+    LumevaGameUtil::SetIsServerNotFound(closed);
+    Load();
+    Frames(2);
+    EXPECT_EQ(indicator->IsInvalidCharaDisp(), closed) << "closed " << closed;
+    Engine::Object::Destroy(scene->sceneObject());
+    Frames(1);
+  }
 }
 
 TEST_F(TitleSceneTest, WhileTheServiceRunsOneTapStartsOneLoginAndACancelWaitsForTheNext) {
