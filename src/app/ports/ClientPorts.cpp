@@ -31,8 +31,10 @@
 #include "tarsk/scene/SceneController.h"
 #include "lumeva/boot/CoreSystemScene.h"
 #include "lumeva/boot/LumevaGameUtil.h"
+#include "lumeva/boot/MainUIScene.h"
 #include "lumeva/boot/ResetScene.h"
 #include "lumeva/profile/ShareManager.h"
+#include "lumeva/shop/scene/StaminaChargeScene.h"
 #include "lumeva/storereview/StoreReview.h"
 #include "lumeva/title/TitleFlows.h"
 #include "lumeva/loading/LoadingScene.h"
@@ -158,6 +160,8 @@ void ClientPorts::Install() {
   Tarsk::Network::ApplicationPorts::SetOnRecvGameTimeData(System::Action<std::int64_t>(&Tarsk::MngGameTimeData::OnRecvGameTimeData));
   // Downloads check the free space of the data partition as the utility plug-in measures it.
   Tarsk::DownloadConfirm::SetFreeSpaceSource(&OrrinLib::Storage::GetStorageFreeSpace);
+  // The stamina recovery overlay goes with the main UI.
+  Lumeva::MainUIScene::SetOverlayRemoval(System::Action<>(&Lumeva::StaminaChargeScene::Destroy));
   // Every reset goes through the reset scene to the title.
   Lumeva::ResetScene::Register();
   Lumeva::ResetScene::InstallResetRoutine();
@@ -308,6 +312,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"multiplayer stamps owned", client, &Lumeva::StampDialog::IsOwnedStampSourceInstalled},
       {"download free space", client, &Tarsk::DownloadConfirm::IsFreeSpaceSourceInstalled},
       {"analytics installation id in the headers", client, &Tarsk::Network::ClientInfoPort::IsInstallIdSourceInstalled},
+      {"main UI's stamina overlay removal", client, &Lumeva::MainUIScene::IsOverlayRemovalInstalled},
   };
 }
 

@@ -26,6 +26,7 @@
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/network/Protocol.h"
 #include "tarsk/platform/attribution/AttributionManager.h"
+#include "tarsk/platform/permission/RequestPermission.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneName.h"
 #include "tarsk/sound/MovieManager.h"
@@ -139,7 +140,7 @@ void CoreSystemScene::Startup(System::Action<> onLoaded) {
   Tarsk::InputManager::Construct();
   Tarsk::BackKeyManager::Construct();
   Tarsk::Loader::Construct(Parvelin::ParvelinLog::LogLevel::Simple);
-  // The activity listener of the native utility bridge is started here once that bridge is in.
+  OrrinLib::ActivityListener::Init();
   Tarsk::AppSettings::SetDefaultFps();
   Tarsk::TarskUtils::SetFixScreen(Tarsk::MngSaveData::OptionSaveData().OptionData().IsFixScreen());
   Tarsk::ButtonSeSettings::Load();
@@ -229,7 +230,8 @@ void CoreSystemScene::OnUpdate(float) {
   }
   Tarsk::Protocol::Cancel();
   Tarsk::Loader::Cancel();
-  // The multiplayer room is disconnected here once the multiplayer client is in.
+  // The installed end of multiplayer play (the room disconnected, its handlers dropped) runs in
+  // ErrorDialog.
   ErrorDialog();
 }
 

@@ -13,6 +13,7 @@
 #include "fenlow/runtime/RoutineManager.h"
 #include "lumeva/boot/CoreLoadFlow.h"
 #include "lumeva/boot/StartupScene.h"
+#include "tarsk/platform/permission/RequestPermission.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "engine/Player.h"
 #include "tarsk/platform/attribution/AttributionManager.h"
@@ -130,7 +131,19 @@ TEST_F(CoreSystemSceneTest, StartedWhileAnotherSceneLoadsTheCoreSystemSceneStill
   Engine::SceneManager::RegisterScene("StartupScene", [](Engine::Scene) { Engine::SceneObject::Create("Start"); });
   Tarsk::SceneController::LoadSingle(Tarsk::SceneType::StartupScene, nullptr);
   ASSERT_TRUE(Tarsk::SceneController::IsLoading());
+  struct CountingHost final : OrrinLib::IPermissionHost {
+    bool HasPermission(const std::string&) override { return true; }
+    bool ShouldShowRequestPermission(const std::string&) override { return false; }
+    void RequestPermission(const std::string&) override {}
+    void OpenApplicationDetailsSettings() override {}
+    void SetListener() override { ++listeners; }
+    int listeners = 0;
+  };
+  auto host = std::make_shared<CountingHost>();
+  OrrinLib::ActivityListener::SetHost(host);
   CoreSystemScene::Startup(nullptr);
+  CoreSystemScene::Startup(nullptr);
+  EXPECT_EQ(host->listeners, 1) << "the activity listener is registered with the host once";
   for (int i = 0; i < 120 && CoreSystemScene::Instance() == nullptr; ++i) Frames(1);
   EXPECT_NE(CoreSystemScene::Instance(), nullptr);
   EXPECT_TRUE(Engine::SceneManager::GetSceneByName("CoreSystemScene").IsValid());

@@ -22,6 +22,7 @@ struct MainUIState {
   bool ms_IsBooting = false;
   std::vector<System::Action<>> ms_OnCreateComplete;
   System::Action<> BgButtonClickAct;
+  System::Action<> overlayRemoval;
 };
 MainUIState& S() {
   static MainUIState s;
@@ -93,8 +94,11 @@ void MainUIScene::Destroy() {
   S().ms_Instance = nullptr;
   S().ms_IsInit = false;
   S().ms_IsBooting = false;
-  // The stamina recovery overlay is removed here once the shop's stamina screen is in.
+  S().overlayRemoval.Call();
 }
+
+void MainUIScene::SetOverlayRemoval(System::Action<> removal) { S().overlayRemoval = std::move(removal); }
+bool MainUIScene::IsOverlayRemovalInstalled() { return static_cast<bool>(S().overlayRemoval); }
 
 void MainUIScene::SetBgButton(bool isActive, System::Action<> act) {
   S().BgButtonClickAct = std::move(act);

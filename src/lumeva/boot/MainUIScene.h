@@ -25,8 +25,12 @@ class MainUIScene final : public Fenlow::FenlowBehaviour, public Tarsk::ISceneTy
   // Makes sure the scene is loaded, then onComplete (at once when it is). Calls made while it
   // loads are answered together, once; a load that fails is logged and answered all the same.
   static void Create(System::Action<> onComplete);
-  // Removes the scene; a later Create loads it again.
+  // Removes the scene, then the stamina recovery overlay; a later Create loads it again.
   static void Destroy();
+  // How the stamina recovery overlay is removed: installed by the client (the shop, which
+  // owns it, builds on this module); until then there is none to remove.
+  static void SetOverlayRemoval(System::Action<> removal);
+  static bool IsOverlayRemovalInstalled();
   static void SetBgButton(bool isActive, System::Action<> act);
   static bool IsBooting();
   static bool IsInit();

@@ -43,10 +43,13 @@ TEST_F(MainUISceneTest, TwoCreatesLoadOnceAndAnswerBoth) {
 }
 
 TEST_F(MainUISceneTest, CreateAfterDestroyLoadsAgain) {
+  int overlaysRemoved = 0;
+  MainUIScene::SetOverlayRemoval(System::Action<>([&overlaysRemoved] { ++overlaysRemoved; }));
   MainUIScene::Create(nullptr);
   for (int i = 0; i < 30 && !MainUIScene::IsInit(); ++i) Frames(1);
   ASSERT_TRUE(MainUIScene::IsInit());
   MainUIScene::Destroy();
+  EXPECT_EQ(overlaysRemoved, 1) << "the stamina recovery overlay goes with the main UI";
   Frames(1);
   EXPECT_FALSE(MainUIScene::IsInit());
   EXPECT_EQ(MainUIScene::MsInstance(), nullptr);

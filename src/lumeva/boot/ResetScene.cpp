@@ -4,6 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "lumeva/boot/MainUIScene.h"
+#include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/loading/LoadingScene.h"
 #include "engine/Scenes.h"
@@ -85,6 +86,7 @@ Engine::Coroutine ResetScene::Run() {
   // The loading screens and their counters, the local notifications' pause callback (the home
   // screen sets it again), then the platform library's three parts with the settings the start
   // scene handed over. The guide overlay goes in the client's reset routine before this scene.
+  LiveLoadingScene::Release();
   LoadingScene::Release();
   Tarsk::LoadingManager::Init();
   LoadingProgressUI::Init();

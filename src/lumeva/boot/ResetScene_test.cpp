@@ -7,6 +7,7 @@
 #include "engine/Player.h"
 #include "engine/Scenes.h"
 #include "fenlow/runtime/CoroutineManager.h"
+#include "lumeva/live/loading/LiveLoadingScene.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/loader/Loader.h"
@@ -43,6 +44,8 @@ TEST_F(ResetSceneTest, WaitsForTheLoaderThenResetsAndHandsOnOnce) {
   Tarsk::LocalNotificationManager::SetLocalNotification(System::Action<bool>([&pauses](bool) { ++pauses; }));
   Tarsk::MngLoginData::SetLogin(true);
   Tarsk::Loader::SetAccessType(Tarsk::Loader::AccessMode::Local);
+  Engine::SceneObject::Create("LiveLoading")->AddComponent<Lumeva::LiveLoadingScene>();  // a live's loading card
+  ASSERT_NE(Lumeva::LiveLoadingScene::Instance(), nullptr);
   Engine::SceneManager::LoadScene("ResetScene");
   Frames(10);
   EXPECT_EQ(continued, 0) << "went on before the loader was set up";
@@ -54,6 +57,7 @@ TEST_F(ResetSceneTest, WaitsForTheLoaderThenResetsAndHandsOnOnce) {
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_EQ(Tarsk::Loader::AccessType(), Tarsk::Loader::AccessMode::Server);
   EXPECT_FALSE(Tarsk::MngLoginData::IsLogin()) << "every manager is reset, the login included";
+  EXPECT_EQ(Lumeva::LiveLoadingScene::Instance(), nullptr);
   Engine::Player::SetPause(true);
   Engine::Player::SetPause(false);
   EXPECT_EQ(pauses, 0) << "the pause callback is dropped by the reset";

@@ -14,6 +14,13 @@ namespace {
 using namespace Lumeva;
 using Tarsk::SceneType;
 
+// Whether a card of the carousel still waits for its profile picture.
+bool AnyCardLoading(MemberProfileListParent& list) {
+  for (auto* cell : list.GetComponentsInChildren<MemberProfileListElement>(false))
+    if (cell->IsLoading()) return true;
+  return false;
+}
+
 struct HeldJob final : Tarsk::Scenes::ResourceDownload::IResourceDownload {
   void Download(System::Action<>, System::Action<float> onProgressUpdate) override { progress = std::move(onProgressUpdate); }
   System::Action<float> progress;
@@ -23,9 +30,6 @@ class DownloadPictureTest : public Testing::Download::DownloadFixture, public ::
  protected:
   void SetUp() override {
     DownloadFixture::SetUp();
-    // One background row, so the changing background is the same in every run.
-    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ResourceDownloadMstTable>(
-        "id,image_name,master_release_label_id\n2,download_bg_starlit,1\n"));
     Engine::Screen::SetResolution(GetParam().width, GetParam().height);
   }
   std::string Name(const char* what) { return std::string(what) + "_" + GetParam().name; }
@@ -65,8 +69,23 @@ TEST_P(DownloadPictureTest, DownloadScreenWithChangingBackgrounds) {
 }
 
 TEST_P(DownloadPictureTest, DownloadScreenWithMemberPages) {
+  LoadTwoMembers();
   CacheProfiles();
-  ShowDownloadScreen();
+  // One download that never ends keeps the screen while the carousel turns its first page.
+  peer.SetFault("server", BundleUrlPath("core"), Parvelin::Testing::Fault::Stall);
+  ResourceDownloadScene::ProcessToLoadingScene({"Core"});
+  ASSERT_TRUE(Pump([] {
+    return Tarsk::SceneController::TopSceneType() == SceneType::ResourceDownloadScene && !Tarsk::SceneController::IsSwitching();
+  }));
+  auto* scene = dynamic_cast<ResourceDownloadScene*>(Tarsk::SceneController::LatestActiveScene(SceneType::ResourceDownloadScene));
+  ASSERT_NE(scene, nullptr);
+  MemberProfileListParent* list = scene->MemberList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(Pump([list] {
+    return list->CurrentMember() && list->CurrentMember()->Id() == 2001u && !list->Scroll()->IsScroll() && !AnyCardLoading(*list);
+  }, 240));
+  Frames(3);
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), SceneType::ResourceDownloadScene);
   EXPECT_TRUE(Matches(Name("download_members"), Testing::DrawnFrame()));
 }
 

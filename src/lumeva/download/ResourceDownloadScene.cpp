@@ -1,7 +1,6 @@
 #include "lumeva/download/ResourceDownloadScene.h"
 
 #include <algorithm>
-#include <random>
 
 #include "engine/Log.h"
 #include "fenlow/runtime/CoroutineManager.h"
@@ -10,8 +9,6 @@
 #include "lumeva/loading/LoadingScene.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/loader/StorageManager.h"
-#include "tarsk/masterdata/IGameMstExtensions.h"
-#include "tarsk/mst/home/ResourceDownloadMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/sound/MovieManager.h"
 #include "tarsk/sound/SoundKey.h"
@@ -20,18 +17,12 @@
 #include "tarsk/ui/anim/Fade.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/TextDialog.h"
-#include "tarsk/ui/nodes/IconLoaders.h"
-#include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/tapeffect/TapEffectManager.h"
 
 namespace Lumeva {
 
 namespace {
 
-std::mt19937& Random() {
-  static std::mt19937 random{std::random_device{}()};
-  return random;
-}
 
 void PlayIntro(Tarsk::AnimatorPlayerLite* animator) {
   if (animator == nullptr) return;
@@ -47,81 +38,6 @@ void SetActive(Engine::RectTransform* root, bool active) {
 }
 
 }  // namespace
-
-// ---- member pages ----
-
-void ResourceDownloadMemberPages::Initialize(std::vector<std::string> profilePaths, System::Action<> onComplete) {
-  for (auto& load : m_Loads) load.Dispose();
-  m_Loads.clear();
-  m_Sprites.clear();
-  m_Page = 0;
-  std::shuffle(profilePaths.begin(), profilePaths.end(), Random());
-  auto pending = std::make_shared<int>(static_cast<int>(profilePaths.size()));
-  auto sprites = std::make_shared<std::vector<Engine::Ref<Engine::Sprite>>>(profilePaths.size());
-  Engine::Ref<ResourceDownloadMemberPages> self(this);
-  auto finish = [self, sprites, onComplete] {
-    if (!self) return;
-    for (auto& sprite : *sprites)
-      if (sprite) self->m_Sprites.push_back(sprite);
-    self->Show();
-    onComplete.Call();
-  };
-  if (profilePaths.empty()) return finish();
-  for (std::size_t i = 0; i < profilePaths.size(); ++i) {
-    m_Loads.push_back(Tarsk::SpriteLoader::TryLoadSprite(this, profilePaths[i], System::Action<Engine::Sprite*>(
-        [pending, sprites, i, finish](Engine::Sprite* sprite) {
-          (*sprites)[i] = sprite;
-          if (--*pending == 0) finish();
-        })));
-  }
-}
-
-void ResourceDownloadMemberPages::UpdatePage(bool next) {
-  if (m_Sprites.empty()) return;
-  const int count = PageCount();
-  m_Page = ((next ? m_Page + 1 : m_Page - 1) % count + count) % count;
-  Show();
-}
-
-void ResourceDownloadMemberPages::Show() {
-  if (m_Picture) {
-    m_Picture->setSprite(m_Sprites.empty() ? nullptr : m_Sprites[static_cast<std::size_t>(m_Page)].Get());
-    m_Picture->setEnabled(!m_Sprites.empty());
-  }
-  for (std::size_t i = 0; i < m_Dots.size(); ++i) {
-    if (!m_Dots[i]) continue;
-    m_Dots[i]->sceneObject()->SetActive(static_cast<int>(i) < PageCount());
-    m_Dots[i]->setColor(static_cast<int>(i) == m_Page ? Engine::Color(1.0f, 0.44f, 0.66f, 1.0f) : Engine::Color(1, 1, 1, 0.7f));
-  }
-}
-
-void ResourceDownloadMemberPages::OnDestroy() {
-  for (auto& load : m_Loads) load.Dispose();
-  m_Loads.clear();
-}
-
-// ---- fallback background ----
-
-void ResourceDownloadBackground::UpdateRandomBg() {
-  std::vector<const Tarsk::ResourceDownloadMst*> rows;
-  for (const auto& row : Tarsk::ResourceDownloadMstTable::Table())
-    if (Tarsk::IGameMstExtensions::IsAvailable(*row)) rows.push_back(row.get());
-  if (rows.empty()) return;
-  // A different picture each time when there is more than one.
-  std::vector<const Tarsk::ResourceDownloadMst*> others;
-  for (const auto* row : rows)
-    if (row->Id() != m_ShownId) others.push_back(row);
-  const auto& pool = others.empty() ? rows : others;
-  const auto* row = pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(Random())];
-  m_Load.Dispose();
-  const std::uint32_t id = row->Id();
-  Engine::Ref<ResourceDownloadBackground> self(this);
-  m_Load = Tarsk::ResourceDownloadBgLoader::LoadResourceDownLoadBg(this, *row, Tarsk::SpriteCallback([self, id](Engine::Sprite* sprite) {
-    if (!self || sprite == nullptr || !self->m_Image) return;
-    self->m_Image->setSprite(sprite);
-    self->m_ShownId = id;
-  }));
-}
 
 // ---- scene ----
 
@@ -167,22 +83,24 @@ void ResourceDownloadScene::Setup(Action onComplete) {
     self->BuildTasks();
     Tarsk::Fade::FadeIn(onComplete);
   });
-  auto paths = CachedProfilePaths();
-  if (!paths.empty() && m_Scroll) return SetupNormal(std::move(paths), afterScreen);
+  if (m_Scroll && HasCachedProfiles()) return SetupNormal(afterScreen);
   SetupNoResource();
   afterScreen.Call();
 }
 
-void ResourceDownloadScene::SetupNormal(std::vector<std::string> paths, Action onComplete) {
+void ResourceDownloadScene::SetupNormal(Action onComplete) {
   Engine::Ref<ResourceDownloadScene> self(this);
-  m_Scroll->Initialize(std::move(paths), Action([self, onComplete] {
+  // The carousel takes its items once its objects are alive (the screen is still faded out).
+  SetActive(m_CanvasRoot.Get(), true);
+  SetActive(m_NoResourceCanvasRoot.Get(), false);
+  // Every member of the main bands, in random rotation.
+  m_Scroll->Initialize(Tarsk::BAND_CATEGORY::NONE, true, Action([self, onComplete] {
     if (!self) return onComplete.Call();
+    self->m_Scroll->BgParticleSet(false);
     PlayIntro(self->m_Animator.Get());
-    SetActive(self->m_CanvasRoot.Get(), true);
-    SetActive(self->m_NoResourceCanvasRoot.Get(), false);
-    Engine::Ref<ResourceDownloadMemberPages> pages(self->m_Scroll.Get());
-    self->m_CoroutineChangeBG = Fenlow::CoroutineManager::CallPerSeconds(self.Get(), 0.2f, self->m_BgChangeSecond, Action([pages] {
-      if (pages) pages->UpdatePage(true);
+    Engine::Ref<MemberProfileListParent> list(self->m_Scroll.Get());
+    self->m_CoroutineChangeBG = Fenlow::CoroutineManager::CallPerSeconds(self.Get(), 0.2f, self->m_BgChangeSecond, Action([list] {
+      if (list) list->UpdatePage(true);
     }));
     self->m_CurrentDLProgress = self->m_DownloadProgress.Get();
     onComplete.Call();
@@ -193,7 +111,7 @@ void ResourceDownloadScene::SetupNoResource() {
   PlayIntro(m_NoResourceAnimator.Get());
   SetActive(m_CanvasRoot.Get(), false);
   SetActive(m_NoResourceCanvasRoot.Get(), true);
-  Engine::Ref<ResourceDownloadBackground> background(m_NoResourceBackground.Get());
+  Engine::Ref<MemberProfileListBg> background(m_NoResourceBackground.Get());
   Fenlow::CoroutineManager::Construct();
   m_CoroutineChangeBG = Fenlow::CoroutineManager::CallPerSeconds(0.2f, m_BgChangeSecond, Action([background] {
     if (background) background->UpdateRandomBg();
@@ -311,8 +229,6 @@ void ResourceDownloadScene::DoOnDestroy() {
   m_CurrentDLProgress = nullptr;
 }
 
-LUMEVA_COMPONENT_DEFINE(ResourceDownloadMemberPages, "Lumeva.ResourceDownloadMemberPages", m_Picture, m_Dots);
-LUMEVA_COMPONENT_DEFINE(ResourceDownloadBackground, "Lumeva.ResourceDownloadBackground", m_Image);
 LUMEVA_COMPONENT_DEFINE(ResourceDownloadScene, "Lumeva.ResourceDownloadScene", m_CanvasRoot, m_DownloadProgress, m_Scroll, m_Animator, m_NoResourceCanvasRoot, m_NoResourceDownloadProgress, m_NoResourceBackground, m_NoResourceAnimator, m_BgChangeSecond, m_Categories);
 
 }  // namespace Lumeva

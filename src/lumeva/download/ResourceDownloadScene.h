@@ -2,8 +2,10 @@
 // ResourceDownloadScene: the full screen on which every missing bundle, sound bank and movie
 // of a set of asset labels is downloaded in bulk (after the download confirmation at the
 // title, and at the end of the first-run tutorial). One task per missing file runs on the
-// progress panel, at most 20 at a time; the player watches the member profile pages, or
-// changing background pictures while the profile pictures are not on the device yet. When
+// progress panel, at most 20 at a time; the player watches the member profile carousel (every
+// member of the main bands, from a random start, one page on at a fixed interval), or a band
+// background that changes at the same interval while the profile pictures are not on the
+// device yet. When
 // everything is in place the screen moves on to the loading screen, back to the previous
 // scene, or to an application reset.
 //
@@ -21,56 +23,12 @@
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/CoroutineShell.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/firstrun/MemberProfileList.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
-#include "tarsk/ui/nodes/SpriteLoadHandle.h"
 #include "tarsk/ui/progress/ResourceDLProgress.h"
 
 namespace Lumeva {
-
-// The member profile pages of the normal screen: the found profile pictures in random order,
-// one page at a time, with a dot per page.
-class ResourceDownloadMemberPages : public Fenlow::RectTransformBehaviour {
- public:
-  // Loads every picture (a missing one is left out) and calls back once all have answered.
-  void Initialize(std::vector<std::string> profilePaths, System::Action<> onComplete);
-  void UpdatePage(bool next);
-  int Page() const { return m_Page; }
-  int PageCount() const { return static_cast<int>(m_Sprites.size()); }
-
- protected:
-  void OnDestroy() override;
-
- private:
-  void Show();
-
-  Engine::Ref<Engine::Image> m_Picture;
-  std::vector<Engine::Ref<Engine::Image>> m_Dots;
-  std::vector<Engine::Ref<Engine::Sprite>> m_Sprites;
-  std::vector<Tarsk::SpriteLoadHandle> m_Loads;
-  int m_Page = 0;
-
- public:
-  LUMEVA_COMPONENT_DECLARE(ResourceDownloadMemberPages);
-};
-
-// The fallback screen's background: a random picture of the resource download rows.
-class ResourceDownloadBackground : public Fenlow::RectTransformBehaviour {
- public:
-  void UpdateRandomBg();
-  std::uint32_t ShownId() const { return m_ShownId; }
-
- protected:
-  void OnDestroy() override { m_Load.Dispose(); }
-
- private:
-  Engine::Ref<Engine::Image> m_Image;
-  Tarsk::SpriteLoadHandle m_Load;
-  std::uint32_t m_ShownId = 0;
-
- public:
-  LUMEVA_COMPONENT_DECLARE(ResourceDownloadBackground);
-};
 
 class ResourceDownloadScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
  public:
@@ -96,6 +54,8 @@ class ResourceDownloadScene : public Tarsk::SceneBase, public Tarsk::ISceneType 
   // The profile pictures of the four members when every one found is on the device; none
   // (the fallback screen) otherwise.
   static std::vector<std::string> CachedProfilePaths();
+  // Whether the profile pictures are on the device, which gives the normal screen.
+  static bool HasCachedProfiles() { return !CachedProfilePaths().empty(); }
 
   void LoadScene(bool isForward, Action onComplete) override { Setup(std::move(onComplete)); }
   void ReloadScene(bool isForward, Action onComplete) override { Setup(std::move(onComplete)); }
@@ -105,8 +65,8 @@ class ResourceDownloadScene : public Tarsk::SceneBase, public Tarsk::ISceneType 
   bool IsNormalScreen() const { return m_CurrentDLProgress && m_CurrentDLProgress.Get() == m_DownloadProgress.Get(); }
   Tarsk::ResourceDLProgress* CurrentProgress() const { return m_CurrentDLProgress.Get(); }
   const std::vector<std::shared_ptr<IResourceDownload>>& DownloadTaskList() const { return m_DownloadTaskList; }
-  ResourceDownloadMemberPages* MemberPages() const { return m_Scroll.Get(); }
-  ResourceDownloadBackground* Background() const { return m_NoResourceBackground.Get(); }
+  MemberProfileListParent* MemberList() const { return m_Scroll.Get(); }
+  MemberProfileListBg* Background() const { return m_NoResourceBackground.Get(); }
   int Runs() const { return m_Runs; }
   bool IsDownloading() const { return m_IsDownloading; }
 
@@ -116,7 +76,7 @@ class ResourceDownloadScene : public Tarsk::SceneBase, public Tarsk::ISceneType 
  private:
   static void Process(MyInput input, bool additive);
   void Setup(Action onComplete);
-  void SetupNormal(std::vector<std::string> paths, Action onComplete);
+  void SetupNormal(Action onComplete);
   void SetupNoResource();
   void StopChangeBg();
   void RunDownload();
@@ -130,11 +90,11 @@ class ResourceDownloadScene : public Tarsk::SceneBase, public Tarsk::ISceneType 
 
   Engine::Ref<Engine::RectTransform> m_CanvasRoot;
   Engine::Ref<Tarsk::ResourceDLProgress> m_DownloadProgress;
-  Engine::Ref<ResourceDownloadMemberPages> m_Scroll;
+  Engine::Ref<MemberProfileListParent> m_Scroll;
   Engine::Ref<Tarsk::AnimatorPlayerLite> m_Animator;
   Engine::Ref<Engine::RectTransform> m_NoResourceCanvasRoot;
   Engine::Ref<Tarsk::ResourceDLProgress> m_NoResourceDownloadProgress;
-  Engine::Ref<ResourceDownloadBackground> m_NoResourceBackground;
+  Engine::Ref<MemberProfileListBg> m_NoResourceBackground;
   Engine::Ref<Tarsk::AnimatorPlayerLite> m_NoResourceAnimator;
   float m_BgChangeSecond = 15.0f;
   std::vector<std::string> m_Categories;

@@ -130,7 +130,7 @@ TEST_F(ResourceDownloadSceneTest, NothingMissingCompletesAtOnceAndMovesOnAfterOn
   EXPECT_TRUE(scene->DownloadTaskList().empty());
   Frames(30);  // half a second: the first background change has come
   ASSERT_NE(scene->Background(), nullptr);
-  EXPECT_NE(scene->Background()->ShownId(), 0u);
+  EXPECT_NE(scene->Background()->CurrentCategory(), Tarsk::BAND_CATEGORY::NONE);
   EXPECT_EQ(Tarsk::SceneController::TopSceneType(), SceneType::ResourceDownloadScene);
   ASSERT_TRUE(Pump([] { return Tarsk::SceneController::TopSceneType() == SceneType::HomeScene; }, 240));
   EXPECT_EQ(LoadingProgressUI::DisableCount(), 0);
@@ -148,14 +148,22 @@ TEST_F(ResourceDownloadSceneTest, TheResetRoadAsksForTheRestartDialogAndResetsOn
 
 TEST_F(ResourceDownloadSceneTest, TheScreenFollowsWhetherEveryFoundProfilePictureIsOnTheDevice) {
   EXPECT_TRUE(ResourceDownloadScene::CachedProfilePaths().empty());
+  LoadTwoMembers();
   CacheProfiles();
   EXPECT_EQ(ResourceDownloadScene::CachedProfilePaths().size(), 4u);
   ResourceDownloadScene::ProcessToLoadingScene({"NoSuchLabel"});
   auto* scene = Entered();
   ASSERT_NE(scene, nullptr);
   EXPECT_TRUE(scene->IsNormalScreen());
-  ASSERT_NE(scene->MemberPages(), nullptr);
-  EXPECT_EQ(scene->MemberPages()->PageCount(), 4);
+  // The member carousel over every member of the main bands, which turns a page on its own.
+  MemberProfileListParent* list = scene->MemberList();
+  ASSERT_NE(list, nullptr);
+  std::vector<std::uint32_t> ids;
+  for (const auto& member : list->MemberList()) ids.push_back(member->Id());
+  EXPECT_EQ(ids, (std::vector<std::uint32_t>{1001, 2001}));
+  ASSERT_NE(list->CurrentMember(), nullptr);
+  EXPECT_EQ(list->CurrentMember()->Id(), 1001u);
+  ASSERT_TRUE(Pump([list] { return list->CurrentMember() && list->CurrentMember()->Id() == 2001u; }, 120));
 }
 
 class DownloadContentsSceneTest : public ResourceDownloadSceneTest {

@@ -45,6 +45,7 @@ class NowLoadingUI : public Fenlow::FenlowBehaviour {
   void SetDispProgress(bool isDisp);
   void SetProgress(float value);
   void SetInvalidCharaDisp(bool invalid);
+  bool IsInvalidCharaDisp() const { return m_isInvalidCharaDisp; }
 
   AnimState State() const { return m_animState; }
   bool IsCharaLoading() const { return m_charaLoading; }

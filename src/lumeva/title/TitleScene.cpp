@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/platform/ExternalBrowser.h"
@@ -11,9 +12,11 @@
 #include "fenlow/time/GameTime.h"
 #include "system/Statics.h"
 #include "lumeva/boot/LumevaGameUtil.h"
+#include "lumeva/loading/LoadingProgressUI.h"
 #include "tarsk/data/save/UserSaveData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/masterdata/UrlMstTable.h"
+#include "tarsk/network/LoadingManager.h"
 #include "tarsk/mst/story/SysVoiceTables.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/ui/shell/MainHeader.h"
@@ -112,6 +115,9 @@ void TitleScene::Init() {
       if (self && self->m_OnPressBg) self->m_OnPressBg.Invoke();
     });
   }
+  // The loading indicators show a character only while the game can be played.
+  if (LumevaGameUtil::IsGamePlayable()) LoadingProgressUI::ValidCharaDisp();
+  else LoadingProgressUI::InvalidCharaDisp();
 
   ITitleFlows* flows = Flows("the title shows the offline road only");
   m_InitChain.Clear();
@@ -207,26 +213,50 @@ void TitleScene::SocialLogin(Action onComplete) {
                       onComplete);
 }
 
+namespace {
+// A waited part of the offline start, timed for the log under its label.
+Fenlow::TaskSequence::Task Timed(const char* label, std::function<void(System::Action<>)> part) {
+  return Fenlow::TaskSequence::Task([label, part](System::Action<> done) {
+    const double started = Engine::Time::realtimeSinceStartupAsDouble();
+    part(System::Action<>([label, started, done] {
+      const double seconds = Engine::Time::realtimeSinceStartupAsDouble() - started;
+      Engine::Log::Message(std::string(label) + " " + std::to_string(seconds) + " s");
+      done.Call();
+    }));
+  });
+}
+}  // namespace
+
 void TitleScene::OfflineStart(Action next) {
   Engine::Ref<TitleScene> self(this);
+  // The indicator and the loading progress stand while the offline screens are built.
+  Tarsk::LoadingManager::On();
+  LoadingProgressUI::IsEnableLoading(true);
   Tarsk::TapEffectManager::SetEnableEffect(true);
   ITitleFlows* flows = Flows("no offline data, main UI or offline boot");
   Fenlow::StepTask offline;
   if (flows != nullptr) flows->SetupOfflineData();
-  offline.Push(Fenlow::TaskSequence::Task([](System::Action<> done) {
-    Tarsk::UIDB::Initialize(true, done);
+  offline.Push(Timed("[UIDB:Initialize]", [](System::Action<> done) { Tarsk::UIDB::Initialize(true, done); }));
+  offline.Push(Timed("[UIController:Initialize]", [](System::Action<> done) {
+    Tarsk::UIController::Initialize();
+    done.Call();
   }));
-  offline.Push(System::Action<>([] { Tarsk::UIController::Initialize(); }));
   if (flows != nullptr) {
-    offline.Push(Fenlow::TaskSequence::Task([](System::Action<> done) {
+    offline.Push(Timed("[MainUIScene:Create]", [](System::Action<> done) {
       if (ITitleFlows* f = TitleFlows::Get()) f->CreateMainUI(done);
       else done.Call();
     }));
-    offline.Push(Fenlow::TaskSequence::Task([](System::Action<> done) {
+    offline.Push(Timed("[CommonBgMovieScene:Create]", [](System::Action<> done) {
       if (ITitleFlows* f = TitleFlows::Get()) f->CreateCommonBgMovieScene(done);
       else done.Call();
     }));
-    offline.Push(Fenlow::TaskSequence::Task([](System::Action<> done) {
+  }
+  offline.Push(System::Action<>([] {
+    LoadingProgressUI::IsEnableLoading(false);
+    Tarsk::LoadingManager::Off();
+  }));
+  if (flows != nullptr) {
+    offline.Push(Timed("[LoginFlow.OfflineTitleBoot]", [](System::Action<> done) {
       ITitleFlows* f = TitleFlows::Get();
       if (f == nullptr) return done.Call();
       // A cancelled offline boot resets the application; the chain stops here.

@@ -12,11 +12,13 @@
 #include "engine/ui/UIFrame.h"
 #include "fenlow/time/GameTime.h"
 #include "lumeva/boot/LumevaGameUtil.h"
+#include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/title/testing/TitleTesting.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/save/UserSaveData.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/network/LoadingManager.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/InputManager.h"
@@ -44,10 +46,18 @@ class RecordedFlows final : public ITitleFlows {
     bootDone = onDone;
     bootCancel = onCancel;
   }
-  void OfflineTitleBoot(Next onDone, Next) override { ++offlineBoots, onDone.Call(); }
+  void OfflineTitleBoot(Next onDone, Next) override {
+    ++offlineBoots;
+    loadingWhileOfflineBoot = Tarsk::LoadingManager::IsLoadingOn();
+    onDone.Call();
+  }
   void Logout() override { ++logouts; }
   void SetupOfflineData() override { ++offlineData; }
-  void CreateMainUI(Next next) override { ++mainUI, next.Call(); }
+  void CreateMainUI(Next next) override {
+    ++mainUI;
+    loadingWhileBuilt = Tarsk::LoadingManager::IsLoadingOn();
+    next.Call();
+  }
   void CreateCommonBgMovieScene(Next next) override { next.Call(); }
   bool IsAcquiredPaybackCode() override { return acquired; }
   void SendPaybackCodeGet(Next next) override {
@@ -71,6 +81,7 @@ class RecordedFlows final : public ITitleFlows {
   bool IsTitleListOpen() override { return titleListOpen; }
 
   int core = 0, init = 0, boots = 0, offlineBoots = 0, logouts = 0, offlineData = 0, mainUI = 0, paybackFetches = 0;
+  bool loadingWhileBuilt = false, loadingWhileOfflineBoot = true;
   bool cancelInit = false, acquired = false;
   PaybackCodeData payback;
   Next bootDone, bootCancel, titleListClosed;
@@ -140,6 +151,9 @@ TEST_F(TitleSceneTest, AfterTheServiceEndTheTitleBootsOfflineAndOffersItsButtons
   EXPECT_EQ(flows->offlineBoots, 1);
   EXPECT_EQ(flows->offlineData, 1);
   EXPECT_EQ(flows->mainUI, 1);
+  EXPECT_TRUE(flows->loadingWhileBuilt) << "the indicator stands while the offline screens are built";
+  EXPECT_FALSE(flows->loadingWhileOfflineBoot);
+  EXPECT_FALSE(Tarsk::LoadingManager::IsLoadingOn());
   EXPECT_FALSE(Shown("UiParts/TapToStart"));
   EXPECT_FALSE(Shown("MenuButton"));
   EXPECT_FALSE(scene->HasTapHandler());
@@ -230,6 +244,23 @@ TEST_F(TitleSceneTest, InTheRefundPeriodWithoutRepayableGemsTheNoRefundAnnouncem
   EXPECT_EQ(scene->ServiceEndDialogObject()->TitleText(),
             Tarsk::DialogMstTable::Get("GameClose_AnnounceNoPayback")->Title());
   EXPECT_EQ(scene->ServiceEndStartDialogObject(), nullptr);
+}
+
+TEST_F(TitleSceneTest, TheLoadingIndicatorShowsACharacterOnlyWhileTheGameIsPlayable) {
+  Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Download", "UI/Download", ".png");
+  LoadingProgressUI::Create();
+  Frames(2);
+  ASSERT_NE(LoadingProgressUI::Instance(), nullptr);
+  NowLoadingUI* indicator = LoadingProgressUI::Instance()->CurrentLoadingUI();
+  ASSERT_NE(indicator, nullptr);
+  for (const bool closed : {true, false}) {
+    LumevaGameUtil::SetIsServerNotFound(closed);
+    Load();
+    Frames(2);
+    EXPECT_EQ(indicator->IsInvalidCharaDisp(), closed) << "closed " << closed;
+    Engine::Object::Destroy(scene->sceneObject());
+    Frames(1);
+  }
 }
 
 TEST_F(TitleSceneTest, WhileTheServiceRunsOneTapStartsOneLoginAndACancelWaitsForTheNext) {

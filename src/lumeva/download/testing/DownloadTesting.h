@@ -19,8 +19,8 @@
 #include "tarsk/loader/TarskManifestConfig.h"
 #include "tarsk/loader/content/ContentPackage.h"
 #include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
-#include "tarsk/mst/home/ResourceDownloadMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/InputManager.h"
@@ -56,12 +56,12 @@ inline ContentPackage Sample() {
   package.AddBundle(BundleSource{"story2", {{"Story/ep2.txt", AssetType::TextAsset, Tarsk::LoaderTesting::Bytes(std::string(30000, 'b'))}}, {}, {"Story"}});
   package.AddBundle(BundleSource{"core", {{"Core/base.txt", AssetType::TextAsset, Tarsk::LoaderTesting::Bytes("core")}}, {}, {"Core"}});
   package.AddBundle(BundleSource{"scene", {{"Scene/home.txt", AssetType::TextAsset, Tarsk::LoaderTesting::Bytes("home")}}, {}, {"Scene"}});
-  // One member's picture under every id, so the pages look the same in whatever order.
-  const auto art = fs::path(LUMEVA_UI_BUILT) / "UI/Download/profile_01001.png";
+  // One sample member's profile picture under every id.
+  const auto art = fs::path(LUMEVA_UI_BUILT) / "BundleObjects/Character/Profile/pr_00101_0001_00.png";
   const auto picture = fs::exists(art) ? Tarsk::Content::ReadFileBytes(art) : Png();
   std::vector<Tarsk::Content::AssetSource> profiles;
   for (const auto& id : ProfileIds())
-    profiles.push_back({"BundleObjects/Character/Profile/profile_" + id + ".png", AssetType::Sprite, picture});
+    profiles.push_back({"BundleObjects/Character/Profile/pr_" + id + "_0001_00.png", AssetType::Sprite, picture});
   package.AddBundle(BundleSource{"profile", profiles, {}, {"Profile"}});
   package.AddSound(MediaSource{"StoryVoice", std::vector<std::uint8_t>(60000, 3), std::vector<std::uint8_t>(50000, 4), true, {"Story"}});
   package.AddMovie(MediaSource{"opening", Tarsk::LoaderTesting::Bytes("movie-bytes"), {}, false, {"Story"}});
@@ -75,7 +75,8 @@ inline void UseDownloadContent() {
   Testing::CopyArt(LUMEVA_UI_ART, "UI/Art");
   Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Periphery", "UI/Periphery", ".png");
   Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Download", "UI/Download", ".png");
-  Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "Textures/ResourceDownload", "Textures/ResourceDownload", ".png");
+  Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/FirstRun", "UI/FirstRun", ".png");
+  Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Decor", "UI/Decor", ".png");
   Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
   Tarsk::InputManager::Construct();
   Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
@@ -85,8 +86,6 @@ inline void UseDownloadContent() {
       "DownloadComplete_Restart,ダウンロード完了,タイトル画面に戻ります。,[OkButton],1\n"));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
       "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ResourceDownloadMstTable>(
-      "id,image_name,master_release_label_id\n1,download_bg_lumina,1\n2,download_bg_starlit,1\n"));
 }
 
 // The asset facade on the content peer (set up before anything loads through it), the
@@ -144,6 +143,15 @@ class DownloadFixture : public DialogTest {
     return {};
   }
   // Downloads the profile pictures' bundle, so the normal screen is chosen.
+  // Two members of the main bands whose profile pictures the sample holds (members 1001 and
+  // 2001); the carousel then always starts at the first.
+  static void LoadTwoMembers() {
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterMstTable>(
+        "id,name,name_ruby,detail_text,category,school_grade,chara_category,master_group_id,sprite_name,display_order,height,"
+        "blood_type,birsday,voice_actor,image_color,image_color_dark,name_richtext_gacha,master_release_label_id\n"
+        "1001,Hikari,ひかり,The first member.,TRUV,2,1,1,chara_1001,1,158cm,A,4/12,Mika Sato,FF6FA8,B23A6F,Hikari,1\n"
+        "2001,Sora,そら,The second member.,PLOMRE,1,1,2,chara_2001,2,160cm,B,5/5,Yui Kondo,6FB8FF,2F6FB2,Sora,1\n"));
+  }
   void CacheProfiles() {
     bool done = false;
     Tarsk::Loader::DownloadAB("profile", [&done] { done = true; });
