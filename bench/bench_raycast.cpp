@@ -2,7 +2,8 @@
 // (the point lies in the topmost few), beside a plain loop testing the same 500 screen
 // rectangles (target: within 5 times). Reports the hits found and heap allocations per
 // raycast. The raycasts over a screen that stands still reuse the graphics' screen bounds;
-// the first raycast after a transform moved works them out again (BM_RaycastAllAfterMove).
+// the first raycast after a transform moved works out those of the moved subtree again
+// (BM_RaycastAllAfterMove: one image moves a pixel before each raycast).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -55,11 +56,13 @@ struct Scene {
     }
     clock->Advance(1.0 / 60.0);
     Engine::Player::Frame();  // draws once, so the graphics have their depth
+    moved = static_cast<Engine::RectTransform*>(canvasObject->transform()->GetChild(kTargets / 2));
   }
   ~Scene() { System::Statics::ResetAll(); }
 
   std::shared_ptr<Engine::ManualClock> clock;
   Engine::EventSystem* eventSystem = nullptr;
+  Engine::RectTransform* moved = nullptr;
 };
 
 void BM_RaycastAll(benchmark::State& state) {
@@ -81,15 +84,17 @@ void BM_RaycastAll(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastAll);
 
-// The first raycast after any transform changed: every graphic's screen bounds again.
+// The first raycast after a transform moved: the moved graphic's screen bounds again.
 void BM_RaycastAllAfterMove(benchmark::State& state) {
   Scene scene;
   Engine::PointerEventData data(scene.eventSystem);
   data.position = kPoint;
   std::vector<Engine::RaycastResult> hits;
   scene.eventSystem->RaycastAll(data, hits);
+  const Engine::Vector2 home = scene.moved->anchoredPosition();
+  int step = 0;
   for (auto _ : state) {
-    Engine::Transform::Invalidate();
+    scene.moved->setAnchoredPosition(home + Engine::Vector2{static_cast<float>(++step % 2), 0.0f});
     scene.eventSystem->RaycastAll(data, hits);
     benchmark::DoNotOptimize(hits.data());
   }

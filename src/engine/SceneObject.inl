@@ -1,8 +1,10 @@
 #pragma once
 // Template members of SceneObject and Component.
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
-
 
 
 namespace Engine {
@@ -16,14 +18,47 @@ std::unique_ptr<Component> CloneComponent(const Component& c) {
     return nullptr;
   }
 }
+// Component lookups test every component of an object against T. A dynamic_cast walks the
+// component's class tree comparing type names, which a miss pays in full; but its answer
+// depends only on the component's layout, which the virtual table its Component part points
+// at fixes (one per most derived type, and per stage while one is made or destroyed). So each
+// T keeps the answers for the last few tables seen (main thread, like every scene object),
+// and only a component of a table it has not seen lately is cast.
 template <class T>
 T* CastComponent(Component* c) {
-  if constexpr (std::is_base_of_v<Component, T>) {
-    return dynamic_cast<T*>(c);
-  } else {
-    return dynamic_cast<T*>(c);
+  if (c == nullptr) return nullptr;
+  struct Answer {
+    const void* table = nullptr;
+    std::ptrdiff_t offset = 0;  // from the component to its T part
+    bool is = false;
+  };
+  static Answer answers[8];
+  const void* table = nullptr;
+  std::memcpy(&table, static_cast<const void*>(c), sizeof table);  // the Itanium ABI's vptr, first in the object
+  Answer& a = answers[(reinterpret_cast<std::uintptr_t>(table) >> 4) % 8];
+  if (a.table != table) {
+    T* t = dynamic_cast<T*>(c);
+    a.table = table;
+    a.is = t != nullptr;
+    a.offset = t != nullptr ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : 0;
+    return t;
   }
+  return a.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + a.offset) : nullptr;
 }
+}  // namespace detail
+
+// dynamic_cast of a component to T with the cached answers of the component lookups (for
+// loops that test many components themselves).
+template <class T>
+T* ComponentCast(Component* c) {
+  return detail::CastComponent<T>(c);
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+  return detail::CastComponent<const T>(const_cast<Component*>(c));
+}
+
+namespace detail {
 // Replaces the object's Transform with a RectTransform (AddComponent<RectTransform>).
 RectTransform* ReplaceWithRectTransform(SceneObject* object);
 

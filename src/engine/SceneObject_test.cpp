@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
+
 #include "EngineFixture.h"
 #include "engine/Behaviour.h"
 #include "engine/Scenes.h"
@@ -25,6 +28,28 @@ class Marked : public Behaviour, public IMarker {
 
 class Plain : public Component {};
 
+// Classes that place the marker interface at different offsets.
+template <int N>
+class Padding {
+ public:
+  virtual ~Padding() = default;
+  char bytes[N * 8] = {};
+};
+template <int N>
+class PaddedMarker : public Behaviour, public Padding<N>, public IMarker {
+ public:
+  int Mark() const override { return N; }
+};
+template <int... N>
+void AddPaddedMarkers(SceneObject* parent, std::integer_sequence<int, N...>) {
+  const auto add = [parent]<int M>(std::integral_constant<int, M>) {
+    SceneObject* o = SceneObject::Create("m");
+    o->transform()->SetParent(parent->transform());
+    o->AddComponent<PaddedMarker<M + 1>>();
+  };
+  (add(std::integral_constant<int, N>{}), ...);
+}
+
 using SceneObjectTest = Testing::EngineTest;
 
 TEST_F(SceneObjectTest, ComponentLookupsByTypeInterfaceAndHierarchy) {
@@ -49,6 +74,29 @@ TEST_F(SceneObjectTest, ComponentLookupsByTypeInterfaceAndHierarchy) {
   EXPECT_EQ(root->GetComponentsInChildren(ComponentType::Of<Marked>(), true).size(), 2u);
   auto* added = root->AddComponent(ComponentType::Of<Plain>());
   EXPECT_NE(dynamic_cast<Plain*>(added), nullptr);
+}
+
+// Lookups keep their answers per class: more classes than they keep, each looked up again and
+// again, find their own interface part, and a class without it finds nothing.
+TEST_F(SceneObjectTest, RepeatedLookupsOverManyClassesFindEachInterfacePart) {
+  auto* root = SceneObject::Create("root");
+  AddPaddedMarkers(root, std::make_integer_sequence<int, 12>{});
+  root->transform()->GetChild(3)->sceneObject()->AddComponent<Plain>();
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 12; ++i) {
+      SCOPED_TRACE(i);
+      SceneObject* o = root->transform()->GetChild(i)->sceneObject();
+      IMarker* marker = o->GetComponent<IMarker>();
+      ASSERT_NE(marker, nullptr);
+      EXPECT_EQ(marker, dynamic_cast<IMarker*>(o->components()[1]));
+      EXPECT_EQ(marker->Mark(), i + 1);
+      EXPECT_EQ(ComponentCast<IMarker>(static_cast<const Component*>(o->components()[1])), marker);
+      EXPECT_EQ(o->GetComponent<Marked>(), nullptr);
+    }
+    EXPECT_EQ(root->transform()->GetChild(3)->sceneObject()->GetComponents<IMarker>().size(), 1u);
+    EXPECT_EQ(root->GetComponent<IMarker>(), nullptr);
+    EXPECT_EQ(root->GetComponentsInChildren<IMarker>().size(), 12u);
+  }
 }
 
 TEST_F(SceneObjectTest, ReparentingKeepsWorldPositionWhenAsked) {

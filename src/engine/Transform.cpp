@@ -73,7 +73,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     detail::RemoveRoot(o->m_SceneHandle, o);
   }
   m_Parent = parent;
-  Invalidate();
+  MarkChanged();
   if (parent != nullptr) {
     parent->m_Children.push_back(this);
   } else {
@@ -86,8 +86,21 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 parentScale = parent != nullptr ? parent->lossyScale() : Vector3::one();
     const auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
     m_LocalScale = {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)};
+    MarkChanged();
   }
   Lifecycle::RefreshActive(o);
+}
+
+void Transform::MarkChanged() {
+  const std::uint64_t stamp = NextStamp();
+  // Every level below is marked too: what it derives from its parent changes with it.
+  const auto mark = [stamp](auto& self, Transform* t) -> void {
+    t->m_Stamp = stamp;
+    t->m_WorldVersion.Clear();
+    if (t->m_IsRect) static_cast<RectTransform*>(t)->m_RectVersion.Clear();
+    for (Transform* child : t->m_Children) self(self, child);
+  };
+  mark(mark, this);
 }
 
 Transform* Transform::root() const {
@@ -145,7 +158,7 @@ void Transform::setLocalRotation(Quaternion q) {
   // The same rotation again leaves every derived value as it is.
   if (m_LocalRotation == q) return;
   m_LocalRotation = q;
-  Invalidate();
+  MarkChanged();
 }
 
 Vector3 Transform::localEulerAngles() const {
@@ -157,7 +170,7 @@ void Transform::setLocalEulerAngles(Vector3 e) {
   m_LocalRotation = Quaternion::Euler(e);
   m_EulerHint = {Mathf::Repeat360(e.x), Mathf::Repeat360(e.y), Mathf::Repeat360(e.z)};
   m_HasEulerHint = true;
-  Invalidate();
+  MarkChanged();
 }
 
 const Transform::WorldValues& Transform::UpdateWorld() const {
@@ -303,7 +316,7 @@ void RectTransform::StoreLocalPosition(Vector3 v) {
   m_LocalCacheValid = true;
   m_AnchoredPosition = m_LocalXY - reference;
   m_LocalPosition.z = v.z;
-  Invalidate();
+  MarkChanged();
 }
 
 Vector2 RectTransform::offsetMin() const { return m_AnchoredPosition - Vector2::Scale(m_SizeDelta, m_Pivot); }

@@ -48,7 +48,7 @@ class Transform : public Component {
   void setLocalScale(Vector3 v) {
     if (m_LocalScale == v) return;
     m_LocalScale = v;
-    Invalidate();
+    MarkChanged();
   }
 
   // World values.
@@ -73,13 +73,23 @@ class Transform : public Component {
   Vector3 up() const { return rotation() * Vector3::up(); }
   Vector3 right() const { return rotation() * Vector3::right(); }
 
-  // Marks every derived world value and rect stale. Called by every change to a transform,
-  // its hierarchy or the screen size (a setter given the value it holds changes nothing);
-  // lookups recompute lazily after it.
-  static void Invalidate() { ++s_Version; }
-  // Changes with every such change: derived values worked out under one version hold until
-  // it moves on.
-  static std::uint64_t Version() { return s_Version; }
+  // Derived values and their invalidation.
+  //
+  // Each level caches its world values (World()) and a RectTransform its rects; lookups
+  // work them out lazily, a level always after its parent, so a current level has current
+  // ancestors. A change to one level (a setter given a new value, a new parent) marks that
+  // level and everything below it stale and gives each of them a new change stamp
+  // (MarkChanged); the rest of the scene keeps its caches, so after a move only the moved
+  // subtree is worked out again, each level once. A change that reaches every level at once
+  // (the screen size, objects copied or destroyed) starts a new epoch (Invalidate()): every
+  // cache worked out before it is stale, and every change stamp reads as new.
+  static void Invalidate() { s_Epoch = ++s_Changes; }
+  // Changes with every change to any transform (and with every epoch).
+  static std::uint64_t Version() { return s_Changes; }
+  // Changes whenever this level's local values, world values or rect may have changed: what
+  // a consumer derived from them (a mesh, a matrix, screen bounds) under one stamp holds
+  // while the stamp does. Read it after reading the values it guards.
+  std::uint64_t changeStamp() const { return m_Stamp > s_Epoch ? m_Stamp : s_Epoch; }
 
   // Rotates by Euler angles about the own axes (Space::Self) or the world axes.
   void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
@@ -93,7 +103,7 @@ class Transform : public Component {
   struct RectTag {};
   explicit Transform(RectTag) : m_IsRect(true) {}
 
-  // Version of derived values; a copy starts stale.
+  // The epoch a cache was worked out in (0: marked stale since); a copy starts stale.
   struct CachedVersion {
     std::uint64_t value = 0;
     CachedVersion() = default;
@@ -102,10 +112,16 @@ class Transform : public Component {
       value = 0;
       return *this;
     }
-    bool Current() const { return value == s_Version; }
-    void Set() { value = s_Version; }
+    bool Current() const { return value == s_Epoch; }
+    void Set() { value = s_Epoch; }
+    void Clear() { value = 0; }
   };
-  static inline std::uint64_t s_Version = 1;
+  static inline std::uint64_t s_Changes = 1;
+  static inline std::uint64_t s_Epoch = 1;
+  static std::uint64_t NextStamp() { return ++s_Changes; }
+
+  // Marks this level and its subtree stale (see Invalidate()).
+  void MarkChanged();
 
  private:
   // Values derived from this level and its ancestors.
@@ -140,6 +156,8 @@ class Transform : public Component {
   bool m_IsRect = false;
   mutable CachedVersion m_WorldVersion;
   mutable WorldValues m_World;
+  // Set by MarkChanged (and when made); see changeStamp().
+  std::uint64_t m_Stamp = NextStamp();
 };
 
 // Rectangle transform of UI elements.
@@ -160,32 +178,32 @@ class RectTransform : public Transform {
   void setAnchorMin(Vector2 v) {
     if (m_AnchorMin == v) return;
     m_AnchorMin = v;
-    Invalidate();
+    MarkChanged();
   }
   Vector2 anchorMax() const { return m_AnchorMax; }
   void setAnchorMax(Vector2 v) {
     if (m_AnchorMax == v) return;
     m_AnchorMax = v;
-    Invalidate();
+    MarkChanged();
   }
   Vector2 pivot() const { return m_Pivot; }
   void setPivot(Vector2 v) {
     if (m_Pivot == v) return;
     m_Pivot = v;
-    Invalidate();
+    MarkChanged();
   }
   Vector2 anchoredPosition() const { return m_AnchoredPosition; }
   void setAnchoredPosition(Vector2 v) {
     if (m_AnchoredPosition == v) return;
     m_AnchoredPosition = v;
     m_LocalCacheValid = false;
-    Invalidate();
+    MarkChanged();
   }
   Vector2 sizeDelta() const { return m_SizeDelta; }
   void setSizeDelta(Vector2 v) {
     if (m_SizeDelta == v) return;
     m_SizeDelta = v;
-    Invalidate();
+    MarkChanged();
   }
 
   // Lower-left and upper-right corners relative to the lower-left and upper-right anchors.
@@ -247,7 +265,7 @@ inline void Transform::setLocalPosition(Vector3 v) {
     static_cast<RectTransform*>(this)->StoreLocalPosition(v);
   } else {
     m_LocalPosition = v;
-    Invalidate();
+    MarkChanged();
   }
 }
 

@@ -328,6 +328,41 @@ TEST_F(RectTransformTest, CachedValuesFollowEveryChangeAboveAndBelow) {
   }
 }
 
+TEST_F(RectTransformTest, ChangeStampsMoveForTheChangedSubtreeOnly) {
+  RectTransform* root = MakeStretched("root");
+  RectTransform* mid = MakeRect("mid", root);
+  RectTransform* leaf = MakeRect("leaf", mid);
+  RectTransform* sibling = MakeRect("sibling", root);
+  RectTransform* all[] = {root, mid, leaf, sibling};
+
+  // Each change, and which of root, mid, leaf and sibling get a new stamp.
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool moved[4];
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, {false, false, false, false}},
+      {"leaf moves", [&] { leaf->setAnchoredPosition({5, 0}); }, {false, false, true, false}},
+      {"same value again", [&] { leaf->setAnchoredPosition({5, 0}); }, {false, false, false, false}},
+      {"mid grows", [&] { mid->setSizeDelta({50, 50}); }, {false, true, true, false}},
+      {"mid turns", [&] { mid->setLocalEulerAngles({0, 0, 30}); }, {false, true, true, false}},
+      {"sibling scales", [&] { sibling->setLocalScale({2, 2, 1}); }, {false, false, false, true}},
+      {"root moves", [&] { root->setLocalPosition({1, 2, 0}); }, {true, true, true, true}},
+      {"leaf to sibling", [&] { leaf->SetParent(sibling, false); }, {false, false, true, false}},
+      {"screen", [] { Screen::SetResolution(640, 480); }, {true, true, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::uint64_t before[4];
+    for (int i = 0; i < 4; ++i) before[i] = all[i]->changeStamp();
+    c.change();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(all[i]->changeStamp() != before[i], c.moved[i]) << all[i]->sceneObject()->name();
+  }
+  // What the unmoved levels cached still reads right after the others moved.
+  ExpectNear(leaf->position(), sibling->TransformPoint(leaf->localPosition()));
+}
+
 TEST_F(TransformTest, CopiesAndDestroyedAncestorsLeaveNoStaleWorldValues) {
   auto* p = SceneObject::Create("p");
   auto* c = SceneObject::Create("c");

@@ -21,7 +21,7 @@ System::StaticReset s_canvasReset([] { WillRender() = System::Event<>(); });
 
 Canvas* EnabledCanvasOn(const SceneObject* o) {
   for (Component* c : o->components())
-    if (auto* canvas = dynamic_cast<Canvas*>(c); canvas != nullptr && canvas->isActiveAndEnabled()) return canvas;
+    if (auto* canvas = ComponentCast<Canvas>(c); canvas != nullptr && canvas->isActiveAndEnabled()) return canvas;
   return nullptr;
 }
 }  // namespace

@@ -74,8 +74,9 @@ Rect Graphic::GetPixelAdjustedRect() const {
 }
 
 void Graphic::Rebuild() {
-  // The rect holds while no transform changed: then it is not read again.
-  const std::uint64_t version = Transform::Version();
+  // The rect holds while its transform's change stamp does: then it is not read again.
+  const RectTransform* rt = rectTransform();
+  const std::uint64_t version = rt != nullptr ? rt->changeStamp() : Transform::Version();
   if (!m_VerticesDirty && version == m_RectVersion && !MeshIsStale()) return;
   const Rect r = GetPixelAdjustedRect();
   m_RectVersion = version;
@@ -83,9 +84,9 @@ void Graphic::Rebuild() {
   m_Mesh.Clear();
   OnPopulateMesh(m_Mesh);
   for (Component* c : sceneObject()->components()) {
-    auto* modifier = dynamic_cast<IMeshModifier*>(c);
+    auto* modifier = ComponentCast<IMeshModifier>(c);
     if (modifier == nullptr) continue;
-    if (auto* b = dynamic_cast<Behaviour*>(c); b != nullptr && !b->isActiveAndEnabled()) continue;
+    if (auto* b = ComponentCast<Behaviour>(c); b != nullptr && !b->isActiveAndEnabled()) continue;
     modifier->ModifyMesh(m_Mesh);
   }
   ++m_MeshVersion;
@@ -133,14 +134,14 @@ bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) const {
     const auto& components = t->sceneObject()->components();
     for (std::size_t i = 1; i < components.size(); ++i) {
       Component* c = components[i];
-      if (auto* group = dynamic_cast<CanvasGroup*>(c); group != nullptr && groupsCount) {
+      if (auto* group = ComponentCast<CanvasGroup>(c); group != nullptr && groupsCount) {
         if (!group->blocksRaycasts()) return false;
         if (group->ignoreParentGroups()) groupsCount = false;
-      } else if (auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c)) {
-        auto* b = dynamic_cast<Behaviour*>(c);
+      } else if (auto* filter = ComponentCast<ICanvasRaycastFilter>(c)) {
+        auto* b = ComponentCast<Behaviour>(c);
         if ((b == nullptr || b->isActiveAndEnabled()) && !filter->IsRaycastLocationValid(screenPoint, eventCamera))
           return false;
-      } else if (auto* canvas = dynamic_cast<Canvas*>(c); canvas != nullptr && canvas->isActiveAndEnabled()) {
+      } else if (auto* canvas = ComponentCast<Canvas>(c); canvas != nullptr && canvas->isActiveAndEnabled()) {
         stop = stop || canvas->isSortingRoot();
       }
     }

@@ -49,7 +49,7 @@ struct Slots {
   Mask* mask = nullptr;
   RectMask2D* rectMask = nullptr;
   Canvas* canvas = nullptr;  // enabled
-  // The object's local matrix as of transform version localVersion (0: none yet).
+  // The object's local matrix as of its transform's change stamp localVersion (0: none yet).
   std::uint64_t localVersion = 0;
   Affine local;
 };
@@ -116,8 +116,22 @@ struct State {
   std::vector<Emitted> emitted;
   bool emittedValid = false;
   std::size_t drawnCount = 0;
-  // drawnHitBounds() of the drawn list as of the transform version hitVersion (0: none).
+  // drawnHitBounds() of the drawn list as of the transform version hitVersion (0: none);
+  // per entry, the graphic it was worked out for, that graphic's rect transform and the
+  // transform's change stamp then (none: work it out again), so that after a move only the
+  // moved graphics' bounds are worked out again.
   std::vector<Rect> hitBounds;
+  struct HitSource {
+    ObjectId graphic;
+    ObjectId rectId;
+    const RectTransform* rect = nullptr;
+    std::uint64_t stamp = 0;
+    // Whether the entry's graphic still has the rect transform as of this stamp.
+    bool Holds(const DrawnGraphic& d) const {
+      return rect != nullptr && d.graphic.Id() == graphic && ObjectDB::Resolve(rectId) == rect && rect->changeStamp() == stamp;
+    }
+  };
+  std::vector<HitSource> hitSources;
   std::uint64_t hitVersion = 0;
   Ref<RenderTexture> frame;  // the finished frame for command lists
   bool running = false;
@@ -195,7 +209,7 @@ class Collector {
     for (std::size_t i = 1; i < components.size(); ++i) {
       const Component* c = components[i];
       if (c == graphic || c == renderer || (slot != nullptr && (c == slot->mask || c == slot->rectMask))) continue;
-      if (const auto* g = dynamic_cast<const CanvasGroup*>(c)) {
+      if (const auto* g = ComponentCast<CanvasGroup>(c)) {
         const float a = std::clamp(g->alpha(), 0.0f, 1.0f);
         down.alpha = g->ignoreParentGroups() ? a : down.alpha * a;
       }
@@ -236,12 +250,13 @@ class Collector {
     return slot != nullptr && slot->canvas != nullptr && slot->canvas->isActiveAndEnabled() && slot->canvas->overrideSorting();
   }
 
-  // A UI object's local matrix holds while no transform changed.
+  // A UI object's local matrix holds while its transform's change stamp does.
   static Affine CachedLocalMatrix(const Transform* t, Slots* slot) {
     if (slot == nullptr) return LocalMatrix(t);
-    if (slot->localVersion != Transform::Version()) {
+    const std::uint64_t stamp = t->changeStamp();
+    if (slot->localVersion != stamp) {
       slot->local = LocalMatrix(t);
-      slot->localVersion = Transform::Version();
+      slot->localVersion = stamp;
     }
     return slot->local;
   }
@@ -673,10 +688,15 @@ std::span<const Rect> UIFrame::drawnHitBounds() {
   auto& s = S();
   if (s.hitVersion == Transform::Version() && s.hitBounds.size() == s.drawnCount) return s.hitBounds;
   constexpr float kFar = 1e30f;
-  s.hitBounds.assign(s.drawnCount, Rect{-kFar, -kFar, 2 * kFar, 2 * kFar});
+  s.hitBounds.resize(s.drawnCount);
+  s.hitSources.resize(s.drawnCount);
   for (std::size_t i = 0; i < s.drawnCount; ++i) {
+    State::HitSource& source = s.hitSources[i];
+    if (source.Holds(s.drawn[i])) continue;
+    source = {};
     const Graphic* g = s.drawn[i].graphic.Get();
     const RectTransform* rt = g != nullptr ? g->rectTransform() : nullptr;
+    s.hitBounds[i] = Rect{-kFar, -kFar, 2 * kFar, 2 * kFar};
     Vector3 position, scale;
     if (rt == nullptr || !rt->GetAxisAlignedWorld(position, scale)) continue;
     const Rect r = rt->rect();
@@ -690,6 +710,7 @@ std::span<const Rect> UIFrame::drawnHitBounds() {
     const float mx = 1e-3f * (1.0f + std::fabs(x0) + std::fabs(x1)), my = 1e-3f * (1.0f + std::fabs(y0) + std::fabs(y1));
     const float left = std::min(x0, x1) - mx, bottom = std::min(y0, y1) - my;
     s.hitBounds[i] = {left, bottom, std::max(x0, x1) + mx - left, std::max(y0, y1) + my - bottom};
+    source = {g->WeakId(), rt->WeakId(), rt, rt->changeStamp()};
   }
   s.hitVersion = Transform::Version();
   return s.hitBounds;
