@@ -59,6 +59,14 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/notice/NoticeManager.h"
+#include "tarsk/ui/shell/MainFooter.h"
+#include "tarsk/ui/shell/MainHeader.h"
+#include "tarsk/ui/tapeffect/TapEffectManager.h"
+#include "tarsk/boot/ServerConfig.h"
+#include "tarsk/sound/SoundManager.h"
+#include "tarsk/sound/SysVoice.h"
 #include "tarsk/sound/SoundKey.h"
 
 namespace Lumeva {
@@ -76,6 +84,7 @@ struct SceneStatics {
   std::optional<LiveResults> results;
   LiveScene::RetireRoute retireRoute;
   bool frameHooked = false;
+  std::shared_ptr<const Tarsk::LiveMst> playingLive;
 };
 SceneStatics& Statics() {
   static SceneStatics s;
@@ -118,6 +127,23 @@ std::shared_ptr<Tarsk::EventData> LiveScene::FindLiveEvent(Tarsk::LIVE_TYPE live
 
 bool LiveScene::IsEventLiveWithEvent() const { return m_EventData && m_LiveData && m_LiveData->IsEventLive(); }
 
+int LiveScene::LiveFrameRate(std::int32_t liveFpsType) {
+  switch (liveFpsType) {
+    case 0: return 30;
+    case 1: return 60;
+    case 2: return 120;
+    default: return Tarsk::AppSettings::DefaultFps();
+  }
+}
+
+std::shared_ptr<const Tarsk::LiveMst> LiveScene::PlayingLiveMst() { return Statics().playingLive; }
+
+// A live shows no header parts and no footer.
+void LiveScene::SetMainHeader() {
+  Tarsk::MainHeader::Setup(false, "", false, false, "", false, false, Tarsk::SceneType::SizeOf, {});
+  Tarsk::MainFooter::SetHide();
+}
+
 void LiveScene::SetContentRoot(std::filesystem::path root) { Statics().contentRoot = std::move(root); }
 void LiveScene::SetTouchSource(TouchSource source) { Statics().touches = std::move(source); }
 void LiveScene::SetAfterFrameStart(System::Action<> action) { Statics().afterFrameStart = std::move(action); }
@@ -139,6 +165,9 @@ void LiveScene::DoOnDestroy() {
   m_Lock.reset();
   m_Session.reset();
   Engine::Input::setMultiTouchEnabled(false);
+  Tarsk::TapEffectManager::SetEnableEffect(true);
+  Tarsk::Loader::SetIsStopUpdate(false);
+  if (m_EndStarted) Tarsk::NoticeManager::SetObserverActive(Tarsk::NoticeChannelName::MissionClear, true);
   // A restart keeps the loading card for the restart screen.
   if (m_RestartCount == 0) LiveLoadingScene::Release();
 }
@@ -179,6 +208,8 @@ void LiveScene::LoadScene(bool, Action onComplete) {
 
 void LiveScene::PreExitScene(bool, Action onComplete) {
   Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
+  Tarsk::AppSettings::SetDefaultFps();
+  Statics().playingLive.reset();
   onComplete.Call();
 }
 
@@ -243,6 +274,9 @@ void LiveScene::ReadInputRecord() {
   config->autoPlay = m_Input.AutoPlay;
   config->useStarAssist = m_Input.UseStarAssist;
   config->songLength = -1.0f;
+  // The live starts its clock late by the tap-timing delay only: the song position it follows
+  // is the position already heard, so the output's latency is in it.
+  config->outputLatency = LiveUtils::GetTapTimingDelay(m_Input.BluetoothAudio);
   // The player's note speeds and tap timings as the options store them.
   config->options = LiveUtils::Options();
   m_Config = config;
@@ -286,8 +320,15 @@ void LiveScene::ApplyLaneOptions() {
 }
 
 void LiveScene::PostEnterScene(bool, Action onComplete) {
+  SetMainHeader();
   onComplete.Call();
   m_Lock = Tarsk::InputManager::Lock(this);
+  // The live's surroundings: no notice toasts, no tap effects over the lanes, no BGM, the frame
+  // rate the player chose for lives.
+  Tarsk::NoticeManager::Clear();
+  Tarsk::TapEffectManager::SetEnableEffect(false);
+  Tarsk::SoundManager::StopBgm();
+  Tarsk::AppSettings::SetFPS(LiveFrameRate(Tarsk::MngSaveData::OptionSaveData().OptionData().LiveFpsType()));
   m_AudioRouteDetector = Tarsk::AudioRouteDetector::Attach(sceneObject());
   try {
     ReadInput();
@@ -409,14 +450,31 @@ void LiveScene::StartLive() {
   LoadTapEffects(ready);
   LoadSkins(ready);
   m_Session->LoadSkillVoices(ready);
+  // The loading card goes under a white cover, which the live's beginning lifts.
   LiveLoadingScene::Wait(Action([ready] {
-    LiveLoadingScene::Close();
-    LiveLoadingScene::Release();
-    ready.Call();
+    Tarsk::Fade::FadeOut(Tarsk::Fade::FadeColor::White, Action([ready] {
+      LiveLoadingScene::Close();
+      LiveLoadingScene::Release();
+      ready.Call();
+    }));
   }));
 }
 
+// The loading has ended: what the loading left unreferenced goes, the white cover lifts, and
+// the live begins under an input lock of its own.
 void LiveScene::BeginLive() {
+  if (m_Lock) Tarsk::InputManager::Unlock(std::static_pointer_cast<Tarsk::IInputLockData>(m_Lock));
+  m_Lock = Tarsk::InputManager::Lock(this);
+  Engine::Ref<LiveScene> self(this);
+  Tarsk::Loader::UnloadUnusedAssets(Action([self] {
+    if (!self) return;
+    Tarsk::Fade::FadeIn(Tarsk::Fade::FadeColor::White, Action([self] {
+      if (self) self->BeginLiveUncovered();
+    }));
+  }));
+}
+
+void LiveScene::BeginLiveUncovered() {
   if (m_Lock) Tarsk::InputManager::Unlock(std::static_pointer_cast<Tarsk::IInputLockData>(m_Lock));
   m_Lock.reset();
   // Every picture of the loaded live gets room for its quad now, so one first shown mid-song
@@ -433,6 +491,9 @@ void LiveScene::BeginLive() {
             if (self) self->UserPause();
           });
     self->m_Started = true;
+    // The live's row is the playing one, and the loader's per-frame work waits until it ends.
+    Statics().playingLive = Tarsk::LiveMstTable::Get(self->m_Input.LiveId);
+    Tarsk::Loader::SetIsStopUpdate(true);
     if (self->m_PauseButton) self->m_PauseButton->SetOnClick(Action::Bind(self.Get(), &LiveScene::UserPause));
     self->m_Session->Start();
   });
@@ -1109,6 +1170,7 @@ void LiveScene::Retire() {
   ++m_RetireCount;
   m_LiveDialog->Close();
   m_Leaving = true;
+  Tarsk::Loader::SetIsStopUpdate(false);
   auto lock = Tarsk::InputManager::Lock(this);
   auto next = [this, lock] {
     Tarsk::InputManager::Unlock(lock);
@@ -1171,6 +1233,8 @@ void LiveScene::Restart() {
   ++m_RestartCount;
   m_LiveDialog->Close();
   m_Session.reset();
+  Tarsk::Loader::SetIsStopUpdate(false);
+  Tarsk::SoundManager::StopBgm();
   Leave(Tarsk::SceneType::LiveRestartScene, m_Input);
 }
 
@@ -1184,13 +1248,20 @@ void LiveScene::OnLiveEnd() {
   Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
   if (m_PauseButton) m_PauseButton->sceneObject()->SetActive(false);
   LiveScoreRecord();
+  // The leader sings out the live's success over whatever voice plays.
+  if (const Tarsk::CardData* leader = LiveProgressSystem::LeaderVoiceCard(m_Input.DeckSlot))
+    Tarsk::SysVoice::PlaySysVoice(leader->CardId(), false, nullptr, nullptr, {}, {Tarsk::SYSTEM_VOICE_TYPE::LIVE_SUCCESS});
+  Tarsk::TapEffectManager::SetEnableEffect(true);
   Engine::Input::setMultiTouchEnabled(false);
+  Tarsk::Loader::SetIsStopUpdate(false);
   // The player and the event as they were before the live-end answer changes them.
   m_BeforeUserData = Tarsk::MngUserData::UserData();
   m_BeforeEventData = m_EventData ? std::make_shared<Tarsk::EventData>(*m_EventData) : nullptr;
   m_BeforeClearMissionIds.clear();
   if (const auto live = Tarsk::MngLiveData::GetLiveData(m_Input.LiveId))
     m_BeforeClearMissionIds.assign(live->ClearLiveMissionIdList().begin(), live->ClearLiveMissionIdList().end());
+  // No mission-clear toast comes up while the end is sent; the result screen tells of them.
+  Tarsk::NoticeManager::SetObserverActive(Tarsk::NoticeChannelName::MissionClear, false);
   Engine::Ref<LiveScene> self(this);
   Action send([self] {
     if (!self) return;
@@ -1304,6 +1375,7 @@ void LiveScene::HandOver() {
   if (m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL || m_Input.LiveType == Tarsk::LIVE_TYPE::COOP)
     r.result.Score = m_EndRecord->liveScore;
   LiveResults::ResultData() = std::move(r);
+  Tarsk::NoticeManager::SetObserverActive(Tarsk::NoticeChannelName::MissionClear, true);
   Leave(Tarsk::SceneType::LiveResultScene, m_Input);
 }
 

@@ -51,6 +51,7 @@
 
 namespace Tarsk {
 class EventData;
+struct LiveMst;
 class FriendData;
 class LiveData;
 }
@@ -176,6 +177,13 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // rate (ten-thousandths; none below 1).
   static std::int32_t MultiTotalScore(std::int32_t score, std::int32_t bonusRate);
 
+  // The frame rate of the live frame-rate option: 30, 60 or 120 for 0, 1 and 2, else the game's
+  // default.
+  static int LiveFrameRate(std::int32_t liveFpsType);
+  // The live row of the live being played: set as the live starts, cleared as the scene is left.
+  static std::shared_ptr<const Tarsk::LiveMst> PlayingLiveMst();
+
+  void SetMainHeader() override;
   void LoadScene(bool isForward, Action onComplete) override;
   void ReloadScene(bool isForward, Action onComplete) override { onComplete.Call(); }
   void PostEnterScene(bool isForward, Action onComplete) override;
@@ -259,6 +267,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void ReadInputRecord();
   void StartLive();
   void BeginLive();
+  void BeginLiveUncovered();
   void FailStart(const std::string& why);
   void FrameStart();
   float FrameStep() const;

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "tarsk/masterdata/SampleTablesTesting.h"
+#include "engine/Application.h"
 #include "engine/Lifecycle.h"
 #include "engine/Player.h"
 #include "engine/Screen.h"
@@ -28,6 +29,10 @@
 #include "engine/Renderers.h"
 #include "lumeva/live/views/ComboUI.h"
 #include "lumeva/live/views/SkillInfoObject.h"
+#include "lumeva/live/views/LiveDebugController.h"
+#include "lumeva/live/views/LiveModeLightDisableObject.h"
+#include "tarsk/boot/ServerConfig.h"
+#include "engine/Time.h"
 #include "lumeva/live/LiveStatusSystem.h"
 #include "lumeva/live/bg/MovieAndColorChangeLiveBg.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
@@ -89,6 +94,10 @@ using Tarsk::SceneType;
 
 // The scene's content: its art, template and the texts, live, music and constant rows.
 void UseLiveContent() {
+  // The game settings of the sample (its default frame rate).
+  fs::create_directories(Engine::Application::resourcesPath());
+  fs::copy_file(fs::path(LUMEVA_UI_CONTENT) / "../resources/GameSettings.json", Engine::Application::resourcesPath() / "GameSettings.json",
+                fs::copy_options::overwrite_existing);
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Live", "UI/Live", ".png");
   ::Testing::CopyArt(LUMEVA_UI_ART, "UI/Art", ".png");
   Fenlow::RoutineManager::Construct();
@@ -509,6 +518,68 @@ TEST_F(LiveSceneTest, SkillCutInsTakeAFreeSideOnceAndEndOnTheSongClock) {
   EXPECT_FALSE(cutin->IsBusy(1));
   EXPECT_EQ(cutin->ShownPosition(0), -1);
   EXPECT_GE(cutin->Play(3, t + 1.5f), 0);
+  // The debug switch of the live effects keeps every cut-in away.
+  ASSERT_TRUE(scene.RunToTime(t + 3.0f));
+  LiveDebugController::IsLiveEffectOff = true;
+  EXPECT_EQ(cutin->Play(4, t + 3.0f), -1);
+  LiveDebugController::IsLiveEffectOff = false;
+  EXPECT_GE(cutin->Play(4, t + 3.0f), 0);
+}
+
+TEST_F(LiveSceneTest, TheLiveFrameRateOptionChoosesThirtySixtyOrAHundredAndTwentyElseTheDefault) {
+  EXPECT_EQ(LiveScene::LiveFrameRate(0), 30);
+  EXPECT_EQ(LiveScene::LiveFrameRate(1), 60);
+  EXPECT_EQ(LiveScene::LiveFrameRate(2), 120);
+  EXPECT_EQ(LiveScene::LiveFrameRate(3), Tarsk::AppSettings::DefaultFps());
+  EXPECT_EQ(LiveScene::LiveFrameRate(-1), Tarsk::AppSettings::DefaultFps());
+}
+
+// While the live plays it runs at the chosen frame rate with the loader's per-frame work
+// stopped and its row as the playing live; the end gives all of it back.
+TEST_F(LiveSceneTest, TheLivesFrameRateLoaderStopAndPlayingRowLastUntilItIsLeft) {
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  options.LiveFpsType(2);
+  Tarsk::AppSettings::SetDefaultFps();
+  {
+    ScriptedScene scene(ShortLive(true));
+    for (int i = 0; i < 3; ++i) scene.Frame();
+    EXPECT_FALSE(Tarsk::Loader::IsStopUpdate());  // loading needs the loader
+    EXPECT_EQ(LiveScene::PlayingLiveMst(), nullptr);
+    ASSERT_TRUE(scene.RunToTime(1.0f));
+    EXPECT_EQ(Engine::Time::targetFrameRate(), 120);
+    EXPECT_TRUE(Tarsk::Loader::IsStopUpdate());
+    ASSERT_NE(LiveScene::PlayingLiveMst(), nullptr);
+    EXPECT_EQ(LiveScene::PlayingLiveMst()->Id(), 11u);
+    ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->IsLiveEnded(); }));
+    EXPECT_FALSE(Tarsk::Loader::IsStopUpdate());
+    ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::LiveResultScene); }));
+  }
+  EXPECT_EQ(Engine::Time::targetFrameRate(), Tarsk::AppSettings::DefaultFps());
+  EXPECT_EQ(LiveScene::PlayingLiveMst(), nullptr);
+  options = saved;
+}
+
+TEST(LiveModeLightDisableObject, AnObjectStaysOnlyWithAnOptionNoLighterThanItsMode) {
+  using M = LiveQualityMode;
+  struct Case { M mode; int option; bool keeps; };
+  for (const Case c : {Case{M::Full, 0, true}, Case{M::Full, 1, false}, Case{M::Full, 2, false}, Case{M::Light, 0, true},
+                       Case{M::Light, 1, true}, Case{M::Light, 2, false}, Case{M::Off, 1, true}, Case{M::Off, 2, true}})
+    EXPECT_EQ(LiveModeLightDisableObject::Keeps(c.mode, c.option), c.keeps) << static_cast<int>(c.mode) << " " << c.option;
+}
+
+// The lane highlights are of the light mode: the option Off drops them, Light keeps them.
+TEST_F(LiveSceneTest, TheLaneHighlightsGoWithTheLightModeOptionOff) {
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  for (const int option : {1, 2}) {
+    options.IsLiveModeLight(option);
+    ScriptedScene scene(ShortLive(true));
+    ASSERT_TRUE(scene.RunToTime(0.5f));
+    EXPECT_EQ(LiveScene::Instance()->LanePress(0) != nullptr, option == 1) << option;
+    ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::LiveResultScene); }));
+  }
+  options = saved;
 }
 
 // The deck's members sit at the lane ends, the first at the last lane, each in its member's
@@ -1222,6 +1293,7 @@ TEST_F(LiveSceneTest, PauseResumeAndRetireEndOnceWithTheLocksReleased) {
   ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::MusicSelectScene); }, 300));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_FALSE(LiveResults::ResultData().has_value());
+  EXPECT_FALSE(Tarsk::Loader::IsStopUpdate());
 }
 
 // A change of the sound's route during the song (headphones pulled out) pauses the live as
