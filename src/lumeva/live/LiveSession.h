@@ -148,6 +148,7 @@ class LiveSession {
  private:
   struct Parts;
   void StepTouches();
+  void StopHoldLoop();
 
   LiveRunConfig m_Config;
   std::unique_ptr<Parts> m_Parts;
@@ -159,7 +160,9 @@ class LiveSession {
   LiveInputGestureEvent* m_Surface = nullptr;
   TouchSource m_Touches;
   LiveRunResult m_Out;
-  Tarsk::Sound::SoundId m_TapSe;
+  LiveTapSounds m_TapSounds;
+  LiveHoldLoop m_HoldLoop;
+  Tarsk::SoundManager::PlaybackHandle m_HoldLoopPlayback;
   float m_FrameTime = 0.0f;
   bool m_TouchesStepped = false;
   bool m_Loaded = false;

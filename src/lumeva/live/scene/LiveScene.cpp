@@ -282,6 +282,7 @@ void LiveScene::ReadInputRecord() {
   m_Config = config;
   m_Music = {music->MasterBgmId(), 0};
   m_TapSe = TapSound(Tarsk::MngSaveData::OptionSaveData().OptionData().TapSEId());
+  config->tapSounds = TapSounds(Tarsk::MngSaveData::OptionSaveData().OptionData().TapSEId());
   m_MusicTitle = music->Name();
   if (Tarsk::LiveTypeExtensions::IsCooperation(m_Input.LiveType))
     m_RankScores = {live->MultiScoreC(), live->MultiScoreB(), live->MultiScoreA(), live->MultiScoreS()};
@@ -734,12 +735,24 @@ void LiveScene::InitDisplays() {
   m_PlayingSkills.reserve(LiveConst::SkillCount);
 }
 
+namespace {
+// The player's tap sound set when it has a row with a PERFECT sound that has one.
+Tarsk::LiveTapSeMstTable::RowPtr PlayableTapSet(std::uint32_t tapSeId) {
+  const auto set = Tarsk::LiveTapSeMstTable::Get(tapSeId);
+  if (set && set->TapPerfectSoundId() != 0 && Tarsk::SeMstTable::Get(set->TapPerfectSoundId(), 0u)) return set;
+  return nullptr;
+}
+}  // namespace
+
 Tarsk::Sound::SoundId LiveScene::TapSound(std::uint32_t tapSeId) {
-  if (const auto set = Tarsk::LiveTapSeMstTable::Get(tapSeId))
-    if (set->TapPerfectSoundId() != 0 && Tarsk::SeMstTable::Get(set->TapPerfectSoundId(), 0u))
-      return Tarsk::Sound::SoundId{set->TapPerfectSoundId(), 0};
+  if (const auto set = PlayableTapSet(tapSeId)) return Tarsk::Sound::SoundId{set->TapPerfectSoundId(), 0};
   const auto tap = Tarsk::SoundKeyMstTable::Get(kTapSeKey);
   return tap ? tap->SoundId() : Tarsk::Sound::SoundId{0, 0};
+}
+
+std::optional<LiveTapSounds> LiveScene::TapSounds(std::uint32_t tapSeId) {
+  if (const auto set = PlayableTapSet(tapSeId)) return LiveTapSounds::FromSet(*set);
+  return std::nullopt;
 }
 
 std::uint32_t LiveScene::TapEffectSet() {

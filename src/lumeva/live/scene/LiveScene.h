@@ -140,6 +140,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The tap sound of the player's tap sound set (its PERFECT sound), or the live's own tap
   // sound when the set or its sound has no row.
   static Tarsk::Sound::SoundId TapSound(std::uint32_t tapSeId);
+  // All the touch sounds of the player's tap sound set; none when the set or its PERFECT sound
+  // has no row (the live's own tap sound then sounds every hit).
+  static std::optional<Scenes::Live::LiveTapSounds> TapSounds(std::uint32_t tapSeId);
   // The skins of a player who chose none, or one the tables do not hold.
   static constexpr std::uint32_t kDefaultRhythmIconSkin = 1;
   static constexpr std::uint32_t kDefaultLaneSkin = 1;

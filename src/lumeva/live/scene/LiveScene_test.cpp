@@ -1332,6 +1332,12 @@ TEST(LiveTapSound, TheChosenSetGivesItsPerfectSoundElseTheLivesOwn) {
     std::uint32_t set, sound;
   } cases[] = {{1, 101}, {2, 35}, {7, 35}};
   for (const auto& c : cases) EXPECT_EQ(LiveScene::TapSound(c.set).Id, c.sound) << "set " << c.set;
+  // The whole set sounds the live's touches when it has a playable row; else the live's own.
+  ASSERT_TRUE(LiveScene::TapSounds(1).has_value());
+  EXPECT_EQ(LiveScene::TapSounds(1)->For(MarkerType::Flick, R::GREAT).Id, 106u);
+  EXPECT_EQ(LiveScene::TapSounds(1)->HoldLoop().Id, 107u);
+  EXPECT_FALSE(LiveScene::TapSounds(2).has_value());
+  EXPECT_FALSE(LiveScene::TapSounds(7).has_value());
 }
 
 // The tutorial's live: no retire, no loss of its life, and the pause offers only to skip the
