@@ -845,7 +845,8 @@ void LiveScene::ShowJudgement(MarkerData* m, INPUT_RESULT_TYPE r) {
   if (!m) return;
   // A miss is late: no touch came in time.
   if (m_ShownInputResult) m_ShownInputResult->Play(r, r != INPUT_RESULT_TYPE::MISS && m->InputTime < m->BaseTime);
-  PlayLaneEffect(EffectsFor(*m), m->LaneNumber, r);
+  // A miss shows no effect (and leaves the lane's effect playing).
+  if (r != INPUT_RESULT_TYPE::MISS) PlayLaneEffect(EffectsFor(*m), m->LaneNumber, r);
   if ((m->IsRootLongMarker() || m->IsSliderLongMarker()) && r != INPUT_RESULT_TYPE::MISS && m->LaneNumber >= 0 &&
       m->LaneNumber < LiveConst::LaneCount)
     m_HoldHeads[static_cast<std::size_t>(m->LaneNumber)] = m->UniqueId;
@@ -863,11 +864,13 @@ std::array<InputEffectLayout*, 5> LiveScene::EffectLayouts() const {
 }
 
 InputEffectLayout* LiveScene::EffectsFor(const MarkerData& m) const {
-  InputEffectLayout* layout = m.MarkerType == MarkerType::Flick  ? m_FlickEffects.Get()
-                              : m.MarkerType == MarkerType::Skill ? m_SkillEffects.Get()
-                              : m.IsLongMarker()                  ? m_LongEffects.Get()
-                                                                  : nullptr;
-  return layout ? layout : m_TapEffects.Get();
+  switch (m.MarkerType) {
+    case MarkerType::Flick: return m_FlickEffects.Get() ? m_FlickEffects.Get() : m_TapEffects.Get();
+    case MarkerType::Skill: return m_SkillEffects.Get() ? m_SkillEffects.Get() : m_TapEffects.Get();
+    case MarkerType::Tap: return m.IsLongMarker() && m_LongEffects ? m_LongEffects.Get() : m_TapEffects.Get();
+    case MarkerType::None: break;
+  }
+  return nullptr;
 }
 
 // A lane shows one effect at a time: the one it played before stops first.

@@ -221,7 +221,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::Live::SkillCutinController* SkillCutin() const { return m_SkillCutin.Get(); }
   Scenes::Live::SkillInfoObject* SkillInfo() const { return m_SkillInfo.Get(); }
   Scenes::Live::InputEffectLayout* TapEffects() const { return m_TapEffects.Get(); }
-  // The tap effects of a marker's kind (flick, skill, long, else tap), and of an empty tap.
+  // The tap effects of a marker's kind (flick, skill, a hold's tap, else tap; none for a marker
+  // of no kind), and of an empty tap.
   Scenes::Live::InputEffectLayout* EffectsFor(const Scenes::Live::MarkerData& marker) const;
   Scenes::Live::InputEffectLayout* EmptyTapEffects() const { return m_EmptyTapEffects.Get(); }
   Scenes::Live::InputEffectLayout* LongEffects() const { return m_LongEffects.Get(); }

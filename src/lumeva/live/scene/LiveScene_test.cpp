@@ -699,7 +699,8 @@ TEST_F(LiveSceneTest, EffectsFollowTheKindOfTheMarker) {
   ScriptedScene scene(ShortLive(false));
   ASSERT_TRUE(scene.RunToTime(1.0f));
   LiveScene* live = LiveScene::Instance();
-  MarkerData tap, flick, skill, hold;
+  MarkerData tap, flick, skill, hold, none;
+  tap.MarkerType = hold.MarkerType = MarkerType::Tap;
   flick.MarkerType = MarkerType::Flick;
   skill.MarkerType = MarkerType::Skill;
   hold.ChildUniqueId = 2;
@@ -707,6 +708,7 @@ TEST_F(LiveSceneTest, EffectsFollowTheKindOfTheMarker) {
                                              live->EffectsFor(hold)};
   EXPECT_EQ(layouts.size(), 4u);
   EXPECT_EQ(live->EffectsFor(tap), live->TapEffects());
+  EXPECT_EQ(live->EffectsFor(none), nullptr);
   // The hold taken up at lane 3 at 3.5 bursts with the long markers' effects.
   ASSERT_TRUE(scene.RunToTime(3.55f));
   EXPECT_EQ(live->EffectsFor(hold)->Player(3)->PlayingIndex(), 0);
