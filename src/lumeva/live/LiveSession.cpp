@@ -260,7 +260,12 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
     if (missed)
       for (MarkerData* other : *missed) OnJudged.Call(other, INPUT_RESULT_TYPE::MISS);
   };
-  p.status.LifeControl().OnLost = [&p] { p.progress.ProcessLiveFailure(); };
+  // Life at 0: every sound effect stops (the hold loop too), then the failure.
+  p.status.LifeControl().OnLost = [this, &p] {
+    StopHoldLoop();
+    Tarsk::SoundManager::StopAllSe();
+    p.progress.ProcessLiveFailure();
+  };
   p.progress.RequestPause = [&p] {
     p.sound.Pause();
     p.input->Pause();

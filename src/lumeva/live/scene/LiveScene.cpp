@@ -384,7 +384,7 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
     if (m_SkillInfo) m_SkillInfo->Play(0.0f, index, 0.5f, m_Session->Clock().ElapsedTime());
   };
   InitDisplays();
-  m_Session->OnFailed = [this] { OpenFailureDialog(); };
+  m_Session->OnFailed = [this] { PlayLiveFailureEffect(); };
   SetupStage();
   m_Session->Progress().Initialize(
       {m_IsTutorial, Tarsk::LiveTypeExtensions::IsMultiPlay(m_Input.LiveType), m_Input.IsSkipProtocol, 0.0f, 0.0f});
@@ -441,7 +441,7 @@ void LiveScene::StartLive() {
   // The loading card, when there is one, is waited for and put away before the song starts;
   // the productions' sounds load meanwhile.
   Engine::Ref<LiveScene> self = this;
-  auto pending = std::make_shared<int>(5);
+  auto pending = std::make_shared<int>(6);
   Action ready([self, pending] {
     if (--*pending != 0 || !self) return;
     if (self->m_MultiFlow) return self->BeginMultiLive();
@@ -451,6 +451,7 @@ void LiveScene::StartLive() {
   LoadTapEffects(ready);
   LoadSkins(ready);
   m_Session->LoadSkillVoices(ready);
+  m_Session->Sound().LoadSe(std::string(kGameOverSeKey), ready);
   // The loading card goes under a white cover, which the live's beginning lifts.
   LiveLoadingScene::Wait(Action([ready] {
     Tarsk::Fade::FadeOut(Tarsk::Fade::FadeColor::White, Action([ready] {
@@ -1080,6 +1081,12 @@ void LiveScene::OpenRestartConfirm(bool fromFailure) {
       .SetButtonEnable({true, true});
 }
 
+// The failure: the game-over sound, then the failure dialog.
+void LiveScene::PlayLiveFailureEffect() {
+  if (m_Session) m_Session->Sound().PlaySe(std::string(kGameOverSeKey), nullptr);
+  OpenFailureDialog();
+}
+
 void LiveScene::OpenFailureDialog() {
   if (!m_LiveDialog || m_Leaving) return;
   const std::int32_t cost = Tarsk::ConstMstTable::GetInt(Tarsk::ConstId::LIVE_CONTINUE_USE_GEM, 0);
@@ -1238,7 +1245,7 @@ void LiveScene::Restart() {
     Action fail([self] {
       if (!self || !self->m_Session || self->m_Leaving) return;
       self->m_Session->Progress().ProcessLiveFailure();
-      self->OpenFailureDialog();
+      self->PlayLiveFailureEffect();
     });
     if (!Tarsk::TextDialog::Object()) return fail.Call();
     Tarsk::TextDialog::Create(this, "Event_ErrorNotSession", {});

@@ -44,6 +44,7 @@
 #include "tarsk/data/model/UserData.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/sound/AudioRouteDetector.h"
+#include "tarsk/sound/SoundKey.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -132,6 +133,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   using RetireRoute = System::Action<const RetireDestination&>;
 
   static constexpr const char* kTapSeKey = "LiveScene_Se_InputTapPerfect";
+  static constexpr std::string_view kGameOverSeKey = Tarsk::SoundKey::LiveScene::Se::GameOver;
   static constexpr int kHoldEffectsPerLane = 4;
   // The tap-effect set of a player who chose none, or one the tables do not hold.
   static constexpr std::uint32_t kDefaultTapEffectSet = 1;
@@ -307,6 +309,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void OpenPauseDialog(bool withSound = true);
   void OpenRetireConfirm(bool fromFailure);
   void OpenRestartConfirm(bool fromFailure);
+  void PlayLiveFailureEffect();
   void OpenFailureDialog();
   void OpenContinueDialog();
   void OpenTutorialSkipDialog();
