@@ -178,7 +178,8 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
   p.status.ScoreControl().SetBaseScore(totalParam, cfg.levelNumber, p.clock.TotalMarkerCount());
   p.status.ComboControl().Init(rows, cfg.comboTiers.empty() ? std::vector<StatusSystem::LiveComboControl::Tier>{{0, 0.0f}}
                                                             : cfg.comboTiers);
-  p.status.LifeControl().Init(rows, cfg.initLife, cfg.cannotLost, cfg.isMultiLive, cfg.isRehearsal, cfg.useStarAssist);
+  p.status.LifeControl().Init(rows, cfg.initLife, cfg.cannotLost, cfg.isMultiLive, cfg.isRehearsal, cfg.useStarAssist,
+                              LiveSettings::AlertLife());
   p.status.SetLaneCards(cfg.laneCards);
 
   // Skills on a seeded source: the same seed draws the same activations.

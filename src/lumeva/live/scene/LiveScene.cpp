@@ -946,6 +946,13 @@ void LiveScene::UpdateBoard() {
   }
   if (m_LifeBoard) {
     m_LifeBoard->Set(status.Life(), t);
+    const auto& life = status.LifeControl();
+    m_LifeBoard->SetAlert(life.IsAlert());
+    m_LifeBoard->SetPenalty(life.PenaltyShown());
+    if (life.RecoverCount() != m_ShownRecovers) {
+      m_ShownRecovers = life.RecoverCount();
+      m_LifeBoard->PlayRecover(t);
+    }
     m_LifeBoard->Step(t);
   }
   if (m_ShownCombo) m_ShownCombo->Step(t);

@@ -409,6 +409,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   int m_RetireCount = 0;
   int m_RestartCount = 0;
   std::int32_t m_InitLife = 1;
+  // The heals whose recovery effect the life board has shown.
+  int m_ShownRecovers = 0;
   bool m_IsTutorial = false;
   std::shared_ptr<Tarsk::EventData> m_EventData;
   std::shared_ptr<Tarsk::LiveData> m_LiveData;

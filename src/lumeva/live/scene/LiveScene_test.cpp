@@ -453,6 +453,21 @@ TEST_F(LiveSceneTest, ACountedHitBurstsAndReplaysTheCombosTweens) {
   EXPECT_FALSE(combo->Effect()->sceneObject()->activeSelf());
 }
 
+// Life falling below the alert life turns the board's alert on; it stays on at 0.
+TEST_F(LiveSceneTest, LifeFallingBelowTheAlertLifeTurnsTheAlertOn) {
+  LiveRunConfig cfg = MissedLive();
+  cfg.initLife = 600;
+  ScriptedScene scene(cfg);
+  ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->IsBegun(); }));
+  LiveScene* live = LiveScene::Instance();
+  EXPECT_FALSE(live->LifeBoard()->IsAlertShown());
+  ASSERT_TRUE(scene.RunUntil([&] { return live->Session()->Status().Life() < 600; }));
+  EXPECT_EQ(live->LifeBoard()->IsAlertShown(), live->Session()->Status().Life() < 500);
+  ASSERT_TRUE(scene.RunUntil(DialogIsOpen));
+  EXPECT_TRUE(live->LifeBoard()->IsAlertShown());
+  EXPECT_FALSE(live->LifeBoard()->IsPenaltyShown());
+}
+
 TEST_F(LiveSceneTest, AMissedLiveHidesTheComboAndShowsDamageAndCrisis) {
   ScriptedScene scene(MissedLive());
   ASSERT_TRUE(scene.RunUntil(DialogIsOpen));
@@ -968,6 +983,7 @@ TEST_F(LiveSceneTest, OnlyASinglePlayLiveThatIsNoRehearsalIsLostAtZeroLife) {
     ASSERT_NE(live, nullptr);
     EXPECT_EQ(live->Session()->Status().Life(), c.lifeAtEnd);
     EXPECT_EQ(live->Session()->Status().LifeControl().PenaltyShown(), c.penalty);
+    EXPECT_EQ(live->LifeBoard()->IsPenaltyShown(), c.penalty);
     if (c.fails) continue;
     EXPECT_TRUE(scene.record.has_value());
   }
