@@ -257,9 +257,9 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
     const auto id = static_cast<std::size_t>(m->UniqueId);
     m_Out.judgements.push_back({m->UniqueId, m->LaneNumber, t, p.status.Combo(), p.status.Score(), p.status.Life(),
                                 p.clock.ElapsedTime(), id < p.createdAt.size() ? p.createdAt[id] : 0.0f});
-    OnJudged.Call(m, t);
+    OnJudged.Call(m, t, p.results.LastIsFast());
     if (missed)
-      for (MarkerData* other : *missed) OnJudged.Call(other, INPUT_RESULT_TYPE::MISS);
+      for (MarkerData* other : *missed) OnJudged.Call(other, INPUT_RESULT_TYPE::MISS, false);
   };
   // Life at 0: every sound effect stops (the hold loop too), then the failure.
   p.status.LifeControl().OnLost = [this, &p] {

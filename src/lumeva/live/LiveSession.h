@@ -131,9 +131,9 @@ class LiveSession {
   const LiveRunConfig& Config() const { return m_Config; }
 
   // For the views: a group of markers released at the live time, a marker judged (its
-  // view leaves), and the held hold heads.
+  // view leaves; whether it came early), and the held hold heads.
   System::Action<const MarkerList&, float> OnMarkersCreated;
-  System::Action<MarkerData*, Tarsk::INPUT_RESULT_TYPE> OnJudged;
+  System::Action<MarkerData*, Tarsk::INPUT_RESULT_TYPE, bool> OnJudged;
   // A card's skill fired: its position among the deck's main cards (the cut-in to show).
   System::Action<int> OnSkillCutIn;
   // The picture of a skill that fired (its index in the skill pictures), when the player's

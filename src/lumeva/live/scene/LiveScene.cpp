@@ -368,10 +368,10 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
       if (self) self->InterruptMultiLive();
     };
   }
-  m_Session->OnJudged = [this](MarkerData* m, INPUT_RESULT_TYPE r) {
+  m_Session->OnJudged = [this](MarkerData* m, INPUT_RESULT_TYPE r, bool isFast) {
     // Every member sees this player's combo after every judged note.
     if (m_MultiFlow && !m_EndStarted) MultiLiveFlow::PublishCombo(m_Session->Status().Combo());
-    ShowJudgement(m, r);
+    ShowJudgement(m, r, isFast);
     if (!m_MarkerControl) return;
     m_MarkerControl->DestroyMarkerUI(m, r);
     m_MarkerControl->DestroyLongMarkerBandUI(m);
@@ -842,10 +842,10 @@ void LiveScene::LoadTapEffects(Action onComplete) {
   one.Call();
 }
 
-void LiveScene::ShowJudgement(MarkerData* m, INPUT_RESULT_TYPE r) {
+void LiveScene::ShowJudgement(MarkerData* m, INPUT_RESULT_TYPE r, bool isFast) {
   if (!m) return;
   // A miss is late: no touch came in time.
-  if (m_ShownInputResult) m_ShownInputResult->Play(r, r != INPUT_RESULT_TYPE::MISS && m->InputTime < m->BaseTime);
+  if (m_ShownInputResult) m_ShownInputResult->Play(r, r != INPUT_RESULT_TYPE::MISS && isFast);
   // A miss shows no effect (and leaves the lane's effect playing).
   if (r != INPUT_RESULT_TYPE::MISS) PlayLaneEffect(EffectsFor(*m), m->LaneNumber, r);
   if ((m->IsRootLongMarker() || m->IsSliderLongMarker()) && r != INPUT_RESULT_TYPE::MISS && m->LaneNumber >= 0 &&

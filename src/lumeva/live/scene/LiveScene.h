@@ -282,7 +282,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void UpdateBoard();
   void UpdateHoldEffects(float liveTime);
   void UpdateLanePress(float deltaTime);
-  void ShowJudgement(Scenes::Live::MarkerData* marker, Tarsk::INPUT_RESULT_TYPE result);
+  void ShowJudgement(Scenes::Live::MarkerData* marker, Tarsk::INPUT_RESULT_TYPE result, bool isFast);
   void PlayLaneEffect(Scenes::Live::InputEffectLayout* layout, int lane, Tarsk::INPUT_RESULT_TYPE result);
   std::array<Scenes::Live::InputEffectLayout*, 5> EffectLayouts() const;
   // The stage around the notes: the screen behind it and the beat, set up with the live.

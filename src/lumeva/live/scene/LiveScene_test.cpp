@@ -453,6 +453,22 @@ TEST_F(LiveSceneTest, ACountedHitBurstsAndReplaysTheCombosTweens) {
   EXPECT_FALSE(combo->Effect()->sceneObject()->activeSelf());
 }
 
+// The judgement label marks a hit that came early fast and one that came late slow.
+TEST_F(LiveSceneTest, TheJudgementLabelMarksAnEarlyHitFastAndALateOneSlow) {
+  LiveRunConfig cfg = Lumeva::Testing::RunConfig({{1, 8, 4, 2.0f}, {2, 16, 4, 3.0f}}, false);
+  cfg.script = {At(2.06f, 1, P::Down, 4), At(2.1f, 1, P::Up, 4), At(2.94f, 1, P::Down, 4), At(3.0f, 1, P::Up, 4)};
+  ScriptedScene scene(cfg);
+  ASSERT_TRUE(scene.RunToTime(2.1f));
+  InputResultUI* label = LiveScene::Instance()->InputResult();
+  EXPECT_EQ(label->ShownType(), R::GREAT);
+  EXPECT_TRUE(label->SlowShown());
+  EXPECT_FALSE(label->FastShown());
+  ASSERT_TRUE(scene.RunToTime(2.97f));
+  EXPECT_EQ(label->ShownType(), R::GREAT);
+  EXPECT_TRUE(label->FastShown());
+  EXPECT_FALSE(label->SlowShown());
+}
+
 // Life falling below the alert life turns the board's alert on; it stays on at 0.
 TEST_F(LiveSceneTest, LifeFallingBelowTheAlertLifeTurnsTheAlertOn) {
   LiveRunConfig cfg = MissedLive();
