@@ -82,14 +82,14 @@ TEST_F(LiveCharacterDataTest, CustomDeckAndSampleCardsWithoutADeck) {
 }
 
 // The failure voice belongs to the card at the deck's leader position (4).
-TEST_F(LiveCharacterDataTest, FailureVoiceCardIsTheDecksLeaderPosition) {
-  EXPECT_EQ(LiveProgressSystem::FailureVoiceCard(2), nullptr);  // the deck has four places
+TEST_F(LiveCharacterDataTest, LeaderVoiceCardIsTheDecksLeaderPosition) {
+  EXPECT_EQ(LiveProgressSystem::LeaderVoiceCard(2), nullptr);  // the deck has four places
   Tarsk::ProtocolData::Deck record;
   record.slot = 2;
   record.main_card_ids = {a->UniqueId(), 0, 0, 0, b->UniqueId(), a->UniqueId()};
   held->decks.insert_or_assign(2u, Tarsk::DeckData(record));
-  EXPECT_EQ(LiveProgressSystem::FailureVoiceCard(2), b);
-  EXPECT_EQ(LiveProgressSystem::FailureVoiceCard(5), nullptr);  // no deck in that slot
+  EXPECT_EQ(LiveProgressSystem::LeaderVoiceCard(2), b);
+  EXPECT_EQ(LiveProgressSystem::LeaderVoiceCard(5), nullptr);  // no deck in that slot
   // The failure pauses the live whether or not a voice plays.
   LiveProgressSystem progress;
   LiveSystemBase::Factors f;

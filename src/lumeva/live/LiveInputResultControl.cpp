@@ -129,6 +129,7 @@ void LiveInputResultControl::InputResult(MarkerData& marker, INPUT_RESULT_TYPE r
   if (result != INPUT_RESULT_TYPE::PERFECT) m_TimingCountTable[key] = isFast ? 1 : 2;
   if (auto it = m_ResultCountTable.find(key); it != m_ResultCountTable.end())
     it->second = std::max(it->second, result);
+  m_LastIsFast = isFast;
   NotifyInputResult.Call(&marker, result);
 }
 

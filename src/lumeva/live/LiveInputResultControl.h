@@ -49,6 +49,8 @@ class LiveInputResultControl {
 
   int GetInputResultCount(Tarsk::INPUT_RESULT_TYPE result) const;
   int GetFastSlowCount(bool isFast) const;
+  // Whether the judgement recorded last came early (what its label shows).
+  bool LastIsFast() const { return m_LastIsFast; }
   float GetMissOffsetTime(const MarkerData& marker) const {
     return marker.IsSliderMarker() ? m_MissOffsetTimeSlider : m_MissOffsetTimeNormal;
   }
@@ -71,6 +73,7 @@ class LiveInputResultControl {
   }
 
  private:
+  bool m_LastIsFast = false;
   static std::int32_t RecordKey(const MarkerData& m);
 
   std::vector<Window> m_OffsetTimeTableNormal;

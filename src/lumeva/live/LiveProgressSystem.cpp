@@ -30,7 +30,7 @@ void LiveProgressSystem::ProcessLiveEnd(System::Action<> onComplete) {
   m_Production.Begin(m_Options.endProductionSeconds, std::move(onComplete));
 }
 
-const Tarsk::CardData* LiveProgressSystem::FailureVoiceCard(std::uint32_t deckSlot) {
+const Tarsk::CardData* LiveProgressSystem::LeaderVoiceCard(std::uint32_t deckSlot) {
   const Tarsk::IHeldAmounts* held = Tarsk::HeldAmounts::Get();
   const Tarsk::DeckData* deck = held ? held->GetDeckDataBySlot(deckSlot) : nullptr;
   if (!deck) return nullptr;
@@ -42,7 +42,7 @@ const Tarsk::CardData* LiveProgressSystem::FailureVoiceCard(std::uint32_t deckSl
 void LiveProgressSystem::ProcessLiveFailure() {
   m_Failed = true;
   ForcePause();
-  if (const Tarsk::CardData* card = FailureVoiceCard(DeckSlot()))
+  if (const Tarsk::CardData* card = LeaderVoiceCard(DeckSlot()))
     Tarsk::SysVoice::PlaySysVoice(card->CardId(), false, nullptr, nullptr, {},
                                   {Tarsk::SYSTEM_VOICE_TYPE::LIVE_FAILED});
   PlayFailureVoice.Call();

@@ -31,7 +31,7 @@ class LiveProgressSystem final : public LiveSystemBase {
   // deck's leader position (none without such a card).
   void ProcessLiveFailure();
   // The card at the leader position of the player's deck of `deckSlot`; none without one.
-  static const Tarsk::CardData* FailureVoiceCard(std::uint32_t deckSlot);
+  static const Tarsk::CardData* LeaderVoiceCard(std::uint32_t deckSlot);
   // The player's pause: refused in a multi-play live, before the start and after the end. A
   // pause during the count-down hides it and counts as the player's pause again (play never
   // ran). The system's pause always holds.

@@ -32,6 +32,7 @@
 #include "lumeva/live/LiveTimers.h"
 #include "tarsk/data/model/DeckStatus.h"
 #include "tarsk/mst/music/LiveComboMstTable.h"
+#include "tarsk/mst/music/LiveRuleMstTable.h"
 #include "tarsk/mst/music/LiveInputResultMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
@@ -381,6 +382,11 @@ void AddJudgement(LiveRunConfig& cfg, const Tarsk::LiveInputResultMst& r) {
   cfg.judgementRows.push_back({r.Type(), r.ScoreCoeff(), r.LifeDamage(), r.MidpointLifeDamage(), r.BombLifeDamage(), r.EnableCombo()});
 }
 void AddComboTier(LiveRunConfig& cfg, const Tarsk::LiveComboMst& r) { cfg.comboTiers.push_back({r.ComboNum(), r.ScoreUpRate()}); }
+void AddRule(LiveRunConfig& cfg, const Tarsk::LiveRuleMst& r) {
+  std::vector<std::int32_t> values;
+  for (const std::uint32_t v : r.Values()) values.push_back(static_cast<std::int32_t>(std::min<std::uint32_t>(v, INT32_MAX)));
+  cfg.rules.push_back({static_cast<std::int32_t>(r.Type()), std::move(values), static_cast<std::int32_t>(r.CompareType())});
+}
 
 // The loaded level row of a live.
 std::pair<Tarsk::MstPtr<Tarsk::LiveMst>, Tarsk::MstPtr<Tarsk::MusicLevelMst>> LoadedRows(std::uint32_t liveId, Tarsk::LIVE_LEVEL level) {
@@ -407,6 +413,10 @@ LiveRunConfig LoadLiveConfig(const std::filesystem::path& contentDir, std::uint3
       ConfigOf(*live, *row, level, NoteData::Load(NoteData::ResolvePath(contentDir, "charts/{0}.json", row->NoteDataFileName())));
   for (const auto& r : Tarsk::LiveInputResultMstTable::ParseCsvToObjects(ReadText(mst / "live_input_result.csv"))) AddJudgement(cfg, r);
   for (const auto& r : Tarsk::LiveComboMstTable::ParseCsvToObjects(ReadText(mst / "live_combo.csv"))) AddComboTier(cfg, r);
+  // The live's own play rules (a table the folder may lack).
+  if (std::filesystem::exists(mst / "live_rule.csv"))
+    for (const auto& r : Tarsk::LiveRuleMstTable::ParseCsvToObjects(ReadText(mst / "live_rule.csv")))
+      if (r.MasterLiveId() == liveId) AddRule(cfg, r);
   return cfg;
 }
 
@@ -421,6 +431,8 @@ LiveRunConfig LiveConfigFromTables(std::uint32_t liveId, Tarsk::LIVE_LEVEL level
   LiveRunConfig cfg = ConfigOf(*live, *row, level, std::move(chart));
   for (const auto& r : Tarsk::LiveInputResultMstTable::Items()) AddJudgement(cfg, *r);
   for (const auto& r : Tarsk::LiveComboMstTable::Items()) AddComboTier(cfg, *r);
+  if (const auto rules = Tarsk::LiveRuleMstTable::GetMstListForLive(liveId))
+    for (const auto& r : *rules) AddRule(cfg, *r);
   return cfg;
 }
 

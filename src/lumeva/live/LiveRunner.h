@@ -15,6 +15,7 @@
 #include "engine/Math.h"
 #include "lumeva/live/LiveInputResultControl.h"
 #include "lumeva/live/LiveStatusSystem.h"
+#include "lumeva/live/LiveTapSounds.h"
 #include "lumeva/live/LiveUtils.h"
 #include "tarsk/sound/SoundManager.h"
 #include "lumeva/live/NoteData.h"
@@ -70,6 +71,9 @@ struct LiveRunConfig {
   // The player's volumes (the live's own are used while it runs).
   Tarsk::Sound::ISoundSaveData::Volumes volumes;
   float outputLatency = 0.0f;
+  // The sounds of the touches (the player's tap sound set); none: the live's tap sound for
+  // every hit and no other.
+  std::optional<LiveTapSounds> tapSounds;
   // Judgement and combo rows.
   std::vector<MarkerSystem::LiveInputResultControl::Window> windows;
   std::vector<MarkerSystem::LiveInputResultControl::Rule> rules;

@@ -14,6 +14,7 @@
 #include "tarsk/mst/music/LiveComboMstTable.h"
 #include "tarsk/mst/music/LiveInputResultMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/LiveRuleMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 
 namespace Lumeva::Scenes::Live {
@@ -459,6 +460,7 @@ class LiveRunnerTables : public ::Testing::EngineTest {
     ASSERT_TRUE(WriteAndLoad<Tarsk::MusicLevelMstTable>(text("music_level.csv")));
     ASSERT_TRUE(WriteAndLoad<Tarsk::LiveInputResultMstTable>(text("live_input_result.csv")));
     ASSERT_TRUE(WriteAndLoad<Tarsk::LiveComboMstTable>(text("live_combo.csv")));
+    ASSERT_TRUE(WriteAndLoad<Tarsk::LiveRuleMstTable>(text("live_rule.csv")));
   }
 };
 
@@ -483,6 +485,14 @@ TEST_F(LiveRunnerTables, GiveTheLiveOfTheSourceTables) {
     ASSERT_EQ(tables.judgementRows.size(), files.judgementRows.size());
     ASSERT_EQ(tables.comboTiers.size(), files.comboTiers.size());
     ASSERT_FALSE(tables.comboTiers.empty());
+    // The live's play rules: live 21 counts only GOOD or better.
+    ASSERT_EQ(tables.rules.size(), files.rules.size());
+    ASSERT_EQ(tables.rules.size(), liveId == 21u ? 1u : 0u);
+    for (const auto& rule : tables.rules) {
+      EXPECT_EQ(rule.type, 1);
+      EXPECT_EQ(rule.values, std::vector<std::int32_t>{3});
+      EXPECT_EQ(rule.compareType, 2);
+    }
     // Played alike.
     LiveRunConfig a = files, b = tables;
     a.totalParam = b.totalParam = 40000;

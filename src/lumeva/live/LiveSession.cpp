@@ -123,7 +123,7 @@ struct LiveSession::Parts {
 
 LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stage, Tarsk::Sound::SoundId music,
                          Tarsk::Sound::SoundId tapSe)
-    : m_Config(cfg), m_Parts(std::make_unique<Parts>(cfg)), m_TapSe(tapSe) {
+    : m_Config(cfg), m_Parts(std::make_unique<Parts>(cfg)), m_TapSounds(cfg.tapSounds.value_or(LiveTapSounds::Single(tapSe))) {
   if (cfg.fps <= 0 || cfg.fps > 1000) throw std::invalid_argument("RunLive: frame rate out of range");
   Parts& p = *m_Parts;
   m_Clock = &p.clock;
@@ -138,7 +138,8 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
     m_LoadEnded = true;
     if (auto then = std::exchange(m_OnLoadEnded, nullptr)) then();
   });
-  p.sound.LoadSe(tapSe, nullptr);
+  // Every touch sound is ready before the live starts: none waits during play.
+  for (const Tarsk::Sound::SoundId se : m_TapSounds.All()) p.sound.LoadSe(se, nullptr);
 
   // Judgement, clock and markers.
   p.results.Init(cfg.windows, cfg.rules, cfg.useStarAssist);
@@ -164,8 +165,9 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
     p.surface.Initialize(areas, stage.lanePoints);
   }
   p.input = std::make_unique<MarkerSystem::LiveInputControl>(*p.markerSystem, p.surface, perfectWindow);
-  p.input->NotifyEmptyInput = [this](int lane) {
+  p.input->NotifyEmptyInput = [this, &p](int lane) {
     ++m_Out.emptyTaps;
+    if (m_TapSounds.Empty().Id != 0) p.sound.PlayTapSe(m_TapSounds.Empty());
     OnEmptyTap.Call(lane);
   };
 
@@ -176,7 +178,8 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
   p.status.ScoreControl().SetBaseScore(totalParam, cfg.levelNumber, p.clock.TotalMarkerCount());
   p.status.ComboControl().Init(rows, cfg.comboTiers.empty() ? std::vector<StatusSystem::LiveComboControl::Tier>{{0, 0.0f}}
                                                             : cfg.comboTiers);
-  p.status.LifeControl().Init(rows, cfg.initLife, cfg.cannotLost, cfg.isMultiLive, cfg.isRehearsal, cfg.useStarAssist);
+  p.status.LifeControl().Init(rows, cfg.initLife, cfg.cannotLost, cfg.isMultiLive, cfg.isRehearsal, cfg.useStarAssist,
+                              LiveSettings::AlertLife());
   p.status.SetLaneCards(cfg.laneCards);
 
   // Skills on a seeded source: the same seed draws the same activations.
@@ -240,15 +243,30 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
       if (t == INPUT_RESULT_TYPE::PERFECT) p.skills.CheckPerfectTapCount();
     }
     if (!((m->IsRootLongMarker() && !m->IsSliderMarker()) || m->IsSliderLongMarker())) p.skills.CheckComboCount(p.status.Combo());
-    if (t != INPUT_RESULT_TYPE::NONE && t != INPUT_RESULT_TYPE::MISS) p.sound.PlayTapSe(m_TapSe);
+    if (const Tarsk::Sound::SoundId se = m_TapSounds.For(m->MarkerType, t); se.Id != 0) p.sound.PlayTapSe(se);
+    switch (m_HoldLoop.Judged(*m, t)) {
+      case LiveHoldLoop::Change::Start:
+        if (m_TapSounds.HoldLoop().Id != 0) p.sound.LoopTapSe(m_HoldLoopPlayback, m_TapSounds.HoldLoop());
+        break;
+      case LiveHoldLoop::Change::Stop:
+        StopHoldLoop();
+        break;
+      case LiveHoldLoop::Change::None:
+        break;
+    }
     const auto id = static_cast<std::size_t>(m->UniqueId);
     m_Out.judgements.push_back({m->UniqueId, m->LaneNumber, t, p.status.Combo(), p.status.Score(), p.status.Life(),
                                 p.clock.ElapsedTime(), id < p.createdAt.size() ? p.createdAt[id] : 0.0f});
-    OnJudged.Call(m, t);
+    OnJudged.Call(m, t, p.results.LastIsFast());
     if (missed)
-      for (MarkerData* other : *missed) OnJudged.Call(other, INPUT_RESULT_TYPE::MISS);
+      for (MarkerData* other : *missed) OnJudged.Call(other, INPUT_RESULT_TYPE::MISS, false);
   };
-  p.status.LifeControl().OnLost = [&p] { p.progress.ProcessLiveFailure(); };
+  // Life at 0: every sound effect stops (the hold loop too), then the failure.
+  p.status.LifeControl().OnLost = [this, &p] {
+    StopHoldLoop();
+    Tarsk::SoundManager::StopAllSe();
+    p.progress.ProcessLiveFailure();
+  };
   p.progress.RequestPause = [&p] {
     p.sound.Pause();
     p.input->Pause();
@@ -289,7 +307,13 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
   std::stable_sort(m_Pauses.begin(), m_Pauses.end(), [](const ScriptPause& a, const ScriptPause& b) { return a.time < b.time; });
 }
 
+void LiveSession::StopHoldLoop() {
+  m_HoldLoop.Clear();
+  if (m_HoldLoopPlayback.IsReady()) m_HoldLoopPlayback.Stop(nullptr);
+}
+
 LiveSession::~LiveSession() {
+  StopHoldLoop();
   if (!m_Finished) {
     m_Parts->sound.Release();
     m_Parts->clock.DoOnDestroy();
@@ -414,6 +438,7 @@ LiveRunResult LiveSession::Finish() {
   out.tapSeCount = p.sound.TapSeCount();
   if (!m_Finished) {
     m_Finished = true;
+    StopHoldLoop();
     p.sound.Release();
     p.clock.DoOnDestroy();
   }

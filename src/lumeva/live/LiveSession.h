@@ -131,9 +131,9 @@ class LiveSession {
   const LiveRunConfig& Config() const { return m_Config; }
 
   // For the views: a group of markers released at the live time, a marker judged (its
-  // view leaves), and the held hold heads.
+  // view leaves; whether it came early), and the held hold heads.
   System::Action<const MarkerList&, float> OnMarkersCreated;
-  System::Action<MarkerData*, Tarsk::INPUT_RESULT_TYPE> OnJudged;
+  System::Action<MarkerData*, Tarsk::INPUT_RESULT_TYPE, bool> OnJudged;
   // A card's skill fired: its position among the deck's main cards (the cut-in to show).
   System::Action<int> OnSkillCutIn;
   // The picture of a skill that fired (its index in the skill pictures), when the player's
@@ -148,6 +148,7 @@ class LiveSession {
  private:
   struct Parts;
   void StepTouches();
+  void StopHoldLoop();
 
   LiveRunConfig m_Config;
   std::unique_ptr<Parts> m_Parts;
@@ -159,7 +160,9 @@ class LiveSession {
   LiveInputGestureEvent* m_Surface = nullptr;
   TouchSource m_Touches;
   LiveRunResult m_Out;
-  Tarsk::Sound::SoundId m_TapSe;
+  LiveTapSounds m_TapSounds;
+  LiveHoldLoop m_HoldLoop;
+  Tarsk::SoundManager::PlaybackHandle m_HoldLoopPlayback;
   float m_FrameTime = 0.0f;
   bool m_TouchesStepped = false;
   bool m_Loaded = false;

@@ -128,6 +128,7 @@ void LiveSoundController::PlayTapSe(const std::string& soundKey) {
 }
 
 void LiveSoundController::LoopTapSe(PlaybackHandle& handle, SoundId soundId) {
+  ++m_TapSeCount;
   handle.Setup(SOUND_TYPE::SE, soundId);
   handle.PlayWithoutPrepare(m_TapSePlayOptionLoop, nullptr);
 }

@@ -84,6 +84,7 @@ class LiveSoundController final : public LiveSystemBase, public ISongClock {
   const PlayOption& TapSePlayOption() const { return m_TapSePlayOption; }
   const PlayOption& TapSePlayOptionLoop() const { return m_TapSePlayOptionLoop; }
   const std::vector<std::pair<std::uint32_t, std::string>>& VoiceWarmUpList() const { return m_VoiceWarmUpList; }
+  // Tap sounds played and hold loops started.
   std::int64_t TapSeCount() const { return m_TapSeCount; }
 
   // ISongClock.

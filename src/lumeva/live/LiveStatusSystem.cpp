@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lumeva/live/LiveSettings.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/SkillData.h"
 #include "tarsk/mst/cards/CharacterGroupMstTable.h"
@@ -14,7 +15,7 @@ void LiveStatusSystem::Initialize(const StatusSystem::JudgementRows& rows,
                                   float scoreCoeff) {
   m_ComboControl.Init(rows, std::move(tiers));
   m_LifeControl.Init(rows, initLife, IsTutorial() || IsMultiLive(), IsMultiLive(),
-                     LiveType() == Tarsk::LIVE_TYPE::REHEARSAL, UseStarAssist());
+                     LiveType() == Tarsk::LIVE_TYPE::REHEARSAL, UseStarAssist(), LiveSettings::AlertLife());
   m_ScoreControl.Init(rows, scoreCoeff);
 }
 

@@ -182,6 +182,7 @@ void LiveLifeControl::AddLife(std::int32_t heal) {
   const std::int64_t cap = 2 * static_cast<std::int64_t>(m_InitLife);
   const std::int64_t sum = static_cast<std::int64_t>(m_Life) + heal;
   m_Life = Saturate(std::max<std::int64_t>(0, sum < cap ? sum : cap));
+  ++m_RecoverCount;
   if (old < m_AlertLife && m_Life >= m_AlertLife) m_Alert = false;
 }
 

@@ -109,6 +109,8 @@ class LiveLifeControl {
   std::int32_t Life() const { return m_Life; }
   bool IsAlert() const { return m_Alert; }
   bool PenaltyShown() const { return m_PenaltyShown; }
+  // Heals that took effect (each restarts the recovery effect).
+  int RecoverCount() const { return m_RecoverCount; }
   System::Action<> OnLost;
 
  private:
@@ -122,6 +124,7 @@ class LiveLifeControl {
   std::int32_t m_Life = 1000;
   bool m_Alert = false;
   bool m_PenaltyShown = false;
+  int m_RecoverCount = 0;
 };
 
 }  // namespace Lumeva::Scenes::Live::StatusSystem

@@ -176,6 +176,7 @@ TEST_F(Life, RehearsalKeepsOneAndMultiShowsPenalty) {
   EXPECT_TRUE(multi.PenaltyShown());
   multi.AddLife(500);
   EXPECT_EQ(multi.Life(), 0);
+  EXPECT_EQ(multi.RecoverCount(), 0);  // no recovery effect either
 }
 
 TEST_F(Life, HealingCapsAtTwiceTheStartAndAlertFollowsTheThreshold) {
@@ -183,7 +184,9 @@ TEST_F(Life, HealingCapsAtTwiceTheStartAndAlertFollowsTheThreshold) {
   l.Init(Rows(), 1000, false, false, false, false);
   l.AddLife(700);
   l.AddLife(600);
+  l.AddLife(0);
   EXPECT_EQ(l.Life(), 2000);
+  EXPECT_EQ(l.RecoverCount(), 2);  // a heal at the cap still shows its effect; one of 0 none
   LiveLifeControl a;
   a.Init(Rows(), 520, false, false, false, false, 500);
   a.CheckLife(middle, R::BAD);  // 25: 495
@@ -195,6 +198,7 @@ TEST_F(Life, HealingCapsAtTwiceTheStartAndAlertFollowsTheThreshold) {
   star.CheckLife(tap, R::MISS);
   star.AddLife(100);
   EXPECT_EQ(star.Life(), 1000);
+  EXPECT_EQ(star.RecoverCount(), 0);
 }
 
 }  // namespace

@@ -59,6 +59,14 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/notice/NoticeManager.h"
+#include "tarsk/ui/shell/MainFooter.h"
+#include "tarsk/ui/shell/MainHeader.h"
+#include "tarsk/ui/tapeffect/TapEffectManager.h"
+#include "tarsk/boot/ServerConfig.h"
+#include "tarsk/sound/SoundManager.h"
+#include "tarsk/sound/SysVoice.h"
 #include "tarsk/sound/SoundKey.h"
 
 namespace Lumeva {
@@ -76,6 +84,7 @@ struct SceneStatics {
   std::optional<LiveResults> results;
   LiveScene::RetireRoute retireRoute;
   bool frameHooked = false;
+  std::shared_ptr<const Tarsk::LiveMst> playingLive;
 };
 SceneStatics& Statics() {
   static SceneStatics s;
@@ -118,6 +127,23 @@ std::shared_ptr<Tarsk::EventData> LiveScene::FindLiveEvent(Tarsk::LIVE_TYPE live
 
 bool LiveScene::IsEventLiveWithEvent() const { return m_EventData && m_LiveData && m_LiveData->IsEventLive(); }
 
+int LiveScene::LiveFrameRate(std::int32_t liveFpsType) {
+  switch (liveFpsType) {
+    case 0: return 30;
+    case 1: return 60;
+    case 2: return 120;
+    default: return Tarsk::AppSettings::DefaultFps();
+  }
+}
+
+std::shared_ptr<const Tarsk::LiveMst> LiveScene::PlayingLiveMst() { return Statics().playingLive; }
+
+// A live shows no header parts and no footer.
+void LiveScene::SetMainHeader() {
+  Tarsk::MainHeader::Setup(false, "", false, false, "", false, false, Tarsk::SceneType::SizeOf, {});
+  Tarsk::MainFooter::SetHide();
+}
+
 void LiveScene::SetContentRoot(std::filesystem::path root) { Statics().contentRoot = std::move(root); }
 void LiveScene::SetTouchSource(TouchSource source) { Statics().touches = std::move(source); }
 void LiveScene::SetAfterFrameStart(System::Action<> action) { Statics().afterFrameStart = std::move(action); }
@@ -139,6 +165,9 @@ void LiveScene::DoOnDestroy() {
   m_Lock.reset();
   m_Session.reset();
   Engine::Input::setMultiTouchEnabled(false);
+  Tarsk::TapEffectManager::SetEnableEffect(true);
+  Tarsk::Loader::SetIsStopUpdate(false);
+  if (m_EndStarted) Tarsk::NoticeManager::SetObserverActive(Tarsk::NoticeChannelName::MissionClear, true);
   // A restart keeps the loading card for the restart screen.
   if (m_RestartCount == 0) LiveLoadingScene::Release();
 }
@@ -179,6 +208,8 @@ void LiveScene::LoadScene(bool, Action onComplete) {
 
 void LiveScene::PreExitScene(bool, Action onComplete) {
   Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
+  Tarsk::AppSettings::SetDefaultFps();
+  Statics().playingLive.reset();
   onComplete.Call();
 }
 
@@ -243,11 +274,15 @@ void LiveScene::ReadInputRecord() {
   config->autoPlay = m_Input.AutoPlay;
   config->useStarAssist = m_Input.UseStarAssist;
   config->songLength = -1.0f;
+  // The live starts its clock late by the tap-timing delay only: the song position it follows
+  // is the position already heard, so the output's latency is in it.
+  config->outputLatency = LiveUtils::GetTapTimingDelay(m_Input.BluetoothAudio);
   // The player's note speeds and tap timings as the options store them.
   config->options = LiveUtils::Options();
   m_Config = config;
   m_Music = {music->MasterBgmId(), 0};
   m_TapSe = TapSound(Tarsk::MngSaveData::OptionSaveData().OptionData().TapSEId());
+  config->tapSounds = TapSounds(Tarsk::MngSaveData::OptionSaveData().OptionData().TapSEId());
   m_MusicTitle = music->Name();
   if (Tarsk::LiveTypeExtensions::IsCooperation(m_Input.LiveType))
     m_RankScores = {live->MultiScoreC(), live->MultiScoreB(), live->MultiScoreA(), live->MultiScoreS()};
@@ -286,8 +321,15 @@ void LiveScene::ApplyLaneOptions() {
 }
 
 void LiveScene::PostEnterScene(bool, Action onComplete) {
+  SetMainHeader();
   onComplete.Call();
   m_Lock = Tarsk::InputManager::Lock(this);
+  // The live's surroundings: no notice toasts, no tap effects over the lanes, no BGM, the frame
+  // rate the player chose for lives.
+  Tarsk::NoticeManager::Clear();
+  Tarsk::TapEffectManager::SetEnableEffect(false);
+  Tarsk::SoundManager::StopBgm();
+  Tarsk::AppSettings::SetFPS(LiveFrameRate(Tarsk::MngSaveData::OptionSaveData().OptionData().LiveFpsType()));
   m_AudioRouteDetector = Tarsk::AudioRouteDetector::Attach(sceneObject());
   try {
     ReadInput();
@@ -326,10 +368,10 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
       if (self) self->InterruptMultiLive();
     };
   }
-  m_Session->OnJudged = [this](MarkerData* m, INPUT_RESULT_TYPE r) {
+  m_Session->OnJudged = [this](MarkerData* m, INPUT_RESULT_TYPE r, bool isFast) {
     // Every member sees this player's combo after every judged note.
     if (m_MultiFlow && !m_EndStarted) MultiLiveFlow::PublishCombo(m_Session->Status().Combo());
-    ShowJudgement(m, r);
+    ShowJudgement(m, r, isFast);
     if (!m_MarkerControl) return;
     m_MarkerControl->DestroyMarkerUI(m, r);
     m_MarkerControl->DestroyLongMarkerBandUI(m);
@@ -342,7 +384,7 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
     if (m_SkillInfo) m_SkillInfo->Play(0.0f, index, 0.5f, m_Session->Clock().ElapsedTime());
   };
   InitDisplays();
-  m_Session->OnFailed = [this] { OpenFailureDialog(); };
+  m_Session->OnFailed = [this] { PlayLiveFailureEffect(); };
   SetupStage();
   m_Session->Progress().Initialize(
       {m_IsTutorial, Tarsk::LiveTypeExtensions::IsMultiPlay(m_Input.LiveType), m_Input.IsSkipProtocol, 0.0f, 0.0f});
@@ -399,7 +441,7 @@ void LiveScene::StartLive() {
   // The loading card, when there is one, is waited for and put away before the song starts;
   // the productions' sounds load meanwhile.
   Engine::Ref<LiveScene> self = this;
-  auto pending = std::make_shared<int>(5);
+  auto pending = std::make_shared<int>(6);
   Action ready([self, pending] {
     if (--*pending != 0 || !self) return;
     if (self->m_MultiFlow) return self->BeginMultiLive();
@@ -409,14 +451,32 @@ void LiveScene::StartLive() {
   LoadTapEffects(ready);
   LoadSkins(ready);
   m_Session->LoadSkillVoices(ready);
+  m_Session->Sound().LoadSe(std::string(kGameOverSeKey), ready);
+  // The loading card goes under a white cover, which the live's beginning lifts.
   LiveLoadingScene::Wait(Action([ready] {
-    LiveLoadingScene::Close();
-    LiveLoadingScene::Release();
-    ready.Call();
+    Tarsk::Fade::FadeOut(Tarsk::Fade::FadeColor::White, Action([ready] {
+      LiveLoadingScene::Close();
+      LiveLoadingScene::Release();
+      ready.Call();
+    }));
   }));
 }
 
+// The loading has ended: what the loading left unreferenced goes, the white cover lifts, and
+// the live begins under an input lock of its own.
 void LiveScene::BeginLive() {
+  if (m_Lock) Tarsk::InputManager::Unlock(std::static_pointer_cast<Tarsk::IInputLockData>(m_Lock));
+  m_Lock = Tarsk::InputManager::Lock(this);
+  Engine::Ref<LiveScene> self(this);
+  Tarsk::Loader::UnloadUnusedAssets(Action([self] {
+    if (!self) return;
+    Tarsk::Fade::FadeIn(Tarsk::Fade::FadeColor::White, Action([self] {
+      if (self) self->BeginLiveUncovered();
+    }));
+  }));
+}
+
+void LiveScene::BeginLiveUncovered() {
   if (m_Lock) Tarsk::InputManager::Unlock(std::static_pointer_cast<Tarsk::IInputLockData>(m_Lock));
   m_Lock.reset();
   // Every picture of the loaded live gets room for its quad now, so one first shown mid-song
@@ -433,6 +493,9 @@ void LiveScene::BeginLive() {
             if (self) self->UserPause();
           });
     self->m_Started = true;
+    // The live's row is the playing one, and the loader's per-frame work waits until it ends.
+    Statics().playingLive = Tarsk::LiveMstTable::Get(self->m_Input.LiveId);
+    Tarsk::Loader::SetIsStopUpdate(true);
     if (self->m_PauseButton) self->m_PauseButton->SetOnClick(Action::Bind(self.Get(), &LiveScene::UserPause));
     self->m_Session->Start();
   });
@@ -673,12 +736,24 @@ void LiveScene::InitDisplays() {
   m_PlayingSkills.reserve(LiveConst::SkillCount);
 }
 
+namespace {
+// The player's tap sound set when it has a row with a PERFECT sound that has one.
+Tarsk::LiveTapSeMstTable::RowPtr PlayableTapSet(std::uint32_t tapSeId) {
+  const auto set = Tarsk::LiveTapSeMstTable::Get(tapSeId);
+  if (set && set->TapPerfectSoundId() != 0 && Tarsk::SeMstTable::Get(set->TapPerfectSoundId(), 0u)) return set;
+  return nullptr;
+}
+}  // namespace
+
 Tarsk::Sound::SoundId LiveScene::TapSound(std::uint32_t tapSeId) {
-  if (const auto set = Tarsk::LiveTapSeMstTable::Get(tapSeId))
-    if (set->TapPerfectSoundId() != 0 && Tarsk::SeMstTable::Get(set->TapPerfectSoundId(), 0u))
-      return Tarsk::Sound::SoundId{set->TapPerfectSoundId(), 0};
+  if (const auto set = PlayableTapSet(tapSeId)) return Tarsk::Sound::SoundId{set->TapPerfectSoundId(), 0};
   const auto tap = Tarsk::SoundKeyMstTable::Get(kTapSeKey);
   return tap ? tap->SoundId() : Tarsk::Sound::SoundId{0, 0};
+}
+
+std::optional<LiveTapSounds> LiveScene::TapSounds(std::uint32_t tapSeId) {
+  if (const auto set = PlayableTapSet(tapSeId)) return LiveTapSounds::FromSet(*set);
+  return std::nullopt;
 }
 
 std::uint32_t LiveScene::TapEffectSet() {
@@ -767,11 +842,12 @@ void LiveScene::LoadTapEffects(Action onComplete) {
   one.Call();
 }
 
-void LiveScene::ShowJudgement(MarkerData* m, INPUT_RESULT_TYPE r) {
+void LiveScene::ShowJudgement(MarkerData* m, INPUT_RESULT_TYPE r, bool isFast) {
   if (!m) return;
   // A miss is late: no touch came in time.
-  if (m_ShownInputResult) m_ShownInputResult->Play(r, r != INPUT_RESULT_TYPE::MISS && m->InputTime < m->BaseTime);
-  PlayLaneEffect(EffectsFor(*m), m->LaneNumber, r);
+  if (m_ShownInputResult) m_ShownInputResult->Play(r, r != INPUT_RESULT_TYPE::MISS && isFast);
+  // A miss shows no effect (and leaves the lane's effect playing).
+  if (r != INPUT_RESULT_TYPE::MISS) PlayLaneEffect(EffectsFor(*m), m->LaneNumber, r);
   if ((m->IsRootLongMarker() || m->IsSliderLongMarker()) && r != INPUT_RESULT_TYPE::MISS && m->LaneNumber >= 0 &&
       m->LaneNumber < LiveConst::LaneCount)
     m_HoldHeads[static_cast<std::size_t>(m->LaneNumber)] = m->UniqueId;
@@ -789,11 +865,13 @@ std::array<InputEffectLayout*, 5> LiveScene::EffectLayouts() const {
 }
 
 InputEffectLayout* LiveScene::EffectsFor(const MarkerData& m) const {
-  InputEffectLayout* layout = m.MarkerType == MarkerType::Flick  ? m_FlickEffects.Get()
-                              : m.MarkerType == MarkerType::Skill ? m_SkillEffects.Get()
-                              : m.IsLongMarker()                  ? m_LongEffects.Get()
-                                                                  : nullptr;
-  return layout ? layout : m_TapEffects.Get();
+  switch (m.MarkerType) {
+    case MarkerType::Flick: return m_FlickEffects.Get() ? m_FlickEffects.Get() : m_TapEffects.Get();
+    case MarkerType::Skill: return m_SkillEffects.Get() ? m_SkillEffects.Get() : m_TapEffects.Get();
+    case MarkerType::Tap: return m.IsLongMarker() && m_LongEffects ? m_LongEffects.Get() : m_TapEffects.Get();
+    case MarkerType::None: break;
+  }
+  return nullptr;
 }
 
 // A lane shows one effect at a time: the one it played before stops first.
@@ -868,6 +946,13 @@ void LiveScene::UpdateBoard() {
   }
   if (m_LifeBoard) {
     m_LifeBoard->Set(status.Life(), t);
+    const auto& life = status.LifeControl();
+    m_LifeBoard->SetAlert(life.IsAlert());
+    m_LifeBoard->SetPenalty(life.PenaltyShown());
+    if (life.RecoverCount() != m_ShownRecovers) {
+      m_ShownRecovers = life.RecoverCount();
+      m_LifeBoard->PlayRecover(t);
+    }
     m_LifeBoard->Step(t);
   }
   if (m_ShownCombo) m_ShownCombo->Step(t);
@@ -1003,6 +1088,12 @@ void LiveScene::OpenRestartConfirm(bool fromFailure) {
       .SetButtonEnable({true, true});
 }
 
+// The failure: the game-over sound, then the failure dialog.
+void LiveScene::PlayLiveFailureEffect() {
+  if (m_Session) m_Session->Sound().PlaySe(std::string(kGameOverSeKey), nullptr);
+  OpenFailureDialog();
+}
+
 void LiveScene::OpenFailureDialog() {
   if (!m_LiveDialog || m_Leaving) return;
   const std::int32_t cost = Tarsk::ConstMstTable::GetInt(Tarsk::ConstId::LIVE_CONTINUE_USE_GEM, 0);
@@ -1109,6 +1200,7 @@ void LiveScene::Retire() {
   ++m_RetireCount;
   m_LiveDialog->Close();
   m_Leaving = true;
+  Tarsk::Loader::SetIsStopUpdate(false);
   auto lock = Tarsk::InputManager::Lock(this);
   auto next = [this, lock] {
     Tarsk::InputManager::Unlock(lock);
@@ -1160,7 +1252,7 @@ void LiveScene::Restart() {
     Action fail([self] {
       if (!self || !self->m_Session || self->m_Leaving) return;
       self->m_Session->Progress().ProcessLiveFailure();
-      self->OpenFailureDialog();
+      self->PlayLiveFailureEffect();
     });
     if (!Tarsk::TextDialog::Object()) return fail.Call();
     Tarsk::TextDialog::Create(this, "Event_ErrorNotSession", {});
@@ -1171,6 +1263,8 @@ void LiveScene::Restart() {
   ++m_RestartCount;
   m_LiveDialog->Close();
   m_Session.reset();
+  Tarsk::Loader::SetIsStopUpdate(false);
+  Tarsk::SoundManager::StopBgm();
   Leave(Tarsk::SceneType::LiveRestartScene, m_Input);
 }
 
@@ -1184,13 +1278,20 @@ void LiveScene::OnLiveEnd() {
   Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
   if (m_PauseButton) m_PauseButton->sceneObject()->SetActive(false);
   LiveScoreRecord();
+  // The leader sings out the live's success over whatever voice plays.
+  if (const Tarsk::CardData* leader = LiveProgressSystem::LeaderVoiceCard(m_Input.DeckSlot))
+    Tarsk::SysVoice::PlaySysVoice(leader->CardId(), false, nullptr, nullptr, {}, {Tarsk::SYSTEM_VOICE_TYPE::LIVE_SUCCESS});
+  Tarsk::TapEffectManager::SetEnableEffect(true);
   Engine::Input::setMultiTouchEnabled(false);
+  Tarsk::Loader::SetIsStopUpdate(false);
   // The player and the event as they were before the live-end answer changes them.
   m_BeforeUserData = Tarsk::MngUserData::UserData();
   m_BeforeEventData = m_EventData ? std::make_shared<Tarsk::EventData>(*m_EventData) : nullptr;
   m_BeforeClearMissionIds.clear();
   if (const auto live = Tarsk::MngLiveData::GetLiveData(m_Input.LiveId))
     m_BeforeClearMissionIds.assign(live->ClearLiveMissionIdList().begin(), live->ClearLiveMissionIdList().end());
+  // No mission-clear toast comes up while the end is sent; the result screen tells of them.
+  Tarsk::NoticeManager::SetObserverActive(Tarsk::NoticeChannelName::MissionClear, false);
   Engine::Ref<LiveScene> self(this);
   Action send([self] {
     if (!self) return;
@@ -1304,6 +1405,7 @@ void LiveScene::HandOver() {
   if (m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL || m_Input.LiveType == Tarsk::LIVE_TYPE::COOP)
     r.result.Score = m_EndRecord->liveScore;
   LiveResults::ResultData() = std::move(r);
+  Tarsk::NoticeManager::SetObserverActive(Tarsk::NoticeChannelName::MissionClear, true);
   Leave(Tarsk::SceneType::LiveResultScene, m_Input);
 }
 

@@ -44,6 +44,7 @@
 #include "tarsk/data/model/UserData.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/sound/AudioRouteDetector.h"
+#include "tarsk/sound/SoundKey.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -51,6 +52,7 @@
 
 namespace Tarsk {
 class EventData;
+struct LiveMst;
 class FriendData;
 class LiveData;
 }
@@ -131,6 +133,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   using RetireRoute = System::Action<const RetireDestination&>;
 
   static constexpr const char* kTapSeKey = "LiveScene_Se_InputTapPerfect";
+  static constexpr std::string_view kGameOverSeKey = Tarsk::SoundKey::LiveScene::Se::GameOver;
   static constexpr int kHoldEffectsPerLane = 4;
   // The tap-effect set of a player who chose none, or one the tables do not hold.
   static constexpr std::uint32_t kDefaultTapEffectSet = 1;
@@ -139,6 +142,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The tap sound of the player's tap sound set (its PERFECT sound), or the live's own tap
   // sound when the set or its sound has no row.
   static Tarsk::Sound::SoundId TapSound(std::uint32_t tapSeId);
+  // All the touch sounds of the player's tap sound set; none when the set or its PERFECT sound
+  // has no row (the live's own tap sound then sounds every hit).
+  static std::optional<Scenes::Live::LiveTapSounds> TapSounds(std::uint32_t tapSeId);
   // The skins of a player who chose none, or one the tables do not hold.
   static constexpr std::uint32_t kDefaultRhythmIconSkin = 1;
   static constexpr std::uint32_t kDefaultLaneSkin = 1;
@@ -176,6 +182,13 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // rate (ten-thousandths; none below 1).
   static std::int32_t MultiTotalScore(std::int32_t score, std::int32_t bonusRate);
 
+  // The frame rate of the live frame-rate option: 30, 60 or 120 for 0, 1 and 2, else the game's
+  // default.
+  static int LiveFrameRate(std::int32_t liveFpsType);
+  // The live row of the live being played: set as the live starts, cleared as the scene is left.
+  static std::shared_ptr<const Tarsk::LiveMst> PlayingLiveMst();
+
+  void SetMainHeader() override;
   void LoadScene(bool isForward, Action onComplete) override;
   void ReloadScene(bool isForward, Action onComplete) override { onComplete.Call(); }
   void PostEnterScene(bool isForward, Action onComplete) override;
@@ -210,7 +223,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::Live::SkillCutinController* SkillCutin() const { return m_SkillCutin.Get(); }
   Scenes::Live::SkillInfoObject* SkillInfo() const { return m_SkillInfo.Get(); }
   Scenes::Live::InputEffectLayout* TapEffects() const { return m_TapEffects.Get(); }
-  // The tap effects of a marker's kind (flick, skill, long, else tap), and of an empty tap.
+  // The tap effects of a marker's kind (flick, skill, a hold's tap, else tap; none for a marker
+  // of no kind), and of an empty tap.
   Scenes::Live::InputEffectLayout* EffectsFor(const Scenes::Live::MarkerData& marker) const;
   Scenes::Live::InputEffectLayout* EmptyTapEffects() const { return m_EmptyTapEffects.Get(); }
   Scenes::Live::InputEffectLayout* LongEffects() const { return m_LongEffects.Get(); }
@@ -259,6 +273,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void ReadInputRecord();
   void StartLive();
   void BeginLive();
+  void BeginLiveUncovered();
   void FailStart(const std::string& why);
   void FrameStart();
   float FrameStep() const;
@@ -267,7 +282,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void UpdateBoard();
   void UpdateHoldEffects(float liveTime);
   void UpdateLanePress(float deltaTime);
-  void ShowJudgement(Scenes::Live::MarkerData* marker, Tarsk::INPUT_RESULT_TYPE result);
+  void ShowJudgement(Scenes::Live::MarkerData* marker, Tarsk::INPUT_RESULT_TYPE result, bool isFast);
   void PlayLaneEffect(Scenes::Live::InputEffectLayout* layout, int lane, Tarsk::INPUT_RESULT_TYPE result);
   std::array<Scenes::Live::InputEffectLayout*, 5> EffectLayouts() const;
   // The stage around the notes: the screen behind it and the beat, set up with the live.
@@ -294,6 +309,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void OpenPauseDialog(bool withSound = true);
   void OpenRetireConfirm(bool fromFailure);
   void OpenRestartConfirm(bool fromFailure);
+  void PlayLiveFailureEffect();
   void OpenFailureDialog();
   void OpenContinueDialog();
   void OpenTutorialSkipDialog();
@@ -393,6 +409,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   int m_RetireCount = 0;
   int m_RestartCount = 0;
   std::int32_t m_InitLife = 1;
+  // The heals whose recovery effect the life board has shown.
+  int m_ShownRecovers = 0;
   bool m_IsTutorial = false;
   std::shared_ptr<Tarsk::EventData> m_EventData;
   std::shared_ptr<Tarsk::LiveData> m_LiveData;

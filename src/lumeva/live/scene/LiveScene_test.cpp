@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "tarsk/masterdata/SampleTablesTesting.h"
+#include "engine/Application.h"
 #include "engine/Lifecycle.h"
 #include "engine/Player.h"
 #include "engine/Screen.h"
@@ -29,6 +30,10 @@
 #include "lumeva/live/views/ComboUI.h"
 #include "lumeva/live/views/SkillInfoObject.h"
 #include "tarsk/ui/icons/CharaImageIcon.h"
+#include "lumeva/live/views/LiveDebugController.h"
+#include "lumeva/live/views/LiveModeLightDisableObject.h"
+#include "tarsk/boot/ServerConfig.h"
+#include "engine/Time.h"
 #include "lumeva/live/LiveStatusSystem.h"
 #include "lumeva/live/bg/MovieAndColorChangeLiveBg.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
@@ -90,6 +95,10 @@ using Tarsk::SceneType;
 
 // The scene's content: its art, template and the texts, live, music and constant rows.
 void UseLiveContent() {
+  // The game settings of the sample (its default frame rate).
+  fs::create_directories(Engine::Application::resourcesPath());
+  fs::copy_file(fs::path(LUMEVA_UI_CONTENT) / "../resources/GameSettings.json", Engine::Application::resourcesPath() / "GameSettings.json",
+                fs::copy_options::overwrite_existing);
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Live", "UI/Live", ".png");
   ::Testing::CopyArt(LUMEVA_UI_ART, "UI/Art", ".png");
   Fenlow::RoutineManager::Construct();
@@ -445,6 +454,37 @@ TEST_F(LiveSceneTest, ACountedHitBurstsAndReplaysTheCombosTweens) {
   EXPECT_FALSE(combo->Effect()->sceneObject()->activeSelf());
 }
 
+// The judgement label marks a hit that came early fast and one that came late slow.
+TEST_F(LiveSceneTest, TheJudgementLabelMarksAnEarlyHitFastAndALateOneSlow) {
+  LiveRunConfig cfg = Lumeva::Testing::RunConfig({{1, 8, 4, 2.0f}, {2, 16, 4, 3.0f}}, false);
+  cfg.script = {At(2.06f, 1, P::Down, 4), At(2.1f, 1, P::Up, 4), At(2.94f, 1, P::Down, 4), At(3.0f, 1, P::Up, 4)};
+  ScriptedScene scene(cfg);
+  ASSERT_TRUE(scene.RunToTime(2.1f));
+  InputResultUI* label = LiveScene::Instance()->InputResult();
+  EXPECT_EQ(label->ShownType(), R::GREAT);
+  EXPECT_TRUE(label->SlowShown());
+  EXPECT_FALSE(label->FastShown());
+  ASSERT_TRUE(scene.RunToTime(2.97f));
+  EXPECT_EQ(label->ShownType(), R::GREAT);
+  EXPECT_TRUE(label->FastShown());
+  EXPECT_FALSE(label->SlowShown());
+}
+
+// Life falling below the alert life turns the board's alert on; it stays on at 0.
+TEST_F(LiveSceneTest, LifeFallingBelowTheAlertLifeTurnsTheAlertOn) {
+  LiveRunConfig cfg = MissedLive();
+  cfg.initLife = 600;
+  ScriptedScene scene(cfg);
+  ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->IsBegun(); }));
+  LiveScene* live = LiveScene::Instance();
+  EXPECT_FALSE(live->LifeBoard()->IsAlertShown());
+  ASSERT_TRUE(scene.RunUntil([&] { return live->Session()->Status().Life() < 600; }));
+  EXPECT_EQ(live->LifeBoard()->IsAlertShown(), live->Session()->Status().Life() < 500);
+  ASSERT_TRUE(scene.RunUntil(DialogIsOpen));
+  EXPECT_TRUE(live->LifeBoard()->IsAlertShown());
+  EXPECT_FALSE(live->LifeBoard()->IsPenaltyShown());
+}
+
 TEST_F(LiveSceneTest, AMissedLiveHidesTheComboAndShowsDamageAndCrisis) {
   ScriptedScene scene(MissedLive());
   ASSERT_TRUE(scene.RunUntil(DialogIsOpen));
@@ -510,6 +550,68 @@ TEST_F(LiveSceneTest, SkillCutInsTakeAFreeSideOnceAndEndOnTheSongClock) {
   EXPECT_FALSE(cutin->IsBusy(1));
   EXPECT_EQ(cutin->ShownPosition(0), -1);
   EXPECT_GE(cutin->Play(3, t + 1.5f), 0);
+  // The debug switch of the live effects keeps every cut-in away.
+  ASSERT_TRUE(scene.RunToTime(t + 3.0f));
+  LiveDebugController::IsLiveEffectOff = true;
+  EXPECT_EQ(cutin->Play(4, t + 3.0f), -1);
+  LiveDebugController::IsLiveEffectOff = false;
+  EXPECT_GE(cutin->Play(4, t + 3.0f), 0);
+}
+
+TEST_F(LiveSceneTest, TheLiveFrameRateOptionChoosesThirtySixtyOrAHundredAndTwentyElseTheDefault) {
+  EXPECT_EQ(LiveScene::LiveFrameRate(0), 30);
+  EXPECT_EQ(LiveScene::LiveFrameRate(1), 60);
+  EXPECT_EQ(LiveScene::LiveFrameRate(2), 120);
+  EXPECT_EQ(LiveScene::LiveFrameRate(3), Tarsk::AppSettings::DefaultFps());
+  EXPECT_EQ(LiveScene::LiveFrameRate(-1), Tarsk::AppSettings::DefaultFps());
+}
+
+// While the live plays it runs at the chosen frame rate with the loader's per-frame work
+// stopped and its row as the playing live; the end gives all of it back.
+TEST_F(LiveSceneTest, TheLivesFrameRateLoaderStopAndPlayingRowLastUntilItIsLeft) {
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  options.LiveFpsType(2);
+  Tarsk::AppSettings::SetDefaultFps();
+  {
+    ScriptedScene scene(ShortLive(true));
+    for (int i = 0; i < 3; ++i) scene.Frame();
+    EXPECT_FALSE(Tarsk::Loader::IsStopUpdate());  // loading needs the loader
+    EXPECT_EQ(LiveScene::PlayingLiveMst(), nullptr);
+    ASSERT_TRUE(scene.RunToTime(1.0f));
+    EXPECT_EQ(Engine::Time::targetFrameRate(), 120);
+    EXPECT_TRUE(Tarsk::Loader::IsStopUpdate());
+    ASSERT_NE(LiveScene::PlayingLiveMst(), nullptr);
+    EXPECT_EQ(LiveScene::PlayingLiveMst()->Id(), 11u);
+    ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->IsLiveEnded(); }));
+    EXPECT_FALSE(Tarsk::Loader::IsStopUpdate());
+    ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::LiveResultScene); }));
+  }
+  EXPECT_EQ(Engine::Time::targetFrameRate(), Tarsk::AppSettings::DefaultFps());
+  EXPECT_EQ(LiveScene::PlayingLiveMst(), nullptr);
+  options = saved;
+}
+
+TEST(LiveModeLightDisableObject, AnObjectStaysOnlyWithAnOptionNoLighterThanItsMode) {
+  using M = LiveQualityMode;
+  struct Case { M mode; int option; bool keeps; };
+  for (const Case c : {Case{M::Full, 0, true}, Case{M::Full, 1, false}, Case{M::Full, 2, false}, Case{M::Light, 0, true},
+                       Case{M::Light, 1, true}, Case{M::Light, 2, false}, Case{M::Off, 1, true}, Case{M::Off, 2, true}})
+    EXPECT_EQ(LiveModeLightDisableObject::Keeps(c.mode, c.option), c.keeps) << static_cast<int>(c.mode) << " " << c.option;
+}
+
+// The lane highlights are of the light mode: the option Off drops them, Light keeps them.
+TEST_F(LiveSceneTest, TheLaneHighlightsGoWithTheLightModeOptionOff) {
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  for (const int option : {1, 2}) {
+    options.IsLiveModeLight(option);
+    ScriptedScene scene(ShortLive(true));
+    ASSERT_TRUE(scene.RunToTime(0.5f));
+    EXPECT_EQ(LiveScene::Instance()->LanePress(0) != nullptr, option == 1) << option;
+    ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::LiveResultScene); }));
+  }
+  options = saved;
 }
 
 // The deck's members sit at the lane ends, the first at the last lane, each in the frame and
@@ -642,7 +744,8 @@ TEST_F(LiveSceneTest, EffectsFollowTheKindOfTheMarker) {
   ScriptedScene scene(ShortLive(false));
   ASSERT_TRUE(scene.RunToTime(1.0f));
   LiveScene* live = LiveScene::Instance();
-  MarkerData tap, flick, skill, hold;
+  MarkerData tap, flick, skill, hold, none;
+  tap.MarkerType = hold.MarkerType = MarkerType::Tap;
   flick.MarkerType = MarkerType::Flick;
   skill.MarkerType = MarkerType::Skill;
   hold.ChildUniqueId = 2;
@@ -650,6 +753,7 @@ TEST_F(LiveSceneTest, EffectsFollowTheKindOfTheMarker) {
                                              live->EffectsFor(hold)};
   EXPECT_EQ(layouts.size(), 4u);
   EXPECT_EQ(live->EffectsFor(tap), live->TapEffects());
+  EXPECT_EQ(live->EffectsFor(none), nullptr);
   // The hold taken up at lane 3 at 3.5 bursts with the long markers' effects.
   ASSERT_TRUE(scene.RunToTime(3.55f));
   EXPECT_EQ(live->EffectsFor(hold)->Player(3)->PlayingIndex(), 0);
@@ -909,6 +1013,7 @@ TEST_F(LiveSceneTest, OnlyASinglePlayLiveThatIsNoRehearsalIsLostAtZeroLife) {
     ASSERT_NE(live, nullptr);
     EXPECT_EQ(live->Session()->Status().Life(), c.lifeAtEnd);
     EXPECT_EQ(live->Session()->Status().LifeControl().PenaltyShown(), c.penalty);
+    EXPECT_EQ(live->LifeBoard()->IsPenaltyShown(), c.penalty);
     if (c.fails) continue;
     EXPECT_TRUE(scene.record.has_value());
   }
@@ -1236,6 +1341,7 @@ TEST_F(LiveSceneTest, PauseResumeAndRetireEndOnceWithTheLocksReleased) {
   ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::MusicSelectScene); }, 300));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_FALSE(LiveResults::ResultData().has_value());
+  EXPECT_FALSE(Tarsk::Loader::IsStopUpdate());
 }
 
 // A change of the sound's route during the song (headphones pulled out) pauses the live as
@@ -1274,6 +1380,12 @@ TEST(LiveTapSound, TheChosenSetGivesItsPerfectSoundElseTheLivesOwn) {
     std::uint32_t set, sound;
   } cases[] = {{1, 101}, {2, 35}, {7, 35}};
   for (const auto& c : cases) EXPECT_EQ(LiveScene::TapSound(c.set).Id, c.sound) << "set " << c.set;
+  // The whole set sounds the live's touches when it has a playable row; else the live's own.
+  ASSERT_TRUE(LiveScene::TapSounds(1).has_value());
+  EXPECT_EQ(LiveScene::TapSounds(1)->For(MarkerType::Flick, R::GREAT).Id, 106u);
+  EXPECT_EQ(LiveScene::TapSounds(1)->HoldLoop().Id, 107u);
+  EXPECT_FALSE(LiveScene::TapSounds(2).has_value());
+  EXPECT_FALSE(LiveScene::TapSounds(7).has_value());
 }
 
 // The tutorial's live: no retire, no loss of its life, and the pause offers only to skip the

@@ -65,15 +65,30 @@ void LifeBoard::ShowGauges(std::int32_t life, float liveTime) {
   Step(liveTime);
 }
 
+void LifeBoard::SetAlert(bool on) { Active(m_Alert.Get(), on); }
+void LifeBoard::SetPenalty(bool shown) { Active(m_EventPointPenaltyObj.Get(), shown); }
+bool LifeBoard::IsAlertShown() const { return m_Alert && m_Alert->sceneObject()->activeSelf(); }
+bool LifeBoard::IsPenaltyShown() const { return m_EventPointPenaltyObj && m_EventPointPenaltyObj->sceneObject()->activeSelf(); }
+
+void LifeBoard::PlayRecover(float liveTime) {
+  Active(m_LifeRecoverEffect.Get(), false);
+  Active(m_LifeRecoverEffect.Get(), true);
+  m_RecoverAt = liveTime;
+}
+
 void LifeBoard::Step(float liveTime) {
-  if (m_DamageAt < 0.0f) return;
-  if (liveTime - m_DamageAt >= m_DamageSeconds || liveTime < m_DamageAt) {
+  const auto over = [liveTime](float at, float seconds) { return liveTime - at >= seconds || liveTime < at; };
+  if (m_RecoverAt >= 0.0f && over(m_RecoverAt, m_RecoverSeconds)) {
+    m_RecoverAt = -1.0f;
+    Active(m_LifeRecoverEffect.Get(), false);
+  }
+  if (m_DamageAt >= 0.0f && over(m_DamageAt, m_DamageSeconds)) {
     m_DamageAt = -1.0f;
     Active(m_DamageGauge.gauge.Get(), false);
   }
 }
 
 LUMEVA_COMPONENT_DEFINE(LifeBoard, "Lumeva.Scenes.Live.LifeBoard", m_BaseGauge, m_OverGauge, m_CrisisGauge, m_DamageGauge, m_Number,
-                        m_DamageSeconds);
+                        m_DamageSeconds, m_Alert, m_LifeRecoverEffect, m_EventPointPenaltyObj, m_RecoverSeconds);
 
 }  // namespace Lumeva::Scenes::Live

@@ -1,6 +1,7 @@
 #pragma once
 // The life board: the base gauge up to the base life, the over gauge past it, the crisis
-// glow under a quarter of the base and a damage flash whenever life drops, with the number.
+// glow under a quarter of the base and a damage flash whenever life drops, with the number;
+// the low-life alert, the recovery effect of a heal and a multiplayer live's out-of-life notice.
 
 #include <cstdint>
 
@@ -30,6 +31,14 @@ class LifeBoard : public Fenlow::FenlowBehaviour {
   void Set(std::int32_t life, float liveTime);
   // The damage flash on the song's clock.
   void Step(float liveTime);
+  // The low-life alert, and the notice of a multiplayer live whose life ran out.
+  void SetAlert(bool on);
+  void SetPenalty(bool shown);
+  // A heal: the recovery effect shows again from its start, for a moment on the song's clock.
+  void PlayRecover(float liveTime);
+  bool IsAlertShown() const;
+  bool IsPenaltyShown() const;
+  bool IsRecoverShown() const { return m_RecoverAt >= 0.0f; }
   const LifeGauges& Gauges() const { return m_Shown; }
   int DamageCount() const { return m_DamageCount; }
   bool IsDamageFlashing() const { return m_DamageAt >= 0.0f; }
@@ -39,7 +48,12 @@ class LifeBoard : public Fenlow::FenlowBehaviour {
 
   GaugeSet m_BaseGauge, m_OverGauge, m_CrisisGauge, m_DamageGauge;
   Engine::Ref<Tarsk::TextMeshUI> m_Number;
+  Engine::Ref<Engine::Image> m_Alert;
+  Engine::Ref<Engine::Image> m_LifeRecoverEffect;
+  Engine::Ref<Engine::Image> m_EventPointPenaltyObj;
   float m_DamageSeconds = 0.35f;
+  float m_RecoverSeconds = 0.6f;
+  float m_RecoverAt = -1.0f;
   std::int32_t m_BaseLife = 1000;
   std::int32_t m_BeforeLife = 0;
   LifeGauges m_Shown;

@@ -1,6 +1,7 @@
 #include "lumeva/live/views/SkillCutinController.h"
 
 #include "engine/SceneObject.h"
+#include "lumeva/live/views/LiveDebugController.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
@@ -63,7 +64,7 @@ bool SkillCutinController::IsBusy(int side) const {
 }
 
 int SkillCutinController::Play(int laneNumber, float liveTime) {
-  if (!m_Show || laneNumber < 0 || laneNumber >= kPositions) return -1;
+  if (!m_Show || LiveDebugController::IsLiveEffectOff || laneNumber < 0 || laneNumber >= kPositions) return -1;
   const int first = static_cast<int>(m_Random() & 1u);
   int side = first;
   if (IsBusy(side)) side = 1 - first;

@@ -57,7 +57,8 @@ class SkillCutinController : public Fenlow::FenlowBehaviour {
   // one once the card is evolved; empty for a name that is not a plain file name.
   static std::string CutInPicturePath(const Tarsk::CardData& card);
   const Card& CardAt(int position) const { return m_Cards[static_cast<std::size_t>(position) % kPositions]; }
-  // Returns the side that plays (0 left, 1 right) or -1 when none does.
+  // Returns the side that plays (0 left, 1 right) or -1 when none does (none while the live
+  // effects are switched off for debugging).
   int Play(int laneNumber, float liveTime);
   // Ends the cut-ins whose time has passed on the song's clock.
   void Step(float liveTime);

@@ -5,6 +5,7 @@
 // real live scene plays the chart with scripted fingers while the room carries everyone's
 // combo, the end goes through the room and the game server peer (multi_live_end), and the live
 // result opens on the room's shared result and ends on the play-again panel.
+#include "engine/Application.h"
 #include <gtest/gtest.h>
 
 #include "lumeva/liverestart/LiveRestartSelectScene.h"
@@ -187,6 +188,10 @@ class MultiLiveRoadTest : public ::Testing::UiPictureTest {
     Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
     // The screen's fade layer, as over the client's screens.
     Engine::Object::DontDestroyOnLoad(Engine::SceneTemplate::Load("anim/Fade")->Instantiate());
+    // The sample's game settings (the default frame rate a live gives back as it is left).
+    fs::create_directories(Engine::Application::resourcesPath());
+    fs::copy_file(fs::path(LUMEVA_UI_CONTENT) / "../resources/GameSettings.json",
+                  Engine::Application::resourcesPath() / "GameSettings.json", fs::copy_options::overwrite_existing);
     Tarsk::SampleTesting::LoadEveryShippedTable();
     // One live the host can pick for the event, so the pictures repeat.
     {
