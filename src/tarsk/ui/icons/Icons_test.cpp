@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/events/testing/UiTestScene.h"
 #include "tarsk/ui/icons/CardIcon.h"
 #include "tarsk/ui/icons/CardVisualCore.h"
@@ -108,6 +110,14 @@ class RewardIconTest : public IconsTest {
     return icon;
   }
 };
+
+// Every item of the sample has its picture where the item icons load it.
+TEST_F(RewardIconTest, EveryShippedItemHasItsPicture) {
+  const std::filesystem::path textures = std::filesystem::path(LUMEVA_NODES_ART) / "../../BundleObjects/Item/Textures";
+  ASSERT_GT(ItemMstTable::Items().Count(), 0);
+  for (const auto& item : ItemMstTable::Items())
+    EXPECT_TRUE(std::filesystem::is_regular_file(textures / (item->SpriteName() + ".png"))) << item->Id() << " " << item->SpriteName();
+}
 
 TEST_F(RewardIconTest, EveryLoadCallsBackOnce) {
   RewardIcon* icon = MakeRewardIcon();
