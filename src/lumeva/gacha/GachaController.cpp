@@ -18,6 +18,8 @@
 #include "tarsk/ui/anim/Fade.h"
 #include "tarsk/ui/consume/ConsumeDialog.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
+#include "tarsk/ui/dialog/TextDialog.h"
+#include "lumeva/reward/SingleRewardDialog.h"
 #include "tarsk/ui/reward/MultiRewardDialog.h"
 
 namespace Lumeva::Scenes::Gacha {
@@ -151,7 +153,11 @@ void OpenBonusItemGet(Engine::Component* owner, const Tarsk::GachaBonusItemData*
                       System::Action<> onComplete) {
   const auto* rows = bonusItem ? bonusItem->GetBonus(priceNumber) : nullptr;
   if (!rows || rows->empty()) return onComplete.Call();
-  // One row or several: the same list dialog under the bonus dialog's row.
+  if (rows->size() == 1 && rows->front()) {
+    SingleRewardDialog::Settings single(SingleRewardDialog::Type::Custom);
+    single.DialogId = "GachaResultGetBonus";
+    return SingleRewardDialog::Open(owner, *rows->front(), std::move(single), std::move(onComplete));
+  }
   MultiRewardDialog::Settings settings(MultiRewardDialog::Type::Custom);
   settings.DialogId = "GachaResultGetBonus";
   MultiRewardDialog::Open(owner, *rows, std::move(settings), std::move(onComplete));
@@ -168,6 +174,22 @@ std::vector<std::shared_ptr<Tarsk::ExchangeItemData>> GetExchangeItemDataArray(c
   for (const auto& item : Tarsk::MngExchangeItemData::ExchangeItemDataList())
     if (item->ConsumeType() == CONSUME_TYPE::ITEM && item->Value() == lotteryMst.ExchangeMasterItemId()) items.push_back(item);
   return items;
+}
+
+void OpenFreeConfirm(Engine::Component* owner, const std::string& lotteryName, const Tarsk::IGachaPriceData& price,
+                     System::Action<> onRun) {
+  const bool daily = price.RepeatType() == Tarsk::GACHA_REPEAT_TYPE::DAILY;
+  const bool tutorial = Tarsk::TutorialController::IsTutorialDoing();
+  // Slot 0 cancels; slot 1 draws.
+  Tarsk::TextDialog::Create(owner, daily ? "GachaConfirmFreeDaily" : "GachaConfirmFree",
+                            {System::Action<>([] { Tarsk::TextDialog::SetIsEnableBackKeyEvent(true); }), System::Action<>([onRun] {
+                               Tarsk::TextDialog::SetIsEnableBackKeyEvent(true);
+                               onRun.Call();
+                             })});
+  Tarsk::TextDialog::SetMessageParameters({lotteryName, std::to_string(price.PlayCount())});
+  Tarsk::TextDialog::SetIsEnableBackKeyEvent(!tutorial);
+  Tarsk::TextDialog::SetGrayoutCancelButton(tutorial);
+  Tarsk::TextDialog::Open();
 }
 
 void LeadToShop(GachaConfirmDialog* confirm, Engine::Ref<Tarsk::ShortMessageDialog>& shortMessage,

@@ -112,6 +112,11 @@ std::vector<std::shared_ptr<Tarsk::ExchangeItemData>> GetExchangeItemDataArray(c
 // A lack of currency: while purchases are rejected a short message says so; with the
 // confirmation open the shop is pushed over the gacha; otherwise the confirmation opens in its
 // lack form.
+// The free draw's confirmation (its daily form for a daily price) with the lottery's name and
+// the draw count; its draw button runs `onRun`. While the tutorial runs, its cancel is greyed
+// and its back key off.
+void OpenFreeConfirm(Engine::Component* owner, const std::string& lotteryName, const Tarsk::IGachaPriceData& price,
+                     System::Action<> onRun);
 void LeadToShop(GachaConfirmDialog* confirm, Engine::Ref<Tarsk::ShortMessageDialog>& shortMessage,
                 const GachaController::GachaPtr& gacha, const GachaController::PricePtr& price);
 }  // namespace GachaUtils

@@ -504,19 +504,10 @@ void GachaScene::OnPlayChecked(const GachaPtr& gacha, const PricePtr& price, std
   if (!gacha || !price) return;
   if (price->IsFree()) {
     const auto row = Tarsk::LotteryMstTable::Get(gacha->MasterLotteryId());
-    const bool daily = price->RepeatType() == Tarsk::GACHA_REPEAT_TYPE::DAILY;
-    const bool tutorial = Tarsk::TutorialController::IsTutorialDoing();
     Engine::Ref<GachaScene> self(this);
-    // Slot 0 cancels; slot 1 draws.
-    Tarsk::TextDialog::Create(this, daily ? "GachaConfirmFreeDaily" : "GachaConfirmFree",
-                              {Action([] { Tarsk::TextDialog::SetIsEnableBackKeyEvent(true); }), Action([self, gacha, price] {
-                                 Tarsk::TextDialog::SetIsEnableBackKeyEvent(true);
-                                 if (self) self->GachaRun(gacha, price, 0);
-                               })});
-    Tarsk::TextDialog::SetMessageParameters({row ? row->Name() : std::string(), std::to_string(price->PlayCount())});
-    Tarsk::TextDialog::SetIsEnableBackKeyEvent(!tutorial);
-    Tarsk::TextDialog::SetGrayoutCancelButton(tutorial);
-    Tarsk::TextDialog::Open();
+    Scenes::Gacha::GachaUtils::OpenFreeConfirm(this, row ? row->Name() : std::string(), *price, Action([self, gacha, price] {
+                                                 if (self) self->GachaRun(gacha, price, 0);
+                                               }));
     return;
   }
   if (!m_GachaConfirmDialog) {
