@@ -27,19 +27,6 @@ namespace Lumeva::Scenes::Gacha {
 using Tarsk::CONSUME_TYPE;
 using Tarsk::RESULT_CODE;
 
-std::shared_ptr<GachaPlayDialog> GachaPlayDialog::Open(Engine::Component* owner, std::vector<Tarsk::RewardData> rewards,
-                                                      std::shared_ptr<GachaPlayDialog> instance, System::Action<> onOpened,
-                                                      System::Action<> onClose) {
-  if (!instance) instance = std::make_shared<GachaPlayDialog>();
-  ++instance->m_OpenCount;
-  MultiRewardDialog::Settings settings(MultiRewardDialog::Type::Custom);
-  settings.DialogId = "GachaPlay_DialogInfomation";
-  settings.TitleText = Tarsk::TextMstTable::GetText("GachaPlay_DialogInfomation");
-  MultiRewardDialog::Open(owner, std::move(rewards), std::move(settings), std::move(onClose));
-  onOpened.Call();
-  return instance;
-}
-
 GachaController::ClientError GachaController::HasErrorFromCL(const Tarsk::IGachaPriceData& price, std::uint64_t itemId) {
   if (price.IsFree()) return ClientError::SUCCESS;
   if (price.ConsumeType() == CONSUME_TYPE::ITEM) {
@@ -129,7 +116,7 @@ void GachaController::ExecuteEffect(const GachaPtr& gacha, const PricePtr& price
   const std::uint32_t number = price ? price->Number() : 0;
   Engine::Component* owner = m_Owner;
   m_gachaPlayDialog = GachaPlayDialog::Open(
-      owner, std::move(rewards), m_gachaPlayDialog, System::Action<>([this, alive, lock] {
+      std::move(rewards), m_gachaPlayDialog.Get(), System::Action<>([this, alive, lock] {
         Tarsk::InputManager::Unlock(lock);
         if (!alive.expired()) OnOpenPlayGachaDialog.Call();
       }),

@@ -17,6 +17,7 @@
 #include "lumeva/gacha/GachaDetailDialog.h"
 #include "lumeva/gacha/GachaPlayScene.h"
 #include "lumeva/gacha/GachaResultScene.h"
+#include "lumeva/gacha/GachaPlayDialog.h"
 #include "lumeva/gacha/testing/GachaTesting.h"
 #include "lumeva/storereview/StoreReview.h"
 #include "lumeva/storereview/StoreReviewManager.h"
@@ -322,6 +323,52 @@ TEST_P(GachaPictureTest, TheResultDrawsAgainAtTheNextStepOfAStepUpOffer) {
   EXPECT_EQ(again->PriceMst(), current->PriceMst());
   const auto premiumPrice = premium->CurrentSet()->PriceList().front();
   EXPECT_EQ(Lumeva::GachaResultScene::PriceForDrawingAgain(premium, premiumPrice), premiumPrice);
+}
+
+// The item draw's window: the given rewards' slots (at most ten), the opening, then one icon
+// every 0.2 seconds; until the last has come in neither the escape button nor the back key
+// closes it; then the close button joins the panel and one escape closes it, calling back once.
+TEST_P(GachaPictureTest, TheItemDrawWindowBringsItsIconsInOneAfterAnother) {
+  using Lumeva::Scenes::Gacha::GachaPlayDialog;
+  Tarsk::UIDB::Set({{"GachaPlayDialog", Engine::SceneTemplate::Load("UI/Dialogs/GachaPlayDialog")}});
+  Tarsk::UIController::Initialize();
+  struct Case {
+    int rewards;
+    int shown;
+  };
+  for (const Case& c : {Case{3, 3}, Case{12, 10}, Case{0, 0}}) {
+    std::vector<Tarsk::RewardData> rewards;
+    for (int i = 0; i < c.rewards; ++i) rewards.emplace_back(Tarsk::REWARD_TYPE::ITEM, 1, i + 1, 1, Tarsk::GIVE_TYPE::DIRECT);
+    int opened = 0, closed = 0;
+    GachaPlayDialog* dialog = GachaPlayDialog::Open(rewards, nullptr, [&] { ++opened; }, [&] { ++closed; });
+    ASSERT_NE(dialog, nullptr) << c.rewards;
+    Engine::Ref<GachaPlayDialog> ref(dialog);
+    for (int i = 0; i < 60 && opened == 0; ++i) Frames(1);
+    ASSERT_EQ(opened, 1) << c.rewards;
+    EXPECT_EQ(dialog->DataLength(), c.rewards);
+    ASSERT_EQ(dialog->Items().size(), 10u);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(dialog->Items()[i]->sceneObject()->activeSelf(), i < c.shown) << c.rewards << " slot " << i;
+    if (c.rewards > 0) {
+      EXPECT_FALSE(dialog->IsFinishAnimation());
+      dialog->OnClickEscapeButton();
+      Frames(2);
+      EXPECT_TRUE(dialog->IsOpened()) << "closed during the icons' coming in";
+      EXPECT_EQ(closed, 0);
+      EXPECT_NE(dialog->CloseButton()->parent(), dialog->Root());
+    }
+    // The opening (0.4 s), then one icon each 0.2 s.
+    int frames = 0;
+    while (!dialog->IsFinishAnimation() && frames < 300) Frames(1), ++frames;
+    ASSERT_TRUE(dialog->IsFinishAnimation()) << c.rewards;
+    const double seconds = frames / 60.0;
+    EXPECT_NEAR(seconds, 0.4 + 0.2 * c.shown, 0.1) << c.rewards;
+    EXPECT_EQ(dialog->CloseButton()->parent(), dialog->Root());
+    dialog->OnClickEscapeButton();
+    for (int i = 0; i < 60 && closed == 0; ++i) Frames(1);
+    EXPECT_EQ(closed, 1) << c.rewards;
+    Frames(2);
+    EXPECT_FALSE(ref) << "a closed window is destroyed";
+  }
 }
 
 // The pickup button: the offer's featured members, each at its full status, from the first;
