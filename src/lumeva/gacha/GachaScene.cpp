@@ -246,6 +246,7 @@ void GachaScene::EnterScene(bool isForward, Action onComplete) {
   option.isLoop = true;
   option.loopOption = Tarsk::SoundManager::LoopOption::ForceLoop;
   Tarsk::SoundManager::PlayBgm(LumevaBgmUtil::GetHomeBgmSoundKey(), option);
+  if (m_ArrowAnimator) m_ArrowAnimator->Play("ArrowsIn", 0);
   if (m_menuTween) m_menuTween->Enter(isForward, std::move(onComplete));
   else onComplete.Call();
 }
@@ -299,6 +300,7 @@ void GachaScene::OnFit(int index) {
   m_gachaCtrl->SelectTab(index);
   RebuildShowDetailList();
   UpdateUI();
+  if (m_gachaDetailsAnimator) m_gachaDetailsAnimator->Play(0);
 }
 
 void GachaScene::OnTabSelected(int index) {
@@ -351,6 +353,8 @@ void GachaScene::OnGachaSelected(const GachaPtr& gacha) {
   const Tarsk::IGachaSetData* set = gacha->CurrentSet();
   if (m_priceUI && set) m_priceUI->SetUI(*set, set->PriceList());
   SetPriceListButton(set);
+  if (m_animator) m_animator->Play(0);
+  if (m_BtnAnimator) m_BtnAnimator->Play(0);
 }
 
 void GachaScene::UpdateUI() {
@@ -577,6 +581,7 @@ void GachaScene::ExitScene(bool isForward, Action onComplete) {
 LUMEVA_COMPONENT_DEFINE(GachaScene, "Lumeva.GachaScene", m_menuTween, m_gachaTopBannerScroll, m_TermObjRoot, m_TermText,
                         m_LotteryBonusRoot, m_LotteryBonusText, m_StepupObjRoot, m_StepupNumText, m_PickupInfoButton, m_PickupMemberDialog,
                         m_GachaInfoButton, m_BonusInfoButton, m_GachaConfirmDialog, m_LotteryExchangeItemConfirmDialog, m_InfoUI,
-                        m_StepupInfo, m_BgUI, m_priceUI, m_priceListDialogButton, m_buyBottonDialog, m_bonusDialog);
+                        m_StepupInfo, m_BgUI, m_priceUI, m_priceListDialogButton, m_buyBottonDialog, m_bonusDialog,
+                        m_gachaDetailsAnimator, m_animator, m_BtnAnimator, m_ArrowAnimator);
 
 }  // namespace Lumeva

@@ -371,6 +371,29 @@ TEST_P(GachaPictureTest, TheItemDrawWindowBringsItsIconsInOneAfterAnother) {
   }
 }
 
+// The page's animations play at their first state when an offer is fitted, and not again when
+// the fitted offer is fitted once more.
+TEST_P(GachaPictureTest, TheTopAnimatesThePageOnlyWhenAnotherOfferIsFitted) {
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  for (auto* animator : {top->DetailsAnimator(), top->PageAnimator(), top->ButtonAnimator(), top->ArrowAnimator()})
+    ASSERT_NE(animator, nullptr);
+  Frames(30);  // the first fit's animations have ended
+  EXPECT_FALSE(top->DetailsAnimator()->IsPlaying());
+  top->OnFit(0);
+  EXPECT_FALSE(top->DetailsAnimator()->IsPlaying()) << "the fitted offer again";
+  EXPECT_FALSE(top->PageAnimator()->IsPlaying());
+  top->OnFit(2);
+  Frames(1);
+  EXPECT_TRUE(top->DetailsAnimator()->IsPlaying());
+  EXPECT_TRUE(top->PageAnimator()->IsPlaying());
+  EXPECT_TRUE(top->ButtonAnimator()->IsPlaying());
+  top->EnterScene(true, nullptr);
+  Frames(1);
+  EXPECT_TRUE(top->ArrowAnimator()->IsPlaying());
+  EXPECT_EQ(top->ArrowAnimator()->StateAt(0)->m_StateName, "ArrowsIn");
+}
+
 // The pickup button: the offer's featured members, each at its full status, from the first;
 // the pager arrows step through them.
 TEST_P(GachaPictureTest, ThePickupMembersOfTheTop) {
