@@ -7,6 +7,7 @@
 #include "lumeva/cards/memberlist/MemberListScene.h"
 #include "lumeva/gacha/ExchangeSceneData.h"
 #include "lumeva/home/HomePresetView.h"
+#include "lumeva/notice/MissionClearNotice.h"
 #include "lumeva/storereview/StoreReviewManager.h"
 #include "lumeva/tutorial/TutorialScreenSteps.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
@@ -320,8 +321,12 @@ void GachaResultScene::SetBackAction() {
 
 void GachaResultScene::EnterScene(bool isForward, Action onComplete) {
   Tarsk::SoundManager::PlayBgm(LumevaBgmUtil::GetHomeBgmSoundKey(), Tarsk::SoundManager::DefaultBgmPlayOption);
-  if (m_menuTween) m_menuTween->Enter(isForward, std::move(onComplete));
-  else onComplete.Call();
+  const Action entered([onComplete] {
+    Tarsk::Notice::MissionClearNoticeUtils::InvokeMissionClearNotice(0.0f);
+    onComplete.Call();
+  });
+  if (m_menuTween) m_menuTween->Enter(isForward, entered);
+  else entered.Call();
 }
 
 void GachaResultScene::PostEnterScene(bool isForward, Action onComplete) {

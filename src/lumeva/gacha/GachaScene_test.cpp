@@ -28,6 +28,7 @@
 #include "tarsk/data/managers/MngGachaData.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/managers/MngLoginData.h"
+#include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/mst/gacha/LotteryDrawTables.h"
 #include "tarsk/mst/gacha/ExchangeTables.h"
@@ -297,6 +298,20 @@ TEST_P(GachaPictureTest, TheResultShowsTheExchangePointsOfTheDraw) {
   Frames(5);
   EXPECT_FALSE(result->ExchangeRoot()->activeSelf());
   EXPECT_FALSE(result->ExchangeResultRoot()->activeSelf());
+}
+
+// Entering the result raises the notices of the missions the draw cleared once the screen has
+// come in, and the entry ends after that.
+TEST_P(GachaPictureTest, TheResultRaisesTheClearedMissionsOnEntering) {
+  auto* result = OpenResult({1001}, 1, 1);
+  ASSERT_NE(result, nullptr);
+  result->ReloadScene(true, nullptr);
+  Tarsk::MngMissionData::UnionLatestClearMissionIdList({101, 102});
+  int entered = 0;
+  result->EnterScene(true, [&] { ++entered; });
+  for (int i = 0; i < 120 && entered == 0; ++i) Frames(1);
+  EXPECT_EQ(entered, 1);
+  EXPECT_TRUE(Tarsk::MngMissionData::LatestClearMissionIdList().empty()) << "handed to the notices";
 }
 
 // Drawing again: a step-up offer draws at its current step's price of the same number, the held
