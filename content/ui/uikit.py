@@ -73,6 +73,17 @@ def canvas_root(name, comps, children, order=0):
         {'type': 'GraphicRaycaster'}] + comps, 'children': children}
 
 
+# The first object named `name` in the tree under `root` (depth first), None without one.
+def find(root, name):
+    if root['name'] == name:
+        return root
+    for c in root.get('children', []):
+        found = find(c, name)
+        if found:
+            return found
+    return None
+
+
 # Turns every component field written "@Name" into the path of the object Name from the root:
 # the first one found under the component's own object, else anywhere in the template.
 def resolve(root):

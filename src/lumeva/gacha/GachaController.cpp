@@ -18,25 +18,14 @@
 #include "tarsk/ui/anim/Fade.h"
 #include "tarsk/ui/consume/ConsumeDialog.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
+#include "tarsk/ui/dialog/TextDialog.h"
+#include "lumeva/reward/SingleRewardDialog.h"
 #include "tarsk/ui/reward/MultiRewardDialog.h"
 
 namespace Lumeva::Scenes::Gacha {
 
 using Tarsk::CONSUME_TYPE;
 using Tarsk::RESULT_CODE;
-
-std::shared_ptr<GachaPlayDialog> GachaPlayDialog::Open(Engine::Component* owner, std::vector<Tarsk::RewardData> rewards,
-                                                      std::shared_ptr<GachaPlayDialog> instance, System::Action<> onOpened,
-                                                      System::Action<> onClose) {
-  if (!instance) instance = std::make_shared<GachaPlayDialog>();
-  ++instance->m_OpenCount;
-  MultiRewardDialog::Settings settings(MultiRewardDialog::Type::Custom);
-  settings.DialogId = "GachaPlay_DialogInfomation";
-  settings.TitleText = Tarsk::TextMstTable::GetText("GachaPlay_DialogInfomation");
-  MultiRewardDialog::Open(owner, std::move(rewards), std::move(settings), std::move(onClose));
-  onOpened.Call();
-  return instance;
-}
 
 GachaController::ClientError GachaController::HasErrorFromCL(const Tarsk::IGachaPriceData& price, std::uint64_t itemId) {
   if (price.IsFree()) return ClientError::SUCCESS;
@@ -127,7 +116,7 @@ void GachaController::ExecuteEffect(const GachaPtr& gacha, const PricePtr& price
   const std::uint32_t number = price ? price->Number() : 0;
   Engine::Component* owner = m_Owner;
   m_gachaPlayDialog = GachaPlayDialog::Open(
-      owner, std::move(rewards), m_gachaPlayDialog, System::Action<>([this, alive, lock] {
+      std::move(rewards), m_gachaPlayDialog.Get(), System::Action<>([this, alive, lock] {
         Tarsk::InputManager::Unlock(lock);
         if (!alive.expired()) OnOpenPlayGachaDialog.Call();
       }),
@@ -151,7 +140,11 @@ void OpenBonusItemGet(Engine::Component* owner, const Tarsk::GachaBonusItemData*
                       System::Action<> onComplete) {
   const auto* rows = bonusItem ? bonusItem->GetBonus(priceNumber) : nullptr;
   if (!rows || rows->empty()) return onComplete.Call();
-  // One row or several: the same list dialog under the bonus dialog's row.
+  if (rows->size() == 1 && rows->front()) {
+    SingleRewardDialog::Settings single(SingleRewardDialog::Type::Custom);
+    single.DialogId = "GachaResultGetBonus";
+    return SingleRewardDialog::Open(owner, *rows->front(), std::move(single), std::move(onComplete));
+  }
   MultiRewardDialog::Settings settings(MultiRewardDialog::Type::Custom);
   settings.DialogId = "GachaResultGetBonus";
   MultiRewardDialog::Open(owner, *rows, std::move(settings), std::move(onComplete));
@@ -168,6 +161,22 @@ std::vector<std::shared_ptr<Tarsk::ExchangeItemData>> GetExchangeItemDataArray(c
   for (const auto& item : Tarsk::MngExchangeItemData::ExchangeItemDataList())
     if (item->ConsumeType() == CONSUME_TYPE::ITEM && item->Value() == lotteryMst.ExchangeMasterItemId()) items.push_back(item);
   return items;
+}
+
+void OpenFreeConfirm(Engine::Component* owner, const std::string& lotteryName, const Tarsk::IGachaPriceData& price,
+                     System::Action<> onRun) {
+  const bool daily = price.RepeatType() == Tarsk::GACHA_REPEAT_TYPE::DAILY;
+  const bool tutorial = Tarsk::TutorialController::IsTutorialDoing();
+  // Slot 0 cancels; slot 1 draws.
+  Tarsk::TextDialog::Create(owner, daily ? "GachaConfirmFreeDaily" : "GachaConfirmFree",
+                            {System::Action<>([] { Tarsk::TextDialog::SetIsEnableBackKeyEvent(true); }), System::Action<>([onRun] {
+                               Tarsk::TextDialog::SetIsEnableBackKeyEvent(true);
+                               onRun.Call();
+                             })});
+  Tarsk::TextDialog::SetMessageParameters({lotteryName, std::to_string(price.PlayCount())});
+  Tarsk::TextDialog::SetIsEnableBackKeyEvent(!tutorial);
+  Tarsk::TextDialog::SetGrayoutCancelButton(tutorial);
+  Tarsk::TextDialog::Open();
 }
 
 void LeadToShop(GachaConfirmDialog* confirm, Engine::Ref<Tarsk::ShortMessageDialog>& shortMessage,

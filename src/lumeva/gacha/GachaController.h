@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "lumeva/gacha/GachaPlayDialog.h"
 #include "system/Delegate.h"
 #include "tarsk/data/model/ExchangeItemData.h"
 #include "tarsk/data/model/GachaData.h"
@@ -34,20 +35,6 @@ namespace Lumeva::Scenes::Gacha {
 
 class GachaConfirmDialog;
 enum class USE_CATEGORY_TYPE { Medal = 0, Ticket = 1 };
-
-// The item draw's result window: the drawn rewards in one list over the current screen.
-class GachaPlayDialog {
- public:
-  // Opens the list (reusing `instance` when given) and returns the instance to keep.
-  // onOpened runs once the window is up, onClose once it has closed.
-  static std::shared_ptr<GachaPlayDialog> Open(Engine::Component* owner, std::vector<Tarsk::RewardData> rewards,
-                                               std::shared_ptr<GachaPlayDialog> instance, System::Action<> onOpened,
-                                               System::Action<> onClose);
-  int OpenCount() const { return m_OpenCount; }
-
- private:
-  int m_OpenCount = 0;
-};
 
 class GachaController {
  public:
@@ -94,12 +81,12 @@ class GachaController {
   void Lack(const Tarsk::IGachaPriceData& price);
   void Dispose();
 
-  const std::shared_ptr<GachaPlayDialog>& PlayDialog() const { return m_gachaPlayDialog; }
+  GachaPlayDialog* PlayDialog() const { return m_gachaPlayDialog.Get(); }
 
  private:
   Engine::Component* m_Owner;
   std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
-  std::shared_ptr<GachaPlayDialog> m_gachaPlayDialog;
+  Engine::Ref<GachaPlayDialog> m_gachaPlayDialog;
 };
 
 namespace GachaUtils {
@@ -112,6 +99,11 @@ std::vector<std::shared_ptr<Tarsk::ExchangeItemData>> GetExchangeItemDataArray(c
 // A lack of currency: while purchases are rejected a short message says so; with the
 // confirmation open the shop is pushed over the gacha; otherwise the confirmation opens in its
 // lack form.
+// The free draw's confirmation (its daily form for a daily price) with the lottery's name and
+// the draw count; its draw button runs `onRun`. While the tutorial runs, its cancel is greyed
+// and its back key off.
+void OpenFreeConfirm(Engine::Component* owner, const std::string& lotteryName, const Tarsk::IGachaPriceData& price,
+                     System::Action<> onRun);
 void LeadToShop(GachaConfirmDialog* confirm, Engine::Ref<Tarsk::ShortMessageDialog>& shortMessage,
                 const GachaController::GachaPtr& gacha, const GachaController::PricePtr& price);
 }  // namespace GachaUtils

@@ -325,6 +325,7 @@ TEST_F(GachaDrawTest, ARateIsShownInTheTextsNumericPattern) {
 #include "fenlow/runtime/RoutineManager.h"
 #include "lumeva/gacha/GachaPlayScene.h"
 #include "lumeva/gacha/GachaResultScene.h"
+#include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
@@ -400,7 +401,7 @@ TEST_F(GachaRoadTest, FromTheTopThroughAConfirmedTenDrawToTheResultAndBack) {
   ASSERT_TRUE(RunUntil([] { return Settled(SceneType::GachaResultScene) && Lumeva::GachaResultScene::Instance(); }));
   auto* result = Lumeva::GachaResultScene::Instance();
   EXPECT_EQ(result->ShownCardCount(), 10);
-  result->OnClickBack();
+  result->BackGachaTop();  // the header's back action
   ASSERT_TRUE(RunUntil([] { return Settled(SceneType::GachaScene) && GachaScene::Instance(); }));
   ASSERT_TRUE(RunUntil([] { return GachaScene::Instance()->SelectGachaId() == 1u; }));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);

@@ -246,6 +246,7 @@ void GachaScene::EnterScene(bool isForward, Action onComplete) {
   option.isLoop = true;
   option.loopOption = Tarsk::SoundManager::LoopOption::ForceLoop;
   Tarsk::SoundManager::PlayBgm(LumevaBgmUtil::GetHomeBgmSoundKey(), option);
+  if (m_ArrowAnimator) m_ArrowAnimator->Play("ArrowsIn", 0);
   if (m_menuTween) m_menuTween->Enter(isForward, std::move(onComplete));
   else onComplete.Call();
 }
@@ -299,6 +300,7 @@ void GachaScene::OnFit(int index) {
   m_gachaCtrl->SelectTab(index);
   RebuildShowDetailList();
   UpdateUI();
+  if (m_gachaDetailsAnimator) m_gachaDetailsAnimator->Play(0);
 }
 
 void GachaScene::OnTabSelected(int index) {
@@ -351,6 +353,8 @@ void GachaScene::OnGachaSelected(const GachaPtr& gacha) {
   const Tarsk::IGachaSetData* set = gacha->CurrentSet();
   if (m_priceUI && set) m_priceUI->SetUI(*set, set->PriceList());
   SetPriceListButton(set);
+  if (m_animator) m_animator->Play(0);
+  if (m_BtnAnimator) m_BtnAnimator->Play(0);
 }
 
 void GachaScene::UpdateUI() {
@@ -504,19 +508,10 @@ void GachaScene::OnPlayChecked(const GachaPtr& gacha, const PricePtr& price, std
   if (!gacha || !price) return;
   if (price->IsFree()) {
     const auto row = Tarsk::LotteryMstTable::Get(gacha->MasterLotteryId());
-    const bool daily = price->RepeatType() == Tarsk::GACHA_REPEAT_TYPE::DAILY;
-    const bool tutorial = Tarsk::TutorialController::IsTutorialDoing();
     Engine::Ref<GachaScene> self(this);
-    // Slot 0 cancels; slot 1 draws.
-    Tarsk::TextDialog::Create(this, daily ? "GachaConfirmFreeDaily" : "GachaConfirmFree",
-                              {Action([] { Tarsk::TextDialog::SetIsEnableBackKeyEvent(true); }), Action([self, gacha, price] {
-                                 Tarsk::TextDialog::SetIsEnableBackKeyEvent(true);
-                                 if (self) self->GachaRun(gacha, price, 0);
-                               })});
-    Tarsk::TextDialog::SetMessageParameters({row ? row->Name() : std::string(), std::to_string(price->PlayCount())});
-    Tarsk::TextDialog::SetIsEnableBackKeyEvent(!tutorial);
-    Tarsk::TextDialog::SetGrayoutCancelButton(tutorial);
-    Tarsk::TextDialog::Open();
+    Scenes::Gacha::GachaUtils::OpenFreeConfirm(this, row ? row->Name() : std::string(), *price, Action([self, gacha, price] {
+                                                 if (self) self->GachaRun(gacha, price, 0);
+                                               }));
     return;
   }
   if (!m_GachaConfirmDialog) {
@@ -586,6 +581,7 @@ void GachaScene::ExitScene(bool isForward, Action onComplete) {
 LUMEVA_COMPONENT_DEFINE(GachaScene, "Lumeva.GachaScene", m_menuTween, m_gachaTopBannerScroll, m_TermObjRoot, m_TermText,
                         m_LotteryBonusRoot, m_LotteryBonusText, m_StepupObjRoot, m_StepupNumText, m_PickupInfoButton, m_PickupMemberDialog,
                         m_GachaInfoButton, m_BonusInfoButton, m_GachaConfirmDialog, m_LotteryExchangeItemConfirmDialog, m_InfoUI,
-                        m_StepupInfo, m_BgUI, m_priceUI, m_priceListDialogButton, m_buyBottonDialog, m_bonusDialog);
+                        m_StepupInfo, m_BgUI, m_priceUI, m_priceListDialogButton, m_buyBottonDialog, m_bonusDialog,
+                        m_gachaDetailsAnimator, m_animator, m_BtnAnimator, m_ArrowAnimator);
 
 }  // namespace Lumeva

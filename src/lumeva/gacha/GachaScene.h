@@ -22,6 +22,7 @@
 #include "lumeva/gacha/GachaTopBannerScroll.h"
 #include "lumeva/gacha/GachaWidgets.h"
 #include "tarsk/scene/SceneBase.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
 
@@ -85,6 +86,10 @@ class GachaScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Tarsk::TextMeshUI* StepupText() const { return m_StepupNumText.Get(); }
   Engine::SceneObject* BonusRoot() const { return m_LotteryBonusRoot.Get(); }
   Tarsk::ShortMessageDialog* ShortMessage() const { return m_ShortMessageDialog.Get(); }
+  Tarsk::AnimatorPlayerLite* DetailsAnimator() const { return m_gachaDetailsAnimator.Get(); }
+  Tarsk::AnimatorPlayerLite* PageAnimator() const { return m_animator.Get(); }
+  Tarsk::AnimatorPlayerLite* ButtonAnimator() const { return m_BtnAnimator.Get(); }
+  Tarsk::AnimatorPlayerLite* ArrowAnimator() const { return m_ArrowAnimator.Get(); }
   // Bound to the price buttons and the price-list rows.
   void PressPrice(const PricePtr& price, std::uint64_t itemId);
 
@@ -134,6 +139,10 @@ class GachaScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Scenes::Gacha::GachaBuyButtonListDialog> m_buyBottonDialog;
   Engine::Ref<Scenes::Gacha::GachaBonusDialog> m_bonusDialog;
   Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_gachaDetailsAnimator;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_animator;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_BtnAnimator;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_ArrowAnimator;
 
   MySave m_MySave;
   std::uint32_t m_SelectGachaId = 0;

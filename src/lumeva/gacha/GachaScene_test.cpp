@@ -17,6 +17,7 @@
 #include "lumeva/gacha/GachaDetailDialog.h"
 #include "lumeva/gacha/GachaPlayScene.h"
 #include "lumeva/gacha/GachaResultScene.h"
+#include "lumeva/gacha/GachaPlayDialog.h"
 #include "lumeva/gacha/testing/GachaTesting.h"
 #include "lumeva/storereview/StoreReview.h"
 #include "lumeva/storereview/StoreReviewManager.h"
@@ -28,6 +29,7 @@
 #include "tarsk/data/managers/MngGachaData.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/managers/MngLoginData.h"
+#include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/mst/gacha/LotteryDrawTables.h"
 #include "tarsk/mst/gacha/ExchangeTables.h"
@@ -130,7 +132,8 @@ class GachaPictureTest : public ::Testing::UiPictureTest {
   }
   // The result screen with input of the premium offer's draw of `ids` at price number
   // `priceNumber`, every `newEvery`-th card new (from the first); not loaded yet.
-  Lumeva::GachaResultScene* OpenResult(const std::vector<std::uint32_t>& ids, std::uint32_t priceNumber, std::size_t newEvery) {
+  Lumeva::GachaResultScene* OpenResult(const std::vector<std::uint32_t>& ids, std::uint32_t priceNumber, std::size_t newEvery,
+                                       std::uint32_t lotteryId = 1) {
     auto* root = Engine::SceneTemplate::Load("scenes/GachaResultScene")->Instantiate(nullptr);
     auto* result = root->GetComponent<Lumeva::GachaResultScene>();
     if (!result) return nullptr;
@@ -142,7 +145,7 @@ class GachaPictureTest : public ::Testing::UiPictureTest {
     }
     std::shared_ptr<Tarsk::IGachaData> offer;
     for (const auto& o : Tarsk::MngGachaData::List())
-      if (o->MasterLotteryId() == 1) offer = o;
+      if (o->MasterLotteryId() == lotteryId) offer = o;
     if (!offer) return nullptr;
     std::shared_ptr<Tarsk::IGachaPriceData> price;
     for (const auto& p : offer->CurrentSet()->PriceList())
@@ -195,13 +198,216 @@ TEST_P(GachaPictureTest, TheConfirmationOfATenDraw) {
 TEST_P(GachaPictureTest, TheResultOfATenDraw) {
   auto* result = OpenResult({1001, 1003, 1012, 1005, 1002, 1007, 1014, 1009, 1004, 1016}, 2, 3);
   ASSERT_NE(result, nullptr);
-  int loaded = 0;
-  result->ReloadScene(true, [&] { ++loaded; });
-  EXPECT_EQ(loaded, 1);
+  // The load ends with the user data's answer, which has no server here.
+  result->ReloadScene(true, nullptr);
   Frames(10);
   EXPECT_EQ(result->ShownCardCount(), 10);
   EXPECT_TRUE(result->DrawAgainButton()->sceneObject()->activeSelf());
   EXPECT_TRUE(Matches(Name("gacha_result"), Drawn()));
+}
+
+// The grid narrows its cells to one row's width, then lowers them to the height of every row;
+// the spacing counts a gap between every two cards, also across rows. The list is 1440 x 470,
+// a card 256 x 256, the spacing 40 x 30 with five cards a row.
+TEST_P(GachaPictureTest, TheResultGridShrinksItsCellsToFitTheList) {
+  auto* result = OpenResult({1001}, 2, 0);
+  ASSERT_NE(result, nullptr);
+  result->ReloadScene(true, nullptr);
+  Frames(2);
+  auto* list = result->List();
+  ASSERT_NE(list, nullptr);
+  struct Case {
+    int cards;
+    float rate;
+  };
+  const float wide6 = 1440.0f / (40 * 5 + 256 * 5), wide10 = 1440.0f / (40 * 9 + 256 * 5);
+  for (const Case& c : {Case{1, 1.0f}, Case{5, 1.0f} /* exactly one row wide */,
+                        Case{6, wide6 * (470.0f / (30 + 256 * wide6 * 2))}, Case{10, wide10 * (470.0f / (30 + 256 * wide10 * 2))}}) {
+    list->UpdateLayout(c.cards);
+    EXPECT_NEAR(list->Grid()->cellSize().x, 256 * c.rate, 0.01f) << c.cards << " cards";
+    EXPECT_NEAR(list->Grid()->cellSize().y, 256 * c.rate, 0.01f) << c.cards << " cards";
+    for (const auto& cell : list->Cells()) EXPECT_NEAR(cell->transform()->localScale().x, c.rate, 1e-4f) << c.cards << " cards";
+  }
+}
+
+// Each cell shows its card's marks; a card tap opens its detail over the result; cells are kept
+// for a smaller draw; the note on converted duplicates shows once a card is not new.
+TEST_P(GachaPictureTest, TheResultCellsMarkNewAndRareCardsAndOpenTheirDetail) {
+  Tarsk::SceneController::Init();
+  Testing::RegisterRecordingScene(Tarsk::SceneType::CardDetailScene);
+  // 1001 R, 1003 R, 1012 UR, 1004 SR; every second card new.
+  auto* result = OpenResult({1001, 1003, 1012, 1004}, 2, 2);
+  ASSERT_NE(result, nullptr);
+  result->ReloadScene(true, nullptr);
+  Frames(5);
+  const auto& cells = result->List()->Cells();
+  ASSERT_EQ(cells.size(), 4u);
+  EXPECT_EQ(result->ShownCardCount(), 4);
+  const bool newMarks[] = {true, false, true, false};
+  const Tarsk::RARITY rarities[] = {Tarsk::RARITY::R, Tarsk::RARITY::R, Tarsk::RARITY::UR, Tarsk::RARITY::SR};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(cells[i]->NewIcon()->activeSelf(), newMarks[i]) << i;
+    EXPECT_EQ(result->Data().CardList[i]->CardData()->Rarity(), rarities[i]) << i;
+    EXPECT_EQ(cells[i]->Rarity3Effect()->activeSelf(), rarities[i] == Tarsk::RARITY::SR) << i;
+    EXPECT_EQ(cells[i]->Rarity4Effect()->activeSelf(), rarities[i] == Tarsk::RARITY::UR) << i;
+    EXPECT_FALSE(cells[i]->ExchangeItemEffect()->activeSelf()) << i;
+  }
+  EXPECT_TRUE(result->MessageRoot()->activeSelf());
+  cells[2]->CardIcon()->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  for (int i = 0; i < 200 && (Tarsk::SceneController::IsSwitching() || Tarsk::InputManager::LockCount() > 0); ++i) Frames(1);
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::CardDetailScene);
+  EXPECT_NE(std::find(Testing::SceneJournal::Get().entries.begin(), Testing::SceneJournal::Get().entries.end(), "CardDetail.Load(F)"),
+            Testing::SceneJournal::Get().entries.end());
+  Testing::SceneJournal::Get() = {};
+
+  Engine::Object::DestroyImmediate(result->sceneObject());
+  Frames(1);
+  result = OpenResult({1001, 1003}, 1, 1);  // every card new
+  ASSERT_NE(result, nullptr);
+  result->ReloadScene(true, nullptr);
+  Frames(5);
+  EXPECT_FALSE(result->MessageRoot()->activeSelf());
+  result->List()->Setup({result->Data().CardList[0]});
+  EXPECT_EQ(result->List()->Cells().size(), 2u) << "the cells are kept";
+  EXPECT_EQ(result->ShownCardCount(), 1);
+}
+
+// The exchange panel: the points the draw earned (one a card) against the amount held, which a
+// screen kept over another keeps; an offer without exchange item hides it.
+TEST_P(GachaPictureTest, TheResultShowsTheExchangePointsOfTheDraw) {
+  auto* result = OpenResult({1001, 1003, 1012, 1005, 1002, 1007, 1014, 1009, 1004, 1016}, 2, 3);
+  ASSERT_NE(result, nullptr);
+  Lumeva::GachaResultScene::SceneKeepData keep;
+  static_cast<Lumeva::GachaResultScene::ISceneData&>(keep) = *std::any_cast<Lumeva::GachaResultScene::SceneInData>(&result->InputData());
+  keep.ExchangePtAmount = 25;
+  result->SetSceneDataBackward(0, Tarsk::SceneType::GachaResultScene, {}, keep, Tarsk::SceneType::CardDetailScene, {});
+  result->ReloadScene(false, nullptr);
+  Frames(40);  // the black fade before the screen is built again
+  EXPECT_TRUE(result->ExchangeRoot()->activeSelf());
+  EXPECT_TRUE(result->ExchangeResultRoot()->activeSelf());
+  EXPECT_EQ(result->ExchangeGetText()->GetText(), Tarsk::TextMstTable::GetText("GachaResult_GetPoint", 10));
+  EXPECT_EQ(result->ExchangeBeforeText()->GetText(), "15");
+  EXPECT_EQ(result->ExchangeAfterText()->GetText(), "25");
+  const auto kept = std::any_cast<Lumeva::GachaResultScene::SceneKeepData>(result->CreateSceneSaveData());
+  EXPECT_EQ(kept.ExchangePtAmount, 25);
+  Engine::Object::DestroyImmediate(result->sceneObject());
+  Frames(1);
+
+  result = OpenResult({1001}, 1, 1, 900001);  // the tutorial offer has no exchange item
+  ASSERT_NE(result, nullptr);
+  result->ReloadScene(true, nullptr);
+  Frames(5);
+  EXPECT_FALSE(result->ExchangeRoot()->activeSelf());
+  EXPECT_FALSE(result->ExchangeResultRoot()->activeSelf());
+}
+
+// Entering the result raises the notices of the missions the draw cleared once the screen has
+// come in, and the entry ends after that.
+TEST_P(GachaPictureTest, TheResultRaisesTheClearedMissionsOnEntering) {
+  auto* result = OpenResult({1001}, 1, 1);
+  ASSERT_NE(result, nullptr);
+  result->ReloadScene(true, nullptr);
+  Tarsk::MngMissionData::UnionLatestClearMissionIdList({101, 102});
+  int entered = 0;
+  result->EnterScene(true, [&] { ++entered; });
+  for (int i = 0; i < 120 && entered == 0; ++i) Frames(1);
+  EXPECT_EQ(entered, 1);
+  EXPECT_TRUE(Tarsk::MngMissionData::LatestClearMissionIdList().empty()) << "handed to the notices";
+}
+
+// Drawing again: a step-up offer draws at its current step's price of the same number, the held
+// panel following that price; any other offer at the drawn price.
+TEST_P(GachaPictureTest, TheResultDrawsAgainAtTheNextStepOfAStepUpOffer) {
+  std::shared_ptr<Tarsk::IGachaData> stepup, premium;
+  for (const auto& o : Tarsk::MngGachaData::List()) {
+    if (o->MasterLotteryId() == 2) stepup = o;
+    if (o->MasterLotteryId() == 1) premium = o;
+  }
+  ASSERT_TRUE(stepup && premium);
+  const auto sets = stepup->GachaSetDataList();
+  ASSERT_GE(sets.size(), 2u);
+  ASSERT_EQ(sets[0], stepup->CurrentSet());
+  // A gem price of the step after the current one whose number the current step prices too,
+  // as if the offer had moved on.
+  std::shared_ptr<Tarsk::IGachaPriceData> drawn, current;
+  for (const auto& p : sets[1]->GetGemUseOnly())
+    for (const auto& q : sets[0]->GetGemUseOnly())
+      if (!drawn && p->Number() == q->Number() && p->PriceMst() != q->PriceMst()) drawn = p, current = q;
+  ASSERT_TRUE(drawn);
+  const auto again = Lumeva::GachaResultScene::PriceForDrawingAgain(stepup, drawn);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->PriceMst(), current->PriceMst());
+  const auto premiumPrice = premium->CurrentSet()->PriceList().front();
+  EXPECT_EQ(Lumeva::GachaResultScene::PriceForDrawingAgain(premium, premiumPrice), premiumPrice);
+}
+
+// The item draw's window: the given rewards' slots (at most ten), the opening, then one icon
+// every 0.2 seconds; until the last has come in neither the escape button nor the back key
+// closes it; then the close button joins the panel and one escape closes it, calling back once.
+TEST_P(GachaPictureTest, TheItemDrawWindowBringsItsIconsInOneAfterAnother) {
+  using Lumeva::Scenes::Gacha::GachaPlayDialog;
+  Tarsk::UIDB::Set({{"GachaPlayDialog", Engine::SceneTemplate::Load("UI/Dialogs/GachaPlayDialog")}});
+  Tarsk::UIController::Initialize();
+  struct Case {
+    int rewards;
+    int shown;
+  };
+  for (const Case& c : {Case{3, 3}, Case{12, 10}, Case{0, 0}}) {
+    std::vector<Tarsk::RewardData> rewards;
+    for (int i = 0; i < c.rewards; ++i) rewards.emplace_back(Tarsk::REWARD_TYPE::ITEM, 1, i + 1, 1, Tarsk::GIVE_TYPE::DIRECT);
+    int opened = 0, closed = 0;
+    GachaPlayDialog* dialog = GachaPlayDialog::Open(rewards, nullptr, [&] { ++opened; }, [&] { ++closed; });
+    ASSERT_NE(dialog, nullptr) << c.rewards;
+    Engine::Ref<GachaPlayDialog> ref(dialog);
+    for (int i = 0; i < 60 && opened == 0; ++i) Frames(1);
+    ASSERT_EQ(opened, 1) << c.rewards;
+    EXPECT_EQ(dialog->DataLength(), c.rewards);
+    ASSERT_EQ(dialog->Items().size(), 10u);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(dialog->Items()[i]->sceneObject()->activeSelf(), i < c.shown) << c.rewards << " slot " << i;
+    if (c.rewards > 0) {
+      EXPECT_FALSE(dialog->IsFinishAnimation());
+      dialog->OnClickEscapeButton();
+      Frames(2);
+      EXPECT_TRUE(dialog->IsOpened()) << "closed during the icons' coming in";
+      EXPECT_EQ(closed, 0);
+      EXPECT_NE(dialog->CloseButton()->parent(), dialog->Root());
+    }
+    // The opening (0.4 s), then one icon each 0.2 s.
+    int frames = 0;
+    while (!dialog->IsFinishAnimation() && frames < 300) Frames(1), ++frames;
+    ASSERT_TRUE(dialog->IsFinishAnimation()) << c.rewards;
+    const double seconds = frames / 60.0;
+    EXPECT_NEAR(seconds, 0.4 + 0.2 * c.shown, 0.1) << c.rewards;
+    EXPECT_EQ(dialog->CloseButton()->parent(), dialog->Root());
+    dialog->OnClickEscapeButton();
+    for (int i = 0; i < 60 && closed == 0; ++i) Frames(1);
+    EXPECT_EQ(closed, 1) << c.rewards;
+    Frames(2);
+    EXPECT_FALSE(ref) << "a closed window is destroyed";
+  }
+}
+
+// The page's animations play at their first state when an offer is fitted, and not again when
+// the fitted offer is fitted once more.
+TEST_P(GachaPictureTest, TheTopAnimatesThePageOnlyWhenAnotherOfferIsFitted) {
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  for (auto* animator : {top->DetailsAnimator(), top->PageAnimator(), top->ButtonAnimator(), top->ArrowAnimator()})
+    ASSERT_NE(animator, nullptr);
+  Frames(30);  // the first fit's animations have ended
+  EXPECT_FALSE(top->DetailsAnimator()->IsPlaying());
+  top->OnFit(0);
+  EXPECT_FALSE(top->DetailsAnimator()->IsPlaying()) << "the fitted offer again";
+  EXPECT_FALSE(top->PageAnimator()->IsPlaying());
+  top->OnFit(2);
+  Frames(1);
+  EXPECT_TRUE(top->DetailsAnimator()->IsPlaying());
+  EXPECT_TRUE(top->PageAnimator()->IsPlaying());
+  EXPECT_TRUE(top->ButtonAnimator()->IsPlaying());
+  top->EnterScene(true, nullptr);
+  Frames(1);
+  EXPECT_TRUE(top->ArrowAnimator()->IsPlaying());
+  EXPECT_EQ(top->ArrowAnimator()->StateAt(0)->m_StateName, "ArrowsIn");
 }
 
 // The pickup button: the offer's featured members, each at its full status, from the first;
@@ -594,9 +800,7 @@ TEST_P(GachaTopRoadTest, TheResultAsksForAStoreReviewAfterANewUrCardOnce) {
         c.tutorialDone ? Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE : Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE;
     auto* result = OpenResult(c.ids, 1, c.newEvery);
     ASSERT_NE(result, nullptr) << c.what;
-    int loaded = 0;
-    result->ReloadScene(true, [&] { ++loaded; });
-    EXPECT_EQ(loaded, 1) << c.what;
+    result->ReloadScene(true, nullptr);
     EXPECT_EQ(review->requests, c.requests) << c.what;
     Engine::Object::DestroyImmediate(result->sceneObject());
     Frames(1);

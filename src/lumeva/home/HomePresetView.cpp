@@ -9,7 +9,9 @@
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/sound/SoundKey.h"
+#include "fenlow/tasks/TaskSequence.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
+#include "tarsk/ui/nodes/IconLoaders.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace Lumeva::HomePreset {
@@ -104,49 +106,128 @@ namespace Scripts::HomeScene {
 using HomePreset::PresetLoader;
 using HomePreset::SpriteType;
 
-void HomeScenePresetViewManager::UpdatePresetView(const HomePresetDataPtr& preset, System::Action<> onComplete) {
-  m_BgLoad.Dispose();
-  m_CharaLoad.Dispose();
-  m_IllustLoad.Dispose();
-  const std::uint64_t serial = ++m_Serial;
-  const HomePresetData shown = preset ? *preset : HomePresetData();
-  // The pictures asked for, counted down as they answer; the last one ends the update.
-  auto pending = std::make_shared<int>(1);
-  Engine::Ref<HomeScenePresetViewManager> self(this);
-  const auto done = [pending, onComplete] {
-    if (--*pending == 0) onComplete.Call();
-  };
-  const auto show = [self, serial, done](Engine::Ref<Engine::Image> image) {
-    return System::Action<Engine::Sprite*>([self, serial, done, image](Engine::Sprite* sprite) {
-      if (self && self->m_Serial == serial && image) {
-        image->setSprite(sprite);
-        image->sceneObject()->SetActive(sprite != nullptr);
-      }
-      done();
-    });
-  };
-  const auto load = [&](Engine::Ref<Engine::Image>& image, Tarsk::SpriteLoadHandle& handle, bool enabled, SpriteType type,
-                        const std::string& name) {
-    if (!image) return;
-    image->sceneObject()->SetActive(false);
-    if (!enabled) return;
-    ++*pending;
-    handle = PresetLoader::LoadSprite(type, this, name, show(image));
-  };
-  const std::string evolvedIllust = [&] {
-    const auto card = Tarsk::CardMstTable::Get(shown.IsEnableIllustUI() ? shown.CardIllustration().Id : shown.Chara().Id);
-    return card && shown.IsEvolveCard && !card->EvolveIllustId().empty() ? card->EvolveIllustId() : std::string();
-  }();
-  const std::string charaName = evolvedIllust.empty() ? shown.Chara().FileName : evolvedIllust;
-  const std::string illustName = evolvedIllust.empty() ? shown.CardIllustration().FileName : evolvedIllust;
-  load(m_BgImage, m_BgLoad, shown.IsEnableBgUI(), SpriteType::Bg, shown.Bg().FileName);
-  load(m_CharaImage, m_CharaLoad, shown.IsEnableRestChara(), SpriteType::SpriteChara, "h_" + charaName);
-  load(m_IllustImage, m_IllustLoad, shown.IsEnableIllustUI(), SpriteType::CharaCardIllstCard, "c_" + illustName);
-  done();
+namespace {
+void Show(Engine::SceneObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+template <class T>
+Engine::SceneObject* ObjectOf(const Engine::Ref<T>& ref) {
+  return ref ? ref->sceneObject() : nullptr;
+}
+// Removes the template instance under `parent` and hides it.
+void Clear(Engine::SceneObject* parent) {
+  if (!parent) return;
+  if (parent->transform()->childCount() > 0) Engine::Object::Destroy(parent->transform()->GetChild(0)->sceneObject());
+  parent->SetActive(false);
+}
+void Place(Engine::SceneTemplate* prefab, Engine::SceneObject* parent) {
+  Engine::SceneObject* made = prefab->Instantiate(parent->transform());
+  made->transform()->setLocalPosition({0, 0, 0});
+  made->transform()->setLocalRotation(Engine::Quaternion::identity());
+}
+}  // namespace
+
+void HomeScenePresetView::Activate() {
+  Show(m_PresetParent.Get(), true);
+  if (IsReserveBg) Show(ObjectOf(m_BgImage), true);
+  if (IsReserveIllust) Show(ObjectOf(m_CardIllustImage), true);
+  if (IsReserveFrontEffect) Show(m_FrontEffectAnime.Get(), true);
+  if (IsReservePhotoAnime) Show(m_PhotoAnimeParent.Get(), true);
+  if (IsReserveRestChara) Show(ObjectOf(m_RestChara), true);
 }
 
-LUMEVA_COMPONENT_DEFINE(HomeScenePresetViewManager, "Lumeva.Scripts.HomeScene.HomeScenePresetViewManager", m_BgImage,
-                        m_CharaImage, m_IllustImage);
+void HomeScenePresetView::Deactivate() {
+  Show(ObjectOf(m_BgImage), false);
+  Show(ObjectOf(m_CardIllustImage), false);
+  Clear(m_FrontEffectAnime.Get());
+  Clear(m_PhotoAnimeParent.Get());
+  Show(ObjectOf(m_RestChara), false);
+  Show(m_PresetParent.Get(), false);
+  IsReserveBg = IsReserveIllust = IsReserveFrontEffect = IsReservePhotoAnime = IsReserveRestChara = false;
+}
+
+HomeScenePresetView* HomeScenePresetViewManager::ViewAt(int index) const {
+  return index >= 0 && index < static_cast<int>(m_PresetViewList.size()) ? m_PresetViewList[static_cast<std::size_t>(index)].Get()
+                                                                         : nullptr;
+}
+
+void HomeScenePresetViewManager::UpdatePresetView(const HomePresetDataPtr& preset, System::Action<> onComplete) {
+  HomeScenePresetView* back = GetBackPresetView();
+  if (!back) return onComplete.Call();
+  ++m_Updating;
+  back->Deactivate();
+  const HomePresetData shown = preset ? *preset : HomePresetData();
+  Engine::Ref<HomeScenePresetViewManager> self(this);
+  Engine::Ref<HomeScenePresetView> view(back);
+  const bool evolved = shown.IsEvolveCard;
+  const auto illustOf = [evolved](const Tarsk::CardMst& card) { return evolved ? card.EvolveIllustId() : card.IllustId(); };
+  // Puts the sprite on the layer's image and reserves the layer; a picture that does not load
+  // leaves no sprite.
+  enum class Layer { RestChara, Illust, Bg };
+  const auto onSprite = [view](Layer layer, System::Action<> done) {
+    return System::Action<Engine::Sprite*>([view, layer, done](Engine::Sprite* sprite) {
+      if (HomeScenePresetView* v = view.Get()) {
+        Engine::Image* target = layer == Layer::Bg ? v->BgImage() : layer == Layer::Illust ? v->CardIllustImage() : v->RestChara();
+        if (target) target->setSprite(sprite);
+        (layer == Layer::Bg ? v->IsReserveBg : layer == Layer::Illust ? v->IsReserveIllust : v->IsReserveRestChara) = true;
+      }
+      done.Call();
+    });
+  };
+  Fenlow::ParallelTask layers;
+  layers.Push(Fenlow::TaskSequence::Task([self, view, shown, illustOf, onSprite](System::Action<> done) {
+    const auto card = shown.IsEnableRestChara() ? Tarsk::CardMstTable::Get(shown.Chara().Id) : nullptr;
+    if (!self || !card) return done.Call();
+    self->Keep(PresetLoader::LoadSprite(SpriteType::SpriteChara, self.Get(), "h_" + illustOf(*card), onSprite(Layer::RestChara, done)));
+  }));
+  layers.Push(Fenlow::TaskSequence::Task([self, view, shown, illustOf, onSprite](System::Action<> done) {
+    const auto card = shown.IsEnableIllustUI() ? Tarsk::CardMstTable::Get(shown.CardIllustration().Id) : nullptr;
+    if (!self || !card) return done.Call();
+    const std::string still = "c_" + illustOf(*card);
+    const auto loadStill = [self, still, onSprite, done] {
+      if (!self) return done.Call();
+      self->Keep(PresetLoader::LoadSprite(SpriteType::CharaCardIllstCard, self.Get(), still, onSprite(Layer::Illust, done)));
+    };
+    if (!card->IsAnimationCard() || !shown.IsEvolveCard) return loadStill();
+    Tarsk::MemoriaLoader::LoadPrefab(
+        self.Get(), card->EvolveIllustId(),
+        System::Action<Engine::SceneTemplate*>([view, done](Engine::SceneTemplate* prefab) {
+          if (view && prefab && view->PhotoAnimeParent()) {
+            Place(prefab, view->PhotoAnimeParent());
+            view->IsReservePhotoAnime = true;
+          }
+          done.Call();
+        }),
+        System::Action<>(loadStill));
+  }));
+  layers.Push(Fenlow::TaskSequence::Task([self, shown, onSprite](System::Action<> done) {
+    if (!self || !shown.IsEnableBgUI()) return done.Call();
+    self->Keep(PresetLoader::LoadSprite(SpriteType::Bg, self.Get(), shown.Bg().FileName, onSprite(Layer::Bg, done)));
+  }));
+  layers.Push(Fenlow::TaskSequence::Task([self, view, shown](System::Action<> done) {
+    if (!self || !shown.IsEnableFrontEffectUI()) return done.Call();
+    PresetLoader::LoadFrontEffect(self.Get(), shown.Fe().FileName, System::Action<Engine::SceneTemplate*>([view, done](Engine::SceneTemplate* prefab) {
+                                    if (view && prefab && view->FrontEffectAnime()) {
+                                      Place(prefab, view->FrontEffectAnime());
+                                      view->IsReserveFrontEffect = true;
+                                    }
+                                    done.Call();
+                                  }));
+  }));
+  layers.Process(System::Action<>([self, view, onComplete] {
+    if (self && --self->m_Updating == 0) self->m_Loads.clear();
+    if (self && view) {
+      if (HomeScenePresetView* current = self->GetCurrentPresetView()) current->Deactivate();
+      view->Activate();
+      self->SwitchPresetView();
+    }
+    onComplete.Call();
+  }));
+}
+
+LUMEVA_COMPONENT_DEFINE(HomeScenePresetView, "Lumeva.Scripts.HomeScene.HomeScenePresetView", m_PresetParent, m_BgImage,
+                        m_CardIllustImage, m_FrontEffectAnime, m_PhotoAnimeParent, m_RestChara);
+LUMEVA_COMPONENT_DEFINE(HomeScenePresetViewManager, "Lumeva.Scripts.HomeScene.HomeScenePresetViewManager", m_PresetViewList);
 
 }  // namespace Scripts::HomeScene
 

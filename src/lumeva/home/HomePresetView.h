@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
@@ -78,21 +79,58 @@ struct LumevaBgmUtil {
 
 namespace Scripts::HomeScene {
 
-// Draws one preset: a background and the rest character over it, or the card illustration
-// filling the screen. onComplete once, when every picture asked for has answered.
+// One layer set of the home's preset: the background, the still card illustration, the parents
+// of a front-effect and of an animated illustration template, and the rest character. A layer
+// prepared for the next `Activate` is marked reserved.
+class HomeScenePresetView final : public Fenlow::FenlowBehaviour {
+ public:
+  // Shows the set and each reserved layer.
+  void Activate();
+  // Hides every layer, drops the template instances and the reservations.
+  void Deactivate();
+
+  Engine::SceneObject* PresetParent() const { return m_PresetParent.Get(); }
+  Engine::Image* BgImage() const { return m_BgImage.Get(); }
+  Engine::Image* CardIllustImage() const { return m_CardIllustImage.Get(); }
+  Engine::SceneObject* FrontEffectAnime() const { return m_FrontEffectAnime.Get(); }
+  Engine::SceneObject* PhotoAnimeParent() const { return m_PhotoAnimeParent.Get(); }
+  Engine::Image* RestChara() const { return m_RestChara.Get(); }
+
+  bool IsReserveBg = false, IsReserveIllust = false, IsReserveFrontEffect = false, IsReservePhotoAnime = false,
+       IsReserveRestChara = false;
+
+ private:
+  Engine::Ref<Engine::SceneObject> m_PresetParent;
+  Engine::Ref<Engine::Image> m_BgImage;
+  Engine::Ref<Engine::Image> m_CardIllustImage;
+  Engine::Ref<Engine::SceneObject> m_FrontEffectAnime;
+  Engine::Ref<Engine::SceneObject> m_PhotoAnimeParent;
+  Engine::Ref<Engine::Image> m_RestChara;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(HomeScenePresetView);
+};
+
+// Shows the current preset through two layer sets: the next preset is built in the hidden set
+// while the shown one stays, and the two swap once every layer of the new one has answered.
 class HomeScenePresetViewManager final : public Fenlow::FenlowBehaviour {
  public:
   void UpdatePresetView(const HomePresetDataPtr& preset, System::Action<> onComplete);
-  Engine::Image* BgImage() const { return m_BgImage.Get(); }
-  Engine::Image* CharaImage() const { return m_CharaImage.Get(); }
-  Engine::Image* IllustImage() const { return m_IllustImage.Get(); }
+  int CurrentIndex() const { return m_CurrentIndex; }
+  int OtherIndex() const { return m_CurrentIndex == 0 ? 1 : 0; }
+  HomeScenePresetView* GetCurrentPresetView() const { return ViewAt(m_CurrentIndex); }
+  HomeScenePresetView* GetBackPresetView() const { return ViewAt(OtherIndex()); }
+  void SwitchPresetView() { m_CurrentIndex = OtherIndex(); }
 
  private:
-  Engine::Ref<Engine::Image> m_BgImage;
-  Engine::Ref<Engine::Image> m_CharaImage;
-  Engine::Ref<Engine::Image> m_IllustImage;
-  Tarsk::SpriteLoadHandle m_BgLoad, m_CharaLoad, m_IllustLoad;
-  std::uint64_t m_Serial = 0;
+  HomeScenePresetView* ViewAt(int index) const;
+  void Keep(Tarsk::SpriteLoadHandle handle) { m_Loads.push_back(std::move(handle)); }
+
+  std::vector<Engine::Ref<HomeScenePresetView>> m_PresetViewList;
+  int m_CurrentIndex = 0;
+  // The pictures asked for by the updates under way.
+  std::vector<Tarsk::SpriteLoadHandle> m_Loads;
+  int m_Updating = 0;
 
  public:
   LUMEVA_COMPONENT_DECLARE(HomeScenePresetViewManager);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "EngineFixture.h"
@@ -301,6 +302,140 @@ namespace {
 
 // The search dialog's groups straight from the tables: a group without a row first, then by the
 // group rows' priority; only released characters; a character is chosen only with a usable card.
+// The home view builds a preset in its hidden layer set and swaps the two once every layer has
+// answered: the shown set stays until then, the old set is emptied and its template instances
+// dropped; an evolved animation card shows its animated illustration (its still picture when it
+// has none), any other card its still picture, evolved or not.
+TEST_F(HomePresetTest, TheHomeViewBuildsAPresetInItsHiddenSetAndSwaps) {
+  using Scripts::HomeScene::HomeScenePresetView;
+  using Scripts::HomeScene::HomeScenePresetViewManager;
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardMstTable>(
+      "id,master_character_id,name,rarity,illust_id,evolve_illust_id,album_unit_m_id,master_release_label_id\n"
+      "1001,101,First Step,R,card_1001,card_1001_evolved,0,1\n1003,103,Gala,UR,card_1003,card_1003_evolved,0,1\n"));
+  std::string sets;
+  for (int i = 0; i < 2; ++i) {
+    const std::string v = "PresetView/View" + std::to_string(i);
+    const auto image = [](const char* name) {
+      return std::string(R"({"name": ")") + name + R"(", "rect": {}, "active": false, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}]})";
+    };
+    const auto parent = [](const char* name) { return std::string(R"({"name": ")") + name + R"(", "rect": {}, "active": false})"; };
+    sets += std::string(i ? "," : "") + R"({"name": "View)" + std::to_string(i) + R"(", "rect": {}, "active": false, "components": [)" +
+            R"({"type": "Lumeva.Scripts.HomeScene.HomeScenePresetView", "m_PresetParent": ")" + v + R"(", "m_BgImage": ")" + v +
+            R"(/Bg", "m_CardIllustImage": ")" + v + R"(/Illust", "m_FrontEffectAnime": ")" + v + R"(/Front", "m_PhotoAnimeParent": ")" +
+            v + R"(/Photo", "m_RestChara": ")" + v + R"(/Chara"}], "children": [)" + image("Bg") + "," + image("Illust") + "," +
+            parent("Photo") + "," + image("Chara") + "," + parent("Front") + "]}";
+  }
+  Engine::SceneTemplate* layout = Engine::SceneTemplate::Parse(
+      R"({"name": "Root", "rect": {}, "children": [{"name": "PresetView", "rect": {}, "components": [)"
+      R"({"type": "Lumeva.Scripts.HomeScene.HomeScenePresetViewManager", "m_PresetViewList": ["PresetView/View0", "PresetView/View1"]}],)"
+      R"( "children": [)" + sets + "]}]}",
+      "view");
+  Engine::SceneTemplate* petals = Engine::SceneTemplate::Parse(R"({"name": "Petals", "rect": {}})", "petals");
+  Engine::SceneTemplate* gala = Engine::SceneTemplate::Parse(R"({"name": "Gala", "rect": {}})", "gala");
+  bool galaAnimated = true;
+  Tarsk::MemoriaLoader::SetPrefabSource([&](const std::string& path) -> Engine::SceneTemplate* {
+    if (path == "BundleObjects/FrontEffectAnime/preset_fg_petals") return petals;
+    if (path == "BundleObjects/Character/Memoria/h_card_1003_evolved" && galaAnimated) return gala;
+    return nullptr;
+  });
+  auto source = std::make_shared<Testing::ScriptedSpriteSource>();
+  Tarsk::SpriteLoader::SetSource(source);
+  auto* root = layout->Instantiate(nullptr);
+  auto* manager = root->GetComponentInChildren<HomeScenePresetViewManager>(true);
+  ASSERT_NE(manager, nullptr);
+  auto* first = manager->GetCurrentPresetView();
+  auto* second = manager->GetBackPresetView();
+  ASSERT_TRUE(first && second && first != second);
+  const auto shown = [](Engine::Component* c) { return c && c->sceneObject()->activeSelf(); };
+  int completed = 0;
+  // The updates ended so far once this one is asked for.
+  const auto update = [&](HomePresetData preset) {
+    const int before = completed;
+    manager->UpdatePresetView(std::make_shared<HomePresetData>(preset), [&completed] { ++completed; });
+    return completed - before;
+  };
+
+  // Background, front effect and rest character: built in the second set while the first stays.
+  const int before = update(HomePresetData(1, 1, 1001, 0, false));
+  EXPECT_EQ(before, 0) << "the pictures have not answered";
+  EXPECT_EQ(manager->CurrentIndex(), 0);
+  std::vector<std::string> paths;
+  for (const auto& r : source->requests) paths.push_back(r.path);
+  std::sort(paths.begin(), paths.end());
+  EXPECT_EQ(paths, (std::vector<std::string>{"BundleObjects/Bg/preset_bg_studio.png", "BundleObjects/Character/Memoria/h_card_1001.png"}));
+  source->AnswerAll();
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(manager->CurrentIndex(), 1);
+  EXPECT_EQ(manager->GetCurrentPresetView(), second);
+  EXPECT_TRUE(shown(second) && shown(second->BgImage()) && shown(second->RestChara()));
+  EXPECT_TRUE(second->FrontEffectAnime()->activeSelf());
+  ASSERT_EQ(second->FrontEffectAnime()->transform()->childCount(), 1);
+  EXPECT_FALSE(shown(second->CardIllustImage()));
+  EXPECT_FALSE(shown(first));
+
+  // The same preset again goes back to the first set and empties the second.
+  source->requests.clear();
+  source->answered = 0;
+  update(HomePresetData(1, 1, 1001, 0, false));
+  source->AnswerAll();
+  Frames(1);  // the dropped template instance goes at the end of the frame
+  EXPECT_EQ(manager->CurrentIndex(), 0);
+  EXPECT_TRUE(shown(first) && shown(first->BgImage()));
+  EXPECT_FALSE(shown(second));
+  EXPECT_EQ(second->FrontEffectAnime()->transform()->childCount(), 0);
+  EXPECT_FALSE(second->IsReserveBg || second->IsReserveFrontEffect || second->IsReserveRestChara);
+
+  // Card illustrations: the asked still picture, or the animated one of an evolved animation card.
+  struct Case {
+    const char* what;
+    std::uint32_t card;
+    bool evolved, animated;
+    const char* still;  // empty: the animated illustration
+  };
+  for (const Case& c : {Case{"evolved, not an animation card", 1001, true, true, "BundleObjects/Character/Card/c_card_1001_evolved.png"},
+                        Case{"an animation card not evolved", 1003, false, true, "BundleObjects/Character/Card/c_card_1003.png"},
+                        Case{"an evolved animation card", 1003, true, true, ""},
+                        Case{"an evolved animation card without its animation", 1003, true, false,
+                             "BundleObjects/Character/Card/c_card_1003_evolved.png"}}) {
+    galaAnimated = c.animated;
+    source->requests.clear();
+    source->answered = 0;
+    const int before = completed;
+    const int done = update(HomePresetData(0, 0, 0, c.card, c.evolved));
+    std::vector<std::string> asked;
+    for (const auto& r : source->requests) asked.push_back(r.path);
+    source->AnswerAll();
+    EXPECT_EQ(completed, before + 1) << c.what;
+    auto* view = manager->GetCurrentPresetView();
+    if (std::string(c.still).empty()) {
+      EXPECT_TRUE(asked.empty()) << c.what;
+      EXPECT_EQ(done, 1) << c.what;
+      EXPECT_TRUE(view->PhotoAnimeParent()->activeSelf()) << c.what;
+      EXPECT_EQ(view->PhotoAnimeParent()->transform()->childCount(), 1) << c.what;
+      EXPECT_FALSE(shown(view->CardIllustImage())) << c.what;
+    } else {
+      EXPECT_EQ(asked, std::vector<std::string>{c.still}) << c.what;
+      EXPECT_TRUE(shown(view->CardIllustImage())) << c.what;
+      EXPECT_FALSE(view->PhotoAnimeParent()->activeSelf()) << c.what;
+    }
+    EXPECT_FALSE(shown(view->BgImage()) || shown(view->RestChara())) << c.what;
+    Frames(1);
+  }
+
+  // An empty preset: nothing asked, nothing shown in either set.
+  source->requests.clear();
+  source->answered = 0;
+  EXPECT_EQ(update(HomePresetData()), 1);
+  EXPECT_TRUE(source->requests.empty());
+  for (auto* view : {first, second})
+    for (Engine::Component* layer : {static_cast<Engine::Component*>(view->BgImage()), static_cast<Engine::Component*>(view->CardIllustImage()),
+                                     static_cast<Engine::Component*>(view->RestChara())})
+      EXPECT_FALSE(shown(layer));
+  Tarsk::SpriteLoader::SetSource(nullptr);
+  Tarsk::MemoriaLoader::SetPrefabSource(nullptr);
+  Engine::Object::DestroyImmediate(root);
+}
+
 TEST_F(HomePresetTest, TheSearchGroupsFollowTheTablesAndChooseOnlyCharactersWithACard) {
   using Tarsk::MstTesting::WriteAndLoad;
   using Tarsk::BAND_CATEGORY;
