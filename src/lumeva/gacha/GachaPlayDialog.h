@@ -39,7 +39,7 @@ class GachaPlayDialogItem final : public Fenlow::FenlowBehaviour {
 
 class GachaPlayDialog final : public Tarsk::DialogBase {
  public:
-  static constexpr const char* kTemplateName = "GachaPlayDialog";
+  static constexpr const char* kTemplatePath = "UI/Dialogs/GachaPlayDialog";
   static constexpr int MAX_LENGTH = 10;
 
   // Fills `dialog` (a new one from the template when none is given or it is gone), then opens

@@ -346,7 +346,6 @@ TEST_P(GachaPictureTest, TheResultDrawsAgainAtTheNextStepOfAStepUpOffer) {
 // closes it; then the close button joins the panel and one escape closes it, calling back once.
 TEST_P(GachaPictureTest, TheItemDrawWindowBringsItsIconsInOneAfterAnother) {
   using Lumeva::Scenes::Gacha::GachaPlayDialog;
-  Tarsk::UIDB::Set({{"GachaPlayDialog", Engine::SceneTemplate::Load("UI/Dialogs/GachaPlayDialog")}});
   Tarsk::UIController::Initialize();
   struct Case {
     int rewards;
