@@ -7,9 +7,28 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/SubscriptionTables.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
+#include "lumeva/reward/SingleRewardDialog.h"
 #include "tarsk/ui/reward/MultiRewardDialog.h"
 #include "tarsk/enums/REWARD_TYPE.h"
 #include "tarsk/data/model/ShopItemData.h"
+
+namespace Lumeva {
+
+void OpenShopRewardDialog(Engine::Component* owner, std::vector<Tarsk::RewardData> rewards, std::vector<bool> bonus,
+                          const std::string& title, System::Action<> onClosed) {
+  if (rewards.empty()) return onClosed.Call();
+  if (rewards.size() == 1) {
+    SingleRewardDialog::Settings settings(SingleRewardDialog::Type::Custom);
+    settings.TitleText = title;
+    return SingleRewardDialog::Open(owner, rewards.front(), std::move(settings), std::move(onClosed));
+  }
+  MultiRewardDialog::Settings settings(MultiRewardDialog::Type::Custom);
+  settings.TitleText = title;
+  settings.BonusDispList = std::move(bonus);
+  MultiRewardDialog::Open(owner, std::move(rewards), std::move(settings), std::move(onClosed));
+}
+
+}  // namespace Lumeva
 
 namespace Tarsk::UI {
 
@@ -21,14 +40,6 @@ void ShopRowsShow(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
 
 void ShopRowsText(const Engine::Ref<Tarsk::TextMeshUI>& label, const std::string& text) {
   if (label) label->SetText(text);
-}
-
-std::string ShopRowsCurrencyName(Tarsk::CONSUME_TYPE type) {
-  switch (type) {
-    case Tarsk::CONSUME_TYPE::GEM: return Tarsk::TextMstTable::GetText("Common_Gem");
-    case Tarsk::CONSUME_TYPE::CHARGE_GEM: return Tarsk::TextMstTable::GetText("Common_ChargeGem");
-    default: return Tarsk::TextMstTable::GetText("Common_Point_Coin");
-  }
 }
 
 }  // namespace
@@ -66,7 +77,10 @@ void ShopItemScrollItem::Setup(const Tarsk::ShopItemData& itemData) {
       [plain](bool found) { ShopRowsShow(plain, !found); });
   SetDetailButtonAction(itemData.ShopItemMst());
   ShopRowsText(m_PriceText, m_View.price);
-  ShopRowsText(m_CurrencyText, ShopRowsCurrencyName(itemData.ConsumeType()));
+  const Tarsk::CONSUME_TYPE consume = itemData.ShopItemMst()->ConsumeType();
+  m_CurrencyPicture.Load(m_CurrencyIcon.Get(), [this, consume](Tarsk::SpriteCallback done) {
+    return Tarsk::MiniIconLoader::Load(this, consume, Tarsk::POINT_TYPE::NONE, 0, std::move(done));
+  });
   ShopRowsShow(m_RemainObject, m_View.showRemain);
   ShopRowsText(m_RemainText, m_View.remain);
   ShopRowsShow(m_DeadlineObject, m_View.showDeadline);
@@ -90,16 +104,14 @@ void ShopItemScrollItem::SetDetailButtonAction(const Tarsk::MstPtr<Tarsk::ShopIt
   m_DetailButton->SetOnClick(System::Action<>([self, shopItemMst] {
     if (!self || !shopItemMst) return;
     auto rewards = Lumeva::ShopPages::RewardsOf(*shopItemMst);
-    if (rewards.rewards.empty()) return;
-    Lumeva::MultiRewardDialog::Settings settings(Lumeva::MultiRewardDialog::Type::Custom);
-    settings.TitleText = Tarsk::TextMstTable::GetText("Shop_ItemDetaiTitle");
-    settings.BonusDispList = std::move(rewards.bonus);
-    Lumeva::MultiRewardDialog::Open(self.Get(), std::move(rewards.rewards), std::move(settings), nullptr);
+    Lumeva::OpenShopRewardDialog(self.Get(), std::move(rewards.rewards), std::move(rewards.bonus),
+                                 Tarsk::TextMstTable::GetText("Shop_ItemDetaiTitle"), nullptr);
   }));
 }
 
 void ShopItemScrollItem::OnDestroy() {
   m_Picture.Dispose();
+  m_CurrencyPicture.Dispose();
   ScrollItemBase::OnDestroy();
 }
 
@@ -186,7 +198,7 @@ void ShopSubscriptionItem::SetButtonAction(System::Action<> onBuy, System::Actio
 
 LUMEVA_COMPONENT_DEFINE(ShopBannerScrollItem, "Tarsk.UI.ShopBannerScrollItem", m_Button, m_NameText, m_SelectedMark, m_BannerImage);
 LUMEVA_COMPONENT_DEFINE(ShopItemScrollItem, "Tarsk.UI.ShopItemScrollItem", m_NameText, m_PriceText, m_RemainText, m_DeadlineText,
-                        m_CurrencyText, m_RemainObject, m_DeadlineObject, m_SoldOutCover, m_BuyLabel, m_PaidGemLabel, m_BuyButton,
+                        m_CurrencyIcon, m_RemainObject, m_DeadlineObject, m_SoldOutCover, m_BuyLabel, m_PaidGemLabel, m_BuyButton,
                         m_DetailButton, m_ItemImage, m_DefaultIcon);
 LUMEVA_COMPONENT_DEFINE(ShopConfirmItemScrollItem, "Tarsk.UI.ShopConfirmItemScrollItem", m_RewardIcon, m_RewardDataNode, m_NameText,
                         m_AmountText, m_BonusMark);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/shop/ShopBilling.h"
@@ -19,6 +20,16 @@
 #include "tarsk/ui/icons/RewardIcon.h"
 #include "tarsk/data/model/RewardData.h"
 #include "tarsk/data/model/nodes/DataNodes.h"
+
+namespace Lumeva {
+
+// The rewards of an offer or of a whole item page under a title: one reward in the single-reward
+// dialog, several in the multi-reward dialog with their bonus marks (`bonus` may be empty), none
+// in no dialog; `onClosed` runs once when the dialog has closed, at once when none opens.
+void OpenShopRewardDialog(Engine::Component* owner, std::vector<Tarsk::RewardData> rewards, std::vector<bool> bonus,
+                          const std::string& title, System::Action<> onClosed);
+
+}  // namespace Lumeva
 
 namespace Tarsk::UI {
 
@@ -54,14 +65,18 @@ class ShopItemScrollItem : public Tarsk::ScrollItemBase {
   Tarsk::ButtonEvent* BuyButton() const { return m_BuyButton.Get(); }
   Tarsk::ButtonEvent* DetailButton() const { return m_DetailButton.Get(); }
   Engine::Image* ItemImage() const { return m_ItemImage.Get(); }
+  // The small icon of what the offer is paid with; hidden while it loads and when there is none.
+  Engine::Image* CurrencyIcon() const { return m_CurrencyIcon.Get(); }
   const Lumeva::ShopPages::ItemRow& View() const { return m_View; }
   std::uint32_t ShopItemId() const { return m_ShopItemId; }
 
  private:
   void OnDestroy() override;
 
-  Engine::Ref<Tarsk::TextMeshUI> m_NameText, m_PriceText, m_RemainText, m_DeadlineText, m_CurrencyText;
+  Engine::Ref<Tarsk::TextMeshUI> m_NameText, m_PriceText, m_RemainText, m_DeadlineText;
   Engine::Ref<Engine::SceneObject> m_RemainObject, m_DeadlineObject, m_SoldOutCover, m_BuyLabel, m_PaidGemLabel;
+  Engine::Ref<Engine::Image> m_CurrencyIcon;
+  Lumeva::ShopPicture m_CurrencyPicture;
   Engine::Ref<Tarsk::ButtonEvent> m_BuyButton, m_DetailButton;
   // The offer's picture over the plain bag icon, which stays when the offer has none.
   Engine::Ref<Engine::Image> m_ItemImage;

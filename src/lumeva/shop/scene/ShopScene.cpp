@@ -490,11 +490,7 @@ void ShopScene::BuyItem(const std::shared_ptr<Tarsk::ShopItemData>& item, Action
 }
 
 void ShopScene::OpenAllBuyDialig(const Tarsk::BillingShopMst& shop, const char* titleTextId, Action onClosed) {
-  auto rewards = ShopPages::CompleteRewards(shop);
-  if (rewards.empty()) return onClosed.Call();
-  MultiRewardDialog::Settings settings(MultiRewardDialog::Type::Custom);
-  settings.TitleText = Tarsk::TextMstTable::GetText(titleTextId);
-  MultiRewardDialog::Open(this, std::move(rewards), settings, std::move(onClosed));
+  OpenShopRewardDialog(this, ShopPages::CompleteRewards(shop), {}, Tarsk::TextMstTable::GetText(titleTextId), std::move(onClosed));
 }
 
 void ShopScene::OpenShortMessage(const std::string& text) {

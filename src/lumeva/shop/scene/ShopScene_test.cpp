@@ -29,6 +29,7 @@
 #include "lumeva/mission/MissionDialog.h"
 #include "lumeva/shop/purchase/ConfirmMedalScene.h"
 #include "tarsk/ui/reward/MultiRewardDialog.h"
+#include "lumeva/reward/SingleRewardDialog.h"
 #include "engine/events/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -225,25 +226,38 @@ TEST_F(ShopSceneTest, TheGemHoldingsButtonOpensTheHoldingsOnThePurchaseLog) {
   EXPECT_FALSE(Lumeva::ConfirmMedalScene::Instance()->IsGemSelect()) << "the log tab first";
 }
 
-// A row's detail button lists the offer's rewards in the reward dialog, buying nothing; the
-// confirmation shows the same rewards in its own reward rows, with the amount as the icon shows it.
+// A row's detail button shows the offer's rewards, buying nothing: one reward in the single-reward
+// dialog, several in the multi-reward dialog with their bonus marks. The confirmation shows the
+// rewards in its own reward rows, with the amount as the icon shows it.
 TEST_F(ShopSceneTest, AnOffersDetailButtonAndItsConfirmationListItsRewards) {
   ShopScene* scene = Open();
   ASSERT_NE(scene, nullptr);
-  auto* row = RowOf(scene, 2);  // Live Tickets x5
+  const std::string title = Tarsk::TextMstTable::GetText("Shop_ItemDetaiTitle");
+  auto* several = RowOf(scene, 5);  // the Evolution Pack: three rewards, the last a bonus
+  ASSERT_NE(several, nullptr);
+  several->DetailButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened(); }));
+  auto* detail = Lumeva::MultiRewardDialog::Instance();
+  EXPECT_EQ(detail->TitleText()->GetText(), title);
+  Tick(2);
+  const auto listed = detail->Scroll()->sceneObject()->GetComponentsInChildren<Lumeva::MultiRewardDialogScrollItem>(false);
+  EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](auto* r) { return r->Index() >= 0; }), 3);
+  detail->Close();
+  ASSERT_TRUE(RunUntil([detail] { return detail->IsClosed(); }));
+  ASSERT_TRUE(Idle());
+
+  auto* row = RowOf(scene, 2);  // Live Tickets x5: one reward
   ASSERT_NE(row, nullptr);
   ASSERT_NE(row->DetailButton(), nullptr);
   row->DetailButton()->SimulateClick();
-  ASSERT_TRUE(RunUntil([] { return Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened(); }));
-  auto* detail = Lumeva::MultiRewardDialog::Instance();
-  EXPECT_EQ(detail->TitleText()->GetText(), Tarsk::TextMstTable::GetText("Shop_ItemDetaiTitle"));
-  Tick(2);
-  const auto listed = detail->Scroll()->sceneObject()->GetComponentsInChildren<Lumeva::MultiRewardDialogScrollItem>(false);
-  EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](auto* r) { return r->Index() >= 0; }), 1);
+  ASSERT_TRUE(RunUntil([] { return Lumeva::SingleRewardDialog::Instance() && Lumeva::SingleRewardDialog::Instance()->IsOpened(); }));
+  auto* single = Lumeva::SingleRewardDialog::Instance();
+  EXPECT_EQ(single->TitleText()->GetText(), title);
+  EXPECT_FALSE(detail->IsOpened());
   EXPECT_FALSE(scene->ConfirmDialog()->IsOpened());
   EXPECT_EQ(Sent("shop_buy"), 0u);
-  detail->Close();
-  ASSERT_TRUE(RunUntil([detail] { return detail->IsClosed(); }));
+  single->Close();
+  ASSERT_TRUE(RunUntil([single] { return single->IsClosed(); }));
 
   row->BuyButton()->SimulateClick();
   auto* confirm = scene->ConfirmDialog();
@@ -273,6 +287,24 @@ TEST_F(ShopSceneTest, AnOffersPictureStandsInPlaceOfThePlainIcon) {
   EXPECT_FALSE(pictured->ItemImage()->sceneObject()->transform()->parent()->Find("ItemIcon")->sceneObject()->activeSelf());
   EXPECT_FALSE(plain->ItemImage()->sceneObject()->activeSelf());
   EXPECT_TRUE(plain->ItemImage()->sceneObject()->transform()->parent()->Find("ItemIcon")->sceneObject()->activeSelf());
+}
+
+// The buy button shows the small icon of what the offer is paid with: the gem for gems; a point
+// offer names no point type and so shows none.
+TEST_F(ShopSceneTest, AnOffersBuyButtonShowsTheIconOfItsCurrency) {
+  ServeShopPictures();
+  ShopScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  auto* gems = RowOf(scene, 2);   // Live Tickets x5, for gems
+  auto* coins = RowOf(scene, 3);  // Skip Tickets x3, for points
+  ASSERT_NE(gems, nullptr);
+  ASSERT_NE(coins, nullptr);
+  ASSERT_NE(gems->CurrencyIcon(), nullptr);
+  ASSERT_TRUE(RunUntil([gems] { return gems->CurrencyIcon()->sceneObject()->activeSelf(); }));
+  ASSERT_NE(gems->CurrencyIcon()->sprite(), nullptr);
+  EXPECT_EQ(gems->CurrencyIcon()->sprite()->texture()->name(), "shop_gem_icon");
+  Tick(3);
+  EXPECT_FALSE(coins->CurrencyIcon()->sceneObject()->activeSelf());
 }
 
 TEST_F(ShopSceneTest, AOneTimeOfferLeavesThePageOnceBought) {
