@@ -266,15 +266,14 @@ def mgl_test_scene():
 def purchase_confirm_dialog():
     rowp = 'Panel/Contents/List/View/Content/Cell'
     row = image('Cell', P + 'content_row', (0, 0), (1060, 96), active=False,
-                extra=[{'type': 'Lumeva.PurchaseConfirmContentRow', 'm_RewardIcon': rowp + '/Icon', 'm_RewardDataNode': rowp + '/Node',
-                        'm_NameText': rowp + '/Node/Name'}],
+                extra=[{'type': 'Tarsk.UI.ShopConfirmItemScrollItem', 'm_RewardIcon': rowp + '/Icon', 'm_RewardDataNode': rowp + '/Node',
+                        'm_NameText': rowp + '/Node/Name', 'm_AmountText': rowp + '/Node/Amount'}],
                 children=[node('Icon', (-470, 0), (80, 80), [{'type': 'Tarsk.RewardIcon', 'm_Core': rowp + '/Icon/Body'}], [
                     image('Body', None, (0, 0), (72, 72), extra=[{'type': 'Tarsk.RewardIconCore', 'm_BodyImage': rowp + '/Icon/Body'}])]),
                     stretch('Node', [{'type': 'Tarsk.RewardDataNode'}], [
                         text('Name', '', (-90, 0), (620, 50), 32, INK, 'Left', rich=False) | {},
                         text('Amount', '', (380, 0), (260, 50), 34, PINK, 'Right')])])
     row['children'][1]['children'][0]['components'].append({'type': 'Tarsk.DataNode.RewardName'})
-    row['children'][1]['children'][1]['components'].append({'type': 'Tarsk.DataNode.RewardAmountX'})
     comp = {'type': 'Lumeva.PurchaseConfirmDialog', 'm_escapeButton': 'Panel/Cancel', 'm_appendButtonList': ['Panel/Ok'],
             'm_MessageText': 'Panel/Message', 'm_CautionButtons': ['Panel/Caution1', 'Panel/Caution2'],
             'm_ShopConfirmItemScroll': 'Panel/Contents/List', 'm_ItemScroll': 'Panel/Contents',
@@ -304,7 +303,7 @@ def purchase_confirm_dialog():
         text('Detail', '', (0, 152), (1100, 40), 24, SOFT, 'Center', rich=False, wrap=True),
         node('Contents', (0, -28), (1120, 290), [], [
             image('Frame', P + 'area', (0, 0), (1120, 300)),
-            scroll('Panel/Contents/List', 'List', (0, 0), (1080, 280), 100, 'Lumeva.PurchaseConfirmContentScroll', row)]),
+            scroll('Panel/Contents/List', 'List', (0, 0), (1080, 280), 100, 'Tarsk.UI.ShopConfirmItemScroll', row)]),
         summary,
         node('Period', (-240, -205), (600, 44), [], [text('Text', '', (0, 0), (600, 44), 26, SOFT, 'Left', rich=False)]),
         node('PriceLine', (300, -205), (480, 50), [], [

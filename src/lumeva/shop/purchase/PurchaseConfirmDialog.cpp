@@ -19,12 +19,6 @@ constexpr std::int32_t PurchaseConfirmShopTypePack = 3;
 constexpr std::int32_t PurchaseConfirmShopTypeSubscription = 5;
 }  // namespace
 
-void PurchaseConfirmContentRow::Setup(const PurchaseConfirm::SetItem& item) {
-  if (m_RewardIcon) m_RewardIcon->Load(item.Reward, nullptr);
-  if (m_RewardDataNode) m_RewardDataNode->Broadcast(std::make_shared<const Tarsk::RewardData>(item.Reward), nullptr);
-  if (!item.Name.empty() && m_NameText) m_NameText->SetText(item.Name);
-}
-
 void PurchaseConfirmDialog::SetOkEnabled(bool enabled) {
   m_OkEnabled = enabled;
   SetAppendButtonGrayout(0, !enabled);
@@ -111,12 +105,14 @@ void PurchaseConfirmDialog::Init(const ItemData& data, System::Action<> onOk, Sy
     m_WatchSummary = false;
     SetOkEnabled(true);
     if (m_ShopConfirmItemScroll) {
-      m_ShopConfirmItemScroll->OnInitializeItem = System::Action<PurchaseConfirmContentRow*>([self](PurchaseConfirmContentRow* row) {
-        if (!self || !row) return;
-        const int index = row->Index();
-        if (index >= 0 && index < static_cast<int>(self->m_Data.items.size()))
-          row->Setup(self->m_Data.items[static_cast<std::size_t>(index)]);
-      });
+      m_ShopConfirmItemScroll->OnInitializeItem =
+          System::Action<Tarsk::UI::ShopConfirmItemScrollItem*>([self](Tarsk::UI::ShopConfirmItemScrollItem* row) {
+            if (!self || !row) return;
+            const int index = row->Index();
+            if (index < 0 || index >= static_cast<int>(self->m_Data.items.size())) return;
+            const SetItem& item = self->m_Data.items[static_cast<std::size_t>(index)];
+            row->Setup(item.Reward, item.Name, false);
+          });
       m_ShopConfirmItemScroll->Create(static_cast<int>(m_Data.items.size()), nullptr);
     }
   }
@@ -136,10 +132,6 @@ void PurchaseConfirmDialog::Update() {
   if (m_WatchSummary && m_SummaryScrollRect) OnSummaryScrolled(m_SummaryScrollRect->verticalNormalizedPosition());
 }
 
-LUMEVA_DERIVED_COMPONENT_DEFINE(PurchaseConfirmContentRow, Tarsk::ScrollItemBase, "Lumeva.PurchaseConfirmContentRow", m_RewardIcon,
-                                m_RewardDataNode, m_NameText);
-LUMEVA_DERIVED_COMPONENT_DEFINE(PurchaseConfirmContentScroll, Tarsk::ScrollBase<PurchaseConfirmContentRow>,
-                                "Lumeva.PurchaseConfirmContentScroll");
 LUMEVA_DERIVED_COMPONENT_DEFINE(PurchaseConfirmDialog, Tarsk::DialogBase, "Lumeva.PurchaseConfirmDialog", m_MessageText,
                                 m_CautionButtons, m_ShopConfirmItemScroll, m_ItemScroll, m_SummaryScroll, m_SummaryScrollRect,
                                 m_itemDetailText, m_itemPeriod, m_itemPeriodText, m_itemPrice, m_summaryText, m_gemShopItem,

@@ -8,6 +8,7 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/shop/PurchaseConfirmData.h"
+#include "lumeva/shop/purchase/ShopConfirmItemScroll.h"
 #include "mirqgamelib/PaymentRecords.h"
 #include "system/Delegate.h"
 #include "tarsk/data/model/nodes/DataNodes.h"
@@ -20,25 +21,6 @@
 #include "tarsk/ui/webview/WebViewDialog.h"
 
 namespace Lumeva {
-
-// One granted content: its icon, its name (the row's own when it has one) and its amount.
-class PurchaseConfirmContentRow : public Tarsk::ScrollItemBase {
- public:
-  void Setup(const PurchaseConfirm::SetItem& item);
-
- private:
-  Engine::Ref<Tarsk::RewardIcon> m_RewardIcon;
-  Engine::Ref<Tarsk::RewardDataNode> m_RewardDataNode;
-  Engine::Ref<Tarsk::TextMeshUI> m_NameText;
-
- public:
-  LUMEVA_COMPONENT_DECLARE(PurchaseConfirmContentRow);
-};
-
-class PurchaseConfirmContentScroll : public Tarsk::ScrollBase<PurchaseConfirmContentRow> {
- public:
-  LUMEVA_COMPONENT_DECLARE(PurchaseConfirmContentScroll);
-};
 
 class PurchaseConfirmDialog : public Tarsk::DialogBase {
  public:
@@ -65,7 +47,7 @@ class PurchaseConfirmDialog : public Tarsk::DialogBase {
 
   Engine::Ref<Tarsk::TextMeshUI> m_MessageText;
   std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_CautionButtons;
-  Engine::Ref<PurchaseConfirmContentScroll> m_ShopConfirmItemScroll;
+  Engine::Ref<Tarsk::UI::ShopConfirmItemScroll> m_ShopConfirmItemScroll;
   Engine::Ref<Engine::SceneObject> m_ItemScroll, m_SummaryScroll;
   Engine::Ref<Tarsk::ScrollRectUI> m_SummaryScrollRect;
   Engine::Ref<Tarsk::TextMeshUI> m_itemDetailText;

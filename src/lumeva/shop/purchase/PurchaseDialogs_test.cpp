@@ -4,6 +4,8 @@
 // platform library; and their pictures at 1920 x 1080, 1440 x 1080 and 2340 x 1080.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -333,6 +335,16 @@ TEST_P(PurchaseDialogTest, TheConfirmationListsTheContentsAndOkBuysOnce) {
   EXPECT_EQ(dialog->Data().items[0].Name, Tarsk::TextMstTable::GetText("ShopCommon_ChargeGem"));
   EXPECT_EQ(dialog->Data().items[1].Name, Tarsk::TextMstTable::GetText("ShopCommon_FreeGem"));
   EXPECT_NE(PurchaseLabelText(dialog->MessageText()).find("1000 Gems"), std::string::npos);
+  // The shop's reward rows: the paid gems first, then the free gems, each with its name and amount.
+  std::vector<Tarsk::UI::ShopConfirmItemScrollItem*> rows;
+  for (auto* row : dialog->sceneObject()->GetComponentsInChildren<Tarsk::UI::ShopConfirmItemScrollItem>(false))
+    if (row->Index() >= 0) rows.push_back(row);
+  std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->Index() < b->Index(); });
+  ASSERT_EQ(rows.size(), dialog->Data().items.size());
+  EXPECT_EQ(rows[0]->NameText()->GetText(), Tarsk::TextMstTable::GetText("ShopCommon_ChargeGem"));
+  EXPECT_EQ(rows[0]->AmountText()->GetText(), Tarsk::TextMstTable::GetText("Common_IconAmount", "1000"));
+  EXPECT_EQ(rows[1]->NameText()->GetText(), Tarsk::TextMstTable::GetText("ShopCommon_FreeGem"));
+  EXPECT_EQ(rows[1]->AmountText()->GetText(), Tarsk::TextMstTable::GetText("Common_IconAmount", "100"));
   dialog->AppendButton(0)->SimulateClick();
   Run(30);
   EXPECT_EQ(oks, 1);

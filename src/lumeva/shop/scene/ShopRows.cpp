@@ -115,17 +115,6 @@ void ShopItemScrollItem::OnDestroy() {
   ScrollItemBase::OnDestroy();
 }
 
-void ShopConfirmItemScrollItem::Setup(const Tarsk::RewardData& rewardData, const std::string& rewardName, bool isBonus) {
-  if (m_RewardIcon) {
-    m_RewardIcon->Load(rewardData, nullptr);
-    m_RewardIcon->SetCardExchangeItem(rewardData.RewardType, rewardData.RewardValue, rewardData.RewardAmount);
-  }
-  if (m_RewardDataNode) m_RewardDataNode->Broadcast(std::make_shared<const Tarsk::RewardData>(rewardData), nullptr);
-  if (rewardData.RewardType == Tarsk::REWARD_TYPE::GEM) ShopRowsText(m_NameText, rewardName);
-  ShopRowsText(m_AmountText, Tarsk::TextMstTable::GetText("Common_IconAmount", std::to_string(rewardData.RewardAmount)));
-  ShopRowsShow(m_BonusMark, isBonus);
-}
-
 void ShopBillingItemScrollItem::Setup(const Lumeva::ShopGemData& shopGemData, bool isHideLabel) {
   const auto view = Lumeva::ShopPages::ProductRowOf(shopGemData, isHideLabel, m_Enable, Fenlow::GameTime::NowUnixTime());
   const auto& mst = shopGemData.BillingProductMst();
@@ -200,8 +189,6 @@ LUMEVA_COMPONENT_DEFINE(ShopBannerScrollItem, "Tarsk.UI.ShopBannerScrollItem", m
 LUMEVA_COMPONENT_DEFINE(ShopItemScrollItem, "Tarsk.UI.ShopItemScrollItem", m_NameText, m_PriceText, m_RemainText, m_DeadlineText,
                         m_CurrencyIcon, m_RemainObject, m_DeadlineObject, m_SoldOutCover, m_BuyLabel, m_PaidGemLabel, m_BuyButton,
                         m_DetailButton, m_ItemImage, m_DefaultIcon);
-LUMEVA_COMPONENT_DEFINE(ShopConfirmItemScrollItem, "Tarsk.UI.ShopConfirmItemScrollItem", m_RewardIcon, m_RewardDataNode, m_NameText,
-                        m_AmountText, m_BonusMark);
 LUMEVA_COMPONENT_DEFINE(ShopBillingItemScrollItem, "Tarsk.UI.ShopBillingItemScrollItem", m_NameText, m_DetailText, m_PriceText,
                         m_DeadlineText, m_CountText, m_DeadlineObject, m_CountObject, m_CannotBuyCover, m_BuyButton, m_ItemImage,
                         m_DefaultIcon);

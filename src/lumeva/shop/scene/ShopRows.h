@@ -10,6 +10,7 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/shop/ShopBilling.h"
+#include "lumeva/shop/purchase/ShopConfirmItemScroll.h"
 #include "lumeva/shop/scene/ShopPages.h"
 #include "lumeva/shop/scene/ShopPicture.h"
 #include "system/Delegate.h"
@@ -125,26 +126,6 @@ class ShopPassItemScrollItem : public ShopBillingItemScrollItem {
 
  public:
   LUMEVA_COMPONENT_DECLARE(ShopPassItemScrollItem);
-};
-
-// One reward of an offer in a confirmation: its icon (with the exchange count of a card the
-// player already owns), its name, its amount and, where the row has one, the bonus mark.
-class ShopConfirmItemScrollItem : public Tarsk::ScrollItemBase {
- public:
-  // A gem reward shows `rewardName`; every other reward is named by its data node.
-  void Setup(const Tarsk::RewardData& rewardData, const std::string& rewardName, bool isBonus);
-  Tarsk::TextMeshUI* NameText() const { return m_NameText.Get(); }
-  Tarsk::TextMeshUI* AmountText() const { return m_AmountText.Get(); }
-  Engine::SceneObject* BonusMark() const { return m_BonusMark.Get(); }
-
- private:
-  Engine::Ref<Tarsk::RewardIcon> m_RewardIcon;
-  Engine::Ref<Tarsk::RewardDataNode> m_RewardDataNode;
-  Engine::Ref<Tarsk::TextMeshUI> m_NameText, m_AmountText;
-  Engine::Ref<Engine::SceneObject> m_BonusMark;
-
- public:
-  LUMEVA_COMPONENT_DECLARE(ShopConfirmItemScrollItem);
 };
 
 class ShopSubscriptionItem : public Fenlow::FenlowBehaviour {
