@@ -687,6 +687,30 @@ TEST_F(ShopSceneTest, ARowBoundAgainShowsOnlyThePictureOfItsLatestRecord) {
   Engine::Object::Destroy(object);
 }
 
+// The rows of a list are copies of one template row, each with its own pictures: with the
+// pictures arriving later than they were asked for, as from the client's bundles, every row
+// still shows its own.
+TEST_F(ShopSceneTest, RowsCopiedFromOneTemplateEachShowThePicturesThatArriveLater) {
+  auto source = std::make_shared<HeldArtSource>();
+  Tarsk::SpriteLoader::SetSource(source);
+  ShopScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  auto* texture = Engine::Texture2D::Create(4, 4);
+  auto* gem = Engine::Sprite::Create(texture, {0, 0, 4, 4});
+  for (std::size_t i = 0; i < source->held.size(); ++i)
+    if (source->held[i].first.find("BundleObjects/Shop/") == 0) source->Deliver(i, gem);
+  Tick(2);
+  int shown = 0;
+  for (const std::uint32_t id : {1u, 2u, 4u, 5u}) {  // every offer paid in gems
+    auto* row = RowOf(scene, id);
+    ASSERT_NE(row, nullptr) << id;
+    EXPECT_TRUE(row->CurrencyIcon()->sceneObject()->activeSelf()) << id;
+    EXPECT_EQ(row->CurrencyIcon()->sprite(), gem) << id;
+    shown += row->CurrencyIcon()->sceneObject()->activeSelf();
+  }
+  EXPECT_EQ(shown, 4);
+}
+
 // ---- pictures ----
 
 class ShopPictureTest : public ShopSceneTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
