@@ -129,8 +129,10 @@ def subscription_panel():
     return image('Subscription', 'UI/Shop/member_panel', (0, -10), (1340, 740), extra=[{
         'type': 'Tarsk.UI.ShopSubscriptionItem', 'm_TitleText': '@SubTitle', 'm_SummaryText': '@SubSummary', 'm_PriceText': '@SubPrice',
         'm_RemainingText': '@SubRemaining', 'm_BuyObject': '@SubBuyArea', 'm_MemberObject': '@SubMemberArea', 'm_SeparateLine': '@SubLine',
-        'm_ButtonBg': '@SubButtons', 'm_BuyButton': '@SubBuy', 'm_MembershipButton': '@SubCard', 'm_InfoButton': '@SubInfo',
+        'm_ButtonBg': '@SubButtons', 'm_MembershipButtonBgSize': [1240, 220], 'm_BuyButtonBgSize': [1240, 240], 'm_Image': '@SubImage',
+        'm_BuyButton': '@SubBuy', 'm_MembershipButton': '@SubCard', 'm_InfoButton': '@SubInfo',
         'm_RestoreButton': '@SubRestore'}], children=[
+        image('SubImage', None, (480, 150), (300, 300), active=False),
         text('SubTitle', '', (-160, 270), (900, 80), 56, WHITE),
         text('SubSummary', '', (-160, 150), (900, 140), 32, '#F6E8FFFF', wrap=True),
         image('SubLine', None, (-160, 50), (900, 4), '#FFFFFF80'),

@@ -149,16 +149,24 @@ void ShopBillingItemScrollItem::SetEnable(bool enable) {
   if (m_BuyButton) m_BuyButton->SetEnable(enable);
 }
 
-void ShopSubscriptionItem::SetupViewBuy(const Lumeva::ShopGemData* shopGemData, const std::string&) {
+void ShopSubscriptionItem::SetupViewBuy(const Lumeva::ShopGemData* shopGemData, const std::string& imageName) {
   std::string price;
   if (shopGemData && shopGemData->Product()) price = shopGemData->Product()->getFormattedPrice();
-  Fill(false, price);
+  Fill(false, price, imageName);
 }
 
-void ShopSubscriptionItem::SetupViewMembership(const std::string&) { Fill(true, {}); }
+void ShopSubscriptionItem::SetupViewMembership(const std::string& imageName) { Fill(true, {}, imageName); }
 
-void ShopSubscriptionItem::Fill(bool isMember, const std::string& price) {
+void ShopSubscriptionItem::OnDestroy() {
+  m_Picture.Dispose();
+  FenlowBehaviour::OnDestroy();
+}
+
+void ShopSubscriptionItem::Fill(bool isMember, const std::string& price, const std::string& imageName) {
   m_IsMember = isMember;
+  m_Picture.Load(m_Image.Get(), [this, imageName](Tarsk::SpriteCallback done) {
+    return Tarsk::ShopItemLoader::LoadSprite(this, imageName, std::move(done));
+  });
   if (const auto row = Tarsk::BillingSubscriptionMstTable::GetMembershipMst(true)) {
     ShopRowsText(m_TitleText, row->Title());
     ShopRowsText(m_SummaryText, row->Summary());
@@ -174,7 +182,10 @@ void ShopSubscriptionItem::Fill(bool isMember, const std::string& price) {
   } else {
     ShopRowsText(m_PriceText, price);
   }
-  ShopRowsShow(m_ButtonBg, isMember || !Tarsk::ShopUtils::CheckRejectPurchaseFlag());
+  if (m_ButtonBg) {
+    m_ButtonBg->setSizeDelta(isMember ? m_MembershipButtonBgSize : m_BuyButtonBgSize);
+    m_ButtonBg->sceneObject()->SetActive(isMember || !Tarsk::ShopUtils::CheckRejectPurchaseFlag());
+  }
 }
 
 void ShopSubscriptionItem::SetButtonAction(System::Action<> onBuy, System::Action<> onOpenMembership, System::Action<> onOpenInfo,
@@ -194,7 +205,7 @@ LUMEVA_COMPONENT_DEFINE(ShopBillingItemScrollItem, "Tarsk.UI.ShopBillingItemScro
                         m_DefaultIcon);
 LUMEVA_DERIVED_COMPONENT_DEFINE(ShopPassItemScrollItem, ShopBillingItemScrollItem, "Tarsk.UI.ShopPassItemScrollItem", m_ContentsButton);
 LUMEVA_COMPONENT_DEFINE(ShopSubscriptionItem, "Tarsk.UI.ShopSubscriptionItem", m_TitleText, m_SummaryText, m_PriceText,
-                        m_RemainingText, m_BuyObject, m_MemberObject, m_SeparateLine, m_ButtonBg, m_BuyButton, m_MembershipButton,
-                        m_InfoButton, m_RestoreButton);
+                        m_RemainingText, m_BuyObject, m_MemberObject, m_SeparateLine, m_ButtonBg, m_MembershipButtonBgSize,
+                        m_BuyButtonBgSize, m_Image, m_BuyButton, m_MembershipButton, m_InfoButton, m_RestoreButton);
 
 }  // namespace Tarsk::UI

@@ -139,12 +139,23 @@ class ShopSubscriptionItem : public Fenlow::FenlowBehaviour {
   Tarsk::ButtonEvent* InfoButton() const { return m_InfoButton.Get(); }
   Tarsk::ButtonEvent* RestoreButton() const { return m_RestoreButton.Get(); }
   bool IsMemberView() const { return m_IsMember; }
+  Engine::Image* Image() const { return m_Image.Get(); }
+  Engine::RectTransform* ButtonBg() const { return m_ButtonBg.Get(); }
+
+ protected:
+  void OnDestroy() override;
 
  private:
-  void Fill(bool isMember, const std::string& price);
+  void Fill(bool isMember, const std::string& price, const std::string& imageName);
 
   Engine::Ref<Tarsk::TextMeshUI> m_TitleText, m_SummaryText, m_PriceText, m_RemainingText;
-  Engine::Ref<Engine::SceneObject> m_BuyObject, m_MemberObject, m_SeparateLine, m_ButtonBg;
+  Engine::Ref<Engine::SceneObject> m_BuyObject, m_MemberObject, m_SeparateLine;
+  // The button background, sized for the member's buttons or the buyer's.
+  Engine::Ref<Engine::RectTransform> m_ButtonBg;
+  Engine::Vector2 m_MembershipButtonBgSize{}, m_BuyButtonBgSize{};
+  // The page's picture, hidden until it has arrived.
+  Engine::Ref<Engine::Image> m_Image;
+  Lumeva::ShopPicture m_Picture;
   Engine::Ref<Tarsk::ButtonEvent> m_BuyButton, m_MembershipButton, m_InfoButton, m_RestoreButton;
   bool m_IsMember = false;
 

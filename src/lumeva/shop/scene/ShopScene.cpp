@@ -356,13 +356,15 @@ void ShopScene::SetSubscriptionPage(const Tarsk::BillingShopMst& shop, Action on
   Engine::Ref<ShopScene> self(this);
   // The view is built whether the refresh succeeds or fails; the lock goes either way.
   const auto build = [self, lock, isMember, gem, onComplete] {
+    const auto& productRow = gem ? gem->BillingProductMst() : nullptr;
+    const std::string image = ShopPages::SubscriptionPageImageName(productRow ? productRow->Id() : std::string());
     Tarsk::InputManager::Unlock(lock);
     if (!self) return onComplete.Call();
     if (auto* view = self->m_ShopSubscriptionItem.Get()) {
       if (isMember)
-        view->SetupViewMembership({});
+        view->SetupViewMembership(image);
       else
-        view->SetupViewBuy(gem ? &*gem : nullptr, {});
+        view->SetupViewBuy(gem ? &*gem : nullptr, image);
       view->SetButtonAction(
           Action([self, gem] {
             if (!self || !gem || !gem->Product()) return;

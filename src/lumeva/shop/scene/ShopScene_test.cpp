@@ -638,7 +638,13 @@ TEST_F(ShopStoreTest, BannerProductAndWallpaperPicturesShowInPlaceOfTheNames) {
   ASSERT_TRUE(BecomeMember());
   scene->SelectBanner(4);
   ASSERT_TRUE(RunUntil([&] { Pump(); return scene->ShownPage() == ShopType::Subscription && Tarsk::InputManager::LockCount() == 0; }));
-  scene->SubscriptionView()->MembershipButton()->SimulateClick();
+  // The membership page shows the picture of the membership's image row open now.
+  auto* view = scene->SubscriptionView();
+  ASSERT_TRUE(RunUntil([view] { return view->Image()->sceneObject()->activeSelf(); }));
+  ASSERT_NE(view->Image()->sprite(), nullptr);
+  EXPECT_EQ(view->Image()->sprite()->texture()->name(), "subscription_membership_1");
+  EXPECT_EQ(view->ButtonBg()->sizeDelta(), Engine::Vector2(1240, 220)) << "the member's button background";
+  view->MembershipButton()->SimulateClick();
   auto* card = scene->CardDialog();
   ASSERT_TRUE(RunUntil([card] { return card->IsOpened(); }));
   EXPECT_TRUE(card->BackgroundImage()->sceneObject()->activeSelf());
