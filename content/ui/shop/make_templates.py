@@ -293,13 +293,15 @@ def info_dialog():
     panel = image('InfoPanel', 'UI/Shop/confirm_panel', (0, 0), (1240, 860), children=[
         text('InfoTitle', 'メンバーシップについて', (0, 370), (900, 80), 44, WHITE, 'Center')] + tabs + [
         node('InfoSummary', (0, -40), (1100, 520), children=[
-            image('InfoBanner', 'UI/Shop/member_panel', (0, 140), (1000, 220)),
+            image('InfoBanner', 'UI/Shop/member_panel', (0, 140), (1000, 220), children=[
+                image('InfoBannerPicture', None, (0, 0), (992, 212), active=False)]),
             text('InfoSummaryText', '', (0, -60), (1000, 140), 32, INK, 'Center', wrap=True),
             button('InfoUnsubscribe', 'UI/Art/button_gray', '解約について', (0, -200), (360, 80), 30)]),
         node('InfoList', (0, -60), (1100, 560), active=False, children=[scroll('InfoRows', (0, 0), (1080, 540), info_row('Info'), 130)]),
         mission,
         button('InfoClose', 'UI/Art/button_gray', '閉じる', (0, -370), (320, 90), 32)])
     return stretch('MembershipInfoDialog', [{'type': 'Lumeva.MembershipInfoDialog', 'm_summaryText': '@InfoSummaryText',
+                                              'm_bannerImage': '@InfoBannerPicture',
                                               'm_summaryView': '@InfoSummary', 'm_listView': '@InfoList', 'm_unsubscribeButton': '@InfoUnsubscribe',
                                               'm_list': '@InfoRows', 'm_tabButtons': ['@InfoTab0', '@InfoTab1', '@InfoTab2'],
                                               'm_tabSelected': ['@InfoTabOn0', '@InfoTabOn1', '@InfoTabOn2'], 'm_closeButton': '@InfoClose',

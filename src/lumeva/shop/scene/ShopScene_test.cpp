@@ -563,6 +563,8 @@ TEST_F(ShopStoreTest, TheMembershipCardChangesItsWallpaperThroughTheGameAndTheIn
   auto* info = scene->InfoDialog();
   ASSERT_TRUE(RunUntil([info] { return info->IsOpened(); }));
   EXPECT_EQ(info->CurrentTab(), Lumeva::MembershipInfoDialog::TabIndex::SUMMARY);
+  Tick(3);
+  EXPECT_FALSE(info->BannerImage()->sceneObject()->activeSelf()) << "no banner picture to show";
   // A member reads how to cancel on the platform account's page, in the browser.
   ASSERT_NE(info->UnsubscribeButton(), nullptr);
   ASSERT_TRUE(info->UnsubscribeButton()->sceneObject()->activeInHierarchy());
@@ -649,6 +651,14 @@ TEST_F(ShopStoreTest, BannerProductAndWallpaperPicturesShowInPlaceOfTheNames) {
   ASSERT_TRUE(RunUntil([card] { return card->IsOpened(); }));
   EXPECT_TRUE(card->BackgroundImage()->sceneObject()->activeSelf());
   ASSERT_NE(card->BackgroundImage()->sprite(), nullptr);
+  card->Close();
+  ASSERT_TRUE(RunUntil([card] { return card->IsClosed(); }));
+  // The information's summary shows the banner of the membership's label.
+  view->InfoButton()->SimulateClick();
+  auto* info = scene->InfoDialog();
+  ASSERT_TRUE(RunUntil([info] { return info->IsOpened() && info->BannerImage()->sceneObject()->activeSelf(); }));
+  ASSERT_NE(info->BannerImage()->sprite(), nullptr);
+  EXPECT_EQ(info->BannerImage()->sprite()->texture()->name(), "membership");
 }
 
 // Pictures that arrive late: a row bound again before its first picture came shows only the
