@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <filesystem>
 
 #include "system/Json.h"
@@ -166,6 +168,30 @@ TEST_F(MissionScreenTest, ASingleReceivedRewardShowsInTheSingleRewardDialog) {
   EXPECT_EQ(shown[0], "single:" + Tarsk::ItemMstTable::Get(1)->Name() + "×1を獲得しました。");
   ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
   EXPECT_EQ(Tarsk::MngMissionData::GetMissionData(101)->Status(), MISSION_STATUS::RECEIVED);
+}
+
+// The filter's ten boxes are labelled by the texts of the reward kinds, in bit order.
+TEST_F(MissionScreenTest, TheFiltersBoxesShowTheTextsOfTheRewardKindsInBitOrder) {
+  const char* kinds[] = {"Member", "Gem", "Gold", "Ticket", "Recovery", "Exp", "SkillExp", "Evolve", "Title", "Other"};
+  std::istringstream source(Tarsk::SampleTesting::ReadSource("Mst/text"));
+  std::string csv, line;
+  while (std::getline(source, line))
+    if (!line.starts_with("Mission_Filter_Reward_")) csv += line + "\n";
+  for (const char* kind : kinds) csv += std::string("Mission_Filter_Reward_") + kind + ",kind " + kind + ",kind " + kind + ",1\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(csv));
+  MissionDialog* dialog = Open(MissionTabType::Daily);
+  ASSERT_NE(dialog, nullptr);
+  dialog->OpenNarrowDownDialog();
+  auto* filter = dialog->NarrowDownDialog();
+  ASSERT_TRUE(RunUntil([filter] { return filter->IsOpened(); }));
+  Tick(2);
+  for (int i = 0; i < 10; ++i) {
+    auto* label = filter->transform()->Find("Panel/Kinds/Kind" + std::to_string(i) + "/Label");
+    ASSERT_NE(label, nullptr) << i;
+    auto* text = label->GetComponent<Tarsk::TextMeshUI>();
+    ASSERT_NE(text, nullptr) << i;
+    EXPECT_EQ(text->GetText(), std::string("kind ") + kinds[i]) << i;
+  }
 }
 
 TEST_F(MissionScreenTest, AFailedReceiveReloadsTheListWithoutAnnouncingAndReleasesTheLock) {
