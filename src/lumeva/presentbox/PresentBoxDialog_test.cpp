@@ -22,6 +22,7 @@
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/reward/MultiRewardDialog.h"
+#include "lumeva/reward/SingleRewardDialog.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
 namespace {
@@ -188,6 +189,7 @@ class PresentBoxPeerTest : public Testing::Mission::GamePeerTest {
   void SetUp() override {
     GamePeerTest::SetUp();
     Testing::Mission::UseMissionArt();
+    ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Reward", "UI/Reward");  // the single-reward dialog's
     ::Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
     Tarsk::SceneController::Init();
     Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
@@ -210,11 +212,18 @@ class PresentBoxPeerTest : public Testing::Mission::GamePeerTest {
     Tick(3);
     return opened ? PresentBoxScene::Instance()->Dialog() : nullptr;
   }
-  // The announcement with that dialog row, closed; false when none came.
-  bool CloseAnnouncement(const std::string& title) {
-    if (!RunUntil([] { return Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened(); })) return false;
-    auto* dialog = Lumeva::MultiRewardDialog::Instance();
-    const auto* text = dialog->TitleText() ? dialog->TitleText()->GetComponent<Engine::Text>() : nullptr;
+  // The announcement with that dialog row (in the single- or the multi-reward dialog), closed;
+  // false when none came. `single` tells which of the two showed it.
+  bool CloseAnnouncement(const std::string& title, bool* single = nullptr) {
+    const auto shown = [](Tarsk::DialogBase* d) { return d && d->IsOpened() && !d->IsBusy(); };
+    if (!RunUntil([&] { return shown(Lumeva::MultiRewardDialog::Instance()) || shown(Lumeva::SingleRewardDialog::Instance()); }))
+      return false;
+    const bool isSingle = shown(Lumeva::SingleRewardDialog::Instance());
+    if (single) *single = isSingle;
+    Tarsk::DialogBase* dialog = isSingle ? static_cast<Tarsk::DialogBase*>(Lumeva::SingleRewardDialog::Instance())
+                                         : static_cast<Tarsk::DialogBase*>(Lumeva::MultiRewardDialog::Instance());
+    Tarsk::TextMeshUI* titleText = isSingle ? Lumeva::SingleRewardDialog::Instance()->TitleText() : Lumeva::MultiRewardDialog::Instance()->TitleText();
+    const auto* text = titleText ? titleText->GetComponent<Engine::Text>() : nullptr;
     EXPECT_EQ(text ? text->text() : std::string(), title);
     dialog->Close();
     return RunUntil([dialog] { return dialog->IsClosed() && !dialog->IsBusy(); });
@@ -267,10 +276,13 @@ TEST_F(PresentBoxPeerTest, APresentTheServerRefusesIsReportedAsFailedAndStaysOut
   dialog->UpdateListScroll(nullptr);
   Tick(3);
   dialog->Receive({dialog->CurrentDataList().front()});
-  ASSERT_TRUE(CloseAnnouncement("受け取り失敗"));
+  bool single = false;
+  ASSERT_TRUE(CloseAnnouncement("受け取り失敗", &single));
+  EXPECT_TRUE(single) << "one present: the single-reward dialog";
   ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
   Tick(5);
-  EXPECT_FALSE(Lumeva::MultiRewardDialog::Instance()->IsOpened());
+  EXPECT_FALSE(Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened());
+  EXPECT_FALSE(Lumeva::SingleRewardDialog::Instance()->IsOpened());
 }
 
 }  // namespace
