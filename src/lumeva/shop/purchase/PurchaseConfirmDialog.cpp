@@ -10,6 +10,7 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/BillingTables.h"
 #include "tarsk/mst/gacha/SubscriptionTables.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
 
 namespace Lumeva {
 
@@ -26,23 +27,31 @@ void PurchaseConfirmDialog::SetOkEnabled(bool enabled) {
 }
 
 void PurchaseConfirmDialog::SetHeader(const MirqGameLib::Product& product) {
-  for (const auto& header : {m_gemShopItem, m_packItem, m_subscriptionItem})
-    if (header) header->SetActive(false);
+  m_HeaderPicture.Dispose();
+  if (m_gemShopItem) m_gemShopItem->SetActive(false);
+  for (const auto& header : {m_packItem, m_subscriptionItem})
+    if (header) header->sceneObject()->SetActive(false);
   m_IsSubscription = false;
   const auto row = Tarsk::BillingProductMstTable::Get(product.getProductId());
   const auto shop = row ? Tarsk::BillingShopMstTable::Get(row->MasterBillingShopId()) : nullptr;
   if (!shop) return;
+  const std::string sprite = row->SpriteName();
+  const auto loadSmall = [this, sprite](Engine::Image* header) {
+    m_HeaderPicture.Load(header, [this, sprite](Tarsk::SpriteCallback done) {
+      return Tarsk::ShopItemLoader::LoadSmallSprite(this, sprite, std::move(done));
+    });
+  };
   switch (shop->ShopType()) {
     case PurchaseConfirmShopTypeSubscription: {
       const auto membership =
           Tarsk::BillingSubscriptionMstTable::GetMembershipMst(Tarsk::ShopUtils::CheckRejectPurchaseFlag());
       if (m_summaryText) m_summaryText->SetText(membership ? membership->Summary() : std::string());
-      if (m_subscriptionItem) m_subscriptionItem->SetActive(true);
+      loadSmall(m_subscriptionItem.Get());
       m_IsSubscription = true;
       break;
     }
     case PurchaseConfirmShopTypePack:
-      if (m_packItem) m_packItem->SetActive(true);
+      loadSmall(m_packItem.Get());
       break;
     case PurchaseConfirmShopTypeGem:
       if (m_gemShopItem) m_gemShopItem->SetActive(true);

@@ -11,7 +11,7 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/shop/scene/MembershipViews.h"
-#include "lumeva/shop/scene/ShopPicture.h"
+#include "lumeva/shop/purchase/ShopPicture.h"
 #include "system/Delegate.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollBase.h"

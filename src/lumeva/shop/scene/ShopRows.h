@@ -12,7 +12,7 @@
 #include "lumeva/shop/ShopBilling.h"
 #include "lumeva/shop/purchase/ShopConfirmItemScroll.h"
 #include "lumeva/shop/scene/ShopPages.h"
-#include "lumeva/shop/scene/ShopPicture.h"
+#include "lumeva/shop/purchase/ShopPicture.h"
 #include "system/Delegate.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/ui/controls/ButtonEvent.h"

@@ -9,7 +9,7 @@
 #include "system/Json.h"
 
 #include "lumeva/shop/scene/ShopScene.h"
-#include "lumeva/shop/scene/ShopPicture.h"
+#include "lumeva/shop/purchase/ShopPicture.h"
 #include "lumeva/shop/scene/ShopRows.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
