@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 #include <filesystem>
@@ -127,6 +128,32 @@ TEST_F(MissionScreenTest, TheOverlayLoadsOnceAndEveryOpeningFetchesTheMissions) 
   // The missions listed are saved as read.
   const auto& read = Tarsk::MngSaveData::MissionSaveData().ReadMissionIdList();
   EXPECT_NE(std::find(read.begin(), read.end(), 101u), read.end());
+}
+
+// A mission in progress listed for the first time shows the new mark until the dialog closes;
+// the read marks are saved with the close, so the next opening lists it without the mark. A
+// cleared mission never shows it.
+TEST_F(MissionScreenTest, AMissionListedForTheFirstTimeIsNewUntilTheDialogClosesAndOpensAgain) {
+  const auto marks = [](MissionDialog* dialog) {
+    std::map<std::uint32_t, bool> shown;
+    for (std::size_t i = 0; i < dialog->CurrentMissionList().size(); ++i)
+      if (auto* cell = dialog->ListScroll()->CellOf(static_cast<int>(i)))
+        shown[dialog->CurrentMissionList()[i]->MissionId()] = cell->NewMark()->activeSelf();
+    return shown;
+  };
+  MissionDialog* dialog = Open(MissionTabType::Daily);
+  ASSERT_NE(dialog, nullptr);
+  const auto first = marks(dialog);
+  ASSERT_FALSE(first.empty());
+  EXPECT_FALSE(first.at(101)) << "cleared";
+  const auto fresh = std::count_if(first.begin(), first.end(), [](const auto& m) { return m.second; });
+  EXPECT_GT(fresh, 0) << "missions in progress seen for the first time";
+  dialog->Close();
+  ASSERT_TRUE(RunUntil([&] { return closed; }));
+
+  dialog = Open(MissionTabType::Daily);
+  ASSERT_NE(dialog, nullptr);
+  for (const auto& [id, isNew] : marks(dialog)) EXPECT_FALSE(isNew) << id;
 }
 
 TEST_F(MissionScreenTest, ReceiveAllSendsTheClearedMissionsOfTheListInOrderAndAnnouncesTheRewards) {
