@@ -25,7 +25,8 @@ def button(name, sprite, label, pos, size=(400, 124)):
 
 
 def row():
-    r = image('Row', 'UI/Periphery/reward_row', (0, 0), (1080, 150), children=[
+    # The row's parts stand in a body the entry animation fades and slides in.
+    body = stretch('Body', [{'type': 'CanvasGroup'}], [
         text('Title', '', (-150, 40), (720, 50), 36, INK),
         text('Condition', '', (-150, -6), (720, 40), 26, SOFT),
         text('Limit', '', (-150, -46), (720, 36), 24, SOFT),
@@ -33,10 +34,16 @@ def row():
             text('Label', 'コード表示', (0, 0), (180, 60), 30, WHITE, 'Center')]),
         image('NotClear', None, (400, 0), (200, 84), color='#B8B0C8FF', children=[
             text('Label', '未達成', (0, 0), (180, 60), 30, WHITE, 'Center')]),
-    ], extra=[{'type': 'Tarsk.ButtonEvent'},
-              {'type': 'Lumeva.SerialCodeScrollItem', 'm_Button': ROW[:-1], 'm_TitleText': ROW + 'Title',
-               'm_ConditionText': ROW + 'Condition', 'm_LimitText': ROW + 'Limit', 'm_ClearObj': ROW + 'Clear',
-               'm_NotClearObj': ROW + 'NotClear'}], raycast=True, active=False)
+    ])
+    clips = [{'m_Name': 'In', 'm_Length': 0.25, 'm_Loop': False, 'm_Tracks': [
+        {'m_Target': 'Body', 'm_Property': 'alpha', 'm_Keys': [{'m_Time': 0, 'm_Value': 0}, {'m_Time': 0.25, 'm_Value': 1}]},
+        {'m_Target': 'Body', 'm_Property': 'x', 'm_Keys': [{'m_Time': 0, 'm_Value': 80}, {'m_Time': 0.25, 'm_Value': 0}]}]}]
+    r = image('Row', 'UI/Periphery/reward_row', (0, 0), (1080, 150), children=[body],
+              extra=[{'type': 'Tarsk.ButtonEvent'}, {'type': 'Animator'}, {'type': 'Tarsk.KeyframeClips', 'm_States': clips},
+                     {'type': 'Tarsk.AnimatorPlayerLite', 'm_Animator': ROW[:-1], 'm_StateInfoList': [{'m_StateName': 'In', 'm_Layer': 0}]},
+                     {'type': 'Lumeva.SerialCodeScrollItem', 'm_Button': ROW[:-1], 'm_TitleText': ROW + 'Body/Title',
+                      'm_ConditionText': ROW + 'Body/Condition', 'm_LimitText': ROW + 'Body/Limit', 'm_ClearObj': ROW + 'Body/Clear',
+                      'm_NotClearObj': ROW + 'Body/NotClear', 'm_animatorPlayer': ROW[:-1]}], raycast=True, active=False)
     return r
 
 

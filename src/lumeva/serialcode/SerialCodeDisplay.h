@@ -13,6 +13,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "system/Delegate.h"
 #include "tarsk/records/ProtocolData.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -33,6 +34,15 @@ class SerialCodeScrollItem : public Tarsk::ScrollItemBase {
   Tarsk::TextMeshUI* LimitText() const { return m_LimitText.Get(); }
   bool IsClearShown() const { return m_ClearObj && m_ClearObj->activeSelf(); }
 
+  // The entry animation: the first state played and paused at its start, then resumed after the
+  // row's delay (index × AnimWaitTime + 0.1 s), or skipped to its end.
+  static constexpr float AnimWaitTime = 0.07f;
+  void ItemAnimationPrepareEnter();
+  void ItemAnimationEnter(int index);
+  void ItemAnimationEnter(int index, System::Action<> onComplete);
+  void ItemAnimationEnterSkip();
+  Tarsk::AnimatorPlayerLite* AnimatorPlayer() const { return m_animatorPlayer.Get(); }
+
  protected:
   void Start() override;
   void OnDestroy() override;
@@ -44,6 +54,7 @@ class SerialCodeScrollItem : public Tarsk::ScrollItemBase {
   Engine::Ref<Tarsk::TextMeshUI> m_LimitText;
   Engine::Ref<Engine::SceneObject> m_ClearObj;
   Engine::Ref<Engine::SceneObject> m_NotClearObj;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_animatorPlayer;
 
  public:
   LUMEVA_COMPONENT_DECLARE(SerialCodeScrollItem);
@@ -80,7 +91,10 @@ class SerialCodeDisplay : public Tarsk::DialogBase {
   // Fetches the campaigns under an input lock, then opens the list with them.
   void Open();
   void SendSerialCodeEvent(System::Action<> onComplete);
+  // The rows made from the campaigns, then their staggered entry; onComplete once the last
+  // row's entry has started.
   void DisplaySerialCodes(System::Action<> onComplete);
+  void ItemAnimation(System::Action<> onComplete);
   void OpenDisplayDialog(const Tarsk::ProtocolData::SerialCode& campaign);
 
   const std::vector<Tarsk::ProtocolData::SerialCode>& Campaigns() const { return m_serialCodeDataList; }

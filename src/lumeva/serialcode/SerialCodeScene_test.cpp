@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Renderers.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -391,6 +393,34 @@ TEST_F(SerialCodeDisplayTest, TheListKeepsTheNotifiedCampaignsInStepWithTheServe
   list = OpenList(R"({"serial_code_list":[]})");
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(Notified().empty());
+}
+
+// The rows come in one after another: each waits hidden at the start of its entry until its
+// turn, and input comes back once the last row's entry has started.
+TEST_F(SerialCodeDisplayTest, TheRowsComeInOneAfterAnotherAndInputWaitsForTheLast) {
+  SerialCodeScene::Open(nullptr, System::Action<>([this] { ++closes; }));
+  ASSERT_TRUE(RunUntil([] { return SerialCodeScene::Instance() && SerialCodeScene::Instance()->SelectDialog()->IsOpened(); }));
+  ASSERT_TRUE(Idle());
+  Answer("serial_code_events", R"({"serial_code_list":[
+      {"id":5,"name":"Spring","limit_date_time":1798761600,"display_conditions":"a","display_conditions_progress":1,"serial_code":""},
+      {"id":7,"name":"Summer","limit_date_time":1798761600,"display_conditions":"b","display_conditions_progress":0,"serial_code":""},
+      {"id":8,"name":"Autumn","limit_date_time":1798761600,"display_conditions":"c","display_conditions_progress":1,"serial_code":""}]})");
+  SerialCodeScene::Instance()->SelectDialog()->DisplayButton()->SimulateClick();
+  auto* list = SerialCodeScene::Instance()->Display();
+  ASSERT_NE(list, nullptr);
+  const auto body = [list](int index) -> Engine::CanvasGroup* {
+    auto* row = Row(list, index);
+    auto* found = row ? row->transform()->Find("Body") : nullptr;
+    return found ? found->GetComponent<Engine::CanvasGroup>() : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return body(2) != nullptr && Row(list, 2)->sceneObject()->activeInHierarchy(); }));
+  EXPECT_GT(Tarsk::InputManager::LockCount(), 0) << "held while the rows come in";
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  Tick(40);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(body(i), nullptr) << i;
+    EXPECT_FLOAT_EQ(body(i)->alpha(), 1.0f) << i;
+  }
 }
 
 // A code shown as issued opens at once; one not issued yet is allocated on every tap; the copy
