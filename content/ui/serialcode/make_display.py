@@ -63,6 +63,32 @@ def code_dialog():
         ])], active=False)
 
 
+def location_navi():
+    # The client's location balloon (content/ui/decor/LocationNavi.json) naming this screen; its
+    # own fields name paths from its root, which become paths from the list's root.
+    with open(os.path.join(HERE, '..', 'decor', 'LocationNavi.json'), encoding='utf-8') as f:
+        navi = json.load(f)
+    for comp in navi['components']:
+        if comp['type'] == 'Lumeva.LocationNavi':
+            comp.update({'m_Animator': 'LocationNavi', 'm_Location': 'LocationNavi/Location', 'm_Navigation': 'LocationNavi/Guide',
+                         'm_SceneTitleId': 'SerialCode'})
+    # Its two animator states: in with a fade and a small grow, out with a fade.
+    clips = [{'m_Name': 'Open', 'm_Length': 0.2, 'm_Loop': False, 'm_Tracks': [
+        {'m_Target': '', 'm_Property': 'alpha', 'm_Keys': [{'m_Time': 0, 'm_Value': 0}, {'m_Time': 0.2, 'm_Value': 1}]},
+        {'m_Target': '', 'm_Property': 'scale', 'm_Keys': [{'m_Time': 0, 'm_Value': 0.8}, {'m_Time': 0.2, 'm_Value': 1}]}]},
+             {'m_Name': 'Close', 'm_Length': 0.15, 'm_Loop': False, 'm_Tracks': [
+        {'m_Target': '', 'm_Property': 'alpha', 'm_Keys': [{'m_Time': 0, 'm_Value': 1}, {'m_Time': 0.15, 'm_Value': 0}]}]}]
+    at = [c['type'] for c in navi['components']].index('Animator')
+    # The player takes the states' end notices.
+    navi['components'][at + 1:at + 1] = [{'type': 'CanvasGroup'}, {'type': 'Tarsk.KeyframeClips', 'm_States': clips},
+                                         {'type': 'Tarsk.AnimatorPlayerLite', 'm_Animator': 'LocationNavi',
+                                          'm_StateInfoList': [{'m_StateName': 'Open', 'm_Layer': 0}, {'m_StateName': 'Close', 'm_Layer': 0}]}]
+    navi['name'] = 'LocationNavi'
+    navi['rect'] = {'anchorMin': [0, 1], 'anchorMax': [0, 1], 'pivot': [0, 1], 'anchoredPosition': [24, -150],
+                    'sizeDelta': navi['rect']['sizeDelta']}
+    return navi
+
+
 def build():
     lst = node('List', (0, -20), (1100, 440), [
         {'type': 'Tarsk.SimpleScroll', 'm_scrollRect': 'Panel/List/View', 'm_scrollContent': 'Panel/List/View/Content',
@@ -72,7 +98,7 @@ def build():
                           'm_MovementType': 2, 'm_DecelerationRate': 0.2}], [
             stretch('Content', [{'type': 'Tarsk.ScrollContent'}], [row()])])])
     comp = {'type': 'Lumeva.SerialCodeDisplay', 'm_escapeButton': 'Panel/CloseButton', 'm_Scroll': 'Panel/List',
-            'm_displayDialog': 'CodeDialog', 'm_EmptyObj': 'Panel/Empty'}
+            'm_displayDialog': 'CodeDialog', 'm_EmptyObj': 'Panel/Empty', 'm_locationNavi': 'LocationNavi'}
     root = stretch('SerialCodeDisplay', [comp], [
         image('Backdrop', None, color='#140A1AB0', fill=True, raycast=True),
         image('Panel', 'UI/SerialCode/serial_panel', (0, 0), (1240, 760), raycast=True, children=[
@@ -82,6 +108,7 @@ def build():
             text('Empty', '開催中のキャンペーンはありません', (0, -20), (1000, 60), 34, SOFT, 'Center', 'SerialCode_NoCampaign'),
             button('CloseButton', 'button_gray', '閉じる', (0, -300)),
         ]),
+        location_navi(),
         code_dialog()])
     root['active'] = False
     with open(os.path.join(HERE, 'SerialCodeDisplay.json'), 'w') as f:

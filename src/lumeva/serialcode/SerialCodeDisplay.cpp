@@ -110,7 +110,14 @@ void SerialCodeDisplay::Open() {
   });
   SendSerialCodeEvent(Action([self, release] {
     if (!self) return release.Call();
-    if (self->IsOpened() || self->IsBusy()) return self->DisplaySerialCodes(release);
+    const Engine::Ref<LocationNavi> navi = self->m_locationNavi;
+    if (self->IsOpened() || self->IsBusy()) {
+      if (navi) navi->Open(nullptr);
+      return self->DisplaySerialCodes(release);
+    }
+    self->OnOpenedOnce = Action([navi] {
+      if (navi) navi->Open(nullptr);
+    });
     // The rows are made when the list starts opening.
     auto displayed = std::make_shared<bool>(false);
     self->OnOpen = Action([self, release, displayed] {
@@ -216,6 +223,7 @@ void SerialCodeDisplay::DoOnClosed() {
   if (m_Scroll) m_Scroll->Clear();
 }
 
-LUMEVA_DERIVED_COMPONENT_DEFINE(SerialCodeDisplay, Tarsk::DialogBase, "Lumeva.SerialCodeDisplay", m_Scroll, m_displayDialog, m_EmptyObj);
+LUMEVA_DERIVED_COMPONENT_DEFINE(SerialCodeDisplay, Tarsk::DialogBase, "Lumeva.SerialCodeDisplay", m_Scroll, m_displayDialog, m_EmptyObj,
+                                m_locationNavi);
 
 }  // namespace Lumeva

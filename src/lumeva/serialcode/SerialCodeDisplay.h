@@ -18,6 +18,7 @@
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
+#include "tarsk/ui/navi/LocationNavi.h"
 
 namespace Lumeva {
 
@@ -100,6 +101,7 @@ class SerialCodeDisplay : public Tarsk::DialogBase {
   const std::vector<Tarsk::ProtocolData::SerialCode>& Campaigns() const { return m_serialCodeDataList; }
   Tarsk::SimpleScroll* Scroll() const { return m_Scroll.Get(); }
   SerialCodeDisplayDialog* DisplayDialog() const { return m_displayDialog.Get(); }
+  LocationNavi* Navi() const { return m_locationNavi.Get(); }
 
  protected:
   void DoOnClosed() override;
@@ -108,6 +110,8 @@ class SerialCodeDisplay : public Tarsk::DialogBase {
   Engine::Ref<Tarsk::SimpleScroll> m_Scroll;
   Engine::Ref<SerialCodeDisplayDialog> m_displayDialog;
   Engine::Ref<Engine::SceneObject> m_EmptyObj;
+  // The balloon naming the screen, opened once the list has opened.
+  Engine::Ref<LocationNavi> m_locationNavi;
   std::vector<Tarsk::ProtocolData::SerialCode> m_serialCodeDataList;
 
  public:

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Renderers.h"
+#include "tarsk/masterdata/SceneTitleMstTable.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -45,6 +46,7 @@ constexpr std::int64_t kSerialNow = 1797768000;  // 2026-12-20 12:00 UTC
 void UseSerialCodeArt() {
   Testing::Mission::UseMissionArt();
   ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/SerialCode", "UI/SerialCode");
+  ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Decor", "UI/Decor");  // the location balloon's
 }
 
 std::string LabelText(Tarsk::TextMeshUI* label) {
@@ -396,8 +398,9 @@ TEST_F(SerialCodeDisplayTest, TheListKeepsTheNotifiedCampaignsInStepWithTheServe
 }
 
 // The rows come in one after another: each waits hidden at the start of its entry until its
-// turn, and input comes back once the last row's entry has started.
-TEST_F(SerialCodeDisplayTest, TheRowsComeInOneAfterAnotherAndInputWaitsForTheLast) {
+// turn, and input comes back once the last row's entry has started; the balloon names the screen.
+TEST_F(SerialCodeDisplayTest, TheRowsComeInOneAfterAnotherUnderTheBalloonNamingTheScreen) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::SceneTitleMstTable>(Tarsk::SampleTesting::ReadSource("Mst/scene_title")));
   SerialCodeScene::Open(nullptr, System::Action<>([this] { ++closes; }));
   ASSERT_TRUE(RunUntil([] { return SerialCodeScene::Instance() && SerialCodeScene::Instance()->SelectDialog()->IsOpened(); }));
   ASSERT_TRUE(Idle());
@@ -417,6 +420,11 @@ TEST_F(SerialCodeDisplayTest, TheRowsComeInOneAfterAnotherAndInputWaitsForTheLas
   EXPECT_GT(Tarsk::InputManager::LockCount(), 0) << "held while the rows come in";
   ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
   Tick(40);
+  // The balloon names the screen once the list has opened.
+  ASSERT_NE(list->Navi(), nullptr);
+  EXPECT_TRUE(list->Navi()->IsOpen());
+  EXPECT_EQ(LabelText(list->Navi()->sceneObject()->transform()->Find("Location")->GetComponent<Tarsk::TextMeshUI>()),
+            Tarsk::SceneTitleMstTable::Get("SerialCode")->MainTitle());
   for (int i = 0; i < 3; ++i) {
     ASSERT_NE(body(i), nullptr) << i;
     EXPECT_FLOAT_EQ(body(i)->alpha(), 1.0f) << i;
