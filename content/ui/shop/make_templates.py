@@ -68,7 +68,7 @@ def scroll(name, pos, size, row, item_size, comp='Tarsk.SimpleScroll', empty=Non
 def item_row():
     return image('ItemRow', 'UI/Shop/row', size=(1340, 150), extra=[{
         'type': 'Tarsk.UI.ShopItemScrollItem', 'm_NameText': '@ItemName', 'm_PriceText': '@ItemPrice', 'm_RemainText': '@ItemRemainText',
-        'm_DeadlineText': '@ItemDeadlineText', 'm_CurrencyText': '@ItemCurrency', 'm_RemainObject': '@ItemRemain',
+        'm_DeadlineText': '@ItemDeadlineText', 'm_CurrencyIcon': '@ItemCurrency', 'm_RemainObject': '@ItemRemain',
         'm_DeadlineObject': '@ItemDeadline', 'm_SoldOutCover': '@ItemSoldOut', 'm_BuyLabel': '@ItemBuyLabel',
         'm_PaidGemLabel': '@ItemPaidGem', 'm_BuyButton': '@ItemBuy', 'm_DetailButton': '@ItemDetail', 'm_ItemImage': '@ItemPicture',
         'm_DefaultIcon': '@ItemIcon'}], children=[
@@ -82,8 +82,8 @@ def item_row():
         button('ItemDetail', 'UI/Art/button_gray', '詳細', (230, -34), (140, 54), 24),
         button('ItemBuy', 'UI/Shop/buy_button', '', (480, 0), (300, 100), children=[
             node('ItemBuyLabel', (0, 0), (300, 100), children=[
-                text('ItemCurrency', '', (0, 22), (260, 30), 22, WHITE, 'Center'),
-                text('ItemPrice', '', (0, -14), (260, 48), 38, WHITE, 'Center')])]),
+                image('ItemCurrency', None, (-100, 0), (56, 56), active=False),
+                text('ItemPrice', '', (28, 0), (196, 56), 40, WHITE, 'Center')])]),
         image('ItemSoldOut', 'UI/Shop/sold_out', (0, 0), (1340, 150), active=False, children=[
             text('ItemSoldOutText', 'SOLD OUT', (480, 0), (300, 80), 44, WHITE, 'Center')]),
     ])
@@ -129,8 +129,10 @@ def subscription_panel():
     return image('Subscription', 'UI/Shop/member_panel', (0, -10), (1340, 740), extra=[{
         'type': 'Tarsk.UI.ShopSubscriptionItem', 'm_TitleText': '@SubTitle', 'm_SummaryText': '@SubSummary', 'm_PriceText': '@SubPrice',
         'm_RemainingText': '@SubRemaining', 'm_BuyObject': '@SubBuyArea', 'm_MemberObject': '@SubMemberArea', 'm_SeparateLine': '@SubLine',
-        'm_ButtonBg': '@SubButtons', 'm_BuyButton': '@SubBuy', 'm_MembershipButton': '@SubCard', 'm_InfoButton': '@SubInfo',
+        'm_ButtonBg': '@SubButtons', 'm_MembershipButtonBgSize': [1240, 220], 'm_BuyButtonBgSize': [1240, 240], 'm_Image': '@SubImage',
+        'm_BuyButton': '@SubBuy', 'm_MembershipButton': '@SubCard', 'm_InfoButton': '@SubInfo',
         'm_RestoreButton': '@SubRestore'}], children=[
+        image('SubImage', None, (480, 150), (300, 300), active=False),
         text('SubTitle', '', (-160, 270), (900, 80), 56, WHITE),
         text('SubSummary', '', (-160, 150), (900, 140), 32, '#F6E8FFFF', wrap=True),
         image('SubLine', None, (-160, 50), (900, 4), '#FFFFFF80'),
@@ -291,13 +293,15 @@ def info_dialog():
     panel = image('InfoPanel', 'UI/Shop/confirm_panel', (0, 0), (1240, 860), children=[
         text('InfoTitle', 'メンバーシップについて', (0, 370), (900, 80), 44, WHITE, 'Center')] + tabs + [
         node('InfoSummary', (0, -40), (1100, 520), children=[
-            image('InfoBanner', 'UI/Shop/member_panel', (0, 140), (1000, 220)),
+            image('InfoBanner', 'UI/Shop/member_panel', (0, 140), (1000, 220), children=[
+                image('InfoBannerPicture', None, (0, 0), (992, 212), active=False)]),
             text('InfoSummaryText', '', (0, -60), (1000, 140), 32, INK, 'Center', wrap=True),
             button('InfoUnsubscribe', 'UI/Art/button_gray', '解約について', (0, -200), (360, 80), 30)]),
         node('InfoList', (0, -60), (1100, 560), active=False, children=[scroll('InfoRows', (0, 0), (1080, 540), info_row('Info'), 130)]),
         mission,
         button('InfoClose', 'UI/Art/button_gray', '閉じる', (0, -370), (320, 90), 32)])
     return stretch('MembershipInfoDialog', [{'type': 'Lumeva.MembershipInfoDialog', 'm_summaryText': '@InfoSummaryText',
+                                              'm_bannerImage': '@InfoBannerPicture',
                                               'm_summaryView': '@InfoSummary', 'm_listView': '@InfoList', 'm_unsubscribeButton': '@InfoUnsubscribe',
                                               'm_list': '@InfoRows', 'm_tabButtons': ['@InfoTab0', '@InfoTab1', '@InfoTab2'],
                                               'm_tabSelected': ['@InfoTabOn0', '@InfoTabOn1', '@InfoTabOn2'], 'm_closeButton': '@InfoClose',
@@ -345,21 +349,24 @@ def pass_dialog():
 
 
 def shop_scene():
-    page = (170, -50)
+    # Everything stays below the header (132 high at the top of the 1080-high canvas, bottom
+    # edge at y 408): the heading row stands at y 366, the page under it.
+    page = (170, -105)
     size = (1380, 860)
+    heading = 366
     empty = text('ShopBillingEmpty', '', (0, 0), (1100, 120), 36, SOFT, 'Center', wrap=True)
     empty['name'] = 'Empty'
     children = [
         image('Background', 'UI/Shop/bg', (0, 0), (2600, 1500)),
-        image('Side', 'UI/Shop/side', (-770, -40), (340, 900), children=[
-            text('SideTitle', 'SHOP', (0, 380), (280, 70), 44, WHITE, 'Center'),
-            scroll('Banners', (0, 30), (300, 660), banner_row(), 120),
-            button('Attention', 'UI/Art/button_gray', 'ご注意', (0, -385), (260, 76), 28)]),
-        button('LegalTransactions', 'UI/Art/button_gray', '特定商取引法', (page[0] + 120, 420), (210, 56), 22),
-        button('LegalFundSettlement', 'UI/Art/button_gray', '資金決済法', (page[0] + 340, 420), (210, 56), 22),
-        button('GemHoldings', 'UI/Art/button_pink', '所持ジュエル', (page[0] + 570, 420), (220, 56), 22),
+        image('Side', 'UI/Shop/side', (-770, -70), (340, 880), children=[
+            text('SideTitle', 'SHOP', (0, 360), (280, 70), 44, WHITE, 'Center'),
+            scroll('Banners', (0, 10), (300, 640), banner_row(), 120),
+            button('Attention', 'UI/Art/button_gray', 'ご注意', (0, -375), (260, 76), 28)]),
+        button('LegalTransactions', 'UI/Art/button_gray', '特定商取引法', (page[0] + 120, heading), (210, 56), 22),
+        button('LegalFundSettlement', 'UI/Art/button_gray', '資金決済法', (page[0] + 340, heading), (210, 56), 22),
+        button('GemHoldings', 'UI/Art/button_pink', '所持ジュエル', (page[0] + 570, heading), (220, 56), 22),
         node('BannerStrip', (0, 0), (10, 10)),
-        text('PageTitle', '', (page[0] - 360, 420), (620, 64), 40, INK),
+        text('PageTitle', '', (page[0] - 360, heading), (620, 60), 40, INK),
         node('ItemPage', page, size, active=False, children=[
             image('CompleteReward', 'UI/Shop/reward_strip', (0, 380), (1340, 90), children=[
                 text('CompleteRewardText', 'すべて購入するとボーナス報酬がもらえます', (-120, 0), (980, 56), 32, INK),

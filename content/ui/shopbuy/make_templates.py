@@ -68,13 +68,6 @@ def write_art():
     svg('gem_free', 120, 120, '''  <defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#fff3a0"/><stop offset="0.5" stop-color="#ffc05a"/><stop offset="1" stop-color="#ff8aa8"/></linearGradient></defs>
   <polygon points="60,8 104,40 88,104 32,104 16,40" fill="url(#g)" stroke="#ffffff" stroke-width="5" stroke-linejoin="round"/>
   <polygon points="60,8 76,40 60,104 44,40" fill="#ffffff" opacity="0.35"/>''')
-    svg('header_pack', 360, 220, '''  <defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#ffd2e4"/><stop offset="1" stop-color="#c9b6ff"/></linearGradient></defs>
-  <rect x="4" y="4" width="352" height="212" rx="26" fill="url(#g)" stroke="#ffffff" stroke-width="6"/>
-  <rect x="120" y="60" width="120" height="110" rx="12" fill="#ffffff" opacity="0.85"/>
-  <rect x="170" y="60" width="20" height="110" fill="#e8428a"/><rect x="120" y="100" width="120" height="18" fill="#e8428a"/>''')
-    svg('header_subscription', 360, 220, '''  <defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#fff0b8"/><stop offset="1" stop-color="#ffb6cf"/></linearGradient></defs>
-  <rect x="4" y="4" width="352" height="212" rx="26" fill="url(#g)" stroke="#ffffff" stroke-width="6"/>
-  <polygon points="180,48 200,96 252,98 210,128 226,178 180,148 134,178 150,128 108,98 160,96" fill="#ffffff" opacity="0.9"/>''')
     svg('gem_header', 520, 150, '''  <rect x="3" y="3" width="514" height="144" rx="26" fill="#eef6ff" stroke="#9cc4ff" stroke-width="4"/>''')
     svg('tab_on', 420, 96, '''  <defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ff86b4"/><stop offset="1" stop-color="#e8428a"/></linearGradient></defs>
   <rect x="2" y="2" width="416" height="92" rx="30" fill="url(#g)"/>''')
@@ -266,15 +259,14 @@ def mgl_test_scene():
 def purchase_confirm_dialog():
     rowp = 'Panel/Contents/List/View/Content/Cell'
     row = image('Cell', P + 'content_row', (0, 0), (1060, 96), active=False,
-                extra=[{'type': 'Lumeva.PurchaseConfirmContentRow', 'm_RewardIcon': rowp + '/Icon', 'm_RewardDataNode': rowp + '/Node',
-                        'm_NameText': rowp + '/Node/Name'}],
+                extra=[{'type': 'Tarsk.UI.ShopConfirmItemScrollItem', 'm_RewardIcon': rowp + '/Icon', 'm_RewardDataNode': rowp + '/Node',
+                        'm_NameText': rowp + '/Node/Name', 'm_AmountText': rowp + '/Node/Amount'}],
                 children=[node('Icon', (-470, 0), (80, 80), [{'type': 'Tarsk.RewardIcon', 'm_Core': rowp + '/Icon/Body'}], [
                     image('Body', None, (0, 0), (72, 72), extra=[{'type': 'Tarsk.RewardIconCore', 'm_BodyImage': rowp + '/Icon/Body'}])]),
                     stretch('Node', [{'type': 'Tarsk.RewardDataNode'}], [
                         text('Name', '', (-90, 0), (620, 50), 32, INK, 'Left', rich=False) | {},
                         text('Amount', '', (380, 0), (260, 50), 34, PINK, 'Right')])])
     row['children'][1]['children'][0]['components'].append({'type': 'Tarsk.DataNode.RewardName'})
-    row['children'][1]['children'][1]['components'].append({'type': 'Tarsk.DataNode.RewardAmountX'})
     comp = {'type': 'Lumeva.PurchaseConfirmDialog', 'm_escapeButton': 'Panel/Cancel', 'm_appendButtonList': ['Panel/Ok'],
             'm_MessageText': 'Panel/Message', 'm_CautionButtons': ['Panel/Caution1', 'Panel/Caution2'],
             'm_ShopConfirmItemScroll': 'Panel/Contents/List', 'm_ItemScroll': 'Panel/Contents',
@@ -298,13 +290,13 @@ def purchase_confirm_dialog():
             image('Icon', P + 'gem', (-180, 0), (96, 96)),
             text('Name', '', (40, 22), (320, 50), 32, INK, 'Left', rich=False),
             text('Price', '', (40, -26), (320, 44), 30, PINK, 'Left', rich=False)]),
-        image('PackHeader', P + 'header_pack', (-420, 228), (260, 150), active=False),
-        image('SubscriptionHeader', P + 'header_subscription', (-420, 228), (260, 150), active=False),
+        image('PackHeader', None, (-420, 228), (260, 150), active=False),
+        image('SubscriptionHeader', None, (-420, 228), (260, 150), active=False),
         text('Message', '', (230, 228), (640, 110), 32, INK, 'Left', wrap=True),
         text('Detail', '', (0, 152), (1100, 40), 24, SOFT, 'Center', rich=False, wrap=True),
         node('Contents', (0, -28), (1120, 290), [], [
             image('Frame', P + 'area', (0, 0), (1120, 300)),
-            scroll('Panel/Contents/List', 'List', (0, 0), (1080, 280), 100, 'Lumeva.PurchaseConfirmContentScroll', row)]),
+            scroll('Panel/Contents/List', 'List', (0, 0), (1080, 280), 100, 'Tarsk.UI.ShopConfirmItemScroll', row)]),
         summary,
         node('Period', (-240, -205), (600, 44), [], [text('Text', '', (0, 0), (600, 44), 26, SOFT, 'Left', rich=False)]),
         node('PriceLine', (300, -205), (480, 50), [], [

@@ -12,6 +12,8 @@
 #include "lumeva/liverestart/LiveRestartSelectScene.h"
 #include "lumeva/deckconfirm/LiveSkipDialog.h"
 #include "lumeva/liveresult/LiveResultScene.h"
+#include "lumeva/reward/SingleRewardDialog.h"
+#include "lumeva/reward/live/LiveResultDialogs.h"
 #include "lumeva/musicselect/MusicDetailDialog.h"
 #include "lumeva/shop/scene/StaminaBoostDialogs.h"
 #include "lumeva/shop/scene/StaminaChargeScene.h"
@@ -108,6 +110,24 @@ class LiveRestartTest : public Testing::Shop::ShopPeerTest {
     Tarsk::MngItemData::UpdateItemDataTable(none);
   }
   static bool Locked() { return Tarsk::InputManager::LockCount() > 0 || Tarsk::LoadingManager::IsLoadingOn(); }
+  // Closes one window of the result screen that waits for the player; false when none does.
+  static bool CloseResultWindow() {
+    std::vector<Engine::Scene> scenes{Engine::SceneManager::KeptScene()};
+    for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) scenes.push_back(Engine::SceneManager::GetSceneAt(i));
+    for (const auto& scene : scenes) {
+      if (!scene.IsValid()) continue;
+      for (auto* root : scene.GetRootGameObjects())
+        for (auto* dialog : root->GetComponentsInChildren<Tarsk::DialogBase>(false)) {
+          const bool resultWindow = dynamic_cast<Lumeva::GetKizunaPointDialog*>(dialog) || dynamic_cast<Lumeva::RankUpDialog*>(dialog) ||
+                                    dynamic_cast<Lumeva::SingleRewardDialog*>(dialog);
+          if (resultWindow && dialog->IsOpened() && !dialog->IsBusy()) {
+            dialog->Close();
+            return true;
+          }
+        }
+    }
+    return false;
+  }
 };
 
 TEST_F(LiveRestartTest, TheResultScreenEndsOnTheRestartSelectionAndItsMusicSelectButtonLeaves) {
@@ -116,6 +136,11 @@ TEST_F(LiveRestartTest, TheResultScreenEndsOnTheRestartSelectionAndItsMusicSelec
   SceneController::CleanPushSceneSingle(SceneType::LiveResultScene);
   ASSERT_TRUE(RunUntil([] { return Settled(SceneType::LiveResultScene) && Lumeva::LiveResultScene::Instance(); }));
   for (int taps = 0; taps < 12 && !LiveRestartSelectScene::Instance(); ++taps) {
+    // The result's windows (bond points, rank-ups, rewards) are closed as a player closes them.
+    if (CloseResultWindow()) {
+      Frames(2);
+      continue;
+    }
     auto* result = Lumeva::LiveResultScene::Instance();
     auto* c = result ? result->Controller() : nullptr;
     if (!c || !c->View()) break;
@@ -123,7 +148,8 @@ TEST_F(LiveRestartTest, TheResultScreenEndsOnTheRestartSelectionAndItsMusicSelec
     c->SkipButton()->SimulateClick();
     Frames(2);
   }
-  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::LiveRestartSelectScene) && LiveRestartSelectScene::Instance(); }));
+  const bool reached = RunUntil([] { return Settled(SceneType::LiveRestartSelectScene) && LiveRestartSelectScene::Instance(); });
+  ASSERT_TRUE(reached);
   // Pushed over the result, which stays below it.
   EXPECT_EQ(SceneController::SceneStackCount(), 2);
   auto* scene = LiveRestartSelectScene::Instance();

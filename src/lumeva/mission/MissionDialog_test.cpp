@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+
 #include <filesystem>
 
 #include "system/Json.h"
@@ -127,6 +130,32 @@ TEST_F(MissionScreenTest, TheOverlayLoadsOnceAndEveryOpeningFetchesTheMissions) 
   EXPECT_NE(std::find(read.begin(), read.end(), 101u), read.end());
 }
 
+// A mission in progress listed for the first time shows the new mark until the dialog closes;
+// the read marks are saved with the close, so the next opening lists it without the mark. A
+// cleared mission never shows it.
+TEST_F(MissionScreenTest, AMissionListedForTheFirstTimeIsNewUntilTheDialogClosesAndOpensAgain) {
+  const auto marks = [](MissionDialog* dialog) {
+    std::map<std::uint32_t, bool> shown;
+    for (std::size_t i = 0; i < dialog->CurrentMissionList().size(); ++i)
+      if (auto* cell = dialog->ListScroll()->CellOf(static_cast<int>(i)))
+        shown[dialog->CurrentMissionList()[i]->MissionId()] = cell->NewMark()->activeSelf();
+    return shown;
+  };
+  MissionDialog* dialog = Open(MissionTabType::Daily);
+  ASSERT_NE(dialog, nullptr);
+  const auto first = marks(dialog);
+  ASSERT_FALSE(first.empty());
+  EXPECT_FALSE(first.at(101)) << "cleared";
+  const auto fresh = std::count_if(first.begin(), first.end(), [](const auto& m) { return m.second; });
+  EXPECT_GT(fresh, 0) << "missions in progress seen for the first time";
+  dialog->Close();
+  ASSERT_TRUE(RunUntil([&] { return closed; }));
+
+  dialog = Open(MissionTabType::Daily);
+  ASSERT_NE(dialog, nullptr);
+  for (const auto& [id, isNew] : marks(dialog)) EXPECT_FALSE(isNew) << id;
+}
+
 TEST_F(MissionScreenTest, ReceiveAllSendsTheClearedMissionsOfTheListInOrderAndAnnouncesTheRewards) {
   MissionDialog* dialog = Open(MissionTabType::Main);
   ASSERT_NE(dialog, nullptr);
@@ -166,6 +195,30 @@ TEST_F(MissionScreenTest, ASingleReceivedRewardShowsInTheSingleRewardDialog) {
   EXPECT_EQ(shown[0], "single:" + Tarsk::ItemMstTable::Get(1)->Name() + "×1を獲得しました。");
   ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
   EXPECT_EQ(Tarsk::MngMissionData::GetMissionData(101)->Status(), MISSION_STATUS::RECEIVED);
+}
+
+// The filter's ten boxes are labelled by the texts of the reward kinds, in bit order.
+TEST_F(MissionScreenTest, TheFiltersBoxesShowTheTextsOfTheRewardKindsInBitOrder) {
+  const char* kinds[] = {"Member", "Gem", "Gold", "Ticket", "Recovery", "Exp", "SkillExp", "Evolve", "Title", "Other"};
+  std::istringstream source(Tarsk::SampleTesting::ReadSource("Mst/text"));
+  std::string csv, line;
+  while (std::getline(source, line))
+    if (!line.starts_with("Mission_Filter_Reward_")) csv += line + "\n";
+  for (const char* kind : kinds) csv += std::string("Mission_Filter_Reward_") + kind + ",kind " + kind + ",kind " + kind + ",1\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(csv));
+  MissionDialog* dialog = Open(MissionTabType::Daily);
+  ASSERT_NE(dialog, nullptr);
+  dialog->OpenNarrowDownDialog();
+  auto* filter = dialog->NarrowDownDialog();
+  ASSERT_TRUE(RunUntil([filter] { return filter->IsOpened(); }));
+  Tick(2);
+  for (int i = 0; i < 10; ++i) {
+    auto* label = filter->transform()->Find("Panel/Kinds/Kind" + std::to_string(i) + "/Label");
+    ASSERT_NE(label, nullptr) << i;
+    auto* text = label->GetComponent<Tarsk::TextMeshUI>();
+    ASSERT_NE(text, nullptr) << i;
+    EXPECT_EQ(text->GetText(), std::string("kind ") + kinds[i]) << i;
+  }
 }
 
 TEST_F(MissionScreenTest, AFailedReceiveReloadsTheListWithoutAnnouncingAndReleasesTheLock) {

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "lumeva/chat/data/MngChatData.h"
+#include "lumeva/presentbox/PresentBoxRewardAnnouncer.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "fenlow/time/DateTimePattern.h"
 #include "tarsk/data/managers/MngCardData.h"
@@ -328,37 +330,28 @@ std::vector<Tarsk::RewardData> PresentBoxDialog::MergeGems(const std::vector<Tar
   return list;
 }
 
-namespace {
-
-// One step that shows the rewards in the multi-reward dialog under the dialog row of one or of
-// several; nothing for none.
-void PushRewardDialog(Fenlow::StepTask& steps, Engine::Component* owner, std::shared_ptr<std::vector<Tarsk::RewardData>> rewards,
-                      const char* oneId, const char* severalId, bool effect) {
-  Engine::Ref<Engine::Component> ref(owner);
-  steps.Push(Fenlow::TaskSequence::Task([ref, rewards, oneId, severalId, effect](System::Action<> next) {
-    if (rewards->empty()) return next.Call();
-    Lumeva::MultiRewardDialog::Settings settings(Lumeva::MultiRewardDialog::Type::Custom);
-    settings.DialogId = rewards->size() == 1 ? oneId : severalId;
-    settings.UseRewardEffectEnable = effect;
-    Lumeva::MultiRewardDialog::Open(ref.Get(), *rewards, settings, next);
-  }));
-}
-
-}  // namespace
-
 void PresentBoxDialog::Receive(const std::vector<PresentPtr>& presents) {
   std::vector<Tarsk::PresentBoxData> copies;
   for (const auto& p : presents)
     if (p) copies.emplace_back(*p);
   if (copies.empty()) return;
+  // Chat chapters the player already reads: the server gives them nothing, the last dialog names them.
+  std::vector<Tarsk::PresentBoxData> ownedChat;
+  for (const auto& p : copies) {
+    if (p.RewardType() != Tarsk::REWARD_TYPE::CHAT_CHAPTER) continue;
+    const auto& progress = Lumeva::Chat::MngChatData::ProgressList();
+    if (std::any_of(progress.begin(), progress.end(), [&](const auto& c) { return c.chapter_id == p.RewardValue(); }))
+      ownedChat.push_back(p);
+  }
   std::vector<Tarsk::PresentBoxData> expiredReward;
   for (const auto& p : copies)
     if (Tarsk::RewardUtils::IsRewardExpiredDate(p.RewardType(), p.RewardValue())) expiredReward.push_back(p);
   std::vector<std::uint64_t> ids;
   for (const auto& p : copies) ids.push_back(p.UniqueId());
 
-  auto direct = std::make_shared<std::vector<Tarsk::RewardData>>();
-  auto intoGift = std::make_shared<std::vector<Tarsk::RewardData>>();
+  auto announced = std::make_shared<std::vector<Tarsk::RewardData>>();
+  auto excluded = std::make_shared<std::vector<Tarsk::RewardData>>();
+  for (const auto& p : ownedChat) excluded->push_back(p.ToRewardData());
   auto failed = std::make_shared<std::vector<Tarsk::RewardData>>();
   auto outOfTerm = std::make_shared<std::vector<Tarsk::RewardData>>();
   auto expired = std::make_shared<std::vector<Tarsk::RewardData>>();
@@ -379,9 +372,11 @@ void PresentBoxDialog::Receive(const std::vector<PresentPtr>& presents) {
               const bool expiredOne = std::any_of(expiredReward.begin(), expiredReward.end(), [&](const auto& p) {
                 return p.RewardType() == r.Type() && p.RewardValue() == r.value;
               });
-              if (!expiredOne) rewards.emplace_back(r, r.GiveType());
+              const bool ownedOne = r.Type() == Tarsk::REWARD_TYPE::CHAT_CHAPTER &&
+                                    std::any_of(ownedChat.begin(), ownedChat.end(), [&](const auto& p) { return p.RewardValue() == r.value; });
+              if (!expiredOne && !ownedOne) rewards.emplace_back(r, r.GiveType());
             }
-          for (const auto& r : MergeGems(rewards)) (r.GiveType == Tarsk::GIVE_TYPE::INTO_GIFT ? *intoGift : *direct).push_back(r);
+          *announced = MergeGems(rewards);
           std::set<std::uint64_t> failedIds;
           if (data && data->failed_gift_ids) failedIds.insert(data->failed_gift_ids->begin(), data->failed_gift_ids->end());
           std::vector<Tarsk::PresentBoxData> failedPresents;
@@ -413,11 +408,23 @@ void PresentBoxDialog::Receive(const std::vector<PresentPtr>& presents) {
     if (self) self->UpdateListScroll(next);
     else next.Call();
   }));
-  PushRewardDialog(steps, this, direct, "PresentBox_ReceiveSingleSuccess", "PresentBox_ReceiveMultiSuccess", true);
-  PushRewardDialog(steps, this, intoGift, "SingleReward_IntoPresentBox", "MultiReward_IntoPresentBox", false);
-  PushRewardDialog(steps, this, failed, "PresentBox_ReceiveSingleFailure", "PresentBox_ReceiveMultiFailure", false);
-  PushRewardDialog(steps, this, outOfTerm, "PresentBox_ReceiveSingleOutOfTerm", "PresentBox_ReceiveMultiOutOfTerm", false);
-  PushRewardDialog(steps, this, expired, "PresentBox_ReceiveSingleExpireReward", "PresentBox_ReceiveMultiExpireReward", false);
+  // The rewards received go through the reward announcer (titles and music in their own dialogs).
+  steps.Push(Fenlow::TaskSequence::Task([self, announced](System::Action<> next) {
+    if (announced->empty() || !self) return next.Call();
+    PresentBoxRewardAnnouncer announcer(Tarsk::REWARD_SCENE::NONE);
+    announcer.PushReward(*announced);
+    announcer.Process(self.Get(), next);
+  }));
+  using NamePosition = Lumeva::SingleRewardDialog::RewardNamePosition;
+  const auto none = Tarsk::REWARD_SCENE::NONE;
+  PushPresentBoxRewardStep(steps, failed, "PresentBox_ReceiveSingleFailure", NamePosition::Message, "PresentBox_ReceiveMultiFailure",
+                           false, none);
+  PushPresentBoxRewardStep(steps, outOfTerm, "PresentBox_ReceiveSingleOutOfTerm", NamePosition::Message,
+                           "PresentBox_ReceiveMultiOutOfTerm", false, none);
+  PushPresentBoxRewardStep(steps, expired, "PresentBox_ReceiveSingleExpireReward", NamePosition::Message,
+                           "PresentBox_ReceiveMultiExpireReward", false, none);
+  PushPresentBoxRewardStep(steps, excluded, "SerialCcode_ExcludedItem", Lumeva::SingleRewardDialog::Settings().RewardNamePosition,
+                           "SerialCcode_ExcludedItem", Lumeva::SingleRewardDialog::Settings().UseRewardEffectEnable, none);
   steps.Process();
 }
 

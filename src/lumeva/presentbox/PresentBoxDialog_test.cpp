@@ -22,6 +22,9 @@
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/reward/MultiRewardDialog.h"
+#include "lumeva/reward/SingleRewardDialog.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "lumeva/chat/data/MngChatData.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
 namespace {
@@ -188,6 +191,7 @@ class PresentBoxPeerTest : public Testing::Mission::GamePeerTest {
   void SetUp() override {
     GamePeerTest::SetUp();
     Testing::Mission::UseMissionArt();
+    ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Reward", "UI/Reward");  // the single-reward dialog's
     ::Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
     Tarsk::SceneController::Init();
     Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
@@ -210,14 +214,24 @@ class PresentBoxPeerTest : public Testing::Mission::GamePeerTest {
     Tick(3);
     return opened ? PresentBoxScene::Instance()->Dialog() : nullptr;
   }
-  // The announcement with that dialog row, closed; false when none came.
-  bool CloseAnnouncement(const std::string& title) {
-    if (!RunUntil([] { return Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened(); })) return false;
-    auto* dialog = Lumeva::MultiRewardDialog::Instance();
-    const auto* text = dialog->TitleText() ? dialog->TitleText()->GetComponent<Engine::Text>() : nullptr;
+  // The announcement with that dialog row (in the single- or the multi-reward dialog), closed;
+  // false when none came. `single` tells which of the two showed it.
+  bool CloseAnnouncement(const std::string& title, bool* single = nullptr) {
+    const auto shown = [](Tarsk::DialogBase* d) { return d && d->IsOpened() && !d->IsBusy(); };
+    if (!RunUntil([&] { return shown(Lumeva::MultiRewardDialog::Instance()) || shown(Lumeva::SingleRewardDialog::Instance()); }))
+      return false;
+    const bool isSingle = shown(Lumeva::SingleRewardDialog::Instance());
+    if (single) *single = isSingle;
+    Tarsk::DialogBase* dialog = isSingle ? static_cast<Tarsk::DialogBase*>(Lumeva::SingleRewardDialog::Instance())
+                                         : static_cast<Tarsk::DialogBase*>(Lumeva::MultiRewardDialog::Instance());
+    Tarsk::TextMeshUI* titleText = isSingle ? Lumeva::SingleRewardDialog::Instance()->TitleText() : Lumeva::MultiRewardDialog::Instance()->TitleText();
+    const auto* text = titleText ? titleText->GetComponent<Engine::Text>() : nullptr;
     EXPECT_EQ(text ? text->text() : std::string(), title);
     dialog->Close();
-    return RunUntil([dialog] { return dialog->IsClosed() && !dialog->IsBusy(); });
+    // Closed, or opened again by the next step for other rewards (the dialogs are reused).
+    return RunUntil([dialog, text, title] {
+      return !dialog->IsBusy() && (dialog->IsClosed() || (dialog->IsOpened() && text && text->text() != title));
+    });
   }
   bool closed = false;
 };
@@ -267,10 +281,51 @@ TEST_F(PresentBoxPeerTest, APresentTheServerRefusesIsReportedAsFailedAndStaysOut
   dialog->UpdateListScroll(nullptr);
   Tick(3);
   dialog->Receive({dialog->CurrentDataList().front()});
-  ASSERT_TRUE(CloseAnnouncement("受け取り失敗"));
+  bool single = false;
+  ASSERT_TRUE(CloseAnnouncement("受け取り失敗", &single));
+  EXPECT_TRUE(single) << "one present: the single-reward dialog";
   ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
   Tick(5);
-  EXPECT_FALSE(Lumeva::MultiRewardDialog::Instance()->IsOpened());
+  EXPECT_FALSE(Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened());
+  EXPECT_FALSE(Lumeva::SingleRewardDialog::Instance()->IsOpened());
+}
+
+// A chat chapter the player already reads is left out of what is announced and named in the
+// excluded-item dialog after the rest.
+TEST_F(PresentBoxPeerTest, AChatChapterAlreadyReadIsNamedAsExcludedAndNotAnnounced) {
+  PresentBoxDialog* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  Tarsk::ProtocolData::ChatProgress read;
+  read.chat_id = 1;
+  read.room_id = 1;
+  read.chapter_id = 501;
+  Lumeva::Chat::MngChatData::UpdateProgressHash({read});
+  Tarsk::ProtocolData::Gift chapter;
+  chapter.id = 9001;
+  chapter.reward_type = static_cast<std::int32_t>(Tarsk::REWARD_TYPE::CHAT_CHAPTER);
+  chapter.value = 501;
+  chapter.amount = 1;
+  chapter.created_date_time = Tarsk::ManagerTesting::kNow;
+  Tarsk::ProtocolData::Gift item = chapter;
+  item.id = 9002;
+  item.reward_type = static_cast<std::int32_t>(Tarsk::REWARD_TYPE::ITEM);
+  item.value = 1;
+  item.amount = 2;
+  Tarsk::MngPresentBoxData::SetPresentDataList({chapter, item});
+  dialog->UpdateListScroll(nullptr);
+  Tick(3);
+  ::Testing::ApiAnswer answer;
+  answer.dataJson = R"({"reward_list":[{"type":17,"value":501,"level":0,"amount":1,"give_type":2},)"
+                    R"({"type":3,"value":1,"level":0,"amount":2,"give_type":2}],"failed_gift_ids":[]})";
+  peer->Script("gift_receive", answer);
+  dialog->Receive(dialog->CurrentDataList());
+  const auto title = [](const char* id) { return Tarsk::DialogMstTable::Get(id)->Title(); };
+  bool single = false;
+  ASSERT_TRUE(CloseAnnouncement(title("PresentBox_ReceiveSingleSuccess"), &single));
+  EXPECT_TRUE(single) << "the item alone is announced";
+  ASSERT_TRUE(CloseAnnouncement(title("SerialCcode_ExcludedItem"), &single));
+  EXPECT_TRUE(single);
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
 }
 
 }  // namespace

@@ -28,6 +28,26 @@ void SerialCodeScrollItem::Start() {
 
 void SerialCodeScrollItem::OnDestroy() { OnClick = nullptr; }
 
+void SerialCodeScrollItem::ItemAnimationPrepareEnter() {
+  if (!m_animatorPlayer) return;
+  m_animatorPlayer->Play(0);
+  m_animatorPlayer->Pause();
+}
+
+void SerialCodeScrollItem::ItemAnimationEnter(int index) { ItemAnimationEnter(index, nullptr); }
+
+void SerialCodeScrollItem::ItemAnimationEnter(int index, Action onComplete) {
+  const Engine::Ref<Tarsk::AnimatorPlayerLite> animator = m_animatorPlayer;
+  CallWaitForSeconds(static_cast<float>(index) * AnimWaitTime + 0.1f, Action([animator, onComplete] {
+                       if (animator) animator->Resume();
+                       onComplete.Call();
+                     }));
+}
+
+void SerialCodeScrollItem::ItemAnimationEnterSkip() {
+  if (m_animatorPlayer) m_animatorPlayer->Skip();
+}
+
 void SerialCodeScrollItem::Setup(const Tarsk::ProtocolData::SerialCode& campaign) {
   if (m_TitleText) m_TitleText->SetText(campaign.name);
   if (m_ConditionText) m_ConditionText->SetText(campaign.display_conditions);
@@ -49,7 +69,7 @@ void SerialCodeScrollItem::Setup(const Tarsk::ProtocolData::SerialCode& campaign
 }
 
 LUMEVA_DERIVED_COMPONENT_DEFINE(SerialCodeScrollItem, Tarsk::ScrollItemBase, "Lumeva.SerialCodeScrollItem", m_Button, m_TitleText,
-                                m_ConditionText, m_LimitText, m_ClearObj, m_NotClearObj);
+                                m_ConditionText, m_LimitText, m_ClearObj, m_NotClearObj, m_animatorPlayer);
 
 // ---- one code ----
 
@@ -90,7 +110,14 @@ void SerialCodeDisplay::Open() {
   });
   SendSerialCodeEvent(Action([self, release] {
     if (!self) return release.Call();
-    if (self->IsOpened() || self->IsBusy()) return self->DisplaySerialCodes(release);
+    const Engine::Ref<LocationNavi> navi = self->m_locationNavi;
+    if (self->IsOpened() || self->IsBusy()) {
+      if (navi) navi->Open(nullptr);
+      return self->DisplaySerialCodes(release);
+    }
+    self->OnOpenedOnce = Action([navi] {
+      if (navi) navi->Open(nullptr);
+    });
     // The rows are made when the list starts opening.
     auto displayed = std::make_shared<bool>(false);
     self->OnOpen = Action([self, release, displayed] {
@@ -135,13 +162,33 @@ void SerialCodeDisplay::DisplaySerialCodes(Action onComplete) {
       if (self) self->OpenDisplayDialog(campaign);
     });
     row->Setup(campaign);
+    row->ItemAnimationPrepareEnter();
   });
   Engine::Ref<Tarsk::SimpleScroll> scroll = m_Scroll;
-  m_Scroll->Create(static_cast<int>(m_serialCodeDataList.size()), 0, Action([scroll, onComplete] {
+  m_Scroll->Create(static_cast<int>(m_serialCodeDataList.size()), 0, Action([self, scroll, onComplete] {
                      if (scroll) scroll->SetIndexPosition(0);
-                     onComplete.Call();
+                     if (!self) return onComplete.Call();
+                     self->ItemAnimation(onComplete);
                    }),
                    false);
+}
+
+void SerialCodeDisplay::ItemAnimation(Action onComplete) {
+  if (!m_Scroll) return onComplete.Call();
+  const int last = static_cast<int>(m_serialCodeDataList.size()) - 1;
+  SerialCodeScrollItem* lastRow = nullptr;
+  int visited = 0;
+  for (auto* row : m_Scroll->sceneObject()->GetComponentsInChildren<SerialCodeScrollItem>(false)) {
+    if (row->Index() < 0) continue;
+    if (row->Index() == last) lastRow = row;
+    else row->ItemAnimationEnter(visited);
+    ++visited;
+  }
+  // The row of the last campaign starts after every other one; its start ends the phase. The
+  // wait runs on the list, so the phase ends even when the row goes first.
+  if (lastRow == nullptr) return onComplete.Call();
+  lastRow->ItemAnimationEnter(visited);
+  CallWaitForSeconds(static_cast<float>(visited) * SerialCodeScrollItem::AnimWaitTime + 0.1f, std::move(onComplete));
 }
 
 void SerialCodeDisplay::OpenDisplayDialog(const Tarsk::ProtocolData::SerialCode& campaign) {
@@ -176,6 +223,7 @@ void SerialCodeDisplay::DoOnClosed() {
   if (m_Scroll) m_Scroll->Clear();
 }
 
-LUMEVA_DERIVED_COMPONENT_DEFINE(SerialCodeDisplay, Tarsk::DialogBase, "Lumeva.SerialCodeDisplay", m_Scroll, m_displayDialog, m_EmptyObj);
+LUMEVA_DERIVED_COMPONENT_DEFINE(SerialCodeDisplay, Tarsk::DialogBase, "Lumeva.SerialCodeDisplay", m_Scroll, m_displayDialog, m_EmptyObj,
+                                m_locationNavi);
 
 }  // namespace Lumeva

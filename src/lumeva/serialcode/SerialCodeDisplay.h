@@ -13,10 +13,12 @@
 #include "engine/templates/ComponentFields.h"
 #include "system/Delegate.h"
 #include "tarsk/records/ProtocolData.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
+#include "tarsk/ui/navi/LocationNavi.h"
 
 namespace Lumeva {
 
@@ -33,6 +35,15 @@ class SerialCodeScrollItem : public Tarsk::ScrollItemBase {
   Tarsk::TextMeshUI* LimitText() const { return m_LimitText.Get(); }
   bool IsClearShown() const { return m_ClearObj && m_ClearObj->activeSelf(); }
 
+  // The entry animation: the first state played and paused at its start, then resumed after the
+  // row's delay (index × AnimWaitTime + 0.1 s), or skipped to its end.
+  static constexpr float AnimWaitTime = 0.07f;
+  void ItemAnimationPrepareEnter();
+  void ItemAnimationEnter(int index);
+  void ItemAnimationEnter(int index, System::Action<> onComplete);
+  void ItemAnimationEnterSkip();
+  Tarsk::AnimatorPlayerLite* AnimatorPlayer() const { return m_animatorPlayer.Get(); }
+
  protected:
   void Start() override;
   void OnDestroy() override;
@@ -44,6 +55,7 @@ class SerialCodeScrollItem : public Tarsk::ScrollItemBase {
   Engine::Ref<Tarsk::TextMeshUI> m_LimitText;
   Engine::Ref<Engine::SceneObject> m_ClearObj;
   Engine::Ref<Engine::SceneObject> m_NotClearObj;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_animatorPlayer;
 
  public:
   LUMEVA_COMPONENT_DECLARE(SerialCodeScrollItem);
@@ -80,12 +92,16 @@ class SerialCodeDisplay : public Tarsk::DialogBase {
   // Fetches the campaigns under an input lock, then opens the list with them.
   void Open();
   void SendSerialCodeEvent(System::Action<> onComplete);
+  // The rows made from the campaigns, then their staggered entry; onComplete once the last
+  // row's entry has started.
   void DisplaySerialCodes(System::Action<> onComplete);
+  void ItemAnimation(System::Action<> onComplete);
   void OpenDisplayDialog(const Tarsk::ProtocolData::SerialCode& campaign);
 
   const std::vector<Tarsk::ProtocolData::SerialCode>& Campaigns() const { return m_serialCodeDataList; }
   Tarsk::SimpleScroll* Scroll() const { return m_Scroll.Get(); }
   SerialCodeDisplayDialog* DisplayDialog() const { return m_displayDialog.Get(); }
+  LocationNavi* Navi() const { return m_locationNavi.Get(); }
 
  protected:
   void DoOnClosed() override;
@@ -94,6 +110,8 @@ class SerialCodeDisplay : public Tarsk::DialogBase {
   Engine::Ref<Tarsk::SimpleScroll> m_Scroll;
   Engine::Ref<SerialCodeDisplayDialog> m_displayDialog;
   Engine::Ref<Engine::SceneObject> m_EmptyObj;
+  // The balloon naming the screen, opened once the list has opened.
+  Engine::Ref<LocationNavi> m_locationNavi;
   std::vector<Tarsk::ProtocolData::SerialCode> m_serialCodeDataList;
 
  public:

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Renderers.h"
+#include "tarsk/masterdata/SceneTitleMstTable.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +46,7 @@ constexpr std::int64_t kSerialNow = 1797768000;  // 2026-12-20 12:00 UTC
 void UseSerialCodeArt() {
   Testing::Mission::UseMissionArt();
   ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/SerialCode", "UI/SerialCode");
+  ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Decor", "UI/Decor");  // the location balloon's
 }
 
 std::string LabelText(Tarsk::TextMeshUI* label) {
@@ -391,6 +395,40 @@ TEST_F(SerialCodeDisplayTest, TheListKeepsTheNotifiedCampaignsInStepWithTheServe
   list = OpenList(R"({"serial_code_list":[]})");
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(Notified().empty());
+}
+
+// The rows come in one after another: each waits hidden at the start of its entry until its
+// turn, and input comes back once the last row's entry has started; the balloon names the screen.
+TEST_F(SerialCodeDisplayTest, TheRowsComeInOneAfterAnotherUnderTheBalloonNamingTheScreen) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::SceneTitleMstTable>(Tarsk::SampleTesting::ReadSource("Mst/scene_title")));
+  SerialCodeScene::Open(nullptr, System::Action<>([this] { ++closes; }));
+  ASSERT_TRUE(RunUntil([] { return SerialCodeScene::Instance() && SerialCodeScene::Instance()->SelectDialog()->IsOpened(); }));
+  ASSERT_TRUE(Idle());
+  Answer("serial_code_events", R"({"serial_code_list":[
+      {"id":5,"name":"Spring","limit_date_time":1798761600,"display_conditions":"a","display_conditions_progress":1,"serial_code":""},
+      {"id":7,"name":"Summer","limit_date_time":1798761600,"display_conditions":"b","display_conditions_progress":0,"serial_code":""},
+      {"id":8,"name":"Autumn","limit_date_time":1798761600,"display_conditions":"c","display_conditions_progress":1,"serial_code":""}]})");
+  SerialCodeScene::Instance()->SelectDialog()->DisplayButton()->SimulateClick();
+  auto* list = SerialCodeScene::Instance()->Display();
+  ASSERT_NE(list, nullptr);
+  const auto body = [list](int index) -> Engine::CanvasGroup* {
+    auto* row = Row(list, index);
+    auto* found = row ? row->transform()->Find("Body") : nullptr;
+    return found ? found->GetComponent<Engine::CanvasGroup>() : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return body(2) != nullptr && Row(list, 2)->sceneObject()->activeInHierarchy(); }));
+  EXPECT_GT(Tarsk::InputManager::LockCount(), 0) << "held while the rows come in";
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  Tick(40);
+  // The balloon names the screen once the list has opened.
+  ASSERT_NE(list->Navi(), nullptr);
+  EXPECT_TRUE(list->Navi()->IsOpen());
+  EXPECT_EQ(LabelText(list->Navi()->sceneObject()->transform()->Find("Location")->GetComponent<Tarsk::TextMeshUI>()),
+            Tarsk::SceneTitleMstTable::Get("SerialCode")->MainTitle());
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(body(i), nullptr) << i;
+    EXPECT_FLOAT_EQ(body(i)->alpha(), 1.0f) << i;
+  }
 }
 
 // A code shown as issued opens at once; one not issued yet is allocated on every tap; the copy

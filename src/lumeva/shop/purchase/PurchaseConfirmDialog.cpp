@@ -10,6 +10,7 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/BillingTables.h"
 #include "tarsk/mst/gacha/SubscriptionTables.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
 
 namespace Lumeva {
 
@@ -19,12 +20,6 @@ constexpr std::int32_t PurchaseConfirmShopTypePack = 3;
 constexpr std::int32_t PurchaseConfirmShopTypeSubscription = 5;
 }  // namespace
 
-void PurchaseConfirmContentRow::Setup(const PurchaseConfirm::SetItem& item) {
-  if (m_RewardIcon) m_RewardIcon->Load(item.Reward, nullptr);
-  if (m_RewardDataNode) m_RewardDataNode->Broadcast(std::make_shared<const Tarsk::RewardData>(item.Reward), nullptr);
-  if (!item.Name.empty() && m_NameText) m_NameText->SetText(item.Name);
-}
-
 void PurchaseConfirmDialog::SetOkEnabled(bool enabled) {
   m_OkEnabled = enabled;
   SetAppendButtonGrayout(0, !enabled);
@@ -32,23 +27,31 @@ void PurchaseConfirmDialog::SetOkEnabled(bool enabled) {
 }
 
 void PurchaseConfirmDialog::SetHeader(const MirqGameLib::Product& product) {
-  for (const auto& header : {m_gemShopItem, m_packItem, m_subscriptionItem})
-    if (header) header->SetActive(false);
+  m_HeaderPicture.Dispose();
+  if (m_gemShopItem) m_gemShopItem->SetActive(false);
+  for (const auto& header : {m_packItem, m_subscriptionItem})
+    if (header) header->sceneObject()->SetActive(false);
   m_IsSubscription = false;
   const auto row = Tarsk::BillingProductMstTable::Get(product.getProductId());
   const auto shop = row ? Tarsk::BillingShopMstTable::Get(row->MasterBillingShopId()) : nullptr;
   if (!shop) return;
+  const std::string sprite = row->SpriteName();
+  const auto loadSmall = [this, sprite](Engine::Image* header) {
+    m_HeaderPicture.Load(header, [this, sprite](Tarsk::SpriteCallback done) {
+      return Tarsk::ShopItemLoader::LoadSmallSprite(this, sprite, std::move(done));
+    });
+  };
   switch (shop->ShopType()) {
     case PurchaseConfirmShopTypeSubscription: {
       const auto membership =
           Tarsk::BillingSubscriptionMstTable::GetMembershipMst(Tarsk::ShopUtils::CheckRejectPurchaseFlag());
       if (m_summaryText) m_summaryText->SetText(membership ? membership->Summary() : std::string());
-      if (m_subscriptionItem) m_subscriptionItem->SetActive(true);
+      loadSmall(m_subscriptionItem.Get());
       m_IsSubscription = true;
       break;
     }
     case PurchaseConfirmShopTypePack:
-      if (m_packItem) m_packItem->SetActive(true);
+      loadSmall(m_packItem.Get());
       break;
     case PurchaseConfirmShopTypeGem:
       if (m_gemShopItem) m_gemShopItem->SetActive(true);
@@ -111,12 +114,14 @@ void PurchaseConfirmDialog::Init(const ItemData& data, System::Action<> onOk, Sy
     m_WatchSummary = false;
     SetOkEnabled(true);
     if (m_ShopConfirmItemScroll) {
-      m_ShopConfirmItemScroll->OnInitializeItem = System::Action<PurchaseConfirmContentRow*>([self](PurchaseConfirmContentRow* row) {
-        if (!self || !row) return;
-        const int index = row->Index();
-        if (index >= 0 && index < static_cast<int>(self->m_Data.items.size()))
-          row->Setup(self->m_Data.items[static_cast<std::size_t>(index)]);
-      });
+      m_ShopConfirmItemScroll->OnInitializeItem =
+          System::Action<Tarsk::UI::ShopConfirmItemScrollItem*>([self](Tarsk::UI::ShopConfirmItemScrollItem* row) {
+            if (!self || !row) return;
+            const int index = row->Index();
+            if (index < 0 || index >= static_cast<int>(self->m_Data.items.size())) return;
+            const SetItem& item = self->m_Data.items[static_cast<std::size_t>(index)];
+            row->Setup(item.Reward, item.Name, false);
+          });
       m_ShopConfirmItemScroll->Create(static_cast<int>(m_Data.items.size()), nullptr);
     }
   }
@@ -136,10 +141,6 @@ void PurchaseConfirmDialog::Update() {
   if (m_WatchSummary && m_SummaryScrollRect) OnSummaryScrolled(m_SummaryScrollRect->verticalNormalizedPosition());
 }
 
-LUMEVA_DERIVED_COMPONENT_DEFINE(PurchaseConfirmContentRow, Tarsk::ScrollItemBase, "Lumeva.PurchaseConfirmContentRow", m_RewardIcon,
-                                m_RewardDataNode, m_NameText);
-LUMEVA_DERIVED_COMPONENT_DEFINE(PurchaseConfirmContentScroll, Tarsk::ScrollBase<PurchaseConfirmContentRow>,
-                                "Lumeva.PurchaseConfirmContentScroll");
 LUMEVA_DERIVED_COMPONENT_DEFINE(PurchaseConfirmDialog, Tarsk::DialogBase, "Lumeva.PurchaseConfirmDialog", m_MessageText,
                                 m_CautionButtons, m_ShopConfirmItemScroll, m_ItemScroll, m_SummaryScroll, m_SummaryScrollRect,
                                 m_itemDetailText, m_itemPeriod, m_itemPeriodText, m_itemPrice, m_summaryText, m_gemShopItem,

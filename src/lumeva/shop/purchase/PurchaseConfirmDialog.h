@@ -8,6 +8,8 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/shop/PurchaseConfirmData.h"
+#include "lumeva/shop/purchase/ShopConfirmItemScroll.h"
+#include "lumeva/shop/purchase/ShopPicture.h"
 #include "mirqgamelib/PaymentRecords.h"
 #include "system/Delegate.h"
 #include "tarsk/data/model/nodes/DataNodes.h"
@@ -20,25 +22,6 @@
 #include "tarsk/ui/webview/WebViewDialog.h"
 
 namespace Lumeva {
-
-// One granted content: its icon, its name (the row's own when it has one) and its amount.
-class PurchaseConfirmContentRow : public Tarsk::ScrollItemBase {
- public:
-  void Setup(const PurchaseConfirm::SetItem& item);
-
- private:
-  Engine::Ref<Tarsk::RewardIcon> m_RewardIcon;
-  Engine::Ref<Tarsk::RewardDataNode> m_RewardDataNode;
-  Engine::Ref<Tarsk::TextMeshUI> m_NameText;
-
- public:
-  LUMEVA_COMPONENT_DECLARE(PurchaseConfirmContentRow);
-};
-
-class PurchaseConfirmContentScroll : public Tarsk::ScrollBase<PurchaseConfirmContentRow> {
- public:
-  LUMEVA_COMPONENT_DECLARE(PurchaseConfirmContentScroll);
-};
 
 class PurchaseConfirmDialog : public Tarsk::DialogBase {
  public:
@@ -55,9 +38,14 @@ class PurchaseConfirmDialog : public Tarsk::DialogBase {
   const ItemData& Data() const { return m_Data; }
   Tarsk::TextMeshUI* MessageText() const { return m_MessageText.Get(); }
   Engine::SceneObject* PeriodLine() const { return m_itemPeriod.Get(); }
+  Engine::Image* PackHeader() const { return m_packItem.Get(); }
+  Engine::Image* SubscriptionHeader() const { return m_subscriptionItem.Get(); }
   // The summary's scroll position changed (0 = scrolled to its end).
   void OnSummaryScrolled(float verticalPosition);
   void Update() override;
+
+ protected:
+  void DoOnDestroy() override { m_HeaderPicture.Dispose(); }
 
  private:
   void SetHeader(const MirqGameLib::Product& product);
@@ -65,13 +53,16 @@ class PurchaseConfirmDialog : public Tarsk::DialogBase {
 
   Engine::Ref<Tarsk::TextMeshUI> m_MessageText;
   std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_CautionButtons;
-  Engine::Ref<PurchaseConfirmContentScroll> m_ShopConfirmItemScroll;
+  Engine::Ref<Tarsk::UI::ShopConfirmItemScroll> m_ShopConfirmItemScroll;
   Engine::Ref<Engine::SceneObject> m_ItemScroll, m_SummaryScroll;
   Engine::Ref<Tarsk::ScrollRectUI> m_SummaryScrollRect;
   Engine::Ref<Tarsk::TextMeshUI> m_itemDetailText;
   Engine::Ref<Engine::SceneObject> m_itemPeriod;
   Engine::Ref<Tarsk::TextMeshUI> m_itemPeriodText, m_itemPrice, m_summaryText;
-  Engine::Ref<Engine::SceneObject> m_gemShopItem, m_packItem, m_subscriptionItem;
+  Engine::Ref<Engine::SceneObject> m_gemShopItem;
+  // The small picture of a pack or a subscription, each header shown once its picture arrived.
+  Engine::Ref<Engine::Image> m_packItem, m_subscriptionItem;
+  ShopPicture m_HeaderPicture;
   Engine::Ref<Tarsk::TextMeshUI> m_gemShopItemName, m_gemShopItemPrice;
   std::string m_WebViewTemplate = "periphery/WebViewDialog";
   Engine::Ref<Tarsk::WebViewDialog> m_webViewDialog;

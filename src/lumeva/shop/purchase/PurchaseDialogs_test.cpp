@@ -4,6 +4,8 @@
 // platform library; and their pictures at 1920 x 1080, 1440 x 1080 and 2340 x 1080.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -52,12 +54,14 @@ std::string PurchaseLabelText(Tarsk::TextMeshUI* label) {
   return text ? text->text() : std::string();
 }
 
-// The built node icons (reward pictures) by their file name.
+// The built node icons (reward pictures) by their file name, and the shop's pictures at their paths.
 class PurchaseArtSource final : public Tarsk::ISpriteSource {
  public:
   void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
     namespace fs = std::filesystem;
-    const fs::path path = fs::path(LUMEVA_UI_BUILT) / "UI/Nodes" / (fs::path(assetPath).stem().string() + ".png");
+    const fs::path path = assetPath.starts_with("BundleObjects/Shop/")
+                              ? fs::path(LUMEVA_UI_BUILT) / assetPath
+                              : fs::path(LUMEVA_UI_BUILT) / "UI/Nodes" / (fs::path(assetPath).stem().string() + ".png");
     std::ifstream in(path, std::ios::binary);
     if (!in) return onLoaded.Call(nullptr);
     const std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(in)), {});
@@ -333,10 +337,42 @@ TEST_P(PurchaseDialogTest, TheConfirmationListsTheContentsAndOkBuysOnce) {
   EXPECT_EQ(dialog->Data().items[0].Name, Tarsk::TextMstTable::GetText("ShopCommon_ChargeGem"));
   EXPECT_EQ(dialog->Data().items[1].Name, Tarsk::TextMstTable::GetText("ShopCommon_FreeGem"));
   EXPECT_NE(PurchaseLabelText(dialog->MessageText()).find("1000 Gems"), std::string::npos);
+  // The shop's reward rows: the paid gems first, then the free gems, each with its name and amount.
+  std::vector<Tarsk::UI::ShopConfirmItemScrollItem*> rows;
+  for (auto* row : dialog->sceneObject()->GetComponentsInChildren<Tarsk::UI::ShopConfirmItemScrollItem>(false))
+    if (row->Index() >= 0) rows.push_back(row);
+  std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->Index() < b->Index(); });
+  ASSERT_EQ(rows.size(), dialog->Data().items.size());
+  EXPECT_EQ(rows[0]->NameText()->GetText(), Tarsk::TextMstTable::GetText("ShopCommon_ChargeGem"));
+  EXPECT_EQ(rows[0]->AmountText()->GetText(), Tarsk::TextMstTable::GetText("Common_IconAmount", "1000"));
+  EXPECT_EQ(rows[1]->NameText()->GetText(), Tarsk::TextMstTable::GetText("ShopCommon_FreeGem"));
+  EXPECT_EQ(rows[1]->AmountText()->GetText(), Tarsk::TextMstTable::GetText("Common_IconAmount", "100"));
   dialog->AppendButton(0)->SimulateClick();
   Run(30);
   EXPECT_EQ(oks, 1);
   EXPECT_EQ(cancels, 0);
+}
+
+// A pack or a subscription shows its product's small picture as the header; a gem product
+// shows neither of the two.
+TEST_P(PurchaseDialogTest, APackOrASubscriptionShowsItsProductsPictureAsTheHeader) {
+  auto* dialog = Place<PurchaseConfirmDialog>("shopbuy/PurchaseConfirmDialog");
+  ASSERT_NE(dialog, nullptr);
+  const auto picture = [](Engine::Image* header) {
+    return header->sceneObject()->activeSelf() && header->sprite() ? header->sprite()->texture()->name() : std::string();
+  };
+  const struct {
+    const char* product;
+    std::string pack, subscription;
+  } cases[] = {{"lumeva.pack.starter", "product_pack_starter", ""},
+               {"lumeva.membership.monthly", "", "product_membership"},
+               {"lumeva.gem.1000", "", ""}};
+  for (const auto& c : cases) {
+    dialog->Init(ProductOf({{"product_id", c.product}, {"formatted_price", "¥480"}}), nullptr, nullptr);
+    Run(3);
+    EXPECT_EQ(picture(dialog->PackHeader()), c.pack) << c.product;
+    EXPECT_EQ(picture(dialog->SubscriptionHeader()), c.subscription) << c.product;
+  }
 }
 
 TEST_P(PurchaseDialogTest, ASubscriptionIsConfirmedOnlyOnceItsSummaryIsReadAndEscapeStillCancels) {

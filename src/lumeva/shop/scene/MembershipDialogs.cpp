@@ -187,6 +187,9 @@ void MembershipInfoDialog::Initialize(std::shared_ptr<Tarsk::MembershipData> dat
     }));
   const auto mst = Tarsk::BillingSubscriptionMstTable::GetMembershipMst(Tarsk::ShopUtils::CheckRejectPurchaseFlag());
   MembershipDialogsText(m_summaryText, mst ? mst->Summary() : std::string());
+  m_Banner.Load(m_bannerImage.Get(), [this, mst](Tarsk::SpriteCallback done) {
+    return Tarsk::ShopMembershipLoader::LoadInfoBannerSprite(this, mst.get(), std::move(done));
+  });
   MembershipDialogsShow(m_unsubscribeButton, m_membershipData != nullptr);
   // How to cancel is told by the platform account's page, in the device's browser.
   if (auto* unsubscribe = UnsubscribeButton())
@@ -237,8 +240,8 @@ LUMEVA_COMPONENT_DEFINE(MembershipInfoScrollItem, "Lumeva.MembershipInfoScrollIt
 LUMEVA_COMPONENT_DEFINE(MembershipSelectWallpaperDialog, "Lumeva.MembershipSelectWallpaperDialog", m_scroll, m_decideButton, m_closeButton);
 LUMEVA_COMPONENT_DEFINE(MembershipCardDialog, "Lumeva.MembershipCardDialog", m_userNameText, m_numberText, m_startDateText, m_wallpaperText,
                         m_wallpaperButton, m_closeButton, m_selectWallpaperDialog, m_backgroundImage);
-LUMEVA_COMPONENT_DEFINE(MembershipInfoDialog, "Lumeva.MembershipInfoDialog", m_summaryText, m_summaryView, m_listView, m_unsubscribeButton, m_list,
-                        m_tabButtons, m_tabSelected, m_closeButton, m_achievementButton);
+LUMEVA_COMPONENT_DEFINE(MembershipInfoDialog, "Lumeva.MembershipInfoDialog", m_summaryText, m_bannerImage, m_summaryView, m_listView,
+                        m_unsubscribeButton, m_list, m_tabButtons, m_tabSelected, m_closeButton, m_achievementButton);
 
 }  // namespace Lumeva
 

@@ -11,7 +11,7 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/shop/scene/MembershipViews.h"
-#include "lumeva/shop/scene/ShopPicture.h"
+#include "lumeva/shop/purchase/ShopPicture.h"
 #include "system/Delegate.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollBase.h"
@@ -110,9 +110,16 @@ class MembershipInfoDialog : public Tarsk::DialogBase {
   Tarsk::ButtonEvent* UnsubscribeButton() const {
     return m_unsubscribeButton ? m_unsubscribeButton->GetComponent<Tarsk::ButtonEvent>() : nullptr;
   }
+  Engine::Image* BannerImage() const { return m_bannerImage.Get(); }
+
+ protected:
+  void DoOnDestroy() override { m_Banner.Dispose(); }
 
  private:
   Engine::Ref<Tarsk::TextMeshUI> m_summaryText;
+  // The summary's banner of the membership's label, shown only once it has arrived.
+  Engine::Ref<Engine::Image> m_bannerImage;
+  ShopPicture m_Banner;
   Engine::Ref<Engine::SceneObject> m_summaryView, m_listView, m_unsubscribeButton;
   Engine::Ref<Tarsk::SimpleScroll> m_list;
   std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_tabButtons;

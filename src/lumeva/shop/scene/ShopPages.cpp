@@ -6,6 +6,7 @@
 #include "tarsk/enums/CONSUME_TYPE.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/gacha/SubscriptionTables.h"
 #include "tarsk/text/LumevaTimeUtil.h"
 
 namespace Lumeva {
@@ -67,6 +68,28 @@ ShopPages::OfferRewards ShopPages::RewardsOf(const Tarsk::ShopItemMst& item) {
       out.bonus.push_back(row->IsBonus() != 0);
     }
   return out;
+}
+
+std::string ShopPages::SubscriptionImageName(std::string_view productId) {
+  std::string name;
+  std::optional<Fenlow::GameTime> latest;
+  for (const auto& row : Tarsk::SubscriptionImageMstTable::Items()) {
+    if (row->MasterBillingProductId() != productId || !Tarsk::ReleaseLabelMstTable::IsAvailable(row->MasterReleaseLabelId())) continue;
+    const auto label = Tarsk::ReleaseLabelMstTable::Get(row->MasterReleaseLabelId());
+    const Fenlow::GameTime opened = label ? label->OpenedAt() : Fenlow::GameTime();
+    if (latest && opened <= *latest) continue;
+    latest = opened;
+    name = row->SubscriptionImageName();
+  }
+  return name;
+}
+
+std::string ShopPages::SubscriptionPageImageName(std::string_view productId) {
+  std::string name = SubscriptionImageName(productId);
+  if (name.empty() && Tarsk::ShopUtils::CheckRejectPurchaseFlag())
+    if (const auto membership = Tarsk::BillingSubscriptionMstTable::GetMembershipMst(true))
+      name = SubscriptionImageName(membership->MasterBillingProductId());
+  return name;
 }
 
 std::string ShopPages::GetLimitText(Tarsk::TIME_RESET_TYPE type) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lumeva/shop/ShopBilling.h"
@@ -52,6 +53,13 @@ class ShopPages {
     std::vector<bool> bonus;
   };
   static OfferRewards RewardsOf(const Tarsk::ShopItemMst& item);
+
+  // The picture of a subscription product: among the available image rows of the product, the
+  // one whose release label opened last (the first of equals); empty when it has none.
+  static std::string SubscriptionImageName(std::string_view productId);
+  // The subscription page's picture: the product's; without one while purchasing is stopped,
+  // the membership row's.
+  static std::string SubscriptionPageImageName(std::string_view productId);
 
   // "(text)" of a periodic reset; empty for none.
   static std::string GetLimitText(Tarsk::TIME_RESET_TYPE type);

@@ -15,9 +15,11 @@
 #include "lumeva/shop/scene/StaminaBoost.h"
 #include "tarsk/data/model/OfferStatePort.h"
 #include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/mst/gacha/SubscriptionTables.h"
 
 namespace {
 
@@ -204,6 +206,29 @@ TEST_F(ShopPagesTest, BoostStepsAreTheRowsValuesSoEveryStepShownHasItsRow) {
   EXPECT_EQ(lack.usedText, "なし");
   EXPECT_EQ(StaminaBoostLack::Of(2, 7).usedText, "5使用") << "the smaller of the setting and the stamina";
   EXPECT_EQ(StaminaBoostLack::Of(2, 3).used, 3);
+}
+
+// The subscription page's picture is the product's image row whose label opened last among the
+// available ones; without one it is none, or, while purchasing is stopped, the membership's.
+TEST_F(ShopPagesTest, TheSubscriptionPictureIsTheLatestOpenedImageOfTheProductOrWhileStoppedTheMemberships) {
+  ASSERT_TRUE(WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
+      "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"
+      "2,closed,1,all,1999-01-01 00:00:00,2000-01-01 00:00:00\n4,older,1,all,2025-06-01 00:00:00,\n"
+      "5,newer,1,all,2025-12-01 00:00:00,\n6,later,1,all,2027-01-01 00:00:00,\n7,same,1,all,2025-12-01 00:00:00,\n"));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::SubscriptionImageMstTable>(
+      "id,master_billing_product_id,subscription_image_name,master_release_label_id\n"
+      "1,p.pass,pass_always,1\n2,p.pass,pass_older,4\n3,p.pass,pass_newer,5\n4,p.pass,pass_same,7\n"
+      "5,p.pass,pass_later,6\n6,p.pass,pass_closed,2\n7,p.member,member_picture,1\n"));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::BillingSubscriptionMstTable>(
+      "master_billing_product_id,label,device_type,name,title,summary,subscription_type,master_release_label_id\n"
+      "p.member,membership,2,Member,Member,Summary,MEMBERSHIP,1\n"));
+  EXPECT_EQ(ShopPages::SubscriptionImageName("p.pass"), "pass_newer") << "the first of two opened at the same time";
+  EXPECT_EQ(ShopPages::SubscriptionImageName("p.none"), "");
+  EXPECT_EQ(ShopPages::SubscriptionPageImageName("p.pass"), "pass_newer");
+  EXPECT_EQ(ShopPages::SubscriptionPageImageName("p.none"), "") << "purchasing goes on";
+  ASSERT_TRUE(WriteAndLoad<Tarsk::ConstMstTable>("id,value,master_release_label_id\nREJECT_PURCHASE_FLAG,True,1\n"));
+  EXPECT_EQ(ShopPages::SubscriptionPageImageName("p.none"), "member_picture");
+  EXPECT_EQ(ShopPages::SubscriptionPageImageName("p.pass"), "pass_newer");
 }
 
 TEST_F(ShopPagesTest, AMembershipNumberHasNineDigits) {

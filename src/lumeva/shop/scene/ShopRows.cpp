@@ -7,9 +7,28 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/SubscriptionTables.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
+#include "lumeva/reward/SingleRewardDialog.h"
 #include "tarsk/ui/reward/MultiRewardDialog.h"
 #include "tarsk/enums/REWARD_TYPE.h"
 #include "tarsk/data/model/ShopItemData.h"
+
+namespace Lumeva {
+
+void OpenShopRewardDialog(Engine::Component* owner, std::vector<Tarsk::RewardData> rewards, std::vector<bool> bonus,
+                          const std::string& title, System::Action<> onClosed) {
+  if (rewards.empty()) return onClosed.Call();
+  if (rewards.size() == 1) {
+    SingleRewardDialog::Settings settings(SingleRewardDialog::Type::Custom);
+    settings.TitleText = title;
+    return SingleRewardDialog::Open(owner, rewards.front(), std::move(settings), std::move(onClosed));
+  }
+  MultiRewardDialog::Settings settings(MultiRewardDialog::Type::Custom);
+  settings.TitleText = title;
+  settings.BonusDispList = std::move(bonus);
+  MultiRewardDialog::Open(owner, std::move(rewards), std::move(settings), std::move(onClosed));
+}
+
+}  // namespace Lumeva
 
 namespace Tarsk::UI {
 
@@ -21,14 +40,6 @@ void ShopRowsShow(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
 
 void ShopRowsText(const Engine::Ref<Tarsk::TextMeshUI>& label, const std::string& text) {
   if (label) label->SetText(text);
-}
-
-std::string ShopRowsCurrencyName(Tarsk::CONSUME_TYPE type) {
-  switch (type) {
-    case Tarsk::CONSUME_TYPE::GEM: return Tarsk::TextMstTable::GetText("Common_Gem");
-    case Tarsk::CONSUME_TYPE::CHARGE_GEM: return Tarsk::TextMstTable::GetText("Common_ChargeGem");
-    default: return Tarsk::TextMstTable::GetText("Common_Point_Coin");
-  }
 }
 
 }  // namespace
@@ -66,7 +77,10 @@ void ShopItemScrollItem::Setup(const Tarsk::ShopItemData& itemData) {
       [plain](bool found) { ShopRowsShow(plain, !found); });
   SetDetailButtonAction(itemData.ShopItemMst());
   ShopRowsText(m_PriceText, m_View.price);
-  ShopRowsText(m_CurrencyText, ShopRowsCurrencyName(itemData.ConsumeType()));
+  const Tarsk::CONSUME_TYPE consume = itemData.ShopItemMst()->ConsumeType();
+  m_CurrencyPicture.Load(m_CurrencyIcon.Get(), [this, consume](Tarsk::SpriteCallback done) {
+    return Tarsk::MiniIconLoader::Load(this, consume, Tarsk::POINT_TYPE::NONE, 0, std::move(done));
+  });
   ShopRowsShow(m_RemainObject, m_View.showRemain);
   ShopRowsText(m_RemainText, m_View.remain);
   ShopRowsShow(m_DeadlineObject, m_View.showDeadline);
@@ -90,28 +104,15 @@ void ShopItemScrollItem::SetDetailButtonAction(const Tarsk::MstPtr<Tarsk::ShopIt
   m_DetailButton->SetOnClick(System::Action<>([self, shopItemMst] {
     if (!self || !shopItemMst) return;
     auto rewards = Lumeva::ShopPages::RewardsOf(*shopItemMst);
-    if (rewards.rewards.empty()) return;
-    Lumeva::MultiRewardDialog::Settings settings(Lumeva::MultiRewardDialog::Type::Custom);
-    settings.TitleText = Tarsk::TextMstTable::GetText("Shop_ItemDetaiTitle");
-    settings.BonusDispList = std::move(rewards.bonus);
-    Lumeva::MultiRewardDialog::Open(self.Get(), std::move(rewards.rewards), std::move(settings), nullptr);
+    Lumeva::OpenShopRewardDialog(self.Get(), std::move(rewards.rewards), std::move(rewards.bonus),
+                                 Tarsk::TextMstTable::GetText("Shop_ItemDetaiTitle"), nullptr);
   }));
 }
 
 void ShopItemScrollItem::OnDestroy() {
   m_Picture.Dispose();
+  m_CurrencyPicture.Dispose();
   ScrollItemBase::OnDestroy();
-}
-
-void ShopConfirmItemScrollItem::Setup(const Tarsk::RewardData& rewardData, const std::string& rewardName, bool isBonus) {
-  if (m_RewardIcon) {
-    m_RewardIcon->Load(rewardData, nullptr);
-    m_RewardIcon->SetCardExchangeItem(rewardData.RewardType, rewardData.RewardValue, rewardData.RewardAmount);
-  }
-  if (m_RewardDataNode) m_RewardDataNode->Broadcast(std::make_shared<const Tarsk::RewardData>(rewardData), nullptr);
-  if (rewardData.RewardType == Tarsk::REWARD_TYPE::GEM) ShopRowsText(m_NameText, rewardName);
-  ShopRowsText(m_AmountText, Tarsk::TextMstTable::GetText("Common_IconAmount", std::to_string(rewardData.RewardAmount)));
-  ShopRowsShow(m_BonusMark, isBonus);
 }
 
 void ShopBillingItemScrollItem::Setup(const Lumeva::ShopGemData& shopGemData, bool isHideLabel) {
@@ -148,16 +149,24 @@ void ShopBillingItemScrollItem::SetEnable(bool enable) {
   if (m_BuyButton) m_BuyButton->SetEnable(enable);
 }
 
-void ShopSubscriptionItem::SetupViewBuy(const Lumeva::ShopGemData* shopGemData, const std::string&) {
+void ShopSubscriptionItem::SetupViewBuy(const Lumeva::ShopGemData* shopGemData, const std::string& imageName) {
   std::string price;
   if (shopGemData && shopGemData->Product()) price = shopGemData->Product()->getFormattedPrice();
-  Fill(false, price);
+  Fill(false, price, imageName);
 }
 
-void ShopSubscriptionItem::SetupViewMembership(const std::string&) { Fill(true, {}); }
+void ShopSubscriptionItem::SetupViewMembership(const std::string& imageName) { Fill(true, {}, imageName); }
 
-void ShopSubscriptionItem::Fill(bool isMember, const std::string& price) {
+void ShopSubscriptionItem::OnDestroy() {
+  m_Picture.Dispose();
+  FenlowBehaviour::OnDestroy();
+}
+
+void ShopSubscriptionItem::Fill(bool isMember, const std::string& price, const std::string& imageName) {
   m_IsMember = isMember;
+  m_Picture.Load(m_Image.Get(), [this, imageName](Tarsk::SpriteCallback done) {
+    return Tarsk::ShopItemLoader::LoadSprite(this, imageName, std::move(done));
+  });
   if (const auto row = Tarsk::BillingSubscriptionMstTable::GetMembershipMst(true)) {
     ShopRowsText(m_TitleText, row->Title());
     ShopRowsText(m_SummaryText, row->Summary());
@@ -173,7 +182,10 @@ void ShopSubscriptionItem::Fill(bool isMember, const std::string& price) {
   } else {
     ShopRowsText(m_PriceText, price);
   }
-  ShopRowsShow(m_ButtonBg, isMember || !Tarsk::ShopUtils::CheckRejectPurchaseFlag());
+  if (m_ButtonBg) {
+    m_ButtonBg->setSizeDelta(isMember ? m_MembershipButtonBgSize : m_BuyButtonBgSize);
+    m_ButtonBg->sceneObject()->SetActive(isMember || !Tarsk::ShopUtils::CheckRejectPurchaseFlag());
+  }
 }
 
 void ShopSubscriptionItem::SetButtonAction(System::Action<> onBuy, System::Action<> onOpenMembership, System::Action<> onOpenInfo,
@@ -186,16 +198,14 @@ void ShopSubscriptionItem::SetButtonAction(System::Action<> onBuy, System::Actio
 
 LUMEVA_COMPONENT_DEFINE(ShopBannerScrollItem, "Tarsk.UI.ShopBannerScrollItem", m_Button, m_NameText, m_SelectedMark, m_BannerImage);
 LUMEVA_COMPONENT_DEFINE(ShopItemScrollItem, "Tarsk.UI.ShopItemScrollItem", m_NameText, m_PriceText, m_RemainText, m_DeadlineText,
-                        m_CurrencyText, m_RemainObject, m_DeadlineObject, m_SoldOutCover, m_BuyLabel, m_PaidGemLabel, m_BuyButton,
+                        m_CurrencyIcon, m_RemainObject, m_DeadlineObject, m_SoldOutCover, m_BuyLabel, m_PaidGemLabel, m_BuyButton,
                         m_DetailButton, m_ItemImage, m_DefaultIcon);
-LUMEVA_COMPONENT_DEFINE(ShopConfirmItemScrollItem, "Tarsk.UI.ShopConfirmItemScrollItem", m_RewardIcon, m_RewardDataNode, m_NameText,
-                        m_AmountText, m_BonusMark);
 LUMEVA_COMPONENT_DEFINE(ShopBillingItemScrollItem, "Tarsk.UI.ShopBillingItemScrollItem", m_NameText, m_DetailText, m_PriceText,
                         m_DeadlineText, m_CountText, m_DeadlineObject, m_CountObject, m_CannotBuyCover, m_BuyButton, m_ItemImage,
                         m_DefaultIcon);
 LUMEVA_DERIVED_COMPONENT_DEFINE(ShopPassItemScrollItem, ShopBillingItemScrollItem, "Tarsk.UI.ShopPassItemScrollItem", m_ContentsButton);
 LUMEVA_COMPONENT_DEFINE(ShopSubscriptionItem, "Tarsk.UI.ShopSubscriptionItem", m_TitleText, m_SummaryText, m_PriceText,
-                        m_RemainingText, m_BuyObject, m_MemberObject, m_SeparateLine, m_ButtonBg, m_BuyButton, m_MembershipButton,
-                        m_InfoButton, m_RestoreButton);
+                        m_RemainingText, m_BuyObject, m_MemberObject, m_SeparateLine, m_ButtonBg, m_MembershipButtonBgSize,
+                        m_BuyButtonBgSize, m_Image, m_BuyButton, m_MembershipButton, m_InfoButton, m_RestoreButton);
 
 }  // namespace Tarsk::UI

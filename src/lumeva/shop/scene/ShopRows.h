@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/shop/ShopBilling.h"
+#include "lumeva/shop/purchase/ShopConfirmItemScroll.h"
 #include "lumeva/shop/scene/ShopPages.h"
-#include "lumeva/shop/scene/ShopPicture.h"
+#include "lumeva/shop/purchase/ShopPicture.h"
 #include "system/Delegate.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
@@ -19,6 +21,16 @@
 #include "tarsk/ui/icons/RewardIcon.h"
 #include "tarsk/data/model/RewardData.h"
 #include "tarsk/data/model/nodes/DataNodes.h"
+
+namespace Lumeva {
+
+// The rewards of an offer or of a whole item page under a title: one reward in the single-reward
+// dialog, several in the multi-reward dialog with their bonus marks (`bonus` may be empty), none
+// in no dialog; `onClosed` runs once when the dialog has closed, at once when none opens.
+void OpenShopRewardDialog(Engine::Component* owner, std::vector<Tarsk::RewardData> rewards, std::vector<bool> bonus,
+                          const std::string& title, System::Action<> onClosed);
+
+}  // namespace Lumeva
 
 namespace Tarsk::UI {
 
@@ -54,14 +66,18 @@ class ShopItemScrollItem : public Tarsk::ScrollItemBase {
   Tarsk::ButtonEvent* BuyButton() const { return m_BuyButton.Get(); }
   Tarsk::ButtonEvent* DetailButton() const { return m_DetailButton.Get(); }
   Engine::Image* ItemImage() const { return m_ItemImage.Get(); }
+  // The small icon of what the offer is paid with; hidden while it loads and when there is none.
+  Engine::Image* CurrencyIcon() const { return m_CurrencyIcon.Get(); }
   const Lumeva::ShopPages::ItemRow& View() const { return m_View; }
   std::uint32_t ShopItemId() const { return m_ShopItemId; }
 
  private:
   void OnDestroy() override;
 
-  Engine::Ref<Tarsk::TextMeshUI> m_NameText, m_PriceText, m_RemainText, m_DeadlineText, m_CurrencyText;
+  Engine::Ref<Tarsk::TextMeshUI> m_NameText, m_PriceText, m_RemainText, m_DeadlineText;
   Engine::Ref<Engine::SceneObject> m_RemainObject, m_DeadlineObject, m_SoldOutCover, m_BuyLabel, m_PaidGemLabel;
+  Engine::Ref<Engine::Image> m_CurrencyIcon;
+  Lumeva::ShopPicture m_CurrencyPicture;
   Engine::Ref<Tarsk::ButtonEvent> m_BuyButton, m_DetailButton;
   // The offer's picture over the plain bag icon, which stays when the offer has none.
   Engine::Ref<Engine::Image> m_ItemImage;
@@ -112,26 +128,6 @@ class ShopPassItemScrollItem : public ShopBillingItemScrollItem {
   LUMEVA_COMPONENT_DECLARE(ShopPassItemScrollItem);
 };
 
-// One reward of an offer in a confirmation: its icon (with the exchange count of a card the
-// player already owns), its name, its amount and, where the row has one, the bonus mark.
-class ShopConfirmItemScrollItem : public Tarsk::ScrollItemBase {
- public:
-  // A gem reward shows `rewardName`; every other reward is named by its data node.
-  void Setup(const Tarsk::RewardData& rewardData, const std::string& rewardName, bool isBonus);
-  Tarsk::TextMeshUI* NameText() const { return m_NameText.Get(); }
-  Tarsk::TextMeshUI* AmountText() const { return m_AmountText.Get(); }
-  Engine::SceneObject* BonusMark() const { return m_BonusMark.Get(); }
-
- private:
-  Engine::Ref<Tarsk::RewardIcon> m_RewardIcon;
-  Engine::Ref<Tarsk::RewardDataNode> m_RewardDataNode;
-  Engine::Ref<Tarsk::TextMeshUI> m_NameText, m_AmountText;
-  Engine::Ref<Engine::SceneObject> m_BonusMark;
-
- public:
-  LUMEVA_COMPONENT_DECLARE(ShopConfirmItemScrollItem);
-};
-
 class ShopSubscriptionItem : public Fenlow::FenlowBehaviour {
  public:
   void SetupViewBuy(const Lumeva::ShopGemData* shopGemData, const std::string& imageName);
@@ -143,12 +139,23 @@ class ShopSubscriptionItem : public Fenlow::FenlowBehaviour {
   Tarsk::ButtonEvent* InfoButton() const { return m_InfoButton.Get(); }
   Tarsk::ButtonEvent* RestoreButton() const { return m_RestoreButton.Get(); }
   bool IsMemberView() const { return m_IsMember; }
+  Engine::Image* Image() const { return m_Image.Get(); }
+  Engine::RectTransform* ButtonBg() const { return m_ButtonBg.Get(); }
+
+ protected:
+  void OnDestroy() override;
 
  private:
-  void Fill(bool isMember, const std::string& price);
+  void Fill(bool isMember, const std::string& price, const std::string& imageName);
 
   Engine::Ref<Tarsk::TextMeshUI> m_TitleText, m_SummaryText, m_PriceText, m_RemainingText;
-  Engine::Ref<Engine::SceneObject> m_BuyObject, m_MemberObject, m_SeparateLine, m_ButtonBg;
+  Engine::Ref<Engine::SceneObject> m_BuyObject, m_MemberObject, m_SeparateLine;
+  // The button background, sized for the member's buttons or the buyer's.
+  Engine::Ref<Engine::RectTransform> m_ButtonBg;
+  Engine::Vector2 m_MembershipButtonBgSize{}, m_BuyButtonBgSize{};
+  // The page's picture, hidden until it has arrived.
+  Engine::Ref<Engine::Image> m_Image;
+  Lumeva::ShopPicture m_Picture;
   Engine::Ref<Tarsk::ButtonEvent> m_BuyButton, m_MembershipButton, m_InfoButton, m_RestoreButton;
   bool m_IsMember = false;
 

@@ -356,13 +356,15 @@ void ShopScene::SetSubscriptionPage(const Tarsk::BillingShopMst& shop, Action on
   Engine::Ref<ShopScene> self(this);
   // The view is built whether the refresh succeeds or fails; the lock goes either way.
   const auto build = [self, lock, isMember, gem, onComplete] {
+    const auto& productRow = gem ? gem->BillingProductMst() : nullptr;
+    const std::string image = ShopPages::SubscriptionPageImageName(productRow ? productRow->Id() : std::string());
     Tarsk::InputManager::Unlock(lock);
     if (!self) return onComplete.Call();
     if (auto* view = self->m_ShopSubscriptionItem.Get()) {
       if (isMember)
-        view->SetupViewMembership({});
+        view->SetupViewMembership(image);
       else
-        view->SetupViewBuy(gem ? &*gem : nullptr, {});
+        view->SetupViewBuy(gem ? &*gem : nullptr, image);
       view->SetButtonAction(
           Action([self, gem] {
             if (!self || !gem || !gem->Product()) return;
@@ -490,11 +492,7 @@ void ShopScene::BuyItem(const std::shared_ptr<Tarsk::ShopItemData>& item, Action
 }
 
 void ShopScene::OpenAllBuyDialig(const Tarsk::BillingShopMst& shop, const char* titleTextId, Action onClosed) {
-  auto rewards = ShopPages::CompleteRewards(shop);
-  if (rewards.empty()) return onClosed.Call();
-  MultiRewardDialog::Settings settings(MultiRewardDialog::Type::Custom);
-  settings.TitleText = Tarsk::TextMstTable::GetText(titleTextId);
-  MultiRewardDialog::Open(this, std::move(rewards), settings, std::move(onClosed));
+  OpenShopRewardDialog(this, ShopPages::CompleteRewards(shop), {}, Tarsk::TextMstTable::GetText(titleTextId), std::move(onClosed));
 }
 
 void ShopScene::OpenShortMessage(const std::string& text) {

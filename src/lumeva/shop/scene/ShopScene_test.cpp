@@ -9,7 +9,7 @@
 #include "system/Json.h"
 
 #include "lumeva/shop/scene/ShopScene.h"
-#include "lumeva/shop/scene/ShopPicture.h"
+#include "lumeva/shop/purchase/ShopPicture.h"
 #include "lumeva/shop/scene/ShopRows.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
@@ -29,6 +29,7 @@
 #include "lumeva/mission/MissionDialog.h"
 #include "lumeva/shop/purchase/ConfirmMedalScene.h"
 #include "tarsk/ui/reward/MultiRewardDialog.h"
+#include "lumeva/reward/SingleRewardDialog.h"
 #include "engine/events/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -225,25 +226,38 @@ TEST_F(ShopSceneTest, TheGemHoldingsButtonOpensTheHoldingsOnThePurchaseLog) {
   EXPECT_FALSE(Lumeva::ConfirmMedalScene::Instance()->IsGemSelect()) << "the log tab first";
 }
 
-// A row's detail button lists the offer's rewards in the reward dialog, buying nothing; the
-// confirmation shows the same rewards in its own reward rows, with the amount as the icon shows it.
+// A row's detail button shows the offer's rewards, buying nothing: one reward in the single-reward
+// dialog, several in the multi-reward dialog with their bonus marks. The confirmation shows the
+// rewards in its own reward rows, with the amount as the icon shows it.
 TEST_F(ShopSceneTest, AnOffersDetailButtonAndItsConfirmationListItsRewards) {
   ShopScene* scene = Open();
   ASSERT_NE(scene, nullptr);
-  auto* row = RowOf(scene, 2);  // Live Tickets x5
+  const std::string title = Tarsk::TextMstTable::GetText("Shop_ItemDetaiTitle");
+  auto* several = RowOf(scene, 5);  // the Evolution Pack: three rewards, the last a bonus
+  ASSERT_NE(several, nullptr);
+  several->DetailButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened(); }));
+  auto* detail = Lumeva::MultiRewardDialog::Instance();
+  EXPECT_EQ(detail->TitleText()->GetText(), title);
+  Tick(2);
+  const auto listed = detail->Scroll()->sceneObject()->GetComponentsInChildren<Lumeva::MultiRewardDialogScrollItem>(false);
+  EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](auto* r) { return r->Index() >= 0; }), 3);
+  detail->Close();
+  ASSERT_TRUE(RunUntil([detail] { return detail->IsClosed(); }));
+  ASSERT_TRUE(Idle());
+
+  auto* row = RowOf(scene, 2);  // Live Tickets x5: one reward
   ASSERT_NE(row, nullptr);
   ASSERT_NE(row->DetailButton(), nullptr);
   row->DetailButton()->SimulateClick();
-  ASSERT_TRUE(RunUntil([] { return Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened(); }));
-  auto* detail = Lumeva::MultiRewardDialog::Instance();
-  EXPECT_EQ(detail->TitleText()->GetText(), Tarsk::TextMstTable::GetText("Shop_ItemDetaiTitle"));
-  Tick(2);
-  const auto listed = detail->Scroll()->sceneObject()->GetComponentsInChildren<Lumeva::MultiRewardDialogScrollItem>(false);
-  EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](auto* r) { return r->Index() >= 0; }), 1);
+  ASSERT_TRUE(RunUntil([] { return Lumeva::SingleRewardDialog::Instance() && Lumeva::SingleRewardDialog::Instance()->IsOpened(); }));
+  auto* single = Lumeva::SingleRewardDialog::Instance();
+  EXPECT_EQ(single->TitleText()->GetText(), title);
+  EXPECT_FALSE(detail->IsOpened());
   EXPECT_FALSE(scene->ConfirmDialog()->IsOpened());
   EXPECT_EQ(Sent("shop_buy"), 0u);
-  detail->Close();
-  ASSERT_TRUE(RunUntil([detail] { return detail->IsClosed(); }));
+  single->Close();
+  ASSERT_TRUE(RunUntil([single] { return single->IsClosed(); }));
 
   row->BuyButton()->SimulateClick();
   auto* confirm = scene->ConfirmDialog();
@@ -273,6 +287,24 @@ TEST_F(ShopSceneTest, AnOffersPictureStandsInPlaceOfThePlainIcon) {
   EXPECT_FALSE(pictured->ItemImage()->sceneObject()->transform()->parent()->Find("ItemIcon")->sceneObject()->activeSelf());
   EXPECT_FALSE(plain->ItemImage()->sceneObject()->activeSelf());
   EXPECT_TRUE(plain->ItemImage()->sceneObject()->transform()->parent()->Find("ItemIcon")->sceneObject()->activeSelf());
+}
+
+// The buy button shows the small icon of what the offer is paid with: the gem for gems; a point
+// offer names no point type and so shows none.
+TEST_F(ShopSceneTest, AnOffersBuyButtonShowsTheIconOfItsCurrency) {
+  ServeShopPictures();
+  ShopScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  auto* gems = RowOf(scene, 2);   // Live Tickets x5, for gems
+  auto* coins = RowOf(scene, 3);  // Skip Tickets x3, for points
+  ASSERT_NE(gems, nullptr);
+  ASSERT_NE(coins, nullptr);
+  ASSERT_NE(gems->CurrencyIcon(), nullptr);
+  ASSERT_TRUE(RunUntil([gems] { return gems->CurrencyIcon()->sceneObject()->activeSelf(); }));
+  ASSERT_NE(gems->CurrencyIcon()->sprite(), nullptr);
+  EXPECT_EQ(gems->CurrencyIcon()->sprite()->texture()->name(), "shop_gem_icon");
+  Tick(3);
+  EXPECT_FALSE(coins->CurrencyIcon()->sceneObject()->activeSelf());
 }
 
 TEST_F(ShopSceneTest, AOneTimeOfferLeavesThePageOnceBought) {
@@ -531,6 +563,8 @@ TEST_F(ShopStoreTest, TheMembershipCardChangesItsWallpaperThroughTheGameAndTheIn
   auto* info = scene->InfoDialog();
   ASSERT_TRUE(RunUntil([info] { return info->IsOpened(); }));
   EXPECT_EQ(info->CurrentTab(), Lumeva::MembershipInfoDialog::TabIndex::SUMMARY);
+  Tick(3);
+  EXPECT_FALSE(info->BannerImage()->sceneObject()->activeSelf()) << "no banner picture to show";
   // A member reads how to cancel on the platform account's page, in the browser.
   ASSERT_NE(info->UnsubscribeButton(), nullptr);
   ASSERT_TRUE(info->UnsubscribeButton()->sceneObject()->activeInHierarchy());
@@ -606,11 +640,25 @@ TEST_F(ShopStoreTest, BannerProductAndWallpaperPicturesShowInPlaceOfTheNames) {
   ASSERT_TRUE(BecomeMember());
   scene->SelectBanner(4);
   ASSERT_TRUE(RunUntil([&] { Pump(); return scene->ShownPage() == ShopType::Subscription && Tarsk::InputManager::LockCount() == 0; }));
-  scene->SubscriptionView()->MembershipButton()->SimulateClick();
+  // The membership page shows the picture of the membership's image row open now.
+  auto* view = scene->SubscriptionView();
+  ASSERT_TRUE(RunUntil([view] { return view->Image()->sceneObject()->activeSelf(); }));
+  ASSERT_NE(view->Image()->sprite(), nullptr);
+  EXPECT_EQ(view->Image()->sprite()->texture()->name(), "subscription_membership_1");
+  EXPECT_EQ(view->ButtonBg()->sizeDelta(), Engine::Vector2(1240, 220)) << "the member's button background";
+  view->MembershipButton()->SimulateClick();
   auto* card = scene->CardDialog();
   ASSERT_TRUE(RunUntil([card] { return card->IsOpened(); }));
   EXPECT_TRUE(card->BackgroundImage()->sceneObject()->activeSelf());
   ASSERT_NE(card->BackgroundImage()->sprite(), nullptr);
+  card->Close();
+  ASSERT_TRUE(RunUntil([card] { return card->IsClosed(); }));
+  // The information's summary shows the banner of the membership's label.
+  view->InfoButton()->SimulateClick();
+  auto* info = scene->InfoDialog();
+  ASSERT_TRUE(RunUntil([info] { return info->IsOpened() && info->BannerImage()->sceneObject()->activeSelf(); }));
+  ASSERT_NE(info->BannerImage()->sprite(), nullptr);
+  EXPECT_EQ(info->BannerImage()->sprite()->texture()->name(), "membership");
 }
 
 // Pictures that arrive late: a row bound again before its first picture came shows only the
@@ -653,6 +701,30 @@ TEST_F(ShopSceneTest, ARowBoundAgainShowsOnlyThePictureOfItsLatestRecord) {
   EXPECT_FALSE(object->activeSelf());
   EXPECT_EQ(told, (std::vector<bool>{true, false}));
   Engine::Object::Destroy(object);
+}
+
+// The rows of a list are copies of one template row, each with its own pictures: with the
+// pictures arriving later than they were asked for, as from the client's bundles, every row
+// still shows its own.
+TEST_F(ShopSceneTest, RowsCopiedFromOneTemplateEachShowThePicturesThatArriveLater) {
+  auto source = std::make_shared<HeldArtSource>();
+  Tarsk::SpriteLoader::SetSource(source);
+  ShopScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  auto* texture = Engine::Texture2D::Create(4, 4);
+  auto* gem = Engine::Sprite::Create(texture, {0, 0, 4, 4});
+  for (std::size_t i = 0; i < source->held.size(); ++i)
+    if (source->held[i].first.find("BundleObjects/Shop/") == 0) source->Deliver(i, gem);
+  Tick(2);
+  int shown = 0;
+  for (const std::uint32_t id : {1u, 2u, 4u, 5u}) {  // every offer paid in gems
+    auto* row = RowOf(scene, id);
+    ASSERT_NE(row, nullptr) << id;
+    EXPECT_TRUE(row->CurrencyIcon()->sceneObject()->activeSelf()) << id;
+    EXPECT_EQ(row->CurrencyIcon()->sprite(), gem) << id;
+    shown += row->CurrencyIcon()->sceneObject()->activeSelf();
+  }
+  EXPECT_EQ(shown, 4);
 }
 
 // ---- pictures ----

@@ -77,7 +77,7 @@ class ShopPeerTest : public Tarsk::ManagerTesting::ManagerTest {
     peer->SetDefault(held);
     Connect();
     Engine::Screen::SetResolution(1920, 1080);
-    for (const char* folder : {"UI/Shop", "UI/ShopBuy", "UI/Art", "UI/Periphery", "UI/Nodes", "UI/Menus", "UI/Mission"})
+    for (const char* folder : {"UI/Shop", "UI/ShopBuy", "UI/Art", "UI/Periphery", "UI/Nodes", "UI/Menus", "UI/Mission", "UI/Reward"})
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder);
     ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
     Fenlow::RoutineManager::Construct();

@@ -1,4 +1,4 @@
-#include "lumeva/shop/scene/ShopPicture.h"
+#include "lumeva/shop/purchase/ShopPicture.h"
 
 #include <utility>
 

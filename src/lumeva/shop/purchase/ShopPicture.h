@@ -15,6 +15,15 @@ namespace Lumeva {
 
 class ShopPicture {
  public:
+  ShopPicture() = default;
+  // A row copied from a template row loads its own pictures: the copy starts with a ticket of
+  // its own and no load, so neither row's answers count as the other's latest.
+  ShopPicture(const ShopPicture&) {}
+  ShopPicture& operator=(const ShopPicture& other) {
+    if (this != &other) Dispose();
+    return *this;
+  }
+
   // Starts the load with `load` (one of the picture loaders, given the callback); `onShown`
   // is told whether the picture was found, once, unless a later Load or Dispose came first.
   using Start = std::function<Tarsk::SpriteLoadHandle(Tarsk::SpriteCallback)>;
