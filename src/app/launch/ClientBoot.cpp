@@ -42,6 +42,9 @@ void ClientBoot::Start(const LaunchOptions& options, const ClientFolders& folder
   settings.firstScene = Tarsk::SceneType::SizeOf;
   // The system dialog lives on the core system scene.
   settings.systemDialogTemplate.clear();
+  // The screen-wide fade over every screen. The wipe stays out: its cover, once prepared by a
+  // screen change, is not yet played out by every screen that follows (it would stay over the live).
+  settings.fadeTemplate = "anim/Fade";
   Tarsk::ClientShell::Install(settings, System::Action<Tarsk::SceneBase*>([](Tarsk::SceneBase*) {
     Tarsk::SceneController::LoadSingle(Tarsk::SceneType::StartupScene, nullptr);
   }));

@@ -5,6 +5,8 @@
 // one stored beside this file; the managers keep what the server answered.
 #include <gtest/gtest.h>
 
+#include "tarsk/ui/anim/Fade.h"
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -142,6 +144,9 @@ TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
   std::string fault;
   ASSERT_NO_FATAL_FAILURE(ToHome(fault));
   ASSERT_TRUE(fault.empty()) << fault;
+  // The shell keeps its screen-wide fade over every screen, and no fade is left over the home.
+  ASSERT_NE(Tarsk::Fade::Instance(), nullptr);
+  EXPECT_FALSE(Tarsk::Fade::IsShown());
   Picture("loop_home", kSecond / 2);
   // The footer's live button (the beginner balloon points at it: it stands on the balloon's
   // layer while the balloon shows).
