@@ -275,23 +275,10 @@ void TapToAdjustTapTimingScene::OpenPracticeLive(int value) {
     return;
   }
   m_PracticeLive->Initialize(m_TapTimingSoundSettings.Get());
-  // The practice plays its own song: the music the player came with pauses until it ends.
-  Tarsk::SoundManager::StopBgm();
-  // No taps while the practice loads; it gives them back once it shows, or when it ends
-  // without showing.
-  const auto lock = Tarsk::InputManager::Lock();
-  m_PracticeLive->OnOpenedOnce = Action([lock] { Tarsk::InputManager::Unlock(lock); });
   const Engine::Ref<TapToAdjustTapTimingScene> self(this);
-  // The player's settings as they were before the practice are current again after it.
-  const OptionRecord before = Tarsk::MngSaveData::OptionSaveData().OptionData();
-  m_PracticeLive->OnCompleted = Action([self, before, lock] {
-    Tarsk::InputManager::Unlock(lock);
-    Tarsk::MngSaveData::OptionSaveData().OptionData(before);
-    if (!self) return;
-    self->ReplayBgm();
-    if (self->ResultDialog()) self->ResultDialog()->OpenDialog(self->m_ResultTapTiming);
-  });
-  m_PracticeLive->Run(m_OptionData, value);
+  m_PracticeLive->Practise(m_OptionData, value, Action([self] {
+    if (self && self->ResultDialog()) self->ResultDialog()->OpenDialog(self->m_ResultTapTiming);
+  }));
 }
 
 void TapToAdjustTapTimingScene::OpenDialog(const OptionRecord& saveData, Adopt onSettingComplete, Action onCancel) {

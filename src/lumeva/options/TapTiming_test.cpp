@@ -195,6 +195,30 @@ TEST_F(TapTimingSoundTest, ThePracticeLiveSilencesThePlayersMusicUntilItEnds) {
   EXPECT_LE(Tarsk::InputManager::LockCount(), locksOnResult);
 }
 
+// The live tab's test live: the same silence for its own song, and the options as they were.
+TEST_F(TapTimingSoundTest, TheLiveTabsTestLiveSilencesThePlayersMusicUntilItEnds) {
+  Testing::CopyArt(LUMEVA_UI_ART, "UI/Art");
+  Tarsk::SoundManager::PlayBgm(Tarsk::Sound::SoundId(1, 0), Tarsk::SoundManager::CreateBGMOption(true, false, 0, 0));
+  OptionScene::Open(false);
+  ASSERT_TRUE(Shown([]() -> Tarsk::DialogBase* { return OptionScene::Instance() ? OptionScene::Instance()->Dialog() : nullptr; }));
+  auto* tab = dynamic_cast<OptionTabLive*>(OptionScene::Instance()->Dialog()->CurrentTab());
+  ASSERT_NE(tab, nullptr);
+  ASSERT_NE(tab->TestLiveButton(), nullptr);
+  ASSERT_TRUE(HomePlays());
+  const int locksOnTab = Tarsk::InputManager::LockCount();
+  tab->TestLiveButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return tab->PracticeLive() && Settled(tab->PracticeLive()); }));
+  EXPECT_TRUE(RunUntil([] { return !HomePlays(); }));
+  EXPECT_LE(Tarsk::InputManager::LockCount(), locksOnTab);
+  tab->PracticeLive()->Pause();
+  ASSERT_TRUE(Shown([&] { return tab->PracticeLive()->PauseDialog(); }));
+  tab->PracticeLive()->PauseDialog()->AppendButton(0)->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return tab->PracticeLive()->IsClosed() && !tab->PracticeLive()->IsBusy(); }, 600));
+  EXPECT_TRUE(HomePlays());
+  EXPECT_LE(Tarsk::InputManager::LockCount(), locksOnTab);
+  EXPECT_FLOAT_EQ(Tarsk::MngSaveData::OptionSaveData().OptionData().LiveSEVolume(), OptionRecord{}.LiveSEVolume());
+}
+
 TEST_F(TapTimingTest, NoTapMeansZeroAndCancellingCallsTheCancelOnly) {
   EXPECT_EQ(Tarsk::AdjustingTapTimingDialog::Mean({std::nullopt, std::nullopt}), 0);
   EXPECT_EQ(Tarsk::AdjustingTapTimingDialog::Mean({-3, std::nullopt, -4}), -3);
