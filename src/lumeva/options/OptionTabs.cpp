@@ -410,10 +410,7 @@ void OptionTabLive::StartAdjustLive() {
 void OptionTabLive::StartAdjustTestLive(int tapTiming) {
   if (!m_PracticeLive) m_PracticeLive = TapTimingAdjustLiveDialog::Create(sceneObject()->transform());
   if (!m_PracticeLive || !m_SaveData) return;
-  // The player's settings as they were before the practice are current again after it.
-  const OptionRecord before = Tarsk::MngSaveData::OptionSaveData().OptionData();
-  m_PracticeLive->OnCompleted = Action([before] { Tarsk::MngSaveData::OptionSaveData().OptionData(before); });
-  m_PracticeLive->Run(*m_SaveData, tapTiming);
+  m_PracticeLive->Practise(*m_SaveData, tapTiming, nullptr);
 }
 
 // --- volume tab ---

@@ -116,6 +116,8 @@ class OptionTabLive : public OptionTabBase {
   OptionLiveSampleController* Preview() const { return m_OptionLiveSampleController.Get(); }
   Lumeva::UI::Dropdown* SpeedDropDown() const { return m_RhythmIconSpeedDropDown.Get(); }
   Tarsk::ButtonEvent* TapTimingButton() const { return m_TapTimingButton.Get(); }
+  Tarsk::ButtonEvent* TestLiveButton() const { return m_TestLiveButton.Get(); }
+  TapTimingAdjustLiveDialog* PracticeLive() const { return m_PracticeLive.Get(); }
   Tarsk::AudioRouteDetector* AudioRouteDetector() const { return m_AudioRouteDetector.Get(); }
 
  protected:

@@ -276,13 +276,9 @@ void TapToAdjustTapTimingScene::OpenPracticeLive(int value) {
   }
   m_PracticeLive->Initialize(m_TapTimingSoundSettings.Get());
   const Engine::Ref<TapToAdjustTapTimingScene> self(this);
-  // The player's settings as they were before the practice are current again after it.
-  const OptionRecord before = Tarsk::MngSaveData::OptionSaveData().OptionData();
-  m_PracticeLive->OnCompleted = Action([self, before] {
-    Tarsk::MngSaveData::OptionSaveData().OptionData(before);
+  m_PracticeLive->Practise(m_OptionData, value, Action([self] {
     if (self && self->ResultDialog()) self->ResultDialog()->OpenDialog(self->m_ResultTapTiming);
-  });
-  m_PracticeLive->Run(m_OptionData, value);
+  }));
 }
 
 void TapToAdjustTapTimingScene::OpenDialog(const OptionRecord& saveData, Adopt onSettingComplete, Action onCancel) {

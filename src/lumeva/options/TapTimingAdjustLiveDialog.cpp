@@ -25,7 +25,9 @@
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/mst/music/LiveInputResultMstTable.h"
 #include "tarsk/mst/music/LiveTapEffectMstTable.h"
+#include "tarsk/sound/SoundManager.h"
 #include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
 #include "tarsk/ui/tapeffect/TapEffectManager.h"
 
 namespace Lumeva {
@@ -163,11 +165,30 @@ Engine::Vector2 TapTimingAdjustLiveDialog::LaneScreenPoint(int lane) const {
   return StageGeometry(m_Stage.Get()).lanePoints[static_cast<std::size_t>(std::clamp(lane, 0, LiveConst::LaneCount - 1))];
 }
 
+bool TapTimingAdjustLiveDialog::IsUnderWay() const {
+  if (!m_Loading && !m_Running && !IsOpened() && !IsBusy()) return false;
+  Engine::Log::Warning("the practice live is already running");
+  return true;
+}
+
+void TapTimingAdjustLiveDialog::Practise(const OptionRecord& edited, int tapTiming, Action onCompleted) {
+  if (IsUnderWay()) return;
+  const auto playing = Tarsk::SoundManager::GetPlayingBgmList();
+  Tarsk::SoundManager::StopBgm();
+  const auto lock = Tarsk::InputManager::Lock();
+  OnOpenedOnce = Action([lock] { Tarsk::InputManager::Unlock(lock); });
+  const OptionRecord before = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  OnCompleted = Action([lock, before, playing, onCompleted] {
+    Tarsk::InputManager::Unlock(lock);
+    Tarsk::MngSaveData::OptionSaveData().OptionData(before);
+    for (const auto& bgm : playing) Tarsk::SoundManager::PlayBgm(bgm.SoundId, bgm.Option);
+    onCompleted.Call();
+  });
+  Run(edited, tapTiming);
+}
+
 void TapTimingAdjustLiveDialog::Run(const OptionRecord& optionSaveData, int tapTiming) {
-  if (m_Loading || m_Running || IsOpened() || IsBusy()) {
-    Engine::Log::Warning("the practice live is already running");
-    return;
-  }
+  if (IsUnderWay()) return;
   if (!Initialize()) {
     OnCompleted.Call();
     return;

@@ -71,6 +71,10 @@ class TapTimingAdjustLiveDialog : public Tarsk::DialogBase {
   // Loads and opens it with `optionSaveData`'s values; OnCompleted runs once when it has closed,
   // also when it cannot run.
   void Run(const OptionRecord& optionSaveData, int tapTiming);
+  // Runs it as the players' practice: the BGM playing now stops for it and plays again when it
+  // ends, taps wait while it loads, and the option record stored before is current again
+  // afterwards; then `onCompleted`. A practice already under way is left alone.
+  void Practise(const OptionRecord& edited, int tapTiming, Action onCompleted);
   // The practice option set becomes the current option settings: `optionSaveData`'s note,
   // lane, effect and tap-timing values over the dialog's own set, without the tap sound. Then
   // the skin, the deck's lane icons, the sound and the effects load; `onComplete` once ready.
@@ -109,6 +113,8 @@ class TapTimingAdjustLiveDialog : public Tarsk::DialogBase {
   void OnApplicationFocus(bool hasFocus) override;
 
  private:
+  // True (logged) while a practice is loading, running or its dialog is busy.
+  bool IsUnderWay() const;
   struct Parts;
   void OnPauseClosed(Tarsk::DialogResultCode code);
   void NewRun();

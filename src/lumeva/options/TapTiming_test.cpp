@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "engine/Player.h"
+#include "engine/SceneObject.h"
+#include "engine/audio/AudioEngine.h"
 #include "lumeva/options/OptionScene.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/DialogButtonMstTable.h"
@@ -15,6 +17,8 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/music/LiveInputResultMstTable.h"
 #include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/sound/SoundManager.h"
+#include "tarsk/sound/testing/TestBank.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
@@ -127,6 +131,92 @@ TEST_F(TapTimingTest, ThePracticeLiveFromTheResultComesBackToItWithTheTriedValue
   EXPECT_EQ(result->Value(), 6);
   EXPECT_FLOAT_EQ(Tarsk::MngSaveData::OptionSaveData().OptionData().TapTimingCenter(), 0.0f);
   EXPECT_TRUE(adopted.empty());
+}
+
+// A sound manager over one BGM (1, "home", 2 s, looped) that the player hears when the
+// adjustment opens.
+class TapTimingSoundTest : public TapTimingTest {
+ protected:
+  class NoSave final : public Tarsk::Sound::ISoundSaveData {
+   public:
+    Volumes GetVolumes() override { return {}; }
+    std::uint32_t GetEstimatedLatency() override { return 0; }
+    void SaveEstimatedLatency(std::uint32_t) override {}
+  };
+  void SetUp() override {
+    TapTimingTest::SetUp();
+    Engine::Audio::AudioEngine::Initialize({48000, true, 0});
+    const fs::path bank = root / "banks";
+    Tarsk::SoundTesting::WriteBank(bank, "BGM_HOME", {{"home", 2000}});
+    Tarsk::SoundManager::SetSoundLocater(std::make_shared<Tarsk::Sound::SoundLocater>(bank));
+    Tarsk::SoundManager::SetSaveData(std::make_shared<NoSave>());
+    sound = Engine::SceneObject::Create("SoundManager");
+    sound->AddComponent<Tarsk::SoundManager>();
+    Frames(1);
+    ASSERT_TRUE(Tarsk::SoundManager::IsInitialize());
+    Tarsk::SoundManager::AddDataList(Tarsk::SOUND_TYPE::BGM,
+                                     {Tarsk::Sound::SoundMstData({1, 0}, Tarsk::SOUND_TYPE::BGM, "BGM_HOME", "home", true)});
+  }
+  void TearDown() override {
+    if (sound) Engine::Object::DestroyImmediate(sound);
+    Engine::Audio::AudioEngine::Finalize();
+    TapTimingTest::TearDown();
+  }
+  static bool HomePlays() {
+    for (const auto& bgm : Tarsk::SoundManager::GetPlayingBgmList())
+      if (bgm.SoundId == Tarsk::Sound::SoundId(1, 0)) return true;
+    return false;
+  }
+  Engine::SceneObject* sound = nullptr;
+};
+
+// The practice plays its own song: the player's music is silent during it, back after it, and
+// the taps held while it loads are given back once it shows.
+TEST_F(TapTimingSoundTest, ThePracticeLiveSilencesThePlayersMusicUntilItEnds) {
+  Testing::CopyArt(LUMEVA_UI_ART, "UI/Art");
+  Tarsk::SoundManager::PlayBgm(Tarsk::Sound::SoundId(1, 0), Tarsk::SoundManager::CreateBGMOption(true, false, 0, 0));
+  ASSERT_TRUE(HomePlays());
+  TapToAdjustTapTimingScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  Measure(scene);
+  auto* result = scene->ResultDialog();
+  ASSERT_TRUE(Shown([&] { return result; }, 600));
+  ASSERT_TRUE(HomePlays());
+  const int locksOnResult = Tarsk::InputManager::LockCount();
+  result->AppendButton(2)->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return scene->PracticeLive() && Settled(scene->PracticeLive()); }));
+  EXPECT_TRUE(RunUntil([] { return !HomePlays(); }));
+  EXPECT_LE(Tarsk::InputManager::LockCount(), locksOnResult);
+  scene->PracticeLive()->Pause();
+  ASSERT_TRUE(Shown([&] { return scene->PracticeLive()->PauseDialog(); }));
+  scene->PracticeLive()->PauseDialog()->AppendButton(0)->SimulateClick();
+  ASSERT_TRUE(Shown([&] { return result; }, 600));
+  EXPECT_TRUE(HomePlays());
+  EXPECT_LE(Tarsk::InputManager::LockCount(), locksOnResult);
+}
+
+// The live tab's test live: the same silence for its own song, and the options as they were.
+TEST_F(TapTimingSoundTest, TheLiveTabsTestLiveSilencesThePlayersMusicUntilItEnds) {
+  Testing::CopyArt(LUMEVA_UI_ART, "UI/Art");
+  Tarsk::SoundManager::PlayBgm(Tarsk::Sound::SoundId(1, 0), Tarsk::SoundManager::CreateBGMOption(true, false, 0, 0));
+  OptionScene::Open(false);
+  ASSERT_TRUE(Shown([]() -> Tarsk::DialogBase* { return OptionScene::Instance() ? OptionScene::Instance()->Dialog() : nullptr; }));
+  auto* tab = dynamic_cast<OptionTabLive*>(OptionScene::Instance()->Dialog()->CurrentTab());
+  ASSERT_NE(tab, nullptr);
+  ASSERT_NE(tab->TestLiveButton(), nullptr);
+  ASSERT_TRUE(HomePlays());
+  const int locksOnTab = Tarsk::InputManager::LockCount();
+  tab->TestLiveButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return tab->PracticeLive() && Settled(tab->PracticeLive()); }));
+  EXPECT_TRUE(RunUntil([] { return !HomePlays(); }));
+  EXPECT_LE(Tarsk::InputManager::LockCount(), locksOnTab);
+  tab->PracticeLive()->Pause();
+  ASSERT_TRUE(Shown([&] { return tab->PracticeLive()->PauseDialog(); }));
+  tab->PracticeLive()->PauseDialog()->AppendButton(0)->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return tab->PracticeLive()->IsClosed() && !tab->PracticeLive()->IsBusy(); }, 600));
+  EXPECT_TRUE(HomePlays());
+  EXPECT_LE(Tarsk::InputManager::LockCount(), locksOnTab);
+  EXPECT_FLOAT_EQ(Tarsk::MngSaveData::OptionSaveData().OptionData().LiveSEVolume(), OptionRecord{}.LiveSEVolume());
 }
 
 TEST_F(TapTimingTest, NoTapMeansZeroAndCancellingCallsTheCancelOnly) {
