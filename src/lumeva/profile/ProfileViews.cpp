@@ -20,6 +20,7 @@
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/platform/orrin/OrrinLib.h"
 #include "tarsk/ui/icons/CardIcon.h"
+#include "tarsk/ui/shell/ShellPorts.h"
 
 namespace Lumeva::Scenes::PlayerProfile {
 
@@ -422,7 +423,10 @@ void PlayerProfileUIController::Init(const Tarsk::UserData* friendUser, const Pr
   if (!friendUser) {
     card = FavoriteCard();
     if (m_openSettingButton) m_openSettingButton->sceneObject()->SetActive(true);
-    if (m_userInfoLayout) m_userInfoLayout->InitMine(card);
+    if (m_userInfoLayout) {
+      m_userInfoLayout->InitMine(card);
+      m_userInfoLayout->OnIdCopy = [this] { OpenMessageDialog(Tarsk::TextMstTable::GetText("Profile_CopyMessage")); };
+    }
     if (m_scoreLayout) m_scoreLayout->Init(PlayerProfileScoreLayout::CountOwn());
     if (m_guestLayout) m_guestLayout->InitMine();
     Fenlow::ComponentExtensions::TrySetActive(m_loginTimeText.Get(), false);
@@ -436,7 +440,7 @@ void PlayerProfileUIController::Init(const Tarsk::UserData* friendUser, const Pr
     if (m_guestLayout) m_guestLayout->InitFriend(friendGuests, friendUser->IsOpenGuestMember());
     Fenlow::ComponentExtensions::TrySetActive(m_loginTimeText.Get(), true);
     const LastLoginText t = MakeLastLoginText(friendUser->IsOpenLastLoginDate(), Fenlow::GameTime::NowUnixTime() - friendLastLogin);
-    if (m_loginTimeText) m_loginTimeText->SetText(Tarsk::TextMstTable::GetText("Friend_LastLogin") + t.ToText());
+    if (m_loginTimeText) m_loginTimeText->SetText(Tarsk::TextMstTable::GetText("Profile_LastLoginTime") + t.ToText());
   }
   if (card) {
     const Engine::Color color = card->CharacterMst().LightColor();
@@ -453,6 +457,8 @@ void PlayerProfileUIController::Init(const Tarsk::UserData* friendUser, const Pr
       if (OnOpenSetting) OnOpenSetting();
     }));
 }
+
+void PlayerProfileUIController::OpenMessageDialog(const std::string& text) { Tarsk::ShellPorts::ShowShortMessage(m_messageDialog, text); }
 
 void PlayerProfileUIController::SetShareHeader(bool shown) {
   if (m_shareButton) m_shareButton->sceneObject()->SetActive(shown);

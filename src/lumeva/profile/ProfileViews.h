@@ -29,6 +29,7 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/controls/ToggleBase.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/icons/CardIcon.h"
 
 namespace Lumeva::Scenes::PlayerProfile {
@@ -202,6 +203,9 @@ class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
   PlayerProfileGuestLayout* Guests() const { return m_guestLayout.Get(); }
   PlayerProfileSlideUIController* Slides() const { return m_slideUIController.Get(); }
   std::string LoginTimeText() const { return m_loginTimeText ? m_loginTimeText->GetText() : std::string(); }
+  // The short message (the id copy's confirmation): created once, shown for 1.8 seconds.
+  void OpenMessageDialog(const std::string& text);
+  Tarsk::ShortMessageDialog* MessageDialog() const { return m_messageDialog.Get(); }
   // The own favourite card: the owned card of the favourite id, shown unevolved while the
   // evolve flag is off; the first owned card when none matches.
   static ProfileCardPtr FavoriteCard();
@@ -214,6 +218,7 @@ class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_loginTimeText;
   Engine::Ref<Tarsk::ButtonEvent> m_openSettingButton, m_shareButton, m_highScoreRateButton;
   Engine::Ref<Engine::Image> m_background, m_noteBg;
+  Engine::Ref<Tarsk::ShortMessageDialog> m_messageDialog;
   float m_noteAlpha = 0.35f;
   bool m_Sharing = false;
 
