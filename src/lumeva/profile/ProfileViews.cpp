@@ -66,7 +66,8 @@ void PlayerProfileUserInfoLayout::InitMine(const ProfileCardPtr& card) {
   m_CommentEditing = false;
   ProfileSetActive(m_expRoot, true);
   if (m_nextExpNum)
-    m_nextExpNum->SetText(Fenlow::StringExtensions::AsFormat("{0} / {1}", MngUserData::LocalExp(), MngUserData::MaxLocalExp()));
+    m_nextExpNum->SetText(Fenlow::StringExtensions::AsFormat(Tarsk::TextMstTable::GetText("Common_PinkText"), MngUserData::LocalExp()) + "/" +
+                          std::to_string(MngUserData::MaxLocalExp()));
   ShowCard(card);
   for (auto* b : {m_userNameButton.Get(), m_userIdButton.Get(), m_commentButton.Get(), m_recommenderSelectButton.Get()})
     if (b) b->sceneObject()->SetActive(true);

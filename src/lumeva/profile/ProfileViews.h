@@ -63,6 +63,7 @@ class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
   bool IsFriend() const { return m_isFriend; }
   Tarsk::TextMeshUI* NameText() const { return m_userNameText.Get(); }
   Tarsk::TextMeshUI* CommentText() const { return m_commentText.Get(); }
+  Tarsk::TextMeshUI* ExpText() const { return m_nextExpNum.Get(); }
   float GaugeFill() const { return m_rankGauge ? m_rankGauge->fillAmount() : -1.0f; }
   bool BirthdayButtonShown() const;
   bool GoodFriendMarked() const { return m_GoodFriendOn; }

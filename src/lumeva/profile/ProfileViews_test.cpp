@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "fenlow/text/StringExtensions.h"
 #include "lumeva/cards/testing/CardScreenContent.h"
 #include "tarsk/data/managers/MngTitleData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -234,6 +235,11 @@ TEST_P(ProfileScreenRulesTest, ThePlaceholderCommentIsNotSavedAndTheGaugeNeedsNo
   quiet.birthday.clear();
   SetUser(quiet);
   auto* info = OpenProfile()->UserInfo();
+  EXPECT_EQ(info->ExpText()->GetText(),
+            Fenlow::StringExtensions::AsFormat(Tarsk::TextMstTable::GetText("Common_PinkText"), MngUserData::LocalExp()) + "/" +
+                std::to_string(MngUserData::MaxLocalExp()))
+      << "the experience in pink over its maximum";
+  EXPECT_NE(info->ExpText()->GetText().find("<color="), std::string::npos);
   EXPECT_EQ(info->CurrentComment(), Tarsk::TextMstTable::GetText("Profile_DefaultComment"));
   EXPECT_TRUE(info->BirthdayButtonShown());
   bool done = false;
