@@ -54,6 +54,18 @@ void PlayerProfileUserInfoLayout::ShowCard(const ProfileCardPtr& card) {
     icon->Load(Tarsk::DataRef<Tarsk::CardData>(card), Tarsk::CardIcon::Visibility::Default, nullptr);
 }
 
+void PlayerProfileUserInfoLayout::BindCardIcon(const ProfileCardPtr& card, bool enabled) {
+  auto* button = m_recommenderCardIconButton.Get();
+  if (!button) return;
+  button->SetEnable(enabled && card != nullptr);
+  button->SetOnClick(Tarsk::ButtonEvent::Action([this, card] {
+    if (card && OnCardIconClick) OnCardIconClick(card);
+  }));
+  button->SetOnLongPress(Tarsk::ButtonEvent::Action([this, card] {
+    if (card && OnCardIconLongPress) OnCardIconLongPress(card);
+  }));
+}
+
 void PlayerProfileUserInfoLayout::InitMine(const ProfileCardPtr& card) {
   m_isFriend = false;
   ProfilePlainText(m_userNameText, MngUserData::UserName());
@@ -69,6 +81,14 @@ void PlayerProfileUserInfoLayout::InitMine(const ProfileCardPtr& card) {
     m_nextExpNum->SetText(Fenlow::StringExtensions::AsFormat(Tarsk::TextMstTable::GetText("Common_PinkText"), MngUserData::LocalExp()) + "/" +
                           std::to_string(MngUserData::MaxLocalExp()));
   ShowCard(card);
+  ProfileCardPtr owned;
+  if (card)
+    for (const auto& c : Tarsk::MngCardData::CardDataList())
+      if (c && c->CardId() == card->CardId()) {
+        owned = c;
+        break;
+      }
+  BindCardIcon(owned, true);
   for (auto* b : {m_userNameButton.Get(), m_userIdButton.Get(), m_commentButton.Get(), m_recommenderSelectButton.Get()})
     if (b) b->sceneObject()->SetActive(true);
   if (m_userIdButton)
@@ -113,6 +133,7 @@ void PlayerProfileUserInfoLayout::InitFriend(const Tarsk::UserData& user, const 
   ShowComment(comment);
   m_CommentEditing = false;
   ShowCard(card);
+  BindCardIcon(card, false);
   ProfileSetActive(m_expRoot, false);
   for (auto* b : {m_userNameButton.Get(), m_userIdButton.Get(), m_commentButton.Get(), m_recommenderSelectButton.Get()})
     if (b) b->sceneObject()->SetActive(false);
@@ -485,7 +506,7 @@ LUMEVA_COMPONENT_DEFINE(PlayerProfileUserInfoLayout, "Lumeva.Scenes.PlayerProfil
                         m_userIdText, m_rankNumText, m_commentText, m_nextExpNum, m_birthdayText, m_titleText, m_rankGauge, m_expRoot,
                         m_birthdayRoot, m_noTitleMarker, m_titleEditButtonObject, m_friendMarkOn, m_friendMarkOff, m_userNameButton,
                         m_userIdButton, m_commentButton, m_recommenderSelectButton, m_titleEditButton, m_birthdayEditButton,
-                        m_friendRecommendButton, m_titleButton, m_cardRoot, m_cardIconTemplate, m_CharacterLimit);
+                        m_friendRecommendButton, m_titleButton, m_recommenderCardIconButton, m_cardRoot, m_cardIconTemplate, m_CharacterLimit);
 LUMEVA_COMPONENT_DEFINE(PlayerProfileScoreLayout, "Lumeva.Scenes.PlayerProfile.PlayerProfileScoreLayout", m_clearScoresObj,
                         m_fullComboScoresObj, m_allPerfectScoresObj, m_clearScoreSecretMessage, m_fullComboScoreSecretMessage,
                         m_allPerfectScoreSecretMessage, m_clearNumTextList, m_fullComboNumTextList, m_allPerfectNumTextList);

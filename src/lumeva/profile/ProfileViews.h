@@ -39,6 +39,10 @@ using ProfileCardPtr = std::shared_ptr<Tarsk::CardData>;
 class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
  public:
   std::function<void()> OnRecommenderSelect, OnTitleSelect, OnIdCopy, OnNameChange, OnBirthday;
+  // Tap and long press on the favourite card: the own profile hands the owned card (not an
+  // unevolved sample shown in its place), another player's the card shown.
+  std::function<void(const ProfileCardPtr&)> OnCardIconClick, OnCardIconLongPress;
+  Tarsk::ButtonEvent* CardIconButton() const { return m_recommenderCardIconButton.Get(); }
   // The title plate: the shown player's title id (0 for none).
   std::function<void(std::uint32_t titleId)> OnTitleDetail;
   std::uint32_t ShownTitleId() const { return m_ShownTitleId; }
@@ -72,12 +76,13 @@ class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
   void ShowComment(const std::string& text);
   void BindTitleButton();
   void ShowCard(const ProfileCardPtr& card);
+  void BindCardIcon(const ProfileCardPtr& card, bool enabled);
 
   Engine::Ref<Tarsk::TextMeshUI> m_userNameText, m_userIdText, m_rankNumText, m_commentText, m_nextExpNum, m_birthdayText, m_titleText;
   Engine::Ref<Engine::Image> m_rankGauge;
   Engine::Ref<Engine::SceneObject> m_expRoot, m_birthdayRoot, m_noTitleMarker, m_titleEditButtonObject, m_friendMarkOn, m_friendMarkOff;
   Engine::Ref<Tarsk::ButtonEvent> m_userNameButton, m_userIdButton, m_commentButton, m_recommenderSelectButton, m_titleEditButton,
-      m_birthdayEditButton, m_friendRecommendButton, m_titleButton;
+      m_birthdayEditButton, m_friendRecommendButton, m_titleButton, m_recommenderCardIconButton;
   Engine::Ref<Engine::Transform> m_cardRoot;
   Engine::Ref<Engine::SceneTemplate> m_cardIconTemplate;
   int m_CharacterLimit = 20;
