@@ -10,6 +10,7 @@
 #include "lumeva/home/HomePresetView.h"
 #include "system/Statics.h"
 #include "tarsk/sound/SoundManager.h"
+#include "tarsk/system/InputManager.h"
 #include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/shell/MainHeader.h"
@@ -88,6 +89,7 @@ void AlbumScene::EnterScene(bool isForward, Action onComplete) {
 
 void AlbumScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
+  Tarsk::InputManager::SetMultiTouch(this, true);
   Engine::Ref<AlbumScene> self(this);
   auto left = std::make_shared<int>(2);
   auto part = Action([self, left, onComplete] {
@@ -101,6 +103,7 @@ void AlbumScene::PostEnterScene(bool isForward, Action onComplete) {
 
 void AlbumScene::PreExitScene(bool isForward, Action onComplete) {
   Tarsk::MainHeader::ClearBackButtonAction();
+  Tarsk::InputManager::SetMultiTouch(this, false);
   if (auto* downloader = AlbumDownloader::Instance()) downloader->DestroyImage();
   AlbumDownloader::DestroyTokenObject();
   Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));

@@ -25,6 +25,7 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
+#include "engine/input/Input.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
@@ -184,6 +185,7 @@ TEST_P(AlbumBrowseTest, CardsComeFromThePeerAndAMissingArchiveNeverFreezesTheAlb
   MngAlbumData::SetUnitIdList(::Testing::Album::SampleAlbum());
   AlbumController* controller = Open();
   ASSERT_NE(controller, nullptr);
+  EXPECT_TRUE(Engine::Input::multiTouchEnabled()) << "the album takes more than one finger";
   EXPECT_EQ(peer->Requests("GroupThumbnail/album_series_1.astc.zip"), 1);
   Group(controller)->Cards()[0]->Event()->SimulateClick();
   ASSERT_TRUE(Settle());

@@ -76,6 +76,11 @@ void PlayerProfileScene::InitPanels() {
   info->OnRecommenderSelect = [this] { OpenCardSelect(); };
   info->OnNameChange = [this] { OpenNameInput(); };
   info->OnBirthday = [this] { OpenBirthday(); };
+  const auto openCard = [this](const Scenes::PlayerProfile::ProfileCardPtr& card) {
+    PushSceneAdditive(Tarsk::SceneType::CardDetailScene, CardDetailSceneInput::CreateInput(card, std::nullopt));
+  };
+  info->OnCardIconClick = openCard;
+  info->OnCardIconLongPress = openCard;
   controller->OnOpenSetting = [this] { OpenSetting(); };
 }
 

@@ -194,6 +194,42 @@ TEST_F(ProfileSceneTest, TheTopBarOpensTheOwnRateAndTheTitlePlateTheTitleDetail)
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
+TEST_F(ProfileSceneTest, TheFavouriteCardOpensTheDetailOfTheOwnedCardOnTheOwnProfileOnly) {
+  SceneController::CleanPushSceneSingle(SceneType::PlayerProfileScene, Lumeva::PlayerProfileScene::CreateInput(false));
+  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::PlayerProfileScene && Lumeva::PlayerProfileScene::Instance(); }));
+  ASSERT_TRUE(WaitIdle());
+  auto* scene = Lumeva::PlayerProfileScene::Instance();
+  std::vector<std::pair<SceneType, std::any>> additive;
+  scene->RequestPushSceneAdditive = [&](SceneType type, std::any input) { additive.emplace_back(type, std::move(input)); };
+  auto* info = scene->Controller()->UserInfo();
+  ASSERT_NE(info->CardIconButton(), nullptr);
+  const auto shown = Lumeva::Scenes::PlayerProfile::PlayerProfileUIController::FavoriteCard();
+  ASSERT_NE(shown, nullptr);
+  std::shared_ptr<Tarsk::CardData> owned;
+  for (const auto& c : Tarsk::MngCardData::CardDataList())
+    if (c && c->CardId() == shown->CardId()) {
+      owned = c;
+      break;
+    }
+  info->CardIconButton()->SimulateClick();
+  info->CardIconButton()->OnLongPress().Call();  // the action a held press runs
+  ASSERT_EQ(additive.size(), 2u) << "tap and long press";
+  for (const auto& [type, input] : additive) {
+    EXPECT_EQ(type, SceneType::CardDetailScene);
+    const auto* detail = std::any_cast<Lumeva::CardDetailSceneInput>(&input);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->MemberList.GetCurrent(), owned) << "the owned card, not a sample shown in its place";
+  }
+  // Another player's favourite card is shown only.
+  Tarsk::ProtocolData::User rival = *PeerUser();
+  rival.id = 200002;
+  const Tarsk::UserData other(rival);
+  info->InitFriend(other, shown, Tarsk::FRIEND_STATUS::FRIEND);
+  EXPECT_FALSE(info->CardIconButton()->enabled());
+  info->CardIconButton()->SimulateClick();
+  EXPECT_EQ(additive.size(), 2u);
+}
+
 TEST_F(ProfileSceneTest, TheGuestPageOpensTheOwnGuestSettingsAndACardItsDetail) {
   Tarsk::ProtocolData::User user = *PeerUser();
   user.guest_pure_master_card_id = (*Tarsk::MngCardData::CardDataList().begin())->CardId();

@@ -20,6 +20,7 @@
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/platform/orrin/OrrinLib.h"
 #include "tarsk/ui/icons/CardIcon.h"
+#include "tarsk/ui/shell/ShellPorts.h"
 
 namespace Lumeva::Scenes::PlayerProfile {
 
@@ -53,6 +54,18 @@ void PlayerProfileUserInfoLayout::ShowCard(const ProfileCardPtr& card) {
     icon->Load(Tarsk::DataRef<Tarsk::CardData>(card), Tarsk::CardIcon::Visibility::Default, nullptr);
 }
 
+void PlayerProfileUserInfoLayout::BindCardIcon(const ProfileCardPtr& card, bool enabled) {
+  auto* button = m_recommenderCardIconButton.Get();
+  if (!button) return;
+  button->SetEnable(enabled && card != nullptr);
+  button->SetOnClick(Tarsk::ButtonEvent::Action([this, card] {
+    if (card && OnCardIconClick) OnCardIconClick(card);
+  }));
+  button->SetOnLongPress(Tarsk::ButtonEvent::Action([this, card] {
+    if (card && OnCardIconLongPress) OnCardIconLongPress(card);
+  }));
+}
+
 void PlayerProfileUserInfoLayout::InitMine(const ProfileCardPtr& card) {
   m_isFriend = false;
   ProfilePlainText(m_userNameText, MngUserData::UserName());
@@ -65,8 +78,17 @@ void PlayerProfileUserInfoLayout::InitMine(const ProfileCardPtr& card) {
   m_CommentEditing = false;
   ProfileSetActive(m_expRoot, true);
   if (m_nextExpNum)
-    m_nextExpNum->SetText(Fenlow::StringExtensions::AsFormat("{0} / {1}", MngUserData::LocalExp(), MngUserData::MaxLocalExp()));
+    m_nextExpNum->SetText(Fenlow::StringExtensions::AsFormat(Tarsk::TextMstTable::GetText("Common_PinkText"), MngUserData::LocalExp()) + "/" +
+                          std::to_string(MngUserData::MaxLocalExp()));
   ShowCard(card);
+  ProfileCardPtr owned;
+  if (card)
+    for (const auto& c : Tarsk::MngCardData::CardDataList())
+      if (c && c->CardId() == card->CardId()) {
+        owned = c;
+        break;
+      }
+  BindCardIcon(owned, true);
   for (auto* b : {m_userNameButton.Get(), m_userIdButton.Get(), m_commentButton.Get(), m_recommenderSelectButton.Get()})
     if (b) b->sceneObject()->SetActive(true);
   if (m_userIdButton)
@@ -111,6 +133,7 @@ void PlayerProfileUserInfoLayout::InitFriend(const Tarsk::UserData& user, const 
   ShowComment(comment);
   m_CommentEditing = false;
   ShowCard(card);
+  BindCardIcon(card, false);
   ProfileSetActive(m_expRoot, false);
   for (auto* b : {m_userNameButton.Get(), m_userIdButton.Get(), m_commentButton.Get(), m_recommenderSelectButton.Get()})
     if (b) b->sceneObject()->SetActive(false);
@@ -422,7 +445,10 @@ void PlayerProfileUIController::Init(const Tarsk::UserData* friendUser, const Pr
   if (!friendUser) {
     card = FavoriteCard();
     if (m_openSettingButton) m_openSettingButton->sceneObject()->SetActive(true);
-    if (m_userInfoLayout) m_userInfoLayout->InitMine(card);
+    if (m_userInfoLayout) {
+      m_userInfoLayout->InitMine(card);
+      m_userInfoLayout->OnIdCopy = [this] { OpenMessageDialog(Tarsk::TextMstTable::GetText("Profile_CopyMessage")); };
+    }
     if (m_scoreLayout) m_scoreLayout->Init(PlayerProfileScoreLayout::CountOwn());
     if (m_guestLayout) m_guestLayout->InitMine();
     Fenlow::ComponentExtensions::TrySetActive(m_loginTimeText.Get(), false);
@@ -436,7 +462,7 @@ void PlayerProfileUIController::Init(const Tarsk::UserData* friendUser, const Pr
     if (m_guestLayout) m_guestLayout->InitFriend(friendGuests, friendUser->IsOpenGuestMember());
     Fenlow::ComponentExtensions::TrySetActive(m_loginTimeText.Get(), true);
     const LastLoginText t = MakeLastLoginText(friendUser->IsOpenLastLoginDate(), Fenlow::GameTime::NowUnixTime() - friendLastLogin);
-    if (m_loginTimeText) m_loginTimeText->SetText(Tarsk::TextMstTable::GetText("Friend_LastLogin") + t.ToText());
+    if (m_loginTimeText) m_loginTimeText->SetText(Tarsk::TextMstTable::GetText("Profile_LastLoginTime") + t.ToText());
   }
   if (card) {
     const Engine::Color color = card->CharacterMst().LightColor();
@@ -453,6 +479,8 @@ void PlayerProfileUIController::Init(const Tarsk::UserData* friendUser, const Pr
       if (OnOpenSetting) OnOpenSetting();
     }));
 }
+
+void PlayerProfileUIController::OpenMessageDialog(const std::string& text) { Tarsk::ShellPorts::ShowShortMessage(m_messageDialog, text); }
 
 void PlayerProfileUIController::SetShareHeader(bool shown) {
   if (m_shareButton) m_shareButton->sceneObject()->SetActive(shown);
@@ -478,7 +506,7 @@ LUMEVA_COMPONENT_DEFINE(PlayerProfileUserInfoLayout, "Lumeva.Scenes.PlayerProfil
                         m_userIdText, m_rankNumText, m_commentText, m_nextExpNum, m_birthdayText, m_titleText, m_rankGauge, m_expRoot,
                         m_birthdayRoot, m_noTitleMarker, m_titleEditButtonObject, m_friendMarkOn, m_friendMarkOff, m_userNameButton,
                         m_userIdButton, m_commentButton, m_recommenderSelectButton, m_titleEditButton, m_birthdayEditButton,
-                        m_friendRecommendButton, m_titleButton, m_cardRoot, m_cardIconTemplate, m_CharacterLimit);
+                        m_friendRecommendButton, m_titleButton, m_recommenderCardIconButton, m_cardRoot, m_cardIconTemplate, m_CharacterLimit);
 LUMEVA_COMPONENT_DEFINE(PlayerProfileScoreLayout, "Lumeva.Scenes.PlayerProfile.PlayerProfileScoreLayout", m_clearScoresObj,
                         m_fullComboScoresObj, m_allPerfectScoresObj, m_clearScoreSecretMessage, m_fullComboScoreSecretMessage,
                         m_allPerfectScoreSecretMessage, m_clearNumTextList, m_fullComboNumTextList, m_allPerfectNumTextList);

@@ -29,6 +29,7 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/controls/ToggleBase.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/icons/CardIcon.h"
 
 namespace Lumeva::Scenes::PlayerProfile {
@@ -38,6 +39,10 @@ using ProfileCardPtr = std::shared_ptr<Tarsk::CardData>;
 class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
  public:
   std::function<void()> OnRecommenderSelect, OnTitleSelect, OnIdCopy, OnNameChange, OnBirthday;
+  // Tap and long press on the favourite card: the own profile hands the owned card (not an
+  // unevolved sample shown in its place), another player's the card shown.
+  std::function<void(const ProfileCardPtr&)> OnCardIconClick, OnCardIconLongPress;
+  Tarsk::ButtonEvent* CardIconButton() const { return m_recommenderCardIconButton.Get(); }
   // The title plate: the shown player's title id (0 for none).
   std::function<void(std::uint32_t titleId)> OnTitleDetail;
   std::uint32_t ShownTitleId() const { return m_ShownTitleId; }
@@ -62,6 +67,7 @@ class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
   bool IsFriend() const { return m_isFriend; }
   Tarsk::TextMeshUI* NameText() const { return m_userNameText.Get(); }
   Tarsk::TextMeshUI* CommentText() const { return m_commentText.Get(); }
+  Tarsk::TextMeshUI* ExpText() const { return m_nextExpNum.Get(); }
   float GaugeFill() const { return m_rankGauge ? m_rankGauge->fillAmount() : -1.0f; }
   bool BirthdayButtonShown() const;
   bool GoodFriendMarked() const { return m_GoodFriendOn; }
@@ -70,12 +76,13 @@ class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
   void ShowComment(const std::string& text);
   void BindTitleButton();
   void ShowCard(const ProfileCardPtr& card);
+  void BindCardIcon(const ProfileCardPtr& card, bool enabled);
 
   Engine::Ref<Tarsk::TextMeshUI> m_userNameText, m_userIdText, m_rankNumText, m_commentText, m_nextExpNum, m_birthdayText, m_titleText;
   Engine::Ref<Engine::Image> m_rankGauge;
   Engine::Ref<Engine::SceneObject> m_expRoot, m_birthdayRoot, m_noTitleMarker, m_titleEditButtonObject, m_friendMarkOn, m_friendMarkOff;
   Engine::Ref<Tarsk::ButtonEvent> m_userNameButton, m_userIdButton, m_commentButton, m_recommenderSelectButton, m_titleEditButton,
-      m_birthdayEditButton, m_friendRecommendButton, m_titleButton;
+      m_birthdayEditButton, m_friendRecommendButton, m_titleButton, m_recommenderCardIconButton;
   Engine::Ref<Engine::Transform> m_cardRoot;
   Engine::Ref<Engine::SceneTemplate> m_cardIconTemplate;
   int m_CharacterLimit = 20;
@@ -202,6 +209,9 @@ class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
   PlayerProfileGuestLayout* Guests() const { return m_guestLayout.Get(); }
   PlayerProfileSlideUIController* Slides() const { return m_slideUIController.Get(); }
   std::string LoginTimeText() const { return m_loginTimeText ? m_loginTimeText->GetText() : std::string(); }
+  // The short message (the id copy's confirmation): created once, shown for 1.8 seconds.
+  void OpenMessageDialog(const std::string& text);
+  Tarsk::ShortMessageDialog* MessageDialog() const { return m_messageDialog.Get(); }
   // The own favourite card: the owned card of the favourite id, shown unevolved while the
   // evolve flag is off; the first owned card when none matches.
   static ProfileCardPtr FavoriteCard();
@@ -214,6 +224,7 @@ class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_loginTimeText;
   Engine::Ref<Tarsk::ButtonEvent> m_openSettingButton, m_shareButton, m_highScoreRateButton;
   Engine::Ref<Engine::Image> m_background, m_noteBg;
+  Engine::Ref<Tarsk::ShortMessageDialog> m_messageDialog;
   float m_noteAlpha = 0.35f;
   bool m_Sharing = false;
 

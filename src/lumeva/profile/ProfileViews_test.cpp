@@ -8,12 +8,14 @@
 
 #include <filesystem>
 
+#include "fenlow/text/StringExtensions.h"
 #include "lumeva/cards/testing/CardScreenContent.h"
 #include "tarsk/data/managers/MngTitleData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/mst/home/UserRankMstTable.h"
+#include "tarsk/ui/dialog/UIController.h"
 
 namespace {
 
@@ -107,6 +109,7 @@ TEST_P(ProfileScreenRulesTest, AnotherPlayersTextsAreShownAsTheyAreAndHisClosedI
   EXPECT_FALSE(info->NameText()->TextMesh()->richText());
   EXPECT_EQ(info->NameText()->GetText(), "<color=#FF0000>Rival</color>");
   EXPECT_FALSE(info->CommentText()->TextMesh()->richText());
+  EXPECT_EQ(profile->LoginTimeText(), Tarsk::TextMstTable::GetText("Profile_LastLoginTime") + "2時間前");
   EXPECT_EQ(profile->LoginTimeText(), "最終ログイン：2時間前");
   EXPECT_FALSE(info->BirthdayButtonShown());
   // He keeps his clear counts closed: the secret text stands in their place.
@@ -232,6 +235,11 @@ TEST_P(ProfileScreenRulesTest, ThePlaceholderCommentIsNotSavedAndTheGaugeNeedsNo
   quiet.birthday.clear();
   SetUser(quiet);
   auto* info = OpenProfile()->UserInfo();
+  EXPECT_EQ(info->ExpText()->GetText(),
+            Fenlow::StringExtensions::AsFormat(Tarsk::TextMstTable::GetText("Common_PinkText"), MngUserData::LocalExp()) + "/" +
+                std::to_string(MngUserData::MaxLocalExp()))
+      << "the experience in pink over its maximum";
+  EXPECT_NE(info->ExpText()->GetText().find("<color="), std::string::npos);
   EXPECT_EQ(info->CurrentComment(), Tarsk::TextMstTable::GetText("Profile_DefaultComment"));
   EXPECT_TRUE(info->BirthdayButtonShown());
   bool done = false;
@@ -245,6 +253,22 @@ TEST_P(ProfileScreenRulesTest, ThePlaceholderCommentIsNotSavedAndTheGaugeNeedsNo
   info->BeginCommentEdit();
   info->SetCommentInput("abcdefghijklmnopqrstuvwxyz");
   EXPECT_EQ(info->CommentInput(), "abcdefghijklmnopqrst");
+}
+
+TEST_P(ProfileScreenRulesTest, CopyingTheOwnIdConfirmsItInAShortMessage) {
+  Tarsk::UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("UI/Dialogs/ShortMessageDialog")}});
+  Tarsk::UIController::Initialize();
+  auto* profile = OpenProfile();
+  EXPECT_EQ(profile->MessageDialog(), nullptr);
+  auto* copy = profile->UserInfo()->transform()->Find("Id/Copy")->GetComponent<Tarsk::ButtonEvent>();
+  ASSERT_NE(copy, nullptr);
+  copy->SimulateClick();
+  ASSERT_NE(profile->MessageDialog(), nullptr);
+  EXPECT_EQ(profile->MessageDialog()->Text(), Tarsk::TextMstTable::GetText("Profile_CopyMessage"));
+  // A second copy reuses the same message.
+  auto* first = profile->MessageDialog();
+  copy->SimulateClick();
+  EXPECT_EQ(profile->MessageDialog(), first);
 }
 
 TEST_P(ProfileScreenRulesTest, TheShareButtonsComeBackAfterAFailedOrTimedOutShare) {
