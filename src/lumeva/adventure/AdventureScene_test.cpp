@@ -805,7 +805,7 @@ TEST_P(AdventureSceneMovieTest, TheSkipQuestionHoldsTheMovieStillAndOnlyAnOkEnds
                        Case{"ok", false, 1, false, true}}) {
     SCOPED_TRACE(c.name);
     if (c.pausedBefore) Player()->Pause();
-    View()->AskMovieSkip();
+    commands->OnClickEscapeButton();  // the back key: the menu is hidden during a movie
     Frames(4, 0.02);
     ASSERT_TRUE(system->IsOpened());
     EXPECT_EQ(system->MessageText(), "ムービーをスキップしますか？");
