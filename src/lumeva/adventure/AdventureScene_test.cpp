@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/Screen.h"
+#include "engine/Lifecycle.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/text/Text.h"
@@ -31,6 +32,8 @@
 #include "tarsk/loader/Loader.h"
 #include "tarsk/mst/story/SoundCueTables.h"
 #include "tarsk/sound/SoundLoader.h"
+#include "tarsk/sound/MovieManager.h"
+#include "tarsk/sound/MoviePlayer.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -730,6 +733,112 @@ TEST_P(AdventureSceneFlowTest, TheEffectsPartPlaysItsTelopFilterFlashAndShakesAn
   EXPECT_FALSE(commands->IsPlay());
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
+
+// A story part of one playable movie, with the system dialog that asks before a skip.
+class AdventureSceneMovieTest : public AdventureSceneTest {
+ protected:
+  static constexpr std::uint32_t kMovieId = 41;
+  void SetUp() override {
+    AdventureSceneTest::SetUp();
+    Engine::Audio::AudioEngine::Initialize({});
+    const auto movies = root / "movies";
+    std::filesystem::create_directories(movies / "Movie" / "Story");
+    std::filesystem::copy_file(std::filesystem::path(LUMEVA_MOVIE_CONTENT) / "sample.webm", movies / "Movie" / "Story" / "part_1.webm");
+    Tarsk::MovieManager::SetRoot(movies);
+    // Kept over the switch to the story's scene, as the boot's managers are.
+    auto* manager = Engine::SceneObject::Create("MovieManager");
+    manager->AddComponent<Tarsk::MovieManager>();
+    Engine::Object::DontDestroyOnLoad(manager);
+    Frames(1);
+    Tarsk::MovieManager::AddData(std::make_shared<Tarsk::MovieMstData_External>(kMovieId, "Movie/Story/", "part_1", true));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogButtonMstTable>(Tarsk::SampleTesting::ReadSource("Mst/dialog_button")));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(Tarsk::SampleTesting::ReadSource("Mst/dialog")));
+  }
+  void TearDown() override {
+    Tarsk::MovieManager::SetRoot({});
+    AdventureSceneTest::TearDown();
+    Engine::Audio::AudioEngine::Finalize();
+  }
+  // Starts the part and runs frames until its movie plays.
+  ::testing::AssertionResult MoviePlaying() {
+    using Tarsk::Scenes::Adventure::CommandType;
+    using Tarsk::Scenes::Adventure::NormalCommandData;
+    CommandList movie{std::make_shared<const NormalCommandData>(
+        1, CommandType::ShowMovie, std::vector<Tarsk::Scenes::Adventure::CommandParam>{std::int64_t{kMovieId}})};
+    SceneController::CleanPushSceneSingle(SceneType::AdventureScene,
+                                          AdventureScene::CreateInput(0u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN, nullptr, movie));
+    for (int i = 0; i < 200; ++i) {
+      Frames(1, 0.02);
+      auto* scene = AdventureScene::Current();
+      if (scene && scene->StageView()->IsPlayingMovie() && Player() && Player()->IsPlaying()) {
+        commands = scene->Commands();
+        canvas = MakeCanvas("Dialogs", 40);
+        system = MakeDialog<Tarsk::SystemDialogObject>("SystemDialog");
+        system->InitializeSystemDialog();
+        return ::testing::AssertionSuccess();
+      }
+    }
+    std::string seen;
+    for (const auto& e : logs) seen += "\n  " + e.message;
+    std::string path;
+    const auto mst = Tarsk::MovieManager::GetMstData(kMovieId);
+    return ::testing::AssertionFailure() << "the movie did not start; row " << (mst != nullptr) << " file "
+                                         << (mst && Tarsk::MovieManager::TryGetMovieFilePath(mst.get(), path)) << path << "; logs:" << seen;
+  }
+  static AdventureStageView* View() { return AdventureScene::Current()->StageView(); }
+  static Tarsk::MoviePlayer* Player() { return AdventureScene::Current()->StageView()->MoviePlayer(); }
+  Engine::Ref<Tarsk::Scenes::Adventure::CommandManager> commands;
+  Engine::Ref<Tarsk::SystemDialogObject> system;
+};
+
+TEST_P(AdventureSceneMovieTest, TheSkipQuestionHoldsTheMovieStillAndOnlyAnOkEndsIt) {
+  ASSERT_TRUE(MoviePlaying());
+  struct Case {
+    const char* name;
+    bool pausedBefore;
+    int button;  // 0 cancel, 1 OK
+    bool pausedAfter;
+    bool ended;
+  };
+  for (const Case c : {Case{"cancel over a playing movie", false, 0, false, false},
+                       Case{"cancel over a paused movie", true, 0, true, false},
+                       Case{"ok", false, 1, false, true}}) {
+    SCOPED_TRACE(c.name);
+    if (c.pausedBefore) Player()->Pause();
+    commands->OnClickEscapeButton();  // the back key: the menu is hidden during a movie
+    Frames(4, 0.02);
+    ASSERT_TRUE(system->IsOpened());
+    EXPECT_EQ(system->MessageText(), "ムービーをスキップしますか？");
+    EXPECT_TRUE(Player()->IsPause());  // still while asked
+    View()->AskMovieSkip();            // a second ask while the first is open asks nothing more
+    system->CallAction(c.button);
+    EXPECT_EQ(View()->IsPlayingMovie(), !c.ended);
+    if (c.ended) break;
+    Frames(4, 0.02);
+    EXPECT_FALSE(system->IsOpened());
+    EXPECT_EQ(Player()->IsPause(), c.pausedAfter);
+    if (c.pausedAfter) Player()->Resume();
+  }
+  for (int i = 0; i < 100 && commands && commands->IsPlay(); ++i) Frames(1, 0.05);
+  EXPECT_TRUE(!commands || !commands->IsPlay());  // the skipped movie ended its command and the part
+}
+
+TEST_P(AdventureSceneMovieTest, GoingToTheBackgroundDuringAMovieStopsItAndAsksToSkip) {
+  ASSERT_TRUE(MoviePlaying());
+  Engine::Lifecycle::SendPause(true);
+  Frames(4, 0.02);
+  ASSERT_TRUE(system->IsOpened());
+  EXPECT_TRUE(Player()->IsPause());
+  Engine::Lifecycle::SendPause(false);
+  EXPECT_TRUE(Player()->IsPause());  // back in the foreground the question still waits
+  system->CallAction(0);
+  Frames(4, 0.02);
+  EXPECT_TRUE(View()->IsPlayingMovie());
+  EXPECT_FALSE(Player()->IsPause());
+}
+
+INSTANTIATE_TEST_SUITE_P(Movie, AdventureSceneMovieTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
 
 INSTANTIATE_TEST_SUITE_P(Flow, AdventureSceneFlowTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
                          ::Testing::UiPictureScreenName);

@@ -135,11 +135,7 @@ class AdventureStageView::StageFace final : public IAdventureStage {
   }
   void PlayMovie(std::uint32_t id, Done d) override { V() ? V()->PlayMovie(id, d) : d.Call(); }
   void OpenMovieSkipDialog() override {
-    if (!V() || !V()->IsPlayingMovie()) return;
-    Engine::Ref<AdventureStageView> view(V());
-    Tarsk::SystemDialog::Open(MOVIE_SKIP_DIALOG_ID, {System::Action<>(), System::Action<>([view] {
-                                if (view) view->EndMovie();
-                              })});
+    if (V()) V()->AskMovieSkip();
   }
   void Fade(PRODUCTION_FADE_TYPE layer, PRODUCTION_TYPE production, Engine::Color color, float seconds, std::optional<float> alpha,
             Done d) override {
@@ -370,10 +366,35 @@ void AdventureStageView::EndMovie() {
   m_MovieDone = nullptr;
   if (m_MoviePlayer) {
     m_MoviePlayer->OnPlayEnd = nullptr;
-    if (m_MoviePlayer->IsPlaying()) m_MoviePlayer->Stop(nullptr);
+    if (m_MoviePlayer->IsPlaying()) m_MoviePlayer->Stop(nullptr);  // also a paused one
   }
   if (m_MovieImage) m_MovieImage->sceneObject()->SetActive(false);
   done.Call();
+}
+
+// The skip question holds the movie still while it is asked: a movie the player had paused
+// stays paused after a cancel, a playing one goes on; any button but the back key (cancel is
+// the first button, 0) ends the movie as if it had played to its end.
+void AdventureStageView::AskMovieSkip() {
+  if (!IsPlayingMovie() || m_AskingMovieSkip || Tarsk::SystemDialog::Object() == nullptr) return;
+  const bool wasPaused = m_MoviePlayer && m_MoviePlayer->IsPause();
+  if (!wasPaused && m_MoviePlayer) m_MoviePlayer->Pause();
+  m_AskingMovieSkip = true;
+  Tarsk::SystemDialog::Create(MOVIE_SKIP_DIALOG_ID, {});
+  Engine::Ref<AdventureStageView> self(this);
+  Tarsk::SystemDialog::SetOnClosedOnce(Tarsk::DialogBase::ResultAction([self, wasPaused](Tarsk::DialogResultCode code) {
+    if (!self) return;
+    self->m_AskingMovieSkip = false;
+    if (!self->IsPlayingMovie()) return;
+    if (!wasPaused && self->m_MoviePlayer) self->m_MoviePlayer->Resume();
+    if (code != Tarsk::DialogResultCode::Escape) self->EndMovie();
+  }));
+  Tarsk::SystemDialog::Open();
+}
+
+// Sent to the background during a movie: the movie stops and the skip question waits.
+void AdventureStageView::OnApplicationPause(bool pauseStatus) {
+  if (pauseStatus) AskMovieSkip();
 }
 
 void AdventureStageView::OnDestroy() {

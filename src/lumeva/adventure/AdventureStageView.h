@@ -111,6 +111,10 @@ class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes:
   // camera sees its layer.
   static constexpr int FIRST_CHARACTER_LAYER = 25;
   bool IsPlayingMovie() const { return static_cast<bool>(m_MovieDone); }
+  // The player of the story's movies (none before the first one).
+  Tarsk::MoviePlayer* MoviePlayer() const { return m_MoviePlayer.Get(); }
+  // Asks whether to skip the playing movie, holding it still meanwhile (nothing without one).
+  void AskMovieSkip();
   Tarsk::Scenes::Adventure::AdventureFadeController* FadeController() const { return m_FadeController.Get(); }
   Tarsk::Scenes::Adventure::AdventureFilterController* FilterController() const { return m_FilterController.Get(); }
   Tarsk::Scenes::Adventure::AdventureFlashController* FlashController() const { return m_FlashController.Get(); }
@@ -123,6 +127,7 @@ class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes:
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool pauseStatus) override;
 
  private:
   class StageFace;
@@ -197,6 +202,8 @@ class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes:
   // The speaker whose mouth talks (0: none).
   std::uint32_t m_TalkingId = 0;
   Done m_MovieDone;
+  // The skip question of the movie is open.
+  bool m_AskingMovieSkip = false;
 
   std::shared_ptr<StageFace> m_Stage;
   std::shared_ptr<const Tarsk::AdventureSettings> m_Settings;
