@@ -347,11 +347,20 @@ TEST(ChatRulesTest, ImageSizesInTheViewerAndInFrames) {
     Engine::Vector2 box;
     float w, h;
     Engine::Vector2 out;
-  } viewer[] = {{{1080, 1920}, 540, 960, {1080, 1920}}, {{1080, 1920}, 1920, 1080, {3413.33f, 1920}}, {{1000, 1000}, 1000, 500, {1000, 500}}};
+  } viewer[] = {
+      {{1080, 1920}, 540, 960, {1080, 1920}},   // same proportions: fills the viewer
+      {{1080, 1920}, 1920, 1080, {1080, 607.5f}},  // wider than the viewer: bounded by the width
+      {{1920, 1080}, 1080, 1920, {607.5f, 1080}},  // taller than the viewer: bounded by the height
+      {{1920, 1080}, 2000, 1000, {1920, 960}},     // a little wider: still inside on both axes
+      {{1000, 1000}, 1000, 500, {1000, 500}},      // one side equal to the viewer's
+      {{1000, 1000}, 0, 500, {1000, 1000}},        // no picture size: the default size
+  };
   for (const auto& v : viewer) {
     const auto s = ChatImageViewObject::FitSize(v.box, v.w, v.h);
     EXPECT_NEAR(s.x * 0.9f, v.out.x * 0.9f, 0.5f) << v.w << "x" << v.h;
     EXPECT_NEAR(s.y * 0.9f, v.out.y * 0.9f, 0.5f) << v.w << "x" << v.h;
+    EXPECT_LE(s.x, v.box.x + 0.01f);
+    EXPECT_LE(s.y, v.box.y + 0.01f);
   }
   const auto wide = MainTalkFrame::AttachmentSize({768, 432}, 1000, 500);
   EXPECT_NEAR(wide.x * 0.9f, 691.2f, 0.01f);
