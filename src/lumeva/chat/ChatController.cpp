@@ -54,7 +54,12 @@ void ChatController::Initialize(Tarsk::BAND_CATEGORY category) {
 
   if (Select) {
     Select->OnSelectView(OnSwitchView([self](SELECT_VIEW view, std::int32_t index, std::int32_t sub) {
-      if (self) self->UpdateView(view, index, sub);
+      if (!self) return;
+      // A chapter chosen from the stamp collection names its own view: the header's tab takes
+      // it, so that the list behind the talk is the chapter's own.
+      if (view != SELECT_VIEW::COLLECTION && self->Header && self->Header->Tab())
+        self->Header->Tab()->SelectedIndex(static_cast<std::int32_t>(view == SELECT_VIEW::TEAM ? HEADER::TEAM : HEADER::CHARACTER));
+      self->UpdateView(view, index, sub);
     }));
     Select->OnSelectTalk(Chat::OnTalkStart([self](ChapterPtr c, Action done, Action exit) {
       if (self) self->TalkStartNotAnim(c, done, exit);
@@ -128,8 +133,9 @@ Engine::Coroutine ChatController::WaitAreas(Tarsk::BAND_CATEGORY category) {
 void ChatController::UpdateView(SELECT_VIEW view, std::int32_t index, std::int32_t subIndex) {
   CurrentSelectIndex = index;
   const auto s = Settings[view];
-  if (Header) Header->UpdateHeader(s.Header, GroupIndex());
+  // The group tab first: the header's new marks are those of the group now selected.
   if (Group) Group->UpdateGroup(s.Group, index);
+  if (Header) Header->UpdateHeader(s.Header, GroupIndex());
   const auto shown = HeaderIndex() == static_cast<std::int32_t>(HEADER::TEAM) ? SELECT_VIEW::TEAM : SELECT_VIEW::CHARACTER;
   if (Select) Select->UpdateSelectArea(shown, index, subIndex);
   ChatTabletAnim(1, Action([] {}));

@@ -340,6 +340,41 @@ TEST_F(ChatScenePeerTest, RoomOrderChapterSummaryAndTheSortControls) {
   EXPECT_TRUE(Lumeva::Scripts::Chat::ChatSaveData::Load().Filter().m_New);  // written
 }
 
+// A chapter chosen from a stamp in the collection opens on its own group and view: a group chat's
+// chapter turns the header to the group chats tab and lists that group's group rooms.
+TEST_F(ChatScenePeerTest, AStampsChapterOpensOnItsGroupAndViewWithTheHeaderTabFollowing) {
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  ASSERT_EQ(c->HeaderIndex(), static_cast<std::int32_t>(HEADER::CHARACTER));
+  using P = MngChatData::ChatProgress;
+  const std::vector<P> list = {{1, 1, 1, 0, 100}};  // only the group chat's first chapter, unread
+  MngChatData::UpdateProgressHash(list);
+  MngChatData::UpdateProgress(list);
+  c->Group->GetTabButton(Group::GroupArea::COLLECTION)->Button()->SimulateClick();
+  auto* collection = c->Select->CollectionView();
+  ASSERT_TRUE(RunUntil([&] { return collection->sceneObject()->activeSelf() && !collection->Tiles().empty(); }));
+  Tick(10);
+  collection->Tiles().front()->Button()->SimulateClick();  // stamp_001, used by that chapter
+  ASSERT_TRUE(RunUntil([&] { return collection->Dialog() && collection->Dialog()->List()->Row(0); }));
+  Tick(10);
+  collection->Dialog()->List()->Row(0)->Button()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return c->IsWindowOpen() && List(c)->IsPlaying(); }));
+  EXPECT_EQ(c->HeaderIndex(), static_cast<std::int32_t>(HEADER::TEAM));
+  EXPECT_TRUE(c->Header->Tab()->Button(1)->IsSelectedLook());
+  EXPECT_FALSE(c->Header->Tab()->Button(0)->IsSelectedLook());
+  EXPECT_EQ(c->GroupIndex(), static_cast<std::int32_t>(Tarsk::BAND_CATEGORY::TRUV));
+  EXPECT_TRUE(c->Header->Tab()->Button(1)->IsNewShown());  // the unread group chat of that group
+  EXPECT_FALSE(c->Header->Tab()->Button(0)->IsNewShown());
+  const auto& rooms = c->Select->TalkList()->RoomList();
+  ASSERT_EQ(rooms.size(), 1u);
+  EXPECT_EQ(rooms.front()->MasterChatId(), 1u);
+  // The talk closed, the screen stays on that view.
+  c->OnClickTalkEnd();
+  ASSERT_TRUE(RunUntil([&] { return !c->IsWindowOpen(); }));
+  EXPECT_EQ(c->HeaderIndex(), static_cast<std::int32_t>(HEADER::TEAM));
+  EXPECT_EQ(c->Select->TalkList()->RoomList().size(), 1u);
+}
+
 // ---- rules of the parts ----
 
 TEST(ChatRulesTest, ImageSizesInTheViewerAndInFrames) {
