@@ -104,12 +104,13 @@ void ChatController::Initialize(Tarsk::BAND_CATEGORY category) {
     list->OnClickTalkEnd(Action([self] {
       if (self) self->OnClickTalkEnd();
     }));
-    list->OnTalkEnd = Action([self] {
+    m_RefreshMarks = Action([self] {
       if (!self) return;
       if (self->Select) self->Select->UpdateScrollItem();
       if (self->Group) self->Group->UpdateGroup(GROUP_VIEW::TAB, self->GroupIndex());
       if (self->Header) self->Header->UpdateHeader(HEADER_VIEW::TAB, self->GroupIndex());
     });
+    list->OnTalkEnd = m_RefreshMarks;
   }
   if (m_BackButton) m_BackButton->SetOnClick(Action([self] {
       if (self) self->OnClickBackScene();
@@ -301,7 +302,12 @@ void ChatController::OnTalkStart(Action a) {
   if (Talk && Talk->Talk()) Talk->Talk()->OnTalkStart = std::move(a);
 }
 void ChatController::OnTalkEnd(Action a) {
-  if (Talk && Talk->Talk()) Talk->Talk()->OnTalkEnd = std::move(a);
+  // The new marks of the rows and tabs are renewed before the given action, also for a talk end
+  // action of the first-run guide.
+  if (Talk && Talk->Talk()) Talk->Talk()->OnTalkEnd = Action([refresh = m_RefreshMarks, a] {
+    refresh.Call();
+    a.Call();
+  });
 }
 
 void ChatController::OnApplicationPause(bool pauseStatus) {

@@ -340,6 +340,27 @@ TEST_F(ChatScenePeerTest, RoomOrderChapterSummaryAndTheSortControls) {
   EXPECT_TRUE(Lumeva::Scripts::Chat::ChatSaveData::Load().Filter().m_New);  // written
 }
 
+// A talk end action given to the controller (the first-run guide's) runs after the new marks are
+// renewed: the room just read loses its mark.
+TEST_F(ChatScenePeerTest, AGivenTalkEndActionRunsAfterTheNewMarksAreRenewed) {
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  int ends = 0;
+  bool markAtEnd = true;
+  c->OnTalkEnd(System::Action<>([&] {
+    ++ends;
+    markAtEnd = c->Select->TalkList()->Row(0)->IsNewShown();
+  }));
+  ASSERT_TRUE(OpenLuminaRoom(c));
+  EXPECT_TRUE(c->Select->TalkList()->Row(0)->IsNewShown());
+  ASSERT_TRUE(ChoiceOpen(c));
+  List(c)->Header()->SkipButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return List(c)->IsTalkEnd(); }));
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(markAtEnd);
+  EXPECT_FALSE(c->Select->TalkList()->Row(0)->IsNewShown());
+}
+
 // A chapter chosen from a stamp in the collection opens on its own group and view: a group chat's
 // chapter turns the header to the group chats tab and lists that group's group rooms.
 TEST_F(ChatScenePeerTest, AStampsChapterOpensOnItsGroupAndViewWithTheHeaderTabFollowing) {
