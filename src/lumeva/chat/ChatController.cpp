@@ -48,7 +48,6 @@ void ChatController::Initialize(Tarsk::BAND_CATEGORY category) {
       if (self) self->TalkStartAnim(c, done, exit);
     }));
   ChatImageView::Initialize(m_AttachImage.Get());
-  if (m_AttachImage) m_AttachImage->OnCleared = Action([] { Tarsk::MainHeader::SetBackButtonActive(true); });
   if (m_TalkWindow) m_TalkWindow->SetActive(false);
   m_IsWindowOpen = false;
 

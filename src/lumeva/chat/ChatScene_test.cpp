@@ -37,6 +37,7 @@
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/shell/MainHeader.h"
 
 namespace {
 
@@ -338,6 +339,32 @@ TEST_F(ChatScenePeerTest, RoomOrderChapterSummaryAndTheSortControls) {
   EXPECT_TRUE(applied.m_Newest);
   EXPECT_EQ(applied.m_CharacterList, (std::vector<std::uint32_t>{101, 102, 103, 104, 105}));
   EXPECT_TRUE(Lumeva::Scripts::Chat::ChatSaveData::Load().Filter().m_New);  // written
+}
+
+// The chat screen keeps the screen header's back button hidden (it leaves through its own): an
+// attachment seen in the viewer and put away does not bring the header's button back.
+TEST_F(ChatScenePeerTest, AnAttachmentPutAwayLeavesTheHeadersBackButtonHidden) {
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Shell", "UI/Shell");
+  auto* shell = Engine::SceneTemplate::Load("shell/MainUI");
+  ASSERT_NE(shell, nullptr);
+  auto* ui = shell->Instantiate(Tarsk::UIController::Instance()->MainCanvas()->transform());
+  auto* header = ui->GetComponentInChildren<Tarsk::MainHeaderObject>(true);
+  ASSERT_NE(header, nullptr);
+  header->Initialize();
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  ASSERT_EQ(Tarsk::MainHeader::Object(), header);
+  ASSERT_TRUE(header && header->BackButton());
+  ASSERT_FALSE(header->BackButton()->sceneObject()->activeSelf());
+  bool shown = false;
+  ChatImageView::SetAttachment("chat_t_0002", System::Action<>([&] { shown = true; }));
+  ASSERT_TRUE(RunUntil([&] { return shown; }));
+  ASSERT_TRUE(c->ImageViewer()->IsShowing());
+  c->ImageViewer()->Button()->SimulateClick();
+  Tick(2);
+  EXPECT_FALSE(c->ImageViewer()->IsShowing());
+  EXPECT_FALSE(header->BackButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(c->GetBackButton()->sceneObject()->activeSelf());  // the chat's own
 }
 
 // A talk end action given to the controller (the first-run guide's) runs after the new marks are

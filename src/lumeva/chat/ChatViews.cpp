@@ -124,12 +124,10 @@ void ChatImageViewObject::Initialize() {
 }
 
 void ChatImageViewObject::Clear() {
-  const bool wasShowing = IsShowing();
   ChatViewsShow(m_Attachment, false);
   ChatViewsShow(m_Still, false);
   ChatViewsShow(m_Bg, false);
   if (m_Event) m_Event->SetOnClick(nullptr);
-  if (wasShowing) OnCleared.Call();
 }
 
 bool ChatImageViewObject::IsShowing() const {

@@ -89,8 +89,6 @@ class ChatImageViewObject : public Fenlow::FenlowBehaviour {
   // picture keeps its proportions and fits inside the default size on both axes.
   static Engine::Vector2 FitSize(Engine::Vector2 defaultSize, float w, float h);
   bool IsShowing() const;
-  // Raised when a shown image is put away.
-  System::Action<> OnCleared;
   bool IsStillRunning() const { return m_StillRunning; }
   Engine::Image* Attachment() const { return m_Attachment.Get(); }
   Tarsk::ButtonEvent* Button() const { return m_Event.Get(); }
