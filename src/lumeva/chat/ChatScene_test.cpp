@@ -60,6 +60,24 @@ class ChatSceneSprites final : public Tarsk::ISpriteSource {
   }
 };
 
+// The chat pictures, held back while `hold` is set until `Release` hands them over, as bundle
+// loads arrive frames later.
+class HeldChatSprites final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    if (!hold) return inner.Load(assetPath, std::move(onLoaded));
+    held.emplace_back(assetPath, std::move(onLoaded));
+  }
+  void Release() {
+    hold = false;
+    auto loads = std::move(held);
+    for (auto& [path, onLoaded] : loads) inner.Load(path, std::move(onLoaded));
+  }
+  bool hold = false;
+  ChatSceneSprites inner;
+  std::vector<std::pair<std::string, System::Action<Engine::Sprite*>>> held;
+};
+
 class ChatScenePeerTest : public Testing::Mission::GamePeerTest {
  protected:
   void SetUp() override {
@@ -339,6 +357,31 @@ TEST_F(ChatScenePeerTest, RoomOrderChapterSummaryAndTheSortControls) {
   EXPECT_TRUE(applied.m_Newest);
   EXPECT_EQ(applied.m_CharacterList, (std::vector<std::uint32_t>{101, 102, 103, 104, 105}));
   EXPECT_TRUE(Lumeva::Scripts::Chat::ChatSaveData::Load().Filter().m_New);  // written
+}
+
+// The window closed while a skip is still under way (its choice window closing, the pictures of the
+// rest held back): the rest is dropped with the chapter, nothing of it lands in the window, and no
+// talk end is sent.
+TEST_F(ChatScenePeerTest, ClosingTheWindowDuringASkipDropsTheRest) {
+  auto sprites = std::make_shared<HeldChatSprites>();
+  Tarsk::SpriteLoader::SetSource(sprites);
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(OpenLuminaRoom(c));
+  ASSERT_TRUE(ChoiceOpen(c));
+  const auto ends = Sent("chat_talk_end");
+  sprites->hold = true;
+  List(c)->Header()->SkipButton()->SimulateClick();
+  Tick(5);
+  c->OnClickTalkEnd();
+  ASSERT_TRUE(RunUntil([&] { return !c->IsWindowOpen(); }));
+  sprites->Release();
+  Settle();
+  Tick(30);
+  EXPECT_TRUE(List(c)->TalkObjects().empty());
+  EXPECT_FALSE(List(c)->IsPlaying());
+  EXPECT_FALSE(List(c)->IsTalkEnd());
+  EXPECT_EQ(Sent("chat_talk_end"), ends);
 }
 
 // The chat screen keeps the screen header's back button hidden (it leaves through its own): an
