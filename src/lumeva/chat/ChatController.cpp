@@ -48,13 +48,17 @@ void ChatController::Initialize(Tarsk::BAND_CATEGORY category) {
       if (self) self->TalkStartAnim(c, done, exit);
     }));
   ChatImageView::Initialize(m_AttachImage.Get());
-  if (m_AttachImage) m_AttachImage->OnCleared = Action([] { Tarsk::MainHeader::SetBackButtonActive(true); });
   if (m_TalkWindow) m_TalkWindow->SetActive(false);
   m_IsWindowOpen = false;
 
   if (Select) {
     Select->OnSelectView(OnSwitchView([self](SELECT_VIEW view, std::int32_t index, std::int32_t sub) {
-      if (self) self->UpdateView(view, index, sub);
+      if (!self) return;
+      // A chapter chosen from the stamp collection names its own view: the header's tab takes
+      // it, so that the list behind the talk is the chapter's own.
+      if (view != SELECT_VIEW::COLLECTION && self->Header && self->Header->Tab())
+        self->Header->Tab()->SelectedIndex(static_cast<std::int32_t>(view == SELECT_VIEW::TEAM ? HEADER::TEAM : HEADER::CHARACTER));
+      self->UpdateView(view, index, sub);
     }));
     Select->OnSelectTalk(Chat::OnTalkStart([self](ChapterPtr c, Action done, Action exit) {
       if (self) self->TalkStartNotAnim(c, done, exit);
@@ -99,12 +103,13 @@ void ChatController::Initialize(Tarsk::BAND_CATEGORY category) {
     list->OnClickTalkEnd(Action([self] {
       if (self) self->OnClickTalkEnd();
     }));
-    list->OnTalkEnd = Action([self] {
+    m_RefreshMarks = Action([self] {
       if (!self) return;
       if (self->Select) self->Select->UpdateScrollItem();
       if (self->Group) self->Group->UpdateGroup(GROUP_VIEW::TAB, self->GroupIndex());
       if (self->Header) self->Header->UpdateHeader(HEADER_VIEW::TAB, self->GroupIndex());
     });
+    list->OnTalkEnd = m_RefreshMarks;
   }
   if (m_BackButton) m_BackButton->SetOnClick(Action([self] {
       if (self) self->OnClickBackScene();
@@ -128,8 +133,9 @@ Engine::Coroutine ChatController::WaitAreas(Tarsk::BAND_CATEGORY category) {
 void ChatController::UpdateView(SELECT_VIEW view, std::int32_t index, std::int32_t subIndex) {
   CurrentSelectIndex = index;
   const auto s = Settings[view];
-  if (Header) Header->UpdateHeader(s.Header, GroupIndex());
+  // The group tab first: the header's new marks are those of the group now selected.
   if (Group) Group->UpdateGroup(s.Group, index);
+  if (Header) Header->UpdateHeader(s.Header, GroupIndex());
   const auto shown = HeaderIndex() == static_cast<std::int32_t>(HEADER::TEAM) ? SELECT_VIEW::TEAM : SELECT_VIEW::CHARACTER;
   if (Select) Select->UpdateSelectArea(shown, index, subIndex);
   ChatTabletAnim(1, Action([] {}));
@@ -295,7 +301,12 @@ void ChatController::OnTalkStart(Action a) {
   if (Talk && Talk->Talk()) Talk->Talk()->OnTalkStart = std::move(a);
 }
 void ChatController::OnTalkEnd(Action a) {
-  if (Talk && Talk->Talk()) Talk->Talk()->OnTalkEnd = std::move(a);
+  // The new marks of the rows and tabs are renewed before the given action, also for a talk end
+  // action of the first-run guide.
+  if (Talk && Talk->Talk()) Talk->Talk()->OnTalkEnd = Action([refresh = m_RefreshMarks, a] {
+    refresh.Call();
+    a.Call();
+  });
 }
 
 void ChatController::OnApplicationPause(bool pauseStatus) {

@@ -85,6 +85,8 @@ class ChatController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::Transform> m_DialogParent;
   Engine::Ref<Select::TalkSortDialog> m_SortDialog;
   bool m_IsWindowOpen = false;
+  // Renews the new marks of the room rows, the group tabs and the header tabs after a talk end.
+  System::Action<> m_RefreshMarks;
   bool m_IsReady = false;
   System::Action<> m_TabletNotify;
 

@@ -37,6 +37,7 @@
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/shell/MainHeader.h"
 
 namespace {
 
@@ -57,6 +58,24 @@ class ChatSceneSprites final : public Tarsk::ISpriteSource {
     auto* texture = Engine::Texture2D::FromPng(png, path.stem().string());
     onLoaded.Call(Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}));
   }
+};
+
+// The chat pictures, held back while `hold` is set until `Release` hands them over, as bundle
+// loads arrive frames later.
+class HeldChatSprites final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    if (!hold) return inner.Load(assetPath, std::move(onLoaded));
+    held.emplace_back(assetPath, std::move(onLoaded));
+  }
+  void Release() {
+    hold = false;
+    auto loads = std::move(held);
+    for (auto& [path, onLoaded] : loads) inner.Load(path, std::move(onLoaded));
+  }
+  bool hold = false;
+  ChatSceneSprites inner;
+  std::vector<std::pair<std::string, System::Action<Engine::Sprite*>>> held;
 };
 
 class ChatScenePeerTest : public Testing::Mission::GamePeerTest {
@@ -340,6 +359,113 @@ TEST_F(ChatScenePeerTest, RoomOrderChapterSummaryAndTheSortControls) {
   EXPECT_TRUE(Lumeva::Scripts::Chat::ChatSaveData::Load().Filter().m_New);  // written
 }
 
+// The window closed while a skip is still under way (its choice window closing, the pictures of the
+// rest held back): the rest is dropped with the chapter, nothing of it lands in the window, and no
+// talk end is sent.
+TEST_F(ChatScenePeerTest, ClosingTheWindowDuringASkipDropsTheRest) {
+  auto sprites = std::make_shared<HeldChatSprites>();
+  Tarsk::SpriteLoader::SetSource(sprites);
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(OpenLuminaRoom(c));
+  ASSERT_TRUE(ChoiceOpen(c));
+  const auto ends = Sent("chat_talk_end");
+  sprites->hold = true;
+  List(c)->Header()->SkipButton()->SimulateClick();
+  Tick(5);
+  c->OnClickTalkEnd();
+  ASSERT_TRUE(RunUntil([&] { return !c->IsWindowOpen(); }));
+  sprites->Release();
+  Settle();
+  Tick(30);
+  EXPECT_TRUE(List(c)->TalkObjects().empty());
+  EXPECT_FALSE(List(c)->IsPlaying());
+  EXPECT_FALSE(List(c)->IsTalkEnd());
+  EXPECT_EQ(Sent("chat_talk_end"), ends);
+}
+
+// The chat screen keeps the screen header's back button hidden (it leaves through its own): an
+// attachment seen in the viewer and put away does not bring the header's button back.
+TEST_F(ChatScenePeerTest, AnAttachmentPutAwayLeavesTheHeadersBackButtonHidden) {
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Shell", "UI/Shell");
+  auto* shell = Engine::SceneTemplate::Load("shell/MainUI");
+  ASSERT_NE(shell, nullptr);
+  auto* ui = shell->Instantiate(Tarsk::UIController::Instance()->MainCanvas()->transform());
+  auto* header = ui->GetComponentInChildren<Tarsk::MainHeaderObject>(true);
+  ASSERT_NE(header, nullptr);
+  header->Initialize();
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  ASSERT_EQ(Tarsk::MainHeader::Object(), header);
+  ASSERT_TRUE(header && header->BackButton());
+  ASSERT_FALSE(header->BackButton()->sceneObject()->activeSelf());
+  bool shown = false;
+  ChatImageView::SetAttachment("chat_t_0002", System::Action<>([&] { shown = true; }));
+  ASSERT_TRUE(RunUntil([&] { return shown; }));
+  ASSERT_TRUE(c->ImageViewer()->IsShowing());
+  c->ImageViewer()->Button()->SimulateClick();
+  Tick(2);
+  EXPECT_FALSE(c->ImageViewer()->IsShowing());
+  EXPECT_FALSE(header->BackButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(c->GetBackButton()->sceneObject()->activeSelf());  // the chat's own
+}
+
+// A talk end action given to the controller (the first-run guide's) runs after the new marks are
+// renewed: the room just read loses its mark.
+TEST_F(ChatScenePeerTest, AGivenTalkEndActionRunsAfterTheNewMarksAreRenewed) {
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  int ends = 0;
+  bool markAtEnd = true;
+  c->OnTalkEnd(System::Action<>([&] {
+    ++ends;
+    markAtEnd = c->Select->TalkList()->Row(0)->IsNewShown();
+  }));
+  ASSERT_TRUE(OpenLuminaRoom(c));
+  EXPECT_TRUE(c->Select->TalkList()->Row(0)->IsNewShown());
+  ASSERT_TRUE(ChoiceOpen(c));
+  List(c)->Header()->SkipButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return List(c)->IsTalkEnd(); }));
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(markAtEnd);
+  EXPECT_FALSE(c->Select->TalkList()->Row(0)->IsNewShown());
+}
+
+// A chapter chosen from a stamp in the collection opens on its own group and view: a group chat's
+// chapter turns the header to the group chats tab and lists that group's group rooms.
+TEST_F(ChatScenePeerTest, AStampsChapterOpensOnItsGroupAndViewWithTheHeaderTabFollowing) {
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  ASSERT_EQ(c->HeaderIndex(), static_cast<std::int32_t>(HEADER::CHARACTER));
+  using P = MngChatData::ChatProgress;
+  const std::vector<P> list = {{1, 1, 1, 0, 100}};  // only the group chat's first chapter, unread
+  MngChatData::UpdateProgressHash(list);
+  MngChatData::UpdateProgress(list);
+  c->Group->GetTabButton(Group::GroupArea::COLLECTION)->Button()->SimulateClick();
+  auto* collection = c->Select->CollectionView();
+  ASSERT_TRUE(RunUntil([&] { return collection->sceneObject()->activeSelf() && !collection->Tiles().empty(); }));
+  Tick(10);
+  collection->Tiles().front()->Button()->SimulateClick();  // stamp_001, used by that chapter
+  ASSERT_TRUE(RunUntil([&] { return collection->Dialog() && collection->Dialog()->List()->Row(0); }));
+  Tick(10);
+  collection->Dialog()->List()->Row(0)->Button()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return c->IsWindowOpen() && List(c)->IsPlaying(); }));
+  EXPECT_EQ(c->HeaderIndex(), static_cast<std::int32_t>(HEADER::TEAM));
+  EXPECT_TRUE(c->Header->Tab()->Button(1)->IsSelectedLook());
+  EXPECT_FALSE(c->Header->Tab()->Button(0)->IsSelectedLook());
+  EXPECT_EQ(c->GroupIndex(), static_cast<std::int32_t>(Tarsk::BAND_CATEGORY::TRUV));
+  EXPECT_TRUE(c->Header->Tab()->Button(1)->IsNewShown());  // the unread group chat of that group
+  EXPECT_FALSE(c->Header->Tab()->Button(0)->IsNewShown());
+  const auto& rooms = c->Select->TalkList()->RoomList();
+  ASSERT_EQ(rooms.size(), 1u);
+  EXPECT_EQ(rooms.front()->MasterChatId(), 1u);
+  // The talk closed, the screen stays on that view.
+  c->OnClickTalkEnd();
+  ASSERT_TRUE(RunUntil([&] { return !c->IsWindowOpen(); }));
+  EXPECT_EQ(c->HeaderIndex(), static_cast<std::int32_t>(HEADER::TEAM));
+  EXPECT_EQ(c->Select->TalkList()->RoomList().size(), 1u);
+}
+
 // ---- rules of the parts ----
 
 TEST(ChatRulesTest, ImageSizesInTheViewerAndInFrames) {
@@ -347,11 +473,20 @@ TEST(ChatRulesTest, ImageSizesInTheViewerAndInFrames) {
     Engine::Vector2 box;
     float w, h;
     Engine::Vector2 out;
-  } viewer[] = {{{1080, 1920}, 540, 960, {1080, 1920}}, {{1080, 1920}, 1920, 1080, {3413.33f, 1920}}, {{1000, 1000}, 1000, 500, {1000, 500}}};
+  } viewer[] = {
+      {{1080, 1920}, 540, 960, {1080, 1920}},   // same proportions: fills the viewer
+      {{1080, 1920}, 1920, 1080, {1080, 607.5f}},  // wider than the viewer: bounded by the width
+      {{1920, 1080}, 1080, 1920, {607.5f, 1080}},  // taller than the viewer: bounded by the height
+      {{1920, 1080}, 2000, 1000, {1920, 960}},     // a little wider: still inside on both axes
+      {{1000, 1000}, 1000, 500, {1000, 500}},      // one side equal to the viewer's
+      {{1000, 1000}, 0, 500, {1000, 1000}},        // no picture size: the default size
+  };
   for (const auto& v : viewer) {
     const auto s = ChatImageViewObject::FitSize(v.box, v.w, v.h);
     EXPECT_NEAR(s.x * 0.9f, v.out.x * 0.9f, 0.5f) << v.w << "x" << v.h;
     EXPECT_NEAR(s.y * 0.9f, v.out.y * 0.9f, 0.5f) << v.w << "x" << v.h;
+    EXPECT_LE(s.x, v.box.x + 0.01f);
+    EXPECT_LE(s.y, v.box.y + 0.01f);
   }
   const auto wide = MainTalkFrame::AttachmentSize({768, 432}, 1000, 500);
   EXPECT_NEAR(wide.x * 0.9f, 691.2f, 0.01f);

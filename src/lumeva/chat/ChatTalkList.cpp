@@ -567,9 +567,17 @@ void MainTalkList::LookbackTalk(const Tarsk::RecvChatTalkStartRData& data, const
   auto record = std::make_shared<Tarsk::RecvChatTalkStartRData>(data);
   auto index = std::make_shared<std::size_t>(0);
   Engine::Ref<MainTalkList> self(this);
+  // A window cleared (or a chapter set up again) while pictures are on their way drops the rest.
+  const int generation = *m_Generation;
+  auto alive = m_Generation;
   auto step = std::make_shared<System::Action<>>();
-  *step = Action([self, groups, collected, record, index, step, onComplete] {
+  *step = Action([self, groups, collected, record, index, step, onComplete, alive, generation] {
     if (!self) return onComplete.Call();
+    if (*alive != generation) {
+      const auto running = *step;  // keeps this call's captures while the cycle is broken
+      *step = nullptr;
+      return;
+    }
     if (*index >= groups->size()) {
       for (auto& object : *collected)
         if (object) self->AddTalkElementList(object.Get());
@@ -919,8 +927,10 @@ void MainTalkList::MoveScroll() {
 void MainTalkList::TalkSkip() {
   StopTalk();
   Engine::Ref<MainTalkList> self(this);
-  const auto rest = Action([self] {
-    if (!self) return;
+  const int generation = *m_Generation;
+  auto alive = m_Generation;
+  const auto rest = Action([self, alive, generation] {
+    if (!self || *alive != generation) return;
     self->DestroyInputWaitObject();
     self->LookbackTalk(self->m_TalkStartResponseData, "", Action([self] {
                          if (!self) return;
@@ -957,10 +967,12 @@ void MainTalkList::TalkSkip() {
 }
 
 void MainTalkList::ClearingStep() {
+  // First: work still under way for the shown chapter (a rebuild waiting for pictures, a choice
+  // window closing as it is reset below) ends without touching the window.
+  ++*m_Generation;
   StopTalk();
   DestroyAllElement();
   Reset();
-  ++*m_Generation;
   m_OnTalkExit.Call();
   if (m_Header) m_Header->SkipEnable(false);
   BackEventEnable(false);

@@ -1,7 +1,6 @@
 #include "lumeva/chat/ChatViews.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/Time.h"
 #include "engine/layout/LayoutElement.h"
@@ -113,13 +112,10 @@ void ChatIllustObject::IsAcquired(bool value) {
 void ChatIllustObject::StartAnim(System::Action<> onComplete) { ChatPlayState(m_ViewImageAnim.Get(), "ChatIllustOpen", std::move(onComplete)); }
 
 Engine::Vector2 ChatImageViewObject::FitSize(Engine::Vector2 d, float w, float h) {
-  const auto ratio = [](float a, float b) {
-    const float diff = a - b;
-    return diff == 0 ? std::numeric_limits<float>::infinity() : a / diff;
-  };
   if (w <= 0 || h <= 0) return d;
-  if (ratio(d.x, w) > ratio(d.y, h)) return {d.x, d.x * h / w};
-  return {d.y * w / h, d.y};
+  // The largest size of the picture's proportions that fits inside the viewer on both axes.
+  const float scale = std::min(d.x / w, d.y / h);
+  return {w * scale, h * scale};
 }
 
 void ChatImageViewObject::Initialize() {
@@ -128,12 +124,10 @@ void ChatImageViewObject::Initialize() {
 }
 
 void ChatImageViewObject::Clear() {
-  const bool wasShowing = IsShowing();
   ChatViewsShow(m_Attachment, false);
   ChatViewsShow(m_Still, false);
   ChatViewsShow(m_Bg, false);
   if (m_Event) m_Event->SetOnClick(nullptr);
-  if (wasShowing) OnCleared.Call();
 }
 
 bool ChatImageViewObject::IsShowing() const {

@@ -85,11 +85,10 @@ class ChatImageViewObject : public Fenlow::FenlowBehaviour {
   void Clear();
   void SetAttachment(const std::string& value, System::Action<> onComplete);
   void SetStill(const std::string& value, System::Action<> onComplete);
-  // The size of an attachment W x H in a viewer of the default size (x, y), before the 0.9.
+  // The size of an attachment W x H in a viewer of the default size (x, y), before the 0.9: the
+  // picture keeps its proportions and fits inside the default size on both axes.
   static Engine::Vector2 FitSize(Engine::Vector2 defaultSize, float w, float h);
   bool IsShowing() const;
-  // Raised when a shown image is put away.
-  System::Action<> OnCleared;
   bool IsStillRunning() const { return m_StillRunning; }
   Engine::Image* Attachment() const { return m_Attachment.Get(); }
   Tarsk::ButtonEvent* Button() const { return m_Event.Get(); }
