@@ -23,6 +23,7 @@
 #include "lumeva/event/EventUtil.h"
 #include "lumeva/event/FavoriteMembers.h"
 #include "lumeva/event/StarEventTopScene.h"
+#include "lumeva/multi/core/MultiEventTopInput.h"
 #include "lumeva/story/StoryChapterListScene.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/BackKeyManager.h"
@@ -177,6 +178,12 @@ TEST_F(EventRulesTest, TheSampleEventsStandInTheirPeriodsAndRouteByTheirType) {
   // The top scenes take their own record or a plain id (as the home's banners hand it over).
   EXPECT_EQ(Lumeva::EventIdOf<EventTopScene::MyInput>(Lumeva::EventSelectScene::TopSceneInput(*Event(kLanternEvent))), kLanternEvent);
   EXPECT_EQ(Lumeva::EventIdOf<StarEventTopScene::MyInput>(Lumeva::EventSelectScene::TopSceneInput(*Event(kStarEvent))), kStarEvent);
+  // The multiplayer top reads only its own record, entered without its selection view open.
+  const std::any multi = Lumeva::EventSelectScene::TopSceneInput(*Event(kDuetEvent));
+  const auto* multiInput = std::any_cast<Lumeva::MultiEventTopInput>(&multi);
+  ASSERT_NE(multiInput, nullptr);
+  EXPECT_EQ(multiInput->EventId, kDuetEvent);
+  EXPECT_FALSE(multiInput->OpenSelectionView);
   EXPECT_EQ(Lumeva::EventIdOf<EventTopScene::MyInput>(std::any(std::uint32_t{4})), 4u);
   EXPECT_EQ(Lumeva::EventIdOf<EventTopScene::MyInput>(std::any(std::string("4"))), 0u);
 }
