@@ -23,6 +23,7 @@
 #include "lumeva/event/EventUtil.h"
 #include "lumeva/event/FavoriteMembers.h"
 #include "lumeva/event/StarEventTopScene.h"
+#include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/multi/core/MultiEventTopInput.h"
 #include "lumeva/story/StoryChapterListScene.h"
 #include "tarsk/scene/SceneController.h"
@@ -836,7 +837,22 @@ TEST_P(EventPictureTest, TheCardBonusesOfAnEvent) {
   Frames(4);
   EXPECT_EQ(dialog->DescText(), Tarsk::TextMstTable::GetText("EventBonus_ItemBonus_Desc"));
   EXPECT_FALSE(dialog->Views(0).front()->sceneObject()->activeInHierarchy());
-  EXPECT_EQ(dialog->Views(1).size(), 2u);
+  const auto items = dialog->Views(1);
+  ASSERT_EQ(items.size(), 2u);
+  // A tap on a bonus card opens its reward detail, headed as a card in possession.
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Reward", "UI/Reward", ".png");
+  ASSERT_NE(Engine::SceneTemplate::Load("reward/RewardDetailDialog")->Instantiate(nullptr), nullptr);
+  auto* detail = Lumeva::RewardDetailDialog::Instance();
+  ASSERT_NE(detail, nullptr);
+  ASSERT_NE(items[0]->Button(), nullptr);
+  items[0]->Button()->SimulateClick();
+  for (int i = 0; i < 60 && !detail->IsOpened(); ++i) Frames(1);
+  EXPECT_TRUE(detail->IsOpened());
+  EXPECT_EQ(LabelOf(detail->NumTitleText()),
+            Tarsk::TextMstTable::GetText(Lumeva::RewardDetailDialog::TextIdOf(Lumeva::RewardDetailDialog::RewardTextType::Possession)));
+  detail->Close();
+  for (int i = 0; i < 60 && detail->IsOpened(); ++i) Frames(1);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 TEST_P(EventPictureTest, TheRewardListsOfAnEvent) {
