@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lumeva/reward/RewardDetailDialog.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -42,6 +43,12 @@ void EventBonusCardView::Setup(BonusType bonusType, std::uint32_t targetId, cons
     m_CardIcon->Initialize(*card, nullptr);
   }
   if (m_GetImage) m_GetImage->SetActive(owned);
+  if (m_ButtonEvent) {
+    const std::int32_t maxLevel = card ? card->MaxLevel() : 0;
+    m_ButtonEvent->SetOnClick(System::Action<>([targetId, maxLevel] {
+      RewardDetailDialog::Open(Tarsk::REWARD_TYPE::CARD, RewardDetailDialog::RewardTextType::Possession, targetId, 0, maxLevel, nullptr);
+    }));
+  }
   const auto cardRow = Tarsk::CardMstTable::Get(targetId);
   const auto chara = cardRow ? Tarsk::CharacterMstTable::Get(cardRow->MasterCharacterId()) : nullptr;
   if (m_NameText) m_NameText->SetText(chara ? chara->Name() : std::string());
@@ -64,7 +71,7 @@ EventBonusStep* EventBonusCardView::Step(int index) const {
 
 LUMEVA_COMPONENT_DEFINE(EventBonusStep, "Lumeva.Event.Bonus.EventBonusStep", m_StepText, m_BonusValueText);
 LUMEVA_COMPONENT_DEFINE(EventBonusCardView, "Lumeva.Event.Bonus.EventBonusCardView", m_CardIcon, m_NameText, m_SubNameText, m_Steps,
-                        m_GetImage);
+                        m_GetImage, m_ButtonEvent);
 
 }  // namespace Lumeva::Event::Bonus
 

@@ -41,6 +41,7 @@ class EventBonusCardView : public Fenlow::FenlowBehaviour {
   int ShownSteps() const;
   EventBonusStep* Step(int index) const;
   bool IsOwnedShown() const { return m_GetImage && m_GetImage->activeSelf(); }
+  Tarsk::ButtonEvent* Button() const { return m_ButtonEvent.Get(); }
 
  private:
   Engine::Ref<UI::CharaImageIcon> m_CardIcon;
@@ -48,6 +49,8 @@ class EventBonusCardView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_SubNameText;
   std::vector<Engine::Ref<EventBonusStep>> m_Steps;
   Engine::Ref<Engine::SceneObject> m_GetImage;
+  // Opens the card's reward detail (at the card's maximum level).
+  Engine::Ref<Tarsk::ButtonEvent> m_ButtonEvent;
 
  public:
   LUMEVA_COMPONENT_DECLARE(EventBonusCardView);

@@ -23,6 +23,8 @@
 #include "lumeva/event/EventUtil.h"
 #include "lumeva/event/FavoriteMembers.h"
 #include "lumeva/event/StarEventTopScene.h"
+#include "lumeva/reward/RewardDetailDialog.h"
+#include "lumeva/multi/core/MultiEventTopInput.h"
 #include "lumeva/story/StoryChapterListScene.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/BackKeyManager.h"
@@ -177,6 +179,12 @@ TEST_F(EventRulesTest, TheSampleEventsStandInTheirPeriodsAndRouteByTheirType) {
   // The top scenes take their own record or a plain id (as the home's banners hand it over).
   EXPECT_EQ(Lumeva::EventIdOf<EventTopScene::MyInput>(Lumeva::EventSelectScene::TopSceneInput(*Event(kLanternEvent))), kLanternEvent);
   EXPECT_EQ(Lumeva::EventIdOf<StarEventTopScene::MyInput>(Lumeva::EventSelectScene::TopSceneInput(*Event(kStarEvent))), kStarEvent);
+  // The multiplayer top reads only its own record, entered without its selection view open.
+  const std::any multi = Lumeva::EventSelectScene::TopSceneInput(*Event(kDuetEvent));
+  const auto* multiInput = std::any_cast<Lumeva::MultiEventTopInput>(&multi);
+  ASSERT_NE(multiInput, nullptr);
+  EXPECT_EQ(multiInput->EventId, kDuetEvent);
+  EXPECT_FALSE(multiInput->OpenSelectionView);
   EXPECT_EQ(Lumeva::EventIdOf<EventTopScene::MyInput>(std::any(std::uint32_t{4})), 4u);
   EXPECT_EQ(Lumeva::EventIdOf<EventTopScene::MyInput>(std::any(std::string("4"))), 0u);
 }
@@ -829,7 +837,22 @@ TEST_P(EventPictureTest, TheCardBonusesOfAnEvent) {
   Frames(4);
   EXPECT_EQ(dialog->DescText(), Tarsk::TextMstTable::GetText("EventBonus_ItemBonus_Desc"));
   EXPECT_FALSE(dialog->Views(0).front()->sceneObject()->activeInHierarchy());
-  EXPECT_EQ(dialog->Views(1).size(), 2u);
+  const auto items = dialog->Views(1);
+  ASSERT_EQ(items.size(), 2u);
+  // A tap on a bonus card opens its reward detail, headed as a card in possession.
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Reward", "UI/Reward", ".png");
+  ASSERT_NE(Engine::SceneTemplate::Load("reward/RewardDetailDialog")->Instantiate(nullptr), nullptr);
+  auto* detail = Lumeva::RewardDetailDialog::Instance();
+  ASSERT_NE(detail, nullptr);
+  ASSERT_NE(items[0]->Button(), nullptr);
+  items[0]->Button()->SimulateClick();
+  for (int i = 0; i < 60 && !detail->IsOpened(); ++i) Frames(1);
+  EXPECT_TRUE(detail->IsOpened());
+  EXPECT_EQ(LabelOf(detail->NumTitleText()),
+            Tarsk::TextMstTable::GetText(Lumeva::RewardDetailDialog::TextIdOf(Lumeva::RewardDetailDialog::RewardTextType::Possession)));
+  detail->Close();
+  for (int i = 0; i < 60 && detail->IsOpened(); ++i) Frames(1);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 TEST_P(EventPictureTest, TheRewardListsOfAnEvent) {

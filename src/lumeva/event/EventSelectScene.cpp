@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "lumeva/event/EventTopScene.h"
 #include "lumeva/event/StarEventTopScene.h"
+#include "lumeva/multi/core/MultiEventTopInput.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/scene/MicroSceneOverlay.h"
@@ -145,8 +146,8 @@ std::any EventSelectScene::TopSceneInput(const Tarsk::EventData& eventData) {
     case Tarsk::EVENT_TYPE::ICON_COLLECTION:
     case Tarsk::EVENT_TYPE::SOLO_POINT: return EventTopScene::MyInput(eventData.EventId());
     case Tarsk::EVENT_TYPE::STAR: return StarEventTopScene::MyInput(eventData.EventId());
-    // The multiplayer top takes the event id as the home's banners hand it over.
-    case Tarsk::EVENT_TYPE::MULTI_RANKING: return eventData.EventId();
+    // Entered from the selection, the multiplayer top does not open its selection view at once.
+    case Tarsk::EVENT_TYPE::MULTI_RANKING: return MultiEventTopInput{eventData.EventId(), false};
     default: return {};
   }
 }

@@ -250,14 +250,9 @@ void MultiEventTopScene::DoOnDestroy() {
 }
 
 void MultiEventTopScene::LoadScene(bool isForward, Action onComplete) {
-  std::uint32_t id = 0;
-  if (isForward) {
-    if (const auto* in = std::any_cast<MyInput>(&InputData())) id = in->EventId;
-  } else if (const auto* save = std::any_cast<MySave>(&SaveData())) {
-    id = save->EventId;
-  }
-  if (id == 0)
-    if (const auto* save = std::any_cast<MySave>(&SaveData())) id = save->EventId;
+  // A forward entry takes the input record or a plain event id (as the home's banners hand it over).
+  std::uint32_t id = isForward ? EventIdOf<MyInput>(InputData()) : 0;
+  if (id == 0) id = EventIdOf<MySave>(SaveData());
   m_MySave.EventId = id;
   if (m_SelectionView) {
     m_SelectionView->Close();

@@ -195,8 +195,8 @@ class MultiScreensTest : public ::Testing::UiPictureTest {
       Frames(1);
     }
   }
-  MultiEventTopScene* OpenTop() {
-    SceneController::CleanPushSceneSingle(SceneType::MultiEventTopScene, Lumeva::MultiEventTopInput{2, false});
+  MultiEventTopScene* OpenTop(std::any input = Lumeva::MultiEventTopInput{2, false}) {
+    SceneController::CleanPushSceneSingle(SceneType::MultiEventTopScene, std::move(input));
     for (int i = 0; i < 120 && !(SceneController::TopSceneType() == SceneType::MultiEventTopScene && !SceneController::IsSwitching() &&
                                  MultiEventTopScene::Instance());
          ++i)
@@ -436,6 +436,14 @@ INSTANTIATE_TEST_SUITE_P(Screens, MultiScreensTest, ::Testing::UiPictureScreens(
 // ---- behaviour on the wide screen ----
 
 class MultiScreensRulesTest : public MultiScreensTest {};
+
+// Besides its own record (every other case here), the top takes the plain event id the home's
+// banners hand over.
+TEST_P(MultiScreensRulesTest, TheTopOpensTheEventAPlainIdNames) {
+  auto* top = OpenTop(std::any(std::uint32_t{2}));
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->EventId(), 2u);
+}
 
 // A room name is searched for whole, however long, trimmed of the blanks around it.
 TEST_P(MultiScreensRulesTest, TheRoomSearchSendsTheWholeTrimmedName) {
