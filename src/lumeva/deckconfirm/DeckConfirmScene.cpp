@@ -1,6 +1,8 @@
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
 
+#include "lumeva/cards/LumevaTextDialogUtil.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
+#include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/tutorial/TutorialScreenSteps.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
@@ -19,6 +21,12 @@ void DeckConfirmScene::DoOnDestroy() {
 
 void DeckConfirmScene::LoadScene(bool isForward, Action onComplete) {
   if (const auto* input = std::any_cast<MyInput>(&InputData())) m_Input = *input;
+  // Past the first-run tutorial a live carries the event it counts for (the event of the screen;
+  // for a free live the event in progress, 0 without one); a limited live keeps its own id.
+  if (Tarsk::TutorialController::IsTutorialDone() && m_Input.LiveType != Tarsk::LIVE_TYPE::LIMITED) {
+    const auto event = SceneEvent();
+    m_Input.LiveTypeValue = event ? event->EventId() : 0;
+  }
   m_Live = Tarsk::MngLiveData::GetLiveData(m_Input.LiveId);
   if (!m_Live)
     if (auto row = Tarsk::LiveMstTable::Get(m_Input.LiveId)) m_Live = std::make_shared<Tarsk::LiveData>(row);
@@ -85,6 +93,7 @@ LiveScene::MyInput DeckConfirmScene::CreateLiveInput() const {
   input.DeckSlot = m_Controller ? m_Controller->DeckSlotNo() : 0;
   input.AutoPlay = m_Controller && m_Controller->IsAutoPlay();
   input.BluetoothAudio = false;
+  if (m_Input.Guest) input.Guest = std::make_shared<Tarsk::FriendData>(*m_Input.Guest);
   input.RecommendId = m_Input.RecommendId;
   input.UseStarAssist = m_Input.UseStarAssist;
   return input;
@@ -97,6 +106,11 @@ void DeckConfirmScene::StartLive() {
         if (ref) ref->StartLive();
       })))
     return;
+  // An event live whose event has closed meanwhile goes home instead.
+  if (Tarsk::LiveTypeExtensions::IsEventPlay(m_Input.LiveType)) {
+    const auto event = SceneEvent();
+    if (!event || !event->IsInSession()) return LumevaTextDialogUtil::OpenEventEndedToHomeDialog(this);
+  }
   LiveScene::MyInput input = CreateLiveInput();
   if (m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL) return OpenLive(input);
   auto lock = Tarsk::InputManager::Lock(this);
@@ -110,10 +124,12 @@ void DeckConfirmScene::StartLive() {
     release();
     if (self) self->OpenLive(input);
   });
-  const System::Action<Tarsk::RESULT_CODE> refused([self, release](Tarsk::RESULT_CODE) {
-    // The transport has shown its message; the player stays on the screen.
+  const System::Action<Tarsk::RESULT_CODE> refused([self, release](Tarsk::RESULT_CODE code) {
+    // The transport has shown its message; the player stays on the screen, unless the event
+    // closed, which returns home.
     release();
     if (self && self->m_Controller) self->m_Controller->CancelLiveStart();
+    if (self && code == Tarsk::RESULT_CODE::ERROR_EVENT_CLOSED) LumevaTextDialogUtil::OpenEventEndedToHomeDialog(self.Get());
   });
   const std::uint64_t guestUserId = m_Input.Guest ? m_Input.Guest->UserId() : 0;
   // A star live of a star event starts with the star assist and the position of its star mission.

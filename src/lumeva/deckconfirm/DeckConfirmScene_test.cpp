@@ -342,6 +342,86 @@ TEST_F(DeckConfirmTest, AStarLiveOfAStarEventStartsWithItsStarMissionPosition) {
   }
 }
 
+// Event 5 is running (release label 1), event 6 closed (label 2).
+void UseTwoEvents() {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
+      "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"
+      "2,closed,1,all,1999-01-01 00:00:00,2000-01-01 00:00:00\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(
+      "id,name,type,member_ranking_type,result_closed_date,aggregation_date,reward_member_master_card_id_list,"
+      "master_event_point_settings_id,opening_obj_name,opening_group_bg,favorite_member_setting_character_ids,master_release_label_id\n"
+      "5,Open,SOLO_POINT,NONE,2030-01-01 00:00:00,2030-01-01 00:00:00,[],4,X,TRUV,[],1\n"
+      "6,Closed,SOLO_POINT,NONE,2000-01-02 00:00:00,2000-01-01 00:00:00,[],4,X,TRUV,[],2\n"));
+  Tarsk::MngEventData::Init();
+  Tarsk::MngEventData::CreateWithMst();
+}
+
+// Past the tutorial the live start names the event it counts for: a free live the event in
+// progress, a limited live its own id; during the tutorial the input goes as it came. The
+// guest goes with the live scene's input.
+TEST_F(DeckConfirmTest, TheLiveStartCarriesTheEventItCountsForAndTheGuest) {
+  UseTwoEvents();
+  ASSERT_NE(Tarsk::MngEventData::FindInSessionEventData(), nullptr);
+  struct Case {
+    const char* what;
+    Tarsk::LIVE_TYPE type;
+    std::uint32_t value;
+    bool tutorialDone;
+    const char* eventField;
+  } cases[] = {{"free live during an event", Tarsk::LIVE_TYPE::FREE, 0, true, R"("master_event_id":5)"},
+               {"limited live", Tarsk::LIVE_TYPE::LIMITED, 9, true, R"("master_event_id":9)"},
+               {"during the tutorial", Tarsk::LIVE_TYPE::FREE, 3, false, R"("master_event_id":3)"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Tarsk::TutorialController::Agent().m_LocalTutorialProgress =
+        k.tutorialDone ? Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE : Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE;
+    DeckConfirmController* c = Open(DeckConfirmScene::CreateInput(k.type, 11, Tarsk::LIVE_LEVEL::NORMAL, k.value, Guest(), 7, false, false));
+    ASSERT_NE(c, nullptr);
+    Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE;  // no tutorial scenario
+    Answer("live_start", "{}");
+    c->OnClickLive();
+    ASSERT_TRUE(RunUntil([] { return SceneController::Stack().back().SceneType == SceneType::LiveScene; }));
+    EXPECT_NE(LastBody("live_start").find(k.eventField), std::string::npos) << LastBody("live_start");
+    const auto* input = std::any_cast<Lumeva::LiveScene::MyInput>(&SceneController::Stack().back().InputData);
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(input->Guest, nullptr);
+    EXPECT_EQ(input->Guest->UserId(), 77u);
+  }
+}
+
+// An event live whose event has closed does not start: the event-ended message, then home; a
+// start the server refuses because the event closed ends the same way.
+TEST_F(DeckConfirmTest, AnEventLiveWhoseEventClosedGoesHomeThroughTheEventEndedMessage) {
+  UseTwoEvents();
+  Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE;
+  struct Case {
+    const char* what;
+    std::uint32_t eventId;
+    bool refused;
+  } cases[] = {{"closed event", 6, false}, {"missing event", 99, false}, {"server says closed", 5, true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    SceneController::CleanPushSceneSingle(SceneType::HomeScene);
+    ASSERT_TRUE(RunUntil([] { return Settled(SceneType::HomeScene); }));
+    SceneController::PushSceneAdditive(SceneType::DeckConfirmScene,
+                               DeckConfirmScene::CreateInput(Tarsk::LIVE_TYPE::EVENT, 11, Tarsk::LIVE_LEVEL::NORMAL, k.eventId, Guest(), 7,
+                                                             false, false));
+    ASSERT_TRUE(RunUntil([] { return Settled(SceneType::DeckConfirmScene) && DeckConfirmScene::Instance(); }));
+    if (!Tarsk::TextDialog::Object())
+      Tarsk::TextDialog::SetObject(
+          Engine::SceneTemplate::Load("UI/Dialogs/TextDialog")->Instantiate()->GetComponent<Tarsk::TextDialogObject>());
+    const int starts = Count("live_start");
+    if (k.refused) Fail("live_start", Tarsk::RESULT_CODE::ERROR_EVENT_CLOSED);
+    DeckConfirmScene::Instance()->Controller()->OnClickLive();
+    ASSERT_TRUE(RunUntil([] { return Tarsk::TextDialog::Object()->IsOpened(); }));
+    EXPECT_EQ(Count("live_start") - starts, k.refused ? 1 : 0);
+    EXPECT_EQ(SceneController::TopSceneType(), SceneType::DeckConfirmScene);
+    Tarsk::TextDialog::Close();
+    ASSERT_TRUE(RunUntil([] { return Settled(SceneType::HomeScene); }));
+    EXPECT_EQ(SceneController::Stack().size(), 1u);
+  }
+}
+
 std::string TextAt(Engine::Component* root, std::string_view path) {
   Engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
   auto* text = t ? t->sceneObject()->GetComponent<Tarsk::TextMeshUI>() : nullptr;
