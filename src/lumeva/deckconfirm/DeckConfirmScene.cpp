@@ -4,13 +4,24 @@
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/tutorial/TutorialScreenSteps.h"
+#include <algorithm>
+
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/enums/LiveTypeExtensions.h"
 #include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/enums/Constants.h"
 #include "tarsk/network/LoadingManager.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/sound/SoundManager.h"
+#include "tarsk/sound/SysVoice.h"
+#include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/system/InputManager.h"
 
 namespace Lumeva {
@@ -142,13 +153,42 @@ void DeckConfirmScene::StartLive() {
                                     input.LiveTypeValue, guestUserId, m_Input.IsAutoSort, started, refused);
 }
 
+std::uint32_t DeckConfirmScene::LeaderCardId(std::uint32_t deckSlot) {
+  const auto deck = Tarsk::MngDeckData::GetDeckDataByID(deckSlot);
+  const auto& ids = deck ? deck->MainCardIds() : std::vector<std::uint64_t>{};
+  const auto pos = static_cast<std::size_t>(Tarsk::INIT_VALUE::DECK_MAIN_CARD_LEADER_POS);
+  const auto leader = pos < ids.size() ? Tarsk::MngCardData::GetCardDataByUniqueId(ids[pos]) : nullptr;
+  return leader ? leader->CardId() : 0;
+}
+
 void DeckConfirmScene::OpenLive(LiveScene::MyInput input) {
-  Engine::Ref<DeckConfirmScene> self(this);
-  LiveLoadingScene::Load(input.LiveType, m_Live, input.LiveLevel, Action([self, input] {
-                           LiveLoadingScene::Open();
-                           LiveLoadingScene::PlayPrepare(nullptr);
-                           if (self) self->PushSceneSingle(Tarsk::SceneType::LiveScene, input);
-                         }));
+  // A played song loses its new mark; an event live's song is not on the list.
+  if (m_Live && !m_Live->IsEventLive()) {
+    auto& save = Tarsk::MngSaveData::LiveSaveData();
+    auto& played = save.NewMusicIdList();
+    if (std::find(played.begin(), played.end(), m_Live->MusicId()) == played.end()) played.push_back(m_Live->MusicId());
+    save.Save();
+  }
+  // The leader's start line and the fade to black run together; input and the loading
+  // indicator are held until the live scene has replaced this one.
+  auto lock = Tarsk::InputManager::Lock();
+  Tarsk::LoadingManager::On();
+  auto pending = std::make_shared<int>(2);
+  auto live = m_Live;
+  const Action faded([pending, lock, live, input] {
+    if (--*pending > 0) return;
+    CommonBgMovieScene::Stop(nullptr);
+    Tarsk::InputManager::Unlock(lock);
+    LiveLoadingScene::Load(input.LiveType, live, input.LiveLevel, Action([input] {
+                             Tarsk::SceneController::PushSceneSingle(Tarsk::SceneType::LiveScene, input,
+                                                                     Action([] { Tarsk::LoadingManager::Off(); }));
+                             Tarsk::Fade::FadeIn(Tarsk::Fade::FadeColor::Black, Action([] { LiveLoadingScene::PlayPrepare(nullptr); }));
+                             LiveLoadingScene::Open();
+                             Tarsk::SoundManager::StopBgm();
+                           }));
+  });
+  Tarsk::SysVoice::PlaySysVoice(LeaderCardId(input.DeckSlot), false, nullptr, faded, {}, {Tarsk::SYSTEM_VOICE_TYPE::LIVE_START});
+  Tarsk::Fade::FadeOut(Tarsk::Fade::FadeColor::Black, faded);
 }
 
 LUMEVA_COMPONENT_DEFINE(DeckConfirmScene, "Lumeva.DeckConfirmScene", m_Controller);

@@ -302,7 +302,11 @@ TEST_F(DeckConfirmTest, AStartedLiveOpensTheLiveSceneWithItsInput) {
   EXPECT_EQ(input->DeckSlot, 1u);
   EXPECT_EQ(input->RecommendId, 7u);
   EXPECT_FALSE(input->AutoPlay);
-  EXPECT_FALSE(Tarsk::LoadingManager::IsLoadingOn());
+  // The loading indicator and the input lock end with the live scene's push.
+  EXPECT_TRUE(RunUntil([] { return !Tarsk::LoadingManager::IsLoadingOn() && Tarsk::InputManager::LockCount() == 0; }));
+  // The song played is on the played list, once.
+  const auto& played = Tarsk::MngSaveData::LiveSaveData().NewMusicIdList();
+  EXPECT_EQ(std::count(played.begin(), played.end(), Tarsk::MngLiveData::GetLiveData(11)->MusicId()), 1);
 }
 
 // A star live of a star event starts through the star-live request with the star assist and
