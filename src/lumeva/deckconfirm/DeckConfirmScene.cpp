@@ -21,7 +21,9 @@
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/sound/SysVoice.h"
 #include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
+#include "fenlow/tasks/TaskSequence.h"
 #include "tarsk/system/InputManager.h"
 
 namespace Lumeva {
@@ -63,6 +65,21 @@ void DeckConfirmScene::LoadScene(bool isForward, Action onComplete) {
   onComplete.Call();
 }
 
+void DeckConfirmScene::EnterScene(bool isForward, Action onComplete) {
+  // The song's preview loops while the screen is up, over its group's background movie.
+  const std::uint32_t liveId = isForward ? m_Input.LiveId : (SaveData().has_value() ? m_Input.LiveId : 0);
+  const auto live = liveId ? Tarsk::MngLiveData::GetLiveData(liveId) : nullptr;
+  Tarsk::SoundManager::PlayBgmForceLoop(Tarsk::Sound::SoundId::Create(live ? live->PreviewBgmId() : 0));
+  const bool fade = !isForward && !WipeSystem::IsActive();
+  const std::string movieKey = LumevaEnumUtil::ToMovieKey(live ? live->BandCategory() : Tarsk::BAND_CATEGORY::NONE);
+  Fenlow::ParallelTask parts;
+  parts.Push(Fenlow::TaskSequence::Task([movieKey, fade](Action done) { CommonBgMovieScene::PlayKey(movieKey, done, fade); }));
+  parts.Push(Fenlow::TaskSequence::Task([](Action done) { WipeSystem::Play(done); }));
+  parts.Process(std::move(onComplete));
+}
+
+// The screen's template carries its own song and stamina panels where the main header would
+// stand, so the header is left as the screen below set it.
 void DeckConfirmScene::PostEnterScene(bool, Action onComplete) {
   if (m_Controller) m_Controller->EnterAnim();
   onComplete.Call();
@@ -70,13 +87,19 @@ void DeckConfirmScene::PostEnterScene(bool, Action onComplete) {
   Tarsk::TutorialScreenSteps::DeckConfirm(this, live ? live->rectTransform() : nullptr);
 }
 
-void DeckConfirmScene::PreExitScene(bool, Action onComplete) {
-  if (!m_Controller) return onComplete.Call();
-  m_Controller->Exit();
+void DeckConfirmScene::PreExitScene(bool isForward, Action onComplete) {
+  Fenlow::ParallelTask parts;
   // Edits are kept on the server whichever way the screen is left; the exit goes on either way.
-  m_Controller->SendUpdateDeck(onComplete, System::Action<Tarsk::RESULT_CODE>([onComplete](Tarsk::RESULT_CODE) {
-                                 onComplete.Call();
-                               }));
+  Engine::Ref<Tarsk::Scenes::DeckConfirm::DeckConfirmController> controller = m_Controller;
+  parts.Push(Fenlow::TaskSequence::Task([controller](Action done) {
+    if (!controller) return done.Call();
+    controller->Exit();
+    controller->SendUpdateDeck(done, System::Action<Tarsk::RESULT_CODE>([done](Tarsk::RESULT_CODE) { done.Call(); }));
+  }));
+  // Going back to the guest list brings the first wipe along.
+  if (!isForward && !(m_Controller && m_Controller->IsLiveStart()) && !WipeSystem::IsReady())
+    parts.Push(Fenlow::TaskSequence::Task([](Action done) { WipeSystem::PreparePlay(1, done); }));
+  parts.Process(std::move(onComplete));
 }
 
 std::any DeckConfirmScene::CreateSceneSaveData() {
@@ -169,14 +192,15 @@ void DeckConfirmScene::OpenLive(LiveScene::MyInput input) {
     if (std::find(played.begin(), played.end(), m_Live->MusicId()) == played.end()) played.push_back(m_Live->MusicId());
     save.Save();
   }
-  // The leader's start line and the fade to black run together; input and the loading
+  // The leader's start line plays while the screen fades to black; input and the loading
   // indicator are held until the live scene has replaced this one.
   auto lock = Tarsk::InputManager::Lock();
   Tarsk::LoadingManager::On();
-  auto pending = std::make_shared<int>(2);
   auto live = m_Live;
-  const Action faded([pending, lock, live, input] {
-    if (--*pending > 0) return;
+  const std::uint32_t leader = LeaderCardId(input.DeckSlot);
+  // The line is not awaited: a voice that never reports its end must not hold the live back.
+  Tarsk::SysVoice::PlaySysVoice(leader, false, nullptr, nullptr, {}, {Tarsk::SYSTEM_VOICE_TYPE::LIVE_START});
+  Tarsk::Fade::FadeOut(Tarsk::Fade::FadeColor::Black, Action([lock, live, input] {
     CommonBgMovieScene::Stop(nullptr);
     Tarsk::InputManager::Unlock(lock);
     LiveLoadingScene::Load(input.LiveType, live, input.LiveLevel, Action([input] {
@@ -186,9 +210,7 @@ void DeckConfirmScene::OpenLive(LiveScene::MyInput input) {
                              LiveLoadingScene::Open();
                              Tarsk::SoundManager::StopBgm();
                            }));
-  });
-  Tarsk::SysVoice::PlaySysVoice(LeaderCardId(input.DeckSlot), false, nullptr, faded, {}, {Tarsk::SYSTEM_VOICE_TYPE::LIVE_START});
-  Tarsk::Fade::FadeOut(Tarsk::Fade::FadeColor::Black, faded);
+  }));
 }
 
 LUMEVA_COMPONENT_DEFINE(DeckConfirmScene, "Lumeva.DeckConfirmScene", m_Controller);

@@ -50,6 +50,7 @@ class DeckConfirmScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
   void LoadScene(bool isForward, Action onComplete) override;
   void ReloadScene(bool isForward, Action onComplete) override { LoadScene(isForward, std::move(onComplete)); }
+  void EnterScene(bool isForward, Action onComplete) override;
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
   std::any CreateSceneSaveData() override;

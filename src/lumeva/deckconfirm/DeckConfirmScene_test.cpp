@@ -50,6 +50,7 @@
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/ui/anim/testing/WipeTesting.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
@@ -424,6 +425,24 @@ TEST_F(DeckConfirmTest, AnEventLiveWhoseEventClosedGoesHomeThroughTheEventEndedM
     ASSERT_TRUE(RunUntil([] { return Settled(SceneType::HomeScene); }));
     EXPECT_EQ(SceneController::Stack().size(), 1u);
   }
+}
+
+// Leaving back before any live start brings the first wipe along for the screen below.
+TEST_F(DeckConfirmTest, LeavingBackWithoutALiveStartPreparesTheWipe) {
+  ::Testing::InstallWipe(LUMEVA_UI_CONTENT, LUMEVA_UI_BUILT);
+  Tick();
+  SceneController::CleanPushSceneSingle(SceneType::HomeScene);
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::HomeScene); }));
+  SceneController::PushSceneAdditive(SceneType::DeckConfirmScene, Input());
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::DeckConfirmScene) && DeckConfirmScene::Instance(); }));
+  ASSERT_FALSE(Lumeva::WipeSystem::IsReady() || Lumeva::WipeSystem::IsActive());
+  bool covered = false;
+  DeckConfirmScene::Instance()->Controller()->OnBack.Call();
+  ASSERT_TRUE(RunUntil([&] {
+    covered = covered || Lumeva::WipeSystem::IsReady() || Lumeva::WipeSystem::IsActive();
+    return Settled(SceneType::HomeScene);
+  }));
+  EXPECT_TRUE(covered);
 }
 
 std::string TextAt(Engine::Component* root, std::string_view path) {
