@@ -1,14 +1,29 @@
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
 
+#include "lumeva/cards/LumevaTextDialogUtil.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
+#include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/tutorial/TutorialScreenSteps.h"
+#include <algorithm>
+
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/enums/LiveTypeExtensions.h"
 #include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/enums/Constants.h"
 #include "tarsk/network/LoadingManager.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/sound/SoundManager.h"
+#include "tarsk/sound/SysVoice.h"
+#include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/anim/WipeSystem.h"
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
+#include "fenlow/tasks/TaskSequence.h"
 #include "tarsk/system/InputManager.h"
 
 namespace Lumeva {
@@ -19,6 +34,12 @@ void DeckConfirmScene::DoOnDestroy() {
 
 void DeckConfirmScene::LoadScene(bool isForward, Action onComplete) {
   if (const auto* input = std::any_cast<MyInput>(&InputData())) m_Input = *input;
+  // Past the first-run tutorial a live carries the event it counts for (the event of the screen;
+  // for a free live the event in progress, 0 without one); a limited live keeps its own id.
+  if (Tarsk::TutorialController::IsTutorialDone() && m_Input.LiveType != Tarsk::LIVE_TYPE::LIMITED) {
+    const auto event = SceneEvent();
+    m_Input.LiveTypeValue = event ? event->EventId() : 0;
+  }
   m_Live = Tarsk::MngLiveData::GetLiveData(m_Input.LiveId);
   if (!m_Live)
     if (auto row = Tarsk::LiveMstTable::Get(m_Input.LiveId)) m_Live = std::make_shared<Tarsk::LiveData>(row);
@@ -44,6 +65,21 @@ void DeckConfirmScene::LoadScene(bool isForward, Action onComplete) {
   onComplete.Call();
 }
 
+void DeckConfirmScene::EnterScene(bool isForward, Action onComplete) {
+  // The song's preview loops while the screen is up, over its group's background movie.
+  const std::uint32_t liveId = isForward ? m_Input.LiveId : (SaveData().has_value() ? m_Input.LiveId : 0);
+  const auto live = liveId ? Tarsk::MngLiveData::GetLiveData(liveId) : nullptr;
+  Tarsk::SoundManager::PlayBgmForceLoop(Tarsk::Sound::SoundId::Create(live ? live->PreviewBgmId() : 0));
+  const bool fade = !isForward && !WipeSystem::IsActive();
+  const std::string movieKey = LumevaEnumUtil::ToMovieKey(live ? live->BandCategory() : Tarsk::BAND_CATEGORY::NONE);
+  Fenlow::ParallelTask parts;
+  parts.Push(Fenlow::TaskSequence::Task([movieKey, fade](Action done) { CommonBgMovieScene::PlayKey(movieKey, done, fade); }));
+  parts.Push(Fenlow::TaskSequence::Task([](Action done) { WipeSystem::Play(done); }));
+  parts.Process(std::move(onComplete));
+}
+
+// The screen's template carries its own song and stamina panels where the main header would
+// stand, so the header is left as the screen below set it.
 void DeckConfirmScene::PostEnterScene(bool, Action onComplete) {
   if (m_Controller) m_Controller->EnterAnim();
   onComplete.Call();
@@ -51,13 +87,19 @@ void DeckConfirmScene::PostEnterScene(bool, Action onComplete) {
   Tarsk::TutorialScreenSteps::DeckConfirm(this, live ? live->rectTransform() : nullptr);
 }
 
-void DeckConfirmScene::PreExitScene(bool, Action onComplete) {
-  if (!m_Controller) return onComplete.Call();
-  m_Controller->Exit();
+void DeckConfirmScene::PreExitScene(bool isForward, Action onComplete) {
+  Fenlow::ParallelTask parts;
   // Edits are kept on the server whichever way the screen is left; the exit goes on either way.
-  m_Controller->SendUpdateDeck(onComplete, System::Action<Tarsk::RESULT_CODE>([onComplete](Tarsk::RESULT_CODE) {
-                                 onComplete.Call();
-                               }));
+  Engine::Ref<Tarsk::Scenes::DeckConfirm::DeckConfirmController> controller = m_Controller;
+  parts.Push(Fenlow::TaskSequence::Task([controller](Action done) {
+    if (!controller) return done.Call();
+    controller->Exit();
+    controller->SendUpdateDeck(done, System::Action<Tarsk::RESULT_CODE>([done](Tarsk::RESULT_CODE) { done.Call(); }));
+  }));
+  // Going back to the guest list brings the first wipe along.
+  if (!isForward && !(m_Controller && m_Controller->IsLiveStart()) && !WipeSystem::IsReady())
+    parts.Push(Fenlow::TaskSequence::Task([](Action done) { WipeSystem::PreparePlay(1, done); }));
+  parts.Process(std::move(onComplete));
 }
 
 std::any DeckConfirmScene::CreateSceneSaveData() {
@@ -85,6 +127,7 @@ LiveScene::MyInput DeckConfirmScene::CreateLiveInput() const {
   input.DeckSlot = m_Controller ? m_Controller->DeckSlotNo() : 0;
   input.AutoPlay = m_Controller && m_Controller->IsAutoPlay();
   input.BluetoothAudio = false;
+  if (m_Input.Guest) input.Guest = std::make_shared<Tarsk::FriendData>(*m_Input.Guest);
   input.RecommendId = m_Input.RecommendId;
   input.UseStarAssist = m_Input.UseStarAssist;
   return input;
@@ -97,6 +140,11 @@ void DeckConfirmScene::StartLive() {
         if (ref) ref->StartLive();
       })))
     return;
+  // An event live whose event has closed meanwhile goes home instead.
+  if (Tarsk::LiveTypeExtensions::IsEventPlay(m_Input.LiveType)) {
+    const auto event = SceneEvent();
+    if (!event || !event->IsInSession()) return LumevaTextDialogUtil::OpenEventEndedToHomeDialog(this);
+  }
   LiveScene::MyInput input = CreateLiveInput();
   if (m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL) return OpenLive(input);
   auto lock = Tarsk::InputManager::Lock(this);
@@ -110,10 +158,12 @@ void DeckConfirmScene::StartLive() {
     release();
     if (self) self->OpenLive(input);
   });
-  const System::Action<Tarsk::RESULT_CODE> refused([self, release](Tarsk::RESULT_CODE) {
-    // The transport has shown its message; the player stays on the screen.
+  const System::Action<Tarsk::RESULT_CODE> refused([self, release](Tarsk::RESULT_CODE code) {
+    // The transport has shown its message; the player stays on the screen, unless the event
+    // closed, which returns home.
     release();
     if (self && self->m_Controller) self->m_Controller->CancelLiveStart();
+    if (self && code == Tarsk::RESULT_CODE::ERROR_EVENT_CLOSED) LumevaTextDialogUtil::OpenEventEndedToHomeDialog(self.Get());
   });
   const std::uint64_t guestUserId = m_Input.Guest ? m_Input.Guest->UserId() : 0;
   // A star live of a star event starts with the star assist and the position of its star mission.
@@ -126,13 +176,41 @@ void DeckConfirmScene::StartLive() {
                                     input.LiveTypeValue, guestUserId, m_Input.IsAutoSort, started, refused);
 }
 
+std::uint32_t DeckConfirmScene::LeaderCardId(std::uint32_t deckSlot) {
+  const auto deck = Tarsk::MngDeckData::GetDeckDataByID(deckSlot);
+  const auto& ids = deck ? deck->MainCardIds() : std::vector<std::uint64_t>{};
+  const auto pos = static_cast<std::size_t>(Tarsk::INIT_VALUE::DECK_MAIN_CARD_LEADER_POS);
+  const auto leader = pos < ids.size() ? Tarsk::MngCardData::GetCardDataByUniqueId(ids[pos]) : nullptr;
+  return leader ? leader->CardId() : 0;
+}
+
 void DeckConfirmScene::OpenLive(LiveScene::MyInput input) {
-  Engine::Ref<DeckConfirmScene> self(this);
-  LiveLoadingScene::Load(input.LiveType, m_Live, input.LiveLevel, Action([self, input] {
-                           LiveLoadingScene::Open();
-                           LiveLoadingScene::PlayPrepare(nullptr);
-                           if (self) self->PushSceneSingle(Tarsk::SceneType::LiveScene, input);
-                         }));
+  // A played song loses its new mark; an event live's song is not on the list.
+  if (m_Live && !m_Live->IsEventLive()) {
+    auto& save = Tarsk::MngSaveData::LiveSaveData();
+    auto& played = save.NewMusicIdList();
+    if (std::find(played.begin(), played.end(), m_Live->MusicId()) == played.end()) played.push_back(m_Live->MusicId());
+    save.Save();
+  }
+  // The leader's start line plays while the screen fades to black; input and the loading
+  // indicator are held until the live scene has replaced this one.
+  auto lock = Tarsk::InputManager::Lock();
+  Tarsk::LoadingManager::On();
+  auto live = m_Live;
+  const std::uint32_t leader = LeaderCardId(input.DeckSlot);
+  // The line is not awaited: a voice that never reports its end must not hold the live back.
+  Tarsk::SysVoice::PlaySysVoice(leader, false, nullptr, nullptr, {}, {Tarsk::SYSTEM_VOICE_TYPE::LIVE_START});
+  Tarsk::Fade::FadeOut(Tarsk::Fade::FadeColor::Black, Action([lock, live, input] {
+    CommonBgMovieScene::Stop(nullptr);
+    Tarsk::InputManager::Unlock(lock);
+    LiveLoadingScene::Load(input.LiveType, live, input.LiveLevel, Action([input] {
+                             Tarsk::SceneController::PushSceneSingle(Tarsk::SceneType::LiveScene, input,
+                                                                     Action([] { Tarsk::LoadingManager::Off(); }));
+                             Tarsk::Fade::FadeIn(Tarsk::Fade::FadeColor::Black, Action([] { LiveLoadingScene::PlayPrepare(nullptr); }));
+                             LiveLoadingScene::Open();
+                             Tarsk::SoundManager::StopBgm();
+                           }));
+  }));
 }
 
 LUMEVA_COMPONENT_DEFINE(DeckConfirmScene, "Lumeva.DeckConfirmScene", m_Controller);

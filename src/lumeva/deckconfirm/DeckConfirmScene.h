@@ -2,9 +2,10 @@
 // DeckConfirmScene: the deck confirmation screen before a live (its controller is
 // DeckConfirmController). Pushed with DeckConfirmScene::CreateInput. When the controller has
 // passed its checks the scene sends the live start through the live manager (none for a
-// rehearsal), fills the live loading card and pushes the live scene with its input. Its input
-// lock and the loading indicator are released once, whichever way the request ends; a refused
-// start leaves the screen as it was.
+// rehearsal); once accepted, the leader's start line plays while the screen fades to black, then
+// the live loading card opens and the live scene replaces the stack. Input lock and loading
+// indicator are released once, whichever way the request ends; a refused start leaves the screen
+// as it was, and an event live whose event has closed returns home through the event-ended message.
 
 #include <cstdint>
 #include <memory>
@@ -49,6 +50,7 @@ class DeckConfirmScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
   void LoadScene(bool isForward, Action onComplete) override;
   void ReloadScene(bool isForward, Action onComplete) override { LoadScene(isForward, std::move(onComplete)); }
+  void EnterScene(bool isForward, Action onComplete) override;
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
   std::any CreateSceneSaveData() override;
@@ -67,6 +69,8 @@ class DeckConfirmScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void StartLive();
   std::shared_ptr<Tarsk::EventData> SceneEvent() const;
   void OpenLive(LiveScene::MyInput input);
+  // The card at the centre of the stored deck of `deckSlot`; 0 without one.
+  static std::uint32_t LeaderCardId(std::uint32_t deckSlot);
 
   static inline Engine::Ref<DeckConfirmScene> ms_Instance;
   Engine::Ref<Tarsk::Scenes::DeckConfirm::DeckConfirmController> m_Controller;

@@ -50,6 +50,7 @@
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/ui/anim/testing/WipeTesting.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
@@ -302,7 +303,11 @@ TEST_F(DeckConfirmTest, AStartedLiveOpensTheLiveSceneWithItsInput) {
   EXPECT_EQ(input->DeckSlot, 1u);
   EXPECT_EQ(input->RecommendId, 7u);
   EXPECT_FALSE(input->AutoPlay);
-  EXPECT_FALSE(Tarsk::LoadingManager::IsLoadingOn());
+  // The loading indicator and the input lock end with the live scene's push.
+  EXPECT_TRUE(RunUntil([] { return !Tarsk::LoadingManager::IsLoadingOn() && Tarsk::InputManager::LockCount() == 0; }));
+  // The song played is on the played list, once.
+  const auto& played = Tarsk::MngSaveData::LiveSaveData().NewMusicIdList();
+  EXPECT_EQ(std::count(played.begin(), played.end(), Tarsk::MngLiveData::GetLiveData(11)->MusicId()), 1);
 }
 
 // A star live of a star event starts through the star-live request with the star assist and
@@ -340,6 +345,104 @@ TEST_F(DeckConfirmTest, AStarLiveOfAStarEventStartsWithItsStarMissionPosition) {
     EXPECT_EQ(Count(k.route), before + 1);
     EXPECT_NE(LastBody(k.route).find(k.fields), std::string::npos) << LastBody(k.route);
   }
+}
+
+// Event 5 is running (release label 1), event 6 closed (label 2).
+void UseTwoEvents() {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
+      "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"
+      "2,closed,1,all,1999-01-01 00:00:00,2000-01-01 00:00:00\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(
+      "id,name,type,member_ranking_type,result_closed_date,aggregation_date,reward_member_master_card_id_list,"
+      "master_event_point_settings_id,opening_obj_name,opening_group_bg,favorite_member_setting_character_ids,master_release_label_id\n"
+      "5,Open,SOLO_POINT,NONE,2030-01-01 00:00:00,2030-01-01 00:00:00,[],4,X,TRUV,[],1\n"
+      "6,Closed,SOLO_POINT,NONE,2000-01-02 00:00:00,2000-01-01 00:00:00,[],4,X,TRUV,[],2\n"));
+  Tarsk::MngEventData::Init();
+  Tarsk::MngEventData::CreateWithMst();
+}
+
+// Past the tutorial the live start names the event it counts for: a free live the event in
+// progress, a limited live its own id; during the tutorial the input goes as it came. The
+// guest goes with the live scene's input.
+TEST_F(DeckConfirmTest, TheLiveStartCarriesTheEventItCountsForAndTheGuest) {
+  UseTwoEvents();
+  ASSERT_NE(Tarsk::MngEventData::FindInSessionEventData(), nullptr);
+  struct Case {
+    const char* what;
+    Tarsk::LIVE_TYPE type;
+    std::uint32_t value;
+    bool tutorialDone;
+    const char* eventField;
+  } cases[] = {{"free live during an event", Tarsk::LIVE_TYPE::FREE, 0, true, R"("master_event_id":5)"},
+               {"limited live", Tarsk::LIVE_TYPE::LIMITED, 9, true, R"("master_event_id":9)"},
+               {"during the tutorial", Tarsk::LIVE_TYPE::FREE, 3, false, R"("master_event_id":3)"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Tarsk::TutorialController::Agent().m_LocalTutorialProgress =
+        k.tutorialDone ? Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE : Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE;
+    DeckConfirmController* c = Open(DeckConfirmScene::CreateInput(k.type, 11, Tarsk::LIVE_LEVEL::NORMAL, k.value, Guest(), 7, false, false));
+    ASSERT_NE(c, nullptr);
+    Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE;  // no tutorial scenario
+    Answer("live_start", "{}");
+    c->OnClickLive();
+    ASSERT_TRUE(RunUntil([] { return SceneController::Stack().back().SceneType == SceneType::LiveScene; }));
+    EXPECT_NE(LastBody("live_start").find(k.eventField), std::string::npos) << LastBody("live_start");
+    const auto* input = std::any_cast<Lumeva::LiveScene::MyInput>(&SceneController::Stack().back().InputData);
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(input->Guest, nullptr);
+    EXPECT_EQ(input->Guest->UserId(), 77u);
+  }
+}
+
+// An event live whose event has closed does not start: the event-ended message, then home; a
+// start the server refuses because the event closed ends the same way.
+TEST_F(DeckConfirmTest, AnEventLiveWhoseEventClosedGoesHomeThroughTheEventEndedMessage) {
+  UseTwoEvents();
+  Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE;
+  struct Case {
+    const char* what;
+    std::uint32_t eventId;
+    bool refused;
+  } cases[] = {{"closed event", 6, false}, {"missing event", 99, false}, {"server says closed", 5, true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    SceneController::CleanPushSceneSingle(SceneType::HomeScene);
+    ASSERT_TRUE(RunUntil([] { return Settled(SceneType::HomeScene); }));
+    SceneController::PushSceneAdditive(SceneType::DeckConfirmScene,
+                               DeckConfirmScene::CreateInput(Tarsk::LIVE_TYPE::EVENT, 11, Tarsk::LIVE_LEVEL::NORMAL, k.eventId, Guest(), 7,
+                                                             false, false));
+    ASSERT_TRUE(RunUntil([] { return Settled(SceneType::DeckConfirmScene) && DeckConfirmScene::Instance(); }));
+    if (!Tarsk::TextDialog::Object())
+      Tarsk::TextDialog::SetObject(
+          Engine::SceneTemplate::Load("UI/Dialogs/TextDialog")->Instantiate()->GetComponent<Tarsk::TextDialogObject>());
+    const int starts = Count("live_start");
+    if (k.refused) Fail("live_start", Tarsk::RESULT_CODE::ERROR_EVENT_CLOSED);
+    DeckConfirmScene::Instance()->Controller()->OnClickLive();
+    ASSERT_TRUE(RunUntil([] { return Tarsk::TextDialog::Object()->IsOpened(); }));
+    EXPECT_EQ(Count("live_start") - starts, k.refused ? 1 : 0);
+    EXPECT_EQ(SceneController::TopSceneType(), SceneType::DeckConfirmScene);
+    Tarsk::TextDialog::Close();
+    ASSERT_TRUE(RunUntil([] { return Settled(SceneType::HomeScene); }));
+    EXPECT_EQ(SceneController::Stack().size(), 1u);
+  }
+}
+
+// Leaving back before any live start brings the first wipe along for the screen below.
+TEST_F(DeckConfirmTest, LeavingBackWithoutALiveStartPreparesTheWipe) {
+  ::Testing::InstallWipe(LUMEVA_UI_CONTENT, LUMEVA_UI_BUILT);
+  Tick();
+  SceneController::CleanPushSceneSingle(SceneType::HomeScene);
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::HomeScene); }));
+  SceneController::PushSceneAdditive(SceneType::DeckConfirmScene, Input());
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::DeckConfirmScene) && DeckConfirmScene::Instance(); }));
+  ASSERT_FALSE(Lumeva::WipeSystem::IsReady() || Lumeva::WipeSystem::IsActive());
+  bool covered = false;
+  DeckConfirmScene::Instance()->Controller()->OnBack.Call();
+  ASSERT_TRUE(RunUntil([&] {
+    covered = covered || Lumeva::WipeSystem::IsReady() || Lumeva::WipeSystem::IsActive();
+    return Settled(SceneType::HomeScene);
+  }));
+  EXPECT_TRUE(covered);
 }
 
 std::string TextAt(Engine::Component* root, std::string_view path) {

@@ -67,6 +67,7 @@
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "peers/room/RoomPeer.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
+#include "tarsk/ui/anim/testing/WipeTesting.h"
 
 namespace {
 
@@ -272,15 +273,7 @@ class MultiScreensTest : public ::Testing::UiPictureTest {
   }
   // The wipe between screens with its comic cover, as in the client.
   void InstallWipe() {
-    const std::string resources = Engine::Application::resourcesPath();
-    const fs::path content = fs::path(resources) / "wipe-content";
-    const fs::path cover = content / Lumeva::WipeController::kWipeTemplatePath;
-    fs::create_directories(cover.parent_path());
-    fs::copy_file(fs::path(LUMEVA_UI_CONTENT) / "anim" / "Wipe_Comic.json", cover, fs::copy_options::overwrite_existing);
-    Tarsk::Loader::SetContentRoot(content);
-    Engine::Application::SetResourcesPath(resources);  // the art stays where it is
-    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Anim", "UI/Anim", ".png");
-    Engine::Object::DontDestroyOnLoad(Engine::SceneTemplate::Load("anim/WipeSystem")->Instantiate());
+    ::Testing::InstallWipe(LUMEVA_UI_CONTENT, LUMEVA_UI_BUILT);
     UiPictureTest::Frames(1);
   }
 
