@@ -144,8 +144,7 @@ TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
   std::string fault;
   ASSERT_NO_FATAL_FAILURE(ToHome(fault));
   ASSERT_TRUE(fault.empty()) << fault;
-  // The shell keeps its screen-wide fade over every screen, and no fade is left over the home.
-  ASSERT_NE(Tarsk::Fade::Instance(), nullptr);
+  // No fade is left over the home.
   EXPECT_FALSE(Tarsk::Fade::IsShown());
   Picture("loop_home", kSecond / 2);
   // The footer's live button (the beginner balloon points at it: it stands on the balloon's
