@@ -42,9 +42,9 @@ void ClientBoot::Start(const LaunchOptions& options, const ClientFolders& folder
   settings.firstScene = Tarsk::SceneType::SizeOf;
   // The system dialog lives on the core system scene.
   settings.systemDialogTemplate.clear();
-  // The screen-wide fade and the wipe (ClientShellSettings::fadeTemplate, wipeTemplate) are not
-  // created yet: not every screen change that covers the screen uncovers it again (a wipe cover
-  // stayed over the live, the tutorial's live start waited under a black fade).
+  // The screen-wide fade and the wipe (content/ui/anim) are not created: not every screen change
+  // that covers the screen uncovers it again (a wipe cover stayed over the live, the tutorial's
+  // live start waited under a black fade).
   Tarsk::ClientShell::Install(settings, System::Action<Tarsk::SceneBase*>([](Tarsk::SceneBase*) {
     Tarsk::SceneController::LoadSingle(Tarsk::SceneType::StartupScene, nullptr);
   }));

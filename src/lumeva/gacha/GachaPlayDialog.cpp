@@ -3,9 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/templates/SceneTemplate.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "tarsk/sound/SoundKey.h"
 #include "tarsk/sound/SoundManager.h"
@@ -44,37 +41,11 @@ void GachaPlayDialogItem::PlayIdle() {
 
 // ---- the window ----
 
-namespace {
-// The window from its template over the screen's dialog canvas (it is the gacha's own, not one
-// of the shell's shared dialogs the dialog database lists).
-GachaPlayDialog* CreateWindow() {
-  auto* controller = Tarsk::UIController::Instance();
-  if (controller == nullptr || controller->MainCanvas() == nullptr) {
-    Engine::Log::Error("GachaPlayDialog: no dialog canvas to open the window on");
-    return nullptr;
-  }
-  Engine::SceneTemplate* t = nullptr;
-  try {
-    t = Engine::SceneTemplate::Load(GachaPlayDialog::kTemplatePath);
-  } catch (const std::exception& e) {
-    Engine::Log::Error(std::string("GachaPlayDialog: ") + e.what());
-  }
-  if (t == nullptr) return nullptr;
-  Engine::SceneObject* object = t->Instantiate(controller->MainCanvas()->transform());
-  auto* dialog = object->GetComponent<GachaPlayDialog>();
-  if (dialog == nullptr) {
-    Engine::Object::DestroyImmediate(object);
-    return nullptr;
-  }
-  Tarsk::UIController::PushUI(dialog, false);
-  return dialog;
-}
-}  // namespace
-
 GachaPlayDialog* GachaPlayDialog::Open(std::vector<Tarsk::RewardData> rewardDatas, GachaPlayDialog* dialog, System::Action<> onOpened,
                                        System::Action<> onClose) {
   // A closed window is destroyed; a later draw makes a new one.
-  if (!dialog) dialog = CreateWindow();
+  // The gacha's own window, not one of the shell's shared dialogs the dialog database lists.
+  if (!dialog) dialog = Tarsk::UIController::OpenTemplate<GachaPlayDialog>(kTemplatePath, false);
   if (!dialog) {
     // Nothing to show the rewards with: the caller still hears of both ends.
     onOpened.Call();

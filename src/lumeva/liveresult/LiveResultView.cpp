@@ -523,20 +523,32 @@ Engine::Ref<LiveRewardIcon> LiveResultView::MakeRewardIcon(Engine::SceneObject* 
 
 // --- event points ------------------------------------------------------------------------------
 
-std::int32_t LiveResultView::PointsToNextThreshold(const Tarsk::EventPointMst& row, std::int32_t point) {
+namespace {
+// The row's threshold after `point`: its amount for a row granted once, else the next step of a
+// repeating row (integer steps from its amount).
+std::int64_t ThresholdAfter(const Tarsk::EventPointMst& row, std::int64_t point) {
   const std::int64_t amount = row.Amount();
-  if (point <= amount || row.RepeatInterval() == 0) return static_cast<std::int32_t>(std::max<std::int64_t>(0, amount - point));
+  if (row.RepeatCount() == 0 || row.RepeatInterval() == 0) return amount;
   const std::int64_t interval = row.RepeatInterval();
-  const std::int64_t threshold = amount + interval * ((point - amount) / interval + 1);
+  return amount + interval * ((point - amount) / interval + 1);
+}
+}  // namespace
+
+std::int32_t LiveResultView::PointsToNextThreshold(const Tarsk::EventPointMst& row, std::int32_t point) {
+  const std::int64_t threshold = point <= row.Amount() ? row.Amount() : ThresholdAfter(row, point);
   return static_cast<std::int32_t>(std::max<std::int64_t>(0, threshold - point));
 }
 
-LiveResultView::EventResult& LiveResultView::EventPanel() {
+bool LiveResultView::IsFullEventPanel() const {
   const auto type = m_Result.eventData ? m_Result.eventData->EventType() : Tarsk::EVENT_TYPE::NONE;
-  return type == Tarsk::EVENT_TYPE::MULTI_RANKING || type == Tarsk::EVENT_TYPE::ICON_COLLECTION ? m_EventResult : m_SimpleEventResult;
+  return type == Tarsk::EVENT_TYPE::MULTI_RANKING || type == Tarsk::EVENT_TYPE::ICON_COLLECTION;
 }
 
-const LiveResultView::EventResult& LiveResultView::ShownEventPanel() const { return const_cast<LiveResultView*>(this)->EventPanel(); }
+LiveResultView::EventResult& LiveResultView::EventPanel() { return IsFullEventPanel() ? m_EventResult : m_SimpleEventResult; }
+
+const LiveResultView::EventResult& LiveResultView::ShownEventPanel() const {
+  return IsFullEventPanel() ? m_EventResult : m_SimpleEventResult;
+}
 
 namespace {
 // The first reward row of a point reward set.
@@ -669,10 +681,7 @@ void LiveResultView::QueueCrossedRewards(std::int32_t before, std::int32_t after
     auto shown = std::make_shared<std::optional<std::int64_t>>();
     const auto start = [row, running, shown, text, icon] {
       if (*shown) return;
-      const std::int64_t amount = row->Amount();
-      std::int64_t threshold = amount;
-      if (row->RepeatCount() != 0 && row->RepeatInterval() != 0)
-        threshold = amount + static_cast<std::int64_t>(row->RepeatInterval()) * ((*running - amount) / row->RepeatInterval() + 1);
+      const std::int64_t threshold = ThresholdAfter(*row, *running);
       *shown = std::max<std::int64_t>(0, threshold - *running);
       *running = threshold;
       SetPoints(text, **shown);
@@ -701,9 +710,7 @@ void LiveResultView::QueueCrossedRewards(std::int32_t before, std::int32_t after
     const auto row = self->m_Result.eventData->GetNextPointReward(after);
     Last last;
     if (row) {
-      std::int64_t target = row->Amount();
-      if (row->RepeatCount() != 0 && row->RepeatInterval() != 0)
-        target += static_cast<std::int64_t>(row->RepeatInterval()) * ((*running - target) / row->RepeatInterval() + 1);
+      const std::int64_t target = ThresholdAfter(*row, *running);
       last.from = std::max<std::int64_t>(0, target - *running);
       last.end = std::max<std::int64_t>(0, target - after);
     }

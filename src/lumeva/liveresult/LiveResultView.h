@@ -219,6 +219,7 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   void QueueRewardIcons(Engine::SceneObject* parent, std::vector<std::pair<Tarsk::ProtocolData::Reward, bool>> rewards,
                         std::vector<Engine::Ref<LiveRewardIcon>>& icons);
   Engine::Ref<LiveRewardIcon> MakeRewardIcon(Engine::SceneObject* parent, const Tarsk::ProtocolData::Reward& reward, bool isMusicMission);
+  bool IsFullEventPanel() const;
   EventResult& EventPanel();
   // The next point reward after `point`: the row's reward loaded into the panel's icon and
   // the points still to go; the disabled mark when none is left. False when none is left.

@@ -132,7 +132,28 @@ DialogBase* UIController::OpenByName(const std::string& name, bool queuing, Dial
   }
   Engine::SceneTemplate* t = db->Find(name);
   if (t == nullptr) return nullptr;
-  Engine::SceneObject* object = t->Instantiate(c->mainCanvas->transform());
+  return InstantiateDialog(*c, *t, name, queuing, get);
+}
+
+DialogBase* UIController::OpenByTemplatePath(const std::string& path, bool queuing, DialogBase* (*get)(Engine::SceneObject*)) {
+  UIController* c = Instance();
+  if (c == nullptr || !c->mainCanvas) {
+    Engine::Log::Error("UIController: no controller to open " + path);
+    return nullptr;
+  }
+  Engine::SceneTemplate* t = nullptr;
+  try {
+    t = Engine::SceneTemplate::Load(path);
+  } catch (const std::exception& e) {
+    Engine::Log::Error(std::string("UIController: ") + e.what());
+  }
+  if (t == nullptr) return nullptr;
+  return InstantiateDialog(*c, *t, path, queuing, get);
+}
+
+DialogBase* UIController::InstantiateDialog(UIController& c, Engine::SceneTemplate& t, const std::string& name, bool queuing,
+                                            DialogBase* (*get)(Engine::SceneObject*)) {
+  Engine::SceneObject* object = t.Instantiate(c.mainCanvas->transform());
   DialogBase* dialog = get(object);
   if (dialog == nullptr) {
     Engine::Log::Error("UIController: template " + name + " has no dialog of the asked type");

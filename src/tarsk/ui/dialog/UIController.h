@@ -51,6 +51,12 @@ class UIController : public Fenlow::FenlowBehaviour {
     return dynamic_cast<T*>(OpenByName(prefabName.empty() ? DefaultName<T>() : prefabName, queuing,
                                        [](Engine::SceneObject* o) -> DialogBase* { return o->GetComponent<T>(); }));
   }
+  // A screen's own dialog, from its template path rather than the shared database.
+  template <class T>
+  static T* OpenTemplate(const std::string& templatePath, bool queuing) {
+    return dynamic_cast<T*>(
+        OpenByTemplatePath(templatePath, queuing, [](Engine::SceneObject* o) -> DialogBase* { return o->GetComponent<T>(); }));
+  }
   // Created, then `onLoad(dialog, next)`; opened and stacked once `next` is called.
   template <class T>
   static void OpenUI(System::Action<T*, System::Action<>> onLoad, const std::string& prefabName, bool queuing) {
@@ -81,6 +87,10 @@ class UIController : public Fenlow::FenlowBehaviour {
     return name;
   }
   static DialogBase* OpenByName(const std::string& name, bool queuing, DialogBase* (*get)(Engine::SceneObject*));
+  static DialogBase* OpenByTemplatePath(const std::string& path, bool queuing, DialogBase* (*get)(Engine::SceneObject*));
+  // The template's dialog on the dialog canvas, pushed when `queuing`.
+  static DialogBase* InstantiateDialog(UIController& c, Engine::SceneTemplate& t, const std::string& name, bool queuing,
+                                       DialogBase* (*get)(Engine::SceneObject*));
 
   Engine::Ref<Engine::Canvas> mainCanvas;
   std::vector<Engine::Ref<DialogBase>> stack;
