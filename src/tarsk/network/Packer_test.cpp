@@ -89,7 +89,16 @@ TEST(NetworkSecretsTest, SettingsAreCheckedUsedAndRestored) {
   NetworkSecrets::SetBodyKey(std::string(32, 'b'));
   NetworkSecrets::SetSignatureSecret(std::string(16, 's'));
   EXPECT_EQ(NetworkSecrets::SignatureSecret().View(), std::string(16, 's'));
-  EXPECT_THROW(Packer::DecodeString(encodedUnderBuiltIn), System::CryptographicException);
+  // Under another key the old body no longer reads as itself. Its random IV leaves a padding
+  // that still checks in about 1 run of 256, so a refusal alone is not asked for.
+  std::string decodedUnderOther;
+  bool refused = false;
+  try {
+    decodedUnderOther = Packer::DecodeString(encodedUnderBuiltIn);
+  } catch (const System::CryptographicException&) {
+    refused = true;
+  }
+  EXPECT_TRUE(refused || decodedUnderOther != "{}");
   EXPECT_EQ(Packer::DecodeString(Packer::EncodeString("{}")), "{}");
 
   EXPECT_THROW(NetworkSecrets::SetBodyKey("short"), System::ArgumentException);
