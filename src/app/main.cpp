@@ -117,21 +117,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "lumeva: %s\n", e.what());
     return 2;
   }
-  // Without a device the audio port runs silent; said once, here. A silent output plays only
-  // as far as it is advanced: each frame advances it by the frame's real time, so sounds end
-  // and songs run as on a device (the live loading waits for its sound to end).
-  if (std::strcmp(Engine::Audio::AudioEngine::Instance()->OutputName(), "headless") == 0) {
-    if (!headless) std::printf("lumeva: no audio device: sound is off\n");
-    auto pending = std::make_shared<double>(0.0);
-    Engine::Player::AddFrameStartHook(System::Action<>([pending] {
-      auto* audio = Engine::Audio::AudioEngine::Instance();
-      if (audio == nullptr) return;
-      *pending += static_cast<double>(Engine::Time::unscaledDeltaTime()) * audio->SampleRate();
-      const auto frames = static_cast<std::int64_t>(*pending);
-      *pending -= static_cast<double>(frames);
-      if (frames > 0) audio->Advance(frames);
-    }));
-  }
+  // Without a device the audio port runs silent (the boot advances it frame by frame); said
+  // once, here.
+  if (std::strcmp(Engine::Audio::AudioEngine::Instance()->OutputName(), "headless") == 0 && !headless)
+    std::printf("lumeva: no audio device: sound is off\n");
   if (!options.servers.Empty() || options.serviceEnd != Lumeva::LumevaGameUtil::ServiceEnd::Table)
     std::printf("lumeva: server %s, content server %s, service end %s\n",
                 options.servers.api_server.empty() ? "(built in)" : options.servers.api_server.c_str(),

@@ -1,6 +1,12 @@
 #include "app/launch/ClientBoot.h"
 
+#include <cstring>
+#include <memory>
+
 #include "app/ports/ClientPorts.h"
+#include "engine/Player.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/Application.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
@@ -30,6 +36,19 @@ void ClientBoot::Start(const LaunchOptions& options, const ClientFolders& folder
   // Sound banks and movies load through the facade's media managers; the BGM fades come
   // with the package.
   Tarsk::Sound::StartClientSound(options.headless);
+  // A silent output plays only as far as it is advanced: each frame advances it by the frame's
+  // time, so sounds end and songs run as on a device (the live loading waits for its sound).
+  if (auto* audio = Engine::Audio::AudioEngine::Instance(); audio && std::strcmp(audio->OutputName(), "headless") == 0) {
+    auto pending = std::make_shared<double>(0.0);
+    Engine::Player::AddFrameStartHook(System::Action<>([pending] {
+      auto* engine = Engine::Audio::AudioEngine::Instance();
+      if (engine == nullptr) return;
+      *pending += static_cast<double>(Engine::Time::unscaledDeltaTime()) * engine->SampleRate();
+      const auto frames = static_cast<std::int64_t>(*pending);
+      *pending -= static_cast<double>(frames);
+      if (frames > 0) engine->Advance(frames);
+    }));
+  }
   // The boot's own scenes, then the shell (every other scene, the root canvas, the UI
   // database); then the start scene opens as the only scene.
   Lumeva::StartupScene::Register();
@@ -42,9 +61,9 @@ void ClientBoot::Start(const LaunchOptions& options, const ClientFolders& folder
   settings.firstScene = Tarsk::SceneType::SizeOf;
   // The system dialog lives on the core system scene.
   settings.systemDialogTemplate.clear();
-  // The screen-wide fade and the wipe (content/ui/anim) are not created: not every screen change
-  // that covers the screen uncovers it again (a wipe cover stayed over the live, the tutorial's
-  // live start waited under a black fade).
+  // The screen-wide fade and the comic wipe between screens, each over every screen.
+  settings.fadeTemplate = "anim/Fade";
+  settings.wipeTemplate = "anim/WipeSystem";
   Tarsk::ClientShell::Install(settings, System::Action<Tarsk::SceneBase*>([](Tarsk::SceneBase*) {
     Tarsk::SceneController::LoadSingle(Tarsk::SceneType::StartupScene, nullptr);
   }));

@@ -18,6 +18,8 @@
 #include "lumeva/event/EventSelectScene.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/scene/SceneName.h"
+#include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -88,8 +90,11 @@ class TourRoad : public App::Testing::WindowRoadTest {
   }
 
   // Nothing went wrong on the way: no error line, no empty screen among the loaded scenes,
-  // no text saying the screen is not ready.
+  // no text saying the screen is not ready, no wipe or fade left covering the screen.
   void ExpectNoDeadEnd(const std::string& step) {
+    // (The home opens its wipe after its entry has handed the screen to the player.)
+    EXPECT_TRUE(Until([] { return !Lumeva::WipeSystem::IsActive(); }, 5)) << step << ": the wipe still covers the screen";
+    EXPECT_TRUE(Until([] { return !Tarsk::Fade::IsShown(); }, 5)) << step << ": the fade still covers the screen";
     for (; checkedLogs < logs.size(); ++checkedLogs)
       EXPECT_TRUE(logs[checkedLogs].type != Engine::LogType::Error && logs[checkedLogs].type != Engine::LogType::Exception)
           << step << ": " << logs[checkedLogs].message;

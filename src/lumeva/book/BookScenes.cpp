@@ -43,9 +43,13 @@ void MemberIllustrateListScene::ReloadScene(bool isForward, Action onComplete) {
 
 void MemberIllustrateListScene::PostEnterScene(bool, Action onComplete) {
   SetMainHeader();
-  Tarsk::MainHeader::PlayEnter(true, nullptr);
-  if (!m_Controller) return onComplete.Call();
-  m_Controller->ContentsInAnimation(std::move(onComplete));
+  // The wipe the leaving screen prepared opens, then the header and the members come in.
+  Engine::Ref<MemberIllustrateListScene> self(this);
+  WipeSystem::Play(Action([self, onComplete] {
+    Tarsk::MainHeader::PlayEnter(true, nullptr);
+    if (!self || !self->m_Controller) return onComplete.Call();
+    self->m_Controller->ContentsInAnimation(onComplete);
+  }));
 }
 
 void MemberIllustrateListScene::SetMainHeader() {
@@ -91,8 +95,10 @@ void MemberIllustrateCharaTopScene::ReloadScene(bool, Action onComplete) {
 
 void MemberIllustrateCharaTopScene::PostEnterScene(bool, Action onComplete) {
   SetMainHeader();
-  Tarsk::MainHeader::PlayEnter(true, nullptr);
-  onComplete.Call();
+  WipeSystem::Play(Action([onComplete] {
+    Tarsk::MainHeader::PlayEnter(true, nullptr);
+    onComplete.Call();
+  }));
 }
 
 void MemberIllustrateCharaTopScene::SetMainHeader() {

@@ -370,9 +370,12 @@ void ChatScene::PostEnterScene(bool isForward, Action onComplete) {
     Tarsk::BackKeyManager::PushAction(m_BackKey, false);
   }
   Tarsk::NoticeManager::ClearChatNotice();
-  if (m_Controller) m_Controller->ChatTabletAnim(99, Action([] {}));
-  if (Tarsk::TutorialController::IsTutorialDoing()) TutorialTransition();
-  onComplete.Call();
+  // The wipe the leaving screen prepared opens, then the tablet comes in.
+  Lumeva::WipeSystem::Play(Action([self, onComplete] {
+    if (self && self->m_Controller) self->m_Controller->ChatTabletAnim(99, Action([] {}));
+    if (self && Tarsk::TutorialController::IsTutorialDoing()) self->TutorialTransition();
+    onComplete.Call();
+  }));
 }
 
 void ChatScene::TutorialTransition() {

@@ -13,7 +13,7 @@
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/InputManager.h"
-#include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
 #include "tarsk/ui/nodes/IconLoaders.h"
 #include "tarsk/ui/shell/MainHeader.h"
@@ -152,7 +152,7 @@ void ExchangeTopScene::SetMainHeader() {
 void ExchangeTopScene::Back() {
   auto lock = Tarsk::InputManager::Lock();
   Engine::Ref<ExchangeTopScene> self(this);
-  Tarsk::Fade::FadeOut([self, lock] {
+  Lumeva::WipeSystem::PreparePlay([self, lock] {
     Tarsk::InputManager::Unlock(lock);
     if (self) self->PopScene();
   });
@@ -199,7 +199,7 @@ void ExchangeTopScene::CreateScroll(float scrollFactor) {
 void ExchangeTopScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
   Engine::Ref<ExchangeTopScene> self(this);
-  Tarsk::Fade::FadeIn([self, isForward, onComplete = std::move(onComplete)]() mutable {
+  Lumeva::WipeSystem::Play([self, isForward, onComplete = std::move(onComplete)]() mutable {
     if (!self) return onComplete.Call();
     Tarsk::MainHeader::PlayEnter(isForward, [self, onComplete = std::move(onComplete)]() mutable {
       if (self) self->m_NotPrepare = true;

@@ -107,7 +107,8 @@ void FriendListScene::EnterScene(bool isForward, Action onComplete) {
 
 void FriendListScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
-  Tarsk::MainHeader::PlayEnter(isForward, std::move(onComplete));
+  // The header comes in while the wipe the leaving screen prepared opens.
+  Lumeva::WipeSystem::PlayAlongside([isForward](Action done) { Tarsk::MainHeader::PlayEnter(isForward, done); }, std::move(onComplete));
 }
 
 void FriendListScene::PreExitScene(bool isForward, Action onComplete) {

@@ -18,6 +18,7 @@
 #include "tarsk/ui/controls/UiSound.h"
 #include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/shell/SubMenuDialog.h"  // MainHeader.h needs it complete
+#include "tarsk/ui/anim/WipeSystem.h"
 
 namespace Lumeva {
 
@@ -228,11 +229,15 @@ void LiveGuestSelectScene::SetMainHeader() {
 }
 
 void LiveGuestSelectScene::PostEnterScene(bool isForward, Action onComplete) {
-  SetMainHeader();
   Engine::Ref<LiveGuestSelectScene> self(this);
-  Tarsk::MainHeader::PlayEnter(isForward, Action([self, onComplete] {
-    onComplete.Call();
-    if (self && self->m_Scroll) Tarsk::TutorialScreenSteps::GuestList(self->m_Scroll->FirstContentButton());
+  // The wipe the music selection prepared opens, then the header comes in.
+  WipeSystem::Play(Action([self, isForward, onComplete] {
+    if (!self) return onComplete.Call();
+    self->SetMainHeader();
+    Tarsk::MainHeader::PlayEnter(isForward, Action([self, onComplete] {
+      onComplete.Call();
+      if (self && self->m_Scroll) Tarsk::TutorialScreenSteps::GuestList(self->m_Scroll->FirstContentButton());
+    }));
   }));
 }
 

@@ -7,6 +7,7 @@
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/ids/MovieKey.h"
 #include "tarsk/network/LoadingManager.h"
+#include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/shell/SubMenuDialog.h"  // MainHeader.h needs it complete
@@ -83,7 +84,7 @@ void GuestSettingScene::SetMainHeader() {
 
 void GuestSettingScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
-  Tarsk::MainHeader::PlayEnter(isForward, std::move(onComplete));
+  WipeSystem::PlayAlongside([isForward](Action done) { Tarsk::MainHeader::PlayEnter(isForward, done); }, std::move(onComplete));
 }
 
 void GuestSettingScene::PreExitScene(bool isForward, Action onComplete) { Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete)); }
@@ -241,7 +242,7 @@ void GuestCardSelectScene::SetMainHeader() {
 
 void GuestCardSelectScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
-  Tarsk::MainHeader::PlayEnter(isForward, std::move(onComplete));
+  WipeSystem::PlayAlongside([isForward](Action done) { Tarsk::MainHeader::PlayEnter(isForward, done); }, std::move(onComplete));
 }
 
 void GuestCardSelectScene::PreExitScene(bool isForward, Action onComplete) { Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete)); }

@@ -16,6 +16,8 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/system/BackKeyManager.h"
+#include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/anim/WipeSystem.h"
 
 namespace Lumeva {
 
@@ -84,7 +86,9 @@ void LiveResultScene::PostEnterScene(bool, Action onComplete) {
         MultiPlayManager::OpenDisconnectDialog();
     }
   }
-  onComplete.Call();
+  // A skipped live came here behind the wipe, a played one under the live's white fade.
+  if (ResultData() && ResultData()->isSkip) return WipeSystem::Play(std::move(onComplete));
+  Tarsk::Fade::FadeIn(std::move(onComplete));
 }
 
 void LiveResultScene::PreExitScene(bool, Action onComplete) {

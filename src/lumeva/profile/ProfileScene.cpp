@@ -86,9 +86,13 @@ void PlayerProfileScene::InitPanels() {
 
 void PlayerProfileScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
-  Tarsk::MainHeader::PlayEnter(true, nullptr);
-  onComplete.Call();
-  if (isForward && m_Input.OpenMoveToTitleList) OpenTitleListScene();
+  // The wipe the leaving screen prepared opens before the header comes in.
+  Engine::Ref<PlayerProfileScene> self(this);
+  WipeSystem::Play(Action([self, isForward, onComplete] {
+    Tarsk::MainHeader::PlayEnter(true, nullptr);
+    onComplete.Call();
+    if (self && isForward && self->m_Input.OpenMoveToTitleList) self->OpenTitleListScene();
+  }));
 }
 
 void PlayerProfileScene::SetMainHeader() {

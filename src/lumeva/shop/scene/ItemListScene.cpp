@@ -103,7 +103,8 @@ std::any ItemListScene::CreateSceneSaveData() {
 
 void ItemListScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
-  Tarsk::MainHeader::PlayEnter(isForward, std::move(onComplete));
+  // The wipe the leaving screen prepared opens first, then the header comes in.
+  Lumeva::WipeSystem::Play(Action([isForward, onComplete]() mutable { Tarsk::MainHeader::PlayEnter(isForward, std::move(onComplete)); }));
 }
 
 void ItemListScene::PreExitScene(bool isForward, Action onComplete) {

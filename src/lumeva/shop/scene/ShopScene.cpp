@@ -122,7 +122,8 @@ void ShopScene::EnterScene(bool, Action onComplete) {
 
 void ShopScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
-  Tarsk::MainHeader::PlayEnter(isForward, std::move(onComplete));
+  // The wipe the leaving screen prepared opens first, then the header comes in.
+  Lumeva::WipeSystem::Play(Action([isForward, onComplete]() mutable { Tarsk::MainHeader::PlayEnter(isForward, std::move(onComplete)); }));
   // Orders paid but not yet given are restored without holding the entry; a restored order
   // builds the page again, and the membership's makes the membership visible.
   Engine::Ref<ShopScene> self(this);

@@ -1,5 +1,7 @@
 #include "tarsk/ui/anim/Fade.h"
 
+#include <utility>
+
 #include "engine/Renderers.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -70,16 +72,22 @@ void Fade::Begin(bool force, bool fadesOut, bool immediate, Action onComplete) {
       return;
     }
   }
+  // A fade started while another runs takes the layer over; the earlier one's caller is told it
+  // has ended (after the new one has begun), so that no flow waits on a fade that never ends.
+  Action superseded = std::exchange(m_Pending, std::move(onComplete));
+  const std::uint64_t generation = ++m_Generation;
   Engine::Ref<Engine::Canvas> canvas = m_FadeCanvas;
-  m_TweenAlpha->Begin(fadesOut, [canvas, fadesOut, onComplete] {
+  Engine::Ref<Fade> self(this);
+  m_TweenAlpha->Begin(fadesOut, [self, canvas, fadesOut, generation] {
     if (canvas && !fadesOut) canvas->sceneObject()->SetActive(false);
-    onComplete.Call();
+    if (self && self->m_Generation == generation) std::exchange(self->m_Pending, nullptr).Call();
   });
   m_TweenAlpha->ResetToBeginning();
   if (immediate) {
     m_TweenAlpha->Skip();
     m_TweenAlpha->Sample();
   }
+  superseded.Call();
 }
 
 void Fade::Run(const FadeColor* color, bool force, bool fadesOut, bool immediate, Action onComplete) {
@@ -113,6 +121,9 @@ void Fade::Clear() {
   Fade* fade = ms_Instance.Get();
   if (!fade) return;
   if (fade->m_FadeCanvas) fade->m_FadeCanvas->sceneObject()->SetActive(false);
+  // A reset drops what waited on the fade with the screens that waited.
+  fade->m_Pending = nullptr;
+  ++fade->m_Generation;
   if (fade->m_TweenAlpha) {
     fade->m_TweenAlpha->Stop();
     fade->m_TweenAlpha->setFactor(0.0f);

@@ -2,6 +2,8 @@
 // Fade: a plain white or black layer over the whole screen, faded in or out. A static facade
 // over the one registered fade object; without it every fade completes at once.
 
+#include <cstdint>
+
 #include "engine/Object.h"
 #include "engine/Renderers.h"
 #include "engine/ui/Canvas.h"
@@ -52,6 +54,10 @@ class Fade final : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::Canvas> m_FadeCanvas;
   Engine::Ref<Engine::CanvasRenderer> m_FadeRenderer;
   Engine::Ref<Fenlow::TweenCanvasRendererAlpha> m_TweenAlpha;
+  // The completion of the running fade, and the count of fades begun (a tween's end handler
+  // only completes the fade it was begun for).
+  Action m_Pending;
+  std::uint64_t m_Generation = 0;
   float m_Duration = 0.3f;
   float m_Delay = 0.0f;
 

@@ -98,13 +98,26 @@ TEST_F(FadeTest, InterruptedFadeHandsOverAndSecondObjectGoesAway) {
   Frames(1);
   EXPECT_EQ(Fade::Instance(), first);
   int out = 0, in = 0;
-  Fade::FadeOut(Count(out));
+  float alphaSeenByTheFirstCaller = -1.0f;
+  Fade::FadeOut(System::Action<>([&] {
+    ++out;
+    alphaSeenByTheFirstCaller = Fade::Alpha();
+  }));
   Frames(6);
   Fade::FadeIn(Count(in));
   EXPECT_FLOAT_EQ(Fade::Alpha(), 1.0f) << "a fade in always starts covered";
+  // The interrupted fade is not awaited, but its caller hears of its end once, when the fade
+  // that took over has begun; the tween's end then completes only the running fade.
+  EXPECT_EQ(out, 1);
+  EXPECT_FLOAT_EQ(alphaSeenByTheFirstCaller, 1.0f);
   Frames(30);
   EXPECT_EQ(in, 1);
-  EXPECT_EQ(out, 0) << "the interrupted fade's completion is not awaited";
+  EXPECT_EQ(out, 1);
+  // Clear drops what waited on the running fade.
+  Fade::FadeOut(Count(out));
+  Fade::Clear();
+  Frames(30);
+  EXPECT_EQ(out, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tarsk/ui/anim/WipeSystem.h"
 
+#include <memory>
 #include <random>
 
 #include "engine/Log.h"
@@ -170,6 +171,15 @@ void WipeSystem::PreparePlayWithPlayList(std::uint32_t playListId, Action onRead
 void WipeSystem::Play(Action onEnded) {
   if (auto* c = UsableController()) c->Play(std::move(onEnded));
   else onEnded.Call();
+}
+
+void WipeSystem::PlayAlongside(System::Action<Action> alongside, Action onBoth) {
+  auto left = std::make_shared<int>(2);
+  Action part([left, onBoth] {
+    if (--*left == 0) onBoth.Call();
+  });
+  alongside.Call(part);
+  Play(part);
 }
 
 void WipeSystem::Play(std::uint32_t wipeId, Action onReady, Action onEnded) {

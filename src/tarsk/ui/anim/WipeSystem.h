@@ -75,6 +75,9 @@ class WipeSystem final : public Fenlow::FenlowBehaviour {
   // An id drawn from the play list's row (the first row when there is none).
   static void PreparePlayWithPlayList(std::uint32_t playListId, Action onReady);
   static void Play(Action onEnded);
+  // Plays the prepared wipe while `alongside` runs (an entrance given its own completion);
+  // `onBoth` once both have ended.
+  static void PlayAlongside(System::Action<Action> alongside, Action onBoth);
   static void Play(std::uint32_t wipeId, Action onReady, Action onEnded);
   static void PlayWithPlayList(std::uint32_t playListId, Action onReady, Action onEnded);
   static void Clear();

@@ -82,6 +82,14 @@ void ClientShell::Install(const ClientShellSettings& settings, System::Action<Sc
   s.installed = true;
   if (!settings.templateFolder.empty()) Engine::SceneTemplate::SetSource(Engine::SceneTemplate::FolderSource(settings.templateFolder));
   s.root = MakeRoot(settings);
+  for (const std::string& layer : {settings.fadeTemplate, settings.wipeTemplate}) {
+    if (layer.empty()) continue;
+    try {
+      Engine::Object::DontDestroyOnLoad(Engine::SceneTemplate::Load(layer)->Instantiate());
+    } catch (const std::exception& e) {
+      Engine::Log::Error(std::string("ClientShell: ") + e.what());
+    }
+  }
   SceneRegistry::RegisterScenes(settings.sceneFolder);
   SceneBase::OnSceneRootEnabled() += System::Action<SceneBase*>([](SceneBase*) { UIController::Initialize(); });
   SceneController::Init();

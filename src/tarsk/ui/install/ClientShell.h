@@ -30,6 +30,10 @@ struct ClientShellSettings {
   std::any firstSceneInput;
   // The system dialog's template on the root canvas; empty for none.
   std::string systemDialogTemplate = "UI/Dialogs/SystemDialog";
+  // The screen-wide fade and the transition wipe, each an object of its own that outlives the
+  // screens (without them every fade and wipe ends at once); empty for none.
+  std::string fadeTemplate;
+  std::string wipeTemplate;
   // The root canvas's reference size, matched by expansion: the dialog area, as on the
   // dialog canvas, so that dialogs and notices read well on tall screens too.
   float referenceWidth = 1320;
