@@ -837,6 +837,100 @@ TEST_P(AdventureSceneMovieTest, GoingToTheBackgroundDuringAMovieStopsItAndAsksTo
   EXPECT_FALSE(Player()->IsPause());
 }
 
+// The movie's button bar: a tap on the movie fades it in, it hides itself after its delay, a
+// tap while it shows only restarts that delay, and a tap while it fades does nothing.
+TEST_P(AdventureSceneMovieTest, ATapShowsTheButtonBarThatHidesItselfAfterTwoSeconds) {
+  ASSERT_TRUE(MoviePlaying());
+  auto* movies = View()->MovieController();
+  auto* tween = movies->ButtonTween();
+  ASSERT_NE(tween, nullptr);
+  auto alpha = [&] { return tween->CanvasGroup()->alpha(); };
+  EXPECT_FALSE(movies->IsShowButton());
+  EXPECT_EQ(alpha(), 0.0f);
+  movies->SkipButton()->SimulateClick();  // hidden buttons take no tap
+  EXPECT_FALSE(movies->IsAskingSkip());
+
+  movies->AreaButton()->SimulateClick();
+  EXPECT_TRUE(movies->IsShowButton());
+  Frames(1, 0.05);
+  movies->AreaButton()->SimulateClick();  // while it fades in: nothing
+  Frames(6, 0.05);
+  EXPECT_EQ(alpha(), 1.0f);
+  EXPECT_TRUE(movies->PlayAndPauseButton()->isActiveAndEnabled());
+  Frames(30, 0.05);  // 1.5 s of the 2 s
+  movies->AreaButton()->SimulateClick();  // shown: the 2 s start again
+  Frames(30, 0.05);
+  EXPECT_TRUE(movies->IsShowButton());
+  EXPECT_EQ(alpha(), 1.0f);
+  Frames(20, 0.05);  // past 2 s after the last tap: it fades out
+  Frames(10, 0.05);
+  EXPECT_FALSE(movies->IsShowButton());
+  EXPECT_EQ(alpha(), 0.0f);
+  EXPECT_FALSE(movies->PlayAndPauseButton()->isActiveAndEnabled());
+
+  // The hide button takes it away at once.
+  movies->AreaButton()->SimulateClick();
+  Frames(6, 0.05);
+  movies->DeactiveButton()->SimulateClick();
+  Frames(6, 0.05);
+  EXPECT_FALSE(movies->IsShowButton());
+  EXPECT_EQ(alpha(), 0.0f);
+  EXPECT_TRUE(View()->IsPlayingMovie());
+}
+
+TEST_P(AdventureSceneMovieTest, PlayPauseHoldsTheMovieAndTheBarAndSeeksStepTenSeconds) {
+  ASSERT_TRUE(MoviePlaying());
+  auto* movies = View()->MovieController();
+  EXPECT_EQ(movies->SkipSeekFrame(), static_cast<int>(Player()->FrameRate * 10.0f));
+  EXPECT_GT(movies->SkipSeekFrame(), 0);
+  movies->AreaButton()->SimulateClick();
+  Frames(8, 0.05);
+  ASSERT_TRUE(movies->PlayAndPauseButton()->isActiveAndEnabled());
+
+  movies->PlayAndPauseButton()->SimulateClick();
+  EXPECT_TRUE(Player()->IsPause());
+  EXPECT_TRUE(movies->IsPausedByButton());
+  EXPECT_TRUE(movies->PlayIcon()->activeSelf());
+  EXPECT_FALSE(movies->PauseIcon()->activeSelf());
+  Frames(60, 0.05);  // 3 s: the paused bar stays
+  EXPECT_TRUE(movies->IsShowButton());
+  EXPECT_TRUE(Player()->IsPause());
+
+  movies->PlayAndPauseButton()->SimulateClick();
+  EXPECT_FALSE(Player()->IsPause());
+  EXPECT_FALSE(movies->IsPausedByButton());
+  EXPECT_TRUE(movies->PauseIcon()->activeSelf());
+  EXPECT_FALSE(movies->PlayIcon()->activeSelf());
+  Frames(50, 0.05);  // the bar's hide goes on again
+  EXPECT_FALSE(movies->IsShowButton());
+
+  // Seeks while paused (the movie is shorter than a step): forward reaches its last frame, back
+  // its first, and the movie stays paused and playing.
+  movies->AreaButton()->SimulateClick();
+  Frames(8, 0.05);
+  movies->PlayAndPauseButton()->SimulateClick();
+  ASSERT_TRUE(Player()->IsPause());
+  const auto last = static_cast<std::int64_t>(Player()->TotalFrames) - 1;
+  ASSERT_LT(last, movies->SkipSeekFrame());
+  movies->NextStepButton()->SimulateClick();
+  Frames(4, 0.02);
+  EXPECT_EQ(Player()->PlayedFrameNo(), last);
+  movies->PrevStepButton()->SimulateClick();
+  Frames(4, 0.02);
+  EXPECT_EQ(Player()->PlayedFrameNo(), 1);
+  EXPECT_TRUE(Player()->IsPause());
+  EXPECT_TRUE(View()->IsPlayingMovie());
+
+  // The bar's skip asks; an OK ends the movie and hides the layer.
+  movies->SkipButton()->SimulateClick();
+  Frames(4, 0.02);
+  ASSERT_TRUE(system->IsOpened());
+  system->CallAction(1);
+  EXPECT_FALSE(View()->IsPlayingMovie());
+  EXPECT_FALSE(movies->AreaButton()->sceneObject()->activeSelf());
+  EXPECT_FALSE(movies->IsShowButton());
+}
+
 INSTANTIATE_TEST_SUITE_P(Movie, AdventureSceneMovieTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
                          ::Testing::UiPictureScreenName);
 

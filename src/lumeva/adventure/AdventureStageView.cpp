@@ -10,7 +10,6 @@
 #include "fenlow/text/Utf16.h"
 #include "lumeva/adventure/AdventureUtils.h"
 #include "tarsk/masterdata/TextMstTable.h"
-#include "tarsk/sound/MovieManager.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
@@ -50,6 +49,7 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (auto* c = V()->m_FlashController.Get()) c->Init();
     if (auto* c = V()->m_TelopController.Get()) c->Init();
     if (auto* c = V()->m_ScreenController.Get()) c->Init();
+    if (auto* c = V()->m_MovieController.Get()) c->Init();
     if (auto* panel = V()->m_AdventureBgUI.Get()) panel->End();
     if (auto* text = V()->m_TextController.Get()) {
       text->SetSettings(V()->m_Settings);
@@ -68,6 +68,7 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (auto* c = V()->m_FlashController.Get()) c->End();
     if (auto* c = V()->m_TelopController.Get()) c->End();
     if (auto* c = V()->m_ScreenController.Get()) c->End();
+    if (auto* c = V()->m_MovieController.Get()) c->End();
     if (auto* panel = V()->m_AdventureBgUI.Get()) panel->End();
     for (auto& block : V()->m_Blocks) block.Shake.Stop();
     V()->StopTalking();
@@ -133,7 +134,11 @@ class AdventureStageView::StageFace final : public IAdventureStage {
   void ResetStill() override {
     if (V() && V()->m_Still) V()->m_Still->sceneObject()->SetActive(false);
   }
-  void PlayMovie(std::uint32_t id, Done d) override { V() ? V()->PlayMovie(id, d) : d.Call(); }
+  void PlayMovie(std::uint32_t id, Done d) override {
+    auto* movies = V() ? V()->m_MovieController.Get() : nullptr;
+    if (!movies) return NotDrawn("movie " + std::to_string(id), d);
+    movies->Play(id, d);
+  }
   void OpenMovieSkipDialog() override {
     if (V()) V()->AskMovieSkip();
   }
@@ -329,78 +334,10 @@ void AdventureStageView::UnbindRenderer(int blockNo, AdvCharacterHandler* handle
 
 void AdventureStageView::Update() {
   AdvanceCharacters(Engine::Time::deltaTime() * m_TimeScale);
-  if (!m_MovieImage) return;
-  Engine::Texture2D* texture = m_MoviePlayer ? m_MoviePlayer->Texture() : nullptr;
-  if (m_MovieImage->texture() != texture) m_MovieImage->setTexture(texture);
-  m_MovieImage->setEnabled(texture != nullptr && IsPlayingMovie());
-}
-
-void AdventureStageView::PlayMovie(std::uint32_t movieId, Done onComplete) {
-  if (m_MovieDone) EndMovie();
-  if (!m_MovieImage) return NotDrawn("movie " + std::to_string(movieId), onComplete);
-  if (!Tarsk::MovieManager::GetMstData(movieId)) {
-    Engine::Log::Warning("adventure: movie " + std::to_string(movieId) + " cannot be played");
-    return onComplete.Call();
-  }
-  if (!m_MoviePlayer) m_MoviePlayer = m_MovieImage->sceneObject()->AddComponent<Tarsk::MoviePlayer>();
-  m_MovieDone = std::move(onComplete);
-  m_MovieImage->sceneObject()->SetActive(true);
-  m_MoviePlayer->Initialize();
-  Engine::Ref<AdventureStageView> self(this);
-  m_MoviePlayer->OnPlayEnd = Done([self] {
-    if (self) self->EndMovie();
-  });
-  m_MoviePlayer->Prepare(movieId, false, Done([self, movieId] {
-    if (!self || !self->m_MovieDone) return;
-    if (!self->m_MoviePlayer || self->m_MoviePlayer->IsError()) {
-      Engine::Log::Warning("adventure: movie " + std::to_string(movieId) + " cannot be played");
-      return self->EndMovie();
-    }
-    self->m_MoviePlayer->Play(0, false);
-  }));
-}
-
-// The movie's end, its skip or its failure: the layer goes and the command ends, once.
-void AdventureStageView::EndMovie() {
-  Done done = std::move(m_MovieDone);
-  m_MovieDone = nullptr;
-  if (m_MoviePlayer) {
-    m_MoviePlayer->OnPlayEnd = nullptr;
-    if (m_MoviePlayer->IsPlaying()) m_MoviePlayer->Stop(nullptr);  // also a paused one
-  }
-  if (m_MovieImage) m_MovieImage->sceneObject()->SetActive(false);
-  done.Call();
-}
-
-// The skip question holds the movie still while it is asked: a movie the player had paused
-// stays paused after a cancel, a playing one goes on; any button but the back key (cancel is
-// the first button, 0) ends the movie as if it had played to its end.
-void AdventureStageView::AskMovieSkip() {
-  if (!IsPlayingMovie() || m_AskingMovieSkip || Tarsk::SystemDialog::Object() == nullptr) return;
-  const bool wasPaused = m_MoviePlayer && m_MoviePlayer->IsPause();
-  if (!wasPaused && m_MoviePlayer) m_MoviePlayer->Pause();
-  m_AskingMovieSkip = true;
-  Tarsk::SystemDialog::Create(MOVIE_SKIP_DIALOG_ID, {});
-  Engine::Ref<AdventureStageView> self(this);
-  Tarsk::SystemDialog::SetOnClosedOnce(Tarsk::DialogBase::ResultAction([self, wasPaused](Tarsk::DialogResultCode code) {
-    if (!self) return;
-    self->m_AskingMovieSkip = false;
-    if (!self->IsPlayingMovie()) return;
-    if (!wasPaused && self->m_MoviePlayer) self->m_MoviePlayer->Resume();
-    if (code != Tarsk::DialogResultCode::Escape) self->EndMovie();
-  }));
-  Tarsk::SystemDialog::Open();
-}
-
-// Sent to the background during a movie: the movie stops and the skip question waits.
-void AdventureStageView::OnApplicationPause(bool pauseStatus) {
-  if (pauseStatus) AskMovieSkip();
 }
 
 void AdventureStageView::OnDestroy() {
-  m_MovieDone = nullptr;
   if (m_TalkService) m_TalkService->End();
-  if (m_MoviePlayer) m_MoviePlayer->Dispose();
   m_Loads.clear();
   m_TalkingId = 0;
   m_Handlers.clear();
@@ -842,7 +779,7 @@ void AdventureStageView::AdvanceCharacters(float deltaTime) {
 }
 
 LUMEVA_COMPONENT_DEFINE(AdventureStageView, "Lumeva.AdventureStageView", m_Background, m_Still, m_Veil, m_Letterbox, m_Caption,
-                        m_CaptionText, m_MovieImage, m_Characters, m_FadeController, m_FilterController, m_FlashController,
+                        m_CaptionText, m_MovieController, m_Characters, m_FadeController, m_FilterController, m_FlashController,
                         m_TelopController, m_ScreenController, m_TextController, m_AdventureBgUI);
 
 }  // namespace Lumeva
