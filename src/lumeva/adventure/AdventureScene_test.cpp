@@ -541,6 +541,73 @@ TEST_P(AdventureSceneFlowTest, AStoryPartOfMoviesPlaysItsDirectCommandsToTheEnd)
   EXPECT_EQ(movieLogs, (std::vector<std::string>{"adventure: movie 31 cannot be played", "adventure: movie 32 cannot be played"}));
 }
 
+// Backgrounds: a change holds the line for the settings' view time; the current background
+// scales and moves; a reset hides it but keeps it current; its scale stays with it.
+TEST_P(AdventureSceneFlowTest, TheBackgroundHoldsItsViewTimeScalesMovesAndKeepsItsScaleOverAReset) {
+  using Tarsk::Scenes::Adventure::CommandType;
+  using Tarsk::Scenes::Adventure::NormalCommandData;
+  using P = std::vector<Tarsk::Scenes::Adventure::CommandParam>;
+  auto line = [](int n, CommandType type, P params) { return std::make_shared<const NormalCommandData>(n, type, std::move(params)); };
+  CommandList script{line(1, CommandType::ShowBackground, P{std::string("rooftop_day")}),
+                     line(2, CommandType::ScaleBackground, P{std::string("150"), std::string("500")}),
+                     line(3, CommandType::MoveBackground, P{std::string("120"), std::string("-40"), std::string("400")}),
+                     line(4, CommandType::Wait, P{std::string("300")}),
+                     line(5, CommandType::ShowBackground, P{std::string("RESET")}),
+                     line(5, CommandType::ScaleBackground, P{std::string("200"), std::string("0")}),
+                     line(6, CommandType::Wait, P{std::string("300")}),
+                     line(7, CommandType::ShowBackground, P{std::string("street_evening")}),
+                     line(8, CommandType::Wait, P{std::string("300")}),
+                     line(9, CommandType::ShowBackground, P{std::string("rooftop_day")}),
+                     line(10, CommandType::Wait, P{std::string("100000")})};
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene,
+                                        AdventureScene::CreateInput(0u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN, nullptr, script));
+  Engine::Ref<Tarsk::Scenes::Adventure::CommandManager> commands;
+  for (int i = 0; i < 100 && !(commands && commands->CurrentLineNum() == 1); ++i) {
+    Frames(1, 0.05);
+    if (AdventureScene::Current()) commands = AdventureScene::Current()->Commands();
+  }
+  ASSERT_TRUE(commands);
+  auto* bg = AdventureScene::Current()->StageView()->Background();
+  const float viewTime =
+      Tarsk::AdventureSettings::Parse(ReadFile(fs::path(LUMEVA_CONTENT_DIR) / "settings/AdventureSettings.asset"))->bgViewTime;
+  ASSERT_GT(viewTime, 0.2f);
+  auto runTo = [&](int lineNum, double seconds) {
+    double waited = 0;
+    while (commands->CurrentLineNum() < lineNum && waited < seconds) {
+      Frames(1, 0.02);
+      waited += 0.02;
+    }
+    return waited;
+  };
+  // The first line waits the view time before the scale starts.
+  const double shown = runTo(2, 5);
+  EXPECT_EQ(commands->CurrentLineNum(), 2);
+  EXPECT_GE(shown, viewTime - 0.1);
+  EXPECT_LE(shown, viewTime + 0.2);
+  EXPECT_TRUE(bg->enabled());
+  ASSERT_NE(bg->sprite(), nullptr);
+  Frames(5, 0.05);  // a quarter second into the half-second scale
+  EXPECT_GT(bg->rectTransform()->localScale().x, 1.05f);
+  EXPECT_LT(bg->rectTransform()->localScale().x, 1.5f);
+  runTo(3, 2);
+  EXPECT_FLOAT_EQ(bg->rectTransform()->localScale().x, 1.5f);
+  runTo(4, 2);
+  EXPECT_EQ(bg->rectTransform()->anchoredPosition(), Engine::Vector2(120, -40));
+  EXPECT_FLOAT_EQ(bg->rectTransform()->localScale().x, 1.5f);
+  // The reset hides it and puts it back in place; the scale after it acts on it hidden.
+  runTo(6, 2);
+  EXPECT_FALSE(bg->enabled());
+  EXPECT_EQ(bg->rectTransform()->anchoredPosition(), Engine::Vector2(0, 0));
+  EXPECT_FLOAT_EQ(bg->rectTransform()->localScale().x, 2.0f);
+  // Another background has its own scale; the first shows again at the scale it kept.
+  runTo(8, 5);
+  EXPECT_TRUE(bg->enabled());
+  EXPECT_FLOAT_EQ(bg->rectTransform()->localScale().x, 1.0f);
+  runTo(10, 5);
+  EXPECT_EQ(commands->CurrentLineNum(), 10);
+  EXPECT_FLOAT_EQ(bg->rectTransform()->localScale().x, 2.0f);
+}
+
 TEST_P(AdventureSceneFlowTest, TheMenuShowsItsStateGreysWhatCannotBeUsedAndHidesTheUi) {
   using Tarsk::Scenes::Adventure::AdventureMenu;
   SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));

@@ -118,10 +118,14 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     V()->ShowPicture(false, id, d);
   }
   void ResetBackground() override {
-    if (V() && V()->m_Background) V()->m_Background->setSprite(nullptr);
+    if (V()) V()->ResetBackgroundImage();
   }
-  void ScaleBackground(float, float, Done d) override { NotDrawn("background scaling", d); }
-  void MoveBackground(const MoveBackgroundArgs&, Done d) override { NotDrawn("background moves", d); }
+  void ScaleBackground(float scale, float duration, Done d) override {
+    V() ? V()->TweenBackground(true, {scale, scale}, duration, d) : d.Call();
+  }
+  void MoveBackground(const MoveBackgroundArgs& args, Done d) override {
+    V() ? V()->TweenBackground(false, {args.OffsetX, args.OffsetY}, args.Duration, d) : d.Call();
+  }
   void LoadStill(const std::string& id, Done d) override { V() ? V()->LoadPicture(true, id, d) : d.Call(); }
   void ShowStill(const std::string& id, bool isReset, Done d) override {
     if (!V()) return d.Call();
@@ -334,6 +338,7 @@ void AdventureStageView::UnbindRenderer(int blockNo, AdvCharacterHandler* handle
 
 void AdventureStageView::Update() {
   AdvanceCharacters(Engine::Time::deltaTime() * m_TimeScale);
+  AdvanceBackgrounds(Engine::Time::deltaTime());
 }
 
 void AdventureStageView::OnDestroy() {
@@ -374,6 +379,8 @@ void AdventureStageView::LoadPicture(bool still, const std::string& id, Done onC
   m_Loads.push_back(still ? Tarsk::AdventureStillLoader::LoadSprite(this, id, keep) : Tarsk::AdventureBgLoader::LoadSprite(this, id, keep));
 }
 
+// A background or still is shown at once (no cross-fade) and the story goes on after the
+// settings' view time, divided by the playback speed, so the player sees it first.
 void AdventureStageView::ShowPicture(bool still, const std::string& id, Done onComplete) {
   LoadPicture(still, id, Done([this, still, id, onComplete] {
     Engine::Image* image = still ? m_Still.Get() : m_Background.Get();
@@ -382,9 +389,65 @@ void AdventureStageView::ShowPicture(bool still, const std::string& id, Done onC
       image->setSprite(it == m_Sprites.end() ? nullptr : it->second.Get());
       image->setColor(it == m_Sprites.end() ? Engine::Color::black() : Engine::Color::white());
       if (still) image->sceneObject()->SetActive(true);
+      else image->setEnabled(true);
     }
-    onComplete.Call();
+    if (!still) {
+      m_CurrentBgId = id;
+      m_BgOffset = {};
+      ApplyBackground();
+    }
+    const float wait = Scaled(m_Settings ? m_Settings->bgViewTime : Tarsk::AdventureSettings().bgViewTime);
+    if (wait <= 0) return onComplete.Call();
+    CallWaitForSeconds(wait, Done([onComplete] { onComplete.Call(); }));
   }));
+}
+
+void AdventureStageView::ResetBackgroundImage() {
+  m_BgOffset = {};
+  if (m_Background) m_Background->setEnabled(false);
+  ApplyBackground();
+}
+
+// The scale (uniform) or the offset (an anchored position, not a step) of the current
+// background tweens to `to` over `duration` seconds with an ease-out; done at once when no
+// background was shown yet. The tweens keep to their background: one running when another is
+// shown goes on unseen, and a scale stays with its background while it is hidden.
+void AdventureStageView::TweenBackground(bool isScale, Engine::Vector2 to, float duration, Done onComplete) {
+  if (m_CurrentBgId.empty() || !m_Background) return onComplete.Call();
+  const auto scale = m_BgScales.find(m_CurrentBgId);
+  const float from = scale == m_BgScales.end() ? 1.0f : scale->second;
+  BgTween tween{m_CurrentBgId, isScale, isScale ? Engine::Vector2{from, from} : m_BgOffset, to, std::max(0.0f, duration), 0, onComplete};
+  m_BgTweens.push_back(std::move(tween));
+  if (duration <= 0) AdvanceBackgrounds(0);
+}
+
+void AdventureStageView::AdvanceBackgrounds(float deltaTime) {
+  if (m_BgTweens.empty()) return;
+  std::vector<Done> ended;
+  for (auto it = m_BgTweens.begin(); it != m_BgTweens.end();) {
+    it->Elapsed += deltaTime;
+    const float t = it->Time > 0 ? std::min(1.0f, it->Elapsed / it->Time) : 1.0f;
+    const float eased = 1.0f - (1.0f - t) * (1.0f - t);
+    const Engine::Vector2 value{it->From.x + (it->To.x - it->From.x) * eased, it->From.y + (it->To.y - it->From.y) * eased};
+    if (it->IsScale) m_BgScales[it->Id] = value.x;
+    else if (it->Id == m_CurrentBgId) m_BgOffset = value;
+    if (t < 1.0f) {
+      ++it;
+      continue;
+    }
+    ended.push_back(std::move(it->OnEnded));
+    it = m_BgTweens.erase(it);
+  }
+  ApplyBackground();
+  for (auto& done : ended) done.Call();
+}
+
+void AdventureStageView::ApplyBackground() {
+  if (!m_Background) return;
+  const auto scale = m_BgScales.find(m_CurrentBgId);
+  const float s = scale == m_BgScales.end() ? 1.0f : scale->second;
+  m_Background->rectTransform()->setLocalScale({s, s, 1.0f});
+  m_Background->rectTransform()->setAnchoredPosition(m_BgOffset);
 }
 
 void AdventureStageView::SetSettings(std::shared_ptr<const Tarsk::AdventureSettings> settings) {

@@ -137,6 +137,11 @@ class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes:
 
   void LoadPicture(bool still, const std::string& id, Done onComplete);
   void ShowPicture(bool still, const std::string& id, Done onComplete);
+  // Backgrounds: the one in front is hidden by a reset; scale and move act on the current one.
+  void ResetBackgroundImage();
+  void TweenBackground(bool isScale, Engine::Vector2 to, float duration, Done onComplete);
+  void AdvanceBackgrounds(float deltaTime);
+  void ApplyBackground();
   void SetVeil(Engine::Color color);
   // Characters.
   static std::string CharaPictureName(std::uint32_t charaId, const std::string& costume, Tarsk::FaceType face);
@@ -200,6 +205,21 @@ class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes:
   HandlerTable m_Handlers;
   // The speaker whose mouth talks (0: none).
   std::uint32_t m_TalkingId = 0;
+
+  // The background shown last (kept over a reset), the scale each background keeps while it
+  // is hidden, the current one's offset (back at (0, 0) when a background is shown or hidden),
+  // and the running scale and move tweens, each bound to its background.
+  std::string m_CurrentBgId;
+  std::map<std::string, float> m_BgScales;
+  Engine::Vector2 m_BgOffset;
+  struct BgTween {
+    std::string Id;
+    bool IsScale = false;
+    Engine::Vector2 From, To;
+    float Time = 0, Elapsed = 0;
+    Done OnEnded;
+  };
+  std::vector<BgTween> m_BgTweens;
 
   std::shared_ptr<StageFace> m_Stage;
   std::shared_ptr<const Tarsk::AdventureSettings> m_Settings;
