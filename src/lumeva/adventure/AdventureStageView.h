@@ -17,6 +17,10 @@
 // has no picture of its own), whose face change swaps the picture. Shows and resets fade the
 // block in and out, moves slide it between the settings' stand positions.
 //
+// A background is shown at once and holds its line for the settings' view time (at the
+// playback speed); ScaleBackground and MoveBackground tween the current one. The background
+// layer has no blur: no script command, screen or stage asset of this client asks for one.
+//
 // Story movies play full screen on the movie layer (AdventureMovieController.h, with its button
 // bar; the UI manager hides the menu); the back key asks whether to skip the movie. Colour fades on three depths and the dark, filters, flashes,
 // telops and the stage shake play on the effect controllers of AdventureEffects.h; the talk
