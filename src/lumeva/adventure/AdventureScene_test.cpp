@@ -908,6 +908,7 @@ TEST_P(AdventureSceneMovieTest, GoingToTheBackgroundDuringAMovieStopsItAndAsksTo
 // tap while it shows only restarts that delay, and a tap while it fades does nothing.
 TEST_P(AdventureSceneMovieTest, ATapShowsTheButtonBarThatHidesItselfAfterTwoSeconds) {
   ASSERT_TRUE(MoviePlaying());
+  Player()->Pause();  // the sample movie is short: held still, it outlasts the bar's times
   auto* movies = View()->MovieController();
   auto* tween = movies->ButtonTween();
   ASSERT_NE(tween, nullptr);
