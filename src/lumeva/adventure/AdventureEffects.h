@@ -432,7 +432,9 @@ class AdventureInstantPostEffect : public Fenlow::FenlowBehaviour {
 
 // The bokeh on a stage camera: while enabled, every frame the camera draws is blurred before
 // it is shown; Render() makes one blurred 240 x 135 snapshot. The camera and image forms
-// behave the same; the stage's assets decide which cameras carry them and when.
+// behave the same; the stage's assets decide which cameras carry them and when. No script
+// command and no screen turns it on, and the shipped story stage carries none, so a story
+// shows it only where a stage asset adds it to a camera.
 class AdventureBokehPostEffect : public AdventureInstantPostEffect {
  public:
   AdventureBokehEffect& Effect() { return m_effect; }

@@ -541,6 +541,73 @@ TEST_P(AdventureSceneFlowTest, AStoryPartOfMoviesPlaysItsDirectCommandsToTheEnd)
   EXPECT_EQ(movieLogs, (std::vector<std::string>{"adventure: movie 31 cannot be played", "adventure: movie 32 cannot be played"}));
 }
 
+// Backgrounds: a change holds the line for the settings' view time; the current background
+// scales and moves; a reset hides it but keeps it current; its scale stays with it.
+TEST_P(AdventureSceneFlowTest, TheBackgroundHoldsItsViewTimeScalesMovesAndKeepsItsScaleOverAReset) {
+  using Tarsk::Scenes::Adventure::CommandType;
+  using Tarsk::Scenes::Adventure::NormalCommandData;
+  using P = std::vector<Tarsk::Scenes::Adventure::CommandParam>;
+  auto line = [](int n, CommandType type, P params) { return std::make_shared<const NormalCommandData>(n, type, std::move(params)); };
+  CommandList script{line(1, CommandType::ShowBackground, P{std::string("rooftop_day")}),
+                     line(2, CommandType::ScaleBackground, P{std::string("150"), std::string("500")}),
+                     line(3, CommandType::MoveBackground, P{std::string("120"), std::string("-40"), std::string("400")}),
+                     line(4, CommandType::Wait, P{std::string("300")}),
+                     line(5, CommandType::ShowBackground, P{std::string("RESET")}),
+                     line(5, CommandType::ScaleBackground, P{std::string("200"), std::string("0")}),
+                     line(6, CommandType::Wait, P{std::string("300")}),
+                     line(7, CommandType::ShowBackground, P{std::string("street_evening")}),
+                     line(8, CommandType::Wait, P{std::string("300")}),
+                     line(9, CommandType::ShowBackground, P{std::string("rooftop_day")}),
+                     line(10, CommandType::Wait, P{std::string("100000")})};
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene,
+                                        AdventureScene::CreateInput(0u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN, nullptr, script));
+  Engine::Ref<Tarsk::Scenes::Adventure::CommandManager> commands;
+  for (int i = 0; i < 100 && !(commands && commands->CurrentLineNum() == 1); ++i) {
+    Frames(1, 0.05);
+    if (AdventureScene::Current()) commands = AdventureScene::Current()->Commands();
+  }
+  ASSERT_TRUE(commands);
+  auto* bg = AdventureScene::Current()->StageView()->Background();
+  const float viewTime =
+      Tarsk::AdventureSettings::Parse(ReadFile(fs::path(LUMEVA_CONTENT_DIR) / "settings/AdventureSettings.asset"))->bgViewTime;
+  ASSERT_GT(viewTime, 0.2f);
+  auto runTo = [&](int lineNum, double seconds) {
+    double waited = 0;
+    while (commands->CurrentLineNum() < lineNum && waited < seconds) {
+      Frames(1, 0.02);
+      waited += 0.02;
+    }
+    return waited;
+  };
+  // The first line waits the view time before the scale starts.
+  const double shown = runTo(2, 5);
+  EXPECT_EQ(commands->CurrentLineNum(), 2);
+  EXPECT_GE(shown, viewTime - 0.1);
+  EXPECT_LE(shown, viewTime + 0.2);
+  EXPECT_TRUE(bg->enabled());
+  ASSERT_NE(bg->sprite(), nullptr);
+  Frames(5, 0.05);  // a quarter second into the half-second scale
+  EXPECT_GT(bg->rectTransform()->localScale().x, 1.05f);
+  EXPECT_LT(bg->rectTransform()->localScale().x, 1.5f);
+  runTo(3, 2);
+  EXPECT_FLOAT_EQ(bg->rectTransform()->localScale().x, 1.5f);
+  runTo(4, 2);
+  EXPECT_EQ(bg->rectTransform()->anchoredPosition(), Engine::Vector2(120, -40));
+  EXPECT_FLOAT_EQ(bg->rectTransform()->localScale().x, 1.5f);
+  // The reset hides it and puts it back in place; the scale after it acts on it hidden.
+  runTo(6, 2);
+  EXPECT_FALSE(bg->enabled());
+  EXPECT_EQ(bg->rectTransform()->anchoredPosition(), Engine::Vector2(0, 0));
+  EXPECT_FLOAT_EQ(bg->rectTransform()->localScale().x, 2.0f);
+  // Another background has its own scale; the first shows again at the scale it kept.
+  runTo(8, 5);
+  EXPECT_TRUE(bg->enabled());
+  EXPECT_FLOAT_EQ(bg->rectTransform()->localScale().x, 1.0f);
+  runTo(10, 5);
+  EXPECT_EQ(commands->CurrentLineNum(), 10);
+  EXPECT_FLOAT_EQ(bg->rectTransform()->localScale().x, 2.0f);
+}
+
 TEST_P(AdventureSceneFlowTest, TheMenuShowsItsStateGreysWhatCannotBeUsedAndHidesTheUi) {
   using Tarsk::Scenes::Adventure::AdventureMenu;
   SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
@@ -835,6 +902,101 @@ TEST_P(AdventureSceneMovieTest, GoingToTheBackgroundDuringAMovieStopsItAndAsksTo
   Frames(4, 0.02);
   EXPECT_TRUE(View()->IsPlayingMovie());
   EXPECT_FALSE(Player()->IsPause());
+}
+
+// The movie's button bar: a tap on the movie fades it in, it hides itself after its delay, a
+// tap while it shows only restarts that delay, and a tap while it fades does nothing.
+TEST_P(AdventureSceneMovieTest, ATapShowsTheButtonBarThatHidesItselfAfterTwoSeconds) {
+  ASSERT_TRUE(MoviePlaying());
+  Player()->Pause();  // the sample movie is short: held still, it outlasts the bar's times
+  auto* movies = View()->MovieController();
+  auto* tween = movies->ButtonTween();
+  ASSERT_NE(tween, nullptr);
+  auto alpha = [&] { return tween->CanvasGroup()->alpha(); };
+  EXPECT_FALSE(movies->IsShowButton());
+  EXPECT_EQ(alpha(), 0.0f);
+  movies->SkipButton()->SimulateClick();  // hidden buttons take no tap
+  EXPECT_FALSE(movies->IsAskingSkip());
+
+  movies->AreaButton()->SimulateClick();
+  EXPECT_TRUE(movies->IsShowButton());
+  Frames(1, 0.05);
+  movies->AreaButton()->SimulateClick();  // while it fades in: nothing
+  Frames(6, 0.05);
+  EXPECT_EQ(alpha(), 1.0f);
+  EXPECT_TRUE(movies->PlayAndPauseButton()->isActiveAndEnabled());
+  Frames(30, 0.05);  // 1.5 s of the 2 s
+  movies->AreaButton()->SimulateClick();  // shown: the 2 s start again
+  Frames(30, 0.05);
+  EXPECT_TRUE(movies->IsShowButton());
+  EXPECT_EQ(alpha(), 1.0f);
+  Frames(20, 0.05);  // past 2 s after the last tap: it fades out
+  Frames(10, 0.05);
+  EXPECT_FALSE(movies->IsShowButton());
+  EXPECT_EQ(alpha(), 0.0f);
+  EXPECT_FALSE(movies->PlayAndPauseButton()->isActiveAndEnabled());
+
+  // The hide button takes it away at once.
+  movies->AreaButton()->SimulateClick();
+  Frames(6, 0.05);
+  movies->DeactiveButton()->SimulateClick();
+  Frames(6, 0.05);
+  EXPECT_FALSE(movies->IsShowButton());
+  EXPECT_EQ(alpha(), 0.0f);
+  EXPECT_TRUE(View()->IsPlayingMovie());
+}
+
+TEST_P(AdventureSceneMovieTest, PlayPauseHoldsTheMovieAndTheBarAndSeeksStepTenSeconds) {
+  ASSERT_TRUE(MoviePlaying());
+  auto* movies = View()->MovieController();
+  EXPECT_EQ(movies->SkipSeekFrame(), static_cast<int>(Player()->FrameRate * 10.0f));
+  EXPECT_GT(movies->SkipSeekFrame(), 0);
+  movies->AreaButton()->SimulateClick();
+  Frames(8, 0.05);
+  ASSERT_TRUE(movies->PlayAndPauseButton()->isActiveAndEnabled());
+
+  movies->PlayAndPauseButton()->SimulateClick();
+  EXPECT_TRUE(Player()->IsPause());
+  EXPECT_TRUE(movies->IsPausedByButton());
+  EXPECT_TRUE(movies->PlayIcon()->activeSelf());
+  EXPECT_FALSE(movies->PauseIcon()->activeSelf());
+  Frames(60, 0.05);  // 3 s: the paused bar stays
+  EXPECT_TRUE(movies->IsShowButton());
+  EXPECT_TRUE(Player()->IsPause());
+
+  movies->PlayAndPauseButton()->SimulateClick();
+  EXPECT_FALSE(Player()->IsPause());
+  EXPECT_FALSE(movies->IsPausedByButton());
+  EXPECT_TRUE(movies->PauseIcon()->activeSelf());
+  EXPECT_FALSE(movies->PlayIcon()->activeSelf());
+  Frames(50, 0.05);  // the bar's hide goes on again
+  EXPECT_FALSE(movies->IsShowButton());
+
+  // Seeks while paused (the movie is shorter than a step): forward reaches its last frame, back
+  // its first, and the movie stays paused and playing.
+  movies->AreaButton()->SimulateClick();
+  Frames(8, 0.05);
+  movies->PlayAndPauseButton()->SimulateClick();
+  ASSERT_TRUE(Player()->IsPause());
+  const auto last = static_cast<std::int64_t>(Player()->TotalFrames) - 1;
+  ASSERT_LT(last, movies->SkipSeekFrame());
+  movies->NextStepButton()->SimulateClick();
+  Frames(4, 0.02);
+  EXPECT_EQ(Player()->PlayedFrameNo(), last);
+  movies->PrevStepButton()->SimulateClick();
+  Frames(4, 0.02);
+  EXPECT_EQ(Player()->PlayedFrameNo(), 1);
+  EXPECT_TRUE(Player()->IsPause());
+  EXPECT_TRUE(View()->IsPlayingMovie());
+
+  // The bar's skip asks; an OK ends the movie and hides the layer.
+  movies->SkipButton()->SimulateClick();
+  Frames(4, 0.02);
+  ASSERT_TRUE(system->IsOpened());
+  system->CallAction(1);
+  EXPECT_FALSE(View()->IsPlayingMovie());
+  EXPECT_FALSE(movies->AreaButton()->sceneObject()->activeSelf());
+  EXPECT_FALSE(movies->IsShowButton());
 }
 
 INSTANTIATE_TEST_SUITE_P(Movie, AdventureSceneMovieTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),

@@ -10,7 +10,6 @@
 #include "fenlow/text/Utf16.h"
 #include "lumeva/adventure/AdventureUtils.h"
 #include "tarsk/masterdata/TextMstTable.h"
-#include "tarsk/sound/MovieManager.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
@@ -50,6 +49,7 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (auto* c = V()->m_FlashController.Get()) c->Init();
     if (auto* c = V()->m_TelopController.Get()) c->Init();
     if (auto* c = V()->m_ScreenController.Get()) c->Init();
+    if (auto* c = V()->m_MovieController.Get()) c->Init();
     if (auto* panel = V()->m_AdventureBgUI.Get()) panel->End();
     if (auto* text = V()->m_TextController.Get()) {
       text->SetSettings(V()->m_Settings);
@@ -68,6 +68,7 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (auto* c = V()->m_FlashController.Get()) c->End();
     if (auto* c = V()->m_TelopController.Get()) c->End();
     if (auto* c = V()->m_ScreenController.Get()) c->End();
+    if (auto* c = V()->m_MovieController.Get()) c->End();
     if (auto* panel = V()->m_AdventureBgUI.Get()) panel->End();
     for (auto& block : V()->m_Blocks) block.Shake.Stop();
     V()->StopTalking();
@@ -117,10 +118,14 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     V()->ShowPicture(false, id, d);
   }
   void ResetBackground() override {
-    if (V() && V()->m_Background) V()->m_Background->setSprite(nullptr);
+    if (V()) V()->ResetBackgroundImage();
   }
-  void ScaleBackground(float, float, Done d) override { NotDrawn("background scaling", d); }
-  void MoveBackground(const MoveBackgroundArgs&, Done d) override { NotDrawn("background moves", d); }
+  void ScaleBackground(float scale, float duration, Done d) override {
+    V() ? V()->TweenBackground(true, {scale, scale}, duration, d) : d.Call();
+  }
+  void MoveBackground(const MoveBackgroundArgs& args, Done d) override {
+    V() ? V()->TweenBackground(false, {args.OffsetX, args.OffsetY}, args.Duration, d) : d.Call();
+  }
   void LoadStill(const std::string& id, Done d) override { V() ? V()->LoadPicture(true, id, d) : d.Call(); }
   void ShowStill(const std::string& id, bool isReset, Done d) override {
     if (!V()) return d.Call();
@@ -133,7 +138,11 @@ class AdventureStageView::StageFace final : public IAdventureStage {
   void ResetStill() override {
     if (V() && V()->m_Still) V()->m_Still->sceneObject()->SetActive(false);
   }
-  void PlayMovie(std::uint32_t id, Done d) override { V() ? V()->PlayMovie(id, d) : d.Call(); }
+  void PlayMovie(std::uint32_t id, Done d) override {
+    auto* movies = V() ? V()->m_MovieController.Get() : nullptr;
+    if (!movies) return NotDrawn("movie " + std::to_string(id), d);
+    movies->Play(id, d);
+  }
   void OpenMovieSkipDialog() override {
     if (V()) V()->AskMovieSkip();
   }
@@ -329,78 +338,11 @@ void AdventureStageView::UnbindRenderer(int blockNo, AdvCharacterHandler* handle
 
 void AdventureStageView::Update() {
   AdvanceCharacters(Engine::Time::deltaTime() * m_TimeScale);
-  if (!m_MovieImage) return;
-  Engine::Texture2D* texture = m_MoviePlayer ? m_MoviePlayer->Texture() : nullptr;
-  if (m_MovieImage->texture() != texture) m_MovieImage->setTexture(texture);
-  m_MovieImage->setEnabled(texture != nullptr && IsPlayingMovie());
-}
-
-void AdventureStageView::PlayMovie(std::uint32_t movieId, Done onComplete) {
-  if (m_MovieDone) EndMovie();
-  if (!m_MovieImage) return NotDrawn("movie " + std::to_string(movieId), onComplete);
-  if (!Tarsk::MovieManager::GetMstData(movieId)) {
-    Engine::Log::Warning("adventure: movie " + std::to_string(movieId) + " cannot be played");
-    return onComplete.Call();
-  }
-  if (!m_MoviePlayer) m_MoviePlayer = m_MovieImage->sceneObject()->AddComponent<Tarsk::MoviePlayer>();
-  m_MovieDone = std::move(onComplete);
-  m_MovieImage->sceneObject()->SetActive(true);
-  m_MoviePlayer->Initialize();
-  Engine::Ref<AdventureStageView> self(this);
-  m_MoviePlayer->OnPlayEnd = Done([self] {
-    if (self) self->EndMovie();
-  });
-  m_MoviePlayer->Prepare(movieId, false, Done([self, movieId] {
-    if (!self || !self->m_MovieDone) return;
-    if (!self->m_MoviePlayer || self->m_MoviePlayer->IsError()) {
-      Engine::Log::Warning("adventure: movie " + std::to_string(movieId) + " cannot be played");
-      return self->EndMovie();
-    }
-    self->m_MoviePlayer->Play(0, false);
-  }));
-}
-
-// The movie's end, its skip or its failure: the layer goes and the command ends, once.
-void AdventureStageView::EndMovie() {
-  Done done = std::move(m_MovieDone);
-  m_MovieDone = nullptr;
-  if (m_MoviePlayer) {
-    m_MoviePlayer->OnPlayEnd = nullptr;
-    if (m_MoviePlayer->IsPlaying()) m_MoviePlayer->Stop(nullptr);  // also a paused one
-  }
-  if (m_MovieImage) m_MovieImage->sceneObject()->SetActive(false);
-  done.Call();
-}
-
-// The skip question holds the movie still while it is asked: a movie the player had paused
-// stays paused after a cancel, a playing one goes on; any button but the back key (cancel is
-// the first button, 0) ends the movie as if it had played to its end.
-void AdventureStageView::AskMovieSkip() {
-  if (!IsPlayingMovie() || m_AskingMovieSkip || Tarsk::SystemDialog::Object() == nullptr) return;
-  const bool wasPaused = m_MoviePlayer && m_MoviePlayer->IsPause();
-  if (!wasPaused && m_MoviePlayer) m_MoviePlayer->Pause();
-  m_AskingMovieSkip = true;
-  Tarsk::SystemDialog::Create(MOVIE_SKIP_DIALOG_ID, {});
-  Engine::Ref<AdventureStageView> self(this);
-  Tarsk::SystemDialog::SetOnClosedOnce(Tarsk::DialogBase::ResultAction([self, wasPaused](Tarsk::DialogResultCode code) {
-    if (!self) return;
-    self->m_AskingMovieSkip = false;
-    if (!self->IsPlayingMovie()) return;
-    if (!wasPaused && self->m_MoviePlayer) self->m_MoviePlayer->Resume();
-    if (code != Tarsk::DialogResultCode::Escape) self->EndMovie();
-  }));
-  Tarsk::SystemDialog::Open();
-}
-
-// Sent to the background during a movie: the movie stops and the skip question waits.
-void AdventureStageView::OnApplicationPause(bool pauseStatus) {
-  if (pauseStatus) AskMovieSkip();
+  AdvanceBackgrounds(Engine::Time::deltaTime());
 }
 
 void AdventureStageView::OnDestroy() {
-  m_MovieDone = nullptr;
   if (m_TalkService) m_TalkService->End();
-  if (m_MoviePlayer) m_MoviePlayer->Dispose();
   m_Loads.clear();
   m_TalkingId = 0;
   m_Handlers.clear();
@@ -437,6 +379,8 @@ void AdventureStageView::LoadPicture(bool still, const std::string& id, Done onC
   m_Loads.push_back(still ? Tarsk::AdventureStillLoader::LoadSprite(this, id, keep) : Tarsk::AdventureBgLoader::LoadSprite(this, id, keep));
 }
 
+// A background or still is shown at once (no cross-fade) and the story goes on after the
+// settings' view time, divided by the playback speed, so the player sees it first.
 void AdventureStageView::ShowPicture(bool still, const std::string& id, Done onComplete) {
   LoadPicture(still, id, Done([this, still, id, onComplete] {
     Engine::Image* image = still ? m_Still.Get() : m_Background.Get();
@@ -445,9 +389,65 @@ void AdventureStageView::ShowPicture(bool still, const std::string& id, Done onC
       image->setSprite(it == m_Sprites.end() ? nullptr : it->second.Get());
       image->setColor(it == m_Sprites.end() ? Engine::Color::black() : Engine::Color::white());
       if (still) image->sceneObject()->SetActive(true);
+      else image->setEnabled(true);
     }
-    onComplete.Call();
+    if (!still) {
+      m_CurrentBgId = id;
+      m_BgOffset = {};
+      ApplyBackground();
+    }
+    const float wait = Scaled(m_Settings ? m_Settings->bgViewTime : Tarsk::AdventureSettings().bgViewTime);
+    if (wait <= 0) return onComplete.Call();
+    CallWaitForSeconds(wait, Done([onComplete] { onComplete.Call(); }));
   }));
+}
+
+void AdventureStageView::ResetBackgroundImage() {
+  m_BgOffset = {};
+  if (m_Background) m_Background->setEnabled(false);
+  ApplyBackground();
+}
+
+// The scale (uniform) or the offset (an anchored position, not a step) of the current
+// background tweens to `to` over `duration` seconds with an ease-out; done at once when no
+// background was shown yet. The tweens keep to their background: one running when another is
+// shown goes on unseen, and a scale stays with its background while it is hidden.
+void AdventureStageView::TweenBackground(bool isScale, Engine::Vector2 to, float duration, Done onComplete) {
+  if (m_CurrentBgId.empty() || !m_Background) return onComplete.Call();
+  const auto scale = m_BgScales.find(m_CurrentBgId);
+  const float from = scale == m_BgScales.end() ? 1.0f : scale->second;
+  BgTween tween{m_CurrentBgId, isScale, isScale ? Engine::Vector2{from, from} : m_BgOffset, to, std::max(0.0f, duration), 0, onComplete};
+  m_BgTweens.push_back(std::move(tween));
+  if (duration <= 0) AdvanceBackgrounds(0);
+}
+
+void AdventureStageView::AdvanceBackgrounds(float deltaTime) {
+  if (m_BgTweens.empty()) return;
+  std::vector<Done> ended;
+  for (auto it = m_BgTweens.begin(); it != m_BgTweens.end();) {
+    it->Elapsed += deltaTime;
+    const float t = it->Time > 0 ? std::min(1.0f, it->Elapsed / it->Time) : 1.0f;
+    const float eased = 1.0f - (1.0f - t) * (1.0f - t);
+    const Engine::Vector2 value{it->From.x + (it->To.x - it->From.x) * eased, it->From.y + (it->To.y - it->From.y) * eased};
+    if (it->IsScale) m_BgScales[it->Id] = value.x;
+    else if (it->Id == m_CurrentBgId) m_BgOffset = value;
+    if (t < 1.0f) {
+      ++it;
+      continue;
+    }
+    ended.push_back(std::move(it->OnEnded));
+    it = m_BgTweens.erase(it);
+  }
+  ApplyBackground();
+  for (auto& done : ended) done.Call();
+}
+
+void AdventureStageView::ApplyBackground() {
+  if (!m_Background) return;
+  const auto scale = m_BgScales.find(m_CurrentBgId);
+  const float s = scale == m_BgScales.end() ? 1.0f : scale->second;
+  m_Background->rectTransform()->setLocalScale({s, s, 1.0f});
+  m_Background->rectTransform()->setAnchoredPosition(m_BgOffset);
 }
 
 void AdventureStageView::SetSettings(std::shared_ptr<const Tarsk::AdventureSettings> settings) {
@@ -842,7 +842,7 @@ void AdventureStageView::AdvanceCharacters(float deltaTime) {
 }
 
 LUMEVA_COMPONENT_DEFINE(AdventureStageView, "Lumeva.AdventureStageView", m_Background, m_Still, m_Veil, m_Letterbox, m_Caption,
-                        m_CaptionText, m_MovieImage, m_Characters, m_FadeController, m_FilterController, m_FlashController,
+                        m_CaptionText, m_MovieController, m_Characters, m_FadeController, m_FilterController, m_FlashController,
                         m_TelopController, m_ScreenController, m_TextController, m_AdventureBgUI);
 
 }  // namespace Lumeva

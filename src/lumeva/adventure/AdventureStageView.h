@@ -17,8 +17,12 @@
 // has no picture of its own), whose face change swaps the picture. Shows and resets fade the
 // block in and out, moves slide it between the settings' stand positions.
 //
-// Story movies play full screen through the movie player (the UI manager hides the menu); the back key asks
-// whether to skip the movie. Colour fades on three depths and the dark, filters, flashes,
+// A background is shown at once and holds its line for the settings' view time (at the
+// playback speed); ScaleBackground and MoveBackground tween the current one. The background
+// layer has no blur: no script command, screen or stage asset of this client asks for one.
+//
+// Story movies play full screen on the movie layer (AdventureMovieController.h, with its button
+// bar; the UI manager hides the menu); the back key asks whether to skip the movie. Colour fades on three depths and the dark, filters, flashes,
 // telops and the stage shake play on the effect controllers of AdventureEffects.h; the talk
 // window and each character block shake on their own. A standing picture cannot play a motion
 // or morph: each writes a log line naming what was skipped and completes at once, so the
@@ -36,11 +40,11 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/adventure/AdvCharacterHandler.h"
 #include "lumeva/adventure/AdventureEffects.h"
+#include "lumeva/adventure/AdventureMovieController.h"
 #include "lumeva/adventure/AdventureSettings.h"
 #include "lumeva/adventure/AdventureStage.h"
 #include "lumeva/adventure/AdventureTextController.h"
 #include "lumeva/adventure/CharacterRenderTexture.h"
-#include "tarsk/sound/MoviePlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/nodes/SpriteLoadHandle.h"
@@ -110,11 +114,14 @@ class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes:
   // The layers of the blocks' model canvases (block i: the first plus i); only block i's
   // camera sees its layer.
   static constexpr int FIRST_CHARACTER_LAYER = 25;
-  bool IsPlayingMovie() const { return static_cast<bool>(m_MovieDone); }
+  bool IsPlayingMovie() const { return m_MovieController && m_MovieController->IsPlaying(); }
   // The player of the story's movies (none before the first one).
-  Tarsk::MoviePlayer* MoviePlayer() const { return m_MoviePlayer.Get(); }
+  Tarsk::MoviePlayer* MoviePlayer() const { return m_MovieController ? m_MovieController->MoviePlayer() : nullptr; }
+  Tarsk::Scenes::Adventure::AdventureMovieController* MovieController() const { return m_MovieController.Get(); }
   // Asks whether to skip the playing movie, holding it still meanwhile (nothing without one).
-  void AskMovieSkip();
+  void AskMovieSkip() {
+    if (m_MovieController) m_MovieController->OpenSkipDialog();
+  }
   Tarsk::Scenes::Adventure::AdventureFadeController* FadeController() const { return m_FadeController.Get(); }
   Tarsk::Scenes::Adventure::AdventureFilterController* FilterController() const { return m_FilterController.Get(); }
   Tarsk::Scenes::Adventure::AdventureFlashController* FlashController() const { return m_FlashController.Get(); }
@@ -127,7 +134,6 @@ class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes:
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
-  void OnApplicationPause(bool pauseStatus) override;
 
  private:
   class StageFace;
@@ -135,6 +141,11 @@ class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes:
 
   void LoadPicture(bool still, const std::string& id, Done onComplete);
   void ShowPicture(bool still, const std::string& id, Done onComplete);
+  // Backgrounds: the one in front is hidden by a reset; scale and move act on the current one.
+  void ResetBackgroundImage();
+  void TweenBackground(bool isScale, Engine::Vector2 to, float duration, Done onComplete);
+  void AdvanceBackgrounds(float deltaTime);
+  void ApplyBackground();
   void SetVeil(Engine::Color color);
   // Characters.
   static std::string CharaPictureName(std::uint32_t charaId, const std::string& costume, Tarsk::FaceType face);
@@ -162,8 +173,6 @@ class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes:
   void AdvanceCharacters(float deltaTime);
   Engine::Vector2 StandPosition(Tarsk::Scenes::Adventure::AdventureDefine::POSITION_ID id) const;
   void ShowCaption(const std::string& text, Done onComplete);
-  void PlayMovie(std::uint32_t movieId, Done onComplete);
-  void EndMovie();
   float Scaled(float seconds) const;
 
   Engine::Ref<Engine::Image> m_Background;
@@ -172,8 +181,7 @@ class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes:
   Engine::Ref<Engine::SceneObject> m_Letterbox;
   Engine::Ref<Engine::SceneObject> m_Caption;
   Engine::Ref<Tarsk::TextMeshUI> m_CaptionText;
-  Engine::Ref<Engine::RawImage> m_MovieImage;
-  Engine::Ref<Tarsk::MoviePlayer> m_MoviePlayer;
+  Engine::Ref<Tarsk::Scenes::Adventure::AdventureMovieController> m_MovieController;
   Engine::Ref<Engine::SceneObject> m_Characters;
   Engine::Ref<Tarsk::Scenes::Adventure::AdventureFadeController> m_FadeController;
   Engine::Ref<Tarsk::Scenes::Adventure::AdventureFilterController> m_FilterController;
@@ -201,9 +209,21 @@ class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes:
   HandlerTable m_Handlers;
   // The speaker whose mouth talks (0: none).
   std::uint32_t m_TalkingId = 0;
-  Done m_MovieDone;
-  // The skip question of the movie is open.
-  bool m_AskingMovieSkip = false;
+
+  // The background shown last (kept over a reset), the scale each background keeps while it
+  // is hidden, the current one's offset (back at (0, 0) when a background is shown or hidden),
+  // and the running scale and move tweens, each bound to its background.
+  std::string m_CurrentBgId;
+  std::map<std::string, float> m_BgScales;
+  Engine::Vector2 m_BgOffset;
+  struct BgTween {
+    std::string Id;
+    bool IsScale = false;
+    Engine::Vector2 From, To;
+    float Time = 0, Elapsed = 0;
+    Done OnEnded;
+  };
+  std::vector<BgTween> m_BgTweens;
 
   std::shared_ptr<StageFace> m_Stage;
   std::shared_ptr<const Tarsk::AdventureSettings> m_Settings;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "fenlow/general/EnumUtils.h"
 #include "lumeva/adventure/AdventureUtils.h"
 
 namespace {
@@ -70,6 +71,16 @@ TEST(ScriptParseSystemTest, ACommandNumberNamesItsEntryOfTheCommandTable) {
     ASSERT_NO_THROW(list = Parse(text)) << text;
     ASSERT_EQ(list.size(), 1u) << text;
     EXPECT_EQ(list[0]->CommandType(), type) << text;
+  }
+  // Every command of the vocabulary, by its name and by its number.
+  using Traits = Fenlow::EnumTraits<CommandType>;
+  ASSERT_EQ(Traits::Count, 28u);
+  for (std::size_t i = 0; i < Traits::Count; ++i) {
+    const std::string name(Traits::Names[i]);
+    const std::string number = std::to_string(static_cast<int>(Traits::Values[i]));
+    EXPECT_EQ(static_cast<int>(Traits::Values[i]), static_cast<int>(i)) << name;
+    EXPECT_EQ(Parse("1|" + name + "|a|")[0]->CommandType(), Traits::Values[i]) << name;
+    EXPECT_EQ(Parse("1|" + number + "|a|")[0]->CommandType(), Traits::Values[i]) << number;
   }
   // Characters just outside the digits name no command.
   for (const char* text : {"1|/|a|", "1|:|a|"}) EXPECT_THROW(Parse(text), AdventureScriptError) << text;
