@@ -106,7 +106,8 @@ void GroupExpNoticeWindow::Setup(const Table& groupExpTable) {
     ++filed;
   }
   auto* rt = static_cast<Engine::RectTransform*>(transform());
-  const float heightNow = static_cast<float>(DefaultWindowHeight()) + std::abs(step * static_cast<float>(std::max(0, filed - 1)));
+  // One row step per row past the first; with no row at all the window is one step taller too.
+  const float heightNow = static_cast<float>(DefaultWindowHeight()) + std::abs(step * static_cast<float>(filed - 1));
   rt->setSizeDelta({rt->sizeDelta().x, heightNow});
   EndFill();
 }

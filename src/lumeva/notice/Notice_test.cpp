@@ -3,6 +3,8 @@
 // flicks, the special toast that waits for its tap, the observer and the queueing order.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -385,6 +387,23 @@ TEST_F(NoticeTest, GroupsWithoutIncomeGetARowButNoBoxAndThePlayerBoxComesLast) {
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(placed.group->Window()->GetItem("101")->ExpText()->GetText(), "60%");
   EXPECT_EQ(placed.group->Window()->GetItem("102")->ExpText()->GetText(), "20%");
+}
+
+// The window is its default height plus one row step (template height, whole, plus the gap)
+// for each row past the first, and one step for no row at all.
+TEST_F(NoticeTest, TheGroupWindowGrowsByOneRowStepPerRowPastTheFirst) {
+  auto* window = placed.group->Window();
+  const float step = std::floor(static_cast<Engine::RectTransform*>(window->ItemCloneBase()->transform())->sizeDelta().y) +
+                     static_cast<float>(window->ItemIntervalY());
+  const auto height = [&] { return static_cast<Engine::RectTransform*>(window->transform())->sizeDelta().y; };
+  const float base = static_cast<float>(window->DefaultWindowHeight());
+  window->Setup({{101, GroupExp({2, 0.1f}, {2, 0.6f}, 10, 30)}, {102, GroupExp({4, 0.2f}, {4, 0.2f}, 10, 0)},
+                 {103, GroupExp({1, 0}, {1, 0.5f}, 10, 5)}});
+  EXPECT_FLOAT_EQ(height(), base + 2 * step);
+  window->Setup({{101, GroupExp({2, 0.1f}, {2, 0.6f}, 10, 30)}});
+  EXPECT_FLOAT_EQ(height(), base);
+  window->Setup({});
+  EXPECT_FLOAT_EQ(height(), base + step);
 }
 
 TEST_F(NoticeTest, ARowAtItsHighestRankShowsTheMaxText) {
