@@ -358,9 +358,9 @@ namespace {
 
 using GroupInput = GroupExpNoticeChannel::MyInput;
 
-GroupExpNoticeChannel::InputPtr GroupNotice(Engine::Vector2 burst, GroupExp player, GroupExpNoticeWindow::Table table) {
+GroupExpNoticeChannel::InputPtr GroupNotice(Engine::Vector3 burst, GroupExp player, GroupExpNoticeWindow::Table table) {
   auto input = std::make_shared<GroupInput>();
-  input->ExpBoxAppearPosition = burst;
+  input->ExpBoxAppearWorldPosition = burst;
   input->PlayerExp = player;
   input->GroupExpTable = std::move(table);
   return input;
@@ -372,6 +372,28 @@ TEST_F(NoticeTest, TheFanStepDependsOnTheBoxCountAndTheSideOfTheBurst) {
   EXPECT_EQ(GroupExpNoticeChannel::AngleStep(10, 4), 36);
   EXPECT_EQ(GroupExpNoticeChannel::AngleStep(0, 4), -36);  // x at 0 counts as left of the middle
   EXPECT_EQ(GroupExpNoticeChannel::AngleStep(-5, 1), -90);
+}
+
+// The burst point is given in world space and taken as a point of the toast layer: one box
+// bursting right of the layer's middle flies out to the left by 256 to 383, and one bursting
+// left of it flies to the right.
+TEST_F(NoticeTest, TheBoxesBurstFromTheWorldPointAndFanAwayFromItsSide) {
+  Engine::RectTransform* field = placed.group->FieldRect();
+  ASSERT_NE(field, nullptr);
+  for (const float x : {300.0f, -300.0f}) {
+    placed.group->Play(std::any(GroupNotice(field->TransformPoint({x, 40, 0}), GroupExp({3, 0.5f}, {3, 0.9f}, 10, 40), {})), nullptr,
+                       Count());
+    Frames(1);
+    ASSERT_EQ(placed.group->ActiveBoxes().size(), 1u);
+    auto* box = static_cast<Engine::RectTransform*>(placed.group->ActiveBoxes()[0]->transform());
+    Seconds(0.4);  // the boxes have appeared and hang in their fan
+    const float moved = x > 0 ? x - box->anchoredPosition().x : box->anchoredPosition().x - x;
+    EXPECT_GE(moved, 255.5f) << x;
+    EXPECT_LE(moved, 383.5f) << x;
+    EXPECT_NEAR(box->anchoredPosition().y, 40, 0.5f) << x;
+    Seconds(6);
+  }
+  EXPECT_EQ(completed, 2);
 }
 
 TEST_F(NoticeTest, GroupsWithoutIncomeGetARowButNoBoxAndThePlayerBoxComesLast) {
