@@ -80,6 +80,7 @@
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/dialog/SimpleCardDialog.h"
 #include "tarsk/ui/icons/RewardIcon.h"
+#include "lumeva/reward/RewardDetailDialog.h"
 #include "tarsk/ui/webview/ClientIdentity.h"
 #include "tarsk/ui/home/HomeCardSource.h"
 #include "lumeva/home/HomePreset.h"
@@ -217,6 +218,12 @@ void ClientPorts::Install() {
   InstallManagerEdges();
   // The screens a mission's challenge button leads to.
   InstallMissionEdges();
+  // A tap on a reward icon (missions, bingo, item list) shows the reward in detail, worded as
+  // one that can be acquired.
+  Tarsk::RewardDetailPort::SetOpener(System::Action<Tarsk::REWARD_TYPE, std::uint32_t, std::int32_t>(
+      [](Tarsk::REWARD_TYPE type, std::uint32_t value, std::int32_t amount) {
+        Lumeva::RewardDetailDialog::Open(type, Lumeva::RewardDetailDialog::RewardTextType::CanBeAcquired, value, amount, 0, nullptr);
+      }));
   // The platform library's desktop form.
   InstallPlatformEdges();
   // The title screen's login flows and menu.
@@ -305,7 +312,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"home background choice", "owned by the home screen", &Lumeva::CommonBgMovieScene::IsHomeBackgroundSourceInstalled},
       {"scene stack login-notice check", client, &Tarsk::ScenePorts::IsLoginNoticeInstalled},
       {"home background picture loader", "owned by the home screen", &Lumeva::CommonBgMovieScene::IsHomeBgLoaderInstalled},
-      {"reward detail dialog", "owned by the reward detail dialog", &Tarsk::RewardDetailPort::IsOpenerInstalled},
+      {"reward detail dialog", client, &Tarsk::RewardDetailPort::IsOpenerInstalled},
       {"server API root for addresses", "owned by the server configuration of the login", &Tarsk::UrlMstTable::IsApiRootSourceInstalled},
       {"player identity for pages", "owned by the login", &Tarsk::ClientIdentity::IsSourceInstalled},
       {"multiplayer screens' room access", client, [] { return Lumeva::Multi::MultiRoomAccess::Current() != nullptr; }},

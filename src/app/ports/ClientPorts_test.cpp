@@ -40,6 +40,9 @@
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/save/ReadMarkSaveData.h"
 #include "tarsk/data/model/MissionChallengePort.h"
+#include "lumeva/reward/RewardDetailDialog.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/ui/icons/RewardIcon.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/network/Protocol.h"
@@ -342,6 +345,26 @@ TEST_F(ClientPortsTest, MissionChallengesReachTheSceneStackAndTheWipe) {
   Engine::ExternalBrowser::SetPort(browser);
   screens->OpenExternalBrowser("https://social.example.com/lumeva");
   EXPECT_EQ(browser->opened, (std::vector<std::string>{"https://social.example.com/lumeva"}));
+}
+
+// A tap on a reward icon shows that reward in the reward detail dialog, worded as one that can
+// be acquired.
+TEST_F(ClientPortsTest, ARewardIconTapOpensTheRewardDetailDialog) {
+  Boot();
+  Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
+  for (const char* art : {"UI/Reward", "UI/Periphery", "UI/Nodes", "UI/Art"})
+    Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / art, art, ".png");
+  Tarsk::InputManager::Construct();
+  Tarsk::RewardDetailPort::Open(Tarsk::REWARD_TYPE::ITEM, 1, 3);
+  for (int i = 0; i < 120 && !(Lumeva::RewardDetailDialog::Instance() && Lumeva::RewardDetailDialog::Instance()->IsOpened()); ++i)
+    Frames(1);
+  auto* detail = Lumeva::RewardDetailDialog::Instance();
+  ASSERT_NE(detail, nullptr);
+  EXPECT_TRUE(detail->IsOpened());
+  ASSERT_NE(detail->NumTitleText(), nullptr);
+  EXPECT_EQ(detail->NumTitleText()->GetText(),
+            Tarsk::TextMstTable::GetText(Lumeva::RewardDetailDialog::TextIdOf(Lumeva::RewardDetailDialog::RewardTextType::CanBeAcquired)));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 TEST_F(ClientPortsTest, TheLiveAndTheSoundManagerReadTheStoredOptions) {

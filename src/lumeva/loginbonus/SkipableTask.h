@@ -3,6 +3,12 @@
 // the running step and every following skippable step up to the next one that cannot be skipped
 // (a voice line, a wait for a tap). The queue owns its steps and disposes each one when it moves
 // past it, and all of them when it is disposed itself.
+//
+// The step kinds are those the productions of the login bonuses play (board activation,
+// animator states, voice lines, taps, the special boards) and the wait, music and sound steps.
+// A card-reveal step, a movie step and a reward-dialog step are left out: no production of the
+// login bonuses queues one (a day's reward shows only on its cell), so they would be code no
+// player reaches.
 
 #include <deque>
 #include <memory>

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 
 #include "engine/templates/SceneTemplate.h"
@@ -53,10 +55,12 @@ class LoginNoticeSceneTest : public Testing::UiPictureTest {
     for (int i = 0; i < frames && !done(); ++i) Frames(1);
     return done();
   }
-  void Open(std::any input) {
+  // `prepare` runs on the scene before it is entered.
+  void Open(std::any input, const std::function<void(LoginNoticeScene*)>& prepare = nullptr) {
     auto* root = Engine::SceneTemplate::Load("scenes/LoginNoticeScene")->Instantiate(nullptr);
     scene = root->GetComponent<LoginNoticeScene>();
     ASSERT_NE(scene, nullptr);
+    if (prepare) prepare(scene);
     scene->SetSceneDataForward(1, Tarsk::SceneType::HomeScene, std::move(input));
     scene->RequestCleanPushSceneSingle = Tarsk::SceneBase::TypeRequest([this](Tarsk::SceneType type, std::any) { pushed.push_back(type); });
     scene->RequestPopScene = System::Action<>([this] { ++popped; });
@@ -129,6 +133,27 @@ TEST_P(LoginNoticeSequenceTest, ASkeletalStepLastsUntilItsTrackCompletes) {
   Rows("90,1,SKELETON,NoticeWelcomeLogo,0,NONE,0,1\n");
   Open(LoginNoticeScene::CreateNormalInput(90));
   ASSERT_TRUE(RunUntil([this] { return !pushed.empty(); }, 120));
+}
+
+// A production stands at its parent's origin, unturned and at its own size, and every object
+// of it is drawn on its parent's layer.
+TEST_P(LoginNoticeSequenceTest, AProductionTakesItsParentsPlaceAndLayer) {
+  Rows("90,1,SKELETON,NoticeWelcome,0,NONE,0,1\n");
+  const int layer = 7;
+  Open(LoginNoticeScene::CreateNormalInput(90), [](LoginNoticeScene* s) { s->SkeletonParent()->sceneObject()->setLayer(layer); });
+  ASSERT_TRUE(RunUntil([this] { return Playing() != nullptr; }));
+  Engine::Transform* production = Playing();
+  EXPECT_EQ(production->parent(), scene->SkeletonParent());
+  const auto position = production->localPosition();
+  EXPECT_FLOAT_EQ(position.x, 0);
+  EXPECT_FLOAT_EQ(position.y, 0);
+  const auto rotation = production->localRotation();
+  EXPECT_FLOAT_EQ(rotation.w, 1);
+  const auto scale = production->localScale();
+  EXPECT_FLOAT_EQ(scale.x, 1);
+  EXPECT_FLOAT_EQ(scale.y, 1);
+  for (Engine::Transform* t : production->sceneObject()->GetComponentsInChildren<Engine::Transform>(true))
+    EXPECT_EQ(t->sceneObject()->layer(), layer) << t->name();
 }
 
 TEST_P(LoginNoticeSequenceTest, ASkippedAnimationHoldsItsLastFrameUntilOneMoreTap) {

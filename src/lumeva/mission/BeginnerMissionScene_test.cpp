@@ -14,6 +14,7 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/InputManager.h"
+#include "lumeva/reward/SingleRewardDialog.h"
 #include "tarsk/ui/reward/MultiRewardDialog.h"
 
 namespace {
@@ -27,6 +28,7 @@ class BeginnerMissionSceneTest : public Testing::Mission::GamePeerTest {
     GamePeerTest::SetUp();
     ASSERT_TRUE(Testing::Mission::LoadBeginnerTables());
     Testing::Mission::UseMissionArt();
+    ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Reward", "UI/Reward");  // the single-reward dialog's
     ::Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
     Tarsk::SceneController::Init();
     Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
@@ -53,29 +55,36 @@ class BeginnerMissionSceneTest : public Testing::Mission::GamePeerTest {
     }) && !closed;
   }
   Lumeva::Bingo::BingoResultDialog* Result() const { return BeginnerMissionScene::Instance()->Dialog(); }
-  // Closes each reward dialog as it opens; the titles in order.
+  // The reward dialog showing now, by kind and title ("" when none).
+  static std::string Showing() {
+    const auto text = [](Tarsk::TextMeshUI* t) { return t ? t->GetText() : std::string(); };
+    if (auto* d = Lumeva::SingleRewardDialog::Instance(); d && d->IsOpened() && !d->IsBusy()) return "single:" + text(d->TitleText());
+    if (auto* d = Lumeva::MultiRewardDialog::Instance(); d && d->IsOpened() && !d->IsBusy()) return "multi:" + text(d->TitleText());
+    return "";
+  }
+  // Closes each reward dialog as it opens, listing them in order; the announcement has ended
+  // when the animation is over, the input is free and no dialog follows.
   std::vector<std::string> CloseAnnouncements() {
-    std::vector<std::string> titles;
-    for (;;) {
-      if (!RunUntil([] {
-            return (Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened()) ||
-                   (!BeginnerMissionScene::Instance()->Dialog()->IsAnimating() && Tarsk::InputManager::LockCount() == 0 &&
-                    !(Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened()));
-          }, 12000))
-        break;
-      auto* dialog = Lumeva::MultiRewardDialog::Instance();
-      if (!dialog || !dialog->IsOpened()) {
-        // Nothing showing: wait a little for a dialog that is still loading.
-        Tick(30);
-        dialog = Lumeva::MultiRewardDialog::Instance();
-        if (!dialog || !dialog->IsOpened()) break;
-      }
-      const auto* label = dialog->TitleText() ? dialog->TitleText()->GetComponent<Engine::Text>() : nullptr;
-      titles.push_back(label ? label->text() : std::string());
-      dialog->Close();
+    std::vector<std::string> shown;
+    for (int i = 0; i < 12; ++i) {
+      std::string now;
+      RunUntil([&] {
+        return !(now = Showing()).empty() ||
+               (!BeginnerMissionScene::Instance()->Dialog()->IsAnimating() && Tarsk::InputManager::LockCount() == 0);
+      }, 12000);
+      // Nothing showing: a little longer for a dialog that is still loading.
+      if (now.empty() && !RunUntil([&] { return !(now = Showing()).empty(); }, 60)) break;
+      shown.push_back(now);
+      if (auto* d = Lumeva::SingleRewardDialog::Instance(); d && d->IsOpened()) d->Close();
+      else Lumeva::MultiRewardDialog::Instance()->Close();
       Tick(3);
     }
-    return titles;
+    return shown;
+  }
+  static std::size_t Collected(const Lumeva::Bingo::BingoResultDialog* result, Lumeva::Bingo::BingoRewardType type) {
+    for (const auto& [kind, list] : result->AllClearReward())
+      if (kind == type) return list ? list->size() : 0;
+    return 0;
   }
   MISSION_STATUS ServerStatus(std::uint32_t id) {
     bool fetched = false;
@@ -95,14 +104,14 @@ TEST_F(BeginnerMissionSceneTest, ClearedBingoMissionsAreReceivedAnimatedAndAnnou
   const auto body = nlohmann::json::parse(LastBody("mission_receive"));
   EXPECT_EQ(body["master_mission_ids"], nlohmann::json({401, 402, 403}));
   // The three cells and the first line were earned: cells first, then the line.
-  const auto dialogs = Result()->AnnouncementDialogs();
-  ASSERT_EQ(dialogs.size(), 2u);
-  EXPECT_EQ(dialogs[0].Rewards.size(), 3u);
-  EXPECT_EQ(dialogs[1].Rewards.size(), 1u);
-  const auto titles = CloseAnnouncements();
-  ASSERT_EQ(titles.size(), 2u);
-  EXPECT_EQ(titles[0], Tarsk::TextMstTable::GetText("EventResult_RewardDialogTitleClearCell"));
-  EXPECT_EQ(titles[1], Tarsk::TextMstTable::GetText("EventResult_RewardDialogTitleBingo"));
+  using Lumeva::Bingo::BingoRewardType;
+  EXPECT_EQ(Collected(Result(), BingoRewardType::Cell), 3u);
+  EXPECT_EQ(Collected(Result(), BingoRewardType::Bingo), 1u);
+  EXPECT_EQ(Collected(Result(), BingoRewardType::SheetComplete), 0u);
+  // Three cell rewards in the multi-reward dialog, the one line reward in the single one.
+  EXPECT_EQ(CloseAnnouncements(),
+            (std::vector<std::string>{"multi:" + Tarsk::TextMstTable::GetText("EventResult_RewardDialogTitleClearCell"),
+                                      "single:" + Tarsk::TextMstTable::GetText("EventResult_RewardDialogTitleBingo")}));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   // The line reward played on the list, and the line count showed one line.
   ASSERT_NE(Result()->Animation(), nullptr);
@@ -129,7 +138,7 @@ TEST_F(BeginnerMissionSceneTest, ClearedBingoMissionsAreReceivedAnimatedAndAnnou
   EXPECT_EQ(BeginnerMissionScene::Instance(), first);
   const auto routes = Routes();
   EXPECT_EQ(std::count(routes.begin(), routes.end(), std::string("mission_receive")), receives);
-  EXPECT_TRUE(Result()->AnnouncementDialogs().empty());
+  EXPECT_TRUE(CloseAnnouncements().empty());
   Result()->Dialog()->Close();
   ASSERT_TRUE(RunUntil([&] { return closed; }));
 }
@@ -141,14 +150,15 @@ TEST_F(BeginnerMissionSceneTest, ASheetCompletedOnTheWayAnimatesSheetBySheetAndA
   EXPECT_EQ(nlohmann::json::parse(LastBody("mission_receive"))["master_mission_ids"],
             nlohmann::json({401, 402, 403, 404, 405, 406, 407, 408, 409, 411}));
   EXPECT_TRUE(Result()->IsChangeSheet());
-  const auto dialogs = Result()->AnnouncementDialogs();
-  // Ten cells, the eight lines of sheet 1 and its sheet reward, each kind in one dialog.
-  ASSERT_EQ(dialogs.size(), 3u);
-  EXPECT_EQ(dialogs[0].Rewards.size(), 10u);
-  EXPECT_EQ(dialogs[1].Rewards.size(), 8u);
-  ASSERT_EQ(dialogs[2].Rewards.size(), 1u);
-  const auto titles = CloseAnnouncements();
-  EXPECT_EQ(titles.size(), 3u);
+  // Ten cells, the eight lines of sheet 1 and its sheet reward, each kind once at the end.
+  using Lumeva::Bingo::BingoRewardType;
+  EXPECT_EQ(Collected(Result(), BingoRewardType::Cell), 10u);
+  EXPECT_EQ(Collected(Result(), BingoRewardType::Bingo), 8u);
+  EXPECT_EQ(Collected(Result(), BingoRewardType::SheetComplete), 1u);
+  EXPECT_EQ(CloseAnnouncements(),
+            (std::vector<std::string>{"multi:" + Tarsk::TextMstTable::GetText("EventResult_RewardDialogTitleClearCell"),
+                                      "multi:" + Tarsk::TextMstTable::GetText("EventResult_RewardDialogTitleBingo"),
+                                      "single:" + Tarsk::TextMstTable::GetText("EventResult_RewardDialogSheetClear")}));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   // The sheet completion played once, and the dialog rests on sheet 2 with its first cell cleared.
   EXPECT_EQ(Result()->Animation()->CompleteDisplay()->PlayCount(), 1);
@@ -166,8 +176,7 @@ TEST_F(BeginnerMissionSceneTest, AFailedReceiveShowsTheBingoUnchangedAndAnnounce
   ASSERT_TRUE(Open());
   ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
   Tick(20);
-  EXPECT_TRUE(Result()->AnnouncementDialogs().empty());
-  EXPECT_FALSE(Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened());
+  EXPECT_EQ(Showing(), "");
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   // The cell of the mission waiting still looks one step short.
   EXPECT_FALSE(Result()->Dialog()->BingoItemList()[0]->IsClearShown());

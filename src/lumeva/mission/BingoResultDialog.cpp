@@ -61,20 +61,6 @@ const char* BingoResultInfoKey(BingoRewardType type) {
   }
 }
 
-void BingoResultOpenDialogs(Engine::Component* owner, std::vector<BingoRewardAnnouncer::Dialog> dialogs, System::Action<> onComplete) {
-  Engine::Ref<Engine::Component> ref(owner);
-  Fenlow::StepTask steps;
-  for (auto& dialog : dialogs) {
-    auto shared = std::make_shared<BingoRewardAnnouncer::Dialog>(std::move(dialog));
-    steps.Push(Fenlow::TaskSequence::Task([ref, shared](System::Action<> next) {
-      if (!ref) return next.Call();
-      if (shared->Settings.DialogId.empty()) Tarsk::UiSound::PlaySe("HomeBeginnerMission_Se_BingoRewardDialogOpen");
-      Lumeva::MultiRewardDialog::Open(ref.Get(), shared->Rewards, shared->Settings, next);
-    }));
-  }
-  steps.Process(std::move(onComplete));
-}
-
 }  // namespace
 
 // ---- reward table and announcer ----
@@ -93,43 +79,33 @@ Tarsk::MstPtr<Tarsk::IRewardMst> BingoUtils::FindFirstReward(const Tarsk::IBingo
   return nullptr;
 }
 
-void BingoRewardAnnouncer::PushReward(std::vector<Tarsk::RewardData> rewards) {
-  for (auto& r : rewards) m_Rewards.push_back(std::move(r));
-}
-
-std::vector<BingoRewardAnnouncer::Dialog> BingoRewardAnnouncer::Dialogs() const {
-  std::vector<Dialog> dialogs;
-  std::vector<Tarsk::RewardData> direct, gift, intoGift;
-  for (const auto& r : m_Rewards) {
-    if (r.GiveType == Tarsk::GIVE_TYPE::INTO_GIFT) intoGift.push_back(r);
-    else if (r.GiveType == Tarsk::GIVE_TYPE::GIFT) gift.push_back(r);
-    else direct.push_back(r);
-  }
-  const auto titled = [&](std::vector<Tarsk::RewardData> list) {
-    if (list.empty()) return;
-    Lumeva::MultiRewardDialog::Settings settings(Lumeva::MultiRewardDialog::Type::Custom);
-    settings.RewardScene = m_RewardScene;
-    settings.TitleText = Tarsk::TextMstTable::GetText(BingoResultTitleKey(m_BingRewardType));
-    settings.MessageText = Tarsk::TextMstTable::GetText(BingoResultInfoKey(m_BingRewardType));
-    dialogs.push_back({std::move(settings), std::move(list)});
-  };
-  titled(std::move(direct));
-  titled(std::move(gift));
-  for (auto& d : IntoPresentBoxDialogs(m_RewardScene, std::move(intoGift))) dialogs.push_back(std::move(d));
-  return dialogs;
-}
-
-std::vector<BingoRewardAnnouncer::Dialog> BingoRewardAnnouncer::IntoPresentBoxDialogs(Tarsk::REWARD_SCENE rewardScene,
-                                                                                      std::vector<Tarsk::RewardData> rewards) {
-  if (rewards.empty()) return {};
-  Lumeva::MultiRewardDialog::Settings settings(Lumeva::MultiRewardDialog::Type::Custom);
-  settings.RewardScene = rewardScene;
-  settings.DialogId = rewards.size() == 1 ? "SingleReward_IntoPresentBox" : "MultiReward_IntoPresentBox";
-  return {{std::move(settings), std::move(rewards)}};
-}
-
-void BingoRewardAnnouncer::Process(Engine::Component* owner, System::Action<> onComplete) const {
-  BingoResultOpenDialogs(owner, Dialogs(), std::move(onComplete));
+void BingoRewardAnnouncer::AppendTask_Reward_General(Fenlow::TaskSequence& task, const ISettings* settings) {
+  if (settings == nullptr) return;
+  const Tarsk::REWARD_SCENE scene = settings->RewardScene();
+  SingleRewardDialog::Settings single(SingleRewardDialog::Type::Custom);
+  single.RewardNamePosition = SingleRewardDialog::RewardNamePosition::Message;
+  single.RewardScene = scene;
+  single.TitleText = Tarsk::TextMstTable::GetText(BingoResultTitleKey(m_BingRewardType));
+  single.MessageText = Tarsk::TextMstTable::GetText(BingoResultInfoKey(m_BingRewardType));
+  MultiRewardDialog::Settings multi(MultiRewardDialog::Type::Custom);
+  multi.RewardScene = scene;
+  multi.TitleText = single.TitleText;
+  multi.MessageText = single.MessageText;
+  // Direct rewards keep their chat chapters, whose toasts start as the dialog opens.
+  auto direct = CreateGiveTypeRewardListWithChat(Tarsk::GIVE_TYPE::DIRECT);
+  AppendRewardDialogTask(task, direct, single, multi, System::Action<>([direct] {
+                           Tarsk::UiSound::PlaySe("HomeBeginnerMission_Se_BingoRewardDialogOpen");
+                           ShowChatNotification(direct);
+                         }));
+  AppendRewardDialogTask(task, CreateGiveTypeRewardList(Tarsk::GIVE_TYPE::GIFT), single, multi);
+  SingleRewardDialog::Settings intoSingle(SingleRewardDialog::Type::Custom);
+  intoSingle.RewardScene = scene;
+  intoSingle.DialogId = "SingleReward_IntoPresentBox";
+  intoSingle.RewardNamePosition = SingleRewardDialog::RewardNamePosition::Message;
+  MultiRewardDialog::Settings intoMulti(MultiRewardDialog::Type::Custom);
+  intoMulti.RewardScene = scene;
+  intoMulti.DialogId = "MultiReward_IntoPresentBox";
+  AppendRewardDialogTask(task, CreateGiveTypeRewardList(Tarsk::GIVE_TYPE::INTO_GIFT), std::move(intoSingle), std::move(intoMulti));
 }
 
 // ---- displays ----
@@ -487,26 +463,31 @@ void BingoResultDialog::NextSheet(std::shared_ptr<bool> dropped, System::Action<
   StartAnimation(std::move(onComplete));
 }
 
-std::vector<BingoRewardAnnouncer::Dialog> BingoResultDialog::AnnouncementDialogs() const {
-  std::vector<BingoRewardAnnouncer::Dialog> dialogs;
+void BingoResultDialog::StartRewardDialog(System::Action<> onComplete) {
+  // Each kind in turn, under this dialog's life; then what the server put into the present box.
+  Engine::Ref<BingoResultDialog> self(this);
+  Fenlow::StepTask steps;
   for (const auto& [type, list] : m_AllClearReward) {
     if (!list || list->empty()) continue;
-    BingoRewardAnnouncer announcer(Tarsk::REWARD_SCENE::EVENT_BINGO);
-    announcer.PushBingoRewardType(type);
-    announcer.PushReward(*list);
-    for (auto& d : announcer.Dialogs()) dialogs.push_back(std::move(d));
+    steps.Push(Fenlow::TaskSequence::Task([self, type, list](System::Action<> next) {
+      if (!self) return next.Call();
+      BingoRewardAnnouncer announcer(Tarsk::REWARD_SCENE::EVENT_BINGO);
+      announcer.PushBingoRewardType(type);
+      announcer.PushReward(*list);
+      announcer.Process(self.Get(), next);
+    }));
   }
   std::vector<Tarsk::RewardData> intoGift;
   for (const auto& r : m_ReceiveRewardList)
     if (r.GiveType() == Tarsk::GIVE_TYPE::INTO_GIFT) intoGift.emplace_back(r, r.GiveType());
-  for (auto& d : BingoRewardAnnouncer::IntoPresentBoxDialogs(Tarsk::REWARD_SCENE::EVENT_BINGO, std::move(intoGift)))
-    dialogs.push_back(std::move(d));
-  return dialogs;
-}
-
-void BingoResultDialog::StartRewardDialog(System::Action<> onComplete) {
-  BingoResultOpenDialogs(m_EventBingoDialog ? static_cast<Engine::Component*>(m_EventBingoDialog.Get()) : this, AnnouncementDialogs(),
-                         std::move(onComplete));
+  if (!intoGift.empty())
+    steps.Push(Fenlow::TaskSequence::Task([self, intoGift](System::Action<> next) {
+      if (!self) return next.Call();
+      Lumeva::RewardAnnouncer announcer(Tarsk::REWARD_SCENE::EVENT_BINGO);
+      announcer.PushReward(intoGift);
+      announcer.Process(self.Get(), next);
+    }));
+  steps.Process(std::move(onComplete));
 }
 
 LUMEVA_COMPONENT_DEFINE(BingoResultDialog, "Lumeva.Bingo.BingoResultDialog", m_EventBingoDialog, m_EventBingoAnimation);

@@ -20,7 +20,7 @@
 #include "tarsk/enums/REWARD_SCENE.h"
 #include "tarsk/mst/home/IRewardMst.h"
 #include "tarsk/records/ProtocolData.h"
-#include "tarsk/ui/reward/MultiRewardDialog.h"
+#include "lumeva/reward/RewardAnnouncer.h"
 
 namespace Lumeva::Bingo {
 
@@ -36,29 +36,19 @@ struct BingoUtils {
   static Tarsk::MstPtr<Tarsk::IRewardMst> FindFirstReward(const Tarsk::IBingoRewardSettingMst& mst);
 };
 
-// Announces the rewards of one kind: direct, gift and present-box rewards each in one
-// dialog, titled by the kind.
-class BingoRewardAnnouncer {
+// The reward announcer of a bingo result: the general rewards of one kind (cell, line, sheet)
+// are titled by that kind; every other step is the base announcer's (titles and music in
+// their own dialogs after these).
+class BingoRewardAnnouncer final : public Lumeva::RewardAnnouncer {
  public:
-  struct Dialog {
-    Lumeva::MultiRewardDialog::Settings Settings;
-    std::vector<Tarsk::RewardData> Rewards;
-  };
-
-  explicit BingoRewardAnnouncer(Tarsk::REWARD_SCENE rewardScene) : m_RewardScene(rewardScene) {}
+  explicit BingoRewardAnnouncer(Tarsk::REWARD_SCENE rewardScene) : RewardAnnouncer(rewardScene) {}
   void PushBingoRewardType(BingoRewardType type) { m_BingRewardType = type; }
-  void PushReward(std::vector<Tarsk::RewardData> rewards);
-  // The dialogs in the order they open.
-  std::vector<Dialog> Dialogs() const;
-  // Opens them one after another; onComplete after the last has closed (at once without any).
-  void Process(Engine::Component* owner, System::Action<> onComplete) const;
-  // The present-box dialogs for rewards the server could not hand over directly.
-  static std::vector<Dialog> IntoPresentBoxDialogs(Tarsk::REWARD_SCENE rewardScene, std::vector<Tarsk::RewardData> rewards);
+
+ protected:
+  void AppendTask_Reward_General(Fenlow::TaskSequence& task, const ISettings* settings) override;
 
  private:
-  Tarsk::REWARD_SCENE m_RewardScene;
   BingoRewardType m_BingRewardType = BingoRewardType::Cell;
-  std::vector<Tarsk::RewardData> m_Rewards;
 };
 
 // The line-count display: entry n - 1 of the number list shows n.
@@ -148,8 +138,6 @@ class BingoResultDialog : public Fenlow::FenlowBehaviour {
   BingoAnimation* Animation() const { return m_EventBingoAnimation.Get(); }
   const RewardMap& AllClearReward() const { return m_AllClearReward; }
   bool IsChangeSheet() const { return m_IsChangeSheet; }
-  // The dialogs of the announcement, in order.
-  std::vector<BingoRewardAnnouncer::Dialog> AnnouncementDialogs() const;
   bool IsAnimating() const { return m_IsAnimating; }
 
  private:

@@ -16,11 +16,14 @@
 #include "UiPictures.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/mission/BingoResultDialog.h"
 #include "lumeva/mission/testing/MissionTesting.h"
 #include "lumeva/reward/SingleRewardDialog.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -233,6 +236,30 @@ TEST_F(MissionScreenTest, AFailedReceiveReloadsTheListWithoutAnnouncingAndReleas
   EXPECT_FALSE(Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened());
   EXPECT_EQ(Tarsk::MngMissionData::GetMissionData(101)->Status(), MISSION_STATUS::CLEAR);
   EXPECT_TRUE(dialog->IsOpened());
+}
+
+// A bingo's rewards of one kind are titled by that kind: one direct reward in the single-reward
+// dialog, two gifts in the multi-reward one, a chat room in neither; a title (whatever its give
+// type) follows in a dialog of its own, as the base announcer's later step.
+TEST_F(MissionScreenTest, ABingoAnnouncementTitlesItsKindAndGivesATitleItsOwnDialog) {
+  MissionDialog* dialog = Open(MissionTabType::Daily);
+  ASSERT_NE(dialog, nullptr);
+  using Tarsk::GIVE_TYPE;
+  using Tarsk::REWARD_TYPE;
+  Lumeva::Bingo::BingoRewardAnnouncer announcer(Tarsk::REWARD_SCENE::EVENT_BINGO);
+  announcer.PushBingoRewardType(Lumeva::Bingo::BingoRewardType::Bingo);
+  announcer.PushReward({Tarsk::RewardData(REWARD_TYPE::TITLE, 2, 1, 0, GIVE_TYPE::GIFT),
+                        Tarsk::RewardData(REWARD_TYPE::ITEM, 1, 2, 0, GIVE_TYPE::DIRECT),
+                        Tarsk::RewardData(REWARD_TYPE::CHAT_ROOM, 1, 1, 0, GIVE_TYPE::DIRECT),
+                        Tarsk::RewardData(REWARD_TYPE::ITEM, 1, 3, 0, GIVE_TYPE::GIFT),
+                        Tarsk::RewardData(REWARD_TYPE::GEM, 0, 5, 0, GIVE_TYPE::GIFT)});
+  int done = 0;
+  announcer.Process(dialog, System::Action<>([&done] { ++done; }));
+  const std::string bingo = Tarsk::TextMstTable::GetText("EventResult_RewardDialogInfoBingo");
+  const auto titleRow = Tarsk::DialogMstTable::Get("SingleReward_Title");
+  ASSERT_NE(titleRow, nullptr);
+  EXPECT_EQ(CloseAnnouncement(), (std::vector<std::string>{"single:" + bingo, "multi:" + bingo, "single:" + titleRow->Message()}));
+  EXPECT_EQ(done, 1);
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ void GroupExpNoticeWindow::Setup(const Table& groupExpTable) {
     ++filed;
   }
   auto* rt = static_cast<Engine::RectTransform*>(transform());
-  const float heightNow = static_cast<float>(DefaultWindowHeight()) + std::abs(step * static_cast<float>(std::max(0, filed - 1)));
+  // One row step per row past the first; with no row at all the window is one step taller too.
+  const float heightNow = static_cast<float>(DefaultWindowHeight()) + std::abs(step * static_cast<float>(filed - 1));
   rt->setSizeDelta({rt->sizeDelta().x, heightNow});
   EndFill();
 }
@@ -242,7 +243,10 @@ void GroupExpNoticeChannel::Play(const std::any& arg, System::Action<>, System::
       for (auto& box : self->m_ActiveExpBoxList)
         if (box) box->SkipAppear();
     }));
-    const Engine::Vector2 burst = self->m_MyInput->ExpBoxAppearPosition;
+    // The burst point as a point of the toast layer (its canvas draws without a camera).
+    const Engine::Vector3 world = self->m_MyInput->ExpBoxAppearWorldPosition;
+    const Engine::Vector3 local = self->m_FieldRect ? self->m_FieldRect->InverseTransformPoint(world) : world;
+    const Engine::Vector2 burst{local.x, local.y};
     const int n = static_cast<int>(self->m_ActiveExpBoxList.size());
     const int step = AngleStep(burst.x, n);
     GroupExpSe(SoundKey::Notice::Se::GroupExpAppear);

@@ -116,8 +116,8 @@ class GroupExpNoticeExpBox : public Fenlow::RectTransformBehaviour {
 class GroupExpNoticeChannel : public Fenlow::FenlowBehaviour, public INoticeChannel {
  public:
   struct MyInput {
-    // Where the boxes burst from, in the toast layer's own coordinates.
-    Engine::Vector2 ExpBoxAppearPosition{0, 0};
+    // Where the boxes burst from, in world space (the caller's tapped or shown object).
+    Engine::Vector3 ExpBoxAppearWorldPosition{0, 0, 0};
     GroupExp PlayerExp;
     GroupExpNoticeWindow::Table GroupExpTable;
     int BeforeStamina = 0;
@@ -137,6 +137,7 @@ class GroupExpNoticeChannel : public Fenlow::FenlowBehaviour, public INoticeChan
 
   GroupExpNoticeWindow* Window() const { return m_Window.Get(); }
   GroupExpNoticeWindowItem* PlayerRow() const { return m_PlayerExpWindow.Get(); }
+  Engine::RectTransform* FieldRect() const { return m_FieldRect.Get(); }
   const std::vector<Engine::Ref<GroupExpNoticeExpBox>>& ActiveBoxes() const { return m_ActiveExpBoxList; }
 
  protected:

@@ -1,6 +1,9 @@
 #pragma once
 // The client's notice channels: the shipped template "notice/NoticeChannels" placed under the
 // notice manager, its channels handed to the manager, and the mission-clear observer filed.
+// The channels draw on the canvas the notice manager stands on; no camera of this client
+// carries the core-system camera tag, so the channels keep no canvas of their own to give a
+// camera to.
 
 #include <any>
 #include <cstdint>

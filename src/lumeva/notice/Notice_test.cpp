@@ -3,6 +3,8 @@
 // flicks, the special toast that waits for its tap, the observer and the queueing order.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -356,9 +358,9 @@ namespace {
 
 using GroupInput = GroupExpNoticeChannel::MyInput;
 
-GroupExpNoticeChannel::InputPtr GroupNotice(Engine::Vector2 burst, GroupExp player, GroupExpNoticeWindow::Table table) {
+GroupExpNoticeChannel::InputPtr GroupNotice(Engine::Vector3 burst, GroupExp player, GroupExpNoticeWindow::Table table) {
   auto input = std::make_shared<GroupInput>();
-  input->ExpBoxAppearPosition = burst;
+  input->ExpBoxAppearWorldPosition = burst;
   input->PlayerExp = player;
   input->GroupExpTable = std::move(table);
   return input;
@@ -370,6 +372,28 @@ TEST_F(NoticeTest, TheFanStepDependsOnTheBoxCountAndTheSideOfTheBurst) {
   EXPECT_EQ(GroupExpNoticeChannel::AngleStep(10, 4), 36);
   EXPECT_EQ(GroupExpNoticeChannel::AngleStep(0, 4), -36);  // x at 0 counts as left of the middle
   EXPECT_EQ(GroupExpNoticeChannel::AngleStep(-5, 1), -90);
+}
+
+// The burst point is given in world space and taken as a point of the toast layer: one box
+// bursting right of the layer's middle flies out to the left by 256 to 383, and one bursting
+// left of it flies to the right.
+TEST_F(NoticeTest, TheBoxesBurstFromTheWorldPointAndFanAwayFromItsSide) {
+  Engine::RectTransform* field = placed.group->FieldRect();
+  ASSERT_NE(field, nullptr);
+  for (const float x : {300.0f, -300.0f}) {
+    placed.group->Play(std::any(GroupNotice(field->TransformPoint({x, 40, 0}), GroupExp({3, 0.5f}, {3, 0.9f}, 10, 40), {})), nullptr,
+                       Count());
+    Frames(1);
+    ASSERT_EQ(placed.group->ActiveBoxes().size(), 1u);
+    auto* box = static_cast<Engine::RectTransform*>(placed.group->ActiveBoxes()[0]->transform());
+    Seconds(0.4);  // the boxes have appeared and hang in their fan
+    const float moved = x > 0 ? x - box->anchoredPosition().x : box->anchoredPosition().x - x;
+    EXPECT_GE(moved, 255.5f) << x;
+    EXPECT_LE(moved, 383.5f) << x;
+    EXPECT_NEAR(box->anchoredPosition().y, 40, 0.5f) << x;
+    Seconds(6);
+  }
+  EXPECT_EQ(completed, 2);
 }
 
 TEST_F(NoticeTest, GroupsWithoutIncomeGetARowButNoBoxAndThePlayerBoxComesLast) {
@@ -385,6 +409,23 @@ TEST_F(NoticeTest, GroupsWithoutIncomeGetARowButNoBoxAndThePlayerBoxComesLast) {
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(placed.group->Window()->GetItem("101")->ExpText()->GetText(), "60%");
   EXPECT_EQ(placed.group->Window()->GetItem("102")->ExpText()->GetText(), "20%");
+}
+
+// The window is its default height plus one row step (template height, whole, plus the gap)
+// for each row past the first, and one step for no row at all.
+TEST_F(NoticeTest, TheGroupWindowGrowsByOneRowStepPerRowPastTheFirst) {
+  auto* window = placed.group->Window();
+  const float step = std::floor(static_cast<Engine::RectTransform*>(window->ItemCloneBase()->transform())->sizeDelta().y) +
+                     static_cast<float>(window->ItemIntervalY());
+  const auto height = [&] { return static_cast<Engine::RectTransform*>(window->transform())->sizeDelta().y; };
+  const float base = static_cast<float>(window->DefaultWindowHeight());
+  window->Setup({{101, GroupExp({2, 0.1f}, {2, 0.6f}, 10, 30)}, {102, GroupExp({4, 0.2f}, {4, 0.2f}, 10, 0)},
+                 {103, GroupExp({1, 0}, {1, 0.5f}, 10, 5)}});
+  EXPECT_FLOAT_EQ(height(), base + 2 * step);
+  window->Setup({{101, GroupExp({2, 0.1f}, {2, 0.6f}, 10, 30)}});
+  EXPECT_FLOAT_EQ(height(), base);
+  window->Setup({});
+  EXPECT_FLOAT_EQ(height(), base + step);
 }
 
 TEST_F(NoticeTest, ARowAtItsHighestRankShowsTheMaxText) {

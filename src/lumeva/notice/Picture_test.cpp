@@ -50,7 +50,7 @@ namespace {
 
 TEST_P(NoticePictureTest, GroupExp) {
   auto input = std::make_shared<GroupExpNoticeChannel::MyInput>();
-  input->ExpBoxAppearPosition = {-200, -100};
+  input->ExpBoxAppearWorldPosition = placed.group->FieldRect()->TransformPoint({-200, -100, 0});
   input->PlayerExp = GroupExp({12, 0.4f}, {12, 0.7f}, 100, 120);
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(Testing::ReadContentTable("group")));
   input->GroupExpTable = {{1, GroupExp({3, 0.2f}, {3, 0.6f}, 50, 80)}, {2, GroupExp({5, 0.5f}, {5, 0.8f}, 50, 60)}};

@@ -49,29 +49,20 @@ RewardAnnouncer::GroupList RewardAnnouncerBands(const RewardAnnouncer::GroupList
   return kept;
 }
 
-// One step that opens the single-reward dialog (one reward) or the multi-reward dialog.
+// The settings of the two dialogs for one group of the general step.
 void RewardAnnouncerPushGeneral(Fenlow::TaskSequence& task, std::vector<Tarsk::RewardData> rewards,
                                 SingleRewardDialog::Type singleType, MultiRewardDialog::Type multiType,
                                 const char* singleId, const char* multiId, Tarsk::REWARD_SCENE scene) {
-  if (rewards.empty()) return;
-  if (rewards.size() == 1) {
-    SingleRewardDialog::Settings settings(singleType);
-    settings.RewardScene = scene;
-    if (singleId != nullptr) {
-      settings.DialogId = singleId;
-      settings.RewardNamePosition = SingleRewardDialog::RewardNamePosition::Message;
-    }
-    task.Push(Fenlow::TaskSequence::Task([reward = rewards.front(), settings](System::Action<> next) {
-      SingleRewardDialog::Open(nullptr, reward, settings, next);
-    }));
-    return;
+  SingleRewardDialog::Settings single(singleType);
+  single.RewardScene = scene;
+  if (singleId != nullptr) {
+    single.DialogId = singleId;
+    single.RewardNamePosition = SingleRewardDialog::RewardNamePosition::Message;
   }
-  MultiRewardDialog::Settings settings(multiType);
-  settings.RewardScene = scene;
-  if (multiId != nullptr) settings.DialogId = multiId;
-  auto shared = std::make_shared<std::vector<Tarsk::RewardData>>(std::move(rewards));
-  task.Push(Fenlow::TaskSequence::Task(
-      [shared, settings](System::Action<> next) { MultiRewardDialog::Open(nullptr, *shared, settings, next); }));
+  MultiRewardDialog::Settings multi(multiType);
+  multi.RewardScene = scene;
+  if (multiId != nullptr) multi.DialogId = multiId;
+  RewardAnnouncer::AppendRewardDialogTask(task, std::move(rewards), std::move(single), std::move(multi));
 }
 
 void RewardAnnouncerPushSpecial(Fenlow::TaskSequence& task, const RewardAnnouncer::ISettings& settings,
@@ -136,6 +127,24 @@ void RewardAnnouncer::ShowChatNotification(const std::vector<Tarsk::RewardData>&
     return;
   }
   RewardAnnouncerChat().Call(rewardDatas);
+}
+
+void RewardAnnouncer::AppendRewardDialogTask(Fenlow::TaskSequence& task, std::vector<Tarsk::RewardData> rewards,
+                                             SingleRewardDialog::Settings singleSettings,
+                                             MultiRewardDialog::Settings multiSettings, System::Action<> onOpened) {
+  if (rewards.empty()) return;
+  if (rewards.size() == 1) {
+    task.Push(Fenlow::TaskSequence::Task([reward = rewards.front(), singleSettings, onOpened](System::Action<> next) {
+      SingleRewardDialog::Open(nullptr, reward, singleSettings, next);
+      onOpened.Call();
+    }));
+    return;
+  }
+  auto shared = std::make_shared<std::vector<Tarsk::RewardData>>(std::move(rewards));
+  task.Push(Fenlow::TaskSequence::Task([shared, multiSettings, onOpened](System::Action<> next) {
+    MultiRewardDialog::Open(nullptr, *shared, multiSettings, next);
+    onOpened.Call();
+  }));
 }
 
 bool RewardAnnouncer::IsSpecialReward(Tarsk::REWARD_TYPE rewardType) {

@@ -15,12 +15,14 @@
 
 #include "engine/SceneObject.h"
 #include "fenlow/tasks/TaskSequence.h"
+#include "lumeva/reward/SingleRewardDialog.h"
 #include "system/Delegate.h"
 #include "tarsk/data/model/GroupData.h"
 #include "tarsk/data/model/RewardData.h"
 #include "tarsk/enums/GIVE_TYPE.h"
 #include "tarsk/enums/REWARD_SCENE.h"
 #include "tarsk/enums/REWARD_TYPE.h"
+#include "tarsk/ui/reward/MultiRewardDialog.h"
 
 namespace Lumeva {
 
@@ -117,6 +119,13 @@ class RewardAnnouncer {
   // notice channels.
   using ChatNotification = System::Action<const std::vector<Tarsk::RewardData>&>;
   static void SetChatNotification(ChatNotification notify);
+
+  // One step for a group of rewards: nothing for none, the single-reward dialog for one, the
+  // multi-reward dialog for several, opened without a component to watch; the step ends when
+  // the dialog has closed. onOpened runs as the dialog is asked to open.
+  static void AppendRewardDialogTask(Fenlow::TaskSequence& task, std::vector<Tarsk::RewardData> rewards,
+                                     SingleRewardDialog::Settings singleSettings, MultiRewardDialog::Settings multiSettings,
+                                     System::Action<> onOpened = nullptr);
 
   static bool IsSpecialReward(Tarsk::REWARD_TYPE rewardType);
   static bool IsSpecialReward(const Tarsk::RewardData& rewardData) { return IsSpecialReward(rewardData.RewardType); }

@@ -2,6 +2,9 @@
 // RewardDetailDialog: the one dialog that shows a reward in detail (icon, name, amount under a
 // heading, the reward's description and, when it has one, its expiry), under one of three
 // headings: can be acquired, acquired, in possession. Loaded from its micro scene on first use.
+// The client opens it for every tap on a reward icon (installed at boot). A card reward is
+// shown here like any other: the featured-members card view exists only inside the gacha
+// screen's scene, so this micro scene has none to page a reward card in.
 
 #include <cstdint>
 #include <map>
