@@ -1041,13 +1041,23 @@ TEST_F(DeckEditPeerTest, TheEventDeckIsFilledThroughTheMemberSelectAndSentToItsS
   c->OpenMemberList();
   DeckCharaSelectScene* select = Select();
   ASSERT_NE(select, nullptr);
+  // The member select's own animation: its entry runs to the end, its exit plays on the way out.
+  ASSERT_NE(select->Animator(), nullptr);
+  EXPECT_TRUE(select->Animator()->IsSamePlayingStateIndex(0));
+  EXPECT_TRUE(RunUntil([select] { return select->Animator()->CurrentNormalizedTime() >= 1.0f; }));
   std::vector<std::uint64_t> chosen;
   for (int i = 0; i < 9; ++i) {
     select->Scroll()->Tap(i);
     chosen.push_back(select->ShownCards()[static_cast<std::size_t>(i)]->UniqueId());
   }
   select->DecideButton()->SimulateClick();
-  ASSERT_TRUE(RunUntil([] { return SettledOn(SceneType::EventDeckEditScene) && Lumeva::EventDeckEditScene::Instance(); }));
+  bool exitPlayed = false;
+  ASSERT_TRUE(RunUntil([&exitPlayed] {
+    if (auto* leaving = DeckCharaSelectScene::Instance(); leaving && leaving->Animator())
+      exitPlayed |= leaving->Animator()->IsSamePlayingStateIndex(1);
+    return SettledOn(SceneType::EventDeckEditScene) && Lumeva::EventDeckEditScene::Instance();
+  }));
+  EXPECT_TRUE(exitPlayed);
   c = Lumeva::EventDeckEditScene::Instance()->Controller();
   EXPECT_FALSE(c->IsEmptyDeck());
   EXPECT_EQ(c->CurrentDeckEditData()->AfterMainCardIdList[4], chosen[0]);
