@@ -352,10 +352,8 @@ void DeckEditController::Rename(const std::string& typed) {
   }
   const std::uint32_t slot = DeckSlotNo();
   std::weak_ptr<bool> alive = m_Alive;
-  const auto refuse = [this, alive] {
-    if (!alive.expired() && m_DeckNameTextInput) m_DeckNameTextInput->SetValue(m_CurrentDeckName);
-    Tarsk::SystemDialog::Open("DeckNameChangeNg", {[] { Tarsk::SystemDialog::Close(); }});
-  };
+  // A refused name stays in the field for the player to change; nothing is stored.
+  const auto refuse = [] { Tarsk::SystemDialog::Open("DeckNameChangeNg", {[] { Tarsk::SystemDialog::Close(); }}); };
   Tarsk::NgWord::NgWordCheck(
       text,
       [this, alive, slot, text] {

@@ -390,9 +390,11 @@ TEST_F(DeckEditPeerTest, SwapAMemberRefuseAnNgNameSaveAndFindTheDeckOnThePeer) {
 
   // An NG name is refused and the old name stays; a plain one is stored on the device.
   const std::string oldName = c->CurrentDeckName();
-  c->Rename("  NgWord band ");
+  c->DeckNameField()->SetValue("  NgWord band ");
+  c->Rename(c->DeckNameField()->Value());
   Tick(3);
   EXPECT_EQ(c->CurrentDeckName(), oldName);
+  EXPECT_EQ(c->DeckNameField()->Value(), "  NgWord band ") << "the refused name stays in the field";
   EXPECT_EQ(Tarsk::MngDeckData::FindDeckNameIndex(1), -1);
   Tarsk::SystemDialog::Close();
   c->Rename("   ");
