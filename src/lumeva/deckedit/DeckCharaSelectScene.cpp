@@ -277,10 +277,20 @@ void DeckCharaSelectScene::ReloadScene(bool isForward, Action onComplete) {
   SetDecideButton();
   m_isAllViewSave = true;
   if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);
-  if (RecentSceneType() == Tarsk::SceneType::DeckConfirmScene)
-    Lumeva::CommonBgMovieScene::Play(Lumeva::CommonBgMovieScene::GetPrevMovieId(), std::move(onComplete));
+  if (m_AnimatorPlayer) {
+    m_AnimatorPlayer->Play(0);
+    m_AnimatorPlayer->Pause();
+  }
+  // Entering forward or under a wipe the movie starts at once; coming back it fades in.
+  const bool fade = !isForward && !Lumeva::WipeSystem::IsActive();
+  if (RecentSceneType() != Tarsk::SceneType::DeckConfirmScene)
+    return Lumeva::CommonBgMovieScene::PlayKey("Common_DeckEdit", std::move(onComplete), fade);
+  // Over the deck confirmation its movie goes on.
+  const std::uint32_t prev = Lumeva::CommonBgMovieScene::GetPrevMovieId();
+  if (fade)
+    Lumeva::CommonBgMovieScene::PlayFade(prev, std::move(onComplete), nullptr);
   else
-    Lumeva::CommonBgMovieScene::PlayKey("Common_DeckEdit", std::move(onComplete), !isForward && !Lumeva::WipeSystem::IsActive());
+    Lumeva::CommonBgMovieScene::Play(prev, std::move(onComplete));
 }
 
 void DeckCharaSelectScene::ResetDeck() {
@@ -428,11 +438,16 @@ void DeckCharaSelectScene::SetMainHeader() {
 void DeckCharaSelectScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
   Tarsk::MainHeader::PlayEnter(isForward, std::move(onComplete));
+  if (m_AnimatorPlayer) m_AnimatorPlayer->Resume();
 }
 
 void DeckCharaSelectScene::PreExitScene(bool isForward, Action onComplete) {
   Tarsk::MngSaveData::OptionSaveData().Save();
   Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
+  if (m_AnimatorPlayer) {
+    m_AnimatorPlayer->Resume();
+    m_AnimatorPlayer->Play(1);
+  }
 }
 
 void DeckCharaSelectScene::ExitScene(bool isForward, Action onComplete) {
@@ -459,6 +474,6 @@ std::any DeckCharaSelectScene::CreateSceneSaveData() {
 
 LUMEVA_COMPONENT_DEFINE(DeckCharaSelectScene, "Lumeva.DeckCharaSelectScene", m_MenuTween, m_deckCharaSelectScroll, m_memberSortController,
                         m_decideButtonEvent, m_cancelButtonEvent, m_memberSortMenu, m_selectionInfoRoot, m_selectedNum,
-                        m_BonusSwitchObject, m_SortDialogTemplate, m_DialogRoot);
+                        m_BonusSwitchObject, m_AnimatorPlayer, m_SortDialogTemplate, m_DialogRoot);
 
 }  // namespace Lumeva

@@ -18,6 +18,7 @@
 #include "lumeva/deckconfirm/widgets/DeckEditDataController.h"
 #include "tarsk/enums/EVENT_TYPE.h"
 #include "tarsk/scene/SceneBase.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollBase.h"
@@ -162,6 +163,7 @@ class DeckCharaSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::DeckCharaSelect::DeckCharaSelectScroll* Scroll() const { return m_deckCharaSelectScroll.Get(); }
   MemberSortController* SortController() const { return m_memberSortController.Get(); }
   MemberSortMenu* SortMenu() const { return m_memberSortMenu.Get(); }
+  Tarsk::AnimatorPlayerLite* Animator() const { return m_AnimatorPlayer.Get(); }
   Tarsk::ButtonEvent* DecideButton() const { return m_decideButtonEvent.Get(); }
 
  protected:
@@ -186,6 +188,8 @@ class DeckCharaSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Engine::SceneObject> m_selectionInfoRoot;
   Engine::Ref<Tarsk::TextMeshUI> m_selectedNum;
   Engine::Ref<Engine::SceneObject> m_BonusSwitchObject;
+  // The screen's animation: state 0 its entry, 1 its exit.
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_AnimatorPlayer;
   Engine::Ref<Engine::SceneTemplate> m_SortDialogTemplate;
   Engine::Ref<Engine::Transform> m_DialogRoot;
 

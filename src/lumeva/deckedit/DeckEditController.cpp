@@ -221,7 +221,7 @@ void DeckEditController::SetupDeckStatus() {
   if (!m_DeckStatus) return;
   std::vector<const Tarsk::CardData*> cards;
   for (const auto& card : m_DeckCardDataList) cards.push_back(card.get());
-  m_DeckStatus->Setup(cards, m_ShowEventBonus ? EventLiveId() : 0);
+  m_DeckStatus->Setup(cards, m_ShowEventBonus ? EventLiveId() : 0, nullptr, m_EventData.get(), StatusBonusType());
 }
 
 void DeckEditController::SetDeckPageMarker() {
@@ -352,10 +352,8 @@ void DeckEditController::Rename(const std::string& typed) {
   }
   const std::uint32_t slot = DeckSlotNo();
   std::weak_ptr<bool> alive = m_Alive;
-  const auto refuse = [this, alive] {
-    if (!alive.expired() && m_DeckNameTextInput) m_DeckNameTextInput->SetValue(m_CurrentDeckName);
-    Tarsk::SystemDialog::Open("DeckNameChangeNg", {[] { Tarsk::SystemDialog::Close(); }});
-  };
+  // A refused name stays in the field for the player to change; nothing is stored.
+  const auto refuse = [] { Tarsk::SystemDialog::Open("DeckNameChangeNg", {[] { Tarsk::SystemDialog::Close(); }}); };
   Tarsk::NgWord::NgWordCheck(
       text,
       [this, alive, slot, text] {
@@ -491,7 +489,34 @@ std::string EventDeckEditController::NameOf(const DeckEditData& record) const {
 
 void EventDeckEditController::OnDestroy() {
   OnClickLiveButton = nullptr;
+  Tarsk::InputManager::Unlock(std::exchange(m_ExitLock, nullptr));
   DeckEditController::OnDestroy();
+}
+
+void EventDeckEditController::SetAnim() {
+  DeckEditController::SetAnim();
+  if (m_FooterButtonAnimator) {
+    m_FooterButtonAnimator->Play(0);
+    m_FooterButtonAnimator->Pause();
+  }
+}
+
+void EventDeckEditController::OnEnterNotice() {
+  DeckEditController::OnEnterNotice();
+  if (m_FooterButtonAnimator) m_FooterButtonAnimator->Resume();
+}
+
+void EventDeckEditController::Exit(System::Action<> onComplete) {
+  Tarsk::InputManager::Unlock(std::exchange(m_ExitLock, Tarsk::InputManager::Lock(this)));
+  if (m_FooterButtonAnimator) {
+    m_FooterButtonAnimator->Resume();
+    m_FooterButtonAnimator->Play(1);
+  }
+  Engine::Ref<EventDeckEditController> self(this);
+  ExitAnim([self, onComplete] {
+    if (self) Tarsk::InputManager::Unlock(std::exchange(self->m_ExitLock, nullptr));
+    onComplete.Call();
+  });
 }
 
 void EventDeckEditController::WireLive() {
@@ -517,14 +542,14 @@ void EventDeckEditController::OnClickLive() {
     }
   }
   if (IsEmptyDeck()) {
-    Engine::Ref<Tarsk::ShortMessageDialog> none;
-    Tarsk::ShellPorts::ShowShortMessage(none, Tarsk::TextMstTable::GetText("DeckConfirm_LiveStartWarning"));
+    Tarsk::ShellPorts::ShowShortMessage(m_shortMessage, Tarsk::TextMstTable::GetText("DeckConfirm_LiveStartWarning"));
     return;
   }
   OnClickLiveButton.Call();
 }
 
-LUMEVA_DERIVED_COMPONENT_DEFINE(EventDeckEditController, DeckEditController, "Lumeva.Scenes.DeckEdit.EventDeckEditController", m_LiveButton);
+LUMEVA_DERIVED_COMPONENT_DEFINE(EventDeckEditController, DeckEditController, "Lumeva.Scenes.DeckEdit.EventDeckEditController", m_LiveButton,
+                                m_FooterButtonAnimator);
 
 LUMEVA_COMPONENT_DEFINE(DeckEditController, "Lumeva.Scenes.DeckEdit.DeckEditController", m_CardLayout, m_PageMarker,
                         m_LeftArrowButton, m_RightArrowButton, m_MaindeckObj, m_DeckNameTextInput, m_MainDeckSetButton,

@@ -29,6 +29,8 @@
 #include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/nodes/CardNodes.h"
+#include "tarsk/enums/EVENT_TYPE.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
 
 namespace Tarsk {
 class EventData;
@@ -118,6 +120,8 @@ class DeckEditController : public Fenlow::FenlowBehaviour {
   virtual bool CanPage() const { return true; }
   // The deck status panel of the shown deck, and what else a screen shows of it.
   virtual void SetupDeckStatus();
+  // The event type whose point bonus the status panel counts.
+  virtual Tarsk::EVENT_TYPE StatusBonusType() const { return Tarsk::EVENT_TYPE::ICON_COLLECTION; }
   virtual void OnDeckSet(int deckIndex) {}
   virtual void AdjustMemberSelectInput(DeckCharaSelectSceneInput& input) const {}
   virtual std::any CardDetailInput(const CardPtr& card) const;
@@ -191,8 +195,9 @@ class DeckEditController : public Fenlow::FenlowBehaviour {
 };
 
 // The multi-player event deck's screen: one deck (slot 100), no paging and no main deck; an
-// unnamed deck is called by the event deck's default name; the live button checks the event's
-// penalty and result period and the deck's completeness before it leaves.
+// unnamed deck is called by the event deck's default name; the status panel counts the bonus of
+// a multi-player event; the live button checks the event's penalty and result period and the
+// deck's completeness before it leaves.
 class EventDeckEditController final : public DeckEditController {
  public:
   System::Action<> OnClickLiveButton;
@@ -201,7 +206,17 @@ class EventDeckEditController final : public DeckEditController {
     WireLive();
   }
   void OnClickLive();
+  // The frame, the right-hand buttons and the footer (the live button) at the first frame of
+  // their entry and paused.
+  void SetAnim();
+  // The way out by the live button: input held while the frame goes out and the footer
+  // leaves; `onComplete` at the frame's end.
+  using DeckEditController::Exit;
+  void Exit(System::Action<> onComplete);
   Tarsk::ButtonEvent* LiveButton() const { return m_LiveButton.Get(); }
+  Tarsk::AnimatorPlayerLite* FooterAnimator() const { return m_FooterButtonAnimator.Get(); }
+  // The short message of the live button, made on first use and reused.
+  Tarsk::ShortMessageDialog* ShortMessage() const { return m_shortMessage.Get(); }
 
  protected:
   DeckEditDataController::DataPtr RecordAt(int) const override { return const_cast<EventDeckEditController*>(this)->EditData().EventDeckEditData(); }
@@ -209,11 +224,16 @@ class EventDeckEditController final : public DeckEditController {
   int MemberSelectDeckIndex() const override { return 0; }
   Tarsk::SceneType DetailReturnScene() const override { return Tarsk::SceneType::EventDeckEditScene; }
   bool CanPage() const override { return false; }
+  Tarsk::EVENT_TYPE StatusBonusType() const override { return Tarsk::EVENT_TYPE::MULTI_RANKING; }
+  void OnEnterNotice() override;
   void OnDestroy() override;
 
  private:
   void WireLive();
   Engine::Ref<Tarsk::ButtonEvent> m_LiveButton;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_FooterButtonAnimator;
+  Engine::Ref<Tarsk::ShortMessageDialog> m_shortMessage;
+  Tarsk::InputManager::LockPtr m_ExitLock;
   std::shared_ptr<void> m_PenaltyTimer;
 
  public:

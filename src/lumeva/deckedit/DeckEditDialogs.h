@@ -22,6 +22,9 @@ class EventData;
 
 namespace Lumeva::Scenes::DeckEdit {
 
+// One member row of the total parameter detail: the card, its HP and colours, its live skill's
+// name and level, and for the leader the centre skill. The live skill's detail text has no
+// place in the row's layout; the card detail shows it.
 class DeckEditTotalParamDetailSkillInfo : public Fenlow::FenlowBehaviour {
  public:
   void Setup(const std::shared_ptr<Tarsk::CardData>& cardData, bool isCenter, int bonusValue, Tarsk::EVENT_TYPE eventType);

@@ -334,6 +334,15 @@ class DeckEditPeerTest : public Tarsk::ManagerTesting::MemberManagerTest {
     if (!RunUntil([] { return SettledOn(SceneType::DeckEditScene) && DeckEditScene::Instance(); })) return nullptr;
     return DeckEditScene::Instance()->Controller();
   }
+  // The dialog stack with the built templates (short messages open through it).
+  static void UseDialogStack() {
+  ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
+  std::ifstream uidb(std::filesystem::path(LUMEVA_UI_CONTENT) / "templates" / "UIDB.asset", std::ios::binary);
+  Tarsk::UIDB::Parse(std::string((std::istreambuf_iterator<char>(uidb)), {}), "UIDB");
+  Tarsk::UIController::Initialize();
+  ASSERT_NE(Tarsk::UIController::Instance(), nullptr);
+  Engine::Object::DontDestroyOnLoad(Tarsk::UIController::Instance()->sceneObject());
+  }
   DeckCharaSelectScene* Select() {
     if (!RunUntil([] { return SettledOn(SceneType::DeckCharaSelectScene) && DeckCharaSelectScene::Instance(); })) return nullptr;
     Tick(3);
@@ -381,9 +390,11 @@ TEST_F(DeckEditPeerTest, SwapAMemberRefuseAnNgNameSaveAndFindTheDeckOnThePeer) {
 
   // An NG name is refused and the old name stays; a plain one is stored on the device.
   const std::string oldName = c->CurrentDeckName();
-  c->Rename("  NgWord band ");
+  c->DeckNameField()->SetValue("  NgWord band ");
+  c->Rename(c->DeckNameField()->Value());
   Tick(3);
   EXPECT_EQ(c->CurrentDeckName(), oldName);
+  EXPECT_EQ(c->DeckNameField()->Value(), "  NgWord band ") << "the refused name stays in the field";
   EXPECT_EQ(Tarsk::MngDeckData::FindDeckNameIndex(1), -1);
   Tarsk::SystemDialog::Close();
   c->Rename("   ");
@@ -559,12 +570,7 @@ TEST_F(DeckEditPeerTest, FlicksWrapAroundArrowsStopAtTheEndsAndTheShownPageIsKep
 // stores the choice, and shows its success message in the one message dialog made on the
 // first. Then the deck built without the dialog, and the stored choice read back.
 TEST_F(DeckEditPeerTest, TheRecommendedDeckFillsTheShownDeckAndReusesItsMessageDialog) {
-  ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
-  std::ifstream uidb(std::filesystem::path(LUMEVA_UI_CONTENT) / "templates" / "UIDB.asset", std::ios::binary);
-  Tarsk::UIDB::Parse(std::string((std::istreambuf_iterator<char>(uidb)), {}), "UIDB");
-  Tarsk::UIController::Initialize();
-  ASSERT_NE(Tarsk::UIController::Instance(), nullptr);
-  Engine::Object::DontDestroyOnLoad(Tarsk::UIController::Instance()->sceneObject());
+  UseDialogStack();
   DeckEditController* c = Open();
   ASSERT_NE(c, nullptr);
   auto* recommend = c->Recommend();
@@ -1037,13 +1043,23 @@ TEST_F(DeckEditPeerTest, TheEventDeckIsFilledThroughTheMemberSelectAndSentToItsS
   c->OpenMemberList();
   DeckCharaSelectScene* select = Select();
   ASSERT_NE(select, nullptr);
+  // The member select's own animation: its entry runs to the end, its exit plays on the way out.
+  ASSERT_NE(select->Animator(), nullptr);
+  EXPECT_TRUE(select->Animator()->IsSamePlayingStateIndex(0));
+  EXPECT_TRUE(RunUntil([select] { return select->Animator()->CurrentNormalizedTime() >= 1.0f; }));
   std::vector<std::uint64_t> chosen;
   for (int i = 0; i < 9; ++i) {
     select->Scroll()->Tap(i);
     chosen.push_back(select->ShownCards()[static_cast<std::size_t>(i)]->UniqueId());
   }
   select->DecideButton()->SimulateClick();
-  ASSERT_TRUE(RunUntil([] { return SettledOn(SceneType::EventDeckEditScene) && Lumeva::EventDeckEditScene::Instance(); }));
+  bool exitPlayed = false;
+  ASSERT_TRUE(RunUntil([&exitPlayed] {
+    if (auto* leaving = DeckCharaSelectScene::Instance(); leaving && leaving->Animator())
+      exitPlayed |= leaving->Animator()->IsSamePlayingStateIndex(1);
+    return SettledOn(SceneType::EventDeckEditScene) && Lumeva::EventDeckEditScene::Instance();
+  }));
+  EXPECT_TRUE(exitPlayed);
   c = Lumeva::EventDeckEditScene::Instance()->Controller();
   EXPECT_FALSE(c->IsEmptyDeck());
   EXPECT_EQ(c->CurrentDeckEditData()->AfterMainCardIdList[4], chosen[0]);
@@ -1055,6 +1071,42 @@ TEST_F(DeckEditPeerTest, TheEventDeckIsFilledThroughTheMemberSelectAndSentToItsS
   Login();
   ASSERT_EQ(Tarsk::MngDeckData::MultiEventDeckData()->MainCardIds().size(), 9u);
   EXPECT_EQ(Tarsk::MngDeckData::MultiEventDeckData()->MainCardIds()[4], chosen[0]);
+}
+
+// The live button: an incomplete deck gets the short message (one dialog, reused); a complete
+// one leaves after the frame's exit with the input held and the footer going out, and the
+// changed deck is sent on the way.
+TEST_F(DeckEditPeerTest, TheEventDecksLiveButtonWarnsWithOneMessageThenLeavesAfterTheExit) {
+  UseDialogStack();
+  ASSERT_NE(Open(), nullptr);
+  SceneController::PushSceneAdditive(SceneType::EventDeckEditScene, Lumeva::EventDeckEditScene::MyInput{});
+  ASSERT_TRUE(RunUntil([] { return SettledOn(SceneType::EventDeckEditScene) && Lumeva::EventDeckEditScene::Instance(); }));
+  auto* c = Lumeva::EventDeckEditScene::Instance()->Controller();
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(c->IsEmptyDeck());
+  Tarsk::ShortMessageDialog* first = nullptr;
+  for (int press = 0; press < 2; ++press) {
+    c->LiveButton()->SimulateClick();
+    Tick(2);
+    ASSERT_NE(c->ShortMessage(), nullptr);
+    if (!first) first = c->ShortMessage();
+    EXPECT_EQ(c->ShortMessage(), first) << "the message dialog is made once";
+    EXPECT_EQ(c->ShortMessage()->Text(), Tarsk::TextMstTable::GetText("DeckConfirm_LiveStartWarning"));
+  }
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::EventDeckEditScene);
+  c->Recommend()->ForceSetRecommendDeckMember(nullptr, false, nullptr, nullptr);
+  ASSERT_FALSE(c->IsEmptyDeck());
+  const std::uint64_t centre = c->CurrentDeckEditData()->AfterMainCardIdList[4];
+  ASSERT_NE(c->FooterAnimator(), nullptr);
+  c->LiveButton()->SimulateClick();
+  Tick(1);
+  EXPECT_TRUE(Tarsk::InputManager::Locks()) << "held while the frame goes out";
+  EXPECT_TRUE(c->FooterAnimator()->IsSamePlayingStateIndex(1));
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::EventDeckEditScene);
+  ASSERT_TRUE(RunUntil([] { return SettledOn(SceneType::DeckEditScene); }));
+  ASSERT_TRUE(Settle());
+  EXPECT_NE(LastBody("deck_update").find(R"("slot":100)"), std::string::npos) << ::testing::PrintToString(Routes());
+  EXPECT_EQ(Tarsk::MngDeckData::MultiEventDeckData()->MainCardIds()[4], centre);
 }
 
 TEST_F(DeckEditPeerTest, TheDeckConfirmationEditsItsDeckThroughTheMemberSelectAndShowsTheNewDeck) {

@@ -1,5 +1,6 @@
 #include "lumeva/deckedit/EventDeckEditScene.h"
 
+#include "lumeva/multi/core/MultiEventTopInput.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/scene/SceneController.h"
@@ -31,8 +32,9 @@ void EventDeckEditScene::ReloadScene(bool isForward, Action onComplete) {
     };
     m_DeckEditController->OnClickLiveButton = Action::Bind(this, &EventDeckEditScene::OnLive);
   }
-  if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);
   Lumeva::CommonBgMovieScene::PlayKey("Common_MultiPlay", std::move(onComplete), false);
+  if (m_DeckEditController) m_DeckEditController->SetAnim();
+  if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);
 }
 
 void EventDeckEditScene::EnterScene(bool isForward, Action onComplete) {
@@ -58,12 +60,13 @@ void EventDeckEditScene::SetMainHeader() {
 void EventDeckEditScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
   Tarsk::MainHeader::PlayEnter(isForward, std::move(onComplete));
+  if (m_DeckEditController) m_DeckEditController->EnterAnim();
 }
 
 void EventDeckEditScene::PopSceneByBackKey() {
-  // The event top takes its own input when it comes back.
+  // Event id 0: the event top keeps the event it shows.
   if (Tarsk::SceneController::PrevSceneType() == Tarsk::SceneType::MultiEventTopScene)
-    return PopToFirstSceneSingle(Tarsk::SceneType::MultiEventTopScene);
+    return PopToFirstSceneSingle(Tarsk::SceneType::MultiEventTopScene, MultiEventTopInput{0, false});
   PopScene();
 }
 
@@ -89,13 +92,19 @@ void EventDeckEditScene::OnBack() {
 }
 
 void EventDeckEditScene::OnLive() {
-  if (!m_HasInput || m_Input.NextSceneType != Tarsk::SceneType::MultiEventTopScene) return PopSceneByBackKey();
-  auto lock = Tarsk::InputManager::Lock(this);
   Engine::Ref<EventDeckEditScene> self(this);
-  Lumeva::WipeSystem::PreparePlay([self, lock] {
-    Tarsk::InputManager::Unlock(lock);
-    if (self) self->PopToFirstSceneSingle(self->m_Input.NextSceneType);
-  });
+  const auto leave = [self] {
+    if (!self) return;
+    if (!self->m_HasInput || self->m_Input.NextSceneType != Tarsk::SceneType::MultiEventTopScene) return self->PopSceneByBackKey();
+    auto lock = Tarsk::InputManager::Lock(self.Get());
+    Lumeva::WipeSystem::PreparePlay([self, lock] {
+      Tarsk::InputManager::Unlock(lock);
+      // The event top opens on its live selection.
+      if (self) self->PopToFirstSceneSingle(self->m_Input.NextSceneType, MultiEventTopInput{0, true});
+    });
+  };
+  if (!m_DeckEditController) return leave();
+  m_DeckEditController->Exit(leave);
 }
 
 void EventDeckEditScene::PreExitScene(bool isForward, Action onComplete) {

@@ -76,29 +76,6 @@ LUMEVA_COMPONENT_DEFINE(DeckConfirmMusicStatus, "Tarsk.Scenes.DeckConfirm.DeckCo
 
 // --- deck status -----------------------------------------------------------------------------
 
-void DeckConfirmDeckStatus::Setup(const std::vector<const Tarsk::CardData*>& cards, std::uint32_t) {
-  std::int32_t life = 0, smile = 0, pure = 0, cool = 0;
-  for (const Tarsk::CardData* card : cards) {
-    if (!card) continue;
-    life = System::WrapAdd(life, card->Hp());
-    smile = System::WrapAdd(smile, card->Smile());
-    pure = System::WrapAdd(pure, card->Pure());
-    cool = System::WrapAdd(cool, card->Cool());
-  }
-  if (m_Life) m_Life->SetText(life);
-  if (m_Smile) m_Smile->SetText(smile);
-  if (m_Pure) m_Pure->SetText(pure);
-  if (m_Cool) m_Cool->SetText(cool);
-  const Tarsk::CardData* leader = cards.size() > 4 ? cards[4] : nullptr;
-  if (m_CenterSkillName)
-    m_CenterSkillName->SetText(leader && leader->CenterSkill() ? leader->CenterSkill()->Name() : std::string());
-  for (std::size_t i = 0; i < m_MemberNames.size(); ++i) {
-    if (!m_MemberNames[i]) continue;
-    const Tarsk::CardData* card = i < cards.size() ? cards[i] : nullptr;
-    m_MemberNames[i]->SetText(card ? card->CardName() : std::string("-"));
-  }
-}
-
 void DeckConfirmDeckStatus::Setup(const std::vector<const Tarsk::CardData*>& cards, std::uint32_t liveId,
                                   const Tarsk::CardData* guestCard, const Tarsk::EventData* eventData,
                                   Tarsk::EVENT_TYPE eventBonusType) {
@@ -155,7 +132,7 @@ Engine::SceneObject* DeckConfirmDeckStatus::UpIcon(int colour) const {
 }
 
 LUMEVA_COMPONENT_DEFINE(DeckConfirmDeckStatus, "Tarsk.Scenes.DeckConfirm.DeckConfirmDeckStatus", m_Life, m_Smile, m_Pure, m_Cool,
-                        m_CenterSkillName, m_MemberNames, m_AddValues, m_UpIcons, m_CenterSkillText, m_EventBonusRoot,
+                        m_CenterSkillName, m_AddValues, m_UpIcons, m_CenterSkillText, m_EventBonusRoot,
                         m_EventBonusText);
 
 // --- page markers ----------------------------------------------------------------------------

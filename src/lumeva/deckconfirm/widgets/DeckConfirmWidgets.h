@@ -91,11 +91,10 @@ class DeckConfirmMusicStatus : public Fenlow::FenlowBehaviour {
 
 class DeckConfirmDeckStatus : public Fenlow::FenlowBehaviour {
  public:
-  // The deck's entries in position order; none where no card is held.
-  void Setup(const std::vector<const Tarsk::CardData*>& cards, std::uint32_t liveId);
-  // Before a live: life (every entry's HP), the colours' totals with their bonuses, what the
-  // guest's centre skill adds to each ("+0" in plain colour when nothing, hidden without a
-  // guest), the leader's centre skill, and the event point bonus of an event of the given type.
+  // The deck's entries in position order, none where no card is held: life (every entry's HP),
+  // the colours' totals with their bonuses, what the guest's centre skill adds to each ("+0" in
+  // plain colour when nothing, hidden without a guest), the leader's centre skill, and the
+  // event point bonus of an event of the given type.
   void Setup(const std::vector<const Tarsk::CardData*>& cards, std::uint32_t liveId, const Tarsk::CardData* guestCard,
              const Tarsk::EventData* eventData, Tarsk::EVENT_TYPE eventBonusType);
   Tarsk::TextMeshUI* Value(int colour) const;
@@ -113,7 +112,6 @@ class DeckConfirmDeckStatus : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_Pure;
   Engine::Ref<Tarsk::TextMeshUI> m_Cool;
   Engine::Ref<Tarsk::TextMeshUI> m_CenterSkillName;
-  std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_MemberNames;
   // Smile, pure and cool in that order.
   std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_AddValues;
   std::vector<Engine::Ref<Engine::SceneObject>> m_UpIcons;

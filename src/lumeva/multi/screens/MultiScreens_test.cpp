@@ -15,11 +15,13 @@
 #include "lumeva/multi/core/MultiPlayManager.h"
 #include "lumeva/multi/core/RoomServiceManager.h"
 #include "lumeva/multi/screens/ManagerRoomAccess.h"
+#include "lumeva/deckedit/EventDeckEditScene.h"
 #include "lumeva/multi/screens/MultiEventTop.h"
 #include "lumeva/multi/screens/MultiLiveLoading.h"
 #include "lumeva/multi/screens/MultiResultPanels.h"
 #include "lumeva/multi/screens/testing/FakeRoom.h"
 #include "tarsk/network/testing/ScreenPeer.h"
+#include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/model/MissionData.h"
@@ -1409,6 +1411,63 @@ TEST_P(MultiScreensRulesTest, TheSelectionsBoostChangesItsCostAndTheNextLpCheck)
   ASSERT_NE(Lumeva::StaminaChargeScene::Instance(), nullptr);
   Lumeva::StaminaChargeScene::Destroy();
   Frames(3);
+}
+
+// The event deck's live button over the top: with a complete deck the screen leaves and the top
+// comes back with its live selection open; the back button brings the top back with it closed.
+TEST_P(MultiScreensRulesTest, TheEventDecksLiveButtonReturnsToTheTopsLiveSelection) {
+  for (const char* art : {"UI/DeckEdit", "UI/DeckConfirm", "UI/Menus", "UI/Cards", "UI/Growth"})
+    if (fs::exists(fs::path(LUMEVA_UI_BUILT) / art)) ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / art, art, ".png");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Cards", "UI/Cards", ".json");
+  ::Testing::CopyArt(LUMEVA_UI_ART, "UI/Art", ".png");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
+  std::vector<Tarsk::ProtocolData::Card> owned;
+  std::vector<std::uint64_t> ids;
+  for (const auto& row : Tarsk::CardMstTable::Items()) {
+    if (!row || owned.size() == 9) continue;
+    Tarsk::ProtocolData::Card card;
+    card.id = owned.size() + 1;
+    card.master_card_id = row->Id();
+    owned.push_back(card);
+    ids.push_back(owned.size());
+  }
+  ASSERT_EQ(owned.size(), 9u);
+  Tarsk::MngCardData::SetCardDataList(owned);
+  Tarsk::ProtocolData::Deck deck;
+  deck.slot = Tarsk::MngDeckData::MultiEventDeckSlot;
+  deck.main_card_ids = ids;
+  Tarsk::MngDeckData::SetDeckData(deck);
+  const auto openDeck = [this] {
+    MultiEventTopScene::Instance()->PushDeckEditScene();
+    for (int i = 0; i < 120 && !(SceneController::TopSceneType() == SceneType::EventDeckEditScene && !SceneController::IsSwitching() &&
+                                 Lumeva::EventDeckEditScene::Instance() && !Tarsk::InputManager::Locks());
+         ++i)
+      Frames(1);
+    return Lumeva::EventDeckEditScene::Instance();
+  };
+  const auto backOnTop = [this] {
+    for (int i = 0; i < 240 && !(SceneController::TopSceneType() == SceneType::MultiEventTopScene && !SceneController::IsSwitching() &&
+                                 MultiEventTopScene::Instance() && !Tarsk::InputManager::Locks());
+         ++i)
+      Frames(1);
+    Frames(3);
+    return MultiEventTopScene::Instance();
+  };
+  ASSERT_NE(OpenTop(), nullptr);
+  auto* scene = openDeck();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_FALSE(scene->Controller()->IsEmptyDeck());
+  scene->OnBack();
+  auto* top = backOnTop();
+  ASSERT_NE(top, nullptr);
+  EXPECT_FALSE(top->SelectionView()->IsOpen()) << "the back button leaves the selection closed";
+  scene = openDeck();
+  ASSERT_NE(scene, nullptr);
+  scene->Controller()->LiveButton()->SimulateClick();
+  top = backOnTop();
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->EventId(), 2u) << "the top keeps its event";
+  EXPECT_TRUE(top->SelectionView()->IsOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, MultiScreensRulesTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),

@@ -45,7 +45,7 @@ class MemberSortDialogTest : public Testing::SortDialogTest {
     Frames(3);
   }
   MemberSortGroupToggle* Toggle(Filter f, int i) const { return dialog->Row(f)->GetToggle(i); }
-  std::string Label(Filter f, int i) const { return Toggle(f, i)->Label()->text(); }
+  std::string Label(Filter f, int i) const { return Toggle(f, i)->LabelText(); }
 
   std::shared_ptr<Testing::ScriptedSpriteSource> sprites = std::make_shared<Testing::ScriptedSpriteSource>();
   MemberSortDialog* dialog = nullptr;
@@ -93,7 +93,7 @@ TEST_F(MemberSortDialogTest, GroupRowFollowsCategoriesCardsAndLogos) {
     ASSERT_NE(t, nullptr) << s.position;
     EXPECT_EQ(t->sceneObject()->activeSelf(), s.shown) << s.position;
     if (!s.shown) continue;
-    EXPECT_EQ(t->Label()->text(), s.label) << s.position;
+    EXPECT_EQ(t->LabelText(), s.label) << s.position;
     EXPECT_EQ(t->Icon()->sceneObject()->activeSelf(), s.logo != nullptr) << s.position;
     EXPECT_EQ(t->IsSelected(), s.position == 3) << s.position;
   }
@@ -137,6 +137,20 @@ TEST_F(MemberSortDialogTest, FilterRowsAreLabelledAndSetFromTheLists) {
     EXPECT_EQ(recorder.checks[r.row], expected);
   }
   EXPECT_EQ(recorder.checks[Filter::GROUP].size(), 8u);
+  // A label reads pink while its toggle is on, in the normal colour while off, and follows a tap.
+  MemberSortGroupToggle* on = Toggle(Filter::RARITY, 1);
+  MemberSortGroupToggle* off = Toggle(Filter::RARITY, 0);
+  EXPECT_EQ(on->Label()->text(), "<color=#F0508E>SR</color>");
+  EXPECT_EQ(off->Label()->text(), "<color=#4A4A5A>UR</color>");
+  EXPECT_TRUE(on->Label()->richText());
+  on->Button()->SimulateClick();
+  EXPECT_FALSE(on->IsSelected());
+  EXPECT_EQ(on->Label()->text(), "<color=#4A4A5A>SR</color>");
+  // Set up again without a label: the label hides and the toggle keeps its state.
+  off->InvertSelect();
+  off->SetUp(std::string());
+  EXPECT_FALSE(off->Label()->sceneObject()->activeSelf());
+  EXPECT_TRUE(off->IsSelected());
 }
 
 TEST_F(MemberSortDialogTest, EmptyAwakeningAndLiveSkillListsBuildNoRows) {

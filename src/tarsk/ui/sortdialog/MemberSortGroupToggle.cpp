@@ -5,19 +5,33 @@
 
 namespace Lumeva {
 
+void MemberSortGroupToggle::ShowLabel(const std::string& label) {
+  m_textStr = label;
+  if (m_label) m_label->sceneObject()->SetActive(!label.empty());
+}
+
 void MemberSortGroupToggle::SetUp(const std::string& label) {
-  if (!m_label) return;
-  m_label->setText(label);
-  m_label->sceneObject()->SetActive(!label.empty());
+  ShowLabel(label);
+  SetSelect(IsSelected());
 }
 
 void MemberSortGroupToggle::SetUp(bool selected, const std::string& label, Engine::Sprite* icon) {
-  SetSelect(selected);
-  SetUp(label);
+  ShowLabel(label);
   if (m_icon) {
     m_icon->setSprite(icon);
     m_icon->sceneObject()->SetActive(icon != nullptr);
   }
+  SetSelect(selected);
+}
+
+void MemberSortGroupToggle::SetSelect(bool value) {
+  Tarsk::ToggleButton::SetSelect(value);
+  if (!m_label) return;
+  // Labels are the system's own texts (no typed text), drawn with their colour tag.
+  m_label->setRichText(true);
+  m_label->setText(m_textStr.empty() ? std::string()
+                                     : Tarsk::TextMstTable::GetText(value ? "Common_PinkText" : "Common_NormalColor",
+                                                                    m_textStr));
 }
 
 std::string MemberSortTypes::GetTypeName(LiveSkillType type) {

@@ -12,18 +12,25 @@
 
 namespace Lumeva {
 
+// The label reads pink while the toggle is on and in the normal colour while it is off.
 class MemberSortGroupToggle : public Tarsk::ToggleButton {
  public:
-  // Label only, selection kept.
+  // Label only (hidden when empty), drawn for the selection it has.
   void SetUp(const std::string& label);
-  // Selection, label (hidden when empty) and icon (hidden when none).
+  // Label (hidden when empty), icon (hidden when none), then the selection.
   void SetUp(bool selected, const std::string& label, Engine::Sprite* icon);
+  void SetSelect(bool value) override;
   Engine::Text* Label() const { return m_label.Get(); }
+  // The label's plain text, without its colour.
+  const std::string& LabelText() const { return m_textStr; }
   Engine::Image* Icon() const { return m_icon.Get(); }
 
  private:
+  void ShowLabel(const std::string& label);
+
   Engine::Ref<Engine::Text> m_label;
   Engine::Ref<Engine::Image> m_icon;
+  std::string m_textStr;
   LUMEVA_COMPONENT_DECLARE(MemberSortGroupToggle);
 };
 

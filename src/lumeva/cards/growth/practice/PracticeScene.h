@@ -41,7 +41,8 @@ class PracticeRepeatRelease : public Fenlow::FenlowBehaviour, public Engine::IPo
   LUMEVA_COMPONENT_DECLARE(PracticeRepeatRelease);
 };
 
-// One practice item row: name, count chosen, left over, and the four count buttons.
+// One practice item row: name, count chosen, left over, and the four count buttons. Every row
+// shows the template's practice-item picture; the item's own picture is not loaded into it.
 class SkillPracticeTicketItem : public Fenlow::FenlowBehaviour {
  public:
   System::Action<> OnMinusClick, OnPlusClick, OnMinUseClick, OnMaxUseClick, OnMinusLongTap, OnPlusLongTap, OnRelease;

@@ -57,7 +57,9 @@ class SortDialogTest : public DialogTest {
         "SortDialog_LiveSkillScoreUp,スコアアップ,Score up,1\n"
         "SortDialog_LiveSkillConditionalScoreUp,条件付きスコアアップ,Conditional,1\n"
         "SortDialog_LiveSkillPowerHeal,ライフ回復,Heal,1\nSortDialog_LiveSkillEnhance,強化,Enhance,1\n"
-        "SortDialog_LiveSkillOther,その他,Other,1\n"));
+        "SortDialog_LiveSkillOther,その他,Other,1\n"
+        "Common_PinkText,<color=#F0508E>{0}</color>,<color=#F0508E>{0}</color>,1\n"
+        "Common_NormalColor,<color=#4A4A5A>{0}</color>,<color=#4A4A5A>{0}</color>,1\n"));
   }
   void TearDown() override {
     Tarsk::SpriteLoader::SetSource(nullptr);
