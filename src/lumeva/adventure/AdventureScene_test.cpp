@@ -18,6 +18,7 @@
 #include "fenlow/runtime/RoutineManager.h"
 #include "lumeva/adventure/AdventureEffects.h"
 #include "lumeva/adventure/AdventureMenuController.h"
+#include "lumeva/adventure/AdventureOverlays.h"
 #include "lumeva/adventure/AdventureUIManager.h"
 #include "lumeva/adventure/testing/SampleVoices.h"
 #include "lumeva/loading/LoadingProgressUI.h"
@@ -40,6 +41,7 @@
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/controls/GrayoutUI.h"
+#include "tarsk/ui/controls/UiSound.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
@@ -396,6 +398,41 @@ TEST_P(AdventureSceneFlowTest, TheAgingRunTurnsOnAutoAndQuickAndPlaysTheStoryOnB
   EXPECT_TRUE(AdventureScene::Current()->UiManager()->IsQuick());
   EXPECT_TRUE(AdventureScene::Current()->StageView()->IsQuick());
   ASSERT_TRUE(TalkHolding("新しい曲", 40, 0.1));
+}
+
+// The episode opens with its title card over the black, with the transition sound and the menu
+// away while it plays, then the place caption over the stage; each is put away at its end.
+TEST_P(AdventureSceneFlowTest, TheTitleCardAndThePlaceCaptionPlayTheirLooksAndGoAwayAtTheirEnds) {
+  std::vector<std::string> sounds;
+  Tarsk::UiSound::SetPlayer([&sounds](const std::string& key) { sounds.push_back(key); });
+  struct Restore {
+    ~Restore() { Tarsk::UiSound::SetPlayer(nullptr); }
+  } restore;
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  Engine::Ref<Lumeva::AdventureTitle> title;
+  for (int i = 0; i < 200 && !(title && title->sceneObject()->activeSelf()); ++i) {
+    Frames(1, 0.05);
+    if (auto* scene = AdventureScene::Current()) title = scene->StageView()->TitleController()->Object();
+  }
+  ASSERT_TRUE(title && title->sceneObject()->activeSelf());
+  EXPECT_EQ(title->TitleName()->TextMesh()->text(), "はじまりの屋上");
+  EXPECT_EQ(title->TitleNumber()->TextMesh()->text(), "第1話");
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), Lumeva::AdventureTitle::TRANSITION_SE), 1);
+  EXPECT_FALSE(AdventureScene::Current()->UiManager()->IsMenuActive());  // the menu waits for the title
+  auto* view = AdventureScene::Current()->StageView();
+  Engine::Ref<Lumeva::AdventureLocation> location(view->LocationController()->Object());
+  ASSERT_TRUE(location);
+  EXPECT_FALSE(location->sceneObject()->activeSelf());
+  Frames(10, 0.05);
+  EXPECT_TRUE(title->sceneObject()->activeSelf()) << "the look runs for two seconds";
+  for (int i = 0; i < 200 && !location->sceneObject()->activeSelf(); ++i) Frames(1, 0.05);
+  ASSERT_TRUE(location->sceneObject()->activeSelf());
+  EXPECT_FALSE(title->sceneObject()->activeSelf());
+  EXPECT_TRUE(AdventureScene::Current()->UiManager()->IsMenuActive());
+  EXPECT_EQ(location->LocationName()->TextMesh()->text(), "星見ヶ丘学園 屋上");
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  EXPECT_FALSE(location->sceneObject()->activeSelf());
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
 // Over the home screen the talk stands on its panel, which fades in at the start and out at the end.

@@ -50,13 +50,14 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (auto* c = V()->m_FlashController.Get()) c->Init();
     if (auto* c = V()->m_TelopController.Get()) c->Init();
     if (auto* c = V()->m_ScreenController.Get()) c->Init();
+    if (auto* c = V()->m_LocationController.Get()) c->Init();
+    if (auto* c = V()->m_TitleController.Get()) c->Init();
     if (auto* panel = V()->m_AdventureBgUI.Get()) panel->End();
     if (auto* text = V()->m_TextController.Get()) {
       text->SetSettings(V()->m_Settings);
       text->Init();
     }
     V()->InitTalkService();
-    Show(V()->m_Caption, false);
     if (V()->m_Still) V()->m_Still->sceneObject()->SetActive(false);
   }
   void End() override {
@@ -68,6 +69,8 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (auto* c = V()->m_FlashController.Get()) c->End();
     if (auto* c = V()->m_TelopController.Get()) c->End();
     if (auto* c = V()->m_ScreenController.Get()) c->End();
+    if (auto* c = V()->m_LocationController.Get()) c->End();
+    if (auto* c = V()->m_TitleController.Get()) c->End();
     if (auto* panel = V()->m_AdventureBgUI.Get()) panel->End();
     for (auto& block : V()->m_Blocks) block.Shake.Stop();
     V()->StopTalking();
@@ -81,6 +84,8 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (auto* c = V()->m_FlashController.Get()) c->SetTimeScale(V()->m_TimeScale);
     if (auto* c = V()->m_TelopController.Get()) c->SetTimeScale(V()->m_TimeScale);
     if (auto* c = V()->m_ScreenController.Get()) c->SetTimeScale(V()->m_TimeScale);
+    if (auto* c = V()->m_LocationController.Get()) c->SetTimeScale(V()->m_TimeScale);
+    if (auto* c = V()->m_TitleController.Get()) c->SetTimeScale(V()->m_TimeScale);
     if (auto* panel = V()->m_AdventureBgUI.Get()) panel->SetTimeScale(V()->m_TimeScale);
     for (auto& [id, handler] : V()->m_Handlers) handler->SetTimeScale(V()->m_TimeScale);
   }
@@ -189,9 +194,13 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     auto* filters = V() ? V()->m_FilterController.Get() : nullptr;
     filters ? filters->PlayOutAll(layer, d) : d.Call();
   }
-  void PlayLocation(const std::string& name, Done d) override { V() ? V()->ShowCaption(name, d) : d.Call(); }
+  void PlayLocation(const std::string& name, Done d) override {
+    auto* location = V() ? V()->m_LocationController.Get() : nullptr;
+    location ? location->Play(name, d) : NotDrawn("location " + name, d);
+  }
   void PlayTitle(const std::string& name, const std::string& number, Done d) override {
-    V() ? V()->ShowCaption(number.empty() ? name : number + "  " + name, d) : d.Call();
+    auto* title = V() ? V()->m_TitleController.Get() : nullptr;
+    title ? title->Play(name, number, d) : NotDrawn("title " + name, d);
   }
   void ShowCharacter(const ShowCharacterArgs& a, Done d) override { V() ? V()->ShowChara(a, d) : d.Call(); }
   void ResetCharacter(const ShowCharacterArgs& a, Done d) override { V() ? V()->ResetChara(a.BlockNo, d) : d.Call(); }
@@ -504,15 +513,6 @@ void AdventureStageView::SetAuto(bool isAuto) {
 
 void AdventureStageView::SetQuick(bool isQuick) {
   if (m_TextController) m_TextController->ChangeQuickMode(isQuick);
-}
-
-void AdventureStageView::ShowCaption(const std::string& text, Done onComplete) {
-  Show(m_Caption, true);
-  if (m_CaptionText) m_CaptionText->SetText(text);
-  CallWaitForSeconds(Scaled(2.0f), Done([this, onComplete] {
-    Show(m_Caption, false);
-    onComplete.Call();
-  }));
 }
 
 // ---- characters ----
@@ -841,8 +841,8 @@ void AdventureStageView::AdvanceCharacters(float deltaTime) {
   }
 }
 
-LUMEVA_COMPONENT_DEFINE(AdventureStageView, "Lumeva.AdventureStageView", m_Background, m_Still, m_Veil, m_Letterbox, m_Caption,
-                        m_CaptionText, m_MovieImage, m_Characters, m_FadeController, m_FilterController, m_FlashController,
-                        m_TelopController, m_ScreenController, m_TextController, m_AdventureBgUI);
+LUMEVA_COMPONENT_DEFINE(AdventureStageView, "Lumeva.AdventureStageView", m_Background, m_Still, m_Veil, m_Letterbox, m_MovieImage, m_Characters, m_FadeController, m_FilterController, m_FlashController,
+                        m_TelopController, m_ScreenController, m_LocationController, m_TitleController, m_TextController,
+                        m_AdventureBgUI);
 
 }  // namespace Lumeva
