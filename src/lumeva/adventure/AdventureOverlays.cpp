@@ -11,30 +11,32 @@ void SetText(const Engine::Ref<Tarsk::TextMeshUI>& text, const std::string& valu
   if (text) text->SetText(value);
 }
 
-// Shows the caption, plays its look and puts it away at the end, then tells the caller.
-template <class Overlay, class Play>
-void PlayShown(Overlay* overlay, Done onEnded, Play play) {
-  overlay->sceneObject()->SetActive(true);
+// The end of a caption's look: the caption is put away, then its caller told.
+template <class Overlay>
+Done PutAwayThen(Overlay* overlay, Done onEnded) {
   Engine::Ref<Overlay> self(overlay);
-  play(Done([self, onEnded] {
+  return Done([self, onEnded] {
     if (self) self->sceneObject()->SetActive(false);
     onEnded.Call();
-  }));
+  });
 }
 }  // namespace
 
+// A running look is told first (its end puts the caption away), then the caption shows.
 void AdventureLocation::Play(const std::string& locationName, Done onEnded) {
+  CutOff();
+  sceneObject()->SetActive(true);
   SetText(m_LocationName, locationName);
-  PlayShown(this, std::move(onEnded), [this](Done ended) { PlayState(0, std::move(ended)); });
+  PlayState(0, PutAwayThen(this, std::move(onEnded)));
 }
 
 void AdventureTitle::Play(const std::string& titleName, const std::string& titleNumber, Done onEnded) {
+  CutOff();
+  sceneObject()->SetActive(true);
   SetText(m_TitleName, titleName);
   SetText(m_TitleNumber, titleNumber);
-  PlayShown(this, std::move(onEnded), [this](Done ended) {
-    Tarsk::UiSound::PlaySe(TRANSITION_SE);
-    PlayState(0, std::move(ended));
-  });
+  Tarsk::UiSound::PlaySe(TRANSITION_SE);
+  PlayState(0, PutAwayThen(this, std::move(onEnded)));
 }
 
 void AdventureLocationController::Play(const std::string& locationName, Done onComplete) {
