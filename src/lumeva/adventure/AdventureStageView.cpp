@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/text/Text.h"
 #include "fenlow/text/Utf16.h"
+#include "lumeva/adventure/AdventureOverlays.h"
 #include "lumeva/adventure/AdventureUtils.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/sound/MovieManager.h"
@@ -50,8 +51,6 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (auto* c = V()->m_FlashController.Get()) c->Init();
     if (auto* c = V()->m_TelopController.Get()) c->Init();
     if (auto* c = V()->m_ScreenController.Get()) c->Init();
-    if (auto* c = V()->m_LocationController.Get()) c->Init();
-    if (auto* c = V()->m_TitleController.Get()) c->Init();
     if (auto* panel = V()->m_AdventureBgUI.Get()) panel->End();
     if (auto* text = V()->m_TextController.Get()) {
       text->SetSettings(V()->m_Settings);
@@ -59,6 +58,8 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     }
     V()->InitTalkService();
     if (V()->m_Still) V()->m_Still->sceneObject()->SetActive(false);
+    if (auto* c = V()->m_LocationController.Get()) c->Init();
+    if (auto* c = V()->m_TitleController.Get()) c->Init();
   }
   void End() override {
     if (!V()) return;
@@ -69,11 +70,11 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (auto* c = V()->m_FlashController.Get()) c->End();
     if (auto* c = V()->m_TelopController.Get()) c->End();
     if (auto* c = V()->m_ScreenController.Get()) c->End();
-    if (auto* c = V()->m_LocationController.Get()) c->End();
-    if (auto* c = V()->m_TitleController.Get()) c->End();
     if (auto* panel = V()->m_AdventureBgUI.Get()) panel->End();
     for (auto& block : V()->m_Blocks) block.Shake.Stop();
     V()->StopTalking();
+    if (auto* c = V()->m_LocationController.Get()) c->End();
+    if (auto* c = V()->m_TitleController.Get()) c->End();
   }
   void SetTimeScale(float scale) override {
     if (!V()) return;
@@ -84,10 +85,10 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (auto* c = V()->m_FlashController.Get()) c->SetTimeScale(V()->m_TimeScale);
     if (auto* c = V()->m_TelopController.Get()) c->SetTimeScale(V()->m_TimeScale);
     if (auto* c = V()->m_ScreenController.Get()) c->SetTimeScale(V()->m_TimeScale);
-    if (auto* c = V()->m_LocationController.Get()) c->SetTimeScale(V()->m_TimeScale);
-    if (auto* c = V()->m_TitleController.Get()) c->SetTimeScale(V()->m_TimeScale);
     if (auto* panel = V()->m_AdventureBgUI.Get()) panel->SetTimeScale(V()->m_TimeScale);
     for (auto& [id, handler] : V()->m_Handlers) handler->SetTimeScale(V()->m_TimeScale);
+    if (auto* c = V()->m_LocationController.Get()) c->SetTimeScale(V()->m_TimeScale);
+    if (auto* c = V()->m_TitleController.Get()) c->SetTimeScale(V()->m_TimeScale);
   }
   void PreLoad(const AdvData& data, Done onComplete) override {
     if (!V()) return onComplete.Call();

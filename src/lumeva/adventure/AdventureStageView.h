@@ -37,7 +37,6 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/adventure/AdvCharacterHandler.h"
 #include "lumeva/adventure/AdventureEffects.h"
-#include "lumeva/adventure/AdventureOverlays.h"
 #include "lumeva/adventure/AdventureSettings.h"
 #include "lumeva/adventure/AdventureStage.h"
 #include "lumeva/adventure/AdventureTextController.h"
@@ -49,6 +48,9 @@
 #include "tarsk/ui/widgets/SelfMessageUI.h"
 
 namespace Lumeva {
+
+class AdventureLocationController;
+class AdventureTitleController;
 
 class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes::Adventure::IAdventureTalkCharacters {
  public:
