@@ -155,9 +155,16 @@ TEST_P(StoryScreensTest, TheStoryTopArrowsMoveTheRowByOneGroupAndMarkNewGroupsOu
   EXPECT_TRUE(top->rightButton()->sceneObject()->activeSelf());
   EXPECT_TRUE(top->newRight()->activeSelf()) << "group 2 lies beyond the view";
   EXPECT_FALSE(top->newLeft()->activeSelf());
-  // Only the four cells in view take a tap.
+  // Only the four cells in view take a tap: a tap on one of them chooses its group, a tap on
+  // one out of view does nothing.
   for (float position : {0.0f, 1.5f, 3.0f}) EXPECT_TRUE(row->CheckClickable(position)) << position;
   for (float position : {-0.5f, 3.5f, 4.0f}) EXPECT_FALSE(row->CheckClickable(position)) << position;
+  std::vector<std::uint32_t> chosen;
+  row->OnSelect = [&chosen](std::uint32_t group) { chosen.push_back(group); };
+  row->Cells()[5]->button()->SimulateClick();
+  EXPECT_TRUE(chosen.empty());
+  row->Cells()[1]->button()->SimulateClick();
+  EXPECT_EQ(chosen, std::vector<std::uint32_t>{10});
 
   // From between groups 2 and 3 the right arrow goes to group 3; from between 3 and 2 the left
   // one goes to group 1.
