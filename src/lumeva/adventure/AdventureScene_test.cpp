@@ -518,6 +518,32 @@ TEST_P(AdventureSceneFlowTest, EveryCharacterOperationCompletesOnceAlsoWhenAShow
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
+// A character that moves onto a block another one stands on leaves its own block first; a face
+// asked of the target block meanwhile is the incoming character's, not the leaving one's.
+TEST_P(AdventureSceneFlowTest, AFaceForABlockBeingTakenOverGoesToTheIncomingCharacter) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  auto* view = AdventureScene::Current()->StageView();
+  auto stage = view->Stage();
+  ASSERT_EQ(view->Block(0).CharaId, 101u);
+  ASSERT_EQ(view->Block(1).CharaId, 102u);
+  using Tarsk::Scenes::Adventure::AdventureDefine::CHARACTER_PRODUCTION_TYPE;
+  using Tarsk::Scenes::Adventure::AdventureDefine::POSITION_ID;
+  int shown = 0, faced = 0;
+  stage->ShowCharacter({0, 101, "casual", POSITION_ID::RIGHT_1, CHARACTER_PRODUCTION_TYPE::FADE_IN_1, 1},
+                       System::Action<>([&shown] { ++shown; }));
+  stage->PlayCharacterFacial({0, 1, Tarsk::FaceType::SAD}, System::Action<>([&faced] { ++faced; }));
+  EXPECT_EQ(faced, 1);
+  EXPECT_EQ(view->Block(1).CharaId, 102u) << "the block's character leaves after the first block is free";
+  EXPECT_NE(view->Block(1).Face, Tarsk::FaceType::SAD);
+  for (int i = 0; i < 60 && shown == 0; ++i) Frames(1, 0.05);
+  ASSERT_EQ(shown, 1);
+  EXPECT_EQ(view->Block(0).CharaId, 0u);
+  EXPECT_EQ(view->Block(1).CharaId, 101u);
+  EXPECT_EQ(view->Block(1).Face, Tarsk::FaceType::SAD);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+}
+
 TEST_P(AdventureSceneFlowTest, TheSkipButtonAsksAndOnlyAnOkEndsTheStory) {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogButtonMstTable>(Tarsk::SampleTesting::ReadSource("Mst/dialog_button")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(Tarsk::SampleTesting::ReadSource("Mst/dialog")));

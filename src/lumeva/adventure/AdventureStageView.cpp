@@ -676,6 +676,10 @@ void AdventureStageView::ShowChara(const ShowCharacterArgs& args, Done onComplet
     block.IncomingId = args.CharaId;
     self->FadeOutAndClear(blockNo, endFade, bind);
   });
+  // From now on the block's motions and faces are the incoming character's, also while the
+  // character leaves the block it stood on first.
+  auto& target = m_Blocks[static_cast<std::size_t>(blockNo)];
+  if (target.CharaId != 0 && target.CharaId != args.CharaId) target.IncomingId = args.CharaId;
   const int before = BlockOf(args.CharaId);
   if (before >= 0 && before != blockNo) return FadeOutAndClear(before, endFade, freeBlock);
   freeBlock.Call();
