@@ -377,6 +377,8 @@ void AdventureScreenFilter::End() { sceneObject()->SetActive(false); }
 LUMEVA_COMPONENT_DEFINE(AdventureScreenFilter, "Tarsk.Scenes.Adventure.AdventureScreenFilter", m_AnimPlayer);
 
 void AdventureFlash::Play(Done onEnded) {
+  // A running play is told first: its end puts the object away before this one shows it.
+  CutOff();
   sceneObject()->SetActive(true);
   Engine::Ref<AdventureFlash> self(this);
   PlayState(0, Done([self, onEnded] {
@@ -388,6 +390,7 @@ void AdventureFlash::Play(Done onEnded) {
 LUMEVA_COMPONENT_DEFINE(AdventureFlash, "Tarsk.Scenes.Adventure.AdventureFlash", m_AnimPlayer);
 
 void AdventureTelop::Play(const std::string& text, Done onEnded) {
+  CutOff();
   sceneObject()->SetActive(true);
   if (m_Text) m_Text->SetText(text);
   Engine::Ref<AdventureTelop> self(this);

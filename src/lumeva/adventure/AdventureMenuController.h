@@ -5,6 +5,10 @@
 // script while the log is open), parks auto and quick while the skip confirmation or the log
 // window is open and brings them back after, and keeps the screen awake while either plays.
 // Auto and quick are never on together.
+//
+// The developer's screenshot tool of the story player (numbered captures of a camera per script
+// into an export folder beside the application's data folder) is not part of this client: no
+// operation of the player calls it, and a shipped client has no export folder to write to.
 
 #include <memory>
 

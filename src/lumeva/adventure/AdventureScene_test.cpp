@@ -18,6 +18,7 @@
 #include "fenlow/runtime/RoutineManager.h"
 #include "lumeva/adventure/AdventureEffects.h"
 #include "lumeva/adventure/AdventureMenuController.h"
+#include "lumeva/adventure/AdventureOverlays.h"
 #include "lumeva/adventure/AdventureUIManager.h"
 #include "lumeva/adventure/testing/SampleVoices.h"
 #include "lumeva/loading/LoadingProgressUI.h"
@@ -40,6 +41,7 @@
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/controls/GrayoutUI.h"
+#include "tarsk/ui/controls/UiSound.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
@@ -398,6 +400,41 @@ TEST_P(AdventureSceneFlowTest, TheAgingRunTurnsOnAutoAndQuickAndPlaysTheStoryOnB
   ASSERT_TRUE(TalkHolding("新しい曲", 40, 0.1));
 }
 
+// The episode opens with its title card over the black, with the transition sound and the menu
+// away while it plays, then the place caption over the stage; each is put away at its end.
+TEST_P(AdventureSceneFlowTest, TheTitleCardAndThePlaceCaptionPlayTheirLooksAndGoAwayAtTheirEnds) {
+  std::vector<std::string> sounds;
+  Tarsk::UiSound::SetPlayer([&sounds](const std::string& key) { sounds.push_back(key); });
+  struct Restore {
+    ~Restore() { Tarsk::UiSound::SetPlayer(nullptr); }
+  } restore;
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  Engine::Ref<Lumeva::AdventureTitle> title;
+  for (int i = 0; i < 200 && !(title && title->sceneObject()->activeSelf()); ++i) {
+    Frames(1, 0.05);
+    if (auto* scene = AdventureScene::Current()) title = scene->StageView()->TitleController()->Object();
+  }
+  ASSERT_TRUE(title && title->sceneObject()->activeSelf());
+  EXPECT_EQ(title->TitleName()->TextMesh()->text(), "はじまりの屋上");
+  EXPECT_EQ(title->TitleNumber()->TextMesh()->text(), "第1話");
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), Lumeva::AdventureTitle::TRANSITION_SE), 1);
+  EXPECT_FALSE(AdventureScene::Current()->UiManager()->IsMenuActive());  // the menu waits for the title
+  auto* view = AdventureScene::Current()->StageView();
+  Engine::Ref<Lumeva::AdventureLocation> location(view->LocationController()->Object());
+  ASSERT_TRUE(location);
+  EXPECT_FALSE(location->sceneObject()->activeSelf());
+  Frames(10, 0.05);
+  EXPECT_TRUE(title->sceneObject()->activeSelf()) << "the look runs for two seconds";
+  for (int i = 0; i < 200 && !location->sceneObject()->activeSelf(); ++i) Frames(1, 0.05);
+  ASSERT_TRUE(location->sceneObject()->activeSelf());
+  EXPECT_FALSE(title->sceneObject()->activeSelf());
+  EXPECT_TRUE(AdventureScene::Current()->UiManager()->IsMenuActive());
+  EXPECT_EQ(location->LocationName()->TextMesh()->text(), "星見ヶ丘学園 屋上");
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  EXPECT_FALSE(location->sceneObject()->activeSelf());
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+}
+
 // Over the home screen the talk stands on its panel, which fades in at the start and out at the end.
 TEST_P(AdventureSceneFlowTest, ATalkOverTheHomeScreenFadesItsPanelInAndOut) {
   SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Talk, ADV_SCENARIO_TYPE::MAIN));
@@ -478,6 +515,32 @@ TEST_P(AdventureSceneFlowTest, EveryCharacterOperationCompletesOnceAlsoWhenAShow
   stage->ResetCharacterAll(count(5));
   EXPECT_EQ(done, std::vector<int>(6, 1));
   for (int i = 0; i < AdventureStageView::CHARACTER_BLOCKS; ++i) EXPECT_EQ(view->Block(i).CharaId, 0u) << i;
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+}
+
+// A character that moves onto a block another one stands on leaves its own block first; a face
+// asked of the target block meanwhile is the incoming character's, not the leaving one's.
+TEST_P(AdventureSceneFlowTest, AFaceForABlockBeingTakenOverGoesToTheIncomingCharacter) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  auto* view = AdventureScene::Current()->StageView();
+  auto stage = view->Stage();
+  ASSERT_EQ(view->Block(0).CharaId, 101u);
+  ASSERT_EQ(view->Block(1).CharaId, 102u);
+  using Tarsk::Scenes::Adventure::AdventureDefine::CHARACTER_PRODUCTION_TYPE;
+  using Tarsk::Scenes::Adventure::AdventureDefine::POSITION_ID;
+  int shown = 0, faced = 0;
+  stage->ShowCharacter({0, 101, "casual", POSITION_ID::RIGHT_1, CHARACTER_PRODUCTION_TYPE::FADE_IN_1, 1},
+                       System::Action<>([&shown] { ++shown; }));
+  stage->PlayCharacterFacial({0, 1, Tarsk::FaceType::SAD}, System::Action<>([&faced] { ++faced; }));
+  EXPECT_EQ(faced, 1);
+  EXPECT_EQ(view->Block(1).CharaId, 102u) << "the block's character leaves after the first block is free";
+  EXPECT_NE(view->Block(1).Face, Tarsk::FaceType::SAD);
+  for (int i = 0; i < 60 && shown == 0; ++i) Frames(1, 0.05);
+  ASSERT_EQ(shown, 1);
+  EXPECT_EQ(view->Block(0).CharaId, 0u);
+  EXPECT_EQ(view->Block(1).CharaId, 101u);
+  EXPECT_EQ(view->Block(1).Face, Tarsk::FaceType::SAD);
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/text/Text.h"
 #include "fenlow/text/Utf16.h"
+#include "lumeva/adventure/AdventureOverlays.h"
 #include "lumeva/adventure/AdventureUtils.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/sound/SoundManager.h"
@@ -56,8 +57,9 @@ class AdventureStageView::StageFace final : public IAdventureStage {
       text->Init();
     }
     V()->InitTalkService();
-    Show(V()->m_Caption, false);
     if (V()->m_Still) V()->m_Still->sceneObject()->SetActive(false);
+    if (auto* c = V()->m_LocationController.Get()) c->Init();
+    if (auto* c = V()->m_TitleController.Get()) c->Init();
   }
   void End() override {
     if (!V()) return;
@@ -72,6 +74,8 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (auto* panel = V()->m_AdventureBgUI.Get()) panel->End();
     for (auto& block : V()->m_Blocks) block.Shake.Stop();
     V()->StopTalking();
+    if (auto* c = V()->m_LocationController.Get()) c->End();
+    if (auto* c = V()->m_TitleController.Get()) c->End();
   }
   void SetTimeScale(float scale) override {
     if (!V()) return;
@@ -84,6 +88,8 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (auto* c = V()->m_ScreenController.Get()) c->SetTimeScale(V()->m_TimeScale);
     if (auto* panel = V()->m_AdventureBgUI.Get()) panel->SetTimeScale(V()->m_TimeScale);
     for (auto& [id, handler] : V()->m_Handlers) handler->SetTimeScale(V()->m_TimeScale);
+    if (auto* c = V()->m_LocationController.Get()) c->SetTimeScale(V()->m_TimeScale);
+    if (auto* c = V()->m_TitleController.Get()) c->SetTimeScale(V()->m_TimeScale);
   }
   void PreLoad(const AdvData& data, Done onComplete) override {
     if (!V()) return onComplete.Call();
@@ -198,9 +204,13 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     auto* filters = V() ? V()->m_FilterController.Get() : nullptr;
     filters ? filters->PlayOutAll(layer, d) : d.Call();
   }
-  void PlayLocation(const std::string& name, Done d) override { V() ? V()->ShowCaption(name, d) : d.Call(); }
+  void PlayLocation(const std::string& name, Done d) override {
+    auto* location = V() ? V()->m_LocationController.Get() : nullptr;
+    location ? location->Play(name, d) : NotDrawn("location " + name, d);
+  }
   void PlayTitle(const std::string& name, const std::string& number, Done d) override {
-    V() ? V()->ShowCaption(number.empty() ? name : number + "  " + name, d) : d.Call();
+    auto* title = V() ? V()->m_TitleController.Get() : nullptr;
+    title ? title->Play(name, number, d) : NotDrawn("title " + name, d);
   }
   void ShowCharacter(const ShowCharacterArgs& a, Done d) override { V() ? V()->ShowChara(a, d) : d.Call(); }
   void ResetCharacter(const ShowCharacterArgs& a, Done d) override { V() ? V()->ResetChara(a.BlockNo, d) : d.Call(); }
@@ -506,15 +516,6 @@ void AdventureStageView::SetQuick(bool isQuick) {
   if (m_TextController) m_TextController->ChangeQuickMode(isQuick);
 }
 
-void AdventureStageView::ShowCaption(const std::string& text, Done onComplete) {
-  Show(m_Caption, true);
-  if (m_CaptionText) m_CaptionText->SetText(text);
-  CallWaitForSeconds(Scaled(2.0f), Done([this, onComplete] {
-    Show(m_Caption, false);
-    onComplete.Call();
-  }));
-}
-
 // ---- characters ----
 
 std::string AdventureStageView::CharaPictureName(std::uint32_t charaId, const std::string& costume, Tarsk::FaceType face) {
@@ -675,6 +676,10 @@ void AdventureStageView::ShowChara(const ShowCharacterArgs& args, Done onComplet
     block.IncomingId = args.CharaId;
     self->FadeOutAndClear(blockNo, endFade, bind);
   });
+  // From now on the block's motions and faces are the incoming character's, also while the
+  // character leaves the block it stood on first.
+  auto& target = m_Blocks[static_cast<std::size_t>(blockNo)];
+  if (target.CharaId != 0 && target.CharaId != args.CharaId) target.IncomingId = args.CharaId;
   const int before = BlockOf(args.CharaId);
   if (before >= 0 && before != blockNo) return FadeOutAndClear(before, endFade, freeBlock);
   freeBlock.Call();
@@ -841,8 +846,9 @@ void AdventureStageView::AdvanceCharacters(float deltaTime) {
   }
 }
 
-LUMEVA_COMPONENT_DEFINE(AdventureStageView, "Lumeva.AdventureStageView", m_Background, m_Still, m_Veil, m_Letterbox, m_Caption,
-                        m_CaptionText, m_MovieController, m_Characters, m_FadeController, m_FilterController, m_FlashController,
-                        m_TelopController, m_ScreenController, m_TextController, m_AdventureBgUI);
+LUMEVA_COMPONENT_DEFINE(AdventureStageView, "Lumeva.AdventureStageView", m_Background, m_Still, m_Veil, m_Letterbox,
+                        m_MovieController, m_Characters, m_FadeController, m_FilterController, m_FlashController,
+                        m_TelopController, m_ScreenController, m_LocationController, m_TitleController, m_TextController,
+                        m_AdventureBgUI);
 
 }  // namespace Lumeva

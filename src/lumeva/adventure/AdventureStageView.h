@@ -2,9 +2,10 @@
 // AdventureStageView: the story stage of the adventure scene. It shows the background and
 // still pictures ("BundleObjects/Bg/<id>" and "BundleObjects/Adventure/Still/<id>"; ids from a
 // script are taken only as plain file names), colour fades and the dark transition on a
-// full-screen veil, the talk window with its name plate and next-page mark, the title and
-// location captions. The talk lines play on the text controller (AdventureTextController.h)
-// through the talk service, which moves the speaker's mouth through this view.
+// full-screen veil, the talk window with its name plate and next-page mark, and the title and
+// location captions (AdventureOverlays.h). The talk lines play on the text controller
+// (AdventureTextController.h) through the talk service, which moves the speaker's mouth through
+// this view.
 //
 // The characters of the five display blocks are skeletal models where their costume has one
 // (AdventureCharacterLoader::LoadSkeleton, one AdvCharacterHandler per character): the model
@@ -51,6 +52,9 @@
 #include "tarsk/ui/widgets/SelfMessageUI.h"
 
 namespace Lumeva {
+
+class AdventureLocationController;
+class AdventureTitleController;
 
 class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes::Adventure::IAdventureTalkCharacters {
  public:
@@ -127,6 +131,8 @@ class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes:
   Tarsk::Scenes::Adventure::AdventureFlashController* FlashController() const { return m_FlashController.Get(); }
   Tarsk::Scenes::Adventure::AdventureTelopController* TelopController() const { return m_TelopController.Get(); }
   Tarsk::Scenes::Adventure::AdventureScreenController* ScreenController() const { return m_ScreenController.Get(); }
+  AdventureLocationController* LocationController() const { return m_LocationController.Get(); }
+  AdventureTitleController* TitleController() const { return m_TitleController.Get(); }
   Tarsk::Scenes::Adventure::AdventureFadeUI* TalkPanel() const { return m_AdventureBgUI.Get(); }
   bool IsTalkWindowShaking() const { return m_TextController && m_TextController->IsProcessWindow(); }
 
@@ -172,15 +178,12 @@ class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes:
   void MoveChara(const Tarsk::Scenes::Adventure::MoveCharacterArgs& args, Done onComplete);
   void AdvanceCharacters(float deltaTime);
   Engine::Vector2 StandPosition(Tarsk::Scenes::Adventure::AdventureDefine::POSITION_ID id) const;
-  void ShowCaption(const std::string& text, Done onComplete);
   float Scaled(float seconds) const;
 
   Engine::Ref<Engine::Image> m_Background;
   Engine::Ref<Engine::Image> m_Still;
   Engine::Ref<Engine::Image> m_Veil;
   Engine::Ref<Engine::SceneObject> m_Letterbox;
-  Engine::Ref<Engine::SceneObject> m_Caption;
-  Engine::Ref<Tarsk::TextMeshUI> m_CaptionText;
   Engine::Ref<Tarsk::Scenes::Adventure::AdventureMovieController> m_MovieController;
   Engine::Ref<Engine::SceneObject> m_Characters;
   Engine::Ref<Tarsk::Scenes::Adventure::AdventureFadeController> m_FadeController;
@@ -188,6 +191,8 @@ class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes:
   Engine::Ref<Tarsk::Scenes::Adventure::AdventureFlashController> m_FlashController;
   Engine::Ref<Tarsk::Scenes::Adventure::AdventureTelopController> m_TelopController;
   Engine::Ref<Tarsk::Scenes::Adventure::AdventureScreenController> m_ScreenController;
+  Engine::Ref<AdventureLocationController> m_LocationController;
+  Engine::Ref<AdventureTitleController> m_TitleController;
   Engine::Ref<Tarsk::Scenes::Adventure::AdventureTextController> m_TextController;
   std::shared_ptr<Tarsk::Scenes::Adventure::AdventureTalkService> m_TalkService;
   // The panel behind the talk mode (none: nothing behind it).

@@ -82,6 +82,32 @@ TEST(AdventurTimerTest, AZeroDurationHasEndedAndEndJumpsToTheDuration) {
   EXPECT_EQ(ended, 2);
 }
 
+// Conditions and end actions are multicast: a removed one no longer answers or runs, and the
+// condition added last before it answers again.
+TEST(AdventurTimerTest, ARemovedConditionOrEndActionIsOutOfTheTimer) {
+  int first = 0, second = 0;
+  auto timer = AdventurTimer::CreateAtDuration(1.0f);
+  const System::Action<> one([&first] { ++first; });
+  const System::Action<> two([&second] { ++second; });
+  timer->AddEnded(one);
+  timer->AddEnded(two);
+  timer->RemoveEnded(one);
+  timer->RemoveEnded(System::Action<>([] {}));  // never added: nothing changes
+  const AdventurTimer::Condition counts([] { return true; });
+  const AdventurTimer::Condition frozen([] { return false; });
+  timer->AddCondition(counts);
+  timer->AddCondition(frozen);
+  timer->Update(2.0f);
+  EXPECT_FLOAT_EQ(timer->ElapsedTime, 0.0f);
+  timer->RemoveCondition(frozen);
+  EXPECT_TRUE(timer->CanUpdate());
+  timer->Update(2.0f);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  timer->RemoveCondition(counts);
+  EXPECT_TRUE(timer->CanUpdate()) << "without a condition the timer counts";
+}
+
 // ---- the text controller and the talk service ----
 
 // The speakers' mouths, counted.

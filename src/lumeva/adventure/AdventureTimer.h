@@ -3,6 +3,7 @@
 // (the caller passes them already scaled by the playback speed) while its condition holds, and
 // calls its end action once when the duration is reached; Init or SetDuraion starts it again.
 
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,9 @@ class AdventurTimer {
 
   void AddCondition(Condition condition) { m_canUpdate.push_back(std::move(condition)); }
   void AddEnded(Action ended) { m_ended.push_back(std::move(ended)); }
+  // Takes out the last added copy of a condition or end action (nothing when none is there).
+  void RemoveCondition(const Condition& condition) { RemoveLast(m_canUpdate, condition); }
+  void RemoveEnded(const Action& ended) { RemoveLast(m_ended, ended); }
 
   void Init() { ElapsedTime = 0; }
   void SetDuraion(float duration) {
@@ -47,6 +51,14 @@ class AdventurTimer {
   }
 
  private:
+  template <class D>
+  static void RemoveLast(std::vector<D>& list, const D& d) {
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+      if (*it == d) {
+        list.erase(std::next(it).base());
+        return;
+      }
+  }
   void CallEnded();
   std::vector<Condition> m_canUpdate;
   std::vector<Action> m_ended;

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "EngineFixture.h"
+#include "UiPictures.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Texture.h"
+#include "engine/templates/SceneTemplate.h"
+#include "engine/ui/Image.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/story/StoryTables.h"
@@ -53,6 +57,32 @@ TEST_F(StoryAlbumTest, ThePathsOfTheBooksPictures) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(got, nullptr);
   }
+}
+
+// A slot shows the picture given to it on each of its pages, and its default picture again when
+// it is given none.
+TEST_F(StoryAlbumTest, ASlotWithoutAPictureShowsItsDefaultAgain) {
+  ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Story", "UI/Story", ".png");
+  static constexpr const char* kBook = R"({"name": "Book", "rect": {}, "components": [
+    {"type": "Animator"},
+    {"type": "Lumeva.Story.StoryAlbum", "m_NoteDefault": "UI/Story/page_note_default", "m_NoteRenderers": ["Left", "Right"]}],
+   "children": [{"name": "Left", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "RawImage"}]},
+                {"name": "Right", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "RawImage"}]}]})";
+  auto* book = Engine::SceneTemplate::Parse(kBook, "Book.json")->Instantiate(nullptr)->GetComponent<StoryAlbum>();
+  ASSERT_NE(book, nullptr);
+  auto* pages = book->sceneObject()->transform();
+  auto page = [pages](int i) { return pages->GetChild(i)->sceneObject()->GetComponent<Engine::RawImage>(); };
+  book->SetNoteImage(nullptr);
+  Engine::Texture* fallback = book->GetNoteImage();
+  ASSERT_NE(fallback, nullptr) << "the default picture of the slot";
+  auto* note = Engine::Texture2D::Create(4, 4);
+  book->SetNoteImage(note);
+  EXPECT_EQ(page(0)->texture(), note);
+  EXPECT_EQ(page(1)->texture(), note);
+  EXPECT_EQ(book->GetNoteImage(), note);
+  book->SetNoteImage(nullptr);
+  EXPECT_EQ(page(0)->texture(), fallback);
+  EXPECT_EQ(page(1)->texture(), fallback);
 }
 
 TEST_F(StoryAlbumTest, EachAnimationCallsBackOnceAtItsEndOnARestartOrWhenTheBookGoes) {

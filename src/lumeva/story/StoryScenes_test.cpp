@@ -142,6 +142,74 @@ TEST_P(StoryScreensTest, TheStoryTopListsTheGroupsWithTheirNewMarks) {
   EXPECT_TRUE(Matches(Name("story_top"), Drawn()));
 }
 
+// Eight groups: four in view, the arrows lead where there is more, and their new marks tell of
+// a group out of view with a part to read (only Starlit, group 2, has one).
+TEST_P(StoryScreensTest, TheStoryTopArrowsMoveTheRowByOneGroupAndMarkNewGroupsOutOfView) {
+  auto* top = Open<StoryTopScene>("StoryTopScene");
+  ASSERT_NE(top, nullptr);
+  auto* row = top->scroll();
+  row->UpdateData({{1}, {10}, {11}, {12}, {13}, {14}, {15}, {2}}, true);
+  row->ResetPosition();
+  row->UpdateSelection(0);
+  EXPECT_FALSE(top->leftButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(top->rightButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(top->newRight()->activeSelf()) << "group 2 lies beyond the view";
+  EXPECT_FALSE(top->newLeft()->activeSelf());
+  // Only the four cells in view take a tap: a tap on one of them chooses its group, a tap on
+  // one out of view does nothing.
+  for (float position : {0.0f, 1.5f, 3.0f}) EXPECT_TRUE(row->CheckClickable(position)) << position;
+  for (float position : {-0.5f, 3.5f, 4.0f}) EXPECT_FALSE(row->CheckClickable(position)) << position;
+  std::vector<std::uint32_t> chosen;
+  row->OnSelect = [&chosen](std::uint32_t group) { chosen.push_back(group); };
+  row->Cells()[5]->button()->SimulateClick();
+  EXPECT_TRUE(chosen.empty());
+  row->Cells()[1]->button()->SimulateClick();
+  EXPECT_EQ(chosen, std::vector<std::uint32_t>{10});
+
+  // From between groups 2 and 3 the right arrow goes to group 3; from between 3 and 2 the left
+  // one goes to group 1.
+  row->scroller()->JumpTo(2);
+  row->ScrollTo(3, 1.0f);
+  Frames(1, 0.1);
+  ASSERT_GT(row->Position(), 2.0f);
+  ASSERT_LT(row->Position(), 2.5f);
+  top->rightButton()->SimulateClick();
+  EXPECT_EQ(row->SelectedIndex(), 3);
+  EXPECT_TRUE(top->leftButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(top->rightButton()->sceneObject()->activeSelf());
+  EXPECT_FALSE(top->newLeft()->activeSelf()) << "groups 1, 10 and 11 have nothing new";
+  EXPECT_TRUE(top->newRight()->activeSelf());
+  Frames(10, 0.1);
+  EXPECT_NEAR(row->Position(), 3.0f, 1e-3);
+  row->ScrollTo(2, 1.0f);
+  Frames(1, 0.1);
+  ASSERT_GT(row->Position(), 2.5f);
+  ASSERT_LT(row->Position(), 3.0f);
+  top->leftButton()->SimulateClick();
+  EXPECT_EQ(row->SelectedIndex(), 1);
+  EXPECT_TRUE(top->leftButton()->sceneObject()->activeSelf());
+
+  // Between the first and the second group the left arrow asks for index -1: the selection goes
+  // to -1 and the arrows keep their state.
+  Frames(10, 0.1);
+  row->ScrollTo(0, 1.0f);
+  Frames(1, 0.1);
+  ASSERT_GT(row->Position(), 0.5f);
+  ASSERT_LT(row->Position(), 1.0f);
+  top->leftButton()->SimulateClick();
+  EXPECT_EQ(row->SelectedIndex(), -1);
+  EXPECT_TRUE(top->leftButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(top->rightButton()->sceneObject()->activeSelf());
+
+  // A new group before the view marks the left arrow; at the last view the right arrow goes.
+  row->UpdateData({{2}, {10}, {11}, {12}, {13}}, true);
+  row->UpdateSelection(1);
+  EXPECT_TRUE(top->leftButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(top->newLeft()->activeSelf());
+  EXPECT_FALSE(top->rightButton()->sceneObject()->activeSelf());
+  EXPECT_FALSE(top->newRight()->activeSelf());
+}
+
 TEST_P(StoryScreensTest, AGroupsChapterListFocusesTheLastStoryWithANewPart) {
   auto* scene = OpenChapters(1, ChapterType::Everyday);
   ASSERT_NE(scene, nullptr);

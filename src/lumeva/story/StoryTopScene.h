@@ -34,6 +34,7 @@ class StoryTopScrollCell final : public Story::StoryScrollCell {
   // The first pose of the appear animation.
   void ScrollReadyAnimation(int n);
   Engine::SceneObject* newIcon() const { return m_NewIcon.Get(); }
+  Tarsk::ButtonEvent* button() const { return m_Button.Get(); }
 
  protected:
   void Awake() override;
