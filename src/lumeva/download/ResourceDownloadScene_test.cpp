@@ -355,3 +355,33 @@ TEST_F(ResourceDownloadTaskTest, ATaskEndsOnceWhetherItsOperationCompletesFailsO
 }
 
 }  // namespace
+
+namespace {
+
+// The package the build ships, read with no server: it carries a profile picture under each
+// of the four ids, all on the device, so the screen shows the member carousel; without the
+// pictures it fell back to the band backgrounds on every visit.
+class ShippedPackageTest : public ::Testing::EngineTest {
+ protected:
+  void TearDown() override {
+    System::Statics::ResetAll();
+    ::Testing::EngineTest::TearDown();
+  }
+};
+
+TEST_F(ShippedPackageTest, CarriesEveryMembersProfilePictureOnTheDevice) {
+  Tarsk::Loader::SetContentRoot(LUMEVA_PACKAGE);
+  Tarsk::Loader::Construct();
+  ASSERT_TRUE(Tarsk::LoaderTesting::Pump([] { return Tarsk::Loader::IsInit(); }));
+  bool loggedIn = false;
+  Tarsk::Loader::Login([&loggedIn] { loggedIn = true; });
+  ASSERT_TRUE(Tarsk::LoaderTesting::Pump([&loggedIn] { return loggedIn; }));
+  const auto taken = ResourceDownloadScene::CachedProfilePaths();
+  ASSERT_EQ(taken.size(), ResourceDownloadScene::kProfileMemberIds.size());
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    EXPECT_NE(taken[i].find(ResourceDownloadScene::kProfileMemberIds[i]), std::string::npos) << taken[i];
+    EXPECT_TRUE(Tarsk::StorageManager::HasCachedAsset(taken[i])) << taken[i];
+  }
+}
+
+}  // namespace
