@@ -370,12 +370,7 @@ class ShippedPackageTest : public ::Testing::EngineTest {
 };
 
 TEST_F(ShippedPackageTest, CarriesEveryMembersProfilePictureOnTheDevice) {
-  Tarsk::Loader::SetContentRoot(LUMEVA_PACKAGE);
-  Tarsk::Loader::Construct();
-  ASSERT_TRUE(Tarsk::LoaderTesting::Pump([] { return Tarsk::Loader::IsInit(); }));
-  bool loggedIn = false;
-  Tarsk::Loader::Login([&loggedIn] { loggedIn = true; });
-  ASSERT_TRUE(Tarsk::LoaderTesting::Pump([&loggedIn] { return loggedIn; }));
+  ASSERT_TRUE(Tarsk::LoaderTesting::BootPackage(LUMEVA_PACKAGE));
   const auto taken = ResourceDownloadScene::CachedProfilePaths();
   ASSERT_EQ(taken.size(), ResourceDownloadScene::kProfileMemberIds.size());
   for (std::size_t i = 0; i < taken.size(); ++i) {
