@@ -38,6 +38,10 @@ class ResourceDownloadScene : public Tarsk::SceneBase, public Tarsk::ISceneType 
     bool IsReset = false;
     bool IsBackBeforeScene = false;
   };
+  // The profile pictures that tell the screens apart: one picture found for any of these ids,
+  // and every found one on the device, gives the carousel. The sample carries a picture under
+  // each id (content/ui/firstrun/bundle/Character/Profile/pr_0?001_*), which ships in the
+  // package's BundleObjects bundle.
   static inline const std::vector<std::string> kProfileMemberIds{"01001", "02001", "03001", "04001"};
   static constexpr const char* kProfileSearchKey = "BundleObjects/Character/Profile/*";
   static constexpr const char* kDownloadErrorDialog = "Error_Download";

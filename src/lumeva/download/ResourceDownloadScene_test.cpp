@@ -355,3 +355,28 @@ TEST_F(ResourceDownloadTaskTest, ATaskEndsOnceWhetherItsOperationCompletesFailsO
 }
 
 }  // namespace
+
+namespace {
+
+// The package the build ships, read with no server: it carries a profile picture under each
+// of the four ids, all on the device, so the screen shows the member carousel; without the
+// pictures it fell back to the band backgrounds on every visit.
+class ShippedPackageTest : public ::Testing::EngineTest {
+ protected:
+  void TearDown() override {
+    System::Statics::ResetAll();
+    ::Testing::EngineTest::TearDown();
+  }
+};
+
+TEST_F(ShippedPackageTest, CarriesEveryMembersProfilePictureOnTheDevice) {
+  ASSERT_TRUE(Tarsk::LoaderTesting::BootPackage(LUMEVA_PACKAGE));
+  const auto taken = ResourceDownloadScene::CachedProfilePaths();
+  ASSERT_EQ(taken.size(), ResourceDownloadScene::kProfileMemberIds.size());
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    EXPECT_NE(taken[i].find(ResourceDownloadScene::kProfileMemberIds[i]), std::string::npos) << taken[i];
+    EXPECT_TRUE(Tarsk::StorageManager::HasCachedAsset(taken[i])) << taken[i];
+  }
+}
+
+}  // namespace

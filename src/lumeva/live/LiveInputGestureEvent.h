@@ -97,6 +97,7 @@ class LiveInputGestureEvent {
   void SetEnableTrigger(bool value) { m_EnableTrigger = value; }
   bool EnableTrigger() const { return m_EnableTrigger; }
   void SetFlickStackTime(float seconds) { m_FlickStackTime = seconds; }
+  float FlickStackTime() const { return m_FlickStackTime; }
 
   // One frame of touches at `now` (seconds on the frame clock).
   void Update(const std::vector<Engine::Touch>& touches, float now);

@@ -423,7 +423,12 @@ LiveRunConfig LoadLiveConfig(const std::filesystem::path& contentDir, std::uint3
 std::string LiveChartAsset(std::uint32_t liveId, Tarsk::LIVE_LEVEL level) {
   const auto name = LoadedRows(liveId, level).second->NoteDataFileName();
   if (!Parvelin::SafePath::IsSafeName(name)) throw NoteDataError("chart name \"" + name + "\" is not a plain file name");
-  return "Charts/" + name + ".json";
+  std::string path = LiveSettings::NoteDataPath();
+  const auto at = path.find("{0}");
+  if (at == std::string::npos) throw NoteDataError("chart path template has no {0}");
+  path.replace(at, 3, name);
+  if (!Parvelin::SafePath::IsSafeRelativePath(path)) throw NoteDataError("chart path \"" + path + "\" leaves the asset root");
+  return path;
 }
 
 LiveRunConfig LiveConfigFromTables(std::uint32_t liveId, Tarsk::LIVE_LEVEL level, NoteData chart) {

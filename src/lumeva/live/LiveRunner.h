@@ -169,7 +169,7 @@ Engine::Vector2 HeadlessLanePoint(int lane);
 // its chart under `contentDir`/charts. Throws std::invalid_argument naming what is missing.
 LiveRunConfig LoadLiveConfig(const std::filesystem::path& contentDir, std::uint32_t liveId, Tarsk::LIVE_LEVEL level);
 // The client's form, from the loaded master tables: the asset path of the chart of a live at a
-// level ("Charts/<file>.json"), and the live's configuration around that chart. Both throw
+// level (the live settings' chart path template with the level's chart file name), and the live's configuration around that chart. Both throw
 // std::invalid_argument for a live or level the tables do not have.
 std::string LiveChartAsset(std::uint32_t liveId, Tarsk::LIVE_LEVEL level);
 LiveRunConfig LiveConfigFromTables(std::uint32_t liveId, Tarsk::LIVE_LEVEL level, NoteData chart);

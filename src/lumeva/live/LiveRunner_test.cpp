@@ -1,4 +1,5 @@
 #include "lumeva/live/LiveRunner.h"
+#include "lumeva/live/LiveSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -465,6 +466,10 @@ class LiveRunnerTables : public ::Testing::EngineTest {
 };
 
 TEST_F(LiveRunnerTables, GiveTheLiveOfTheSourceTables) {
+  // Without the live settings the chart path is the built-in template; with the sample's
+  // settings it is the package's charts.
+  EXPECT_EQ(LiveChartAsset(11u, Tarsk::LIVE_LEVEL::NORMAL), "BundleObjects/NoteData/chart_1_1.asset");
+  LiveSettings::Load(LUMEVA_CONTENT_DIR "/settings", [](bool ok) { ASSERT_TRUE(ok); });
   for (const auto& [liveId, level, asset] : {std::tuple{11u, Tarsk::LIVE_LEVEL::NORMAL, "Charts/chart_1_1.json"},
                                              std::tuple{21u, Tarsk::LIVE_LEVEL::MASTER, "Charts/chart_2_4.json"}}) {
     SCOPED_TRACE(liveId);

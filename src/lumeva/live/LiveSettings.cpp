@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "system/Statics.h"
+#include "tarsk/loader/Loader.h"
 
 namespace Lumeva::Scenes::Live {
 
@@ -18,6 +19,12 @@ std::unique_ptr<LiveSettings> LiveSettings::ms_Instance;
 namespace {
 
 System::StaticReset s_liveSettingsReset([] { LiveSettings::Unload(); });
+
+// The callers waiting for the load through the asset loader; a load is out while it is not empty.
+std::vector<System::Action<>>& Waiting() {
+  static std::vector<System::Action<>> waiting;
+  return waiting;
+}
 
 using Json = nlohmann::json;
 
@@ -106,6 +113,38 @@ void LiveSettings::Load(const std::filesystem::path& assetRoot, System::Action<b
     return;
   }
   onComplete.Call(true);
+}
+
+void LiveSettings::Load(System::Action<> onComplete) {
+  if (ms_Instance) return onComplete.Call();
+  auto& waiting = Waiting();
+  waiting.push_back(std::move(onComplete));
+  if (waiting.size() > 1) return;
+  if (!Tarsk::Loader::Exists()) Tarsk::Loader::Construct();
+  Tarsk::Loader::LoadAsset(
+      kAssetPath, System::Action<Engine::TextAsset*>([](Engine::TextAsset* asset) {
+        try {
+          ms_Instance = std::make_unique<LiveSettings>(Parse(asset->text(), kAssetPath));
+        } catch (const std::exception& e) {
+          Engine::Log::Error(e.what());
+        }
+        Finish();
+      }),
+      System::Action<>([] {
+        Engine::Log::Error(std::string("live settings ") + kAssetPath + ": cannot be loaded; the defaults apply");
+        Finish();
+      }));
+}
+
+void LiveSettings::Finish() {
+  auto waiting = std::move(Waiting());
+  Waiting().clear();
+  for (auto& done : waiting) done.Call();
+}
+
+void LiveSettings::Unload() {
+  ms_Instance.reset();
+  Waiting().clear();
 }
 
 const LiveSettings& LiveSettings::Get() {

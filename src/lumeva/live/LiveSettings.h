@@ -1,11 +1,13 @@
 #pragma once
 // The live's tuning values, loaded once per process from "BundleObjects/Live/LiveSettings.asset"
-// (JSON keyed by the field names); every accessor gives the built-in default until then.
+// (JSON keyed by the field names); every accessor gives the built-in default until then. The
+// live scene loads it through the asset loader before it asks for the chart.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "system/Delegate.h"
 
@@ -41,13 +43,18 @@ class LiveSettings {
   // naming the file and the key on a bad value (a chart path without "{0}" included).
   static LiveSettings Parse(const std::string& text, const std::string& name);
 
-  // Loads the asset under `assetRoot` unless loaded; `onComplete(true)` once it is there.
+  // Loads the asset through the asset loader (the package's settings bundle, else the content
+  // root) unless loaded, then calls `onComplete` exactly once, after the load ends either way:
+  // a missing or bad asset logs an error and the defaults stay (a later call tries again).
+  // Calls made while a load is out wait for it.
+  static void Load(System::Action<> onComplete);
+  // The same from the file under `assetRoot` (tools and tests without a loader); `onComplete(true)` once it is there.
   // A missing or bad asset logs an error, keeps the defaults and calls `onComplete(false)`;
   // a later call tries again. The callback runs exactly once per call.
   static void Load(const std::filesystem::path& assetRoot, System::Action<bool> onComplete);
   static bool IsLoaded() { return static_cast<bool>(ms_Instance); }
   // Drops the loaded instance (static-state reset).
-  static void Unload() { ms_Instance.reset(); }
+  static void Unload();
 
   static float LoadingScenePlayDuration() { return Get().m_LoadingScenePlayDuration; }
   static const std::string& NoteDataPath() { return Get().m_NoteDataPath; }
@@ -73,6 +80,7 @@ class LiveSettings {
 
  private:
   static const LiveSettings& Get();
+  static void Finish();
   static std::unique_ptr<LiveSettings> ms_Instance;
 };
 

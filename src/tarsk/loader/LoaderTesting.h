@@ -15,6 +15,7 @@
 #include "parvelin/base/Background.h"
 #include "parvelin/media/FileMergeRequest.h"
 #include "parvelin/testing/CdnPeer.h"
+#include "tarsk/loader/Loader.h"
 #include "tarsk/loader/content/ContentPackage.h"
 
 namespace Tarsk::LoaderTesting {
@@ -40,6 +41,17 @@ inline bool Pump(const std::function<bool()>& done, int frames = 0) {
     Engine::Player::Frames(1, 1.0 / 60.0);
   }
   return done();
+}
+
+// The facade booted on the package folder `package` with no server and logged in, as the
+// client boots offline; true once both have happened.
+inline bool BootPackage(const std::filesystem::path& package) {
+  Loader::SetContentRoot(package);
+  Loader::Construct();
+  if (!Pump([] { return Loader::IsInit(); })) return false;
+  bool loggedIn = false;
+  Loader::Login([&loggedIn] { loggedIn = true; });
+  return Pump([&loggedIn] { return loggedIn; });
 }
 
 // Runs a routine with its nested routines to its end, a frame per plain yield (bounded).

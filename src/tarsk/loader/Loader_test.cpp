@@ -399,12 +399,7 @@ class OfflineBootTest : public ::Testing::EngineTest {
 };
 
 TEST_F(OfflineBootTest, TheShippedPackageBootsAndLoadsWithoutAServer) {
-  Tarsk::Loader::SetContentRoot(LUMEVA_PACKAGE);
-  Tarsk::Loader::Construct();
-  ASSERT_TRUE(Tarsk::LoaderTesting::Pump([] { return Tarsk::Loader::IsInit(); }));
-  bool loggedIn = false;
-  Tarsk::Loader::Login([&loggedIn] { loggedIn = true; });
-  ASSERT_TRUE(Tarsk::LoaderTesting::Pump([&loggedIn] { return loggedIn; }));
+  ASSERT_TRUE(Tarsk::LoaderTesting::BootPackage(LUMEVA_PACKAGE));
   EXPECT_FALSE(Tarsk::Loader::GetAllABList().empty());
   for (const auto* record : Tarsk::Loader::GetAllABList()) EXPECT_TRUE(record->Url()->IsLocalFile()) << record->Identifier();
   for (const char* path : {"Mst/release_label.bytes", "Mst/const.bytes", "UI/Dialogs/TextDialog.json"}) {

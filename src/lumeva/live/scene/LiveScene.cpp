@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "lumeva/live/LiveMarkerSystem.h"
+#include "lumeva/live/LiveSettings.h"
 #include "lumeva/live/LiveUtils.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/live/LiveProgressSystem.h"
@@ -173,10 +174,19 @@ void LiveScene::DoOnDestroy() {
 }
 
 void LiveScene::LoadScene(bool, Action onComplete) {
-  // An ordinary live's chart comes through the asset loader (the package's charts) as the
-  // scene loads; what fails is told as the live opens.
+  // The live settings first (the chart path, the alert life, the flick window), then an
+  // ordinary live's chart through the asset loader (the package's charts) at the settings'
+  // path; what fails is told as the live opens.
   m_LoadedChart.reset();
   m_ChartError.clear();
+  Engine::Ref<LiveScene> self(this);
+  LiveSettings::Load(Action([self, onComplete] {
+    if (!self) return onComplete.Call();
+    self->LoadChart(onComplete);
+  }));
+}
+
+void LiveScene::LoadChart(Action onComplete) {
   const auto* input = std::any_cast<MyInput>(&InputData());
   if (input == nullptr || !Statics().contentRoot.empty()) return onComplete.Call();
   std::string path;

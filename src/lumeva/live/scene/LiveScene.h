@@ -382,6 +382,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
   MyInput m_Input;
   std::shared_ptr<const Scenes::Live::LiveRunConfig> m_Config;
+  // The chart of an ordinary live at the live settings' path (after the settings load).
+  void LoadChart(Action onComplete);
   // An ordinary live's chart as the loader gave it, or why there is none.
   std::optional<NoteData> m_LoadedChart;
   std::string m_ChartError;

@@ -56,6 +56,7 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/loader/Loader.h"
+#include "lumeva/live/LiveSettings.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/mst/music/LiveLaneSkinMstTable.h"
 #include "tarsk/mst/music/LiveTapEffectMstTable.h"
@@ -123,6 +124,11 @@ void UseLiveContent() {
   }
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(
       "id,value,master_release_label_id\nLIVE_CONTINUE_USE_GEM,50,1\nLIVE_ERORR_TIME,0,1\nMAX_GEM,999999,1\n"));
+  // The sample's live settings, which the scene loads as it opens.
+  const auto settings = Tarsk::Loader::ContentRoot() / Scenes::Live::LiveSettings::kAssetPath;
+  fs::create_directories(settings.parent_path());
+  fs::copy_file(fs::path(LUMEVA_CONTENT_DIR) / "settings" / Scenes::Live::LiveSettings::kAssetPath, settings,
+                fs::copy_options::overwrite_existing);
 }
 
 // Pictures by asset path from the built sample pictures, answered at once (none when there is
@@ -483,6 +489,24 @@ TEST_F(LiveSceneTest, LifeFallingBelowTheAlertLifeTurnsTheAlertOn) {
   ASSERT_TRUE(scene.RunUntil(DialogIsOpen));
   EXPECT_TRUE(live->LifeBoard()->IsAlertShown());
   EXPECT_FALSE(live->LifeBoard()->IsPenaltyShown());
+}
+
+// The alert life and the flick window come from the live settings the scene loads as it
+// opens: with an asset asking for 300 the alert waits until the life falls below 300.
+TEST_F(LiveSceneTest, TheAlertLifeAndFlickWindowComeFromTheLiveSettingsAsset) {
+  std::ofstream(Tarsk::Loader::ContentRoot() / Scenes::Live::LiveSettings::kAssetPath)
+      << R"({"m_AlertLife":300,"m_FlickStackTime":0.2,"m_NoteDataPath":"Charts/{0}.json"})";
+  LiveRunConfig cfg = MissedLive();
+  cfg.initLife = 600;
+  ScriptedScene scene(cfg);
+  ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->IsBegun(); }));
+  EXPECT_EQ(Scenes::Live::LiveSettings::AlertLife(), 300);
+  LiveScene* live = LiveScene::Instance();
+  EXPECT_FLOAT_EQ(live->Session()->Surface().FlickStackTime(), 0.2f);
+  ASSERT_TRUE(scene.RunUntil([&] { return live->Session()->Status().Life() < 500; }));
+  EXPECT_EQ(live->LifeBoard()->IsAlertShown(), live->Session()->Status().Life() < 300);
+  ASSERT_TRUE(scene.RunUntil([&] { return live->Session()->Status().Life() < 300; }));
+  EXPECT_TRUE(live->LifeBoard()->IsAlertShown());
 }
 
 TEST_F(LiveSceneTest, AMissedLiveHidesTheComboAndShowsDamageAndCrisis) {
