@@ -10,6 +10,7 @@
 #include "system/Statics.h"
 #include "lumeva/boot/MainUIScene.h"
 #include "lumeva/chat/data/MngChatData.h"
+#include "lumeva/home/HomeBackground.h"
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/reward/DueDateDialog.h"
 #include "lumeva/tutorial/Navigation.h"
@@ -121,6 +122,7 @@ bool HomeScene::HasOnLoad() { return static_cast<bool>(s_OnLoad); }
 void HomeScene::LoadScene(bool isForward, Action onComplete) {
   s_OnLoad.Call();
   HomePresetManager::Init();
+  HomeBackground::Install();
   sceneObject()->SetActive(true);
   if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);
   Tarsk::TapEffectManager::SetEnableEffect(true);
@@ -369,8 +371,8 @@ void HomeScene::PostEnterScene(bool isForward, Action onComplete) {
     next.Call();
   });
   step([](Action next) {
-    Tarsk::MngHomeData::RunHomeMissionNotice();
     Tarsk::LoginNotice::RunLoginBonusMissionNotice();
+    Tarsk::MngHomeData::RunHomeMissionNotice();
     next.Call();
   });
   step([self](Action next) { self->CheckAnnouncement(next); });
@@ -451,7 +453,11 @@ void HomeScene::UpdatePresetUI(bool isMain) {
   }
   if (!m_PresetViewManager) return;
   auto lock = InputManager::Lock(this);
-  m_PresetViewManager->UpdatePresetView(manager->GetPrest(), Action([lock] { InputManager::Unlock(lock); }));
+  const auto preset = manager->GetPrest();
+  m_PresetViewManager->UpdatePresetView(preset, Action([lock, preset] {
+    InputManager::Unlock(lock);
+    HomeBackground::ShowFor(preset.get(), nullptr);
+  }));
 }
 
 void HomeScene::UpdateBGM() {
