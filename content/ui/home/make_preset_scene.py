@@ -194,16 +194,18 @@ def scene():
         # The moving illustration of an evolved animation card: its memoria, made for the
         # whole screen, scaled into the preview.
         node('PreviewIllustAnime', (0, 0), (1920, 1080), active=False),
-        image('PreviewFront', None, fill=True, active=False),
+        # The front effect's template as the home shows it, made for the whole screen too.
+        node('PreviewFrontAnime', (0, 0), (1920, 1080)),
     ])
     screen['children'][4]['rect']['scale'] = [1280 / 1920, 720 / 1080, 1]
+    screen['children'][5]['rect']['scale'] = [1280 / 1920, 720 / 1080, 1]
     screen['children'][2]['active'] = False
     screen['children'][3]['components'][1]['m_PreserveAspect'] = True
     preview = stretch('PreviewWindow', [
         {'type': 'Lumeva.HomePreset.PreViewWindowController', 'm_Window': '@PreviewWindow', 'm_CancelButton': '@PreviewCancel',
          'm_SaveButton': '@PreviewSave', 'm_BgSettingButton': '@PreviewBgButton', 'm_FgSettingButton': '@PreviewFgButton',
          'm_CharaChangeButton': '@PreviewCharaButton', 'm_SaveConfirmDialog': '@SaveConfirmDialog', 'm_BgImage': '@PreviewBg',
-         'm_CardIllustImage': '@PreviewIllust', 'm_RestChara': '@PreviewChara', 'm_FrontEffectImage': '@PreviewFront',
+         'm_CardIllustImage': '@PreviewIllust', 'm_RestChara': '@PreviewChara', 'm_FrontEffectAnimeParent': '@PreviewFrontAnime',
          'm_BgSelectorOn': '@PreviewBgOn', 'm_FgSelectorOn': '@PreviewFgOn', 'm_InOutAnime': '@PreviewContent',
          'm_CardIllustAnimeParent': '@PreviewIllustAnime'}], [
         stretch('PreviewContent', [{'type': 'Lumeva.HomePreset.PresetWindowAnime', 'm_Duration': 0.2, 'm_Slide': [0, -40]}], [

@@ -71,8 +71,12 @@ class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
     HomePresetManager::InstallHomeRecordLoad();
     HomePresetManager::Init();
     LoadHome();
-    Engine::SceneTemplate::SetSource(Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT));
-    for (const char* folder : {"UI/Home", "UI/Art", "UI/Shell/Art", "UI/Menus"})
+    // The screens from the sources, the front effects' templates from the build.
+    Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
+                                      built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
+      return path.starts_with("BundleObjects/") ? built(path) : content(path);
+    });
+    for (const char* folder : {"UI/Home", "UI/Art", "UI/Shell/Art", "UI/Menus", "BundleObjects/HomePreset/FrontEffect"})
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     auto* root = Engine::SceneTemplate::Load("scenes/HomePresetScene")->Instantiate(nullptr);
     ASSERT_NE(root, nullptr);
@@ -353,6 +357,10 @@ TEST_F(HomePresetAgainstPeer, AFrontEffectIsChosenOrRemovedAndSavedWithThePreset
   Settle();
   ASSERT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
   EXPECT_EQ(PreViewWindowController::State().CacheFrontEffectId, 3u);
+  // The effect moves over the preview as on the home: its template stands under the layer.
+  const auto frontEffects = [this] { return preview->FrontEffectAnimeParent()->transform()->childCount(); };
+  ASSERT_TRUE(RunUntil([&] { return frontEffects() == 1; }));
+  EXPECT_EQ(preview->FrontEffectAnimeParent()->transform()->GetChild(0)->name(), "preset_fg_spotlights");
   SaveAndReturn();
   auto presets = PeerPresets();
   ASSERT_NE(Slot(presets, 1), nullptr);
@@ -366,6 +374,7 @@ TEST_F(HomePresetAgainstPeer, AFrontEffectIsChosenOrRemovedAndSavedWithThePreset
   Click(fe->CellAt(0)->Button());
   Settle();
   EXPECT_EQ(PreViewWindowController::State().CacheFrontEffectId, 0u);
+  ASSERT_TRUE(RunUntil([&] { return frontEffects() == 0; }));
   SaveAndReturn();
   presets = PeerPresets();
   EXPECT_EQ(Slot(presets, 1)->master_preset_foreground_id, 0u);

@@ -574,18 +574,31 @@ void PreViewWindowController::BackGroundUiUpdate() {
   m_BgLoad = LoadInto(SpriteType::Bg, this, row->Filename(), m_BgImage);
 }
 
+void PreViewWindowController::ClearFrontEffect() {
+  ++m_FrontSerial;
+  if (m_FrontEffectAnimeParent && m_FrontEffectAnimeParent->transform()->childCount() > 0)
+    Engine::Object::Destroy(m_FrontEffectAnimeParent->transform()->GetChild(0)->sceneObject());
+}
+
 void PreViewWindowController::FrontEffectUiUpdate() {
   const auto& s = State();
-  if (s.CachePhotoId == 0 && s.CacheFrontEffectId != 0) {
-    if (s.CacheFrontEffectId == OneBeforFront) return;
-    const auto row = Tarsk::PresetForegroundMstTable::Get(s.CacheFrontEffectId);
-    if (!row || !m_FrontEffectImage) return;
-    ++m_LoadCount;
-    m_FrontLoad = LoadInto(SpriteType::FrontEffect, this, row->Filename(), m_FrontEffectImage);
-    return;
-  }
-  m_FrontLoad.Dispose();
-  SetShown(m_FrontEffectImage.Get(), false);
+  if (s.CachePhotoId != 0 || s.CacheFrontEffectId == 0) return ClearFrontEffect();
+  if (s.CacheFrontEffectId == OneBeforFront) return;
+  const auto row = Tarsk::PresetForegroundMstTable::Get(s.CacheFrontEffectId);
+  if (!row || !m_FrontEffectAnimeParent) return;
+  // The effect moves over the preview as on the home; the one shown goes when the new one has
+  // come, and a later redraw makes an answer still on its way stale.
+  ++m_LoadCount;
+  const std::uint64_t serial = ++m_FrontSerial;
+  Engine::Ref<PreViewWindowController> self(this);
+  PresetLoader::LoadFrontEffect(this, row->Filename(), System::Action<Engine::SceneTemplate*>([self, serial](Engine::SceneTemplate* prefab) {
+                                  if (!self || self->m_FrontSerial != serial || !prefab || !self->m_FrontEffectAnimeParent) return;
+                                  auto* parent = self->m_FrontEffectAnimeParent->transform();
+                                  if (parent->childCount() > 0) Engine::Object::Destroy(parent->GetChild(0)->sceneObject());
+                                  Engine::SceneObject* made = prefab->Instantiate(parent);
+                                  made->transform()->setLocalPosition({0, 0, 0});
+                                  made->transform()->setLocalRotation(Engine::Quaternion::identity());
+                                }));
 }
 
 void PreViewWindowController::Save(Action onComplete) {
@@ -1009,8 +1022,8 @@ LUMEVA_COMPONENT_DEFINE(WindowSwitchManager, "Lumeva.HomePreset.WindowSwitchMana
                         m_BgSelectController, m_FrontEffectSelectController, m_CharaChangeWindowController, m_CommonController);
 LUMEVA_DERIVED_COMPONENT_DEFINE(PreViewWindowController, ::PresetController, "Lumeva.HomePreset.PreViewWindowController",
                                 m_CancelButton, m_SaveButton, m_BgSettingButton, m_FgSettingButton, m_CharaChangeButton,
-                                m_SaveConfirmDialog, m_BgImage, m_CardIllustImage, m_RestChara, m_FrontEffectImage, m_BgSelectorOn,
-                                m_FgSelectorOn, m_InOutAnime, m_CardIllustAnimeParent);
+                                m_SaveConfirmDialog, m_BgImage, m_CardIllustImage, m_RestChara, m_BgSelectorOn, m_FgSelectorOn,
+                                m_InOutAnime, m_CardIllustAnimeParent, m_FrontEffectAnimeParent);
 LUMEVA_DERIVED_COMPONENT_DEFINE(Preview::SaveConfirmDialog, Tarsk::DialogBase, "Lumeva.HomePreset.Preview.SaveConfirmDialog",
                                 m_CanncelButton, m_SaveButton, m_InfoText);
 LUMEVA_COMPONENT_DEFINE(Edit::Cell, "Lumeva.HomePreset.Edit.Cell", m_PresetNoText, m_EditButton, m_CancelButton, m_Bg, m_Chara,

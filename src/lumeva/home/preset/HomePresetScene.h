@@ -215,7 +215,8 @@ class PreViewWindowController final : public ::PresetController {
   Engine::Image* BgImage() const { return m_BgImage.Get(); }
   Engine::Image* CardIllustImage() const { return m_CardIllustImage.Get(); }
   Engine::Image* RestChara() const { return m_RestChara.Get(); }
-  Engine::Image* FrontEffectImage() const { return m_FrontEffectImage.Get(); }
+  // The front effect's template as the home shows it (its one child while shown).
+  Engine::SceneObject* FrontEffectAnimeParent() const { return m_FrontEffectAnimeParent.Get(); }
   // The stage of an evolved animation card's moving illustration (its one child while shown).
   Engine::SceneObject* CardIllustAnimeParent() const { return m_CardIllustAnimeParent.Get(); }
   Tarsk::ButtonEvent* SaveButton() const { return m_SaveButton.Get(); }
@@ -236,6 +237,8 @@ class PreViewWindowController final : public ::PresetController {
   void OneBeforeCacheUpdate();
   void SetSelectors(bool on);
   void ClearIllustAnime();
+  void ClearFrontEffect();
+  std::uint64_t m_FrontSerial = 0;
   void LoadStillIllust(const Tarsk::CardMst& card, bool evolved);
   std::uint64_t m_IllustSerial = 0;
   void PlayOut(System::Action<> onComplete);
@@ -244,9 +247,9 @@ class PreViewWindowController final : public ::PresetController {
 
   Engine::Ref<Tarsk::ButtonEvent> m_CancelButton, m_SaveButton, m_BgSettingButton, m_FgSettingButton, m_CharaChangeButton;
   Engine::Ref<Preview::SaveConfirmDialog> m_SaveConfirmDialog;
-  Engine::Ref<Engine::Image> m_BgImage, m_CardIllustImage, m_RestChara, m_FrontEffectImage;
+  Engine::Ref<Engine::Image> m_BgImage, m_CardIllustImage, m_RestChara;
   Engine::Ref<Engine::SceneObject> m_BgSelectorOn, m_FgSelectorOn;
-  Engine::Ref<Engine::SceneObject> m_CardIllustAnimeParent;
+  Engine::Ref<Engine::SceneObject> m_CardIllustAnimeParent, m_FrontEffectAnimeParent;
   Engine::Ref<PresetWindowAnime> m_InOutAnime;
   Engine::Ref<Tarsk::ShortMessageDialog> m_MessageDialog;
   bool m_BackGroundSelectable = true, m_FrontEffectSelectable = true;
@@ -254,7 +257,7 @@ class PreViewWindowController final : public ::PresetController {
   bool OneBeforEvolvevalue = false;
   std::uint32_t InitialFrontValue = 0, InitialBackValue = 0, InitialCharaValue = 0, InitialPhotoValue = 0;
   bool InitialEvolveValue = false;
-  Tarsk::SpriteLoadHandle m_BgLoad, m_CharaLoad, m_IllustLoad, m_FrontLoad;
+  Tarsk::SpriteLoadHandle m_BgLoad, m_CharaLoad, m_IllustLoad;
   int m_LoadCount = 0;
 
  public:
