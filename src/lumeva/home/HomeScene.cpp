@@ -13,6 +13,7 @@
 #include "lumeva/home/HomeBackground.h"
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/reward/DueDateDialog.h"
+#include "lumeva/shop/ShopBilling.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/tutorial/TutorialScreenSteps.h"
@@ -206,9 +207,12 @@ void HomeScene::UpdateFrontUI(bool isFirstUpdate, Action onComplete) {
   Engine::Ref<HomeScene> self(this);
   Fenlow::ParallelTask tasks;
   tasks.Push(Action([isFirstUpdate] {
-    if (isFirstUpdate)
-      Engine::Log::Message("home: no platform store on this client: the product and subscription lists are not refreshed");
-    Tarsk::MainFooter::UpdateBadge();
+    if (!isFirstUpdate) return Tarsk::MainFooter::UpdateBadge();
+    // Not waited for: the store's products (with the tickets), then its subscriptions, then
+    // the footer's badges, each going on whether the list came or not.
+    const Action badges([] { Tarsk::MainFooter::UpdateBadge(); });
+    const Action subscriptions([badges] { ShopBilling::SendSubscriptionItems(badges, badges); });
+    ShopBilling::SendProductList(subscriptions, subscriptions);
   }));
   tasks.Push(Action([self] {
     if (!self || !self->m_FrontUI) return;

@@ -18,6 +18,13 @@
 #include "lumeva/home/HomeBackground.h"
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/home/preset/HomePresetScene.h"
+#include "lumeva/shop/ShopBilling.h"
+#include "mirqgamelib/NativeBridge.h"
+#include "mirqgamelib/Payment.h"
+#include "mirqgamelib/testing/ScriptedGameLib.h"
+#include "tarsk/login/LoginPorts.h"
+#include "tarsk/login/testing/FixedLoginPlatform.h"
+#include "tarsk/platform/MngMGLData.h"
 #include "lumeva/home/testing/BuiltSprites.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/data/managers/MngStaminaData.h"
@@ -582,6 +589,44 @@ TEST_F(HomeSceneTest, TheArrowsStepBetweenFilledPresetsAndTheCheckBoxMarksTheMai
   EXPECT_FALSE(manager->IsSetMain());
   Frames(5);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// ---- the store lists on a forward entry ----
+
+TEST_F(HomeSceneTest, AForwardEntryRefreshesTheStoresProductsThenItsSubscriptionsAndABackwardOneDoesNot) {
+  auto lib = std::make_shared<MirqGameLib::Testing::ScriptedGameLib>();
+  MirqGameLib::Payment::SetImplementation(lib);
+  MirqGameLib::MGLUIThreadInvoker::Init();
+  Tarsk::Login::LoginPlatform::Install(std::make_shared<Tarsk::Login::Testing::FixedLoginPlatform>());
+  lib->SetProducts({{"gem.100", "100 Gems", 120, 100, false}});
+  Tarsk::MngMGLData::InitPayment();
+  const auto pump = [] {
+    for (int i = 0; i < 100; ++i) {
+      auto* invoker = MirqGameLib::MGLUIThreadInvoker::Instance();
+      if (!invoker || invoker->Pending() == 0) break;
+      invoker->ProcessQueue();
+    }
+  };
+  pump();
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  home->UpdateFrontUI(false, nullptr);
+  Frames(2);
+  pump();
+  EXPECT_EQ(lib->CountOf("queryProductList"), 0);
+  EXPECT_EQ(lib->CountOf("querySubscriptionProductList"), 0);
+  home->UpdateFrontUI(true, nullptr);
+  for (int i = 0; i < 5; ++i) {
+    Frames(1);
+    pump();
+  }
+  EXPECT_EQ(lib->CountOf("queryProductList"), 1);
+  EXPECT_EQ(lib->CountOf("queryTicketStatus"), 1);
+  EXPECT_EQ(lib->CountOf("querySubscriptionProductList"), 1);
+  ASSERT_EQ(ShopBilling::ProductList().size(), 1u);
+  EXPECT_EQ(ShopBilling::ProductList().front().getProductId(), "gem.100");
+  Tarsk::Login::LoginPlatform::Install(nullptr);
+  MirqGameLib::Payment::SetImplementation(nullptr);
 }
 
 // ---- the home background behind a preset without a room ----

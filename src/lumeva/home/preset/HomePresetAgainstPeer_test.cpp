@@ -340,6 +340,32 @@ TEST_F(HomePresetAgainstPeer, ChangingToTheShownWindowReloadsNothingAndSelection
   EXPECT_EQ(InputManager::LockCount(), 0);
 }
 
+// More backgrounds than two lines hold: every one is listed, four a line, and the last is
+// picked once the list has been scrolled to its end.
+TEST_F(HomePresetAgainstPeer, ALongBackgroundListScrollsToItsLastEntry) {
+  OpenSlot(0);
+  ::Testing::ApiAnswer owned;
+  owned.dataJson = R"({"master_preset_background_ids":[3,1,2,3,1,2,3,1,2,3,1,2,3,1,2,3,1,2],"master_preset_foreground_ids":[],"card_list":[]})";
+  peer->Script("preset_get", owned);
+  Click(preview->BgSettingButton());
+  ASSERT_EQ(manager->NowWindow(), WindowType::BgSelectWindow);
+  ASSERT_TRUE(RunUntil([&] { return bg->ShownIds().size() == 18; }));
+  Settle();
+  auto* list = bg->ScrollView();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->DataCount(), 18);
+  EXPECT_EQ(list->GridCount(), 4);
+  ASSERT_NE(bg->CellAt(0), nullptr);
+  EXPECT_EQ(bg->CellAt(17), nullptr);  // five lines down: not on the screen yet
+  list->SetNormalizedPosition(0);
+  ASSERT_TRUE(RunUntil([&] { return bg->CellAt(17) != nullptr; }));
+  EXPECT_EQ(bg->CellAt(17)->Id, 2u);
+  Click(bg->CellAt(17)->Button());
+  Settle();
+  ASSERT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  EXPECT_EQ(PreViewWindowController::State().CacheBackGroundId, 2u);
+}
+
 TEST_F(HomePresetAgainstPeer, AFrontEffectIsChosenOrRemovedAndSavedWithThePreset) {
   OpenSlot(0);
   PickBackground(2);
@@ -347,12 +373,14 @@ TEST_F(HomePresetAgainstPeer, AFrontEffectIsChosenOrRemovedAndSavedWithThePreset
   ASSERT_EQ(manager->NowWindow(), WindowType::FrontEffectSelectWindow);
   EXPECT_EQ(manager->Common()->Title(), Tarsk::TextMstTable::GetText("HomePreset_Title_ForegroundSelection"));
   ASSERT_TRUE(RunUntil([&] { return fe->ShownIds().size() > 1; }));
+  Settle();
   // The remove entry first, then the owned effects in the server's order.
   EXPECT_EQ(fe->ShownIds().front(), 0u);
   EXPECT_TRUE(fe->CellAt(0)->IsRemove());
   fe->NextTab(static_cast<int>(FrontEffectWindowController::FrontEffectType::Artificial));
   EXPECT_EQ(fe->ShownIds(), (std::vector<std::uint32_t>{0, 3}));
   EXPECT_EQ(fe->ReloadAnimations(), 1);
+  Settle();
   Click(fe->CellAt(1)->Button());
   Settle();
   ASSERT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
@@ -369,7 +397,7 @@ TEST_F(HomePresetAgainstPeer, AFrontEffectIsChosenOrRemovedAndSavedWithThePreset
   OpenSlot(0);
   Click(preview->FgSettingButton());
   // The tab of the last visit stays; the list is drawn again from the server's answer.
-  ASSERT_TRUE(RunUntil([&] { return fe->CellAt(1)->IsSelectShown(); }));
+  ASSERT_TRUE(RunUntil([&] { return fe->CellAt(1) && fe->CellAt(1)->IsSelectShown(); }));
   EXPECT_EQ(fe->ShownIds(), (std::vector<std::uint32_t>{0, 3}));
   Click(fe->CellAt(0)->Button());
   Settle();

@@ -28,6 +28,7 @@
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/charalist/CharaScrollViewBase.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/controls/ToggleBase.h"
 #include "tarsk/ui/dialog/DialogBase.h"
@@ -361,8 +362,8 @@ struct BgData {
   std::int64_t m_ObtainId = 2;
 };
 
-// One thumbnail of the grid.
-class PresetBgCell final : public Fenlow::FenlowBehaviour {
+// One thumbnail of the grid (an item of its scroll list, reused while it scrolls).
+class PresetBgCell final : public Tarsk::ScrollItemBase {
  public:
   Tarsk::ButtonEvent* Button() const { return m_ButtonEvent.Get(); }
   Engine::Image* BgImage() const { return m_BgImgate.Get(); }
@@ -396,12 +397,21 @@ struct GridEntry {
   std::uint32_t id = 0;
   bool remove = false;
 };
-// Fills the cells with the entries: the chosen one marked, the other slots that use an entry
-// named (the slot being edited left out), pictures of `sprite` by the name `fileOf` gives
-// (none: no picture); a tap calls onPick(remove, id). Cells past the entries are hidden.
-void FillGrid(const std::vector<Engine::Ref<PresetBgCell>>& cells, const std::vector<GridEntry>& entries, std::uint32_t chosen,
-              HomePresetType type, SpriteType sprite, const System::Func<std::string, std::uint32_t>& fileOf,
-              const System::Action<bool, std::uint32_t>& onPick);
+// What a grid shows: its entries, the chosen one, the kind of entry and its pictures, and what
+// a tap does.
+struct GridContent {
+  std::vector<GridEntry> entries;
+  std::uint32_t chosen = 0;
+  HomePresetType type = HomePresetType::None;
+  SpriteType sprite = SpriteType::None;
+  System::Func<std::string, std::uint32_t> fileOf;
+  System::Action<bool, std::uint32_t> onPick;
+};
+// Fills one cell with the entry at its index: the chosen one marked, the other slots that use
+// the entry named (the slot being edited left out), the picture of `sprite` by the name
+// `fileOf` gives (none: no picture); a tap calls onPick(remove, id). A cell past the entries
+// is hidden.
+void FillCell(PresetBgCell& cell, const GridContent& content);
 
 // The selection windows' common part: tabs, the order switch and a grid of pictures, filled
 // from the server's list of what the player owns each time the window is shown. The first tab
@@ -417,7 +427,10 @@ class SelectGridWindowController : public ::PresetController {
   bool IsAscend() const { return m_IsAscend; }
   // The ids shown, in grid order (a remove entry is 0).
   const std::vector<std::uint32_t>& ShownIds() const { return m_ShownIds; }
+  // The cell that shows the entry at this index now (none while it is scrolled away or the
+  // list is still being laid out).
   PresetBgCell* CellAt(int index) const;
+  Tarsk::SimpleScroll* ScrollView() const { return m_ScrollView.Get(); }
   Tarsk::ToggleRadio* Tabs() const { return m_menu_toggles.Get(); }
   Tarsk::ButtonEvent* OrderButton() const { return m_OrderButton.Get(); }
   int ReloadAnimations() const { return m_ReloadAnimations; }
@@ -431,7 +444,8 @@ class SelectGridWindowController : public ::PresetController {
             const System::Func<std::string, std::uint32_t>& fileOf, System::Action<bool, std::uint32_t> onPick);
 
   Engine::Ref<Tarsk::ToggleRadio> m_menu_toggles;
-  std::vector<Engine::Ref<PresetBgCell>> m_Cells;
+  // Four thumbnails a line, as many lines as the entries need.
+  Engine::Ref<Tarsk::SimpleScroll> m_ScrollView;
   Engine::Ref<PresetWindowAnime> m_InOutAnime;
   Engine::Ref<Tarsk::ButtonEvent> m_OrderButton;
   Engine::Ref<Tarsk::TextMeshUI> m_OrderLabel;
@@ -443,6 +457,7 @@ class SelectGridWindowController : public ::PresetController {
   bool m_IsAscend = true;
   bool m_Bound = false;
   std::vector<std::uint32_t> m_ShownIds;
+  GridContent m_Content;
   int m_ReloadAnimations = 0;
 
  public:
