@@ -641,6 +641,8 @@ void HomeScene::CheckEventResultAnnouncement(Action onComplete) {
 }
 
 void HomeScene::SendGetChatData(Action onComplete) {
+  // The chats are known already (the chat screen or an earlier entry brought them).
+  if (!Chat::MngChatData::ProgressList().empty()) return onComplete.Call();
   // A failed chat home has shown its dialog; the home goes on.
   Chat::MngChatData::SendHome(onComplete, Chat::MngChatData::OnError([onComplete](Tarsk::RESULT_CODE) { onComplete.Call(); }));
 }

@@ -15,6 +15,7 @@
 #include "GlParity.h"
 #include "engine/Log.h"
 #include "engine/render/Texture.h"
+#include "lumeva/chat/data/MngChatData.h"
 #include "lumeva/home/HomeBackground.h"
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/home/preset/HomePresetScene.h"
@@ -589,6 +590,22 @@ TEST_F(HomeSceneTest, TheArrowsStepBetweenFilledPresetsAndTheCheckBoxMarksTheMai
   EXPECT_FALSE(manager->IsSetMain());
   Frames(5);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_F(HomeSceneTest, TheChatHomeRecordIsAskedForOnlyWhileNoChatProgressIsHeld) {
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  Chat::MngChatData::UpdateProgressHash({});
+  int done = 0;
+  home->SendGetChatData([&] { ++done; });
+  EXPECT_EQ(done, 0);  // the request is out
+  Tarsk::ProtocolData::ChatProgress progress;
+  progress.chat_id = 1;
+  progress.room_id = 1;
+  Chat::MngChatData::UpdateProgressHash({progress});
+  ASSERT_FALSE(Chat::MngChatData::ProgressList().empty());
+  home->SendGetChatData([&] { ++done; });
+  EXPECT_EQ(done, 1);
 }
 
 // ---- the store lists on a forward entry ----
