@@ -458,9 +458,11 @@ void HomeScene::UpdatePresetUI(bool isMain) {
   if (!m_PresetViewManager) return;
   auto lock = InputManager::Lock(this);
   const auto preset = manager->GetPrest();
-  m_PresetViewManager->UpdatePresetView(preset, Action([lock, preset] {
+  Engine::Ref<HomeScene> self(this);
+  m_PresetViewManager->UpdatePresetView(preset, Action([lock, preset, self] {
     InputManager::Unlock(lock);
-    HomeBackground::ShowFor(preset.get(), nullptr);
+    // The background behind the preset, while the home is still the screen shown.
+    if (self && self->isAnime) HomeBackground::ShowFor(preset.get(), nullptr);
   }));
 }
 
