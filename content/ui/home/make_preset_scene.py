@@ -194,16 +194,18 @@ def scene():
         # The moving illustration of an evolved animation card: its memoria, made for the
         # whole screen, scaled into the preview.
         node('PreviewIllustAnime', (0, 0), (1920, 1080), active=False),
-        image('PreviewFront', None, fill=True, active=False),
+        # The front effect's template as the home shows it, made for the whole screen too.
+        node('PreviewFrontAnime', (0, 0), (1920, 1080)),
     ])
     screen['children'][4]['rect']['scale'] = [1280 / 1920, 720 / 1080, 1]
+    screen['children'][5]['rect']['scale'] = [1280 / 1920, 720 / 1080, 1]
     screen['children'][2]['active'] = False
     screen['children'][3]['components'][1]['m_PreserveAspect'] = True
     preview = stretch('PreviewWindow', [
         {'type': 'Lumeva.HomePreset.PreViewWindowController', 'm_Window': '@PreviewWindow', 'm_CancelButton': '@PreviewCancel',
          'm_SaveButton': '@PreviewSave', 'm_BgSettingButton': '@PreviewBgButton', 'm_FgSettingButton': '@PreviewFgButton',
          'm_CharaChangeButton': '@PreviewCharaButton', 'm_SaveConfirmDialog': '@SaveConfirmDialog', 'm_BgImage': '@PreviewBg',
-         'm_CardIllustImage': '@PreviewIllust', 'm_RestChara': '@PreviewChara', 'm_FrontEffectImage': '@PreviewFront',
+         'm_CardIllustImage': '@PreviewIllust', 'm_RestChara': '@PreviewChara', 'm_FrontEffectAnimeParent': '@PreviewFrontAnime',
          'm_BgSelectorOn': '@PreviewBgOn', 'm_FgSelectorOn': '@PreviewFgOn', 'm_InOutAnime': '@PreviewContent',
          'm_CardIllustAnimeParent': '@PreviewIllustAnime'}], [
         stretch('PreviewContent', [{'type': 'Lumeva.HomePreset.PresetWindowAnime', 'm_Duration': 0.2, 'm_Slide': [0, -40]}], [
@@ -221,27 +223,27 @@ def scene():
     ], active=False)
 
     def grid_window(win, prefix, comp, tabs, labels, first_hidden, slide):
-        cells = []
-        for k in range(8):
-            x = -615 + 410 * (k % 4)
-            y = 60 - 250 * (k // 4)
-            n = f'{prefix}Cell{k}'
-            cells.append(image(n, A + 'preset_cell_frame', (x, y), (380, 214), raycast=True, extra=[
-                {'type': 'Tarsk.ButtonEvent'},
-                {'type': 'Lumeva.HomePreset.Bg.PresetBgCell', 'm_ButtonEvent': '@' + n, 'm_BgImgate': '@' + n + 'Thumb',
-                 'm_SelectLabel': '@' + n + 'Selected', 'm_SetLabel': '@' + n + 'Set', 'm_SetLabelText': '@' + n + 'SetText',
-                 'm_RemoveText': '@' + n + 'Remove'}],
-                children=[image(n + 'Thumb', None, (0, 0), (364, 198), active=False),
-                          text(n + 'Remove', 'はずす', (0, 0), (300, 70), 40, SOFT, 'Center'),
-                          image(n + 'Selected', A + 'preset_selected', (0, 0), (380, 214), active=False),
-                          image(n + 'Set', A + 'preset_set_label', (-100, -76), (150, 44), active=False,
-                                children=[text(n + 'SetText', '', (0, 1), (136, 36), 24, WHITE, 'Center')])],
-                active=False))
-            cells[-1]['children'][1]['active'] = False
+        # One thumbnail, the scroll list's item: four a line, as many lines as the entries need.
+        n = prefix + 'Cell'
+        cell = image(n, A + 'preset_cell_frame', (0, 0), (380, 214), raycast=True, extra=[
+            {'type': 'Tarsk.ButtonEvent'},
+            {'type': 'Lumeva.HomePreset.Bg.PresetBgCell', 'm_ButtonEvent': '@' + n, 'm_BgImgate': '@' + n + 'Thumb',
+             'm_SelectLabel': '@' + n + 'Selected', 'm_SetLabel': '@' + n + 'Set', 'm_SetLabelText': '@' + n + 'SetText',
+             'm_RemoveText': '@' + n + 'Remove'}],
+            children=[image(n + 'Thumb', None, (0, 0), (364, 198), active=False),
+                      text(n + 'Remove', 'はずす', (0, 0), (300, 70), 40, SOFT, 'Center'),
+                      image(n + 'Selected', A + 'preset_selected', (0, 0), (380, 214), active=False),
+                      image(n + 'Set', A + 'preset_set_label', (-100, -76), (150, 44), active=False,
+                            children=[text(n + 'SetText', '', (0, 1), (136, 36), 24, WHITE, 'Center')])])
+        cell['children'][1]['active'] = False
+        view = scroll_view(prefix, prefix + 'ListContent', cell)
+        grid = node(prefix + 'Grid', (0, -60), (1680, 560), comps=[
+            {'type': 'Tarsk.SimpleScroll', 'm_scrollRect': '@' + prefix + 'View', 'm_scrollContent': '@' + prefix + 'ListContent',
+             'm_prefab': '@' + n, 'm_itemSize': 250, 'm_grid': 4}], children=[view])
         tab_nodes = [toggle_tab(t, labels[i], (-750 + 260 * i + (0 if first_hidden else 260), 0)) for i, t in enumerate(tabs)]
         if first_hidden:
             tab_nodes[0]['active'] = False
-        comp = dict(comp, m_Window='@' + win, m_menu_toggles='@' + prefix + 'Tabs', m_Cells=['@%sCell%d' % (prefix, k) for k in range(8)],
+        comp = dict(comp, m_Window='@' + win, m_menu_toggles='@' + prefix + 'Tabs', m_ScrollView='@' + prefix + 'Grid',
                     m_InOutAnime='@' + prefix + 'Content', m_OrderButton='@' + prefix + 'Order', m_OrderLabel='@' + prefix + 'OrderLabel')
         return stretch(win, [comp], [
             stretch(prefix + 'Content', [{'type': 'Lumeva.HomePreset.PresetWindowAnime', 'm_Duration': 0.2, 'm_Slide': slide}], [
@@ -250,7 +252,7 @@ def scene():
                      children=tab_nodes),
                 image(prefix + 'Order', 'UI/Art/button_gray', (700, 250), (220, 76), raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}],
                       children=[text(prefix + 'OrderLabel', '昇順', (0, 2), (190, 56), 30, WHITE, 'Center')]),
-                node(prefix + 'Grid', (0, -60), (1680, 560), children=cells),
+                grid,
             ]),
         ], active=False)
 
@@ -338,14 +340,19 @@ def card_cell(prefix, size, thumb, anime):
     return image(n, A + 'preset_card_frame', (0, 0), size, raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}, comp], children=kids)
 
 
-def card_page(name, prefix, comp, grid, cell_size, thumb, item_size, anime):
-    item = card_cell(prefix, cell_size, thumb, anime)
-    content = node(prefix + 'Content', (0, 0), (0, 560), [{'type': 'Tarsk.ScrollContent'}], [item], anchor=((0, 1), (1, 1)),
+def scroll_view(prefix, content_name, item):
+    """The vertical scroll view of a list (View, masking) over its content, whose one child is the
+    item template the list copies."""
+    content = node(content_name, (0, 0), (0, 560), [{'type': 'Tarsk.ScrollContent'}], [item], anchor=((0, 1), (1, 1)),
                    pivot=(0.5, 1))
-    view = stretch(prefix + 'View', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#FFFFFF00', 'm_RaycastTarget': True},
+    return stretch(prefix + 'View', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#FFFFFF00', 'm_RaycastTarget': True},
                                      {'type': 'RectMask2D'},
-                                     {'type': 'Tarsk.ScrollRectUI', 'm_Content': '@' + prefix + 'Content', 'm_Horizontal': False,
+                                     {'type': 'Tarsk.ScrollRectUI', 'm_Content': '@' + content_name, 'm_Horizontal': False,
                                       'm_Vertical': True, 'm_MovementType': 2, 'm_DecelerationRate': 0.2}], [content])
+
+
+def card_page(name, prefix, comp, grid, cell_size, thumb, item_size, anime):
+    view = scroll_view(prefix, prefix + 'Content', card_cell(prefix, cell_size, thumb, anime))
     empty = text(prefix + 'Empty', '表示できるカードがありません', (0, 0), (900, 60), 34, SOFT, 'Center')
     empty['active'] = False
     scroll = stretch(prefix + 'Grid', [{'type': 'Tarsk.SimpleScroll', 'm_scrollRect': '@' + prefix + 'View',

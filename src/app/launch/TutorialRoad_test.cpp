@@ -19,6 +19,7 @@
 #include "lumeva/chat/ChatTalkList.h"
 #include "lumeva/chat/ChatViews.h"
 #include "lumeva/home/HomePreset.h"
+#include "lumeva/home/HomeScene.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/live/scene/LiveScene.h"
 #include "lumeva/tutorial/Navigation.h"
@@ -26,6 +27,8 @@
 #include "engine/controls/InputField.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/masterdata/TextMstTable.h"
 
 namespace {
 
@@ -36,6 +39,17 @@ constexpr float kTutorialSongSeconds = 69.0f;  // the last note of the tutorial'
 
 class TutorialRoad : public App::Testing::WindowRoadTest {
  protected:
+  // The texts of the prompt balloons shown since the recording began, as the player saw them.
+  void Frame() override {
+    WindowRoadTest::Frame();
+    if (!recordBalloons) return;
+    auto* label = ClientDriver::Find("Balloon/Label");
+    if (auto* text = label ? label->GetComponent<Tarsk::TextMeshUI>() : nullptr)
+      if (balloons.empty() || balloons.back() != text->GetText()) balloons.push_back(text->GetText());
+  }
+  bool recordBalloons = false;
+  std::vector<std::string> balloons;
+
   // The steps the client sent to "/api/tutorial", in order.
   std::vector<int> SentSteps() const {
     std::vector<int> steps;
@@ -281,6 +295,7 @@ class TutorialRoad : public App::Testing::WindowRoadTest {
     EXPECT_TRUE(Tarsk::TutorialController::IsTutorialDone());
     EXPECT_TRUE(Tarsk::MngSaveData::UserSaveData().IsTutorialEnd());
     Picture("tutorial_end_dialog");
+    recordBalloons = true;
     Tap("TutorialEndDialog/Slot1");
 
     // The game's data loading, then the ordinary home with the notices that waited for the end.
@@ -288,6 +303,17 @@ class TutorialRoad : public App::Testing::WindowRoadTest {
     EXPECT_EQ(SentSteps(), (std::vector<int>{10, 20, 30, 40, 60, 70, 80, 90, 90, 110, 130})) << Trail();
     EXPECT_TRUE(SettledOn(Tarsk::SceneType::HomeScene));
     EXPECT_EQ(Tarsk::TutorialController::LocalTutorialProgress(), L::DONE);
+    // The new player's ordinary home as the server made it: the first room with the chosen
+    // member standing in it and her line in her balloon, and the balloon over a footer button
+    // that points at the first beginner mission the tutorial has not cleared.
+    ASSERT_TRUE(Until([] {
+      return ClientDriver::Shown("PresetView/Bg") && ClientDriver::Shown("PresetView/Chara") && ClientDriver::Shown("FrontUI/SerifRoot");
+    }, 30)) << Trail() << Buttons();
+    auto* homeRoot = ClientDriver::Find("HomeScene");
+    auto* home = homeRoot ? homeRoot->GetComponent<Lumeva::HomeScene>() : nullptr;
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->CurrentPrompt(), nullptr);
+    EXPECT_EQ(balloons, std::vector<std::string>{Tarsk::TextMstTable::GetText(home->CurrentPrompt()->TextId)}) << Trail();
     EXPECT_TRUE(peers->api->Problems().empty()) << Trail();
   }
 };

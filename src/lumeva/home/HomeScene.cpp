@@ -10,8 +10,10 @@
 #include "system/Statics.h"
 #include "lumeva/boot/MainUIScene.h"
 #include "lumeva/chat/data/MngChatData.h"
+#include "lumeva/home/HomeBackground.h"
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/reward/DueDateDialog.h"
+#include "lumeva/shop/ShopBilling.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/tutorial/TutorialScreenSteps.h"
@@ -121,6 +123,7 @@ bool HomeScene::HasOnLoad() { return static_cast<bool>(s_OnLoad); }
 void HomeScene::LoadScene(bool isForward, Action onComplete) {
   s_OnLoad.Call();
   HomePresetManager::Init();
+  HomeBackground::Install();
   sceneObject()->SetActive(true);
   if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);
   Tarsk::TapEffectManager::SetEnableEffect(true);
@@ -204,9 +207,12 @@ void HomeScene::UpdateFrontUI(bool isFirstUpdate, Action onComplete) {
   Engine::Ref<HomeScene> self(this);
   Fenlow::ParallelTask tasks;
   tasks.Push(Action([isFirstUpdate] {
-    if (isFirstUpdate)
-      Engine::Log::Message("home: no platform store on this client: the product and subscription lists are not refreshed");
-    Tarsk::MainFooter::UpdateBadge();
+    if (!isFirstUpdate) return Tarsk::MainFooter::UpdateBadge();
+    // Not waited for: the store's products (with the tickets), then its subscriptions, then
+    // the footer's badges, each going on whether the list came or not.
+    const Action badges([] { Tarsk::MainFooter::UpdateBadge(); });
+    const Action subscriptions([badges] { ShopBilling::SendSubscriptionItems(badges, badges); });
+    ShopBilling::SendProductList(subscriptions, subscriptions);
   }));
   tasks.Push(Action([self] {
     if (!self || !self->m_FrontUI) return;
@@ -369,8 +375,8 @@ void HomeScene::PostEnterScene(bool isForward, Action onComplete) {
     next.Call();
   });
   step([](Action next) {
-    Tarsk::MngHomeData::RunHomeMissionNotice();
     Tarsk::LoginNotice::RunLoginBonusMissionNotice();
+    Tarsk::MngHomeData::RunHomeMissionNotice();
     next.Call();
   });
   step([self](Action next) { self->CheckAnnouncement(next); });
@@ -451,7 +457,13 @@ void HomeScene::UpdatePresetUI(bool isMain) {
   }
   if (!m_PresetViewManager) return;
   auto lock = InputManager::Lock(this);
-  m_PresetViewManager->UpdatePresetView(manager->GetPrest(), Action([lock] { InputManager::Unlock(lock); }));
+  const auto preset = manager->GetPrest();
+  Engine::Ref<HomeScene> self(this);
+  m_PresetViewManager->UpdatePresetView(preset, Action([lock, preset, self] {
+    InputManager::Unlock(lock);
+    // The background behind the preset, while the home is still the screen shown.
+    if (self && self->isAnime) HomeBackground::ShowFor(preset.get(), nullptr);
+  }));
 }
 
 void HomeScene::UpdateBGM() {
@@ -631,6 +643,8 @@ void HomeScene::CheckEventResultAnnouncement(Action onComplete) {
 }
 
 void HomeScene::SendGetChatData(Action onComplete) {
+  // The chats are known already (the chat screen or an earlier entry brought them).
+  if (!Chat::MngChatData::ProgressList().empty()) return onComplete.Call();
   // A failed chat home has shown its dialog; the home goes on.
   Chat::MngChatData::SendHome(onComplete, Chat::MngChatData::OnError([onComplete](Tarsk::RESULT_CODE) { onComplete.Call(); }));
 }

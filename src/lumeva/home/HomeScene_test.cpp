@@ -15,8 +15,17 @@
 #include "GlParity.h"
 #include "engine/Log.h"
 #include "engine/render/Texture.h"
+#include "lumeva/chat/data/MngChatData.h"
+#include "lumeva/home/HomeBackground.h"
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/home/preset/HomePresetScene.h"
+#include "lumeva/shop/ShopBilling.h"
+#include "mirqgamelib/NativeBridge.h"
+#include "mirqgamelib/Payment.h"
+#include "mirqgamelib/testing/ScriptedGameLib.h"
+#include "tarsk/login/LoginPorts.h"
+#include "tarsk/login/testing/FixedLoginPlatform.h"
+#include "tarsk/platform/MngMGLData.h"
 #include "lumeva/home/testing/BuiltSprites.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/data/managers/MngStaminaData.h"
@@ -32,6 +41,8 @@
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/mst/home/HomeBannerMstTable.h"
+#include "tarsk/mst/home/HomeBgMstTable.h"
+#include "tarsk/data/managers/MngMovieData.h"
 #include "tarsk/mst/home/MissionMstTable.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/ui/shell/MainFooter.h"
@@ -579,6 +590,164 @@ TEST_F(HomeSceneTest, TheArrowsStepBetweenFilledPresetsAndTheCheckBoxMarksTheMai
   EXPECT_FALSE(manager->IsSetMain());
   Frames(5);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_F(HomeSceneTest, TheChatHomeRecordIsAskedForOnlyWhileNoChatProgressIsHeld) {
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  Chat::MngChatData::UpdateProgressHash({});
+  int done = 0;
+  home->SendGetChatData([&] { ++done; });
+  EXPECT_EQ(done, 0);  // the request is out
+  Tarsk::ProtocolData::ChatProgress progress;
+  progress.chat_id = 1;
+  progress.room_id = 1;
+  Chat::MngChatData::UpdateProgressHash({progress});
+  ASSERT_FALSE(Chat::MngChatData::ProgressList().empty());
+  home->SendGetChatData([&] { ++done; });
+  EXPECT_EQ(done, 1);
+}
+
+// ---- the store lists on a forward entry ----
+
+TEST_F(HomeSceneTest, AForwardEntryRefreshesTheStoresProductsThenItsSubscriptionsAndABackwardOneDoesNot) {
+  auto lib = std::make_shared<MirqGameLib::Testing::ScriptedGameLib>();
+  MirqGameLib::Payment::SetImplementation(lib);
+  MirqGameLib::MGLUIThreadInvoker::Init();
+  Tarsk::Login::LoginPlatform::Install(std::make_shared<Tarsk::Login::Testing::FixedLoginPlatform>());
+  lib->SetProducts({{"gem.100", "100 Gems", 120, 100, false}});
+  Tarsk::MngMGLData::InitPayment();
+  const auto pump = [] {
+    for (int i = 0; i < 100; ++i) {
+      auto* invoker = MirqGameLib::MGLUIThreadInvoker::Instance();
+      if (!invoker || invoker->Pending() == 0) break;
+      invoker->ProcessQueue();
+    }
+  };
+  pump();
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  home->UpdateFrontUI(false, nullptr);
+  Frames(2);
+  pump();
+  EXPECT_EQ(lib->CountOf("queryProductList"), 0);
+  EXPECT_EQ(lib->CountOf("querySubscriptionProductList"), 0);
+  home->UpdateFrontUI(true, nullptr);
+  for (int i = 0; i < 5; ++i) {
+    Frames(1);
+    pump();
+  }
+  EXPECT_EQ(lib->CountOf("queryProductList"), 1);
+  EXPECT_EQ(lib->CountOf("queryTicketStatus"), 1);
+  EXPECT_EQ(lib->CountOf("querySubscriptionProductList"), 1);
+  ASSERT_EQ(ShopBilling::ProductList().size(), 1u);
+  EXPECT_EQ(ShopBilling::ProductList().front().getProductId(), "gem.100");
+  Tarsk::Login::LoginPlatform::Install(nullptr);
+  MirqGameLib::Payment::SetImplementation(nullptr);
+}
+
+// ---- the home background behind a preset without a room ----
+
+// The shared background from its template, the home's choice installed as the screen's first
+// load installs it, the player's home movie pushed by the server.
+class HomeBackgroundTest : public HomeSceneTest {
+ protected:
+  void SetUp() override {
+    HomeSceneTest::SetUp();
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::HomeBgMstTable>(
+        "id,image_name,master_movie_id,home_bg_type,priority,master_release_label_id\n"
+        "1,home_bg_default,0,NORMAL,0,1\n2,home_bg_winter,0,NORMAL,10,3\n3,home_bg_system,0,SYSTEM,0,3\n"));
+    HomeBackground::Install();
+    Engine::SceneTemplate::Load("scenes/CommonBgMovieScene")->Instantiate(nullptr);
+    background = CommonBgMovieScene::Instance();
+    ASSERT_NE(background, nullptr);
+    Tarsk::MngMovieData::Init();
+  }
+  void TearDown() override {
+    CommonBgMovieScene::Destroy();
+    Frames(1);
+    HomeSceneTest::TearDown();
+  }
+  bool StillShown() const { return background->BgImage()->sceneObject()->activeSelf(); }
+  CommonBgMovieScene* background = nullptr;
+};
+
+TEST_F(HomeBackgroundTest, APresetWithoutARoomShowsThePlayersHomeMovieAndARoomStopsIt) {
+  Tarsk::ProtocolData::Movie pushed;
+  pushed.master_movie_ids = {12, 13};
+  pushed.home_master_movie_id = 13;
+  Tarsk::Protocol::OnUpdateMovieNotify().Invoke(pushed);
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  // Slot 0 is the studio: the room covers the screen, nothing plays behind it.
+  EXPECT_EQ(CommonBgMovieScene::GetPrevMovieId(), CommonBgMovieScene::DefaultMovieId);
+  // Slot 2 is the member alone: behind her the movie the player chose for the home.
+  home->NextApplyPresets(true, nullptr);
+  Frames(5);
+  ASSERT_EQ(HomePresetManager::Instance()->Index(), 2);
+  EXPECT_EQ(CommonBgMovieScene::GetPrevMovieId(), 13u);
+  EXPECT_FALSE(StillShown());
+  home->NextApplyPresets(true, nullptr);
+  Frames(5);
+  EXPECT_EQ(CommonBgMovieScene::GetPrevMovieId(), CommonBgMovieScene::DefaultMovieId);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_F(HomeBackgroundTest, WithTheMovieOptionOffThePresetWithoutARoomStandsOnTheHomePicture) {
+  Tarsk::MngSaveData::OptionSaveData().OptionData().IsHomeSceneBGMoviePlay(false);
+  Tarsk::ProtocolData::Movie pushed;
+  pushed.home_master_movie_id = 13;
+  Tarsk::Protocol::OnUpdateMovieNotify().Invoke(pushed);
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  EXPECT_FALSE(StillShown());
+  home->NextApplyPresets(true, nullptr);
+  Frames(5);
+  // The open NORMAL row (the closed one of a higher priority and the closed SYSTEM row left
+  // out): its picture from the content.
+  EXPECT_EQ(CommonBgMovieScene::GetPrevMovieId(), CommonBgMovieScene::DefaultMovieId);
+  ASSERT_TRUE(StillShown());
+  const Engine::Sprite* picture = background->BgImage()->sprite();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->rect().width, 1920);
+  home->NextApplyPresets(true, nullptr);
+  Frames(5);
+  EXPECT_FALSE(StillShown());
+}
+
+TEST_F(HomeSceneTest, TheHomeBackgroundTakesTheOpenRowsOfTheHighestPriorityAndOnlyUncoveredPresetsNeedIt) {
+  // Label 1 is always open, label 3 closed.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::HomeBgMstTable>(
+      "id,image_name,master_movie_id,home_bg_type,priority,master_release_label_id\n"
+      "1,low,0,NORMAL,0,1\n2,closed,0,NORMAL,50,3\n3,high,7,NORMAL,5,1\n4,same,0,NORMAL,5,1\n5,event,9,SYSTEM,1,1\n"));
+  auto home = HomeBackground::Current();
+  EXPECT_TRUE(home.hasNormalRow);
+  EXPECT_EQ(home.normalImage, "high");
+  EXPECT_EQ(home.normalMovieId, 7u);
+  EXPECT_TRUE(home.hasSystemRow);
+  EXPECT_EQ(home.systemImage, "event");
+  EXPECT_EQ(home.systemMovieId, 9u);
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::HomeBgMstTable>(
+      "id,image_name,master_movie_id,home_bg_type,priority,master_release_label_id\n1,low,0,NORMAL,0,1\n"));
+  home = HomeBackground::Current();
+  EXPECT_FALSE(home.hasSystemRow);
+  EXPECT_TRUE(home.systemImage.empty());
+  EXPECT_TRUE(home.playHomeMovie);
+  EXPECT_FALSE(home.hasFavoriteCharacter);
+
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::PresetBackgroundMstTable>(
+      Testing::ReadText(fs::path(LUMEVA_CONTENT_MST) / "preset_background.csv")));
+  const struct {
+    const char* label;
+    std::optional<HomePresetData> preset;
+    bool uncovered;
+  } cases[] = {{"no preset", std::nullopt, true},
+               {"empty", HomePresetData(0, 0, 0, 0, false), true},
+               {"member alone", HomePresetData(0, 0, 1001, 0, false), true},
+               {"room", HomePresetData(1, 0, 1001, 0, false), false},
+               {"card illustration", HomePresetData(0, 0, 0, 1001, false), false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(HomeBackground::LeavesScreenUncovered(c.preset ? &*c.preset : nullptr), c.uncovered) << c.label;
 }
 
 // ---- pictures ----

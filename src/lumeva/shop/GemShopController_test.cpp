@@ -15,6 +15,7 @@
 #include "fenlow/time/GameTime.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/login/LoginPorts.h"
+#include "tarsk/login/testing/FixedLoginPlatform.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/FunctionLockMstTable.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
@@ -30,22 +31,7 @@ using MirqGameLib::Testing::ScriptedAnswer;
 using MirqGameLib::Testing::StoreProduct;
 namespace Login = Tarsk::Login;
 
-// A login platform that says whether the platform library is in use; nothing else is asked.
-class ShopLoginPlatform final : public Login::ILoginPlatform {
- public:
-  explicit ShopLoginPlatform(bool use) : m_Use(use) {}
-  bool IsUseMGL() const override { return m_Use; }
-  void CheckDeviceChanged(System::Action<bool> onCompleted, System::Action<>) override { onCompleted.Call(false); }
-  void SendAuthPayment(System::Action<> onCompleted, System::Action<>, System::Action<>) override { onCompleted.Call(); }
-  std::string GetUUID() const override { return "uuid"; }
-  void SendGetUserId(System::Action<const std::string&> onCompleted, System::Action<>, System::Action<>) override {
-    onCompleted.Call("1");
-  }
-  void DeleteUserData(System::Action<bool> onComplete) override { onComplete.Call(true); }
-
- private:
-  bool m_Use;
-};
+using ShopLoginPlatform = Login::Testing::FixedLoginPlatform;
 
 MirqGameLib::Product ProductOf(nlohmann::json json) { return MirqGameLib::Product(json.dump()); }
 

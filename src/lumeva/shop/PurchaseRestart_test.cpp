@@ -12,6 +12,7 @@
 #include "ScratchFolder.h"
 #include "lumeva/shop/GemShopController.h"
 #include "tarsk/login/LoginPorts.h"
+#include "tarsk/login/testing/FixedLoginPlatform.h"
 #include "tarsk/mgl/testing/MGLTest.h"
 #include "tarsk/network/Protocol.h"
 #include "tarsk/platform/MngMGLData.h"
@@ -25,17 +26,7 @@ using MirqGameLib::Testing::ScriptedGameLib;
 using MirqGameLib::Testing::StoreProduct;
 namespace Login = Tarsk::Login;
 
-class RestartLoginPlatform final : public Login::ILoginPlatform {
- public:
-  bool IsUseMGL() const override { return true; }
-  void CheckDeviceChanged(System::Action<bool> onCompleted, System::Action<>) override { onCompleted.Call(false); }
-  void SendAuthPayment(System::Action<> onCompleted, System::Action<>, System::Action<>) override { onCompleted.Call(); }
-  std::string GetUUID() const override { return "uuid"; }
-  void SendGetUserId(System::Action<const std::string&> onCompleted, System::Action<>, System::Action<>) override {
-    onCompleted.Call("1");
-  }
-  void DeleteUserData(System::Action<bool> onComplete) override { onComplete.Call(true); }
-};
+using RestartLoginPlatform = Login::Testing::FixedLoginPlatform;
 
 const StoreProduct RestartGems{"gem.100", "100 Gems", 120, 100, false};
 const StoreProduct RestartCautious{"gem.500", "500 Gems", 600, 500, true};

@@ -71,8 +71,12 @@ class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
     HomePresetManager::InstallHomeRecordLoad();
     HomePresetManager::Init();
     LoadHome();
-    Engine::SceneTemplate::SetSource(Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT));
-    for (const char* folder : {"UI/Home", "UI/Art", "UI/Shell/Art", "UI/Menus"})
+    // The screens from the sources, the front effects' templates from the build.
+    Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
+                                      built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
+      return path.starts_with("BundleObjects/") ? built(path) : content(path);
+    });
+    for (const char* folder : {"UI/Home", "UI/Art", "UI/Shell/Art", "UI/Menus", "BundleObjects/HomePreset/FrontEffect"})
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     auto* root = Engine::SceneTemplate::Load("scenes/HomePresetScene")->Instantiate(nullptr);
     ASSERT_NE(root, nullptr);
@@ -336,6 +340,32 @@ TEST_F(HomePresetAgainstPeer, ChangingToTheShownWindowReloadsNothingAndSelection
   EXPECT_EQ(InputManager::LockCount(), 0);
 }
 
+// More backgrounds than two lines hold: every one is listed, four a line, and the last is
+// picked once the list has been scrolled to its end.
+TEST_F(HomePresetAgainstPeer, ALongBackgroundListScrollsToItsLastEntry) {
+  OpenSlot(0);
+  ::Testing::ApiAnswer owned;
+  owned.dataJson = R"({"master_preset_background_ids":[3,1,2,3,1,2,3,1,2,3,1,2,3,1,2,3,1,2],"master_preset_foreground_ids":[],"card_list":[]})";
+  peer->Script("preset_get", owned);
+  Click(preview->BgSettingButton());
+  ASSERT_EQ(manager->NowWindow(), WindowType::BgSelectWindow);
+  ASSERT_TRUE(RunUntil([&] { return bg->ShownIds().size() == 18; }));
+  Settle();
+  auto* list = bg->ScrollView();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->DataCount(), 18);
+  EXPECT_EQ(list->GridCount(), 4);
+  ASSERT_NE(bg->CellAt(0), nullptr);
+  EXPECT_EQ(bg->CellAt(17), nullptr);  // five lines down: not on the screen yet
+  list->SetNormalizedPosition(0);
+  ASSERT_TRUE(RunUntil([&] { return bg->CellAt(17) != nullptr; }));
+  EXPECT_EQ(bg->CellAt(17)->Id, 2u);
+  Click(bg->CellAt(17)->Button());
+  Settle();
+  ASSERT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  EXPECT_EQ(PreViewWindowController::State().CacheBackGroundId, 2u);
+}
+
 TEST_F(HomePresetAgainstPeer, AFrontEffectIsChosenOrRemovedAndSavedWithThePreset) {
   OpenSlot(0);
   PickBackground(2);
@@ -343,16 +373,22 @@ TEST_F(HomePresetAgainstPeer, AFrontEffectIsChosenOrRemovedAndSavedWithThePreset
   ASSERT_EQ(manager->NowWindow(), WindowType::FrontEffectSelectWindow);
   EXPECT_EQ(manager->Common()->Title(), Tarsk::TextMstTable::GetText("HomePreset_Title_ForegroundSelection"));
   ASSERT_TRUE(RunUntil([&] { return fe->ShownIds().size() > 1; }));
+  Settle();
   // The remove entry first, then the owned effects in the server's order.
   EXPECT_EQ(fe->ShownIds().front(), 0u);
   EXPECT_TRUE(fe->CellAt(0)->IsRemove());
   fe->NextTab(static_cast<int>(FrontEffectWindowController::FrontEffectType::Artificial));
   EXPECT_EQ(fe->ShownIds(), (std::vector<std::uint32_t>{0, 3}));
   EXPECT_EQ(fe->ReloadAnimations(), 1);
+  Settle();
   Click(fe->CellAt(1)->Button());
   Settle();
   ASSERT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
   EXPECT_EQ(PreViewWindowController::State().CacheFrontEffectId, 3u);
+  // The effect moves over the preview as on the home: its template stands under the layer.
+  const auto frontEffects = [this] { return preview->FrontEffectAnimeParent()->transform()->childCount(); };
+  ASSERT_TRUE(RunUntil([&] { return frontEffects() == 1; }));
+  EXPECT_EQ(preview->FrontEffectAnimeParent()->transform()->GetChild(0)->name(), "preset_fg_spotlights");
   SaveAndReturn();
   auto presets = PeerPresets();
   ASSERT_NE(Slot(presets, 1), nullptr);
@@ -361,11 +397,12 @@ TEST_F(HomePresetAgainstPeer, AFrontEffectIsChosenOrRemovedAndSavedWithThePreset
   OpenSlot(0);
   Click(preview->FgSettingButton());
   // The tab of the last visit stays; the list is drawn again from the server's answer.
-  ASSERT_TRUE(RunUntil([&] { return fe->CellAt(1)->IsSelectShown(); }));
+  ASSERT_TRUE(RunUntil([&] { return fe->CellAt(1) && fe->CellAt(1)->IsSelectShown(); }));
   EXPECT_EQ(fe->ShownIds(), (std::vector<std::uint32_t>{0, 3}));
   Click(fe->CellAt(0)->Button());
   Settle();
   EXPECT_EQ(PreViewWindowController::State().CacheFrontEffectId, 0u);
+  ASSERT_TRUE(RunUntil([&] { return frontEffects() == 0; }));
   SaveAndReturn();
   presets = PeerPresets();
   EXPECT_EQ(Slot(presets, 1)->master_preset_foreground_id, 0u);

@@ -574,18 +574,31 @@ void PreViewWindowController::BackGroundUiUpdate() {
   m_BgLoad = LoadInto(SpriteType::Bg, this, row->Filename(), m_BgImage);
 }
 
+void PreViewWindowController::ClearFrontEffect() {
+  ++m_FrontSerial;
+  if (m_FrontEffectAnimeParent && m_FrontEffectAnimeParent->transform()->childCount() > 0)
+    Engine::Object::Destroy(m_FrontEffectAnimeParent->transform()->GetChild(0)->sceneObject());
+}
+
 void PreViewWindowController::FrontEffectUiUpdate() {
   const auto& s = State();
-  if (s.CachePhotoId == 0 && s.CacheFrontEffectId != 0) {
-    if (s.CacheFrontEffectId == OneBeforFront) return;
-    const auto row = Tarsk::PresetForegroundMstTable::Get(s.CacheFrontEffectId);
-    if (!row || !m_FrontEffectImage) return;
-    ++m_LoadCount;
-    m_FrontLoad = LoadInto(SpriteType::FrontEffect, this, row->Filename(), m_FrontEffectImage);
-    return;
-  }
-  m_FrontLoad.Dispose();
-  SetShown(m_FrontEffectImage.Get(), false);
+  if (s.CachePhotoId != 0 || s.CacheFrontEffectId == 0) return ClearFrontEffect();
+  if (s.CacheFrontEffectId == OneBeforFront) return;
+  const auto row = Tarsk::PresetForegroundMstTable::Get(s.CacheFrontEffectId);
+  if (!row || !m_FrontEffectAnimeParent) return;
+  // The effect moves over the preview as on the home; the one shown goes when the new one has
+  // come, and a later redraw makes an answer still on its way stale.
+  ++m_LoadCount;
+  const std::uint64_t serial = ++m_FrontSerial;
+  Engine::Ref<PreViewWindowController> self(this);
+  PresetLoader::LoadFrontEffect(this, row->Filename(), System::Action<Engine::SceneTemplate*>([self, serial](Engine::SceneTemplate* prefab) {
+                                  if (!self || self->m_FrontSerial != serial || !prefab || !self->m_FrontEffectAnimeParent) return;
+                                  auto* parent = self->m_FrontEffectAnimeParent->transform();
+                                  if (parent->childCount() > 0) Engine::Object::Destroy(parent->GetChild(0)->sceneObject());
+                                  Engine::SceneObject* made = prefab->Instantiate(parent);
+                                  made->transform()->setLocalPosition({0, 0, 0});
+                                  made->transform()->setLocalRotation(Engine::Quaternion::identity());
+                                }));
 }
 
 void PreViewWindowController::Save(Action onComplete) {
@@ -859,7 +872,7 @@ void BgSelectWindowController::UpdateScrollView() {
 // ---- the selection windows' common part ----
 
 PresetBgCell* SelectGridWindowController::CellAt(int index) const {
-  return index >= 0 && index < static_cast<int>(m_Cells.size()) ? m_Cells[static_cast<std::size_t>(index)].Get() : nullptr;
+  return m_ScrollView ? dynamic_cast<PresetBgCell*>(m_ScrollView->FetchItem(index)) : nullptr;
 }
 
 void SelectGridWindowController::LoadWindow(bool isForward, Action onComplete) {
@@ -871,6 +884,9 @@ void SelectGridWindowController::Initialized() {
   Engine::Ref<SelectGridWindowController> self(this);
   if (!m_Bound) {
     m_Bound = true;
+    if (m_ScrollView) m_ScrollView->OnInitializeItem = System::Action<Tarsk::ScrollItemBase*>([self](Tarsk::ScrollItemBase* item) {
+      if (auto* cell = dynamic_cast<PresetBgCell*>(item); cell && self) FillCell(*cell, self->m_Content);
+    });
     if (m_menu_toggles) m_menu_toggles->OnSelected = System::Action<int>([self](int index) {
       if (self) self->NextTab(index);
     });
@@ -892,6 +908,8 @@ void SelectGridWindowController::Initialized() {
 }
 
 void SelectGridWindowController::ReloadWindow(bool isForward, Action onComplete) {
+  // Back at the first line.
+  if (m_ScrollView) m_ScrollView->Create(static_cast<int>(m_Content.entries.size()), 0, nullptr, false);
   if (isForward && m_InOutAnime) return m_InOutAnime->Play(In, std::move(onComplete));
   onComplete.Call();
 }
@@ -913,39 +931,29 @@ void SelectGridWindowController::Show(const std::vector<GridEntry>& entries, std
                                       const System::Func<std::string, std::uint32_t>& fileOf, System::Action<bool, std::uint32_t> onPick) {
   m_ShownIds.clear();
   for (const auto& e : entries) m_ShownIds.push_back(e.id);
-  FillGrid(m_Cells, entries, chosen, type, sprite, fileOf, onPick);
+  m_Content = GridContent{entries, chosen, type, sprite, fileOf, std::move(onPick)};
+  // The list is laid out again from its first line.
+  if (m_ScrollView) m_ScrollView->Create(static_cast<int>(m_Content.entries.size()), 0, nullptr, false);
 }
 
-void FillGrid(const std::vector<Engine::Ref<PresetBgCell>>& cells, const std::vector<GridEntry>& entries, std::uint32_t chosen,
-              HomePresetType type, SpriteType sprite, const System::Func<std::string, std::uint32_t>& fileOf,
-              const System::Action<bool, std::uint32_t>& onPick) {
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    auto* cell = cells[i].Get();
-    if (!cell) continue;
-    cell->Load.Dispose();
-    if (i >= entries.size()) {
-      SetShown(cell, false);
-      continue;
-    }
-    const GridEntry entry = entries[i];
-    cell->Id = entry.id;
-    SetShown(cell, true);
-    cell->SetRemove(entry.remove);
-    if (cell->Button()) cell->Button()->SetOnClick(Action([onPick, entry] { onPick.Call(entry.remove, entry.id); }));
-    cell->SetSelect(!entry.remove && entry.id == chosen);
-    if (entry.remove) {
-      cell->SetSetLabel({});
-      continue;
-    }
-    const auto slots = HomePresetManager::Instance()->FindSameIdFromAllPreset(type, entry.id, false);
-    cell->SetSetLabel(slots.empty()       ? std::string()
-                      : slots.size() == 1 ? Fenlow::StringExtensions::AsFormat(Text("HomePreset_Set_Label"), slots.front() + 1)
-                                          : Text("HomePreset_Multiple_Set_Label"));
-    if (const std::string file = fileOf.Invoke(entry.id); !file.empty())
-      cell->Load = LoadInto(sprite, cell, file, Engine::Ref<Engine::Image>(cell->BgImage()));
-  }
-  if (entries.size() > cells.size())
-    Engine::Log::Warning("home preset: " + std::to_string(entries.size() - cells.size()) + " entries do not fit the grid");
+void FillCell(PresetBgCell& cell, const GridContent& content) {
+  cell.Load.Dispose();
+  const int index = cell.Index();
+  if (index < 0 || index >= static_cast<int>(content.entries.size())) return SetShown(&cell, false);
+  const GridEntry entry = content.entries[static_cast<std::size_t>(index)];
+  cell.Id = entry.id;
+  SetShown(&cell, true);
+  cell.SetRemove(entry.remove);
+  const auto onPick = content.onPick;
+  if (cell.Button()) cell.Button()->SetOnClick(Action([onPick, entry] { onPick.Call(entry.remove, entry.id); }));
+  cell.SetSelect(!entry.remove && entry.id == content.chosen);
+  if (entry.remove) return cell.SetSetLabel({});
+  const auto slots = HomePresetManager::Instance()->FindSameIdFromAllPreset(content.type, entry.id, false);
+  cell.SetSetLabel(slots.empty()       ? std::string()
+                   : slots.size() == 1 ? Fenlow::StringExtensions::AsFormat(Text("HomePreset_Set_Label"), slots.front() + 1)
+                                       : Text("HomePreset_Multiple_Set_Label"));
+  if (const std::string file = content.fileOf.Invoke(entry.id); !file.empty())
+    cell.Load = LoadInto(content.sprite, &cell, file, Engine::Ref<Engine::Image>(cell.BgImage()));
 }
 
 void BgSelectWindowController::OnPick(std::uint32_t id) {
@@ -1009,8 +1017,8 @@ LUMEVA_COMPONENT_DEFINE(WindowSwitchManager, "Lumeva.HomePreset.WindowSwitchMana
                         m_BgSelectController, m_FrontEffectSelectController, m_CharaChangeWindowController, m_CommonController);
 LUMEVA_DERIVED_COMPONENT_DEFINE(PreViewWindowController, ::PresetController, "Lumeva.HomePreset.PreViewWindowController",
                                 m_CancelButton, m_SaveButton, m_BgSettingButton, m_FgSettingButton, m_CharaChangeButton,
-                                m_SaveConfirmDialog, m_BgImage, m_CardIllustImage, m_RestChara, m_FrontEffectImage, m_BgSelectorOn,
-                                m_FgSelectorOn, m_InOutAnime, m_CardIllustAnimeParent);
+                                m_SaveConfirmDialog, m_BgImage, m_CardIllustImage, m_RestChara, m_BgSelectorOn, m_FgSelectorOn,
+                                m_InOutAnime, m_CardIllustAnimeParent, m_FrontEffectAnimeParent);
 LUMEVA_DERIVED_COMPONENT_DEFINE(Preview::SaveConfirmDialog, Tarsk::DialogBase, "Lumeva.HomePreset.Preview.SaveConfirmDialog",
                                 m_CanncelButton, m_SaveButton, m_InfoText);
 LUMEVA_COMPONENT_DEFINE(Edit::Cell, "Lumeva.HomePreset.Edit.Cell", m_PresetNoText, m_EditButton, m_CancelButton, m_Bg, m_Chara,
@@ -1019,9 +1027,9 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(Edit::ClearDialog, Tarsk::DialogBase, "Lumeva.Ho
                                 m_ContextMessage);
 LUMEVA_DERIVED_COMPONENT_DEFINE(Edit::EditWindowController, ::PresetController, "Lumeva.HomePreset.Edit.EditWindowController",
                                 m_Cells, m_ClearDialog);
-LUMEVA_COMPONENT_DEFINE(Bg::PresetBgCell, "Lumeva.HomePreset.Bg.PresetBgCell", m_ButtonEvent, m_BgImgate, m_SelectLabel, m_SetLabel,
+LUMEVA_DERIVED_COMPONENT_DEFINE(Bg::PresetBgCell, Tarsk::ScrollItemBase, "Lumeva.HomePreset.Bg.PresetBgCell", m_ButtonEvent, m_BgImgate, m_SelectLabel, m_SetLabel,
                         m_SetLabelText, m_RemoveText);
-LUMEVA_DERIVED_COMPONENT_DEFINE(Bg::SelectGridWindowController, ::PresetController, "", m_menu_toggles, m_Cells, m_InOutAnime,
+LUMEVA_DERIVED_COMPONENT_DEFINE(Bg::SelectGridWindowController, ::PresetController, "", m_menu_toggles, m_ScrollView, m_InOutAnime,
                                 m_OrderButton, m_OrderLabel);
 LUMEVA_DERIVED_COMPONENT_DEFINE(FrontEffectWindowController, Bg::SelectGridWindowController, "Lumeva.HomePreset.FrontEffectWindowController");
 LUMEVA_DERIVED_COMPONENT_DEFINE(Bg::BgSelectWindowController, Bg::SelectGridWindowController, "Lumeva.HomePreset.Bg.BgSelectWindowController");

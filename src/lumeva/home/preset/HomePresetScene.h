@@ -28,6 +28,7 @@
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/charalist/CharaScrollViewBase.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/controls/ToggleBase.h"
 #include "tarsk/ui/dialog/DialogBase.h"
@@ -215,7 +216,8 @@ class PreViewWindowController final : public ::PresetController {
   Engine::Image* BgImage() const { return m_BgImage.Get(); }
   Engine::Image* CardIllustImage() const { return m_CardIllustImage.Get(); }
   Engine::Image* RestChara() const { return m_RestChara.Get(); }
-  Engine::Image* FrontEffectImage() const { return m_FrontEffectImage.Get(); }
+  // The front effect's template as the home shows it (its one child while shown).
+  Engine::SceneObject* FrontEffectAnimeParent() const { return m_FrontEffectAnimeParent.Get(); }
   // The stage of an evolved animation card's moving illustration (its one child while shown).
   Engine::SceneObject* CardIllustAnimeParent() const { return m_CardIllustAnimeParent.Get(); }
   Tarsk::ButtonEvent* SaveButton() const { return m_SaveButton.Get(); }
@@ -236,6 +238,8 @@ class PreViewWindowController final : public ::PresetController {
   void OneBeforeCacheUpdate();
   void SetSelectors(bool on);
   void ClearIllustAnime();
+  void ClearFrontEffect();
+  std::uint64_t m_FrontSerial = 0;
   void LoadStillIllust(const Tarsk::CardMst& card, bool evolved);
   std::uint64_t m_IllustSerial = 0;
   void PlayOut(System::Action<> onComplete);
@@ -244,9 +248,9 @@ class PreViewWindowController final : public ::PresetController {
 
   Engine::Ref<Tarsk::ButtonEvent> m_CancelButton, m_SaveButton, m_BgSettingButton, m_FgSettingButton, m_CharaChangeButton;
   Engine::Ref<Preview::SaveConfirmDialog> m_SaveConfirmDialog;
-  Engine::Ref<Engine::Image> m_BgImage, m_CardIllustImage, m_RestChara, m_FrontEffectImage;
+  Engine::Ref<Engine::Image> m_BgImage, m_CardIllustImage, m_RestChara;
   Engine::Ref<Engine::SceneObject> m_BgSelectorOn, m_FgSelectorOn;
-  Engine::Ref<Engine::SceneObject> m_CardIllustAnimeParent;
+  Engine::Ref<Engine::SceneObject> m_CardIllustAnimeParent, m_FrontEffectAnimeParent;
   Engine::Ref<PresetWindowAnime> m_InOutAnime;
   Engine::Ref<Tarsk::ShortMessageDialog> m_MessageDialog;
   bool m_BackGroundSelectable = true, m_FrontEffectSelectable = true;
@@ -254,7 +258,7 @@ class PreViewWindowController final : public ::PresetController {
   bool OneBeforEvolvevalue = false;
   std::uint32_t InitialFrontValue = 0, InitialBackValue = 0, InitialCharaValue = 0, InitialPhotoValue = 0;
   bool InitialEvolveValue = false;
-  Tarsk::SpriteLoadHandle m_BgLoad, m_CharaLoad, m_IllustLoad, m_FrontLoad;
+  Tarsk::SpriteLoadHandle m_BgLoad, m_CharaLoad, m_IllustLoad;
   int m_LoadCount = 0;
 
  public:
@@ -358,8 +362,8 @@ struct BgData {
   std::int64_t m_ObtainId = 2;
 };
 
-// One thumbnail of the grid.
-class PresetBgCell final : public Fenlow::FenlowBehaviour {
+// One thumbnail of the grid (an item of its scroll list, reused while it scrolls).
+class PresetBgCell final : public Tarsk::ScrollItemBase {
  public:
   Tarsk::ButtonEvent* Button() const { return m_ButtonEvent.Get(); }
   Engine::Image* BgImage() const { return m_BgImgate.Get(); }
@@ -393,12 +397,21 @@ struct GridEntry {
   std::uint32_t id = 0;
   bool remove = false;
 };
-// Fills the cells with the entries: the chosen one marked, the other slots that use an entry
-// named (the slot being edited left out), pictures of `sprite` by the name `fileOf` gives
-// (none: no picture); a tap calls onPick(remove, id). Cells past the entries are hidden.
-void FillGrid(const std::vector<Engine::Ref<PresetBgCell>>& cells, const std::vector<GridEntry>& entries, std::uint32_t chosen,
-              HomePresetType type, SpriteType sprite, const System::Func<std::string, std::uint32_t>& fileOf,
-              const System::Action<bool, std::uint32_t>& onPick);
+// What a grid shows: its entries, the chosen one, the kind of entry and its pictures, and what
+// a tap does.
+struct GridContent {
+  std::vector<GridEntry> entries;
+  std::uint32_t chosen = 0;
+  HomePresetType type = HomePresetType::None;
+  SpriteType sprite = SpriteType::None;
+  System::Func<std::string, std::uint32_t> fileOf;
+  System::Action<bool, std::uint32_t> onPick;
+};
+// Fills one cell with the entry at its index: the chosen one marked, the other slots that use
+// the entry named (the slot being edited left out), the picture of `sprite` by the name
+// `fileOf` gives (none: no picture); a tap calls onPick(remove, id). A cell past the entries
+// is hidden.
+void FillCell(PresetBgCell& cell, const GridContent& content);
 
 // The selection windows' common part: tabs, the order switch and a grid of pictures, filled
 // from the server's list of what the player owns each time the window is shown. The first tab
@@ -414,7 +427,10 @@ class SelectGridWindowController : public ::PresetController {
   bool IsAscend() const { return m_IsAscend; }
   // The ids shown, in grid order (a remove entry is 0).
   const std::vector<std::uint32_t>& ShownIds() const { return m_ShownIds; }
+  // The cell that shows the entry at this index now (none while it is scrolled away or the
+  // list is still being laid out).
   PresetBgCell* CellAt(int index) const;
+  Tarsk::SimpleScroll* ScrollView() const { return m_ScrollView.Get(); }
   Tarsk::ToggleRadio* Tabs() const { return m_menu_toggles.Get(); }
   Tarsk::ButtonEvent* OrderButton() const { return m_OrderButton.Get(); }
   int ReloadAnimations() const { return m_ReloadAnimations; }
@@ -428,7 +444,8 @@ class SelectGridWindowController : public ::PresetController {
             const System::Func<std::string, std::uint32_t>& fileOf, System::Action<bool, std::uint32_t> onPick);
 
   Engine::Ref<Tarsk::ToggleRadio> m_menu_toggles;
-  std::vector<Engine::Ref<PresetBgCell>> m_Cells;
+  // Four thumbnails a line, as many lines as the entries need.
+  Engine::Ref<Tarsk::SimpleScroll> m_ScrollView;
   Engine::Ref<PresetWindowAnime> m_InOutAnime;
   Engine::Ref<Tarsk::ButtonEvent> m_OrderButton;
   Engine::Ref<Tarsk::TextMeshUI> m_OrderLabel;
@@ -440,6 +457,7 @@ class SelectGridWindowController : public ::PresetController {
   bool m_IsAscend = true;
   bool m_Bound = false;
   std::vector<std::uint32_t> m_ShownIds;
+  GridContent m_Content;
   int m_ReloadAnimations = 0;
 
  public:

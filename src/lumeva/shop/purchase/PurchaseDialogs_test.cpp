@@ -30,6 +30,7 @@
 #include "mirqgamelib/testing/ScriptedGameLib.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/login/LoginPorts.h"
+#include "tarsk/login/testing/FixedLoginPlatform.h"
 #include "tarsk/masterdata/GamelibResultCodeMstTable.h"
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -70,17 +71,7 @@ class PurchaseArtSource final : public Tarsk::ISpriteSource {
   }
 };
 
-class PurchaseLoginPlatform final : public Tarsk::Login::ILoginPlatform {
- public:
-  bool IsUseMGL() const override { return true; }
-  void CheckDeviceChanged(System::Action<bool> onCompleted, System::Action<>) override { onCompleted.Call(false); }
-  void SendAuthPayment(System::Action<> onCompleted, System::Action<>, System::Action<>) override { onCompleted.Call(); }
-  std::string GetUUID() const override { return "uuid"; }
-  void SendGetUserId(System::Action<const std::string&> onCompleted, System::Action<>, System::Action<>) override {
-    onCompleted.Call("1");
-  }
-  void DeleteUserData(System::Action<bool> onComplete) override { onComplete.Call(true); }
-};
+using PurchaseLoginPlatform = Tarsk::Login::Testing::FixedLoginPlatform;
 
 class PurchaseDialogTest : public Testing::UiPictureTest {
  protected:

@@ -23,6 +23,7 @@
 #include "mirqgamelib/testing/ScriptedGameLib.h"
 #include "tarsk/data/managers/MngSubscriptionData.h"
 #include "tarsk/login/LoginPorts.h"
+#include "tarsk/login/testing/FixedLoginPlatform.h"
 #include "tarsk/platform/MngMGLData.h"
 #include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/ui/webview/testing/ScriptedWebViewPort.h"
@@ -351,16 +352,7 @@ TEST_F(ShopSceneTest, AStaminaOfferAtFullStaminaAndAShortageAreRefusedBeforeAnyt
 
 // ---- with the store ----
 
-// A login platform that says the platform library is in use; nothing else is asked.
-class ShopStorePlatform final : public Tarsk::Login::ILoginPlatform {
- public:
-  bool IsUseMGL() const override { return true; }
-  void CheckDeviceChanged(System::Action<bool> onCompleted, System::Action<>) override { onCompleted.Call(false); }
-  void SendAuthPayment(System::Action<> onCompleted, System::Action<>, System::Action<>) override { onCompleted.Call(); }
-  std::string GetUUID() const override { return "uuid"; }
-  void SendGetUserId(System::Action<const std::string&> onCompleted, System::Action<>, System::Action<>) override { onCompleted.Call("1"); }
-  void DeleteUserData(System::Action<bool> onComplete) override { onComplete.Call(true); }
-};
+using ShopStorePlatform = Tarsk::Login::Testing::FixedLoginPlatform;
 
 // The store sells the sample gems (one of them three times at most), the starter pack (once per
 // player) and the monthly membership.
