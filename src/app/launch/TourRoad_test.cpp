@@ -164,9 +164,11 @@ class TourRoad : public App::Testing::WindowRoadTest {
     driver.Run(kSecond / 2);
     ExpectNoDeadEnd(button);
     ASSERT_NE(opened->EscapeButton(), nullptr) << button << ": its window has no close button";
-    Tap(opened->EscapeButton()->sceneObject(), button + "'s close button");
-    ASSERT_TRUE(Until([&] { return !OpenDialogs().count(opened) && back() && ClientDriver::Idle(); }, 30))
-        << button << ": the window does not close to where it came from\n" << Trail();
+    // A window still coming in may let the first tap pass: a player taps its close button again.
+    ASSERT_TRUE(TapUntil([&]() -> Engine::SceneObject* { return OpenDialogs().count(opened) ? opened->EscapeButton()->sceneObject() : nullptr; },
+                         button + "'s close button", [&] { return !OpenDialogs().count(opened) && back() && ClientDriver::Idle(); }, 10))
+        << button << ": the window does not close to where it came from (still open " << OpenDialogs().count(opened) << ")\n"
+        << Trail();
     ExpectNoDeadEnd(button + " (closed)");
   }
 
