@@ -299,10 +299,19 @@ Tarsk::MstPtr<Tarsk::AlbumSeriesMMst> AlbumCardListManager::ChangeSeries(bool is
 
 void AlbumCardListManager::UpdateAlbumPage(bool isNext, Action onComplete) {
   if (auto* downloader = AlbumDownloader::Instance()) downloader->ClearTexturesMemory(AlbumConst::AdditionalDlType::CardThumbnail);
+  // The fade-out with the new series after it, and the page turn, side by side.
+  auto left = std::make_shared<int>(2);
+  const Action part([left, onComplete] {
+    if (--*left == 0) onComplete.Call();
+  });
   const auto series = ChangeSeries(isNext);
-  UpdateView(series);
-  if (OnPageTurning) OnPageTurning.Call(isNext, onComplete);
-  else onComplete.Call();
+  Engine::Ref<AlbumCardListManager> self(this);
+  AlbumPlayState(m_CardFadeAnim.Get(), this, isNext ? "CardListFadeOut_Next" : "CardListFadeOut_Back", Action([self, series, part] {
+                   if (self) self->UpdateView(series);
+                   part.Call();
+                 }));
+  if (OnPageTurning) OnPageTurning.Call(isNext, part);
+  else part.Call();
 }
 
 void AlbumCardListManager::OnClickUnitCard(const UnitPtr& unit) {
@@ -327,9 +336,12 @@ void AlbumCardListManager::OnFlickEvent(Engine::Vector2 delta) {
 }
 
 void AlbumCardListManager::CardFadeInAnim(Action onComplete) {
-  AlbumWithInputLock([onComplete](Action release) {
-    release.Call();
-    onComplete.Call();
+  Engine::Ref<AlbumCardListManager> self(this);
+  AlbumWithInputLock([self, onComplete](Action release) {
+    AlbumPlayState(self ? self->m_CardFadeAnim.Get() : nullptr, self.Get(), "CardListFadeIn", Action([release, onComplete] {
+                     release.Call();
+                     onComplete.Call();
+                   }));
   });
 }
 
@@ -340,6 +352,6 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(AlbumUnitCardPatternParty, AlbumUnitCardPattern,
                                 m_PartyCard, m_Expanded);
 LUMEVA_COMPONENT_DEFINE(AlbumUnitCardPatternManager, "Lumeva.Scripts.Album.CardList.AlbumUnitCardPatternManager", m_PatternList);
 LUMEVA_COMPONENT_DEFINE(AlbumCardListManager, "Lumeva.Scripts.Album.CardList.AlbumCardListManager", m_TitleBg, m_TitleText,
-                        m_SwitchButtonList, m_Pattern, m_Party, m_ArrowNext, m_ArrowPrev);
+                        m_SwitchButtonList, m_Pattern, m_Party, m_ArrowNext, m_ArrowPrev, m_CardFadeAnim);
 
 }  // namespace Lumeva::Scripts::Album::CardList

@@ -123,6 +123,7 @@ class AlbumCardListManager : public Engine::Behaviour, public IAlbumContent {
   Tarsk::ButtonEvent* ArrowPrev() const { return m_ArrowPrev.Get(); }
   // The page's thumbnails still waiting for their archive or picture.
   int PendingLoads() const { return m_PendingLoads; }
+  Engine::Animator* CardFadeAnimator() const { return m_CardFadeAnim.Get(); }
 
  private:
   Engine::Ref<AlbumBgImage> m_TitleBg;
@@ -132,6 +133,8 @@ class AlbumCardListManager : public Engine::Behaviour, public IAlbumContent {
   Engine::Ref<AlbumUnitCardPatternParty> m_Party;
   Engine::Ref<Tarsk::ButtonEvent> m_ArrowNext;
   Engine::Ref<Tarsk::ButtonEvent> m_ArrowPrev;
+  // The page's fade states: "CardListFadeIn", "CardListFadeOut_Next", "CardListFadeOut_Back".
+  Engine::Ref<Engine::Animator> m_CardFadeAnim;
   std::shared_ptr<const std::list<Tarsk::MstPtr<Tarsk::AlbumSeriesMMst>>> m_SeriesList;
   std::list<Tarsk::MstPtr<Tarsk::AlbumSeriesMMst>>::const_iterator m_SeriesNode;
   std::uint64_t m_ViewGeneration = 0;

@@ -105,6 +105,7 @@ void AlbumController::Awake() {
 
 void AlbumController::OnDestroy() {
   if (s_albumController.Get() == this) s_albumController = nullptr;
+  std::exchange(m_PendingAnimationEnd, Action()).Call();
 }
 
 std::vector<IAlbumContent*> AlbumController::ContentList() const {
@@ -156,11 +157,67 @@ void AlbumController::ChangeGroupBg(Tarsk::BAND_CATEGORY group, Action onComplet
   else onComplete.Call();
 }
 
-void AlbumController::PlayPageTurning(bool isNext, Action onComplete) { onComplete.Call(); }
+void AlbumController::PlayAnimation(int index, Action onComplete) {
+  // A wait still open (a turn over a turn, an opening never resumed) ends first.
+  m_OpeningHeld = false;
+  std::exchange(m_PendingAnimationEnd, Action()).Call();
+  auto* player = m_Animator.Get();
+  if (!player || !player->isActiveAndEnabled() || !player->StateAt(index) || !player->animator()) return onComplete.Call();
+  m_PendingAnimationEnd = std::move(onComplete);
+  Engine::Ref<AlbumController> self(this);
+  player->NotifyEndOnce = [self] {
+    if (self) std::exchange(self->m_PendingAnimationEnd, Action()).Call();
+  };
+  player->Play(index);
+}
+
+void AlbumController::CardFadeIns() {
+  for (auto view : {AlbumConst::ViewType::GROUP, AlbumConst::ViewType::LIST})
+    if (auto* content = Content(view)) content->CardFadeInAnim(nullptr);
+}
+
+void AlbumController::PlayPageTurning(bool isNext, Action onComplete) {
+  auto* player = m_Animator.Get();
+  if (!player || !player->isActiveAndEnabled() || !player->StateAt(isNext ? 0 : 1)) {
+    // Nothing turns: the cards come in at once.
+    CardFadeIns();
+    return onComplete.Call();
+  }
+  PlayAnimation(isNext ? 0 : 1, std::move(onComplete));
+}
+
+bool AlbumController::ReceiveAnimationEvent(std::string_view functionName, const Engine::AnimationEvent&) {
+  if (functionName != "AnimationEvent_PageTurnCardFadeIn") return false;
+  CardFadeIns();
+  return true;
+}
+
+void AlbumController::SetAnimation() {
+  auto* player = m_Animator.Get();
+  if (!player || !player->isActiveAndEnabled() || !player->StateAt(2)) return;
+  std::exchange(m_PendingAnimationEnd, Action()).Call();
+  player->NotifyEndOnce = nullptr;
+  player->Play(2);
+  player->Pause();
+  m_OpeningHeld = true;
+}
 
 void AlbumController::StartAnimation(Action onComplete) {
-  if (auto* group = Content(AlbumConst::ViewType::GROUP); group && m_CurrentView == AlbumConst::ViewType::GROUP) return group->CardFadeInAnim(onComplete);
-  onComplete.Call();
+  auto* player = m_Animator.Get();
+  auto* group = m_CurrentView == AlbumConst::ViewType::GROUP ? Content(AlbumConst::ViewType::GROUP) : nullptr;
+  const bool held = std::exchange(m_OpeningHeld, false);
+  if (!held || !player || !player->isActiveAndEnabled() || !player->IsSamePlayingStateIndex(2)) {
+    if (group) return group->CardFadeInAnim(onComplete);
+    return onComplete.Call();
+  }
+  std::exchange(m_PendingAnimationEnd, Action()).Call();
+  m_PendingAnimationEnd = std::move(onComplete);
+  Engine::Ref<AlbumController> self(this);
+  player->NotifyEndOnce = [self] {
+    if (self) std::exchange(self->m_PendingAnimationEnd, Action()).Call();
+  };
+  player->Resume();
+  if (group) group->CardFadeInAnim(nullptr);
 }
 
 void AlbumController::Back() { m_OnBackEvent.Call(); }
@@ -223,6 +280,6 @@ LUMEVA_COMPONENT_DEFINE(AlbumBgImage, "Lumeva.Scripts.Album.AlbumBgImage", m_Ima
 LUMEVA_COMPONENT_DEFINE(AlbumBgManager, "Lumeva.Scripts.Album.AlbumBgManager", m_Images, m_FlickList);
 LUMEVA_COMPONENT_DEFINE(AlbumTabButton, "Lumeva.Scripts.Album.AlbumTabButton", m_OnBg, m_OffBg, m_Text, m_Grayout, m_Event,
                         m_SelectTextColor, m_UnSelectTextColor);
-LUMEVA_COMPONENT_DEFINE(AlbumController, "Lumeva.Scripts.Album.AlbumController", m_Bg, m_Group, m_List, m_Info);
+LUMEVA_COMPONENT_DEFINE(AlbumController, "Lumeva.Scripts.Album.AlbumController", m_Bg, m_Group, m_List, m_Info, m_Animator);
 
 }  // namespace Lumeva::Scripts::Album
