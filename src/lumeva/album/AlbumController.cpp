@@ -271,8 +271,10 @@ void AlbumController::SwitchView(AlbumConst::ViewType view, const ViewParam* par
     if (!self) return onComplete.Call();
     for (auto* content : self->ContentList())
       if (content && content->ContentObject()) content->ContentObject()->SetActive(content == target);
-    if (view == AlbumConst::ViewType::INFO) return onComplete.Call();
-    target->CardFadeInAnim(onComplete);
+    if (view != AlbumConst::ViewType::INFO) return target->CardFadeInAnim(onComplete);
+    // The information view does not wait for its fade-in, which starts now that it is shown.
+    target->CardFadeInAnim(nullptr);
+    onComplete.Call();
   }));
 }
 

@@ -497,3 +497,50 @@ TEST_P(AlbumAnimationTest, TheOpeningWaitsAtItsStartAndCallsBackWhenItHasPlayed)
 }
 
 }  // namespace
+
+namespace {
+
+// The information view fades in; a tap brings the card forward over its select state (the
+// card counts as forward only once it has played); a card change lets the old card leave
+// before the next one comes in.
+TEST_P(AlbumAnimationTest, TheInformationViewFadesInBringsTheCardForwardAndChangesCardsInTurn) {
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  ViewParam specials;
+  specials.series = AlbumConst::SERIES_OTHER;
+  specials.seriesMst = Tarsk::AlbumSeriesMMstTable::Get(3);
+  ASSERT_TRUE(Switch(controller, AlbumConst::ViewType::LIST, specials));
+  ViewParam card;
+  card.unitMst = Tarsk::AlbumUnitMMstTable::Get(12);
+  bool done = false;
+  controller->SwitchView(AlbumConst::ViewType::INFO, &card, [&] { done = true; });
+  auto* info = Info(controller);
+  ASSERT_TRUE(RunUntil([&] { return State(info->SwitchAnimator()) == "CardInfoIn"; }));
+  Frames(2);
+  EXPECT_LT(Alpha(info, "Card"), 1.0f);
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  ASSERT_TRUE(Finish());
+  EXPECT_FLOAT_EQ(Alpha(info, "Card"), 1.0f);
+  EXPECT_FLOAT_EQ(Alpha(info, "Name"), 1.0f);
+  // Forward.
+  info->Card()->Event()->SimulateClick();
+  Frames(6);
+  EXPECT_FALSE(info->Card()->IsAnimComplete());
+  const float scale = info->Card()->transform()->localScale().x;
+  EXPECT_GT(scale, 1.0f);
+  EXPECT_LT(scale, 1.1f);
+  ASSERT_TRUE(Finish());
+  EXPECT_TRUE(info->Card()->IsAnimComplete());
+  EXPECT_FLOAT_EQ(info->Card()->transform()->localScale().x, 1.1f);
+  // The next card: the old one leaves first.
+  done = false;
+  info->UpdateAlbumPage(true, [&] { done = true; });
+  ASSERT_TRUE(RunUntil([&] { return State(info->SwitchAnimator()) == "CardInfoNextStart"; }));
+  ASSERT_TRUE(RunUntil([&] { return State(info->SwitchAnimator()) == "CardInfoNextEnd"; }));
+  EXPECT_FALSE(done);
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  ASSERT_TRUE(Finish());
+  EXPECT_FLOAT_EQ(Alpha(info, "Card"), 1.0f);
+}
+
+}  // namespace
