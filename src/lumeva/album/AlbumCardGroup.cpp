@@ -302,13 +302,7 @@ void AlbumCardGroupManager::CardFadeInAnim(Action onComplete) {
       const int a = start(m_Random), b = steps(m_Random);
       card->CardGroupAnimation(static_cast<float>(a) / static_cast<float>(b));
     }
-  Engine::Ref<AlbumCardGroupManager> self(this);
-  AlbumWithInputLock([self, onComplete](Action release) {
-    AlbumPlayState(self ? self->m_CardFadeAnim.Get() : nullptr, self.Get(), "CardGroupFadeIn", Action([release, onComplete] {
-                     release.Call();
-                     onComplete.Call();
-                   }));
-  });
+  AlbumPlayStateLocked(m_CardFadeAnim.Get(), this, "CardGroupFadeIn", std::move(onComplete));
 }
 
 void AlbumCardGroup::CardGroupAnimation(float normalizedTime) {

@@ -473,13 +473,7 @@ void AlbumCardInfoManager::UpdateAlbumPage(bool isNext, Action onComplete) {
 }
 
 void AlbumCardInfoManager::CardInfoInAnim(Action onComplete) {
-  Engine::Ref<AlbumCardInfoManager> self(this);
-  AlbumWithInputLock([self, onComplete](Action release) {
-    AlbumPlayState(self ? self->m_SwitchAnim.Get() : nullptr, self.Get(), "CardInfoIn", Action([release, onComplete] {
-                     release.Call();
-                     onComplete.Call();
-                   }));
-  });
+  AlbumPlayStateLocked(m_SwitchAnim.Get(), this, "CardInfoIn", std::move(onComplete));
 }
 
 void AlbumCardInfoManager::OnFlickEvent(Engine::Vector2 delta) {

@@ -336,13 +336,7 @@ void AlbumCardListManager::OnFlickEvent(Engine::Vector2 delta) {
 }
 
 void AlbumCardListManager::CardFadeInAnim(Action onComplete) {
-  Engine::Ref<AlbumCardListManager> self(this);
-  AlbumWithInputLock([self, onComplete](Action release) {
-    AlbumPlayState(self ? self->m_CardFadeAnim.Get() : nullptr, self.Get(), "CardListFadeIn", Action([release, onComplete] {
-                     release.Call();
-                     onComplete.Call();
-                   }));
-  });
+  AlbumPlayStateLocked(m_CardFadeAnim.Get(), this, "CardListFadeIn", std::move(onComplete));
 }
 
 LUMEVA_COMPONENT_DEFINE(AlbumUnitCardThumbnail, "Lumeva.Scripts.Album.CardList.AlbumUnitCardThumbnail", m_BgImage, m_UnitImage,

@@ -35,6 +35,17 @@ void AlbumPlayState(Engine::Animator* animator, Engine::Behaviour* owner, const 
   Extension::AnimatorExtension::PlayState(animator, owner, state, {}, std::move(onComplete));
 }
 
+void AlbumPlayStateLocked(Engine::Animator* animator, Engine::Behaviour* owner, const std::string& state, Action onComplete) {
+  Engine::Ref<Engine::Animator> anim(animator);
+  Engine::Ref<Engine::Behaviour> self(owner);
+  AlbumWithInputLock([anim, self, state, onComplete](Action release) {
+    AlbumPlayState(anim.Get(), self.Get(), state, Action([release, onComplete] {
+                     release.Call();
+                     onComplete.Call();
+                   }));
+  });
+}
+
 void AlbumWithInputLock(System::Action<Action> work) {
   auto lock = Tarsk::InputManager::Lock();
   auto released = std::make_shared<bool>(false);

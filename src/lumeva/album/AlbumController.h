@@ -61,6 +61,8 @@ class IAlbumContent {
 void AlbumPlayState(Engine::Animator* animator, Engine::Behaviour* owner, const std::string& state, Action onComplete);
 // Takes an input lock, runs `work` with the release as its completion.
 void AlbumWithInputLock(System::Action<Action> work);
+// A view's fade-in: an input lock while the state plays (AlbumPlayState), then `onComplete`.
+void AlbumPlayStateLocked(Engine::Animator* animator, Engine::Behaviour* owner, const std::string& state, Action onComplete);
 
 struct AlbumBgPattern {
   Tarsk::BAND_CATEGORY category = Tarsk::BAND_CATEGORY::NONE;

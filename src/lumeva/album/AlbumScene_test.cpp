@@ -177,6 +177,13 @@ class AlbumBrowseTest : public AlbumSceneTest {
     controller->SwitchView(view, &param, [&] { done = true; });
     return RunUntil([&] { return done; }) && Settle();
   }
+  // The list view of a series of the other tab.
+  bool OpenOtherSeries(AlbumController* controller, std::uint32_t seriesId) {
+    ViewParam other;
+    other.series = AlbumConst::SERIES_OTHER;
+    other.seriesMst = Tarsk::AlbumSeriesMMstTable::Get(seriesId);
+    return Switch(controller, AlbumConst::ViewType::LIST, other);
+  }
 };
 INSTANTIATE_TEST_SUITE_P(Wide, AlbumBrowseTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
                          ::Testing::UiPictureScreenName);
@@ -348,10 +355,7 @@ namespace {
 TEST_P(AlbumPagerTest, APartySeriesShowsItsMembersAndTheJointCard) {
   AlbumController* controller = Open();
   ASSERT_NE(controller, nullptr);
-  ViewParam winter;
-  winter.series = AlbumConst::SERIES_OTHER;
-  winter.seriesMst = Tarsk::AlbumSeriesMMstTable::Get(4);
-  ASSERT_TRUE(Switch(controller, AlbumConst::ViewType::LIST, winter));
+  ASSERT_TRUE(OpenOtherSeries(controller, 4));
   auto* party = List(controller)->Party();
   ASSERT_TRUE(party->sceneObject()->activeSelf());
   EXPECT_EQ(List(controller)->Pattern()->Shown(), nullptr);
@@ -506,10 +510,7 @@ namespace {
 TEST_P(AlbumAnimationTest, TheInformationViewFadesInBringsTheCardForwardAndChangesCardsInTurn) {
   AlbumController* controller = Open();
   ASSERT_NE(controller, nullptr);
-  ViewParam specials;
-  specials.series = AlbumConst::SERIES_OTHER;
-  specials.seriesMst = Tarsk::AlbumSeriesMMstTable::Get(3);
-  ASSERT_TRUE(Switch(controller, AlbumConst::ViewType::LIST, specials));
+  ASSERT_TRUE(OpenOtherSeries(controller, 3));
   ViewParam card;
   card.unitMst = Tarsk::AlbumUnitMMstTable::Get(12);
   bool done = false;
