@@ -161,8 +161,12 @@ void AlbumUnitCardPatternParty::Toggle() {
     const bool expand = self->m_AnimIndex == 0;
     Tarsk::MainHeader::SetBackButtonActive(!expand);
     self->m_AnimIndex = expand ? 1 : 0;
-    if (self->m_Expanded) self->m_Expanded->sceneObject()->SetActive(expand);
-    release.Call();
+    if (expand && self->m_Expanded) self->m_Expanded->sceneObject()->SetActive(true);
+    AlbumPlayState(self->m_Animator.Get(), self.Get(), expand ? "CardListPartyCardExpansion" : "CardListPartyCardReducing",
+                   Action([self, expand, release] {
+                     if (self && !expand && self->m_Expanded) self->m_Expanded->sceneObject()->SetActive(false);
+                     release.Call();
+                   }));
   });
 }
 
@@ -343,7 +347,7 @@ LUMEVA_COMPONENT_DEFINE(AlbumUnitCardThumbnail, "Lumeva.Scripts.Album.CardList.A
                         m_NameText, m_Event, m_NoGetObject, m_DefaultBgSprite, m_ColorList);
 LUMEVA_COMPONENT_DEFINE(AlbumUnitCardPattern, "Lumeva.Scripts.Album.CardList.AlbumUnitCardPattern", m_CardList);
 LUMEVA_DERIVED_COMPONENT_DEFINE(AlbumUnitCardPatternParty, AlbumUnitCardPattern, "Lumeva.Scripts.Album.CardList.AlbumUnitCardPatternParty",
-                                m_PartyCard, m_Expanded);
+                                m_PartyCard, m_Expanded, m_Animator);
 LUMEVA_COMPONENT_DEFINE(AlbumUnitCardPatternManager, "Lumeva.Scripts.Album.CardList.AlbumUnitCardPatternManager", m_PatternList);
 LUMEVA_COMPONENT_DEFINE(AlbumCardListManager, "Lumeva.Scripts.Album.CardList.AlbumCardListManager", m_TitleBg, m_TitleText,
                         m_SwitchButtonList, m_Pattern, m_Party, m_ArrowNext, m_ArrowPrev, m_CardFadeAnim);

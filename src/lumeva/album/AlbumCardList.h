@@ -75,11 +75,15 @@ class AlbumUnitCardPatternParty : public AlbumUnitCardPattern {
   void Setup(const UnitList& units, System::Action<UnitPtr> onClick);
   AlbumUnitCardThumbnail* PartyCard() const { return m_PartyCard.Get(); }
   int AnimIndex() const { return m_AnimIndex; }
+  Engine::Animator* Animator() const { return m_Animator.Get(); }
 
  private:
+  // Expands the joint card ("CardListPartyCardExpansion") or reduces it again
+  // ("CardListPartyCardReducing") under an input lock.
   void Toggle();
   Engine::Ref<AlbumUnitCardThumbnail> m_PartyCard;
   Engine::Ref<Engine::Transform> m_Expanded;
+  Engine::Ref<Engine::Animator> m_Animator;
   int m_AnimIndex = 0;
 
  public:

@@ -361,12 +361,24 @@ TEST_P(AlbumPagerTest, APartySeriesShowsItsMembersAndTheJointCard) {
   EXPECT_EQ(List(controller)->Pattern()->Shown(), nullptr);
   EXPECT_EQ(party->PartyCard()->NameText(), "SORA KAZAMI & NAGI TSUKISHIRO & KAEDE MINASE & RIKO HAYAMA");
   EXPECT_NE(party->PartyCard()->UnitImage()->sprite(), nullptr);
+  // The joint card grows out under the lock, and shrinks away again.
+  auto* expanded = party->transform()->Find("Expanded")->sceneObject();
   party->PartyCard()->Event()->SimulateClick();
+  Frames(6);
+  EXPECT_EQ(party->Animator()->GetCurrentAnimatorStateInfo(0).name, "CardListPartyCardExpansion");
+  EXPECT_GT(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_TRUE(expanded->activeSelf());
+  EXPECT_LT(expanded->transform()->localScale().x, 1.0f);
   ASSERT_TRUE(Settle());
   EXPECT_EQ(party->AnimIndex(), 1);
+  EXPECT_FLOAT_EQ(expanded->transform()->localScale().x, 1.0f);
   party->PartyCard()->Event()->SimulateClick();
+  Frames(6);
+  EXPECT_EQ(party->Animator()->GetCurrentAnimatorStateInfo(0).name, "CardListPartyCardReducing");
+  EXPECT_TRUE(expanded->activeSelf()) << "until it has shrunk away";
   ASSERT_TRUE(Settle());
   EXPECT_EQ(party->AnimIndex(), 0);
+  EXPECT_FALSE(expanded->activeSelf());
   // Every member held in rank-max form: after the card is put back the party panel opens.
   party->Cards()[0]->Event()->SimulateClick();
   ASSERT_TRUE(Settle());
