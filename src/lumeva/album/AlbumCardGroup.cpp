@@ -251,14 +251,17 @@ void AlbumCardGroupManager::UpdateAlbumPage(int page, bool isNext, Action onComp
   if (auto* downloader = AlbumDownloader::Instance()) downloader->ClearTexturesMemory(AlbumConst::AdditionalDlType::GroupThumbnail);
   if (OnPageTurning) OnPageTurning.Call(isNext, nullptr);
   Engine::Ref<AlbumCardGroupManager> self(this);
-  AlbumWithInputLock([self, page, onComplete](Action release) {
+  AlbumWithInputLock([self, page, isNext, onComplete](Action release) {
     if (!self) {
       release.Call();
       return onComplete.Call();
     }
-    self->UpdatePage(self->m_CurrentCategory, page);
-    release.Call();
-    onComplete.Call();
+    AlbumPlayState(self->m_CardFadeAnim.Get(), self.Get(), isNext ? "CardGroupFadeOut_Next" : "CardGroupFadeOut_Back",
+                   Action([self, page, release, onComplete] {
+                     if (self) self->UpdatePage(self->m_CurrentCategory, page);
+                     release.Call();
+                     onComplete.Call();
+                   }));
   });
 }
 
@@ -292,18 +295,27 @@ void AlbumCardGroupManager::OnFlickEvent(Engine::Vector2 delta) {
 }
 
 void AlbumCardGroupManager::CardFadeInAnim(Action onComplete) {
-  AlbumWithInputLock([onComplete](Action release) {
-    release.Call();
-    onComplete.Call();
-  });
+  // The cards come in out of step.
+  std::uniform_int_distribution<int> start(0, 8), steps(10, 24);
+  for (const auto& card : m_GroupList)
+    if (card && card->sceneObject()->activeInHierarchy()) {
+      const int a = start(m_Random), b = steps(m_Random);
+      card->CardGroupAnimation(static_cast<float>(a) / static_cast<float>(b));
+    }
+  AlbumPlayStateLocked(m_CardFadeAnim.Get(), this, "CardGroupFadeIn", std::move(onComplete));
+}
+
+void AlbumCardGroup::CardGroupAnimation(float normalizedTime) {
+  if (!m_Animator || !m_Animator->isActiveAndEnabled() || !m_Animator->HasState(0, "CardGroupAnimation_In")) return;
+  m_Animator->Play("CardGroupAnimation_In", 0, normalizedTime);
 }
 
 LUMEVA_COMPONENT_DEFINE(AlbumCardGroup, "Lumeva.Scripts.Album.CardGroup.AlbumCardGroup", m_FrameImage, m_FramePatternList, m_BgImage,
-                        m_BgPatternList, m_GroupImage, m_Title, m_Event, m_DefaultSprite);
+                        m_BgPatternList, m_GroupImage, m_Title, m_Event, m_DefaultSprite, m_Animator);
 LUMEVA_COMPONENT_DEFINE(AlbumCardPagerObject, "Lumeva.Scripts.Album.CardGroup.AlbumCardPagerObject", m_Button, m_SelectParent,
                         m_SelectText, m_UnSelectParent, m_UnSelectText);
 LUMEVA_COMPONENT_DEFINE(AlbumCardGroupManager, "Lumeva.Scripts.Album.CardGroup.AlbumCardGroupManager", m_TabButtonList,
                         m_SeriesButtonList, m_GroupList, m_ArrowNext, m_ArrowPrev, m_FixedParent, m_Prefab, m_PagerNext, m_PagerPrev,
-                        m_EmptyObject);
+                        m_EmptyObject, m_CardFadeAnim);
 
 }  // namespace Lumeva::Scripts::Album::CardGroup

@@ -4,6 +4,7 @@
 // A tap on a series card opens the series in the list view.
 
 #include <cstdint>
+#include <random>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,9 @@ class AlbumCardGroup : public Engine::Behaviour {
   Engine::Image* GroupImage() const { return m_GroupImage.Get(); }
   Tarsk::ButtonEvent* Event() const { return m_Event.Get(); }
   Engine::Sprite* DefaultSprite() const { return m_DefaultSprite.Get(); }
+  // Plays the card's "CardGroupAnimation_In" from that normalised time.
+  void CardGroupAnimation(float normalizedTime);
+  Engine::Animator* CardAnimator() const { return m_Animator.Get(); }
 
  private:
   Engine::Ref<Engine::Image> m_FrameImage;
@@ -37,6 +41,7 @@ class AlbumCardGroup : public Engine::Behaviour {
   Engine::Ref<Engine::Text> m_Title;
   Engine::Ref<Tarsk::ButtonEvent> m_Event;
   Engine::Ref<Engine::Sprite> m_DefaultSprite;
+  Engine::Ref<Engine::Animator> m_Animator;
 
  public:
   LUMEVA_COMPONENT_DECLARE(AlbumCardGroup);
@@ -97,6 +102,8 @@ class AlbumCardGroupManager : public Engine::Behaviour, public IAlbumContent {
   Tarsk::ButtonEvent* ArrowPrev() const { return m_ArrowPrev.Get(); }
   Tarsk::ButtonEvent* PagerNext() const { return m_PagerNext.Get(); }
   Tarsk::ButtonEvent* PagerPrev() const { return m_PagerPrev.Get(); }
+  Engine::Animator* CardFadeAnimator() const { return m_CardFadeAnim.Get(); }
+  void SetRandomSeed(std::uint32_t seed) { m_Random.seed(seed); }
 
  private:
   void CreatePager();
@@ -113,6 +120,9 @@ class AlbumCardGroupManager : public Engine::Behaviour, public IAlbumContent {
   Engine::Ref<Tarsk::ButtonEvent> m_PagerNext;
   Engine::Ref<Tarsk::ButtonEvent> m_PagerPrev;
   Engine::Ref<Engine::SceneObject> m_EmptyObject;
+  // The page's fade states: "CardGroupFadeIn", "CardGroupFadeOut_Next", "CardGroupFadeOut_Back".
+  Engine::Ref<Engine::Animator> m_CardFadeAnim;
+  std::mt19937 m_Random{std::random_device{}()};
   std::vector<Engine::Ref<AlbumCardPagerObject>> m_FixedPagerList;
   std::vector<std::vector<Tarsk::MstPtr<Tarsk::AlbumSeriesMMst>>> m_MasterArray;
   int m_CurrentPage = 0;

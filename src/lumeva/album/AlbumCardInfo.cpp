@@ -30,35 +30,49 @@ void AlbumInfoText(const Engine::Ref<Engine::Text>& label, const std::string& te
 
 void CardInfoAnimBase::ShowForward(bool forward) {
   if (m_Forward) m_Forward->SetActive(forward);
+  // The animator's states move the element themselves.
+  if (Engine::Animator* animator = Animator(); animator && animator->HasState(0, AnimStartStateName())) return;
   const float scale = forward ? m_ForwardScale : 1.0f;
   sceneObject()->transform()->setLocalScale({scale, scale, 1});
 }
 
 void CardInfoAnimBase::AnimStart(Engine::Behaviour* lifeCycle, Action onComplete) {
   Engine::Ref<CardInfoAnimBase> self(this);
-  AlbumWithInputLock([self, onComplete](Action release) {
+  Engine::Ref<Engine::Behaviour> owner(lifeCycle);
+  AlbumWithInputLock([self, owner, onComplete](Action release) {
     Tarsk::MainHeader::SetBackButtonActive(false);
     Tarsk::MainHeader::SetMenuButtonActive(false);
-    if (self) {
-      self->ShowForward(true);
-      self->m_IsAnimComplete = true;
+    if (!self) {
+      release.Call();
+      return onComplete.Call();
     }
-    release.Call();
-    onComplete.Call();
+    self->ShowForward(true);
+    AlbumPlayState(self->Animator(), owner.Get(), self->AnimStartStateName(), Action([self, release, onComplete] {
+                     if (self) self->m_IsAnimComplete = true;
+                     release.Call();
+                     onComplete.Call();
+                   }));
   });
 }
 
 void CardInfoAnimBase::AnimReset(Engine::Behaviour* lifeCycle, Action onComplete) {
   Engine::Ref<CardInfoAnimBase> self(this);
-  AlbumWithInputLock([self, onComplete](Action release) {
+  Engine::Ref<Engine::Behaviour> owner(lifeCycle);
+  AlbumWithInputLock([self, owner, onComplete](Action release) {
     Tarsk::MainHeader::SetBackButtonActive(true);
     Tarsk::MainHeader::SetMenuButtonActive(true);
-    if (self) {
-      self->ShowForward(false);
-      self->m_IsAnimComplete = false;
+    if (!self) {
+      release.Call();
+      return onComplete.Call();
     }
-    release.Call();
-    onComplete.Call();
+    AlbumPlayState(self->Animator(), owner.Get(), self->AnimEndStateName(), Action([self, release, onComplete] {
+                     if (self) {
+                       self->ShowForward(false);
+                       self->m_IsAnimComplete = false;
+                     }
+                     release.Call();
+                     onComplete.Call();
+                   }));
   });
 }
 
@@ -294,6 +308,7 @@ void AlbumCardInfoManager::Initialize() {
         if (self->m_PairCard) self->m_PairCard->UpdateCard(*self->m_CurrentUnit, form);
         if (self->m_AlbumInfo) self->m_AlbumInfo->Setup(self.Get(), *self->m_CurrentUnit, form);
         self->PlaceNode();
+        self->CardInfoInAnim(nullptr);
       });
       if (auto* downloader = AlbumDownloader::Instance())
         downloader->DownloadAndUnZipCard(*self->m_CurrentUnit, form == AlbumConst::CardType::NORMAL, shown);
@@ -325,7 +340,13 @@ void AlbumCardInfoManager::Setup(Tarsk::BAND_CATEGORY group, const ViewParam& pa
   auto* downloader = AlbumDownloader::Instance();
   auto show = Action([self, onComplete] {
     if (!self || !self->m_CurrentUnit) return onComplete.Call();
-    self->UpdateUnit(self->m_CurrentUnit, onComplete);
+    // The view's fade-in and the unit's set-up side by side.
+    auto left = std::make_shared<int>(2);
+    const Action part([left, onComplete] {
+      if (--*left == 0) onComplete.Call();
+    });
+    self->CardInfoInAnim(part);
+    self->UpdateUnit(self->m_CurrentUnit, part);
   });
   if (downloader == nullptr) return show.Call();
   // Whatever the archives give, the view is shown: a picture that could not be had shows the
@@ -436,12 +457,23 @@ void AlbumCardInfoManager::UpdateAlbumPage(bool isNext, Action onComplete) {
   auto* downloader = AlbumDownloader::Instance();
   if (downloader) downloader->ClearTexturesMemory(AlbumConst::AdditionalDlType::Card);
   Engine::Ref<AlbumCardInfoManager> self(this);
-  auto show = AlbumDownloader::Done([self, unit, onComplete](bool) {
+  // The old card leaves, the new one is set up and comes in.
+  auto show = AlbumDownloader::Done([self, unit, isNext, onComplete](bool) {
     if (!self) return onComplete.Call();
-    self->UpdateUnit(unit, onComplete);
+    AlbumPlayState(self->m_SwitchAnim.Get(), self.Get(), isNext ? "CardInfoNextStart" : "CardInfoPrevStart", Action([self, unit, isNext, onComplete] {
+                     if (!self) return onComplete.Call();
+                     self->UpdateUnit(unit, Action([self, isNext, onComplete] {
+                       if (!self) return onComplete.Call();
+                       AlbumPlayState(self->m_SwitchAnim.Get(), self.Get(), isNext ? "CardInfoNextEnd" : "CardInfoPrevEnd", onComplete);
+                     }));
+                   }));
   });
   if (downloader == nullptr || !unit) return show.Call(false);
   downloader->DownloadAndUnZipCard(*unit, AlbumController::CardType() == AlbumConst::CardType::NORMAL, show);
+}
+
+void AlbumCardInfoManager::CardInfoInAnim(Action onComplete) {
+  AlbumPlayStateLocked(m_SwitchAnim.Get(), this, "CardInfoIn", std::move(onComplete));
 }
 
 void AlbumCardInfoManager::OnFlickEvent(Engine::Vector2 delta) {
@@ -453,7 +485,7 @@ void AlbumCardInfoManager::OnFlickEvent(Engine::Vector2 delta) {
   });
 }
 
-LUMEVA_COMPONENT_DEFINE(CardInfoAnimBase, "", m_Forward, m_ForwardScale);
+LUMEVA_COMPONENT_DEFINE(CardInfoAnimBase, "", m_Forward, m_ForwardScale, m_Animator);
 LUMEVA_DERIVED_COMPONENT_DEFINE(AlbumUnitCardInformation, CardInfoAnimBase, "Lumeva.Scripts.Album.CardInfo.AlbumUnitCardInformation",
                                 m_BgImage, m_UnitImage, m_Event, m_DefaultBgSprite);
 LUMEVA_COMPONENT_DEFINE(AlbumCardInfoName, "Lumeva.Scripts.Album.CardInfo.AlbumCardInfoName", Eponym, Name, m_IconSetList, PairIcon);
@@ -462,6 +494,6 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(AlbumCardInfoPair, CardInfoAnimBase, "Lumeva.Scr
                                 RightCard, Event);
 LUMEVA_DERIVED_COMPONENT_DEFINE(AlbumCardInfoParty, CardInfoAnimBase, "Lumeva.Scripts.Album.CardInfo.AlbumCardInfoParty", Card, Event);
 LUMEVA_COMPONENT_DEFINE(AlbumCardInfoManager, "Lumeva.Scripts.Album.CardInfo.AlbumCardInfoManager", m_AlbumInfo, m_Profile, m_PairCard,
-                        m_PartyCard, m_Card, m_SwitchButtonList, m_ArrowNext, m_ArrowPrev);
+                        m_PartyCard, m_Card, m_SwitchButtonList, m_ArrowNext, m_ArrowPrev, m_SwitchAnim);
 
 }  // namespace Lumeva::Scripts::Album::CardInfo

@@ -20,17 +20,24 @@ namespace Lumeva::Scripts::Album::CardInfo {
 using UnitPtr = Tarsk::MstPtr<Tarsk::AlbumUnitMMst>;
 
 // An element that can be brought forward and put back (under an input lock; while it is
-// forward the header's back and menu buttons are hidden).
+// forward the header's back and menu buttons are hidden). Its animator plays the start state
+// to bring it forward and the end state to put it back, through the given lifecycle
+// component; without that state the element just takes its forward scale.
 class CardInfoAnimBase : public Engine::Behaviour {
  public:
   void AnimStart(Engine::Behaviour* lifeCycle, Action onComplete);
   void AnimReset(Engine::Behaviour* lifeCycle, Action onComplete);
   bool IsAnimComplete() const { return m_IsAnimComplete; }
+  virtual Engine::Animator* Animator() const { return m_Animator.Get(); }
+  virtual const char* AnimStartStateName() const { return ""; }
+  virtual const char* AnimEndStateName() const { return ""; }
 
  protected:
   virtual void ShowForward(bool forward);
   Engine::Ref<Engine::SceneObject> m_Forward;  // shown while forward (a backdrop)
   float m_ForwardScale = 1.0f;
+  // The card's m_RotateAnim, a panel's SlideAnim.
+  Engine::Ref<Engine::Animator> m_Animator;
   bool m_IsAnimComplete = false;
 
  public:
@@ -39,6 +46,8 @@ class CardInfoAnimBase : public Engine::Behaviour {
 
 class AlbumUnitCardInformation : public CardInfoAnimBase {
  public:
+  const char* AnimStartStateName() const override { return "CardInfoSelectCard"; }
+  const char* AnimEndStateName() const override { return "CardInfoResetCard"; }
   void Initialize(const UnitPtr& unit, System::Action<UnitPtr> onTap);
   void Initialize(const Tarsk::AlbumUnitPairMMst* pair, System::Action<UnitPtr> onTap);
   void Setup(AlbumConst::CardType form, bool hadCardCheck, bool forceUnsigned);
@@ -111,6 +120,8 @@ class AlbumCardInfoProfile : public Engine::Behaviour {
 
 class AlbumCardInfoPair : public CardInfoAnimBase {
  public:
+  const char* AnimStartStateName() const override { return "CardInfoPairCard"; }
+  const char* AnimEndStateName() const override { return "CardInfoPairResetCard"; }
   void UpdateCard(const Tarsk::AlbumUnitMMst& unit, AlbumConst::CardType form);
   void SetOnClick(Action onClick);
   Action AnimComplete;
@@ -125,6 +136,8 @@ class AlbumCardInfoPair : public CardInfoAnimBase {
 
 class AlbumCardInfoParty : public CardInfoAnimBase {
  public:
+  const char* AnimStartStateName() const override { return "CardInfoPartyCard"; }
+  const char* AnimEndStateName() const override { return "CardInfoPartyResetCard"; }
   void UpdateCard(const Tarsk::AlbumUnitMMst& unit);
   void SetOnClick(Action onClick);
   Action AnimComplete;
@@ -148,6 +161,10 @@ class AlbumCardInfoManager : public Engine::Behaviour, public IAlbumContent {
   void OnClickTopCard(const UnitPtr& unit);
   UnitPtr ChangeUnit(bool isNext);
   void UpdateAlbumPage(bool isNext, Action onComplete);
+  // The view's fade-in ("CardInfoIn") under an input lock.
+  void CardInfoInAnim(Action onComplete);
+  void CardFadeInAnim(Action onComplete) override { CardInfoInAnim(std::move(onComplete)); }
+  Engine::Animator* SwitchAnimator() const { return m_SwitchAnim.Get(); }
 
   const UnitPtr& CurrentUnit() const { return m_CurrentUnit; }
   bool IsFrickActive() const { return m_IsFrickActive; }
@@ -171,6 +188,8 @@ class AlbumCardInfoManager : public Engine::Behaviour, public IAlbumContent {
   std::vector<Engine::Ref<AlbumTabButton>> m_SwitchButtonList;
   Engine::Ref<Tarsk::ButtonEvent> m_ArrowNext;
   Engine::Ref<Tarsk::ButtonEvent> m_ArrowPrev;
+  // The view's fade-in and card-change states.
+  Engine::Ref<Engine::Animator> m_SwitchAnim;
   UnitPtr m_CurrentUnit;
   std::shared_ptr<const std::list<UnitPtr>> m_OwnedList;
   std::list<UnitPtr>::const_iterator m_UnitNode;

@@ -161,8 +161,12 @@ void AlbumUnitCardPatternParty::Toggle() {
     const bool expand = self->m_AnimIndex == 0;
     Tarsk::MainHeader::SetBackButtonActive(!expand);
     self->m_AnimIndex = expand ? 1 : 0;
-    if (self->m_Expanded) self->m_Expanded->sceneObject()->SetActive(expand);
-    release.Call();
+    if (expand && self->m_Expanded) self->m_Expanded->sceneObject()->SetActive(true);
+    AlbumPlayState(self->m_Animator.Get(), self.Get(), expand ? "CardListPartyCardExpansion" : "CardListPartyCardReducing",
+                   Action([self, expand, release] {
+                     if (self && !expand && self->m_Expanded) self->m_Expanded->sceneObject()->SetActive(false);
+                     release.Call();
+                   }));
   });
 }
 
@@ -299,10 +303,19 @@ Tarsk::MstPtr<Tarsk::AlbumSeriesMMst> AlbumCardListManager::ChangeSeries(bool is
 
 void AlbumCardListManager::UpdateAlbumPage(bool isNext, Action onComplete) {
   if (auto* downloader = AlbumDownloader::Instance()) downloader->ClearTexturesMemory(AlbumConst::AdditionalDlType::CardThumbnail);
+  // The fade-out with the new series after it, and the page turn, side by side.
+  auto left = std::make_shared<int>(2);
+  const Action part([left, onComplete] {
+    if (--*left == 0) onComplete.Call();
+  });
   const auto series = ChangeSeries(isNext);
-  UpdateView(series);
-  if (OnPageTurning) OnPageTurning.Call(isNext, onComplete);
-  else onComplete.Call();
+  Engine::Ref<AlbumCardListManager> self(this);
+  AlbumPlayState(m_CardFadeAnim.Get(), this, isNext ? "CardListFadeOut_Next" : "CardListFadeOut_Back", Action([self, series, part] {
+                   if (self) self->UpdateView(series);
+                   part.Call();
+                 }));
+  if (OnPageTurning) OnPageTurning.Call(isNext, part);
+  else part.Call();
 }
 
 void AlbumCardListManager::OnClickUnitCard(const UnitPtr& unit) {
@@ -327,19 +340,16 @@ void AlbumCardListManager::OnFlickEvent(Engine::Vector2 delta) {
 }
 
 void AlbumCardListManager::CardFadeInAnim(Action onComplete) {
-  AlbumWithInputLock([onComplete](Action release) {
-    release.Call();
-    onComplete.Call();
-  });
+  AlbumPlayStateLocked(m_CardFadeAnim.Get(), this, "CardListFadeIn", std::move(onComplete));
 }
 
 LUMEVA_COMPONENT_DEFINE(AlbumUnitCardThumbnail, "Lumeva.Scripts.Album.CardList.AlbumUnitCardThumbnail", m_BgImage, m_UnitImage,
                         m_NameText, m_Event, m_NoGetObject, m_DefaultBgSprite, m_ColorList);
 LUMEVA_COMPONENT_DEFINE(AlbumUnitCardPattern, "Lumeva.Scripts.Album.CardList.AlbumUnitCardPattern", m_CardList);
 LUMEVA_DERIVED_COMPONENT_DEFINE(AlbumUnitCardPatternParty, AlbumUnitCardPattern, "Lumeva.Scripts.Album.CardList.AlbumUnitCardPatternParty",
-                                m_PartyCard, m_Expanded);
+                                m_PartyCard, m_Expanded, m_Animator);
 LUMEVA_COMPONENT_DEFINE(AlbumUnitCardPatternManager, "Lumeva.Scripts.Album.CardList.AlbumUnitCardPatternManager", m_PatternList);
 LUMEVA_COMPONENT_DEFINE(AlbumCardListManager, "Lumeva.Scripts.Album.CardList.AlbumCardListManager", m_TitleBg, m_TitleText,
-                        m_SwitchButtonList, m_Pattern, m_Party, m_ArrowNext, m_ArrowPrev);
+                        m_SwitchButtonList, m_Pattern, m_Party, m_ArrowNext, m_ArrowPrev, m_CardFadeAnim);
 
 }  // namespace Lumeva::Scripts::Album::CardList

@@ -75,11 +75,15 @@ class AlbumUnitCardPatternParty : public AlbumUnitCardPattern {
   void Setup(const UnitList& units, System::Action<UnitPtr> onClick);
   AlbumUnitCardThumbnail* PartyCard() const { return m_PartyCard.Get(); }
   int AnimIndex() const { return m_AnimIndex; }
+  Engine::Animator* Animator() const { return m_Animator.Get(); }
 
  private:
+  // Expands the joint card ("CardListPartyCardExpansion") or reduces it again
+  // ("CardListPartyCardReducing") under an input lock.
   void Toggle();
   Engine::Ref<AlbumUnitCardThumbnail> m_PartyCard;
   Engine::Ref<Engine::Transform> m_Expanded;
+  Engine::Ref<Engine::Animator> m_Animator;
   int m_AnimIndex = 0;
 
  public:
@@ -123,6 +127,7 @@ class AlbumCardListManager : public Engine::Behaviour, public IAlbumContent {
   Tarsk::ButtonEvent* ArrowPrev() const { return m_ArrowPrev.Get(); }
   // The page's thumbnails still waiting for their archive or picture.
   int PendingLoads() const { return m_PendingLoads; }
+  Engine::Animator* CardFadeAnimator() const { return m_CardFadeAnim.Get(); }
 
  private:
   Engine::Ref<AlbumBgImage> m_TitleBg;
@@ -132,6 +137,8 @@ class AlbumCardListManager : public Engine::Behaviour, public IAlbumContent {
   Engine::Ref<AlbumUnitCardPatternParty> m_Party;
   Engine::Ref<Tarsk::ButtonEvent> m_ArrowNext;
   Engine::Ref<Tarsk::ButtonEvent> m_ArrowPrev;
+  // The page's fade states: "CardListFadeIn", "CardListFadeOut_Next", "CardListFadeOut_Back".
+  Engine::Ref<Engine::Animator> m_CardFadeAnim;
   std::shared_ptr<const std::list<Tarsk::MstPtr<Tarsk::AlbumSeriesMMst>>> m_SeriesList;
   std::list<Tarsk::MstPtr<Tarsk::AlbumSeriesMMst>>::const_iterator m_SeriesNode;
   std::uint64_t m_ViewGeneration = 0;

@@ -35,6 +35,17 @@ void AlbumPlayState(Engine::Animator* animator, Engine::Behaviour* owner, const 
   Extension::AnimatorExtension::PlayState(animator, owner, state, {}, std::move(onComplete));
 }
 
+void AlbumPlayStateLocked(Engine::Animator* animator, Engine::Behaviour* owner, const std::string& state, Action onComplete) {
+  Engine::Ref<Engine::Animator> anim(animator);
+  Engine::Ref<Engine::Behaviour> self(owner);
+  AlbumWithInputLock([anim, self, state, onComplete](Action release) {
+    AlbumPlayState(anim.Get(), self.Get(), state, Action([release, onComplete] {
+                     release.Call();
+                     onComplete.Call();
+                   }));
+  });
+}
+
 void AlbumWithInputLock(System::Action<Action> work) {
   auto lock = Tarsk::InputManager::Lock();
   auto released = std::make_shared<bool>(false);
@@ -105,6 +116,7 @@ void AlbumController::Awake() {
 
 void AlbumController::OnDestroy() {
   if (s_albumController.Get() == this) s_albumController = nullptr;
+  std::exchange(m_PendingAnimationEnd, Action()).Call();
 }
 
 std::vector<IAlbumContent*> AlbumController::ContentList() const {
@@ -156,11 +168,67 @@ void AlbumController::ChangeGroupBg(Tarsk::BAND_CATEGORY group, Action onComplet
   else onComplete.Call();
 }
 
-void AlbumController::PlayPageTurning(bool isNext, Action onComplete) { onComplete.Call(); }
+void AlbumController::PlayAnimation(int index, Action onComplete) {
+  // A wait still open (a turn over a turn, an opening never resumed) ends first.
+  m_OpeningHeld = false;
+  std::exchange(m_PendingAnimationEnd, Action()).Call();
+  auto* player = m_Animator.Get();
+  if (!player || !player->isActiveAndEnabled() || !player->StateAt(index) || !player->animator()) return onComplete.Call();
+  m_PendingAnimationEnd = std::move(onComplete);
+  Engine::Ref<AlbumController> self(this);
+  player->NotifyEndOnce = [self] {
+    if (self) std::exchange(self->m_PendingAnimationEnd, Action()).Call();
+  };
+  player->Play(index);
+}
+
+void AlbumController::CardFadeIns() {
+  for (auto view : {AlbumConst::ViewType::GROUP, AlbumConst::ViewType::LIST})
+    if (auto* content = Content(view)) content->CardFadeInAnim(nullptr);
+}
+
+void AlbumController::PlayPageTurning(bool isNext, Action onComplete) {
+  auto* player = m_Animator.Get();
+  if (!player || !player->isActiveAndEnabled() || !player->StateAt(isNext ? 0 : 1)) {
+    // Nothing turns: the cards come in at once.
+    CardFadeIns();
+    return onComplete.Call();
+  }
+  PlayAnimation(isNext ? 0 : 1, std::move(onComplete));
+}
+
+bool AlbumController::ReceiveAnimationEvent(std::string_view functionName, const Engine::AnimationEvent&) {
+  if (functionName != "AnimationEvent_PageTurnCardFadeIn") return false;
+  CardFadeIns();
+  return true;
+}
+
+void AlbumController::SetAnimation() {
+  auto* player = m_Animator.Get();
+  if (!player || !player->isActiveAndEnabled() || !player->StateAt(2)) return;
+  std::exchange(m_PendingAnimationEnd, Action()).Call();
+  player->NotifyEndOnce = nullptr;
+  player->Play(2);
+  player->Pause();
+  m_OpeningHeld = true;
+}
 
 void AlbumController::StartAnimation(Action onComplete) {
-  if (auto* group = Content(AlbumConst::ViewType::GROUP); group && m_CurrentView == AlbumConst::ViewType::GROUP) return group->CardFadeInAnim(onComplete);
-  onComplete.Call();
+  auto* player = m_Animator.Get();
+  auto* group = m_CurrentView == AlbumConst::ViewType::GROUP ? Content(AlbumConst::ViewType::GROUP) : nullptr;
+  const bool held = std::exchange(m_OpeningHeld, false);
+  if (!held || !player || !player->isActiveAndEnabled() || !player->IsSamePlayingStateIndex(2)) {
+    if (group) return group->CardFadeInAnim(onComplete);
+    return onComplete.Call();
+  }
+  std::exchange(m_PendingAnimationEnd, Action()).Call();
+  m_PendingAnimationEnd = std::move(onComplete);
+  Engine::Ref<AlbumController> self(this);
+  player->NotifyEndOnce = [self] {
+    if (self) std::exchange(self->m_PendingAnimationEnd, Action()).Call();
+  };
+  player->Resume();
+  if (group) group->CardFadeInAnim(nullptr);
 }
 
 void AlbumController::Back() { m_OnBackEvent.Call(); }
@@ -214,8 +282,10 @@ void AlbumController::SwitchView(AlbumConst::ViewType view, const ViewParam* par
     if (!self) return onComplete.Call();
     for (auto* content : self->ContentList())
       if (content && content->ContentObject()) content->ContentObject()->SetActive(content == target);
-    if (view == AlbumConst::ViewType::INFO) return onComplete.Call();
-    target->CardFadeInAnim(onComplete);
+    if (view != AlbumConst::ViewType::INFO) return target->CardFadeInAnim(onComplete);
+    // The information view does not wait for its fade-in, which starts now that it is shown.
+    target->CardFadeInAnim(nullptr);
+    onComplete.Call();
   }));
 }
 
@@ -223,6 +293,6 @@ LUMEVA_COMPONENT_DEFINE(AlbumBgImage, "Lumeva.Scripts.Album.AlbumBgImage", m_Ima
 LUMEVA_COMPONENT_DEFINE(AlbumBgManager, "Lumeva.Scripts.Album.AlbumBgManager", m_Images, m_FlickList);
 LUMEVA_COMPONENT_DEFINE(AlbumTabButton, "Lumeva.Scripts.Album.AlbumTabButton", m_OnBg, m_OffBg, m_Text, m_Grayout, m_Event,
                         m_SelectTextColor, m_UnSelectTextColor);
-LUMEVA_COMPONENT_DEFINE(AlbumController, "Lumeva.Scripts.Album.AlbumController", m_Bg, m_Group, m_List, m_Info);
+LUMEVA_COMPONENT_DEFINE(AlbumController, "Lumeva.Scripts.Album.AlbumController", m_Bg, m_Group, m_List, m_Info, m_Animator);
 
 }  // namespace Lumeva::Scripts::Album

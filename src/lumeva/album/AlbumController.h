@@ -21,6 +21,7 @@
 #include "tarsk/enums/BAND_CATEGORY.h"
 #include "tarsk/mst/cards/AlbumSeriesMMstTable.h"
 #include "tarsk/mst/cards/AlbumUnitMMstTable.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 
 namespace Tarsk {
@@ -60,6 +61,8 @@ class IAlbumContent {
 void AlbumPlayState(Engine::Animator* animator, Engine::Behaviour* owner, const std::string& state, Action onComplete);
 // Takes an input lock, runs `work` with the release as its completion.
 void AlbumWithInputLock(System::Action<Action> work);
+// A view's fade-in: an input lock while the state plays (AlbumPlayState), then `onComplete`.
+void AlbumPlayStateLocked(Engine::Animator* animator, Engine::Behaviour* owner, const std::string& state, Action onComplete);
 
 struct AlbumBgPattern {
   Tarsk::BAND_CATEGORY category = Tarsk::BAND_CATEGORY::NONE;
@@ -120,7 +123,10 @@ class AlbumTabButton : public Engine::Behaviour {
   LUMEVA_COMPONENT_DECLARE(AlbumTabButton);
 };
 
-class AlbumController : public Engine::Behaviour {
+// The page-turn and opening animation: state 0 turns forward, 1 back, 2 opens the screen; the
+// turn's clip event "AnimationEvent_PageTurnCardFadeIn" starts the card fade-in of the group
+// and list views.
+class AlbumController : public Engine::Behaviour, public Engine::IAnimationEventReceiver {
  public:
   static AlbumController* Controller();
   // The card form the list and information views show (NORMAL without a controller).
@@ -130,9 +136,16 @@ class AlbumController : public Engine::Behaviour {
   void Initialize(Action onComplete);
   void SwitchView(AlbumConst::ViewType view, const ViewParam* param, Action onComplete);
   void ChangeGroupBg(Tarsk::BAND_CATEGORY group, Action onComplete);
+  // Plays the turn; `onComplete` once at its end (at once without the animation; a turn
+  // started over a running one ends that one's wait first).
   void PlayPageTurning(bool isNext, Action onComplete);
-  void SetAnimation() {}
+  // Holds the opening animation at its start.
+  void SetAnimation();
+  // Resumes the opening and the fade-in of the group view's series; calls back when the
+  // opening has played.
   void StartAnimation(Action onComplete);
+  bool ReceiveAnimationEvent(std::string_view functionName, const Engine::AnimationEvent& event) override;
+  Tarsk::AnimatorPlayerLite* Animator() const { return m_Animator.Get(); }
   // What the header's back button does in the current view.
   void Back();
   // How the group view's back leaves the screen (after the wipe); by default a pop.
@@ -149,7 +162,14 @@ class AlbumController : public Engine::Behaviour {
 
  private:
   std::vector<IAlbumContent*> ContentList() const;
+  // Plays state `index` of the animator with `onComplete` at its end, or calls back at once
+  // when it cannot play.
+  void PlayAnimation(int index, Action onComplete);
+  void CardFadeIns();
   Engine::Ref<AlbumBgManager> m_Bg;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_Animator;
+  Action m_PendingAnimationEnd;
+  bool m_OpeningHeld = false;
   Engine::Ref<Engine::Behaviour> m_Group;
   Engine::Ref<Engine::Behaviour> m_List;
   Engine::Ref<Engine::Behaviour> m_Info;

@@ -56,7 +56,14 @@ void AlbumScene::LoadScene(bool isForward, Action onComplete) { ReloadScene(isFo
 
 void AlbumScene::ReloadScene(bool isForward, Action onComplete) {
   if (const auto* input = std::any_cast<MyInput>(&InputData())) m_Offline = input->offline;
-  if (!isForward) return onComplete.Call();
+  // The opening waits at its start until the screen has come in.
+  const Action hold([self = Engine::Ref<AlbumScene>(this)] {
+    if (self && self->m_Controller) self->m_Controller->SetAnimation();
+  });
+  if (!isForward) {
+    onComplete.Call();
+    return hold.Call();
+  }
   Engine::Ref<AlbumScene> self(this);
   auto initialize = Action([self, onComplete] {
     if (!self || !self->m_Controller) return onComplete.Call();
@@ -67,10 +74,12 @@ void AlbumScene::ReloadScene(bool isForward, Action onComplete) {
   if (m_Offline) {
     if (Scripts::Album::MngAlbumData::UnitIdList().empty())
       Scripts::Album::MngAlbumData::SetUnitIdList(ReadSampleAlbum(AlbumDownloader::ShippedFolder() / "SampleAlbum.json"));
-    return initialize.Call();
+    initialize.Call();
+    return hold.Call();
   }
   // Without an answer the album opens on the list it has: the screen never waits for good.
   Scripts::Album::MngAlbumData::SendHome(initialize, System::Action<Tarsk::RESULT_CODE>([initialize](Tarsk::RESULT_CODE) { initialize.Call(); }));
+  hold.Call();
 }
 
 void AlbumScene::SetMainHeader() {

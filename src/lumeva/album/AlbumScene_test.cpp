@@ -17,7 +17,9 @@
 #include "lumeva/album/AlbumSettings.h"
 #include "lumeva/album/AstcHeader.h"
 #include "lumeva/album/testing/AlbumTesting.h"
+#include "engine/Renderers.h"
 #include "engine/net/WebRequest.h"
+#include "engine/ui/Image.h"
 #include "peers/album/AlbumPeer.h"
 #include "tarsk/boot/IServerConfig.h"
 #include "tarsk/data/managers/MngLoginData.h"
@@ -174,6 +176,13 @@ class AlbumBrowseTest : public AlbumSceneTest {
     bool done = false;
     controller->SwitchView(view, &param, [&] { done = true; });
     return RunUntil([&] { return done; }) && Settle();
+  }
+  // The list view of a series of the other tab.
+  bool OpenOtherSeries(AlbumController* controller, std::uint32_t seriesId) {
+    ViewParam other;
+    other.series = AlbumConst::SERIES_OTHER;
+    other.seriesMst = Tarsk::AlbumSeriesMMstTable::Get(seriesId);
+    return Switch(controller, AlbumConst::ViewType::LIST, other);
   }
 };
 INSTANTIATE_TEST_SUITE_P(Wide, AlbumBrowseTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
@@ -346,21 +355,30 @@ namespace {
 TEST_P(AlbumPagerTest, APartySeriesShowsItsMembersAndTheJointCard) {
   AlbumController* controller = Open();
   ASSERT_NE(controller, nullptr);
-  ViewParam winter;
-  winter.series = AlbumConst::SERIES_OTHER;
-  winter.seriesMst = Tarsk::AlbumSeriesMMstTable::Get(4);
-  ASSERT_TRUE(Switch(controller, AlbumConst::ViewType::LIST, winter));
+  ASSERT_TRUE(OpenOtherSeries(controller, 4));
   auto* party = List(controller)->Party();
   ASSERT_TRUE(party->sceneObject()->activeSelf());
   EXPECT_EQ(List(controller)->Pattern()->Shown(), nullptr);
   EXPECT_EQ(party->PartyCard()->NameText(), "SORA KAZAMI & NAGI TSUKISHIRO & KAEDE MINASE & RIKO HAYAMA");
   EXPECT_NE(party->PartyCard()->UnitImage()->sprite(), nullptr);
+  // The joint card grows out under the lock, and shrinks away again.
+  auto* expanded = party->transform()->Find("Expanded")->sceneObject();
   party->PartyCard()->Event()->SimulateClick();
+  Frames(6);
+  EXPECT_EQ(party->Animator()->GetCurrentAnimatorStateInfo(0).name, "CardListPartyCardExpansion");
+  EXPECT_GT(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_TRUE(expanded->activeSelf());
+  EXPECT_LT(expanded->transform()->localScale().x, 1.0f);
   ASSERT_TRUE(Settle());
   EXPECT_EQ(party->AnimIndex(), 1);
+  EXPECT_FLOAT_EQ(expanded->transform()->localScale().x, 1.0f);
   party->PartyCard()->Event()->SimulateClick();
+  Frames(6);
+  EXPECT_EQ(party->Animator()->GetCurrentAnimatorStateInfo(0).name, "CardListPartyCardReducing");
+  EXPECT_TRUE(expanded->activeSelf()) << "until it has shrunk away";
   ASSERT_TRUE(Settle());
   EXPECT_EQ(party->AnimIndex(), 0);
+  EXPECT_FALSE(expanded->activeSelf());
   // Every member held in rank-max form: after the card is put back the party panel opens.
   party->Cards()[0]->Event()->SimulateClick();
   ASSERT_TRUE(Settle());
@@ -374,6 +392,168 @@ TEST_P(AlbumPagerTest, APartySeriesShowsItsMembersAndTheJointCard) {
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(info->PartyPanel()->sceneObject()->activeSelf());
   EXPECT_FALSE(info->Card()->ViewedNotSignCard) << "put back with its signed picture";
+}
+
+}  // namespace
+
+// ---- the page turns, fades and the opening ----
+
+namespace {
+
+class AlbumAnimationTest : public AlbumBrowseTest {
+ protected:
+  void SetUp() override {
+    AlbumBrowseTest::SetUp();
+    std::string csv = "album_series_id,album_group_id,album_tab_id,order_num,name,name_en,layout_type,thumbnail_path,master_release_label_id\n";
+    for (int i = 1; i <= 10; ++i) csv += std::to_string(i) + ",1,1," + std::to_string(i) + ",S" + std::to_string(i) + ",S,1,,1\n";
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::AlbumSeriesMMstTable>(csv));
+  }
+  static float Alpha(Engine::Component* owner, const char* path = nullptr) {
+    auto* object = path ? owner->transform()->Find(path)->sceneObject() : owner->sceneObject();
+    return object->GetComponent<Engine::CanvasGroup>()->alpha();
+  }
+  static std::string State(Engine::Animator* animator) { return animator ? animator->GetCurrentAnimatorStateInfo(0).name : ""; }
+  // Settled, and every turn and fade played out.
+  bool Finish() { return Settle() && (Frames(40), Settle()); }
+  static int ShownCards(CardGroup::AlbumCardGroupManager* group) {
+    int shown = 0;
+    for (const auto& card : group->Cards()) shown += card->sceneObject()->activeSelf() ? 1 : 0;
+    return shown;
+  }
+};
+INSTANTIATE_TEST_SUITE_P(Wide, AlbumAnimationTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
+
+// A group page turn: the sweep plays, the page fades out under the lock and only then shows
+// the new page, whose cards then fade in (each card coming in out of step); nothing stays
+// locked or transparent.
+TEST_P(AlbumAnimationTest, AGroupPageTurnFadesTheOldPageOutBeforeTheNewOneComesIn) {
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  auto* group = Group(controller);
+  group->SetRandomSeed(7);
+  ASSERT_EQ(ShownCards(group), 9);
+  EXPECT_EQ(State(controller->Animator()->animator()), "Opening");
+  EXPECT_FLOAT_EQ(Alpha(group), 1.0f);
+  group->OnFlickEvent({-300, 10});
+  Frames(6);  // 0.1 s
+  EXPECT_EQ(State(controller->Animator()->animator()), "PageTurnNext");
+  EXPECT_EQ(State(group->CardFadeAnimator()), "CardGroupFadeOut_Next");
+  EXPECT_GT(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_LT(Alpha(group, "Cards"), 1.0f);
+  EXPECT_EQ(ShownCards(group), 9) << "the old page until it has faded out";
+  ASSERT_TRUE(Finish());
+  EXPECT_EQ(ShownCards(group), 1);
+  EXPECT_EQ(State(group->CardFadeAnimator()), "CardGroupFadeIn");
+  EXPECT_FLOAT_EQ(Alpha(group, "Cards"), 1.0f);
+  EXPECT_EQ(State(group->Cards()[0]->CardAnimator()), "CardGroupAnimation_In");
+  EXPECT_FLOAT_EQ(group->Cards()[0]->transform()->localScale().x, 1.0f);
+  const auto* sweep = controller->transform()->Find("PageTurn")->sceneObject()->GetComponent<Engine::Image>();
+  EXPECT_FLOAT_EQ(sweep->color().a, 0.0f);
+  // Backwards the page leaves the other way.
+  group->ArrowPrev()->SimulateClick();
+  Frames(3);
+  EXPECT_EQ(State(controller->Animator()->animator()), "PageTurnBack");
+  EXPECT_EQ(State(group->CardFadeAnimator()), "CardGroupFadeOut_Back");
+  ASSERT_TRUE(Finish());
+  EXPECT_EQ(ShownCards(group), 9);
+}
+
+// A list page turn: the new series shows once the old one has faded out; two turns in quick
+// succession both end and leave no lock.
+TEST_P(AlbumAnimationTest, AListPageTurnShowsTheNextSeriesAfterTheFadeOut) {
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  Group(controller)->Cards()[0]->Event()->SimulateClick();
+  ASSERT_TRUE(Finish());
+  auto* list = List(controller);
+  ASSERT_EQ(controller->CurrentView(), AlbumConst::ViewType::LIST);
+  EXPECT_EQ(State(list->CardFadeAnimator()), "CardListFadeIn");
+  const std::string first = list->Title();
+  list->OnFlickEvent({-300, 0});
+  Frames(4);
+  EXPECT_EQ(State(list->CardFadeAnimator()), "CardListFadeOut_Next");
+  EXPECT_LT(Alpha(list, "Pattern"), 1.0f);
+  EXPECT_EQ(list->Title(), first);
+  ASSERT_TRUE(Finish());
+  EXPECT_NE(list->Title(), first);
+  EXPECT_FLOAT_EQ(Alpha(list, "Pattern"), 1.0f);
+  EXPECT_EQ(State(list->CardFadeAnimator()), "CardListFadeIn");
+  list->UpdateAlbumPage(false, nullptr);
+  Frames(2);
+  list->UpdateAlbumPage(false, nullptr);
+  ASSERT_TRUE(Finish());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_FLOAT_EQ(Alpha(list, "Pattern"), 1.0f);
+}
+
+// The opening is held at its start (the group hidden) until the screen has come in; then it
+// plays and calls back once at its end.
+TEST_P(AlbumAnimationTest, TheOpeningWaitsAtItsStartAndCallsBackWhenItHasPlayed) {
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  auto* group = Group(controller);
+  controller->SetAnimation();
+  Frames(5);
+  EXPECT_FLOAT_EQ(Alpha(group), 0.0f);
+  int done = 0;
+  controller->StartAnimation([&] { ++done; });
+  Frames(12);  // 0.2 s
+  EXPECT_EQ(done, 0);
+  EXPECT_GT(Alpha(group), 0.0f);
+  EXPECT_LT(Alpha(group), 1.0f);
+  ASSERT_TRUE(RunUntil([&] { return done > 0; }, 60));
+  ASSERT_TRUE(Finish());
+  EXPECT_EQ(done, 1);
+  EXPECT_FLOAT_EQ(Alpha(group), 1.0f);
+  // Without a held opening the call back comes with the group's fade-in.
+  controller->StartAnimation([&] { ++done; });
+  ASSERT_TRUE(RunUntil([&] { return done > 1; }, 60));
+  EXPECT_EQ(done, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The information view fades in; a tap brings the card forward over its select state (the
+// card counts as forward only once it has played); a card change lets the old card leave
+// before the next one comes in.
+TEST_P(AlbumAnimationTest, TheInformationViewFadesInBringsTheCardForwardAndChangesCardsInTurn) {
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_TRUE(OpenOtherSeries(controller, 3));
+  ViewParam card;
+  card.unitMst = Tarsk::AlbumUnitMMstTable::Get(12);
+  bool done = false;
+  controller->SwitchView(AlbumConst::ViewType::INFO, &card, [&] { done = true; });
+  auto* info = Info(controller);
+  ASSERT_TRUE(RunUntil([&] { return State(info->SwitchAnimator()) == "CardInfoIn"; }));
+  Frames(2);
+  EXPECT_LT(Alpha(info, "Card"), 1.0f);
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  ASSERT_TRUE(Finish());
+  EXPECT_FLOAT_EQ(Alpha(info, "Card"), 1.0f);
+  EXPECT_FLOAT_EQ(Alpha(info, "Name"), 1.0f);
+  // Forward.
+  info->Card()->Event()->SimulateClick();
+  Frames(6);
+  EXPECT_FALSE(info->Card()->IsAnimComplete());
+  const float scale = info->Card()->transform()->localScale().x;
+  EXPECT_GT(scale, 1.0f);
+  EXPECT_LT(scale, 1.1f);
+  ASSERT_TRUE(Finish());
+  EXPECT_TRUE(info->Card()->IsAnimComplete());
+  EXPECT_FLOAT_EQ(info->Card()->transform()->localScale().x, 1.1f);
+  // The next card: the old one leaves first.
+  done = false;
+  info->UpdateAlbumPage(true, [&] { done = true; });
+  ASSERT_TRUE(RunUntil([&] { return State(info->SwitchAnimator()) == "CardInfoNextStart"; }));
+  ASSERT_TRUE(RunUntil([&] { return State(info->SwitchAnimator()) == "CardInfoNextEnd"; }));
+  EXPECT_FALSE(done);
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  ASSERT_TRUE(Finish());
+  EXPECT_FLOAT_EQ(Alpha(info, "Card"), 1.0f);
 }
 
 }  // namespace

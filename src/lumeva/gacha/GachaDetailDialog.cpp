@@ -1,6 +1,7 @@
 #include "lumeva/gacha/GachaDetailDialog.h"
 
 #include "engine/Log.h"
+#include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "fenlow/text/Format.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
@@ -54,6 +55,11 @@ void GachaDetailMemberItem::SetMember(const CardPtr& cardData, const std::string
 void GachaDetailMemberItem::SetTextEnable(bool enable) {
   for (const auto* text : {&m_photoName, &m_charaName, &m_rate})
     if (*text) (*text)->SetTextEnable(enable);
+}
+
+float GachaDetailListItem::HeightOf(ListItemType type) {
+  const float height = type == ListItemType::CARD ? m_CardHeight : m_LineHeight;
+  return height > 0 ? height : rectTransform()->sizeDelta().y;
 }
 
 void GachaDetailListItem::SetAlpha(float alpha) {
@@ -213,6 +219,8 @@ const std::vector<Engine::Ref<GachaDetailRateStepButton>>& GachaDetailDialog::St
   return m_selected == 1 ? m_rate.stepButtons : m_selected == 2 ? m_fixedRate.stepButtons : none;
 }
 
+int GachaDetailDialog::FirstShownRow() const { return m_selected == 1 ? m_rate.first : m_selected == 2 ? m_fixedRate.first : 0; }
+
 const std::vector<Engine::Ref<GachaDetailListItem>>& GachaDetailDialog::RowViews() const {
   static const std::vector<Engine::Ref<GachaDetailListItem>> none;
   return m_selected == 1 ? m_rate.views : m_selected == 2 ? m_fixedRate.views : none;
@@ -357,26 +365,88 @@ void GachaDetailDialog::SelectSetupIndex(RatePage& page, int index, Tarsk::IGach
   }
 }
 
+namespace {
+// The spacing of the list's layout between rows.
+float RowSpacing(Engine::RectTransform* content) {
+  auto* layout = content ? content->sceneObject()->GetComponent<Engine::VerticalLayoutGroup>() : nullptr;
+  return layout ? layout->spacing() : 0.0f;
+}
+Engine::RectTransform* MakeSpacer(Engine::Transform* parent, const char* name) {
+  auto* spacer = Engine::SceneObject::CreateUI(name);
+  spacer->transform()->SetParent(parent, false);
+  return dynamic_cast<Engine::RectTransform*>(spacer->transform());
+}
+}  // namespace
+
 void GachaDetailDialog::ShowTable(RatePage& page, const std::vector<GachaDetailListItemData>& table) {
   page.rows = table;
   if (!page.rowTemplate) return;
-  Engine::Ref<GachaDetailDialog> self(this);
   page.rowTemplate->sceneObject()->SetActive(false);
+  const float spacing = RowSpacing(page.content.Get());
+  page.top.assign(page.rows.size() + 1, 0.0f);
+  for (std::size_t i = 0; i < page.rows.size(); ++i)
+    page.top[i + 1] = page.top[i] + page.rowTemplate->HeightOf(page.rows[i].Type) + spacing;
+  // Every view shows its row anew.
+  page.viewRow.assign(page.views.size(), -1);
+  page.shownOffset = -1;
+  ShowWindow(page);
+}
+
+void GachaDetailDialog::ShowWindow(RatePage& page) {
+  if (!page.rowTemplate) return;
   Engine::Transform* parent = page.content ? static_cast<Engine::Transform*>(page.content.Get()) : page.rowTemplate->transform()->parent();
-  while (page.views.size() < page.rows.size()) {
+  const float offset = page.content ? std::max(0.0f, page.content->anchoredPosition().y) : 0.0f;
+  const float viewHeight = page.view ? page.view->rect().height : 0.0f;
+  const int count = static_cast<int>(page.rows.size());
+  const float spacing = RowSpacing(page.content.Get());
+  // The rows that reach into the view, and one more on each side.
+  int first = 0;
+  while (first < count && page.top[first + 1] - spacing < offset) ++first;
+  int last = first;
+  while (last + 1 < count && page.top[last + 1] <= offset + viewHeight) ++last;
+  first = std::max(0, first - 1);
+  last = count == 0 ? -1 : std::min(count - 1, last + 1);
+  page.first = first;
+  page.shownOffset = offset;
+  const std::size_t shown = last < first ? 0 : static_cast<std::size_t>(last - first + 1);
+  while (page.views.size() < shown) {
     auto* copy = Engine::SceneObject::Instantiate(page.rowTemplate->sceneObject(), parent);
     page.views.emplace_back(copy->GetComponent<GachaDetailListItem>());
+    page.viewRow.push_back(-1);
   }
-  for (std::size_t i = 0; i < page.views.size(); ++i) {
-    if (!page.views[i]) continue;
-    const bool shown = i < page.rows.size();
-    page.views[i]->sceneObject()->SetActive(shown);
-    if (shown)
-      page.views[i]->Initialize(page.rows[i], [self](GachaDetailMemberItem::CardPtr card) {
-        if (!self || !card) return;
-        if (auto* pickup = self->GetPickupMemberDialog()) pickup->Open(card);
-      });
+  if (!page.topPad) page.topPad = MakeSpacer(parent, "RowsAbove");
+  if (!page.bottomPad) page.bottomPad = MakeSpacer(parent, "RowsBelow");
+  // The spacers take the place of the rows outside the window (less the spacing the layout
+  // puts after a spacer).
+  const float above = first > 0 ? page.top[first] - spacing : 0.0f;
+  const float below = last + 1 < count ? page.top[count] - page.top[last + 1] - spacing : 0.0f;
+  page.topPad->sceneObject()->SetActive(first > 0);
+  page.topPad->setSizeDelta({1, above});
+  page.topPad->SetSiblingIndex(0);
+  Engine::Ref<GachaDetailDialog> self(this);
+  for (std::size_t k = 0; k < page.views.size(); ++k) {
+    auto& view = page.views[k];
+    if (!view) continue;
+    const int row = k < shown ? first + static_cast<int>(k) : -1;
+    view->sceneObject()->SetActive(row >= 0);
+    view->transform()->SetSiblingIndex(static_cast<int>(k) + 1);
+    if (row < 0 || page.viewRow[k] == row) continue;
+    page.viewRow[k] = row;
+    view->Initialize(page.rows[static_cast<std::size_t>(row)], [self](GachaDetailMemberItem::CardPtr card) {
+      if (!self || !card) return;
+      if (auto* pickup = self->GetPickupMemberDialog()) pickup->Open(card);
+    });
   }
+  page.bottomPad->sceneObject()->SetActive(last + 1 < count);
+  page.bottomPad->setSizeDelta({1, below});
+  page.bottomPad->SetAsLastSibling();
+}
+
+void GachaDetailDialog::LateUpdate() {
+  DialogBase::LateUpdate();
+  RatePage* page = PageAt(m_selected);
+  if (!page || !page->content) return;
+  if (std::abs(page->content->anchoredPosition().y - page->shownOffset) > 0.5f) ShowWindow(*page);
 }
 
 void GachaDetailDialog::FitViewToSteps(RatePage& page, bool withSteps) {

@@ -6,6 +6,10 @@
 // step-up offer's rate pages carry a button per listed step that shows that step's table. The
 // dialog lives in a micro scene of its own (GachaDetailDialogScene), loaded under an input lock
 // on first use and kept as one instance until that scene is unloaded.
+// The rates are shown only through the rate pages' virtualised list. Blocks that would lay the
+// same rates out in fixed sections (a member block per rarity, a rarity-rate block, a foldable
+// member list with an off-screen check) are left out: no screen fills them, so no player would
+// ever see one.
 
 #include <map>
 #include <memory>
@@ -67,6 +71,8 @@ class GachaDetailListItem final : public Fenlow::RectTransformBehaviour {
   Engine::Image* RarityImage() const { return m_rarity.Get(); }
   Engine::SceneObject* UnderLine() const { return m_underLine.Get(); }
   float Alpha() const { return m_canvasGroup ? m_canvasGroup->alpha() : 1.0f; }
+  // The height a row of that kind takes in the list.
+  float HeightOf(ListItemType type);
 
  private:
   void SetAlpha(float alpha);
@@ -145,14 +151,18 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
   Tarsk::TextMeshUI* PeriodText() const { return m_PeriodText.Get(); }
   // The rows the selected rate page shows (none on the description).
   const std::vector<GachaDetailListItemData>& Rows() const;
-  // The row views of the selected rate page (the first Rows().size() of them are shown).
+  // The row views of the selected rate page: a window of reused views over the rows in and
+  // next to the list's view, in row order from FirstShownRow().
   const std::vector<Engine::Ref<GachaDetailListItem>>& RowViews() const;
+  int FirstShownRow() const;
   PickupMemberDialog* PickupDialog() const { return m_pickupMemberDialog.Get(); }
   // The step buttons of the selected rate page (none on the description).
   const std::vector<Engine::Ref<GachaDetailRateStepButton>>& StepButtons() const;
 
  protected:
   void DoOnClosed() override;
+  // Moves the window of row views with the list's scroll position.
+  void LateUpdate() override;
 
  private:
   // A rate page: the normal draws' rates (tab 1) or the ensured slot's (tab 2).
@@ -168,6 +178,13 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
     std::map<int, std::vector<GachaDetailListItemData>> allData;
     bool ensuredSlot = false;
     Engine::Ref<Engine::RectTransform> view;
+    // The list is virtualised: the views show the rows from `first` on; two spacers stand for
+    // the rows above and below them. `top` holds each row's top offset in the list.
+    std::vector<int> viewRow;
+    std::vector<float> top;
+    Engine::Ref<Engine::RectTransform> topPad, bottomPad;
+    int first = 0;
+    float shownOffset = -1;
   };
   RatePage* PageAt(int index);
   // Fills the page at `index` for the shown offer, the first time it is selected.
@@ -182,6 +199,8 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
   std::vector<Tarsk::IGachaSetData*> CreateSetupList(const RatePage& page) const;
   void SelectSetupIndex(RatePage& page, int index, Tarsk::IGachaSetData* setData);
   void ShowTable(RatePage& page, const std::vector<GachaDetailListItemData>& table);
+  // Binds the views to the rows in and next to the view at the list's scroll position.
+  void ShowWindow(RatePage& page);
   void FitViewToSteps(RatePage& page, bool withSteps);
 
   Engine::Ref<Tarsk::TextMeshUI> m_TitleText;

@@ -4,6 +4,9 @@
 // entries and arrow buttons), a strip of three tabs for the offers after the selected one, a
 // page with an illustration and the notebook's animator bridge, whose callbacks animation
 // events raise.
+// No screen of the client hosts the notebook: the gacha top shows its lineup in the banner
+// scroll, and none of the shipped screens has the notebook's animator states or layout, so
+// the widgets stay complete components, driven by their tests, for a screen that places them.
 
 #include <cstdint>
 #include <memory>

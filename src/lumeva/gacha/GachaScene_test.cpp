@@ -577,9 +577,19 @@ TEST_P(GachaPictureTest, TheStepButtonsOfAStepupOfferShowEachStepsOwnTable) {
       EXPECT_EQ(selectedStep(), i);
       EXPECT_FALSE(detail->Rows().empty()) << i;
       EXPECT_TRUE(same(detail->Rows(), tableOf(listed[i], page.ensured))) << i;
+      // The shown views are a window over the table, in row order from its first shown row.
       std::size_t shownViews = 0;
-      for (const auto& view : detail->RowViews()) shownViews += view->sceneObject()->activeSelf() ? 1 : 0;
-      EXPECT_EQ(shownViews, detail->Rows().size()) << i;
+      for (std::size_t k = 0; k < detail->RowViews().size(); ++k) {
+        const auto& view = detail->RowViews()[k];
+        if (!view->sceneObject()->activeSelf()) continue;
+        ++shownViews;
+        const std::size_t row = static_cast<std::size_t>(detail->FirstShownRow()) + k;
+        ASSERT_LT(row, detail->Rows().size()) << i;
+        EXPECT_EQ(view->Data().Type, detail->Rows()[row].Type) << i << ":" << row;
+        EXPECT_EQ(view->Data().Data, detail->Rows()[row].Data) << i << ":" << row;
+      }
+      EXPECT_GT(shownViews, 0u) << i;
+      EXPECT_LE(shownViews, detail->Rows().size()) << i;
     }
     // Back on the tab after another: the first listed step again.
     buttons[listed.size() - 1]->Button()->SimulateClick();
@@ -624,35 +634,58 @@ TEST_P(GachaPictureTest, TheRateRowsOfTheNormalDraws) {
   const auto& rows = detail->Rows();
   ASSERT_FALSE(rows.empty());
   std::set<Kind> kinds;
-  Lumeva::Scenes::Gacha::GachaDetailListItem* firstMember = nullptr;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    auto* view = detail->RowViews()[i].Get();
-    ASSERT_NE(view, nullptr);
-    const Kind kind = rows[i].Type;
-    kinds.insert(kind);
-    EXPECT_EQ(view->MemberItem()->sceneObject()->activeSelf(), kind == Kind::CARD) << i;
-    EXPECT_EQ(view->RarityImage()->sceneObject()->activeSelf(), kind == Kind::RARITY || kind == Kind::RARITY_RATE) << i;
-    EXPECT_EQ(view->RarityRate()->sceneObject()->activeSelf(), kind == Kind::RARITY_RATE) << i;
-    EXPECT_EQ(view->Title()->sceneObject()->activeSelf(), kind == Kind::TITLE) << i;
-    EXPECT_EQ(view->Alpha(), 1.0f) << i;
-    if (kind == Kind::TITLE) {
-      EXPECT_TRUE(view->UnderLine()->activeSelf()) << i;
-    }
-    if (kind == Kind::RARITY || kind == Kind::RARITY_RATE) {
-      EXPECT_FALSE(view->UnderLine()->activeSelf()) << i;
-      EXPECT_NE(view->RarityImage()->sprite(), nullptr) << i;
-    }
-    if (kind == Kind::CARD) {
-      const auto card = rows[i].Data->CardData();
-      EXPECT_EQ(view->UnderLine()->activeSelf(), rows[i].IsUnderBar) << i;
-      EXPECT_EQ(view->MemberItem()->PhotoName()->GetText(), "[" + card->CardName() + "]") << i;
-      EXPECT_EQ(view->MemberItem()->CharaName()->GetText(), card->CharacterMst().Name()) << i;
-      EXPECT_EQ(view->MemberItem()->RateText()->GetText(), Tarsk::TextMstTable::GetText("Common_Percent", rows[i].RateString()))
-          << i;
-      EXPECT_TRUE(view->MemberItem()->InfoButton()->sceneObject()->activeSelf()) << i;
-      if (!firstMember) firstMember = view;
+  auto* content = dynamic_cast<Engine::RectTransform*>(detail->transform()->Find("Panel/Rates/View/Content"));
+  ASSERT_NE(content, nullptr);
+  // The list is virtualised: a window of views moves over the rows as the list scrolls, and
+  // every row is shown by one of the same views on the way down.
+  const std::size_t pool = detail->RowViews().size();
+  EXPECT_LT(pool, rows.size()) << "views for the rows in sight, not one per row";
+  std::vector<bool> seen(rows.size(), false);
+  for (float y = 0; !seen.back(); y += 160) {
+    ASSERT_LT(y, 40000.0f) << "the last row never came into the window";
+    content->setAnchoredPosition({content->anchoredPosition().x, y});
+    Frames(10);
+    for (std::size_t k = 0; k < detail->RowViews().size(); ++k) {
+      auto* view = detail->RowViews()[k].Get();
+      ASSERT_NE(view, nullptr);
+      if (!view->sceneObject()->activeSelf()) continue;
+      const std::size_t i = static_cast<std::size_t>(detail->FirstShownRow()) + k;
+      ASSERT_LT(i, rows.size());
+      seen[i] = true;
+      const Kind kind = rows[i].Type;
+      kinds.insert(kind);
+      EXPECT_EQ(view->MemberItem()->sceneObject()->activeSelf(), kind == Kind::CARD) << i;
+      EXPECT_EQ(view->RarityImage()->sceneObject()->activeSelf(), kind == Kind::RARITY || kind == Kind::RARITY_RATE) << i;
+      EXPECT_EQ(view->RarityRate()->sceneObject()->activeSelf(), kind == Kind::RARITY_RATE) << i;
+      EXPECT_EQ(view->Title()->sceneObject()->activeSelf(), kind == Kind::TITLE) << i;
+      EXPECT_EQ(view->Alpha(), 1.0f) << i;
+      if (kind == Kind::TITLE) {
+        EXPECT_TRUE(view->UnderLine()->activeSelf()) << i;
+      }
+      if (kind == Kind::RARITY || kind == Kind::RARITY_RATE) {
+        EXPECT_FALSE(view->UnderLine()->activeSelf()) << i;
+        EXPECT_NE(view->RarityImage()->sprite(), nullptr) << i;
+      }
+      if (kind == Kind::CARD) {
+        const auto card = rows[i].Data->CardData();
+        EXPECT_EQ(view->UnderLine()->activeSelf(), rows[i].IsUnderBar) << i;
+        EXPECT_EQ(view->MemberItem()->PhotoName()->GetText(), "[" + card->CardName() + "]") << i;
+        EXPECT_EQ(view->MemberItem()->CharaName()->GetText(), card->CharacterMst().Name()) << i;
+        EXPECT_EQ(view->MemberItem()->RateText()->GetText(), Tarsk::TextMstTable::GetText("Common_Percent", rows[i].RateString()))
+            << i;
+        EXPECT_TRUE(view->MemberItem()->InfoButton()->sceneObject()->activeSelf()) << i;
+      }
     }
   }
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), false), 0);
+  EXPECT_EQ(detail->RowViews().size(), pool) << "scrolling reuses the views";
+  // Back at the top, as the page opened.
+  content->setAnchoredPosition({content->anchoredPosition().x, 0});
+  Frames(20);
+  EXPECT_EQ(detail->FirstShownRow(), 0);
+  Lumeva::Scenes::Gacha::GachaDetailListItem* firstMember = nullptr;
+  for (const auto& view : detail->RowViews())
+    if (!firstMember && view->sceneObject()->activeSelf() && view->Data().Type == Kind::CARD) firstMember = view.Get();
   EXPECT_EQ(kinds.size(), 4u) << "titles, rarities, rarities with their rate and members";
   EXPECT_TRUE(Matches(Name("gacha_detail_rows"), Drawn()));
 

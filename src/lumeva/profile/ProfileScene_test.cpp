@@ -14,6 +14,7 @@
 #include "lumeva/friend/GuestSetting.h"
 #include "lumeva/profile/testing/ProfilePeerTest.h"
 #include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/testing/MemberManagerTest.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngTitleData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -33,7 +34,7 @@ class ProfileSceneTest : public Lumeva::ProfileTesting::ProfilePeerTest {
     ProfilePeerTest::SetUp();
     [[maybe_unused]] volatile auto keep = &Engine::HorizontalLayoutGroup::setSpacing;
     Engine::Screen::SetResolution(1920, 1080);
-    Lumeva::CardTesting::UseCardScreenContent({LUMEVA_NODES_ART});
+    Lumeva::CardTesting::UseCardScreenContent({LUMEVA_NODES_ART, LUMEVA_CARD_VISUALS});
     for (const char* folder : {"UI/Profile", "UI/Book", "UI/Periphery", "UI/Home", "UI/Shell/Art"})
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     Tarsk::MngCardData::Init();
@@ -228,6 +229,42 @@ TEST_F(ProfileSceneTest, TheFavouriteCardOpensTheDetailOfTheOwnedCardOnTheOwnPro
   EXPECT_FALSE(info->CardIconButton()->enabled());
   info->CardIconButton()->SimulateClick();
   EXPECT_EQ(additive.size(), 2u);
+}
+
+// The favourite card shows its animated illustration in place of its still picture when the
+// card has one (an evolved card of an animation master row), and its still picture otherwise.
+TEST_F(ProfileSceneTest, AnAnimatedFavouriteCardShowsItsMemoriaInPlaceOfItsPicture) {
+  auto* scene = OpenOwnProfile();
+  ASSERT_NE(scene, nullptr);
+  auto animated = Tarsk::ManagerTesting::CardRecord(901, 1020, 60000);
+  animated.evolve = {Tarsk::ProtocolData::EvolveInfo{1, 1}};
+  auto plain = Tarsk::ManagerTesting::CardRecord(902, 1018, 60000);
+  plain.evolve = {Tarsk::ProtocolData::EvolveInfo{1, 1}};
+  auto unevolved = Tarsk::ManagerTesting::CardRecord(903, 1020, 0);
+  Tarsk::MngCardData::SetCardDataList({animated, plain, unevolved});
+  Tarsk::ProtocolData::User rival = *PeerUser();
+  rival.id = 200002;
+  const Tarsk::UserData other(rival);
+  auto* controller = scene->Controller();
+  auto* big = controller->UserInfo()->RecommenderCardIcon();
+  ASSERT_NE(big, nullptr);
+  auto* still = big->sceneObject()->transform()->Find("Core/Visual")->sceneObject();
+  struct Case {
+    std::uint64_t uniqueId;
+    std::uint32_t cardId;
+    bool memoria;
+  };
+  for (const Case& c : {Case{901, 1020, true}, Case{902, 1018, false}, Case{903, 1020, false}, Case{901, 1020, true}}) {
+    SCOPED_TRACE(c.uniqueId);
+    controller->Init(&other, Tarsk::MngCardData::GetCardDataByUniqueId(c.uniqueId), Tarsk::FRIEND_STATUS::FRIEND);
+    ASSERT_NE(controller->Memoria(), nullptr);
+    ASSERT_NE(big->ShownCard(), nullptr);
+    EXPECT_EQ(big->ShownCard()->CardId(), c.cardId);
+    EXPECT_EQ(big->IsMemoriaShown(), c.memoria);
+    if (!c.memoria) EXPECT_TRUE(RunUntil([&] { return still->activeSelf(); })) << "the still picture once loaded";
+    else EXPECT_FALSE(still->activeSelf());
+    if (c.memoria) EXPECT_EQ(big->MemoriaObject()->texture(), Lumeva::MemoriaController::Texture());
+  }
 }
 
 TEST_F(ProfileSceneTest, TheGuestPageOpensTheOwnGuestSettingsAndACardItsDetail) {

@@ -47,11 +47,12 @@ void PlayerProfileUserInfoLayout::ShowComment(const std::string& text) {
   ProfilePlainText(m_commentText, text);
 }
 
-void PlayerProfileUserInfoLayout::ShowCard(const ProfileCardPtr& card) {
-  Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_cardRoot.Get());
-  if (!card || !m_cardIconTemplate) return;
-  if (auto* icon = m_cardIconTemplate->Instantiate(m_cardRoot.Get())->GetComponent<Tarsk::CardIcon>())
-    icon->Load(Tarsk::DataRef<Tarsk::CardData>(card), Tarsk::CardIcon::Visibility::Default, nullptr);
+void PlayerProfileUserInfoLayout::SetRecommenderCardIcon(const ProfileCardPtr& card) {
+  if (card && m_recommenderCardIcon) m_recommenderCardIcon->Setup(card);
+}
+
+void PlayerProfileUserInfoLayout::SetMemoriaLoaded(bool flag) {
+  if (m_recommenderCardIcon) m_recommenderCardIcon->SetMemoriaObject(flag);
 }
 
 void PlayerProfileUserInfoLayout::BindCardIcon(const ProfileCardPtr& card, bool enabled) {
@@ -80,7 +81,7 @@ void PlayerProfileUserInfoLayout::InitMine(const ProfileCardPtr& card) {
   if (m_nextExpNum)
     m_nextExpNum->SetText(Fenlow::StringExtensions::AsFormat(Tarsk::TextMstTable::GetText("Common_PinkText"), MngUserData::LocalExp()) + "/" +
                           std::to_string(MngUserData::MaxLocalExp()));
-  ShowCard(card);
+  SetRecommenderCardIcon(card);
   ProfileCardPtr owned;
   if (card)
     for (const auto& c : Tarsk::MngCardData::CardDataList())
@@ -132,7 +133,7 @@ void PlayerProfileUserInfoLayout::InitFriend(const Tarsk::UserData& user, const 
   m_CurrentComment = comment;
   ShowComment(comment);
   m_CommentEditing = false;
-  ShowCard(card);
+  SetRecommenderCardIcon(card);
   BindCardIcon(card, false);
   ProfileSetActive(m_expRoot, false);
   for (auto* b : {m_userNameButton.Get(), m_userIdButton.Get(), m_commentButton.Get(), m_recommenderSelectButton.Get()})
@@ -468,6 +469,8 @@ void PlayerProfileUIController::Init(const Tarsk::UserData* friendUser, const Pr
     const Engine::Color color = card->CharacterMst().LightColor();
     if (m_background) m_background->setColor(color);
     if (m_noteBg) m_noteBg->setColor(Engine::Color(color.r, color.g, color.b, m_noteAlpha));
+    m_memoriaController = MemoriaController::Create();
+    UpdateMemoria(card);
   }
   if (m_shareButton) m_shareButton->SetOnClick(Tarsk::ButtonEvent::Action([this] { Share(); }));
   if (m_highScoreRateButton)
@@ -478,6 +481,15 @@ void PlayerProfileUIController::Init(const Tarsk::UserData* friendUser, const Pr
     m_openSettingButton->SetOnClick(Tarsk::ButtonEvent::Action([this] {
       if (OnOpenSetting) OnOpenSetting();
     }));
+}
+
+void PlayerProfileUIController::UpdateMemoria(const ProfileCardPtr& card) {
+  if (!m_memoriaController) return;
+  Engine::Ref<PlayerProfileUserInfoLayout> panel(m_userInfoLayout.Get());
+  m_memoriaController->OnMemoriaLoaded = System::Action<bool>([panel](bool loaded) {
+    if (panel) panel->SetMemoriaLoaded(loaded);
+  });
+  m_memoriaController->Setup(card);
 }
 
 void PlayerProfileUIController::OpenMessageDialog(const std::string& text) { Tarsk::ShellPorts::ShowShortMessage(m_messageDialog, text); }
@@ -506,7 +518,7 @@ LUMEVA_COMPONENT_DEFINE(PlayerProfileUserInfoLayout, "Lumeva.Scenes.PlayerProfil
                         m_userIdText, m_rankNumText, m_commentText, m_nextExpNum, m_birthdayText, m_titleText, m_rankGauge, m_expRoot,
                         m_birthdayRoot, m_noTitleMarker, m_titleEditButtonObject, m_friendMarkOn, m_friendMarkOff, m_userNameButton,
                         m_userIdButton, m_commentButton, m_recommenderSelectButton, m_titleEditButton, m_birthdayEditButton,
-                        m_friendRecommendButton, m_titleButton, m_recommenderCardIconButton, m_cardRoot, m_cardIconTemplate, m_CharacterLimit);
+                        m_friendRecommendButton, m_titleButton, m_recommenderCardIconButton, m_recommenderCardIcon, m_CharacterLimit);
 LUMEVA_COMPONENT_DEFINE(PlayerProfileScoreLayout, "Lumeva.Scenes.PlayerProfile.PlayerProfileScoreLayout", m_clearScoresObj,
                         m_fullComboScoresObj, m_allPerfectScoresObj, m_clearScoreSecretMessage, m_fullComboScoreSecretMessage,
                         m_allPerfectScoreSecretMessage, m_clearNumTextList, m_fullComboNumTextList, m_allPerfectNumTextList);

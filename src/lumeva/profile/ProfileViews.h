@@ -17,6 +17,8 @@
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/cards/carddetail/CardDetailPanels.h"
+#include "lumeva/cards/carddetail/MemoriaController.h"
 #include "lumeva/profile/ProfileEdits.h"
 #include "lumeva/profile/ShareManager.h"
 #include "lumeva/profile/TitleChangeDialog.h"
@@ -51,6 +53,11 @@ class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
   void ShowName(const std::string& name);
 
   void InitMine(const ProfileCardPtr& card);
+  // Shows the card large in the favourite-card icon; nothing for null.
+  void SetRecommenderCardIcon(const ProfileCardPtr& card);
+  // Shows the favourite card's animated illustration in place of its still picture, or not.
+  void SetMemoriaLoaded(bool flag);
+  Lumeva::Scenes::CardDetail::BigCardIconLayout* RecommenderCardIcon() const { return m_recommenderCardIcon.Get(); }
   void InitFriend(const Tarsk::UserData& user, const ProfileCardPtr& card, Tarsk::FRIEND_STATUS status);
   void SetRankGauge(std::int32_t rank, std::int32_t maxRank);
   void ShowBirthday(const std::string& birthday);
@@ -75,7 +82,6 @@ class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
  private:
   void ShowComment(const std::string& text);
   void BindTitleButton();
-  void ShowCard(const ProfileCardPtr& card);
   void BindCardIcon(const ProfileCardPtr& card, bool enabled);
 
   Engine::Ref<Tarsk::TextMeshUI> m_userNameText, m_userIdText, m_rankNumText, m_commentText, m_nextExpNum, m_birthdayText, m_titleText;
@@ -83,8 +89,7 @@ class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneObject> m_expRoot, m_birthdayRoot, m_noTitleMarker, m_titleEditButtonObject, m_friendMarkOn, m_friendMarkOff;
   Engine::Ref<Tarsk::ButtonEvent> m_userNameButton, m_userIdButton, m_commentButton, m_recommenderSelectButton, m_titleEditButton,
       m_birthdayEditButton, m_friendRecommendButton, m_titleButton, m_recommenderCardIconButton;
-  Engine::Ref<Engine::Transform> m_cardRoot;
-  Engine::Ref<Engine::SceneTemplate> m_cardIconTemplate;
+  Engine::Ref<Lumeva::Scenes::CardDetail::BigCardIconLayout> m_recommenderCardIcon;
   int m_CharacterLimit = 20;
   std::uint64_t m_friendUserId = 0;
   std::uint32_t m_ShownTitleId = 0;
@@ -215,6 +220,10 @@ class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
   // The own favourite card: the owned card of the favourite id, shown unevolved while the
   // evolve flag is off; the first owned card when none matches.
   static ProfileCardPtr FavoriteCard();
+  // The favourite card's animated illustration: the memoria stage reports to the user
+  // information panel, then takes the card. Nothing without a stage.
+  void UpdateMemoria(const ProfileCardPtr& card);
+  MemoriaController* Memoria() const { return m_memoriaController.Get(); }
 
  private:
   Engine::Ref<PlayerProfileUserInfoLayout> m_userInfoLayout;
@@ -225,6 +234,7 @@ class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::ButtonEvent> m_openSettingButton, m_shareButton, m_highScoreRateButton;
   Engine::Ref<Engine::Image> m_background, m_noteBg;
   Engine::Ref<Tarsk::ShortMessageDialog> m_messageDialog;
+  Engine::Ref<MemoriaController> m_memoriaController;
   float m_noteAlpha = 0.35f;
   bool m_Sharing = false;
 

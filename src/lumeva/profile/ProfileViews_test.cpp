@@ -40,7 +40,7 @@ class ProfilePictureTest : public Testing::UiPictureTest {
  protected:
   void SetUp() override {
     UiPictureTest::SetUp();
-    Lumeva::CardTesting::UseCardScreenContent({LUMEVA_NODES_ART});
+    Lumeva::CardTesting::UseCardScreenContent({LUMEVA_NODES_ART, LUMEVA_CARD_VISUALS});
     using Tarsk::MstTesting::WriteAndLoad;
     using Tarsk::SampleTesting::ReadSource;
     ASSERT_TRUE(WriteAndLoad<Tarsk::TitleMstTable>(ReadSource("Mst/title")));

@@ -60,6 +60,13 @@ void KeyframeClips::Awake() {
     if (state.m_Name.empty() || controller->FindState(0, state.m_Name) >= 0) continue;
     const float length = std::max(0.0f, state.m_Length);
     std::vector<Engine::AnimationEvent> events;
+    for (const Event& e : state.m_Events) {
+      Engine::AnimationEvent event;
+      event.time = std::clamp(e.m_Time, 0.0f, length);
+      event.functionName = e.m_Function;
+      events.push_back(std::move(event));
+    }
+    std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
     if (!state.m_Loop) {
       Engine::AnimationEvent end;
       end.time = length;

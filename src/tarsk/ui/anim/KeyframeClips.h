@@ -29,12 +29,19 @@ class KeyframeClips : public Fenlow::FenlowBehaviour {
     std::vector<Key> m_Keys;
     LUMEVA_STRUCT_FIELDS(Track, m_Target, m_Property, m_Keys);
   };
+  // A clip event at a time of the state, for the object's event receivers.
+  struct Event {
+    float m_Time = 0;
+    std::string m_Function;
+    LUMEVA_STRUCT_FIELDS(Event, m_Time, m_Function);
+  };
   struct State {
     std::string m_Name;
     float m_Length = 0.5f;
     bool m_Loop = false;
     std::vector<Track> m_Tracks;
-    LUMEVA_STRUCT_FIELDS(State, m_Name, m_Length, m_Loop, m_Tracks);
+    std::vector<Event> m_Events;
+    LUMEVA_STRUCT_FIELDS(State, m_Name, m_Length, m_Loop, m_Tracks, m_Events);
   };
   // Sets every track of the named state to its value at `seconds`.
   void Apply(const std::string& stateName, float seconds);

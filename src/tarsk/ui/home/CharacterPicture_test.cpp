@@ -33,7 +33,9 @@ TEST_P(CharacterPictureTest, BalloonAndNamePlate) {
   serif->Init(11, SerifUIController::DEFAULT_CATEGORY);
   serif->SetActiveTextController(true);
   serif->SetCharacterName();
+  serif->TextControllerUI()->SetAutoDisableSerifHide(true);
   serif->PlayTalkText("おかえりなさい！<br>今日もいっしょにレッスンしよう♪");
+  serif->TextControllerUI()->Skip();
   plate->GetComponent<UpperNameplateLayout>()->Setup(CharacterMstTable::Get(11).get());
   Frames(2);
   EXPECT_TRUE(Matches(Name("balloon_and_plate"), Drawn()));

@@ -57,7 +57,9 @@ void HomeSystemInfoMessage::Reorder() {
 void HomeSystemInfoMessage::PlayMessageText(const std::string& text) {
   if (!m_TextController) return;
   m_TextController->OnOpen();
-  m_TextController->Play(SerifLineBreaks(text));  // the player shows a line whole
+  // A system message shows whole at once.
+  m_TextController->Play(SerifLineBreaks(text), nullptr, nullptr);
+  m_TextController->Skip();
 }
 
 void HomeSystemInfoMessage::End() {

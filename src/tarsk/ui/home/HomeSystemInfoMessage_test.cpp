@@ -11,6 +11,9 @@
 
 #include "UiPictures.h"
 #include "engine/templates/SceneTemplate.h"
+#include "engine/text/Text.h"
+#include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/ui/controls/testing/ControlsTest.h"
 
 namespace {
@@ -22,6 +25,7 @@ class SystemInfoTest : public Testing::ControlsTest {
  protected:
   void SetUp() override {
     ControlsTest::SetUp();
+    ASSERT_TRUE(MstTesting::WriteAndLoad<ConstMstTable>("id,value,master_release_label_id\nSERIF_HIDE_TIME,30,1\n"));
     Testing::CopyArt(LUMEVA_PERIPHERY_ART, "UI/Periphery");
     Testing::UseTemplateFolder(LUMEVA_PERIPHERY_CONTENT);
     root = Engine::SceneTemplate::Load("periphery/HomeSystemInfoMessage")->Instantiate(canvas->transform());
@@ -122,6 +126,19 @@ TEST_F(SystemInfoTest, ALineBreakSplitsTheMessageAndTheMarkerShowsOnlyWithMore) 
   EXPECT_TRUE(Find("Window/Root")->activeSelf());
   info->Init({"A", "B"});
   EXPECT_TRUE(Find("Window/Root/TapNext")->activeSelf());
+}
+
+// A system message is not typed out: it shows whole at once, and the balloon hides the hide
+// time after it.
+TEST_F(SystemInfoTest, AMessageShowsWholeAtOnceAndHidesAfterTheHideTime) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<ConstMstTable>("id,value,master_release_label_id\nSERIF_HIDE_TIME,1,1\n"));
+  info->Init({"0123456789"});
+  Tap();
+  EXPECT_EQ(Find("Window/Root/Message")->GetComponent<Engine::Text>()->maxVisibleCharacters(), 10);
+  Frames(50);
+  EXPECT_TRUE(Find("Window/Root")->activeSelf());
+  Frames(20);
+  EXPECT_FALSE(Find("Window/Root")->activeSelf());
 }
 
 TEST_F(SystemInfoTest, EndStopsTheWaitAndClosesTheBalloon) {

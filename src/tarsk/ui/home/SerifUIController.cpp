@@ -4,29 +4,88 @@
 #include <utility>
 
 #include "engine/SceneObject.h"
+#include "fenlow/text/Format.h"
 #include "fenlow/text/StringExtensions.h"
 #include "tarsk/data/model/CardData.h"
+#include "tarsk/masterdata/ConstId.h"
+#include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/home/HomeCardSource.h"
 
 namespace Tarsk::Scenes::MemberIllustrateCharaTop {
 
 void SerifTextController::SetRootActive(bool active) {
-  if (m_Root) m_Root->SetActive(active);
+  if (m_root) m_root->SetActive(active);
 }
 
 void SerifTextController::SetTalkCharacterName(const std::string& name) {
-  if (m_NameText) m_NameText->SetText(name);
+  if (name.empty()) return;
+  m_talkCharacterName = name;
+  for (const auto& label : m_characterNameUIs) {
+    if (!label) continue;
+    label->sceneObject()->SetActive(true);
+    label->SetText(Fenlow::StringExtensions::AsFormat(TEXT_FORMAT, name));
+  }
 }
 
-void SerifTextController::Play(const std::string& text) {
-  if (m_MessageText) m_MessageText->SetText(text);
+void SerifTextController::OnOpen() {
+  if (m_messageUI) m_messageUI->ShowOnWindow();
+}
+
+void SerifTextController::HideWindow() {
+  if (m_messageUI) m_messageUI->ShowOffWindow();
+}
+
+void SerifTextController::Play(const std::string& text, System::Action<> onViewEnd, System::Action<> onCompleted) {
+  m_isPlay = true;
+  m_serifHideCoroutine.Dispose();
+  if (m_messageUI) m_messageUI->ShowOnWindow();
+  if (m_frameObj) m_frameObj->SetActive(true);
+  std::string line = text;
+  const std::string marker = KEY_CONTINUE;
+  bool isContinue = false;
+  for (auto at = line.find(marker); at != std::string::npos; at = line.find(marker, at)) {
+    line.erase(at, marker.size());
+    isContinue = true;
+  }
+  if (m_messageUI) m_messageUI->Play(line, !isContinue);
+  m_onEnded = std::move(onCompleted);
+  Engine::Ref<SerifTextController> self(this);
+  m_onViewEnd = System::Action<>([self, onViewEnd] {
+    onViewEnd.Call();
+    if (!self || self->m_autoDisableSerifHide) return;
+    const float wait = ConstMstTable::GetFloat(ConstId::SERIF_HIDE_TIME, 0.0f);
+    self->m_serifHideCoroutine = self->CallWaitForSecondsRealtime(wait, [self] {
+      if (!self) return;
+      self->HideWindow();
+      if (self->m_frameObj) self->m_frameObj->SetActive(false);
+    });
+  });
+}
+
+void SerifTextController::Skip() {
+  if (m_messageUI && m_messageUI->IsPlaying()) m_messageUI->Skip();
+}
+
+bool SerifTextController::IsPlaying() const { return m_messageUI && m_messageUI->IsPlaying(); }
+
+void SerifTextController::Update() {
+  // Once per line, when the window has stopped typing.
+  if (!m_isPlay || IsPlaying() || !m_onViewEnd) return;
+  std::exchange(m_onViewEnd, System::Action<>()).Call();
 }
 
 void SerifTextController::End() {
-  SetRootActive(false);
-  if (m_NameText) m_NameText->SetEmptyText();
-  if (m_MessageText) m_MessageText->SetEmptyText();
+  m_isPlay = false;
+  HideWindow();
+  for (const auto& label : m_characterNameUIs)
+    if (label) label->sceneObject()->SetActive(false);
+}
+
+void SerifTextController::OnDestroy() {
+  m_onEnded = nullptr;
+  m_onViewEnd = nullptr;
+  m_serifHideCoroutine.Dispose();
 }
 
 }  // namespace Tarsk::Scenes::MemberIllustrateCharaTop
@@ -88,7 +147,7 @@ std::string SerifLineBreaks(const std::string& text) {
 void SerifUIController::PlayTalkText(const std::string& text) {
   if (!m_textController) return;
   m_textController->OnOpen();
-  m_textController->Play(SerifLineBreaks(text));
+  m_textController->Play(SerifLineBreaks(text), nullptr, nullptr);
 }
 
 void SerifUIController::CommonCreate(std::uint32_t characterId, const std::string& categoryName,
@@ -174,8 +233,8 @@ void UpperNameplateLayout::Setup(const CharacterMst* characterMst) {
 
 namespace Tarsk::Scenes::MemberIllustrateCharaTop {
 
-LUMEVA_COMPONENT_DEFINE(SerifTextController, "Tarsk.Scenes.MemberIllustrateCharaTop.SerifTextController", m_Root,
-                        m_NameText, m_MessageText);
+LUMEVA_COMPONENT_DEFINE(SerifTextController, "Tarsk.Scenes.MemberIllustrateCharaTop.SerifTextController", m_messageUI,
+                        m_characterNameUIs, m_root, m_frameObj, m_autoDisableSerifHide);
 
 }  // namespace Tarsk::Scenes::MemberIllustrateCharaTop
 

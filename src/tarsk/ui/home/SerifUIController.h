@@ -20,23 +20,56 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/home/AdvCharacterImageController.h"
+#include "tarsk/ui/widgets/SelfMessageUI.h"
 
 namespace Tarsk::Scenes::MemberIllustrateCharaTop {
 
-// The message window: a root, the speaker's name and the typed line.
-class SerifTextController final : public Engine::Behaviour {
+// The spoken-line display: the message window types the line out (SelfMessageUI), the
+// speaker's name stands in every name text, and the window hides itself SERIF_HIDE_TIME
+// seconds (real time, from the constant table; 0 without it) after the line is complete,
+// unless automatic hiding is off. A line holding the continue marker "(+)" is typed without
+// it, gets a line break and keeps the window open for the line that follows.
+class SerifTextController final : public Fenlow::FenlowBehaviour {
  public:
-  void SetRootActive(bool active);
-  void SetTalkCharacterName(const std::string& name);
-  void OnOpen() { SetRootActive(true); }
-  void Play(const std::string& text);
-  // Hides the window and clears the texts.
+  static constexpr const char* TEXT_FORMAT = "{0}";
+  static constexpr const char* KEY_CONTINUE = "(+)";
+
+  // Starts a line: `onViewEnd` once the line is fully shown (also for an empty line, on the
+  // next frame); `onCompleted` is held with the line.
+  void Play(const std::string& text, System::Action<> onViewEnd, System::Action<> onCompleted);
+  // While the window is typing: the whole line at once.
+  void Skip();
+  // Ends the display: the window hides (not a continued one) and so do the name texts; a
+  // pending automatic hide still runs.
   void End();
+  // Shows the message window.
+  void OnOpen();
+  // Ignored for an empty name.
+  void SetTalkCharacterName(const std::string& name);
+  void SetRootActive(bool active);
+  void SetAutoDisableSerifHide(bool disable) { m_autoDisableSerifHide = disable; }
+  // The window is still typing.
+  bool IsPlaying() const;
+  UI::SelfMessageUI* MessageUI() const { return m_messageUI.Get(); }
+  const std::string& TalkCharacterName() const { return m_talkCharacterName; }
+
+ protected:
+  void Update() override;
+  void OnDestroy() override;
 
  private:
-  Engine::Ref<Engine::SceneObject> m_Root;
-  Engine::Ref<TextMeshUI> m_NameText;
-  Engine::Ref<TextMeshUI> m_MessageText;
+  void HideWindow();
+
+  Engine::Ref<UI::SelfMessageUI> m_messageUI;
+  std::vector<Engine::Ref<TextMeshUI>> m_characterNameUIs;
+  Engine::Ref<Engine::SceneObject> m_root;
+  Engine::Ref<Engine::SceneObject> m_frameObj;
+  bool m_autoDisableSerifHide = false;
+  System::Action<> m_onEnded;
+  System::Action<> m_onViewEnd;
+  bool m_isPlay = false;
+  std::string m_talkCharacterName;
+  Fenlow::CoroutineShell m_serifHideCoroutine;
 
  public:
   LUMEVA_COMPONENT_DECLARE(SerifTextController);
@@ -66,6 +99,7 @@ class SerifUIController final : public Fenlow::FenlowBehaviour {
   void DisposeTapWaitCoroutine() { m_TapWaitCoroutine.Dispose(); }
   // "<br>" becomes a line break; the window opens and types the text.
   void PlayTalkText(const std::string& text);
+  TextController* TextControllerUI() const { return m_textController.Get(); }
 
   void EventCreate(std::uint32_t eventId, std::uint32_t characterId, const std::string& categoryName,
                    System::Action<> onComplete);

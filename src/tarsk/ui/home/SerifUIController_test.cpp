@@ -6,7 +6,9 @@
 #include <set>
 
 #include "engine/templates/SceneTemplate.h"
+#include "engine/text/Text.h"
 #include "tarsk/data/model/CardData.h"
+#include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/ui/controls/testing/ControlsTest.h"
@@ -21,8 +23,12 @@ const char* kSerifJson =
     R"({"name":"Serif","rect":{},"components":[{"type":"Tarsk.SerifUIController","m_textController":"Window",)"
     R"("m_playButton":"Tap","m_AppendPlayButtonList":["Tap2"],"m_TapWaitTime":1.5}],"children":[)"
     R"({"name":"Window","rect":{},"components":[{"type":"Tarsk.Scenes.MemberIllustrateCharaTop.SerifTextController",)"
-    R"("m_Root":"Window/Root","m_NameText":"Window/Root/Name","m_MessageText":"Window/Root/Message"}],"children":[)"
-    R"({"name":"Root","rect":{},"children":[)"
+    R"("m_messageUI":"Window/Root","m_characterNameUIs":["Window/Root/Name","Window/Name2"],"m_root":"Window",)"
+    R"("m_frameObj":"Window/Frame"}],"children":[)"
+    R"({"name":"Frame","rect":{}},)"
+    R"({"name":"Name2","rect":{},"components":[{"type":"CanvasRenderer"},{"type":"Text"},{"type":"Tarsk.TextMeshUI"}]},)"
+    R"({"name":"Root","rect":{},"components":[{"type":"Tarsk.UI.SelfMessageUI","m_Text":"Window/Root/Message","m_Interval":0.05}],)"
+    R"("children":[)"
     R"({"name":"Name","rect":{},"components":[{"type":"CanvasRenderer"},{"type":"Text"},{"type":"Tarsk.TextMeshUI"}]},)"
     R"({"name":"Message","rect":{},"components":[{"type":"CanvasRenderer"},{"type":"Text"},{"type":"Tarsk.TextMeshUI"}]}]}]},)"
     R"({"name":"Tap","rect":{},"components":[{"type":"Tarsk.ButtonEvent"}]},)"
@@ -98,26 +104,165 @@ TEST_F(SerifTest, LockedTapsAreIgnored) {
 }
 
 TEST_F(SerifTest, SpeakerNameLineBreaksAndEnd) {
+  // A character without a row gives no name: the one shown stays.
   struct Case {
     std::uint32_t id;
     const char* name;
-  } cases[] = {{11, "春野ひより"}, {99, ""}};
+  } cases[] = {{11, "春野ひより"}, {99, "春野ひより"}};
   for (const auto& c : cases) {
     serif->Init(c.id, "");
     serif->SetCharacterName();
     EXPECT_EQ(Text("Window/Root/Name"), c.name);
+    EXPECT_EQ(Text("Window/Name2"), c.name);
   }
   serif->SetActiveTextController(false);
+  EXPECT_FALSE(root->transform()->Find("Window")->sceneObject()->activeSelf());
+  serif->SetActiveTextController(true);
   serif->PlayTalkText("おはよう<br>今日も<br>がんばろう");
   EXPECT_TRUE(root->transform()->Find("Window/Root")->sceneObject()->activeSelf());
   EXPECT_EQ(Text("Window/Root/Message"), "おはよう\r\n今日も\r\nがんばろう");
   Subscribe();
   serif->End();
   EXPECT_FALSE(root->transform()->Find("Window/Root")->sceneObject()->activeSelf());
+  EXPECT_FALSE(root->transform()->Find("Window/Name2")->sceneObject()->activeSelf());
   EXPECT_EQ(Text("Window/Root/Message"), "");
   serif->Init(11, "");
   Tap();
   EXPECT_EQ(plays, 0);  // End dropped the subscriber
+}
+
+// ---- the spoken-line display ----
+
+class SerifTextTest : public SerifTest {
+ protected:
+  using Display = Scenes::MemberIllustrateCharaTop::SerifTextController;
+  void SetUp() override {
+    SerifTest::SetUp();
+    display = serif->TextControllerUI();
+    ASSERT_NE(display, nullptr);
+  }
+  void HideTime(const char* value) {
+    ASSERT_TRUE(MstTesting::WriteAndLoad<ConstMstTable>(std::string("id,value,master_release_label_id\n") +
+                                                         (value ? std::string("SERIF_HIDE_TIME,") + value + ",1\n" : "")));
+  }
+  int Visible() { return root->transform()->Find("Window/Root/Message")->sceneObject()->GetComponent<Engine::Text>()->maxVisibleCharacters(); }
+  bool WindowShown() { return root->transform()->Find("Window/Root")->sceneObject()->activeSelf(); }
+  bool FrameShown() { return root->transform()->Find("Window/Frame")->sceneObject()->activeSelf(); }
+  Display* display = nullptr;
+  int viewEnds = 0;
+  System::Action<> CountViewEnd() {
+    return System::Action<>([this] { ++viewEnds; });
+  }
+};
+
+// Ten characters at 0.05 s each type out over 0.5 s; the line counts as shown once, and the
+// window and the frame hide SERIF_HIDE_TIME seconds later.
+TEST_F(SerifTextTest, ALineTypesOutThenHidesAfterTheHideTime) {
+  HideTime("1");
+  display->Play("0123456789", CountViewEnd(), nullptr);
+  EXPECT_TRUE(WindowShown());
+  EXPECT_TRUE(FrameShown());
+  EXPECT_TRUE(display->IsPlaying());
+  Frames(15);  // 0.25 s
+  EXPECT_GT(Visible(), 2);
+  EXPECT_LT(Visible(), 8);
+  EXPECT_EQ(viewEnds, 0);
+  Frames(20);  // past 0.5 s
+  EXPECT_FALSE(display->IsPlaying());
+  EXPECT_EQ(viewEnds, 1);
+  EXPECT_EQ(Text("Window/Root/Message"), "0123456789");
+  Frames(50);  // 0.83 s after the end
+  EXPECT_TRUE(WindowShown());
+  Frames(15);
+  EXPECT_FALSE(WindowShown());
+  EXPECT_FALSE(FrameShown());
+  EXPECT_EQ(viewEnds, 1);
+}
+
+TEST_F(SerifTextTest, WithoutAHideTimeTheWindowHidesAsSoonAsTheLineIsShown) {
+  HideTime(nullptr);
+  display->Play("ab", CountViewEnd(), nullptr);
+  Frames(12);
+  EXPECT_EQ(viewEnds, 1);
+  EXPECT_FALSE(WindowShown());
+}
+
+TEST_F(SerifTextTest, AutomaticHidingOffKeepsTheLine) {
+  HideTime(nullptr);
+  display->SetAutoDisableSerifHide(true);
+  display->Play("ab", CountViewEnd(), nullptr);
+  Frames(60);
+  EXPECT_EQ(viewEnds, 1);
+  EXPECT_TRUE(WindowShown());
+  EXPECT_EQ(Text("Window/Root/Message"), "ab");
+}
+
+// Skip shows the whole line while typing; the line then counts as shown on the next check.
+// After the line is complete it changes nothing.
+TEST_F(SerifTextTest, SkipShowsTheWholeLineOnlyWhileTyping) {
+  HideTime("5");
+  display->Play("0123456789", CountViewEnd(), nullptr);
+  Frames(2);
+  display->Skip();
+  EXPECT_EQ(Visible(), 10);
+  Frames(2);
+  EXPECT_EQ(viewEnds, 1);
+  display->Skip();
+  Frames(2);
+  EXPECT_EQ(viewEnds, 1);
+  EXPECT_EQ(Text("Window/Root/Message"), "0123456789");
+}
+
+// The continue marker is typed without itself, a line break follows, and neither End nor the
+// automatic hide closes the window.
+TEST_F(SerifTextTest, AContinuedLineKeepsTheWindowOpen) {
+  HideTime(nullptr);
+  display->Play("また(+)あとで(+)", CountViewEnd(), nullptr);
+  EXPECT_EQ(Text("Window/Root/Message"), "またあとで\n");
+  Frames(40);
+  EXPECT_EQ(viewEnds, 1);
+  EXPECT_TRUE(WindowShown());
+  display->End();
+  EXPECT_TRUE(WindowShown());
+  display->Play("つぎ", CountViewEnd(), nullptr);  // a reset line
+  display->End();
+  EXPECT_FALSE(WindowShown());
+}
+
+// An empty line types nothing and counts as shown on the next frame.
+TEST_F(SerifTextTest, AnEmptyLineCountsAsShownOnTheNextFrame) {
+  HideTime("5");
+  display->Play("", CountViewEnd(), nullptr);
+  EXPECT_EQ(viewEnds, 0);
+  Frames(1);
+  EXPECT_EQ(viewEnds, 1);
+}
+
+// A new line cancels the pending hide of the last one and replaces its callback.
+TEST_F(SerifTextTest, ANewLineCancelsThePendingHide) {
+  HideTime("0.5");
+  int first = 0;
+  display->Play("a", System::Action<>([&first] { ++first; }), nullptr);
+  Frames(5);
+  EXPECT_EQ(first, 1);
+  Frames(20);  // the hide of the first line is pending
+  display->Play("0123456789", CountViewEnd(), nullptr);
+  Frames(20);  // past the first line's hide time, the second still typing
+  EXPECT_TRUE(WindowShown());
+  EXPECT_EQ(first, 1);
+  Frames(20);
+  EXPECT_EQ(viewEnds, 1);
+}
+
+// End while typing: the line never counts as shown.
+TEST_F(SerifTextTest, EndWhileTypingDropsTheShownCallback) {
+  HideTime(nullptr);
+  display->Play("0123456789", CountViewEnd(), nullptr);
+  Frames(3);
+  display->End();
+  Frames(60);
+  EXPECT_EQ(viewEnds, 0);
+  EXPECT_FALSE(WindowShown());
 }
 
 TEST_F(SerifTest, EventModeCreatesTheImageThenPlaysOnce) {

@@ -2,6 +2,8 @@
 // its template and art, at the three screen shapes.
 #include <gtest/gtest.h>
 
+#include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/ui/decor/testing/DecorPictures.h"
 #include "tarsk/ui/home/HomeSystemInfoMessage.h"
 
@@ -12,6 +14,7 @@ using namespace Tarsk;
 class SystemInfoPictureTest : public Testing::DecorPictureTest {};
 
 TEST_P(SystemInfoPictureTest, BalloonWithATwoLineMessage) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<ConstMstTable>("id,value,master_release_label_id\nSERIF_HIDE_TIME,5,1\n"));
   Testing::CopyArt(LUMEVA_PERIPHERY_ART, "UI/Periphery");
   Testing::UseTemplateFolder(LUMEVA_PERIPHERY_CONTENT);
   Testing::AddBackground(screen->transform(), Engine::Color(0.87f, 0.9f, 1.0f, 1));
