@@ -152,6 +152,14 @@ void DesktopGameLib::resetAuthorization() {
 }
 
 std::string DesktopGameLib::getError(std::int32_t code) {
+  // This form's only network errors are the calls that need the library's migration server,
+  // which a desktop never reaches: the player is told that transfer is not available here,
+  // not asked to check a connection that is fine.
+  if (code == PaymentError::ErrorCodeType::COMMON_NETWORK_ERROR)
+    return nlohmann::json{{"error_code", code}, {"error_level", static_cast<int>(ErrorLevelType::Info)},
+                          {"error_location", static_cast<int>(ErrorLocationType::Server)},
+                          {"error_message", NoMigrationServerMessage}}
+        .dump();
   return nlohmann::json{{"error_code", code}, {"error_level", static_cast<int>(ErrorLevelType::Warning)},
                         {"error_location", static_cast<int>(ErrorLocationType::Client)}, {"error_message", ""}}
       .dump();

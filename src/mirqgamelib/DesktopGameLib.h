@@ -4,10 +4,10 @@
 // UUID and a platform user id, kept in a key-value file when a folder is given; age
 // registration is kept the same way. Product lists, tickets and the history are empty, the
 // balance is what the game's server holds (below), orders and submissions fail with 17214
-// (payment not permitted), restores
-// and unfinished orders answer 17000 (none remains), and the account-migration calls that
-// need the library's server fail with 1000 (network error). The keyword filter passes every
-// text. Signatures are HMAC-SHA256 under SigningSettings::Key().
+// (payment not permitted), restores and unfinished orders answer 17000 (none remains), and the
+// account-migration calls that need the library's server fail with 1000 (network error), whose
+// error details tell the player that transfer is not available on this device. The keyword
+// filter passes every text. Signatures are HMAC-SHA256 under SigningSettings::Key().
 
 #include <cstdint>
 #include <filesystem>
@@ -42,6 +42,9 @@ class DesktopGameLib : public IGameLibPlatform {
   explicit DesktopGameLib(const std::filesystem::path& folder);
 
   static constexpr const char* StateFile = "MirqGameLibDesktop.json";
+  // The message of this form's network error (1000): every call that answers it needs the
+  // library's migration server.
+  static constexpr const char* NoMigrationServerMessage = "この端末ではデータの引き継ぎを利用できません。";
 
   // Without a store the platform keeps no gems of its own: the game's server is their only
   // keeper. The balance answers the figures this source gives (the server's last record;

@@ -74,6 +74,11 @@ TEST_F(DesktopGameLibTest, ItAnswersAsAPlatformWithoutAStore) {
   EXPECT_EQ(total, 0);
   EXPECT_EQ(codes, (std::vector<std::int32_t>{17214, 17000, 17000, 1000}));
   EXPECT_EQ(Payment::getError(17214).ErrorMessage(), "端末の課金機能は使えません。");
+  // The network error is only ever the missing migration server: the player is told so.
+  const PaymentError offline = Payment::getError(1000);
+  EXPECT_EQ(offline.ErrorCode(), 1000);
+  EXPECT_NE(offline.ErrorLevel(), ErrorLevelType::Error);  // shown, never a reset
+  EXPECT_EQ(offline.ErrorMessage(), DesktopGameLib::NoMigrationServerMessage);
 
   int group = -1;
   Payment::registerAge(false, "2000-01-02", nullptr, nullptr);

@@ -116,6 +116,34 @@ TEST_F(IssueTest, AFailedIssueLeavesTheStartPageOpenAndCancellingLeavesOnce) {
   EXPECT_TRUE(Idle());
 }
 
+// On a desktop the library has no migration server: issuing an id and linking an account tell
+// the player so, and each leaves the page it started from open, with nothing held.
+TEST_F(IssueTest, OnTheDesktopFormIssuingAndLinkingSayTransferIsUnavailableAndLeaveThePageOpen) {
+  UseDesktopPlatform();
+  OpenOverlay();
+  Scene()->InfoDialog()->TakeOverButton()->SimulateClick();
+  ExpectTransferUnavailableAndClose();
+  EXPECT_TRUE(Scene()->InfoDialog()->IsOpened());
+  EXPECT_FALSE(Scene()->IssueDialog()->IsOpened());
+  EXPECT_TRUE(Idle());
+
+  Scene()->InfoDialog()->SnsButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return Scene()->SnsDialog()->IsOpened(); }));
+  Settle();
+  Scene()->SnsDialog()->TwitterButton()->SimulateClick();
+  ExpectTransferUnavailableAndClose();
+  EXPECT_TRUE(Scene()->SnsDialog()->IsOpened());
+  EXPECT_FALSE(Scene()->SnsCompleteDialog()->IsOpened());
+  EXPECT_TRUE(Idle());
+
+  Scene()->SnsDialog()->OnClickEscapeButton();
+  ASSERT_TRUE(RunUntil([&] { return Scene()->InfoDialog()->IsOpened(); }));
+  Settle();
+  Scene()->InfoDialog()->OnClickEscapeButton();
+  ASSERT_TRUE(RunUntil([&] { return left == 1; }));
+  EXPECT_TRUE(Idle());
+}
+
 TEST_F(IssueTest, LinkingAndUnlinkingThroughTheSocialKit) {
   OpenOverlay();
   Scene()->InfoDialog()->SnsButton()->SimulateClick();

@@ -11,6 +11,7 @@
 #include "engine/controls/InputField.h"
 #include "engine/net/WebRequest.h"
 #include "lumeva/title/testing/TitleTesting.h"
+#include "mirqgamelib/DesktopGameLib.h"
 #include "mirqgamelib/NativeBridge.h"
 #include "mirqgamelib/Payment.h"
 #include "mirqgamelib/testing/ScriptedGameLib.h"
@@ -122,6 +123,25 @@ class TransferTest : public DialogTest {
     MirqGameLib::Payment::SetImplementation(nullptr);
     Tarsk::UrlMstTable::SetApiRootSource(nullptr);
     DialogTest::TearDown();
+  }
+
+  // The library as the client runs it on a desktop, with the shipped platform result codes and
+  // the error dialog the client installs at boot.
+  void UseDesktopPlatform() {
+    MirqGameLib::Payment::SetImplementation(std::make_shared<MirqGameLib::DesktopGameLib>());
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GamelibResultCodeMstTable>(ReadShipped("gamelib_result_code.csv")));
+    Tarsk::SystemDialog::InstallTransportPort();
+  }
+  // The shown error dialog tells that transfer is not available here; closed as a player would.
+  void ExpectTransferUnavailableAndClose() {
+    ASSERT_TRUE(RunUntil([&] { return systemDialog->IsOpened(); }));
+    EXPECT_EQ(systemDialog->Row()->Id(), "ErrorStay");
+    EXPECT_NE(systemDialog->MessageText().find(MirqGameLib::DesktopGameLib::NoMigrationServerMessage),
+              std::string::npos)
+        << systemDialog->MessageText();
+    Settle();
+    PressShown(systemDialog);
+    EXPECT_FALSE(systemDialog->IsOpened());
   }
 
   // A frame with the library's answers run.
