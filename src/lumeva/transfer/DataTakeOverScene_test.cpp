@@ -218,7 +218,7 @@ TEST_F(TakeOverTest, OnTheDesktopFormATakeOverSaysTransferIsUnavailableAndKeepsT
   SaveUser(55);
   OpenOverlay();
   EnterCode("ABCD1234EFGH56", "pass1234");
-  ExpectTransferUnavailableAndClose();
+  ExpectErrorAndClose();
   EXPECT_TRUE(Scene()->InputDialog()->IsOpened());
   EXPECT_FALSE(Scene()->ConfirmDialog()->IsOpened());
   EXPECT_TRUE(Idle());
@@ -230,7 +230,12 @@ TEST_F(TakeOverTest, OnTheDesktopFormATakeOverSaysTransferIsUnavailableAndKeepsT
   ASSERT_TRUE(RunUntil([&] { return Scene()->SnsDialog()->IsOpened(); }));
   Settle();
   Scene()->SnsDialog()->GoogleButton()->SimulateClick();
-  ExpectTransferUnavailableAndClose();
+  ExpectErrorAndClose();
+  EXPECT_TRUE(Scene()->SnsDialog()->IsOpened());
+  EXPECT_TRUE(Idle());
+  kit->failure = MirqGameLib::DesktopGameLib::SocialLoginFailedCode;
+  Scene()->SnsDialog()->TwitterButton()->SimulateClick();
+  ExpectErrorAndClose(MirqGameLib::DesktopGameLib::SocialLoginFailedMessage);
   EXPECT_TRUE(Scene()->SnsDialog()->IsOpened());
   EXPECT_TRUE(Idle());
 
