@@ -152,9 +152,23 @@ void DesktopGameLib::resetAuthorization() {
 }
 
 std::string DesktopGameLib::getError(std::int32_t code) {
-  return nlohmann::json{{"error_code", code}, {"error_level", static_cast<int>(ErrorLevelType::Warning)},
-                        {"error_location", static_cast<int>(ErrorLocationType::Client)}, {"error_message", ""}}
-      .dump();
+  const auto details = [code](ErrorLevelType level, ErrorLocationType location, const char* message) {
+    return nlohmann::json{{"error_code", code}, {"error_level", static_cast<int>(level)},
+                          {"error_location", static_cast<int>(location)}, {"error_message", message}}
+        .dump();
+  };
+  switch (code) {
+    // This form's only network errors are the calls that need the library's migration server,
+    // which a desktop never reaches: the player is told that transfer is not available here,
+    // not asked to check a connection that is fine.
+    case PaymentError::ErrorCodeType::COMMON_NETWORK_ERROR:
+      return details(ErrorLevelType::Info, ErrorLocationType::Server, NoMigrationServerMessage);
+    case SocialLoginFailedCode:
+      return details(ErrorLevelType::Info, ErrorLocationType::Client, SocialLoginFailedMessage);
+    default:
+      // A warning: the codes with a fixed message show theirs, every other one this text.
+      return details(ErrorLevelType::Warning, ErrorLocationType::Client, NotCompletedMessage);
+  }
 }
 
 void DesktopGameLib::authorize(const std::string&, NativeReply reply) {

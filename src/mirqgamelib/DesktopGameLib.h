@@ -4,10 +4,11 @@
 // UUID and a platform user id, kept in a key-value file when a folder is given; age
 // registration is kept the same way. Product lists, tickets and the history are empty, the
 // balance is what the game's server holds (below), orders and submissions fail with 17214
-// (payment not permitted), restores
-// and unfinished orders answer 17000 (none remains), and the account-migration calls that
-// need the library's server fail with 1000 (network error). The keyword filter passes every
-// text. Signatures are HMAC-SHA256 under SigningSettings::Key().
+// (payment not permitted), restores and unfinished orders answer 17000 (none remains), and the
+// account-migration calls that need the library's server fail with 1000 (network error), whose
+// error details tell the player that transfer is not available on this device (a failed social
+// sign-in, and every other failure, has a message of its own too). The keyword filter passes
+// every text. Signatures are HMAC-SHA256 under SigningSettings::Key().
 
 #include <cstdint>
 #include <filesystem>
@@ -42,6 +43,13 @@ class DesktopGameLib : public IGameLibPlatform {
   explicit DesktopGameLib(const std::filesystem::path& folder);
 
   static constexpr const char* StateFile = "MirqGameLibDesktop.json";
+  // The messages of this form's error details, which the error dialog shows the player: its
+  // network error (1000), which every call that needs the library's migration server answers;
+  // a failed social sign-in (the social kit's code); every other code without a fixed message.
+  static constexpr const char* NoMigrationServerMessage = "この端末ではデータの引き継ぎを利用できません。";
+  static constexpr std::int32_t SocialLoginFailedCode = 1100;
+  static constexpr const char* SocialLoginFailedMessage = "ソーシャルアカウントでログインできませんでした。";
+  static constexpr const char* NotCompletedMessage = "処理を完了できませんでした。";
 
   // Without a store the platform keeps no gems of its own: the game's server is their only
   // keeper. The balance answers the figures this source gives (the server's last record;

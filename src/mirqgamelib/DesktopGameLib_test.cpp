@@ -73,7 +73,20 @@ TEST_F(DesktopGameLibTest, ItAnswersAsAPlatformWithoutAStore) {
   EXPECT_EQ(products, 0);
   EXPECT_EQ(total, 0);
   EXPECT_EQ(codes, (std::vector<std::int32_t>{17214, 17000, 17000, 1000}));
-  EXPECT_EQ(Payment::getError(17214).ErrorMessage(), "端末の課金機能は使えません。");
+  // Every error has a message for the player, and none resets the game. The network error is
+  // only ever the missing migration server.
+  const std::pair<std::int32_t, std::string> messages[] = {
+      {1000, DesktopGameLib::NoMigrationServerMessage},
+      {DesktopGameLib::SocialLoginFailedCode, DesktopGameLib::SocialLoginFailedMessage},
+      {17214, "端末の課金機能は使えません。"},
+      {16004, DesktopGameLib::NotCompletedMessage},
+  };
+  for (const auto& [code, message] : messages) {
+    const PaymentError error = Payment::getError(code);
+    EXPECT_EQ(error.ErrorCode(), code);
+    EXPECT_NE(error.ErrorLevel(), ErrorLevelType::Error) << code;
+    EXPECT_EQ(error.ErrorMessage(), message) << code;
+  }
 
   int group = -1;
   Payment::registerAge(false, "2000-01-02", nullptr, nullptr);

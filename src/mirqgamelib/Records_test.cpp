@@ -142,4 +142,30 @@ TEST(AccountRecordsTest, ErrorMessagesByLevel) {
   }
 }
 
+TEST(AccountRecordsTest, TheCodeVocabularyNamesTheLibrarysCodes) {
+  using C = PaymentError::ErrorCodeType;
+  // Two numbers carry two names each.
+  static_assert(C::COMMON_OAUTH_SIGNATURE_ERROR == 1001 && C::AUTHORIZE_INIT_ERROR == 1001);
+  static_assert(C::QUERY_ORDER_EXIST_UNFINISHED_PENDING_ORDER == 16010 && C::SUBMIT_NOT_ENOUGH_DMM_POINTS == 16010);
+  static_assert(static_cast<int>(ThirdPartyAccountType::ThirdPartyAccountLINE) == 4 &&
+                static_cast<int>(ThirdPartyAccountType::ThirdPartyAccountApple) == 5);
+  // Warnings with a fixed message, reached by their names.
+  const std::pair<std::int32_t, std::string> warnings[] = {
+      {C::VERIFY_MIGRATION_LOCKED, "引継ぎコードとパスワードの検証失敗が規定回数に達しました。"},
+      {C::VERIFY_MIGRATION_USER_ACCOUNT_LOCKED, "アカウントとパスワードの検証失敗が規定回数に達しました。"},
+      {C::MIGRATION_USER_LOCKED, "引き継ぎがロックされています。"},
+      {C::REGISTER_MIGRATION_ACCOUNT_INVALID_ACCOUNT, "アカウントのフォーマットが不正です。"},
+      {C::QUERY_ORDER_TICKET_OVER_MAX_VALID_DAYS, "通算のチケット有効期間が180日を超えてしまう為、購入できません。"},
+      {C::SUBMIT_FAMILY_DEFFERED, "その課金は保護者ユーザの許可待ちの状態です。"},
+      {C::VERIFY_AGE_CONTRADICT_AGE_GROUP_BIRTHDAY, "指定した年齢帯と誕生日が合っていません。 "},
+      {C::REGISTER_AGE_CONTRADICT_AGE_GROUP_BIRTHDAY, "指定した年齢帯と誕生日が合っていません。"},
+      {C::REGISTER_AGE_UPDATE_MINOR_USER_BIRTHDAY, "未成年ユーザの誕生日は変更できません"},
+      {C::QUERY_ORDER_REFUSED_IN_CLOSED_APP, "x"},  // no fixed message
+  };
+  for (const auto& [code, message] : warnings) {
+    const PaymentError error(nlohmann::json{{"error_code", code}, {"error_level", 1}, {"error_message", "x"}}.dump());
+    EXPECT_EQ(error.ErrorMessage(), message) << code;
+  }
+}
+
 }  // namespace

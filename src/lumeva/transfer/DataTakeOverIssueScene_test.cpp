@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lumeva/transfer/testing/TransferTesting.h"
+#include "mirqgamelib/social/SocialKit.h"
 #include "tarsk/platform/MngMGLData.h"
 
 namespace {
@@ -113,6 +114,44 @@ TEST_F(IssueTest, AFailedIssueLeavesTheStartPageOpenAndCancellingLeavesOnce) {
   Settle(30);
   EXPECT_EQ(left, 1);
   EXPECT_FALSE(Scene()->InfoDialog()->IsOpened());
+  EXPECT_TRUE(Idle());
+}
+
+// On a desktop the library has no migration server: issuing an id and linking an account tell
+// the player so, and each leaves the page it started from open, with nothing held. The
+// desktop's social kit fails a sign-in with the code that the library's form explains.
+static_assert(MirqGameLib::DesktopGameLib::SocialLoginFailedCode ==
+              MirqGameLib::SocialKit::SocialKit::ERROR_CODE_LOGIN_FAILED);
+TEST_F(IssueTest, OnTheDesktopFormIssuingAndLinkingSayTransferIsUnavailableAndLeaveThePageOpen) {
+  UseDesktopPlatform();
+  OpenOverlay();
+  Scene()->InfoDialog()->TakeOverButton()->SimulateClick();
+  ExpectErrorAndClose();
+  EXPECT_TRUE(Scene()->InfoDialog()->IsOpened());
+  EXPECT_FALSE(Scene()->IssueDialog()->IsOpened());
+  EXPECT_TRUE(Idle());
+
+  Scene()->InfoDialog()->SnsButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return Scene()->SnsDialog()->IsOpened(); }));
+  Settle();
+  Scene()->SnsDialog()->TwitterButton()->SimulateClick();
+  ExpectErrorAndClose();
+  EXPECT_TRUE(Scene()->SnsDialog()->IsOpened());
+  EXPECT_FALSE(Scene()->SnsCompleteDialog()->IsOpened());
+  EXPECT_TRUE(Idle());
+
+  // A social sign-in that fails says so, and keeps the page too.
+  kit->failure = MirqGameLib::DesktopGameLib::SocialLoginFailedCode;
+  Scene()->SnsDialog()->GoogleButton()->SimulateClick();
+  ExpectErrorAndClose(MirqGameLib::DesktopGameLib::SocialLoginFailedMessage);
+  EXPECT_TRUE(Scene()->SnsDialog()->IsOpened());
+  EXPECT_TRUE(Idle());
+
+  Scene()->SnsDialog()->OnClickEscapeButton();
+  ASSERT_TRUE(RunUntil([&] { return Scene()->InfoDialog()->IsOpened(); }));
+  Settle();
+  Scene()->InfoDialog()->OnClickEscapeButton();
+  ASSERT_TRUE(RunUntil([&] { return left == 1; }));
   EXPECT_TRUE(Idle());
 }
 

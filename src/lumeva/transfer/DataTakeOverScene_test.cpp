@@ -55,6 +55,13 @@ class TakeOverTest : public Testing::PeerTransferTest {
     Type(Scene()->InputDialog()->PasswordInput()->Field(), password);
     Scene()->InputDialog()->OkButton()->SimulateClick();
   }
+  // An account already played on this device.
+  static void SaveUser(std::uint64_t userId) {
+    auto& user = Tarsk::MngSaveData::UserSaveData();
+    user.IsInit(true);
+    user.UserID(userId);
+    ASSERT_TRUE(user.Save());
+  }
   void LeaveByCancel() {
     ASSERT_TRUE(RunUntil([&] { return Scene()->InfoDialog()->IsOpened(); }));
     Settle();
@@ -204,14 +211,48 @@ TEST_F(TakeOverTest, ASocialAccountIsTakenOverAtOnce) {
   EXPECT_EQ(left, 0);
 }
 
+// On a desktop the library has no migration server: a take-over by id or by a social account
+// tells the player so, deletes nothing and leaves the page it started from open.
+TEST_F(TakeOverTest, OnTheDesktopFormATakeOverSaysTransferIsUnavailableAndKeepsTheAccount) {
+  UseDesktopPlatform();
+  SaveUser(55);
+  OpenOverlay();
+  EnterCode("ABCD1234EFGH56", "pass1234");
+  ExpectErrorAndClose();
+  EXPECT_TRUE(Scene()->InputDialog()->IsOpened());
+  EXPECT_FALSE(Scene()->ConfirmDialog()->IsOpened());
+  EXPECT_TRUE(Idle());
+
+  Scene()->InputDialog()->OnClickEscapeButton();
+  ASSERT_TRUE(RunUntil([&] { return Scene()->InfoDialog()->IsOpened(); }));
+  Settle();
+  Scene()->InfoDialog()->SnsButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return Scene()->SnsDialog()->IsOpened(); }));
+  Settle();
+  Scene()->SnsDialog()->GoogleButton()->SimulateClick();
+  ExpectErrorAndClose();
+  EXPECT_TRUE(Scene()->SnsDialog()->IsOpened());
+  EXPECT_TRUE(Idle());
+  kit->failure = MirqGameLib::DesktopGameLib::SocialLoginFailedCode;
+  Scene()->SnsDialog()->TwitterButton()->SimulateClick();
+  ExpectErrorAndClose(MirqGameLib::DesktopGameLib::SocialLoginFailedMessage);
+  EXPECT_TRUE(Scene()->SnsDialog()->IsOpened());
+  EXPECT_TRUE(Idle());
+
+  EXPECT_EQ(Tarsk::Data::SaveData::UserSaveData::Load().UserID(), 55u);
+  EXPECT_TRUE(peer->Attempts().empty());
+  EXPECT_EQ(logins, 0);
+  EXPECT_EQ(resets, 0);
+  Scene()->SnsDialog()->OnClickEscapeButton();
+  LeaveByCancel();
+  EXPECT_TRUE(Idle());
+}
+
 TEST_F(TakeOverTest, WithoutThePlatformLibraryNothingIsDeleted) {
   Tarsk::MngMGLData::IsEnablePayment(false);
   Tarsk::MngMGLData::IsEnableKeyWord(false);
   Tarsk::MngMGLData::IsEnableSocialKit(false);
-  auto& user = Tarsk::MngSaveData::UserSaveData();
-  user.IsInit(true);
-  user.UserID(55);
-  ASSERT_TRUE(user.Save());
+  SaveUser(55);
   OpenOverlay();
   EnterCode("ABCD1234EFGH56", "pass1234");
   ASSERT_TRUE(RunUntil([&] { return systemDialog->IsOpened(); }));

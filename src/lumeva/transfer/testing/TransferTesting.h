@@ -11,6 +11,7 @@
 #include "engine/controls/InputField.h"
 #include "engine/net/WebRequest.h"
 #include "lumeva/title/testing/TitleTesting.h"
+#include "mirqgamelib/DesktopGameLib.h"
 #include "mirqgamelib/NativeBridge.h"
 #include "mirqgamelib/Payment.h"
 #include "mirqgamelib/testing/ScriptedGameLib.h"
@@ -52,10 +53,12 @@ struct TestServerConfig final : Tarsk::IServerConfig {
 
 struct RecordingKit final : Tarsk::MGL::ISocialKit {
   std::vector<std::string> log;
+  std::optional<std::int32_t> failure;  // every sign-in fails with this code
   void Init() override {}
   void Login(Tarsk::MGL::SocialPlatform platform, System::Action<const Tarsk::MGL::SocialUserAccount&> ok,
-             System::Action<std::int32_t, const std::string&>) override {
+             System::Action<std::int32_t, const std::string&> fail) override {
     log.push_back("login " + std::to_string(static_cast<int>(platform)));
+    if (failure) return fail.Invoke(*failure, "Login Failed");
     ok.Invoke({"account-" + std::to_string(static_cast<int>(platform)), "token"});
   }
   void Logout(Tarsk::MGL::SocialPlatform platform) override { log.push_back("logout " + std::to_string(static_cast<int>(platform))); }
@@ -122,6 +125,23 @@ class TransferTest : public DialogTest {
     MirqGameLib::Payment::SetImplementation(nullptr);
     Tarsk::UrlMstTable::SetApiRootSource(nullptr);
     DialogTest::TearDown();
+  }
+
+  // The library as the client runs it on a desktop, with the shipped platform result codes and
+  // the error dialog the client installs at boot.
+  void UseDesktopPlatform() {
+    MirqGameLib::Payment::SetImplementation(std::make_shared<MirqGameLib::DesktopGameLib>());
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GamelibResultCodeMstTable>(ReadShipped("gamelib_result_code.csv")));
+    Tarsk::SystemDialog::InstallTransportPort();
+  }
+  // The shown error dialog says `message`; closed as a player would.
+  void ExpectErrorAndClose(const char* message = MirqGameLib::DesktopGameLib::NoMigrationServerMessage) {
+    ASSERT_TRUE(RunUntil([&] { return systemDialog->IsOpened(); }));
+    EXPECT_EQ(systemDialog->Row()->Id(), "ErrorStay");
+    EXPECT_NE(systemDialog->MessageText().find(message), std::string::npos) << systemDialog->MessageText();
+    Settle();
+    PressShown(systemDialog);
+    EXPECT_FALSE(systemDialog->IsOpened());
   }
 
   // A frame with the library's answers run.
