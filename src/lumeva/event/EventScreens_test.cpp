@@ -48,6 +48,10 @@
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/scene/SceneRegistry.h"
+#include "lumeva/loginnotice/LoginNotice.h"
+#include "lumeva/tutorial/Navigation.h"
+#include "lumeva/tutorial/NavigationDialogs.h"
+#include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
@@ -59,6 +63,7 @@ namespace fs = std::filesystem;
 using Lumeva::EventRankingScene;
 using Lumeva::EventTopScene;
 using Lumeva::StarEventTopScene;
+using Lumeva::StarEventTopView;
 using Lumeva::Event::Ranking::EventRankingListController;
 using Lumeva::Event::Ranking::RankingRows;
 using Tarsk::RANKING_TYPE;
@@ -195,6 +200,22 @@ TEST_F(EventRulesTest, PointAndRankFiguresShowDashesForZeroAndNegatives) {
   EXPECT_EQ(Lumeva::Event::FigureText(1234567, false), "1234567");
   EXPECT_EQ(Tarsk::TextMstTable::GetText("EventTop_Point", Lumeva::Event::FigureText(250, false)), "250pt");
   EXPECT_EQ(Lumeva::Scripts::Event::EventUtil::ConvertEventTypeToMissionTypeList(Tarsk::EVENT_TYPE::NONE).size(), 0u);
+}
+
+// The star top's points left to its next point reward: to a plain threshold, and past a
+// repeating one's amount to its next repeat (on a repeat, a whole interval).
+TEST_F(EventRulesTest, TheStarTopsPointsLeftGoToTheNextRepeatPastARepeatingThreshold) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventPointMstTable>(
+      "master_event_id,number,amount,master_event_point_reward_id,repeat_interval,repeat_count,master_release_label_id\n"
+      "1,1,1000,1,0,0,10\n1,2,1000,2,500,10,10\n"));
+  const auto& rows = Tarsk::EventPointMstTable::Items();
+  ASSERT_EQ(rows.size(), 2u);
+  struct Case {
+    std::size_t row;
+    std::int64_t score, left;
+  };
+  for (const auto& c : {Case{0, 900, 100}, Case{0, 1000, 0}, Case{1, 1000, 0}, Case{1, 1250, 250}, Case{1, 1499, 1}, Case{1, 1500, 500}})
+    EXPECT_EQ(StarEventTopView::PointsLeft(*rows[c.row], c.score), c.left) << "row " << c.row << ", " << c.score << " points";
 }
 
 TEST_F(EventRulesTest, TheNextRewardIsTheFirstThresholdAboveThePoints) {
@@ -1026,6 +1047,34 @@ TEST_F(EventPeerTest, TheStoryButtonOpensTheEventsStoryInItsGroupsChapterList) {
   EXPECT_EQ(list->Transition().back(), Lumeva::StoryChapterListScene::ViewState::Section);
   ASSERT_NE(list->storyController()->CurrentStoryPartData(), nullptr);
   EXPECT_EQ(list->storyController()->CurrentStoryPartData()->StoryId(), 4u);
+}
+
+// Entered on a first visit, a top counts as entered and shows the event's tips; the event's
+// login bonus of the day is asked for only once the tips are closed.
+TEST_F(EventPeerTest, TheFirstVisitsTipsComeBeforeTheEventsLoginBonusCheck) {
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE);
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Tutorial", "UI/Tutorial", ".png");
+  // The lantern collection has tips and no login bonus of its own: the check finds none.
+  const auto e = Tarsk::MngEventData::GetEventData(kLanternEvent);
+  ASSERT_NE(e, nullptr);
+  ASSERT_TRUE(Tarsk::LoginNotice::IsEventLoginBonusCheckTime(kLanternEvent));
+  auto* top = Place<EventTopScene>("EventTopScene");
+  ASSERT_NE(top, nullptr);
+  ASSERT_TRUE(LoadForward(top, Lumeva::EventSelectScene::TopSceneInput(*e)));
+  bool entered = false;
+  top->PostEnterScene(true, System::Action<>([&] { entered = true; }));
+  const auto tips = [] {
+    auto* navigation = Tarsk::Navigation::Instance();
+    return navigation && navigation->Dialog() && navigation->Dialog()->IsOpened() ? navigation->Dialog() : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return tips() != nullptr; }));
+  EXPECT_TRUE(entered) << "the scene counts as entered while the tips show";
+  Tick(30);
+  EXPECT_EQ(Sent("login_bonus_event"), 0u) << "no login bonus over the tips";
+  tips()->Close();
+  EXPECT_TRUE(RunUntil([&] { return Sent("login_bonus_event") == 1 && Tarsk::InputManager::LockCount() == 0; }));
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE);
+  Engine::Object::Destroy(top->sceneObject());
 }
 
 TEST_F(EventPeerTest, TheFavouriteMemberIsSentOnlyAfterItsConfirmationAndAFailureKeepsTheChoiceOpen) {

@@ -2,6 +2,8 @@
 #include "lumeva/event/StarEventTopScene.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 #include "engine/Log.h"
 #include "fenlow/tasks/TaskSequence.h"
@@ -46,6 +48,21 @@ void StarText(const Engine::Ref<Tarsk::TextMeshUI>& label, const std::string& te
   if (label) label->SetText(text);
 }
 
+// The first reward row of a reward set, as reward data; none without a row.
+template <class Table>
+std::optional<Tarsk::RewardData> FirstReward(std::uint32_t setId) {
+  for (const auto& reward : Table::Items())
+    if (reward->Id() == setId) return Tarsk::RewardData(*reward);
+  return std::nullopt;
+}
+
+// A next reward's icon with what a duplicate of a held card turns into.
+void StarRewardIcon(Tarsk::RewardIcon* icon, const std::optional<Tarsk::RewardData>& reward) {
+  if (!icon || !reward) return;
+  icon->Load(*reward, Tarsk::RewardIcon::Visibility::Core, nullptr);
+  icon->SetCardExchangeItem(reward->RewardType, reward->RewardValue, reward->RewardAmount);
+}
+
 }  // namespace
 
 // ---- a target ----
@@ -70,6 +87,12 @@ std::string StarEventTopView::TermText(const Tarsk::EventData& eventData) {
   if (eventData.IsInSession())
     return Tarsk::TextMstTable::GetText("EventTop_Term_Title", eventData.ClosedAt().ToPattern(Fenlow::DateTimePattern::MD_HM));
   return Tarsk::TextMstTable::GetText(eventData.IsAgreegating() ? "EventTop_Aggregate" : "EventTop_EventClose");
+}
+
+std::int64_t StarEventTopView::PointsLeft(const Tarsk::EventPointMst& next, std::int64_t pointScore) {
+  if (next.Amount() >= pointScore || next.RepeatInterval() == 0) return static_cast<std::int64_t>(next.Amount()) - pointScore;
+  const auto interval = static_cast<std::int64_t>(next.RepeatInterval());
+  return interval - pointScore % interval;
 }
 
 const Tarsk::StarEventLevelRewardSettingMst* StarEventTopView::NextStarLevelRow(const Tarsk::EventData& eventData) {
@@ -200,26 +223,15 @@ void StarEventTopView::Initialize(const std::shared_ptr<Tarsk::EventData>& event
   const auto next = e.GetNextPointReward(static_cast<std::int32_t>(e.PointScore));
   StarShow(m_StarPtRewardGotAll.Get(), next == nullptr);
   StarShow(m_StarPtRewardIcon.Get(), next != nullptr && inSession);
+  StarShow(m_StarPtPoint.Get(), next != nullptr);
   if (next) {
-    StarText(m_StarPtPoint, Tarsk::TextMstTable::GetText("EventTop_Point", std::max<std::int64_t>(next->Amount() - e.PointScore, 0)));
-    if (m_StarPtRewardIcon)
-      for (const auto& reward : Tarsk::EventPointRewardMstTable::Items())
-        if (reward->Id() == next->MasterEventPointRewardId()) {
-          m_StarPtRewardIcon->Load(Tarsk::RewardData(*reward), Tarsk::RewardIcon::Visibility::Core, nullptr);
-          break;
-        }
-  } else {
-    StarText(m_StarPtPoint, "");
+    StarText(m_StarPtPoint, Tarsk::TextMstTable::GetText("StarEvent_Remain_point", static_cast<float>(std::llabs(PointsLeft(*next, e.PointScore)))));
+    StarRewardIcon(m_StarPtRewardIcon.Get(), FirstReward<Tarsk::EventPointRewardMstTable>(next->MasterEventPointRewardId()));
   }
   const auto* level = NextStarLevelRow(e);
   StarShow(m_StarLvRewardGotAll.Get(), level == nullptr);
   StarShow(m_StarLvRewardIcon.Get(), level != nullptr && inSession);
-  if (level && m_StarLvRewardIcon)
-    for (const auto& reward : Tarsk::StarEventLevelRewardMstTable::Items())
-      if (reward->Id() == level->MasterStarEventLevelRewardId()) {
-        m_StarLvRewardIcon->Load(Tarsk::RewardData(*reward), Tarsk::RewardIcon::Visibility::Core, nullptr);
-        break;
-      }
+  if (level) StarRewardIcon(m_StarLvRewardIcon.Get(), FirstReward<Tarsk::StarEventLevelRewardMstTable>(level->MasterStarEventLevelRewardId()));
   if (!inSession) {
     if (m_StarLvRewardButton) m_StarLvRewardButton->SetGrayout(!(m_StarLvRewardGotAll && m_StarLvRewardGotAll->activeSelf()));
     if (m_StarPtRewardButton) m_StarPtRewardButton->SetGrayout(!(m_StarPtRewardGotAll && m_StarPtRewardGotAll->activeSelf()));
@@ -424,21 +436,18 @@ void StarEventTopScene::PostEnterScene(bool, Action onComplete) {
   const std::uint32_t eventId = m_CurrentEventId;
   EventTopFlow::Transition(this, eventId, m_OpeningRootTransform.Get(), Action([self, eventId, onComplete] {
                              EventTopViewController::ConfirmEvent(eventId);
-                             onComplete.Call();
-                             if (!self) return;
-                             // The event's login bonus of the day first: its screen comes back here.
-                             Tarsk::LoginNotice::CheckUpdateEventLogin(self->SceneType(), eventId, self->InputData(),
-                                                                       System::Action<bool>([eventId](bool pushed) {
-                                                                         if (!pushed) StarEventTopScene::ShowFirstTips(eventId);
-                                                                       }));
+                             if (!self) return onComplete.Call();
+                             EventTopFlow::Productions(self.Get(), self->SceneType(), eventId, MyInput(eventId),
+                                                       Fenlow::TaskSequence::Task([eventId](Action next) { ShowFirstTips(eventId, next); }),
+                                                       onComplete);
                            }));
 }
 
-void StarEventTopScene::ShowFirstTips(std::uint32_t eventId) {
+void StarEventTopScene::ShowFirstTips(std::uint32_t eventId, Action onClosed) {
   auto& save = Tarsk::MngSaveData::EventSaveData();
-  if (!save.IsFirstTransition(eventId)) return;
+  if (!save.IsFirstTransition(eventId)) return onClosed.Call();
   save.SaveFirstTransition(eventId);
-  Tarsk::Navigation::OpenEventTipsDialog(eventId, nullptr);
+  Tarsk::Navigation::OpenEventTipsDialog(eventId, std::move(onClosed));
 }
 
 void StarEventTopScene::PreExitScene(bool isForward, Action onComplete) {

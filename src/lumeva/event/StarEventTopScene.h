@@ -15,6 +15,7 @@
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/enums/SceneType.h"
+#include "tarsk/mst/events/EventPointTables.h"
 #include "tarsk/mst/events/StarEventTables.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/anim/MenuTween.h"
@@ -62,6 +63,8 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   const std::vector<LevelButton>& LevelButtons() const { return m_LevelButtons; }
   // The term text: the closing time in session, the tally note while tallying, else closed.
   static std::string TermText(const Tarsk::EventData& eventData);
+  // The points left to the next point reward: to its amount, past it to the next repeat.
+  static std::int64_t PointsLeft(const Tarsk::EventPointMst& next, std::int64_t pointScore);
   // The star-level reward row the player reaches next (the highest when all are reached).
   static const Tarsk::StarEventLevelRewardSettingMst* NextStarLevelRow(const Tarsk::EventData& eventData);
   // The star-assist tickets held: every available item of the live-ticket effect.
@@ -142,8 +145,8 @@ class StarEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void ReloadScene(bool isForward, Action onComplete) override;
   void EnterScene(bool isForward, Action onComplete) override;
   void PostEnterScene(bool isForward, Action onComplete) override;
-  // The tips of the event on its first visit.
-  static void ShowFirstTips(std::uint32_t eventId);
+  // The tips of the event on its first visit; onClosed once they are closed (at once without).
+  static void ShowFirstTips(std::uint32_t eventId, System::Action<> onClosed);
   void PreExitScene(bool isForward, Action onComplete) override;
   void ExitScene(bool isForward, Action onComplete) override;
 
