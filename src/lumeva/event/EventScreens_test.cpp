@@ -49,6 +49,8 @@
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "lumeva/loginnotice/LoginNotice.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/model/OverflowUtils.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/NavigationDialogs.h"
 #include "lumeva/tutorial/TutorialController.h"
@@ -992,11 +994,34 @@ TEST_F(EventPeerTest, EveryEventTopOpensWithTheServersStateOfTheEvent) {
       EXPECT_EQ(e->StarMissions()->size(), 3u);
       EXPECT_EQ(Sent("star_event"), 1u) << "a new star level is fetched once";
       const std::string first = top->View()->Targets()[0]->NameText();
-      // A target change (the first is free) brings the next song into the slot.
-      top->MusicChange(1);
-      ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+      // A target change asks first, with the price (the first change is free) and the song it
+      // replaces; closed with the back key, nothing is sent.
+      const std::uint32_t position = (*e->StarMissions())[0].position;
+      auto* change = top->ChangeDialog();
+      ASSERT_NE(change, nullptr);
+      top->MusicChange(position);
+      ASSERT_TRUE(RunUntil([&] { return change->IsOpened(); }));
+      const std::string coins = Tarsk::OverflowUtils::AdaptOverflowFormat_Coin(static_cast<std::int32_t>(Tarsk::MngCurrencyData::CoinAmount()), true);
+      EXPECT_EQ(change->BeforeText(), coins);
+      EXPECT_EQ(change->AfterText(), coins) << "the first change is free";
+      EXPECT_EQ(change->InfoText(), Tarsk::TextMstTable::GetText("StarEvent_ChangeMusicMessage", first));
+      change->OnClickEscapeButton();
+      ASSERT_TRUE(RunUntil([&] { return change->IsClosed() && Tarsk::InputManager::LockCount() == 0; }));
+      EXPECT_EQ(Sent("star_event_change_target_music"), 0u);
+      EXPECT_EQ(top->View()->Targets()[0]->NameText(), first);
+      // Asked again and confirmed, the change brings the next song into the slot and closes.
+      top->MusicChange(position);
+      ASSERT_TRUE(RunUntil([&] { return change->IsOpened(); }));
+      change->OkButton()->SimulateClick();
+      ASSERT_TRUE(RunUntil([&] { return change->IsClosed() && Tarsk::InputManager::LockCount() == 0; }));
       EXPECT_EQ(Sent("star_event_change_target_music"), 1u);
       EXPECT_NE(top->View()->Targets()[0]->NameText(), first);
+      // The next change costs the price: the confirmation counts it off the coins.
+      const auto again = Tarsk::MngEventData::GetEventData(e->EventId());
+      EXPECT_GT(again->StarMissionChangePrice(), 0);
+      change->Initialize(*again, position);
+      EXPECT_EQ(change->AfterText(), Tarsk::OverflowUtils::AdaptOverflowFormat_Coin(
+                                         static_cast<std::int32_t>(Tarsk::MngCurrencyData::CoinAmount() - again->StarMissionChangePrice()), true));
       Engine::Object::Destroy(top->sceneObject());
     } else {
       continue;  // the multiplayer top is a screen of the multiplayer lives

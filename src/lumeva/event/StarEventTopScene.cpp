@@ -371,14 +371,27 @@ void StarEventTopScene::MusicChange(std::uint32_t position) {
   if (!eventData || m_Changing) return;
   if (Tarsk::MngCurrencyData::CoinAmount() < eventData->StarMissionChangePrice())
     return Event::ShowEventMessage(Tarsk::TextMstTable::GetText("Training_GoldLack"));
+  if (!m_StarMissionChangeConfirmDialog) return Engine::Log::Error("event: the star-event top's template has no change confirmation");
+  m_StarMissionChangeConfirmDialog->Initialize(*eventData, position);
+  Engine::Ref<StarEventTopScene> self(this);
+  m_StarMissionChangeConfirmDialog->SetOnChange(Action([self, position] {
+    if (self) self->SendMusicChange(position);
+  }));
+  m_StarMissionChangeConfirmDialog->Open();
+}
+
+void StarEventTopScene::SendMusicChange(std::uint32_t position) {
+  if (m_Changing) return;
   m_Changing = true;
   auto lock = Tarsk::InputManager::Lock();
   Engine::Ref<StarEventTopScene> self(this);
+  // A refused change has shown the transport's message; the top shows the client copy again.
   const auto done = [self, lock] {
     Tarsk::InputManager::Unlock(lock);
     if (!self) return;
     self->m_Changing = false;
     if (self->m_View) self->m_View->Initialize(Tarsk::MngEventData::GetEventData(self->m_CurrentEventId));
+    if (self->m_StarMissionChangeConfirmDialog) self->m_StarMissionChangeConfirmDialog->Close();
   };
   Tarsk::MngEventData::SendChangeStarMission(m_CurrentEventId, position, Action(done),
                                              System::Action<Tarsk::RESULT_CODE>([done](Tarsk::RESULT_CODE) { done(); }));
@@ -477,6 +490,6 @@ LUMEVA_COMPONENT_DEFINE(StarEventTopView, "Lumeva.StarEventTopView", m_Backgroun
                         m_StarLvRewardButton, m_StarPtRewardButton, m_LiveButton, m_StarAssistButton, m_EventGachaBanner,
                         m_EventTopButtons, m_BonusDetailDialog, m_BonusContent, m_Targets, m_StarLights, m_MedalSprites, m_LevelButtons);
 LUMEVA_COMPONENT_DEFINE(StarEventTopScene, "Lumeva.StarEventTopScene", m_MenuTween, m_View, m_OpeningRootTransform, m_StarLvUpDialog,
-                        m_StarAssistsConfirmDialog);
+                        m_StarAssistsConfirmDialog, m_StarMissionChangeConfirmDialog);
 
 }  // namespace Lumeva

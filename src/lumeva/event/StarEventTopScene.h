@@ -151,8 +151,9 @@ class StarEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void ExitScene(bool isForward, Action onComplete) override;
 
   StarEventTopView* View() const { return m_View.Get(); }
-  // The target change: refused with a message when the coins do not cover the price; else sent
-  // and the view filled again with the new targets.
+  // The target change: refused with a message when the coins do not cover the price; else the
+  // confirmation with the price, whose OK sends the change, fills the view again with the new
+  // targets and closes it.
   void MusicChange(std::uint32_t position);
   // The star assist: refused with a message without a ticket; else the confirmation, whose OK
   // opens the guest selection of a star live with the assist.
@@ -162,17 +163,20 @@ class StarEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void ShowLevelUp(System::Action<> onClosed);
   StarLvUpDialog* LevelUpDialog() const { return m_StarLvUpDialog.Get(); }
   StarAssistsConfirmDialog* AssistDialog() const { return m_StarAssistsConfirmDialog.Get(); }
+  StarMissionChangeConfirmDialog* ChangeDialog() const { return m_StarMissionChangeConfirmDialog.Get(); }
 
  private:
   void Open(Action onComplete);
   // The level last chosen becomes the one normal play starts with.
   void SaveLiveData();
+  void SendMusicChange(std::uint32_t position);
 
   Engine::Ref<Tarsk::MenuTween> m_MenuTween;
   Engine::Ref<StarEventTopView> m_View;
   Engine::Ref<Engine::Transform> m_OpeningRootTransform;
   Engine::Ref<StarLvUpDialog> m_StarLvUpDialog;
   Engine::Ref<StarAssistsConfirmDialog> m_StarAssistsConfirmDialog;
+  Engine::Ref<StarMissionChangeConfirmDialog> m_StarMissionChangeConfirmDialog;
   std::uint32_t m_CurrentEventId = 0;
   bool m_Changing = false;
   MySave m_MySave;
