@@ -220,6 +220,57 @@ TEST_F(EventRulesTest, TheStarTopsPointsLeftGoToTheNextRepeatPastARepeatingThres
     EXPECT_EQ(StarEventTopView::PointsLeft(*rows[c.row], c.score), c.left) << "row " << c.row << ", " << c.score << " points";
 }
 
+// The star top's target: the one at the position shown last (a changed song there stays
+// shown), else one drawn from the uncleared ones, else the first.
+TEST_F(EventRulesTest, TheStarTopShowsTheTargetAtThePositionShownLastElseAnUnclearedOne) {
+  using Mission = Tarsk::EventData::StarMission;
+  const auto mission = [](std::uint32_t position, bool isClear) {
+    Mission m{Tarsk::ProtocolData::StarEventMusicData{}};
+    m.position = position;
+    m.isClear = isClear;
+    return m;
+  };
+  const std::vector<Mission> oneCleared{mission(1, true), mission(2, false), mission(3, false)};
+  const std::vector<Mission> allCleared{mission(1, true), mission(2, true), mission(3, true)};
+  std::vector<std::vector<int>> draws;
+  const auto last = [&draws](const std::vector<int>& open) {
+    draws.push_back(open);
+    return open.back();
+  };
+  struct Case {
+    const std::vector<Mission>* missions;
+    std::optional<std::uint32_t> lastPosition;
+    int shown;
+    bool draws;
+  };
+  for (const auto& c : {Case{&oneCleared, std::nullopt, 2, true}, Case{&oneCleared, 9u, 2, true}, Case{&oneCleared, 1u, 0, false},
+                        Case{&oneCleared, 2u, 1, false}, Case{&allCleared, std::nullopt, 0, false}}) {
+    draws.clear();
+    EXPECT_EQ(StarEventTopView::ChooseTarget(*c.missions, c.lastPosition, last), c.shown);
+    ASSERT_EQ(draws.size(), c.draws ? 1u : 0u);
+    if (c.draws) EXPECT_EQ(draws[0], (std::vector<int>{1, 2})) << "only the uncleared ones are drawn from";
+  }
+}
+
+// A target is skippable when the best score is above its target score, unless it is cleared.
+TEST_F(EventRulesTest, AStarTargetIsSkippableOnlyWhenTheBestScoreIsAboveItsTarget) {
+  Tarsk::MngLiveData::CreateWithMst();
+  const auto live = Tarsk::MngLiveData::GetLiveData(11);
+  ASSERT_NE(live, nullptr);
+  Tarsk::EventData::StarMission m{Tarsk::ProtocolData::StarEventMusicData{}};
+  m.liveId = 11;
+  m.targetScore = 800000;
+  struct Case {
+    std::int32_t best;
+    bool isClear, skippable;
+  };
+  for (const auto& c : {Case{800000, false, false}, Case{800001, false, true}, Case{800001, true, false}}) {
+    live->SetPlayerLiveHighScore(Tarsk::LIVE_LEVEL::HARD, c.best);
+    m.isClear = c.isClear;
+    EXPECT_EQ(Lumeva::StarEventMusicTarget::IsSkippable(m), c.skippable) << c.best << (c.isClear ? " cleared" : "");
+  }
+}
+
 TEST_F(EventRulesTest, TheNextRewardIsTheFirstThresholdAboveThePoints) {
   const auto e = Event(kLanternEvent);
   struct Case {
@@ -512,6 +563,7 @@ class EventPictureTest : public Testing::UiPictureTest {
  protected:
   void SetUp() override {
     UiPictureTest::SetUp();
+    StarEventTopView::ForgetSelection();  // no target shown before: each picture starts alike
     Fenlow::RoutineManager::Construct();
     Fenlow::CoroutineManager::Construct();
     Tarsk::InputManager::Construct();
@@ -744,6 +796,10 @@ TEST_P(EventPictureTest, TheStarEventTop) {
   EXPECT_EQ(LabelOf(scene->View()->CurrentLevelText()), "4");
   EXPECT_EQ(scene->View()->LitStars(), 1);
   EXPECT_EQ(scene->View()->Targets()[1]->NameText(), Tarsk::MusicMstTable::Get(4)->Name());
+  // One of three cleared; the next change is not the first, so not free.
+  EXPECT_EQ(scene->View()->ClearCountText(), Tarsk::TextMstTable::GetText("StarEvent_ClearCount", 1, 3));
+  EXPECT_FALSE(scene->View()->ShowsFirstFree());
+  EXPECT_NE(scene->View()->SelectedIndex(), 0) << "an uncleared target is shown first";
   // The bonus strip: 25 x 3 thousandths, 5 x 4 hundredths, two plays of five today.
   auto* strip = scene->View()->BonusContent();
   ASSERT_NE(strip, nullptr);
@@ -800,6 +856,9 @@ TEST_P(EventPictureTest, TheStarAssistConfirmationAndTheLevelUp) {
   scene->LoadScene(false, System::Action<>([&] { loaded = true; }));
   Frames(20);
   ASSERT_TRUE(loaded);
+  scene->View()->Select(0);  // the first target, as a tap shows it (an uncleared one is drawn at random)
+  EXPECT_TRUE(scene->View()->ShowsFirstFree()) << "no change yet: the first is free";
+  EXPECT_FALSE(scene->View()->ShowsScoreClearStamp());
   auto* assist = scene->AssistDialog();
   ASSERT_NE(assist, nullptr);
   Tarsk::MngItemData::UpdateItemDataTable({});

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/Log.h"
+#include "fenlow/linq/IEnumerableExtensions.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/event/EventScreens.h"
 #include "lumeva/event/EventTopScene.h"
@@ -65,15 +66,24 @@ void StarRewardIcon(Tarsk::RewardIcon* icon, const std::optional<Tarsk::RewardDa
 
 }  // namespace
 
+static System::StaticReset s_starEventTopReset([] { StarEventTopView::ForgetSelection(); });
+
 // ---- a target ----
 
 void StarEventMusicTarget::Setup(const Tarsk::EventData::StarMission& mission, bool isSelected, Action onSelect, Action onChange) {
   StarText(m_NameText, mission.musicMst ? mission.musicMst->Name() : std::string("---"));
   StarText(m_ScoreText, std::to_string(mission.targetScore));
   StarShow(m_ClearMark.Get(), mission.isClear);
+  StarShow(m_SkipLabel.Get(), IsSkippable(mission));
   StarShow(m_SelectedFrame.Get(), isSelected);
   if (m_SelectButton) m_SelectButton->SetOnClick(std::move(onSelect));
   if (m_ChangeButton) m_ChangeButton->SetOnClick(std::move(onChange));
+}
+
+bool StarEventMusicTarget::IsSkippable(const Tarsk::EventData::StarMission& mission) {
+  if (mission.isClear) return false;
+  const auto live = Tarsk::MngLiveData::GetLiveData(mission.liveId);
+  return live && mission.targetScore < live->HighestScore();
 }
 
 std::string StarEventMusicTarget::NameText() const {
@@ -110,6 +120,22 @@ std::int64_t StarEventTopView::AssistTickets() {
     if (item->EffectType() == Tarsk::ITEM_EFFECT_TYPE::LIVE_TICKET && Tarsk::IGameMstExtensions::IsAvailable(*item))
       sum += Tarsk::MngItemData::GetItemAmount(item->Id());
   return sum;
+}
+
+int StarEventTopView::ChooseTarget(const std::vector<Tarsk::EventData::StarMission>& missions, const std::optional<std::uint32_t>& lastPosition,
+                                   const std::function<int(const std::vector<int>&)>& draw) {
+  if (lastPosition)
+    for (std::size_t i = 0; i < missions.size(); ++i)
+      if (missions[i].position == *lastPosition) return static_cast<int>(i);
+  std::vector<int> open;
+  for (std::size_t i = 0; i < missions.size(); ++i)
+    if (!missions[i].isClear) open.push_back(static_cast<int>(i));
+  return open.empty() ? 0 : draw(open);
+}
+
+std::string StarEventTopView::ClearCountText() const {
+  const auto* text = m_ScoreClearAmount ? m_ScoreClearAmount->GetComponent<Engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
 }
 
 const Tarsk::EventData::StarMission* StarEventTopView::SelectingMission() const {
@@ -152,8 +178,12 @@ void StarEventTopView::Initialize(const std::shared_ptr<Tarsk::EventData>& event
 
   // Targets and the selected one's detail.
   const auto missions = e.StarMissions().value_or(std::vector<Tarsk::EventData::StarMission>{});
-  m_Selected = std::clamp(m_Selected, 0, std::max(0, static_cast<int>(missions.size()) - 1));
-  Select(m_Selected);
+  Select(ChooseTarget(missions, ms_SelectingPosition, [](const std::vector<int>& open) {
+    return Fenlow::IEnumerableExtensions::ElementAtRandom(open);
+  }));
+  const auto cleared = static_cast<std::int32_t>(std::count_if(missions.begin(), missions.end(), [](const auto& m) { return m.isClear; }));
+  StarText(m_ScoreClearAmount, Tarsk::TextMstTable::GetText("StarEvent_ClearCount", cleared, static_cast<std::int32_t>(missions.size())));
+  StarShow(m_FirstFree.Get(), e.StarEventMusicChangeCount() < 1);
 
   if (m_EventTopButtons) {
     m_EventTopButtons->Setup(eventData);
@@ -192,9 +222,8 @@ void StarEventTopView::Initialize(const std::shared_ptr<Tarsk::EventData>& event
                                              : Action());
   }
   if (m_BonusContent) m_BonusContent->Initialize(e);
-  const auto cleared = static_cast<std::size_t>(std::count_if(missions.begin(), missions.end(), [](const auto& m) { return m.isClear; }));
   for (std::size_t i = 0; i < m_StarLights.size(); ++i)
-    if (m_StarLights[i]) m_StarLights[i]->SetActive(i < cleared);
+    if (m_StarLights[i]) m_StarLights[i]->SetActive(static_cast<std::int32_t>(i) < cleared);
 
   // Ranking.
   if (e.IsAgreegating()) {
@@ -256,10 +285,20 @@ void StarEventTopView::Select(int index) {
                   Action([self, position] {
                     if (self) self->OnChangeMusic.Call(position);
                   }));
-    if (auto* change = target->ChangeButton()) change->sceneObject()->SetActive(changeable && !missions[i].isClear);
+    // Out of session the change button stays for an uncleared target, greyed and inert.
+    if (auto* change = target->ChangeButton()) {
+      change->sceneObject()->SetActive(!missions[i].isClear);
+      change->SetGrayout(!changeable);
+      if (!changeable) change->SetOnClick(Action());
+    }
   }
+  StarShow(m_SkipContent.Get(), false);
+  StarShow(m_ScoreClearStamp.Get(), false);
   if (index >= 0 && static_cast<std::size_t>(index) < missions.size()) {
     const auto& m = missions[static_cast<std::size_t>(index)];
+    ms_SelectingPosition = m.position;
+    StarShow(m_SkipContent.Get(), StarEventMusicTarget::IsSkippable(m));
+    StarShow(m_ScoreClearStamp.Get(), m.isClear);
     StarText(m_SelectedName, m.musicMst ? m.musicMst->Name() : std::string("---"));
     StarText(m_SelectedScore, std::to_string(m.targetScore));
     m_Level = MusicSelectUtil::GetDefaultLevel(Tarsk::LIVE_LEVEL::NONE, m.liveId, Tarsk::LIVE_TYPE::STAR);
@@ -483,12 +522,13 @@ void StarEventTopScene::ExitScene(bool isForward, Action onComplete) {
 }
 
 LUMEVA_COMPONENT_DEFINE(StarEventMusicTarget, "Lumeva.StarEventMusicTarget", m_SelectButton, m_ChangeButton, m_NameText, m_ScoreText,
-                        m_ClearMark, m_SelectedFrame);
+                        m_ClearMark, m_SelectedFrame, m_SkipLabel);
 LUMEVA_COMPONENT_DEFINE(StarEventTopView, "Lumeva.StarEventTopView", m_Background, m_Logo, m_BeforeLv, m_CurrentLv, m_CurrentPt, m_TermText, m_RankingText,
                         m_StarPtPoint, m_SelectedName, m_SelectedScore, m_AssistAmount, m_StarLvBefore, m_AggregateMedal,
                         m_StarLvRewardGotAll, m_StarPtRewardGotAll, m_MedalImage, m_StarLvRewardIcon, m_StarPtRewardIcon,
                         m_StarLvRewardButton, m_StarPtRewardButton, m_LiveButton, m_StarAssistButton, m_EventGachaBanner,
-                        m_EventTopButtons, m_BonusDetailDialog, m_BonusContent, m_Targets, m_StarLights, m_MedalSprites, m_LevelButtons);
+                        m_EventTopButtons, m_BonusDetailDialog, m_BonusContent, m_Targets, m_StarLights, m_MedalSprites, m_LevelButtons,
+                        m_ScoreClearAmount, m_FirstFree, m_SkipContent, m_ScoreClearStamp);
 LUMEVA_COMPONENT_DEFINE(StarEventTopScene, "Lumeva.StarEventTopScene", m_MenuTween, m_View, m_OpeningRootTransform, m_StarLvUpDialog,
                         m_StarAssistsConfirmDialog, m_StarMissionChangeConfirmDialog);
 

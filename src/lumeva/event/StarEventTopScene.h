@@ -5,6 +5,8 @@
 // and star-assist buttons and the common event buttons.
 
 #include <any>
+#include <functional>
+#include <optional>
 #include <cstdint>
 #include <vector>
 
@@ -23,10 +25,14 @@
 
 namespace Lumeva {
 
-// One target song: its jacket frame, name, target score, cleared mark and the change button.
+// One target song: its jacket frame, name, target score, cleared mark, the label that the
+// player's best score already reaches the target, and the change button.
 class StarEventMusicTarget : public Fenlow::FenlowBehaviour {
  public:
   void Setup(const Tarsk::EventData::StarMission& mission, bool isSelected, System::Action<> onSelect, System::Action<> onChange);
+  // Not cleared and the best score over all levels above the target score.
+  static bool IsSkippable(const Tarsk::EventData::StarMission& mission);
+  bool ShowsSkipLabel() const { return m_SkipLabel && m_SkipLabel->activeSelf(); }
   Tarsk::ButtonEvent* SelectButton() const { return m_SelectButton.Get(); }
   Tarsk::ButtonEvent* ChangeButton() const { return m_ChangeButton.Get(); }
   std::string NameText() const;
@@ -38,6 +44,7 @@ class StarEventMusicTarget : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_ScoreText;
   Engine::Ref<Engine::SceneObject> m_ClearMark;
   Engine::Ref<Engine::SceneObject> m_SelectedFrame;
+  Engine::Ref<Engine::SceneObject> m_SkipLabel;
 
  public:
   LUMEVA_COMPONENT_DECLARE(StarEventMusicTarget);
@@ -54,10 +61,19 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
     LUMEVA_STRUCT_FIELDS(LevelButton, button, selected, number);
   };
 
+  // Fills the screen. The target shown is the one at the position last shown (kept while the
+  // process lives, so a changed song at that position stays shown), else one of the uncleared
+  // targets at random, else the first.
   void Initialize(const std::shared_ptr<Tarsk::EventData>& eventData);
   // Shows a target; its level starts at the default level of its live (the highest one not above
   // the level last chosen for normal play).
   void Select(int index);
+  // The index of the target Initialize shows; `draw` picks one index of the uncleared ones.
+  static int ChooseTarget(const std::vector<Tarsk::EventData::StarMission>& missions, const std::optional<std::uint32_t>& lastPosition,
+                          const std::function<int(const std::vector<int>&)>& draw);
+  static const std::optional<std::uint32_t>& SelectingPosition() { return ms_SelectingPosition; }
+  // Forgets the target shown last (on a reset of the application).
+  static void ForgetSelection() { ms_SelectingPosition.reset(); }
   // Picks a level of the shown target's live; a level the live lacks gives EXPERT.
   void SelectLevel(Tarsk::LIVE_LEVEL level);
   const std::vector<LevelButton>& LevelButtons() const { return m_LevelButtons; }
@@ -95,6 +111,10 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   std::uint32_t SelectingLiveId() const { return m_SelectingLiveId; }
   const Tarsk::SoundManager::PlaybackHandle& PreviewHandle() const { return *m_PlaybackHandle; }
   const MusicSelectPlayBgmEventQueue& PreviewQueue() const { return m_PlayBgmEventQueue; }
+  std::string ClearCountText() const;
+  bool ShowsFirstFree() const { return m_FirstFree && m_FirstFree->activeSelf(); }
+  bool ShowsSkipContent() const { return m_SkipContent && m_SkipContent->activeSelf(); }
+  bool ShowsScoreClearStamp() const { return m_ScoreClearStamp && m_ScoreClearStamp->activeSelf(); }
 
  protected:
   void OnDestroy() override;
@@ -105,6 +125,8 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_BeforeLv, m_CurrentLv, m_CurrentPt, m_TermText, m_RankingText, m_StarPtPoint, m_SelectedName,
       m_SelectedScore, m_AssistAmount;
   Engine::Ref<Engine::SceneObject> m_StarLvBefore, m_AggregateMedal, m_StarLvRewardGotAll, m_StarPtRewardGotAll;
+  Engine::Ref<Tarsk::TextMeshUI> m_ScoreClearAmount;
+  Engine::Ref<Engine::SceneObject> m_FirstFree, m_SkipContent, m_ScoreClearStamp;
   Engine::Ref<Engine::Image> m_MedalImage;
   Engine::Ref<Tarsk::RewardIcon> m_StarLvRewardIcon, m_StarPtRewardIcon;
   Engine::Ref<Tarsk::ButtonEvent> m_StarLvRewardButton, m_StarPtRewardButton, m_LiveButton, m_StarAssistButton;
@@ -123,6 +145,8 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   std::unique_ptr<Tarsk::SoundManager::PlaybackHandle> m_PlaybackHandle = std::make_unique<Tarsk::SoundManager::PlaybackHandle>();
   MusicSelectPlayBgmEventQueue m_PlayBgmEventQueue;
   std::uint32_t m_SelectingLiveId = 0;
+  // The position of the target shown last, shared by every star event top.
+  static inline std::optional<std::uint32_t> ms_SelectingPosition;
 
  public:
   LUMEVA_COMPONENT_DECLARE(StarEventTopView);
