@@ -50,6 +50,9 @@
 #include "tarsk/scene/SceneRegistry.h"
 #include "lumeva/loginnotice/LoginNotice.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/managers/MngMissionData.h"
+#include "lumeva/profile/ShareManager.h"
+#include "tarsk/mst/home/MissionMstTable.h"
 #include "tarsk/data/model/OverflowUtils.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/NavigationDialogs.h"
@@ -1158,6 +1161,37 @@ TEST_F(EventPeerTest, TheFirstVisitsTipsComeBeforeTheEventsLoginBonusCheck) {
   tips()->Close();
   EXPECT_TRUE(RunUntil([&] { return Sent("login_bonus_event") == 1 && Tarsk::InputManager::LockCount() == 0; }));
   Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE);
+  Engine::Object::Destroy(top->sceneObject());
+}
+
+// The star top's share: the balloon stands while a share mission is open; a tap takes it away
+// and shares, and whatever the share's outcome (none can be made here) the open share missions
+// are reported cleared.
+TEST_F(EventPeerTest, TheStarTopsShareReportsTheOpenShareMissionsWhateverItsOutcome) {
+  const auto e = Tarsk::MngEventData::GetEventData(kStarEvent);
+  ASSERT_NE(e, nullptr);
+  auto* top = Place<StarEventTopScene>("StarEventTopScene");
+  ASSERT_NE(top, nullptr);
+  ASSERT_TRUE(LoadForward(top, Lumeva::EventSelectScene::TopSceneInput(*e)));
+  EXPECT_FALSE(top->View()->ShowsShareBalloon()) << "no share mission";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MissionMstTable>(
+      "id,title,detail,type,parent_master_mission_id,condition_type,condition_values,condition_number,master_mission_reward_id,priority,"
+      "master_release_label_id\n"
+      "951,Share the star event,,EVENT,0,STAR_EVENT_SHARE,[],1,1,10,1\n952,Share once more,,EVENT,0,STAR_EVENT_SHARE,[],1,1,10,1\n"));
+  Tarsk::MngMissionData::UpdateMissionDataList(
+      {Tarsk::ProtocolData::Mission{951, static_cast<std::int32_t>(Tarsk::MISSION_STATUS::PROGRESS), 0, 0, 0},
+       Tarsk::ProtocolData::Mission{952, static_cast<std::int32_t>(Tarsk::MISSION_STATUS::RECEIVED), 1, 0, 0}});
+  EXPECT_EQ(StarEventTopView::OpenShareMissionIds(), (std::vector<std::uint32_t>{951}));
+  top->View()->Initialize(e);
+  EXPECT_TRUE(top->View()->ShowsShareBalloon());
+  // The screen's share manager, over a sheet that saves to a scratch folder.
+  ASSERT_NE(Lumeva::ShareManager::Instance(), nullptr);
+  Lumeva::ShareManager::SetSheet(std::make_shared<Lumeva::DesktopShareSheet>(fs::temp_directory_path()));
+  top->View()->ShareButton()->SimulateClick();
+  EXPECT_FALSE(top->View()->ShowsShareBalloon());
+  ASSERT_TRUE(RunUntil([&] { return !top->IsSharing() && Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_EQ(Sent("mission_clear"), 1u);
+  Lumeva::ShareManager::SetSheet(nullptr);
   Engine::Object::Destroy(top->sceneObject());
 }
 

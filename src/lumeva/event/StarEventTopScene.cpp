@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/ui/Camera.h"
 #include "fenlow/linq/IEnumerableExtensions.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/event/EventScreens.h"
@@ -16,6 +18,8 @@
 #include "lumeva/mission/MissionDialog.h"
 #include "lumeva/mission/MissionSceneUtil.h"
 #include "lumeva/musicselect/MusicSelectUtil.h"
+#include "lumeva/profile/ShareManager.h"
+#include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngItemData.h"
@@ -133,6 +137,14 @@ int StarEventTopView::ChooseTarget(const std::vector<Tarsk::EventData::StarMissi
   return open.empty() ? 0 : draw(open);
 }
 
+std::vector<std::uint32_t> StarEventTopView::OpenShareMissionIds() {
+  std::vector<std::uint32_t> ids;
+  for (const auto& mission : Tarsk::MngMissionData::MissionDataList())
+    if (mission && mission->ConditionType() == Tarsk::MISSION_CONDITION_TYPE::STAR_EVENT_SHARE && !mission->IsAchieved())
+      ids.push_back(mission->MissionId());
+  return ids;
+}
+
 std::string StarEventTopView::ClearCountText() const {
   const auto* text = m_ScoreClearAmount ? m_ScoreClearAmount->GetComponent<Engine::Text>() : nullptr;
   return text ? text->text() : std::string();
@@ -222,6 +234,12 @@ void StarEventTopView::Initialize(const std::shared_ptr<Tarsk::EventData>& event
                                              : Action());
   }
   if (m_BonusContent) m_BonusContent->Initialize(e);
+  StarShow(m_ShareBalloon.Get(), !OpenShareMissionIds().empty());
+  if (m_ShareButton) m_ShareButton->SetOnClick(Action([self] {
+    if (!self) return;
+    StarShow(self->m_ShareBalloon.Get(), false);
+    self->OnShare.Call();
+  }));
   for (std::size_t i = 0; i < m_StarLights.size(); ++i)
     if (m_StarLights[i]) m_StarLights[i]->SetActive(static_cast<std::int32_t>(i) < cleared);
 
@@ -367,6 +385,9 @@ void StarEventTopScene::Open(Action onComplete) {
     m_View->OnChangeMusic = System::Action<std::uint32_t>([self](std::uint32_t position) {
       if (self) self->MusicChange(position);
     });
+    m_View->OnShare = Action([self] {
+      if (self) self->Share(nullptr);
+    });
     m_View->OnUseStarAssist = System::Action<std::uint32_t, Tarsk::LIVE_LEVEL>([self](std::uint32_t liveId, Tarsk::LIVE_LEVEL level) {
       if (self) self->UseStarAssist(liveId, level);
     });
@@ -449,6 +470,34 @@ void StarEventTopScene::UseStarAssist(std::uint32_t liveId, Tarsk::LIVE_LEVEL le
   m_StarAssistsConfirmDialog->Open();
 }
 
+namespace {
+void SetShareHeader(bool isActive) {
+  Tarsk::MainHeader::SetBackButtonActive(isActive);
+  Tarsk::MainHeader::SetMenuButtonActive(isActive);
+  Tarsk::MainHeader::SetTitleActive(isActive);
+}
+}  // namespace
+
+void StarEventTopScene::Share(Action onComplete) {
+  if (m_Sharing) return onComplete.Call();
+  m_Sharing = true;
+  SetShareHeader(false);
+  Engine::Ref<StarEventTopScene> self(this);
+  ShareManager::SendWithScreenShot(
+      Tarsk::TextMstTable::GetText("StarEvent_ShareMessage"), Engine::Camera::main(), Engine::Screen::width(), Engine::Screen::height(),
+      ShareManager::ResultCallback([self, onComplete](ShareManager::RESULT) {
+        SetShareHeader(true);
+        const auto ids = StarEventTopView::OpenShareMissionIds();
+        // A refused report has shown the transport's message; the share is over either way.
+        const auto done = [self, onComplete] {
+          if (self) self->m_Sharing = false;
+          onComplete.Call();
+        };
+        if (ids.empty()) return done();
+        Tarsk::MngMissionData::SendMissionClear(ids, Action(done), System::Action<Tarsk::RESULT_CODE>([done](Tarsk::RESULT_CODE) { done(); }));
+      }));
+}
+
 void StarEventTopScene::ShowLevelUp(Action onClosed) {
   const auto eventData = Tarsk::MngEventData::GetEventData(m_CurrentEventId);
   if (!eventData || !m_StarLvUpDialog) return onClosed.Call();
@@ -528,7 +577,7 @@ LUMEVA_COMPONENT_DEFINE(StarEventTopView, "Lumeva.StarEventTopView", m_Backgroun
                         m_StarLvRewardGotAll, m_StarPtRewardGotAll, m_MedalImage, m_StarLvRewardIcon, m_StarPtRewardIcon,
                         m_StarLvRewardButton, m_StarPtRewardButton, m_LiveButton, m_StarAssistButton, m_EventGachaBanner,
                         m_EventTopButtons, m_BonusDetailDialog, m_BonusContent, m_Targets, m_StarLights, m_MedalSprites, m_LevelButtons,
-                        m_ScoreClearAmount, m_FirstFree, m_SkipContent, m_ScoreClearStamp);
+                        m_ScoreClearAmount, m_FirstFree, m_SkipContent, m_ScoreClearStamp, m_ShareButton, m_ShareBalloon);
 LUMEVA_COMPONENT_DEFINE(StarEventTopScene, "Lumeva.StarEventTopScene", m_MenuTween, m_View, m_OpeningRootTransform, m_StarLvUpDialog,
                         m_StarAssistsConfirmDialog, m_StarMissionChangeConfirmDialog);
 

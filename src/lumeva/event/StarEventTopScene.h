@@ -98,6 +98,12 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   const Tarsk::EventData::StarMission* SelectingMission() const;
   Tarsk::LIVE_LEVEL SelectingLevel() const { return m_Level; }
   System::Action<std::uint32_t> OnChangeMusic;
+  // The share button: its balloon goes, then the share runs.
+  System::Action<> OnShare;
+  Tarsk::ButtonEvent* ShareButton() const { return m_ShareButton.Get(); }
+  bool ShowsShareBalloon() const { return m_ShareBalloon && m_ShareBalloon->activeSelf(); }
+  // The share missions not yet achieved.
+  static std::vector<std::uint32_t> OpenShareMissionIds();
   // A star live with a star assist: the target's live id and the level.
   System::Action<std::uint32_t, Tarsk::LIVE_LEVEL> OnUseStarAssist;
   // The guest selection's input of a star live.
@@ -127,6 +133,8 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneObject> m_StarLvBefore, m_AggregateMedal, m_StarLvRewardGotAll, m_StarPtRewardGotAll;
   Engine::Ref<Tarsk::TextMeshUI> m_ScoreClearAmount;
   Engine::Ref<Engine::SceneObject> m_FirstFree, m_SkipContent, m_ScoreClearStamp;
+  Engine::Ref<Tarsk::ButtonEvent> m_ShareButton;
+  Engine::Ref<Engine::SceneObject> m_ShareBalloon;
   Engine::Ref<Engine::Image> m_MedalImage;
   Engine::Ref<Tarsk::RewardIcon> m_StarLvRewardIcon, m_StarPtRewardIcon;
   Engine::Ref<Tarsk::ButtonEvent> m_StarLvRewardButton, m_StarPtRewardButton, m_LiveButton, m_StarAssistButton;
@@ -185,6 +193,11 @@ class StarEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // After a star-event update on a later visit from level 2: the level-up dialog, then the
   // update's rewards (one dialog for one, a list for several). `onClosed` runs once either way.
   void ShowLevelUp(System::Action<> onClosed);
+  // A screenshot of the screen shared with the event's message, the header's back, menu and
+  // title hidden meanwhile; whatever the outcome the header comes back and the share missions
+  // not yet achieved are reported cleared. `onComplete` once that is done.
+  void Share(System::Action<> onComplete);
+  bool IsSharing() const { return m_Sharing; }
   StarLvUpDialog* LevelUpDialog() const { return m_StarLvUpDialog.Get(); }
   StarAssistsConfirmDialog* AssistDialog() const { return m_StarAssistsConfirmDialog.Get(); }
   StarMissionChangeConfirmDialog* ChangeDialog() const { return m_StarMissionChangeConfirmDialog.Get(); }
@@ -203,6 +216,7 @@ class StarEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<StarMissionChangeConfirmDialog> m_StarMissionChangeConfirmDialog;
   std::uint32_t m_CurrentEventId = 0;
   bool m_Changing = false;
+  bool m_Sharing = false;
   MySave m_MySave;
 
  public:
