@@ -10,6 +10,7 @@
 #include "lumeva/event/EventTopScene.h"
 #include "lumeva/home/HomePresetView.h"
 #include "lumeva/storereview/StoreReviewManager.h"
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -299,8 +300,13 @@ void LocationInformationScene::Stop() {
 void LocationInformationScene::FailedDialog(const char* dialogId) { Tarsk::TextDialog::Open(nullptr, dialogId, {}); }
 
 void LocationInformationScene::EnterScene(bool, Action onComplete) {
-  Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
-  onComplete.Call();
+  // The screen's background movie, waited for; the home's BGM starts as soon as it is asked for.
+  Fenlow::ParallelTask task;
+  task.Push(Fenlow::TaskSequence::Task([](Action done) {
+    CommonBgMovieScene::PlayKey("Common_Gps", std::move(done), false);
+    Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
+  }));
+  task.Process(std::move(onComplete));
 }
 
 void LocationInformationScene::PostEnterScene(bool isForward, Action onComplete) {
