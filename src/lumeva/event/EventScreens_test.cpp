@@ -20,6 +20,7 @@
 #include "lumeva/event/EventRewardScene.h"
 #include "lumeva/event/EventSelectScene.h"
 #include "lumeva/event/EventTopScene.h"
+#include "lumeva/event/EventOpening.h"
 #include "lumeva/event/EventUtil.h"
 #include "lumeva/event/FavoriteMembers.h"
 #include "lumeva/event/StarEventTopScene.h"
@@ -981,6 +982,41 @@ TEST_P(EventPictureTest, TheSelectionListsABannerPerAvailableEventOnce) {
     EXPECT_TRUE(dialog->Banners().empty()) << "the banners go with the close";
   }
   EXPECT_TRUE(chosen.empty());
+}
+
+// An event's opening: the template of the event's opening name, the logo over the gradation of
+// the group the event names, played for its length and then gone; an event without an opening
+// goes on at once.
+TEST_P(EventPictureTest, TheOpeningShowsTheEventsGradationForItsLengthAndGoes) {
+  // The openings come from the built content, as the client reads them.
+  Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
+                                    built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
+    return path.starts_with("UI/") || path.starts_with("BundleObjects/") ? built(path) : content(path);
+  });
+  using Lumeva::Scripts::Event::EventOpening;
+  auto* scene = Place<EventTopScene>("EventTopScene");
+  ASSERT_NE(scene, nullptr);
+  const auto live = [scene]() -> EventOpening* {
+    for (auto* opening : scene->sceneObject()->GetComponentsInChildren<EventOpening>(true))
+      if (opening->sceneObject()->activeInHierarchy()) return opening;
+    return nullptr;
+  };
+  bool done = false;
+  EventOpening::Start(scene, scene->transform(), kLanternEvent, System::Action<>([&] { done = true; }));
+  Frames(3);
+  auto* opening = live();
+  ASSERT_NE(opening, nullptr) << "the lantern collection has an opening";
+  EXPECT_FALSE(done);
+  ASSERT_NE(opening->GetGradation(Tarsk::BAND_CATEGORY::TRUV), nullptr);
+  auto* bg = opening->transform()->Find("Bg")->GetComponent<Engine::Image>();
+  EXPECT_EQ(bg->color(), *opening->GetGradation(Tarsk::BAND_CATEGORY::TRUV)) << "the event's row names its group TRUV";
+  EXPECT_NE(*opening->GetGradation(Tarsk::BAND_CATEGORY::TRUV), *opening->GetGradation(Tarsk::BAND_CATEGORY::PLOMRE));
+  for (int i = 0; i < 240 && !done; ++i) Frames(1);
+  EXPECT_TRUE(done) << "it ends after its length";
+  EXPECT_EQ(live(), nullptr) << "and goes";
+  bool atOnce = false;
+  EventOpening::Start(scene, scene->transform(), kMedleyEvent, System::Action<>([&] { atOnce = true; }));
+  EXPECT_TRUE(atOnce) << "the medley has no opening";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
