@@ -54,6 +54,7 @@
 #include "tarsk/data/managers/MngMissionData.h"
 #include "lumeva/profile/ShareManager.h"
 #include "tarsk/mst/home/MissionMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/data/model/OverflowUtils.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/NavigationDialogs.h"
@@ -273,6 +274,21 @@ TEST_F(EventRulesTest, AStarTargetIsSkippableOnlyWhenTheBestScoreIsAboveItsTarge
     m.isClear = c.isClear;
     EXPECT_EQ(Lumeva::StarEventMusicTarget::IsSkippable(m), c.skippable) << c.best << (c.isClear ? " cleared" : "");
   }
+}
+
+// The logo of a star target's song: its music's group, but for the groups named "ソロ" or "その他"
+// the group of the live's band category.
+TEST_F(EventRulesTest, AStarSongOfTheSoloOrOtherGroupShowsTheLogoOfItsLivesCategory) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(
+      "id,name,category,image_color,recommend_list_text_color,sort_priority,recommended_deck_view,is_category_judge,music_select_sort_view,"
+      "home_bgm_sound_key,master_release_label_id\n"
+      "1,Lumina,TRUV,FF6FA8,D0306F,1,1,1,1,,1\n2,Starlit,PLOMRE,4F6FFF,2A3AB2,2,1,1,1,,1\n"
+      "50,ソロ,OTHER,FFFFFF,000000,3,1,0,1,,1\n60,その他,OTHER,FFFFFF,000000,4,1,0,1,,1\n"));
+  using Tarsk::BAND_CATEGORY;
+  EXPECT_EQ(StarEventTopView::LogoGroupId(1, BAND_CATEGORY::PLOMRE), 1u) << "a group's own song";
+  EXPECT_EQ(StarEventTopView::LogoGroupId(50, BAND_CATEGORY::PLOMRE), 2u);
+  EXPECT_EQ(StarEventTopView::LogoGroupId(60, BAND_CATEGORY::TRUV), 1u);
+  EXPECT_EQ(StarEventTopView::LogoGroupId(77, BAND_CATEGORY::TRUV), 77u) << "no group row: the id as it is";
 }
 
 TEST_F(EventRulesTest, TheNextRewardIsTheFirstThresholdAboveThePoints) {

@@ -30,6 +30,8 @@
 #include "tarsk/mst/events/EventPointTables.h"
 #include "tarsk/mst/events/StarEventTables.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/data/model/GroupData.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
 #include "tarsk/ui/nodes/IconLoaders.h"
@@ -143,6 +145,17 @@ std::vector<std::uint32_t> StarEventTopView::OpenShareMissionIds() {
     if (mission && mission->ConditionType() == Tarsk::MISSION_CONDITION_TYPE::STAR_EVENT_SHARE && !mission->IsAchieved())
       ids.push_back(mission->MissionId());
   return ids;
+}
+
+std::uint32_t StarEventTopView::LogoGroupId(std::uint32_t musicGroupId, Tarsk::BAND_CATEGORY liveCategory) {
+  const auto group = Tarsk::GroupMstTable::Get(musicGroupId);
+  if (group && (group->Name() == "その他" || group->Name() == "ソロ")) return Tarsk::GroupUtils::GetGroupId(liveCategory);
+  return musicGroupId;
+}
+
+std::string StarEventTopView::ArtistText() const {
+  const auto* text = m_ArtistName ? m_ArtistName->GetComponent<Engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
 }
 
 std::string StarEventTopView::ClearCountText() const {
@@ -318,6 +331,18 @@ void StarEventTopView::Select(int index) {
     StarShow(m_SkipContent.Get(), StarEventMusicTarget::IsSkippable(m));
     StarShow(m_ScoreClearStamp.Get(), m.isClear);
     StarText(m_SelectedName, m.musicMst ? m.musicMst->Name() : std::string("---"));
+    StarText(m_ArtistName, m.musicMst ? m.musicMst->Artist() : std::string());
+    if (m_GroupImage) {
+      m_GroupImage->sceneObject()->SetActive(false);
+      const auto live = Tarsk::MngLiveData::GetLiveData(m.liveId);
+      const auto group = m.musicMst && live ? Tarsk::GroupMstTable::Get(LogoGroupId(m.musicMst->MasterGroupId(), live->BandCategory())) : nullptr;
+      Engine::Ref<Engine::Image> logo = m_GroupImage;
+      if (group) Tarsk::GroupLoader::LoadNameIcon(this, *group, Tarsk::SpriteCallback([logo](Engine::Sprite* sprite) {
+                                                      if (!logo) return;
+                                                      logo->setSprite(sprite);
+                                                      logo->sceneObject()->SetActive(sprite != nullptr);
+                                                    }));
+    }
     StarText(m_SelectedScore, std::to_string(m.targetScore));
     m_Level = MusicSelectUtil::GetDefaultLevel(Tarsk::LIVE_LEVEL::NONE, m.liveId, Tarsk::LIVE_TYPE::STAR);
     if (const auto live = Tarsk::MngLiveData::GetLiveData(m.liveId)) SelectMusic(*live);
@@ -360,6 +385,8 @@ void StarEventTopView::SelectLevel(Tarsk::LIVE_LEVEL level) {
   const auto difficulty = [&live](Tarsk::LIVE_LEVEL at) { return live ? live->GetMusicLevel(at) : 0; };
   // A level the live lacks falls back to EXPERT, for the display and the live alike.
   m_Level = difficulty(level) > 0 ? level : Tarsk::LIVE_LEVEL::EXPERT;
+  StarShow(m_FullCombo.Get(), live && live->IsFullCombo(m_Level));
+  StarShow(m_AllPerfect.Get(), live && live->IsPerfectFullCombo(m_Level));
   Engine::Ref<StarEventTopView> self(this);
   for (std::size_t i = 0; i < m_LevelButtons.size(); ++i) {
     const auto at = static_cast<Tarsk::LIVE_LEVEL>(static_cast<int>(Tarsk::LIVE_LEVEL::NORMAL) + static_cast<int>(i));
@@ -367,6 +394,7 @@ void StarEventTopView::SelectLevel(Tarsk::LIVE_LEVEL level) {
     const std::int32_t number = difficulty(at);
     StarText(entry.number, number > 0 ? std::to_string(number) : std::string("-"));
     StarShow(entry.selected.Get(), at == m_Level);
+    StarShow(entry.clear.Get(), live && live->IsClear(at));
     if (!entry.button) continue;
     entry.button->SetGrayout(number < 1);
     entry.button->SetOnClick(number < 1 ? Action() : Action([self, at] {
@@ -577,7 +605,8 @@ LUMEVA_COMPONENT_DEFINE(StarEventTopView, "Lumeva.StarEventTopView", m_Backgroun
                         m_StarLvRewardGotAll, m_StarPtRewardGotAll, m_MedalImage, m_StarLvRewardIcon, m_StarPtRewardIcon,
                         m_StarLvRewardButton, m_StarPtRewardButton, m_LiveButton, m_StarAssistButton, m_EventGachaBanner,
                         m_EventTopButtons, m_BonusDetailDialog, m_BonusContent, m_Targets, m_StarLights, m_MedalSprites, m_LevelButtons,
-                        m_ScoreClearAmount, m_FirstFree, m_SkipContent, m_ScoreClearStamp, m_ShareButton, m_ShareBalloon);
+                        m_ScoreClearAmount, m_FirstFree, m_SkipContent, m_ScoreClearStamp, m_ShareButton, m_ShareBalloon, m_ArtistName,
+                        m_GroupImage, m_FullCombo, m_AllPerfect);
 LUMEVA_COMPONENT_DEFINE(StarEventTopScene, "Lumeva.StarEventTopScene", m_MenuTween, m_View, m_OpeningRootTransform, m_StarLvUpDialog,
                         m_StarAssistsConfirmDialog, m_StarMissionChangeConfirmDialog);
 

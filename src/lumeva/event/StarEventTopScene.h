@@ -52,14 +52,18 @@ class StarEventMusicTarget : public Fenlow::FenlowBehaviour {
 
 class StarEventTopView : public Fenlow::FenlowBehaviour {
  public:
-  // One level of the selector, NORMAL to MASTER: its button, the frame of the selected level
-  // and the live's difficulty number at that level.
+  // One level of the selector, NORMAL to MASTER: its button, the frame of the selected level,
+  // the live's difficulty number at that level and the mark that the level is cleared.
   struct LevelButton {
     Engine::Ref<Tarsk::ButtonEvent> button;
     Engine::Ref<Engine::SceneObject> selected;
     Engine::Ref<Tarsk::TextMeshUI> number;
-    LUMEVA_STRUCT_FIELDS(LevelButton, button, selected, number);
+    Engine::Ref<Engine::SceneObject> clear;
+    LUMEVA_STRUCT_FIELDS(LevelButton, button, selected, number, clear);
   };
+  // The group whose logo a song shows: the music's group, or for a song of the groups named
+  // "その他" or "ソロ" the group of the live's band category.
+  static std::uint32_t LogoGroupId(std::uint32_t musicGroupId, Tarsk::BAND_CATEGORY liveCategory);
 
   // Fills the screen. The target shown is the one at the position last shown (kept while the
   // process lives, so a changed song at that position stays shown), else one of the uncleared
@@ -121,6 +125,9 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   bool ShowsFirstFree() const { return m_FirstFree && m_FirstFree->activeSelf(); }
   bool ShowsSkipContent() const { return m_SkipContent && m_SkipContent->activeSelf(); }
   bool ShowsScoreClearStamp() const { return m_ScoreClearStamp && m_ScoreClearStamp->activeSelf(); }
+  bool ShowsFullCombo() const { return m_FullCombo && m_FullCombo->activeSelf(); }
+  bool ShowsAllPerfect() const { return m_AllPerfect && m_AllPerfect->activeSelf(); }
+  std::string ArtistText() const;
 
  protected:
   void OnDestroy() override;
@@ -134,6 +141,9 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_ScoreClearAmount;
   Engine::Ref<Engine::SceneObject> m_FirstFree, m_SkipContent, m_ScoreClearStamp;
   Engine::Ref<Tarsk::ButtonEvent> m_ShareButton;
+  Engine::Ref<Tarsk::TextMeshUI> m_ArtistName;
+  Engine::Ref<Engine::Image> m_GroupImage;
+  Engine::Ref<Engine::SceneObject> m_FullCombo, m_AllPerfect;
   Engine::Ref<Engine::SceneObject> m_ShareBalloon;
   Engine::Ref<Engine::Image> m_MedalImage;
   Engine::Ref<Tarsk::RewardIcon> m_StarLvRewardIcon, m_StarPtRewardIcon;
