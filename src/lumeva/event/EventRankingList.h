@@ -3,6 +3,9 @@
 // in a virtualised list, paged further when the player scrolls past either end of the page,
 // with a tab bar of ranking types (icon-collection events only) and a selector of rank bands
 // (the player's own position and start ranks). A tap on a row opens that player's profile.
+// The band selector is a row of tabs in the screen's layout, enough for the preset bands and
+// the sample events' bands; a band beyond its tabs is logged. The rows appear without an entry
+// animation: the layout has no row animation to play.
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,8 @@
 // The top screen of a star event: the star level before and now, the event points, the term,
 // the point ranking, the next star-level and point rewards, the row of target songs with the
 // selected one's detail and a change of target, the star lights of cleared targets, the live
-// and star-assist buttons and the common event buttons.
+// and star-assist buttons, the share button and the common event buttons. The full-screen
+// blurred jacket of the shown song is left out: the sample game ships no song jackets.
 
 #include <any>
 #include <functional>
