@@ -1338,6 +1338,32 @@ TEST_F(EventPeerTest, EnteringAMemberRankingEventWithoutAMemberAsksForOneAndShow
   Engine::Object::Destroy(top->sceneObject());
 }
 
+// The entry productions ask for the event's login bonus after the view's own ones, unless those
+// sent the player elsewhere (an escaped member choice leaves for home).
+TEST_F(EventPeerTest, TheEntryProductionsAskForNoLoginBonusWhenTheViewLeaves) {
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE);
+  ASSERT_TRUE(Tarsk::LoginNotice::IsEventLoginBonusCheckTime(kCountdownEvent));
+  auto* top = Place<EventTopScene>("EventTopScene");
+  ASSERT_NE(top, nullptr);
+  for (const bool leaving : {true, false}) {
+    bool entered = false, viewDone = false;
+    const std::size_t before = Sent("login_bonus_event");
+    Lumeva::EventTopFlow::Productions(top, Tarsk::SceneType::EventTopScene, kCountdownEvent, EventTopScene::MyInput(kCountdownEvent),
+                                      Fenlow::TaskSequence::Task([&](System::Action<> next) {
+                                        viewDone = true;
+                                        next.Call();
+                                      }),
+                                      System::Action<>([&] { entered = true; }), [leaving] { return leaving; });
+    EXPECT_TRUE(entered);
+    EXPECT_TRUE(viewDone);
+    ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+    Tick(10);
+    EXPECT_EQ(Sent("login_bonus_event"), before + (leaving ? 0u : 1u)) << (leaving ? "leaving" : "staying");
+  }
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE);
+  Engine::Object::Destroy(top->sceneObject());
+}
+
 TEST_F(EventPeerTest, TheRankingPagesPastTheEndOfItsFirstPageAndComesBackFromAProfile) {
   auto* scene = Place<EventRankingScene>("EventRankingScene");
   ASSERT_NE(scene, nullptr);

@@ -80,7 +80,7 @@ void EventTopFlow::Transition(Tarsk::SceneBase* scene, std::uint32_t eventId, En
 }
 
 void EventTopFlow::Productions(Tarsk::SceneBase* scene, Tarsk::SceneType sceneType, std::uint32_t eventId, std::any input,
-                               Fenlow::TaskSequence::Task viewProductions, Action onEntered) {
+                               Fenlow::TaskSequence::Task viewProductions, Action onEntered, std::function<bool()> isLeaving) {
   Engine::Ref<Tarsk::SceneBase> owner(scene);
   auto held = std::make_shared<std::any>(std::move(input));
   Fenlow::StepTask steps;
@@ -89,8 +89,8 @@ void EventTopFlow::Productions(Tarsk::SceneBase* scene, Tarsk::SceneType sceneTy
     next.Call();
   }));
   if (viewProductions) steps.Push(std::move(viewProductions));
-  steps.Push(Fenlow::TaskSequence::Task([owner, sceneType, eventId, held](Action next) {
-    if (!owner) return next.Call();
+  steps.Push(Fenlow::TaskSequence::Task([owner, sceneType, eventId, held, isLeaving](Action next) {
+    if (!owner || (isLeaving && isLeaving())) return next.Call();
     auto lock = Tarsk::InputManager::Lock(owner.Get());
     Tarsk::LoginNotice::CheckUpdateEventLogin(sceneType, eventId, *held, System::Action<bool>([owner, lock, next](bool pushed) {
                                                 const auto release = [lock, next] {
@@ -156,7 +156,9 @@ void EventTopScene::PostEnterScene(bool, Action onComplete) {
                                                          if (!controller) return next.Call();
                                                          controller->PostEnterScene(next);
                                                        }),
-                                                       onComplete);
+                                                       onComplete, [controller] {
+                                                         return controller && controller->Current() && controller->Current()->IsLeavingForHome();
+                                                       });
                            }));
 }
 
