@@ -11,6 +11,7 @@
 #include "lumeva/home/HomePresetView.h"
 #include "lumeva/storereview/StoreReviewManager.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
+#include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -133,7 +134,26 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(LocationInformationScrollItem, Tarsk::ScrollItem
 LUMEVA_DERIVED_COMPONENT_DEFINE(GpsConfirmDialog, Tarsk::DialogBase, "Lumeva.LocationInformation.GpsConfirmDialog", m_locationInformationItem,
                                 m_scrollRectTransform, m_scrollRect, m_gridTransform, m_contentSizeFitter, m_layoutGroup, m_rewardPrefab,
                                 m_rewardRectTransform, m_startButton);
-LUMEVA_DERIVED_COMPONENT_DEFINE(LocationWaitingDialog, Tarsk::DialogBase, "Lumeva.LocationInformation.LocationWaitingDialog");
+void LocationWaitingDialog::Open(const std::string& dialogId) {
+  if (const auto row = Tarsk::DialogMstTable::Get(dialogId)) {
+    if (m_Title) m_Title->SetText(row->Title());
+    if (m_Message) m_Message->SetText(row->Message());
+  }
+  DialogBase::Open();
+}
+
+std::string LocationWaitingDialog::TitleText() const {
+  const auto* text = m_Title ? m_Title->GetComponent<Engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
+std::string LocationWaitingDialog::MessageText() const {
+  const auto* text = m_Message ? m_Message->GetComponent<Engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
+LUMEVA_DERIVED_COMPONENT_DEFINE(LocationWaitingDialog, Tarsk::DialogBase, "Lumeva.LocationInformation.LocationWaitingDialog", m_Title,
+                                m_Message);
 
 }  // namespace Lumeva::LocationInformation
 
@@ -253,7 +273,7 @@ void LocationInformationScene::OpenLocationWaitingDialog(const Tarsk::LocationMs
       if (self) self->Stop();
       else LocationInformationManager::StopGetLocation();
     });
-    m_waitingDialog->Open();
+    m_waitingDialog->Open(LocationInformation::LocationWaitingDialog::kDialogId);
   }
   Stop();
   const std::uint32_t locationId = row.Id();

@@ -85,10 +85,20 @@ class GpsConfirmDialog : public Tarsk::DialogBase {
   LUMEVA_COMPONENT_DECLARE(GpsConfirmDialog);
 };
 
-// The dialog shown while a check-in runs; its cancel button closes it.
+// The dialog shown while a check-in runs, with the title and message of a dialog row; its
+// cancel button closes it.
 class LocationWaitingDialog : public Tarsk::DialogBase {
+ public:
+  static constexpr const char* kDialogId = "LocationInformationConfirmingDialog";
+  void Open(const std::string& dialogId);
+  std::string TitleText() const;
+  std::string MessageText() const;
+
  protected:
   void DoOnClickEscapeButton() override { Close(); }
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> m_Title, m_Message;
 
  public:
   LUMEVA_COMPONENT_DECLARE(LocationWaitingDialog);

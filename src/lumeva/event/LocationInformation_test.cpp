@@ -159,6 +159,7 @@ TEST_F(LocationFixTest, ACheckInSendsThePositionAndIsClaimedOnce) {
 
 #include "lumeva/event/LocationInformationScene.h"
 #include "tarsk/mst/home/LocationRewardMstTable.h"
+#include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
@@ -235,6 +236,11 @@ TEST_F(LocationSceneTest, ACheckInAtThePlaceClaimsTheCampaignAndStopsTheService)
   service->status = LocationServiceStatus::Running;
   service->fix = {35.4438f, 139.6381f};
   scene->ConfirmDialog()->StartButton()->SimulateClick();
+  // The wait tells what it does in the words of its dialog row.
+  const auto row = Tarsk::DialogMstTable::Get("LocationInformationConfirmingDialog");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(scene->WaitingDialog()->TitleText(), row->Title());
+  EXPECT_EQ(scene->WaitingDialog()->MessageText(), row->Message());
   ASSERT_TRUE(RunUntil([&] { return Sent("location_receive") == 1 && scene->WaitingDialog()->IsClosed(); }, 600));
   ASSERT_TRUE(RunUntil([&] { return !scene->List().empty() && scene->List().back().IsReceived; }));
   EXPECT_EQ(scene->List().back().LocationMst->Id(), 1u) << "a claimed campaign goes behind the others";
