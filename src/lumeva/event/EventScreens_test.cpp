@@ -787,6 +787,13 @@ TEST_P(EventPictureTest, APageOfThePointRanking) {
   ASSERT_NE(fifth, nullptr);
   EXPECT_EQ(fifth->RankText(), "5");
   EXPECT_EQ(scene->List()->Bands().size(), 4u);
+  // The bands' selector offers every band by its label, showing the one the list is on.
+  auto* bands = scene->List()->RankViewDropdown();
+  ASSERT_NE(bands, nullptr);
+  const auto& options = bands->DropdownText()->options();
+  ASSERT_EQ(options.size(), scene->List()->Bands().size());
+  for (std::size_t i = 0; i < options.size(); ++i) EXPECT_EQ(options[i].text, scene->List()->Bands()[i].RankBandString()) << i;
+  EXPECT_EQ(bands->SelectedIndex(), scene->List()->SelectedRankViewIndex());
   EXPECT_TRUE(Matches(Name("event_ranking_point"), Drawn()));
 }
 
@@ -1384,7 +1391,8 @@ TEST_F(EventPeerTest, TheRankingPagesPastTheEndOfItsFirstPageAndComesBackFromAPr
   const auto& bands = list->Bands();
   const auto far = std::find_if(bands.begin(), bands.end(), [](const auto& b) { return b.m_RankBand == 500; });
   ASSERT_NE(far, bands.end());
-  list->SelectBand(static_cast<int>(far - bands.begin()));
+  ASSERT_NE(list->RankViewDropdown(), nullptr);
+  list->RankViewDropdown()->SetValue(static_cast<int>(far - bands.begin()));  // as the player picks it
   ASSERT_TRUE(RunUntil([&] { return Sent("event_ranking_get") == 3; }));
   ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
   EXPECT_EQ(list->LoadedList()->front().rank, 500u);
