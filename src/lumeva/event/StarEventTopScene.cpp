@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/ui/Camera.h"
+#include "system/Statics.h"
 #include "fenlow/linq/IEnumerableExtensions.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/event/EventScreens.h"
