@@ -90,7 +90,7 @@ LEVELS = ('normal', 'hard', 'expert', 'master')
 
 def level_selector(base):
     # One button per level, NORMAL to MASTER: the level's colour, its name and the live's
-    # difficulty number, a gold frame on the selected one.
+    # difficulty number, a gold frame on the selected one and a mark on a cleared one.
     buttons, fields = [], []
     for i, level in enumerate(LEVELS):
         name = level.capitalize()
@@ -99,8 +99,9 @@ def level_selector(base):
                              raycast=True, children=[
                                  image('Selected', 'UI/MusicSelect/level_frame', (0, 0), (118, 76), active=False),
                                  text('Label', level.upper(), (0, 16), (92, 22), 16, WHITE, 'Center'),
-                                 text('Number', '', (0, -8), (92, 34), 30, WHITE, 'Center')]))
-        fields.append({'button': p, 'selected': p + '/Selected', 'number': p + '/Number'})
+                                 text('Number', '', (0, -8), (92, 34), 30, WHITE, 'Center'),
+                                 image('Clear', 'UI/Event/clear_mark', (36, 34), (46, 22))]))
+        fields.append({'button': p, 'selected': p + '/Selected', 'number': p + '/Number', 'clear': p + '/Clear'})
     return node('Levels', (0, -178), (440, 80), [], buttons), fields
 
 
@@ -117,8 +118,8 @@ def main():
     comp = next(c for c in view['components'] if c['type'] == 'Lumeva.StarEventTopView')
     comp['m_BonusContent'] = 'View/BonusContent'
     detail = next(c for c in next(c for c in view['children'] if c['name'] == 'Targets')['children'] if c['name'] == 'Detail')
-    places = {'Jacket': ((0, 108), (220, 220)), 'Name': ((0, -30), (430, 56)), 'ScoreLabel': ((-90, -80), (200, 44)),
-              'Score': ((110, -80), (200, 44))}
+    places = {'Jacket': ((0, 108), (220, 220)), 'Name': ((0, -22), (430, 48)), 'ScoreLabel': ((-90, -92), (200, 44)),
+              'Score': ((110, -92), (200, 44))}
     for child in detail['children']:
         if child['name'] in places:
             child['rect']['anchoredPosition'], child['rect']['sizeDelta'] = (list(v) for v in places[child['name']])

@@ -295,6 +295,8 @@ TEST_F(TourRoad, EveryFooterButtonOpensItsScreenAndTheBackButtonGivesTheHome) {
   // The event button: with more than one event running, their selection, whose first banner
   // leads to that event's top screen.
   ASSERT_NO_FATAL_FAILURE(ToEventTop());
+  // A star event's top first shows one of its uncleared targets at random: the first is tapped.
+  if (SettledOn(SceneType::StarEventTopScene)) Tap("Target0/Select");
   Picture("tour_event");
   ASSERT_NO_FATAL_FAILURE(Back("the event's top screen"));
   // The member button opens its menu over the home; its closer gives the home back.

@@ -188,21 +188,15 @@ void EventRankingListController::BuildSelectors(int selectRankViewIndex) {
 void EventRankingListController::BuildBands(int shownIndex) {
   m_Bands = CreateEventRankBandInfos(*m_EventData, m_RankingType, m_Settings ? m_Settings->RankBandInfos() : std::vector<Settings::RankBandInfo>{});
   m_RankViewIndex = std::clamp(shownIndex, 0, std::max(0, static_cast<int>(m_Bands.size()) - 1));
-  if (!m_RankViewTab) return;
-  for (int i = 0; i < m_RankViewTab->GetTabNum(); ++i) {
-    auto* tab = m_RankViewTab->GetTab(i);
-    const bool used = i < static_cast<int>(m_Bands.size());
-    if (tab) tab->sceneObject()->SetActive(used);
-    if (used) m_RankViewTab->SetText(i, m_Bands[static_cast<std::size_t>(i)].RankBandString());
-  }
-  if (m_Bands.size() > static_cast<std::size_t>(m_RankViewTab->GetTabNum()))
-    Engine::Log::Warning("event ranking: " + std::to_string(m_Bands.size()) + " bands, the selector shows the first " +
-                         std::to_string(m_RankViewTab->GetTabNum()));
-  m_RankViewTab->SetSelectTab(m_RankViewIndex);
+  if (!m_RankViewDropdown) return;
+  std::vector<std::string> labels;
+  for (const auto& band : m_Bands) labels.push_back(band.RankBandString());
+  m_RankViewDropdown->SetupOptions(labels);
+  m_RankViewDropdown->SetCaption(m_RankViewIndex);
   Engine::Ref<EventRankingListController> self(this);
-  m_RankViewTab->OnSelected = System::Action<int>([self](int index) {
+  m_RankViewDropdown->SetOnValueChanged(UI::Dropdown::ValueChanged([self](int index, const Engine::Dropdown::OptionData&) {
     if (self) self->SelectBand(index);
-  });
+  }));
 }
 
 void EventRankingListController::ApplyBackground() {
@@ -421,6 +415,6 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(EventRankingListItem, Tarsk::ScrollItemBase, "Lu
                                 m_starScoreObj, m_starLevelText, m_starScoreText, m_rankImage, m_rankText, m_background, m_scoreBg,
                                 m_selfFrame, m_topRankerObjects, m_settings);
 LUMEVA_COMPONENT_DEFINE(EventRankingListController, "Lumeva.Event.Ranking.EventRankingListController", m_Scroll, m_UnagreegatedText,
-                        m_NotViewableText, m_RankingTypeTab, m_RankViewTab, m_Background, m_Settings);
+                        m_NotViewableText, m_RankingTypeTab, m_RankViewDropdown, m_Background, m_Settings);
 
 }  // namespace Lumeva::Event::Ranking

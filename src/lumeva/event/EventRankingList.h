@@ -3,6 +3,7 @@
 // in a virtualised list, paged further when the player scrolls past either end of the page,
 // with a tab bar of ranking types (icon-collection events only) and a selector of rank bands
 // (the player's own position and start ranks). A tap on a row opens that player's profile.
+// The rows appear without an entry animation: the layout has no row animation to play.
 
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/icons/CharaImageIcon.h"
+#include "tarsk/ui/menus/Dropdown.h"
 #include "tarsk/ui/tabs/Tabs.h"
 
 namespace Lumeva::Event::Ranking {
@@ -92,7 +94,7 @@ class EventRankingListController : public Fenlow::FenlowBehaviour {
   const std::vector<Settings::RankBandInfo>& Bands() const { return m_Bands; }
   Tarsk::SimpleScroll* Scroll() const { return m_Scroll.Get(); }
   Tarsk::TextTab* RankingTypeTab() const { return m_RankingTypeTab.Get(); }
-  Tarsk::TextTab* RankViewTab() const { return m_RankViewTab.Get(); }
+  UI::Dropdown* RankViewDropdown() const { return m_RankViewDropdown.Get(); }
   Tarsk::TextMeshUI* UnagreegatedText() const { return m_UnagreegatedText.Get(); }
   Tarsk::TextMeshUI* NotViewableText() const { return m_NotViewableText.Get(); }
   bool IsPaging() const { return m_IsScrollAddLoad || m_IsScrollChangeWait; }
@@ -120,7 +122,7 @@ class EventRankingListController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_UnagreegatedText;
   Engine::Ref<Tarsk::TextMeshUI> m_NotViewableText;
   Engine::Ref<Tarsk::TextTab> m_RankingTypeTab;
-  Engine::Ref<Tarsk::TextTab> m_RankViewTab;
+  Engine::Ref<UI::Dropdown> m_RankViewDropdown;
   Engine::Ref<Engine::Image> m_Background;
   Engine::Ref<Settings::EventRankingSettings> m_Settings;
 

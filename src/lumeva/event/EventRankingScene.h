@@ -2,6 +2,10 @@
 // The ranking screen of an event: hosts the ranking list for one event and ranking type, keeps
 // the list's type, place, band and rows while the player looks at another player's profile,
 // and comes back to them without fetching the same page again.
+//
+// The developers' sliding test panel for choosing an event and a group for the openings is not
+// part of this client: no screen places or opens it, and the openings play from the event's own
+// row.
 
 #include <any>
 #include <cstdint>

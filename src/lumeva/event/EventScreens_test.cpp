@@ -20,6 +20,7 @@
 #include "lumeva/event/EventRewardScene.h"
 #include "lumeva/event/EventSelectScene.h"
 #include "lumeva/event/EventTopScene.h"
+#include "lumeva/event/EventOpening.h"
 #include "lumeva/event/EventUtil.h"
 #include "lumeva/event/FavoriteMembers.h"
 #include "lumeva/event/StarEventTopScene.h"
@@ -48,6 +49,16 @@
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/scene/SceneRegistry.h"
+#include "lumeva/loginnotice/LoginNotice.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/managers/MngMissionData.h"
+#include "lumeva/profile/ShareManager.h"
+#include "tarsk/mst/home/MissionMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/data/model/OverflowUtils.h"
+#include "lumeva/tutorial/Navigation.h"
+#include "lumeva/tutorial/NavigationDialogs.h"
+#include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
@@ -59,6 +70,7 @@ namespace fs = std::filesystem;
 using Lumeva::EventRankingScene;
 using Lumeva::EventTopScene;
 using Lumeva::StarEventTopScene;
+using Lumeva::StarEventTopView;
 using Lumeva::Event::Ranking::EventRankingListController;
 using Lumeva::Event::Ranking::RankingRows;
 using Tarsk::RANKING_TYPE;
@@ -195,6 +207,88 @@ TEST_F(EventRulesTest, PointAndRankFiguresShowDashesForZeroAndNegatives) {
   EXPECT_EQ(Lumeva::Event::FigureText(1234567, false), "1234567");
   EXPECT_EQ(Tarsk::TextMstTable::GetText("EventTop_Point", Lumeva::Event::FigureText(250, false)), "250pt");
   EXPECT_EQ(Lumeva::Scripts::Event::EventUtil::ConvertEventTypeToMissionTypeList(Tarsk::EVENT_TYPE::NONE).size(), 0u);
+}
+
+// The star top's points left to its next point reward: to a plain threshold, and past a
+// repeating one's amount to its next repeat (on a repeat, a whole interval).
+TEST_F(EventRulesTest, TheStarTopsPointsLeftGoToTheNextRepeatPastARepeatingThreshold) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventPointMstTable>(
+      "master_event_id,number,amount,master_event_point_reward_id,repeat_interval,repeat_count,master_release_label_id\n"
+      "1,1,1000,1,0,0,10\n1,2,1000,2,500,10,10\n"));
+  const auto& rows = Tarsk::EventPointMstTable::Items();
+  ASSERT_EQ(rows.size(), 2u);
+  struct Case {
+    std::size_t row;
+    std::int64_t score, left;
+  };
+  for (const auto& c : {Case{0, 900, 100}, Case{0, 1000, 0}, Case{1, 1000, 0}, Case{1, 1250, 250}, Case{1, 1499, 1}, Case{1, 1500, 500}})
+    EXPECT_EQ(StarEventTopView::PointsLeft(*rows[c.row], c.score), c.left) << "row " << c.row << ", " << c.score << " points";
+}
+
+// The star top's target: the one at the position shown last (a changed song there stays
+// shown), else one drawn from the uncleared ones, else the first.
+TEST_F(EventRulesTest, TheStarTopShowsTheTargetAtThePositionShownLastElseAnUnclearedOne) {
+  using Mission = Tarsk::EventData::StarMission;
+  const auto mission = [](std::uint32_t position, bool isClear) {
+    Mission m{Tarsk::ProtocolData::StarEventMusicData{}};
+    m.position = position;
+    m.isClear = isClear;
+    return m;
+  };
+  const std::vector<Mission> oneCleared{mission(1, true), mission(2, false), mission(3, false)};
+  const std::vector<Mission> allCleared{mission(1, true), mission(2, true), mission(3, true)};
+  std::vector<std::vector<int>> draws;
+  const auto last = [&draws](const std::vector<int>& open) {
+    draws.push_back(open);
+    return open.back();
+  };
+  struct Case {
+    const std::vector<Mission>* missions;
+    std::optional<std::uint32_t> lastPosition;
+    int shown;
+    bool draws;
+  };
+  for (const auto& c : {Case{&oneCleared, std::nullopt, 2, true}, Case{&oneCleared, 9u, 2, true}, Case{&oneCleared, 1u, 0, false},
+                        Case{&oneCleared, 2u, 1, false}, Case{&allCleared, std::nullopt, 0, false}}) {
+    draws.clear();
+    EXPECT_EQ(StarEventTopView::ChooseTarget(*c.missions, c.lastPosition, last), c.shown);
+    ASSERT_EQ(draws.size(), c.draws ? 1u : 0u);
+    if (c.draws) EXPECT_EQ(draws[0], (std::vector<int>{1, 2})) << "only the uncleared ones are drawn from";
+  }
+}
+
+// A target is skippable when the best score is above its target score, unless it is cleared.
+TEST_F(EventRulesTest, AStarTargetIsSkippableOnlyWhenTheBestScoreIsAboveItsTarget) {
+  Tarsk::MngLiveData::CreateWithMst();
+  const auto live = Tarsk::MngLiveData::GetLiveData(11);
+  ASSERT_NE(live, nullptr);
+  Tarsk::EventData::StarMission m{Tarsk::ProtocolData::StarEventMusicData{}};
+  m.liveId = 11;
+  m.targetScore = 800000;
+  struct Case {
+    std::int32_t best;
+    bool isClear, skippable;
+  };
+  for (const auto& c : {Case{800000, false, false}, Case{800001, false, true}, Case{800001, true, false}}) {
+    live->SetPlayerLiveHighScore(Tarsk::LIVE_LEVEL::HARD, c.best);
+    m.isClear = c.isClear;
+    EXPECT_EQ(Lumeva::StarEventMusicTarget::IsSkippable(m), c.skippable) << c.best << (c.isClear ? " cleared" : "");
+  }
+}
+
+// The logo of a star target's song: its music's group, but for the groups named "ソロ" or "その他"
+// the group of the live's band category.
+TEST_F(EventRulesTest, AStarSongOfTheSoloOrOtherGroupShowsTheLogoOfItsLivesCategory) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(
+      "id,name,category,image_color,recommend_list_text_color,sort_priority,recommended_deck_view,is_category_judge,music_select_sort_view,"
+      "home_bgm_sound_key,master_release_label_id\n"
+      "1,Lumina,TRUV,FF6FA8,D0306F,1,1,1,1,,1\n2,Starlit,PLOMRE,4F6FFF,2A3AB2,2,1,1,1,,1\n"
+      "50,ソロ,OTHER,FFFFFF,000000,3,1,0,1,,1\n60,その他,OTHER,FFFFFF,000000,4,1,0,1,,1\n"));
+  using Tarsk::BAND_CATEGORY;
+  EXPECT_EQ(StarEventTopView::LogoGroupId(1, BAND_CATEGORY::PLOMRE), 1u) << "a group's own song";
+  EXPECT_EQ(StarEventTopView::LogoGroupId(50, BAND_CATEGORY::PLOMRE), 2u);
+  EXPECT_EQ(StarEventTopView::LogoGroupId(60, BAND_CATEGORY::TRUV), 1u);
+  EXPECT_EQ(StarEventTopView::LogoGroupId(77, BAND_CATEGORY::TRUV), 77u) << "no group row: the id as it is";
 }
 
 TEST_F(EventRulesTest, TheNextRewardIsTheFirstThresholdAboveThePoints) {
@@ -489,6 +583,7 @@ class EventPictureTest : public Testing::UiPictureTest {
  protected:
   void SetUp() override {
     UiPictureTest::SetUp();
+    StarEventTopView::ForgetSelection();  // no target shown before: each picture starts alike
     Fenlow::RoutineManager::Construct();
     Fenlow::CoroutineManager::Construct();
     Tarsk::InputManager::Construct();
@@ -692,6 +787,13 @@ TEST_P(EventPictureTest, APageOfThePointRanking) {
   ASSERT_NE(fifth, nullptr);
   EXPECT_EQ(fifth->RankText(), "5");
   EXPECT_EQ(scene->List()->Bands().size(), 4u);
+  // The bands' selector offers every band by its label, showing the one the list is on.
+  auto* bands = scene->List()->RankViewDropdown();
+  ASSERT_NE(bands, nullptr);
+  const auto& options = bands->DropdownText()->options();
+  ASSERT_EQ(options.size(), scene->List()->Bands().size());
+  for (std::size_t i = 0; i < options.size(); ++i) EXPECT_EQ(options[i].text, scene->List()->Bands()[i].RankBandString()) << i;
+  EXPECT_EQ(bands->SelectedIndex(), scene->List()->SelectedRankViewIndex());
   EXPECT_TRUE(Matches(Name("event_ranking_point"), Drawn()));
 }
 
@@ -721,6 +823,10 @@ TEST_P(EventPictureTest, TheStarEventTop) {
   EXPECT_EQ(LabelOf(scene->View()->CurrentLevelText()), "4");
   EXPECT_EQ(scene->View()->LitStars(), 1);
   EXPECT_EQ(scene->View()->Targets()[1]->NameText(), Tarsk::MusicMstTable::Get(4)->Name());
+  // One of three cleared; the next change is not the first, so not free.
+  EXPECT_EQ(scene->View()->ClearCountText(), Tarsk::TextMstTable::GetText("StarEvent_ClearCount", 1, 3));
+  EXPECT_FALSE(scene->View()->ShowsFirstFree());
+  EXPECT_NE(scene->View()->SelectedIndex(), 0) << "an uncleared target is shown first";
   // The bonus strip: 25 x 3 thousandths, 5 x 4 hundredths, two plays of five today.
   auto* strip = scene->View()->BonusContent();
   ASSERT_NE(strip, nullptr);
@@ -777,6 +883,9 @@ TEST_P(EventPictureTest, TheStarAssistConfirmationAndTheLevelUp) {
   scene->LoadScene(false, System::Action<>([&] { loaded = true; }));
   Frames(20);
   ASSERT_TRUE(loaded);
+  scene->View()->Select(0);  // the first target, as a tap shows it (an uncleared one is drawn at random)
+  EXPECT_TRUE(scene->View()->ShowsFirstFree()) << "no change yet: the first is free";
+  EXPECT_FALSE(scene->View()->ShowsScoreClearStamp());
   auto* assist = scene->AssistDialog();
   ASSERT_NE(assist, nullptr);
   Tarsk::MngItemData::UpdateItemDataTable({});
@@ -898,6 +1007,41 @@ TEST_P(EventPictureTest, TheSelectionListsABannerPerAvailableEventOnce) {
   EXPECT_TRUE(chosen.empty());
 }
 
+// An event's opening: the template of the event's opening name, the logo over the gradation of
+// the group the event names, played for its length and then gone; an event without an opening
+// goes on at once.
+TEST_P(EventPictureTest, TheOpeningShowsTheEventsGradationForItsLengthAndGoes) {
+  // The openings come from the built content, as the client reads them.
+  Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
+                                    built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
+    return path.starts_with("UI/") || path.starts_with("BundleObjects/") ? built(path) : content(path);
+  });
+  using Lumeva::Scripts::Event::EventOpening;
+  auto* scene = Place<EventTopScene>("EventTopScene");
+  ASSERT_NE(scene, nullptr);
+  const auto live = [scene]() -> EventOpening* {
+    for (auto* opening : scene->sceneObject()->GetComponentsInChildren<EventOpening>(true))
+      if (opening->sceneObject()->activeInHierarchy()) return opening;
+    return nullptr;
+  };
+  bool done = false;
+  EventOpening::Start(scene, scene->transform(), kLanternEvent, System::Action<>([&] { done = true; }));
+  Frames(3);
+  auto* opening = live();
+  ASSERT_NE(opening, nullptr) << "the lantern collection has an opening";
+  EXPECT_FALSE(done);
+  ASSERT_NE(opening->GetGradation(Tarsk::BAND_CATEGORY::TRUV), nullptr);
+  auto* bg = opening->transform()->Find("Bg")->GetComponent<Engine::Image>();
+  EXPECT_EQ(bg->color(), *opening->GetGradation(Tarsk::BAND_CATEGORY::TRUV)) << "the event's row names its group TRUV";
+  EXPECT_NE(*opening->GetGradation(Tarsk::BAND_CATEGORY::TRUV), *opening->GetGradation(Tarsk::BAND_CATEGORY::PLOMRE));
+  for (int i = 0; i < 240 && !done; ++i) Frames(1);
+  EXPECT_TRUE(done) << "it ends after its length";
+  EXPECT_EQ(live(), nullptr) << "and goes";
+  bool atOnce = false;
+  EventOpening::Start(scene, scene->transform(), kMedleyEvent, System::Action<>([&] { atOnce = true; }));
+  EXPECT_TRUE(atOnce) << "the medley has no opening";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, EventPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
 
 // ---- against the peer's game ----
@@ -971,11 +1115,34 @@ TEST_F(EventPeerTest, EveryEventTopOpensWithTheServersStateOfTheEvent) {
       EXPECT_EQ(e->StarMissions()->size(), 3u);
       EXPECT_EQ(Sent("star_event"), 1u) << "a new star level is fetched once";
       const std::string first = top->View()->Targets()[0]->NameText();
-      // A target change (the first is free) brings the next song into the slot.
-      top->MusicChange(1);
-      ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+      // A target change asks first, with the price (the first change is free) and the song it
+      // replaces; closed with the back key, nothing is sent.
+      const std::uint32_t position = (*e->StarMissions())[0].position;
+      auto* change = top->ChangeDialog();
+      ASSERT_NE(change, nullptr);
+      top->MusicChange(position);
+      ASSERT_TRUE(RunUntil([&] { return change->IsOpened(); }));
+      const std::string coins = Tarsk::OverflowUtils::AdaptOverflowFormat_Coin(static_cast<std::int32_t>(Tarsk::MngCurrencyData::CoinAmount()), true);
+      EXPECT_EQ(change->BeforeText(), coins);
+      EXPECT_EQ(change->AfterText(), coins) << "the first change is free";
+      EXPECT_EQ(change->InfoText(), Tarsk::TextMstTable::GetText("StarEvent_ChangeMusicMessage", first));
+      change->OnClickEscapeButton();
+      ASSERT_TRUE(RunUntil([&] { return change->IsClosed() && Tarsk::InputManager::LockCount() == 0; }));
+      EXPECT_EQ(Sent("star_event_change_target_music"), 0u);
+      EXPECT_EQ(top->View()->Targets()[0]->NameText(), first);
+      // Asked again and confirmed, the change brings the next song into the slot and closes.
+      top->MusicChange(position);
+      ASSERT_TRUE(RunUntil([&] { return change->IsOpened(); }));
+      change->OkButton()->SimulateClick();
+      ASSERT_TRUE(RunUntil([&] { return change->IsClosed() && Tarsk::InputManager::LockCount() == 0; }));
       EXPECT_EQ(Sent("star_event_change_target_music"), 1u);
       EXPECT_NE(top->View()->Targets()[0]->NameText(), first);
+      // The next change costs the price: the confirmation counts it off the coins.
+      const auto again = Tarsk::MngEventData::GetEventData(e->EventId());
+      EXPECT_GT(again->StarMissionChangePrice(), 0);
+      change->Initialize(*again, position);
+      EXPECT_EQ(change->AfterText(), Tarsk::OverflowUtils::AdaptOverflowFormat_Coin(
+                                         static_cast<std::int32_t>(Tarsk::MngCurrencyData::CoinAmount() - again->StarMissionChangePrice()), true));
       Engine::Object::Destroy(top->sceneObject());
     } else {
       continue;  // the multiplayer top is a screen of the multiplayer lives
@@ -1026,6 +1193,65 @@ TEST_F(EventPeerTest, TheStoryButtonOpensTheEventsStoryInItsGroupsChapterList) {
   EXPECT_EQ(list->Transition().back(), Lumeva::StoryChapterListScene::ViewState::Section);
   ASSERT_NE(list->storyController()->CurrentStoryPartData(), nullptr);
   EXPECT_EQ(list->storyController()->CurrentStoryPartData()->StoryId(), 4u);
+}
+
+// Entered on a first visit, a top counts as entered and shows the event's tips; the event's
+// login bonus of the day is asked for only once the tips are closed.
+TEST_F(EventPeerTest, TheFirstVisitsTipsComeBeforeTheEventsLoginBonusCheck) {
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE);
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Tutorial", "UI/Tutorial", ".png");
+  // The lantern collection has tips and no login bonus of its own: the check finds none.
+  const auto e = Tarsk::MngEventData::GetEventData(kLanternEvent);
+  ASSERT_NE(e, nullptr);
+  ASSERT_TRUE(Tarsk::LoginNotice::IsEventLoginBonusCheckTime(kLanternEvent));
+  auto* top = Place<EventTopScene>("EventTopScene");
+  ASSERT_NE(top, nullptr);
+  ASSERT_TRUE(LoadForward(top, Lumeva::EventSelectScene::TopSceneInput(*e)));
+  bool entered = false;
+  top->PostEnterScene(true, System::Action<>([&] { entered = true; }));
+  const auto tips = [] {
+    auto* navigation = Tarsk::Navigation::Instance();
+    return navigation && navigation->Dialog() && navigation->Dialog()->IsOpened() ? navigation->Dialog() : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return tips() != nullptr; }));
+  EXPECT_TRUE(entered) << "the scene counts as entered while the tips show";
+  Tick(30);
+  EXPECT_EQ(Sent("login_bonus_event"), 0u) << "no login bonus over the tips";
+  tips()->Close();
+  EXPECT_TRUE(RunUntil([&] { return Sent("login_bonus_event") == 1 && Tarsk::InputManager::LockCount() == 0; }));
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE);
+  Engine::Object::Destroy(top->sceneObject());
+}
+
+// The star top's share: the balloon stands while a share mission is open; a tap takes it away
+// and shares, and whatever the share's outcome (none can be made here) the open share missions
+// are reported cleared.
+TEST_F(EventPeerTest, TheStarTopsShareReportsTheOpenShareMissionsWhateverItsOutcome) {
+  const auto e = Tarsk::MngEventData::GetEventData(kStarEvent);
+  ASSERT_NE(e, nullptr);
+  auto* top = Place<StarEventTopScene>("StarEventTopScene");
+  ASSERT_NE(top, nullptr);
+  ASSERT_TRUE(LoadForward(top, Lumeva::EventSelectScene::TopSceneInput(*e)));
+  EXPECT_FALSE(top->View()->ShowsShareBalloon()) << "no share mission";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MissionMstTable>(
+      "id,title,detail,type,parent_master_mission_id,condition_type,condition_values,condition_number,master_mission_reward_id,priority,"
+      "master_release_label_id\n"
+      "951,Share the star event,,EVENT,0,STAR_EVENT_SHARE,[],1,1,10,1\n952,Share once more,,EVENT,0,STAR_EVENT_SHARE,[],1,1,10,1\n"));
+  Tarsk::MngMissionData::UpdateMissionDataList(
+      {Tarsk::ProtocolData::Mission{951, static_cast<std::int32_t>(Tarsk::MISSION_STATUS::PROGRESS), 0, 0, 0},
+       Tarsk::ProtocolData::Mission{952, static_cast<std::int32_t>(Tarsk::MISSION_STATUS::RECEIVED), 1, 0, 0}});
+  EXPECT_EQ(StarEventTopView::OpenShareMissionIds(), (std::vector<std::uint32_t>{951}));
+  top->View()->Initialize(e);
+  EXPECT_TRUE(top->View()->ShowsShareBalloon());
+  // The screen's share manager, over a sheet that saves to a scratch folder.
+  ASSERT_NE(Lumeva::ShareManager::Instance(), nullptr);
+  Lumeva::ShareManager::SetSheet(std::make_shared<Lumeva::DesktopShareSheet>(fs::temp_directory_path()));
+  top->View()->ShareButton()->SimulateClick();
+  EXPECT_FALSE(top->View()->ShowsShareBalloon());
+  ASSERT_TRUE(RunUntil([&] { return !top->IsSharing() && Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_EQ(Sent("mission_clear"), 1u);
+  Lumeva::ShareManager::SetSheet(nullptr);
+  Engine::Object::Destroy(top->sceneObject());
 }
 
 TEST_F(EventPeerTest, TheFavouriteMemberIsSentOnlyAfterItsConfirmationAndAFailureKeepsTheChoiceOpen) {
@@ -1119,6 +1345,32 @@ TEST_F(EventPeerTest, EnteringAMemberRankingEventWithoutAMemberAsksForOneAndShow
   Engine::Object::Destroy(top->sceneObject());
 }
 
+// The entry productions ask for the event's login bonus after the view's own ones, unless those
+// sent the player elsewhere (an escaped member choice leaves for home).
+TEST_F(EventPeerTest, TheEntryProductionsAskForNoLoginBonusWhenTheViewLeaves) {
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE);
+  ASSERT_TRUE(Tarsk::LoginNotice::IsEventLoginBonusCheckTime(kCountdownEvent));
+  auto* top = Place<EventTopScene>("EventTopScene");
+  ASSERT_NE(top, nullptr);
+  for (const bool leaving : {true, false}) {
+    bool entered = false, viewDone = false;
+    const std::size_t before = Sent("login_bonus_event");
+    Lumeva::EventTopFlow::Productions(top, Tarsk::SceneType::EventTopScene, kCountdownEvent, EventTopScene::MyInput(kCountdownEvent),
+                                      Fenlow::TaskSequence::Task([&](System::Action<> next) {
+                                        viewDone = true;
+                                        next.Call();
+                                      }),
+                                      System::Action<>([&] { entered = true; }), [leaving] { return leaving; });
+    EXPECT_TRUE(entered);
+    EXPECT_TRUE(viewDone);
+    ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+    Tick(10);
+    EXPECT_EQ(Sent("login_bonus_event"), before + (leaving ? 0u : 1u)) << (leaving ? "leaving" : "staying");
+  }
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE);
+  Engine::Object::Destroy(top->sceneObject());
+}
+
 TEST_F(EventPeerTest, TheRankingPagesPastTheEndOfItsFirstPageAndComesBackFromAProfile) {
   auto* scene = Place<EventRankingScene>("EventRankingScene");
   ASSERT_NE(scene, nullptr);
@@ -1139,7 +1391,8 @@ TEST_F(EventPeerTest, TheRankingPagesPastTheEndOfItsFirstPageAndComesBackFromAPr
   const auto& bands = list->Bands();
   const auto far = std::find_if(bands.begin(), bands.end(), [](const auto& b) { return b.m_RankBand == 500; });
   ASSERT_NE(far, bands.end());
-  list->SelectBand(static_cast<int>(far - bands.begin()));
+  ASSERT_NE(list->RankViewDropdown(), nullptr);
+  list->RankViewDropdown()->SetValue(static_cast<int>(far - bands.begin()));  // as the player picks it
   ASSERT_TRUE(RunUntil([&] { return Sent("event_ranking_get") == 3; }));
   ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
   EXPECT_EQ(list->LoadedList()->front().rank, 500u);

@@ -79,6 +79,31 @@ void EventTopFlow::Transition(Tarsk::SceneBase* scene, std::uint32_t eventId, En
   tasks.Process(std::move(onComplete));
 }
 
+void EventTopFlow::Productions(Tarsk::SceneBase* scene, Tarsk::SceneType sceneType, std::uint32_t eventId, std::any input,
+                               Fenlow::TaskSequence::Task viewProductions, Action onEntered, std::function<bool()> isLeaving) {
+  Engine::Ref<Tarsk::SceneBase> owner(scene);
+  auto held = std::make_shared<std::any>(std::move(input));
+  Fenlow::StepTask steps;
+  steps.Push(Fenlow::TaskSequence::Task([onEntered](Action next) {
+    onEntered.Call();
+    next.Call();
+  }));
+  if (viewProductions) steps.Push(std::move(viewProductions));
+  steps.Push(Fenlow::TaskSequence::Task([owner, sceneType, eventId, held, isLeaving](Action next) {
+    if (!owner || (isLeaving && isLeaving())) return next.Call();
+    auto lock = Tarsk::InputManager::Lock(owner.Get());
+    Tarsk::LoginNotice::CheckUpdateEventLogin(sceneType, eventId, *held, System::Action<bool>([owner, lock, next](bool pushed) {
+                                                const auto release = [lock, next] {
+                                                  Tarsk::InputManager::Unlock(lock);
+                                                  next.Call();
+                                                };
+                                                if (pushed || !owner) return release();
+                                                Tarsk::LoginNotice::FinishUpdateEventLogin(owner.Get(), Action(release));
+                                              }));
+  }));
+  steps.Process(nullptr);
+}
+
 // ---- the scene ----
 
 void EventTopScene::SetMainHeader() { EventTopFlow::SetHeader(this, "EventTop"); }
@@ -123,15 +148,17 @@ void EventTopScene::PostEnterScene(bool, Action onComplete) {
   Engine::Ref<EventTopScene> self(this);
   const std::uint32_t eventId = m_CurrentEventId;
   EventTopFlow::Transition(this, eventId, m_OpeningRootTransform.Get(), Action([self, eventId, onComplete] {
+                             if (!self) return onComplete.Call();
                              // The scene counts as entered while the productions still show.
-                             onComplete.Call();
-                             if (!self) return;
-                             // The event's login bonus of the day first: its screen comes back here.
-                             Tarsk::LoginNotice::CheckUpdateEventLogin(
-                                 self->SceneType(), eventId, self->InputData(), System::Action<bool>([self](bool pushed) {
-                                   if (pushed || !self) return;
-                                   if (self->m_EventTopViewController) self->m_EventTopViewController->PostEnterScene(nullptr);
-                                 }));
+                             Engine::Ref<EventTopViewController> controller = self->m_EventTopViewController;
+                             EventTopFlow::Productions(self.Get(), self->SceneType(), eventId, MyInput(eventId),
+                                                       Fenlow::TaskSequence::Task([controller](Action next) {
+                                                         if (!controller) return next.Call();
+                                                         controller->PostEnterScene(next);
+                                                       }),
+                                                       onComplete, [controller] {
+                                                         return controller && controller->Current() && controller->Current()->IsLeavingForHome();
+                                                       });
                            }));
 }
 

@@ -6,8 +6,10 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 
 #include "engine/templates/ComponentFields.h"
+#include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/event/EventTopViews.h"
 #include "tarsk/enums/SceneType.h"
 #include "tarsk/scene/SceneBase.h"
@@ -66,6 +68,13 @@ void SetHeader(Tarsk::SceneBase* scene, const std::string& titleId);
 void FetchEvent(std::uint32_t eventId, bool withMissions, System::Action<> onComplete);
 void Transition(Tarsk::SceneBase* scene, std::uint32_t eventId, Engine::Transform* openingRoot, System::Action<> onComplete);
 void RemoveClosedFirstTransitions();
+// The entry productions, strictly in order: the scene counts as entered (`onEntered`), the
+// view's own productions (the tips on a first visit, the member choice) run to their end, then
+// under a lock bound to the scene the event's login bonus of the day is checked; when none came
+// the check is finished. A login bonus pushes its screen, which comes back to `input`. No check
+// runs when `isLeaving` says the view's productions sent the player elsewhere.
+void Productions(Tarsk::SceneBase* scene, Tarsk::SceneType sceneType, std::uint32_t eventId, std::any input,
+                 Fenlow::TaskSequence::Task viewProductions, System::Action<> onEntered, std::function<bool()> isLeaving = nullptr);
 }  // namespace EventTopFlow
 
 }  // namespace Lumeva

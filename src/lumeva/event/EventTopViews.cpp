@@ -352,6 +352,7 @@ void EventTopViewBase::PostEnter(Action onComplete) {
       dialog->SetViewOnly(false);
       dialog->OnClosedOnce = Tarsk::DialogBase::ResultAction([self, eventId, next](Tarsk::DialogResultCode code) {
         if (code == Tarsk::DialogResultCode::Escape) {
+          if (self) self->m_IsLeavingForHome = true;
           auto lock = Tarsk::InputManager::Lock();
           WipeSystem::PreparePlay(Action([lock] {
             Tarsk::InputManager::Unlock(lock);

@@ -154,6 +154,8 @@ class EventTopViewBase : public Fenlow::FenlowBehaviour {
 
   const std::shared_ptr<Tarsk::EventData>& EventData() const { return m_EventData; }
   bool IsFirstTransition() const { return m_IsFirstTransition; }
+  // The member choice was escaped: the screen is on its way home and no production follows.
+  bool IsLeavingForHome() const { return m_IsLeavingForHome; }
   EventTopButtons* Buttons() const { return m_EventTopButtons.Get(); }
   Tarsk::TextMeshUI* TermLabel() const { return m_EventTermText.Get(); }
   Event::TotalPointTopView* TotalPoint() const { return m_TotalPointTopView.Get(); }
@@ -188,6 +190,7 @@ class EventTopViewBase : public Fenlow::FenlowBehaviour {
   Engine::Ref<EventTopWebViewDialog> m_WebViewDialog;
   std::shared_ptr<Tarsk::EventData> m_EventData;
   bool m_IsFirstTransition = false;
+  bool m_IsLeavingForHome = false;
 
  public:
   LUMEVA_COMPONENT_DECLARE(EventTopViewBase);

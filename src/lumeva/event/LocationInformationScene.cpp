@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/tasks/TaskSequence.h"
+#include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/event/EventScreens.h"
 #include "lumeva/event/EventTopScene.h"
 #include "lumeva/home/HomePresetView.h"
 #include "lumeva/storereview/StoreReviewManager.h"
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
+#include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -64,22 +68,61 @@ std::string LocationInformationScrollItem::TitleText() const {
 
 void GpsConfirmDialog::Setup(const Tarsk::LocationMst& row, bool isReceived, Action onStart) {
   if (m_locationInformationItem) m_locationInformationItem->Setup(row, isReceived);
-  std::size_t n = 0;
-  for (const auto& reward : Tarsk::LocationRewardMstTable::Items()) {
-    if (reward->Id() != row.MasterLocationRewardId()) continue;
-    if (n < m_rewardIconList.size() && m_rewardIconList[n]) {
-      m_rewardIconList[n]->sceneObject()->SetActive(true);
-      m_rewardIconList[n]->Load(*reward, Tarsk::RewardIcon::Visibility::All, nullptr);
-    }
-    ++n;
-  }
-  for (std::size_t i = n; i < m_rewardIconList.size(); ++i)
-    if (m_rewardIconList[i]) m_rewardIconList[i]->sceneObject()->SetActive(false);
+  std::vector<Tarsk::MstPtr<Tarsk::LocationRewardMst>> rewards;
+  for (const auto& reward : Tarsk::LocationRewardMstTable::Items())
+    if (reward->Id() == row.MasterLocationRewardId()) rewards.push_back(reward);
+  CreateReward(rewards);
   if (m_startButton) {
     m_startButton->SetOnClick(std::move(onStart));
     m_startButton->SetGrayout(isReceived);
     m_startButton->SetEnable(!isReceived);
   }
+}
+
+void GpsConfirmDialog::CreateReward(const std::optional<std::vector<Tarsk::MstPtr<Tarsk::LocationRewardMst>>>& rows) {
+  if (!rows) {
+    if (m_scrollRectTransform) m_scrollRectTransform->sceneObject()->SetActive(false);
+    return;
+  }
+  if (m_scrollRectTransform) m_scrollRectTransform->sceneObject()->SetActive(true);
+  if (m_contentSizeFitter) m_contentSizeFitter->setEnabled(false);
+  const std::size_t n = rows->size();
+  while (m_rewardIconList.size() < n && m_rewardPrefab && m_gridTransform) {
+    auto* icon = Engine::Instantiate(m_rewardPrefab.Get(), m_gridTransform.Get());
+    if (!icon) break;
+    m_rewardIconList.emplace_back(icon);
+  }
+  for (const auto& icon : m_rewardIconList)
+    if (icon) icon->sceneObject()->SetActive(false);
+  for (std::size_t i = 0; i < n && i < m_rewardIconList.size(); ++i) {
+    Engine::Ref<Tarsk::RewardIcon> icon = m_rewardIconList[i];
+    if (!icon) continue;
+    const auto reward = (*rows)[i];
+    icon->Load(*reward, Tarsk::RewardIcon::Visibility::All, Action([icon] {
+                 if (icon) icon->sceneObject()->SetActive(true);
+               }));
+    icon->SetButtonAction(nullptr, Action([reward] { OpenRewardDetailDialog(*reward); }));
+  }
+  if (!m_gridTransform) return;
+  const float spacing = m_layoutGroup ? m_layoutGroup->spacing() : 0.0f;
+  const float iconWidth = m_rewardRectTransform ? m_rewardRectTransform->rect().width : 0.0f;
+  const float width = ContentWidth(static_cast<int>(n), spacing, iconWidth);
+  const float visible = m_scrollRectTransform ? m_scrollRectTransform->rect().width : width;
+  if (visible < width) {
+    if (m_contentSizeFitter) m_contentSizeFitter->setEnabled(true);
+    Engine::Ref<Engine::ScrollRect> scroll = m_scrollRect;
+    Fenlow::CoroutineManager::CallWaitForSeconds(this, 0.1f, Action([scroll] {
+                                                   if (scroll) scroll->setHorizontalNormalizedPosition(0.0f);
+                                                 }));
+    return;
+  }
+  const auto size = m_gridTransform->sizeDelta();
+  m_gridTransform->setSizeDelta({width, size.y});
+  m_gridTransform->setAnchoredPosition({0.0f, m_gridTransform->anchoredPosition().y});
+}
+
+void GpsConfirmDialog::OpenRewardDetailDialog(const Tarsk::IRewardMst& reward) {
+  RewardDetailDialog::Open(reward, RewardDetailDialog::RewardTextType::CanBeAcquired, nullptr);
 }
 
 int GpsConfirmDialog::ShownRewards() const {
@@ -89,8 +132,28 @@ int GpsConfirmDialog::ShownRewards() const {
 LUMEVA_DERIVED_COMPONENT_DEFINE(LocationInformationScrollItem, Tarsk::ScrollItemBase, "Lumeva.LocationInformation.LocationInformationScrollItem",
                                 m_titleName, m_bannerImage, m_locationName, m_expireTime, m_receivedRoot, m_button);
 LUMEVA_DERIVED_COMPONENT_DEFINE(GpsConfirmDialog, Tarsk::DialogBase, "Lumeva.LocationInformation.GpsConfirmDialog", m_locationInformationItem,
-                                m_startButton, m_rewardIconList);
-LUMEVA_DERIVED_COMPONENT_DEFINE(LocationWaitingDialog, Tarsk::DialogBase, "Lumeva.LocationInformation.LocationWaitingDialog");
+                                m_scrollRectTransform, m_scrollRect, m_gridTransform, m_contentSizeFitter, m_layoutGroup, m_rewardPrefab,
+                                m_rewardRectTransform, m_startButton);
+void LocationWaitingDialog::Open(const std::string& dialogId) {
+  if (const auto row = Tarsk::DialogMstTable::Get(dialogId)) {
+    if (m_Title) m_Title->SetText(row->Title());
+    if (m_Message) m_Message->SetText(row->Message());
+  }
+  DialogBase::Open();
+}
+
+std::string LocationWaitingDialog::TitleText() const {
+  const auto* text = m_Title ? m_Title->GetComponent<Engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
+std::string LocationWaitingDialog::MessageText() const {
+  const auto* text = m_Message ? m_Message->GetComponent<Engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
+LUMEVA_DERIVED_COMPONENT_DEFINE(LocationWaitingDialog, Tarsk::DialogBase, "Lumeva.LocationInformation.LocationWaitingDialog", m_Title,
+                                m_Message);
 
 }  // namespace Lumeva::LocationInformation
 
@@ -210,7 +273,7 @@ void LocationInformationScene::OpenLocationWaitingDialog(const Tarsk::LocationMs
       if (self) self->Stop();
       else LocationInformationManager::StopGetLocation();
     });
-    m_waitingDialog->Open();
+    m_waitingDialog->Open(LocationInformation::LocationWaitingDialog::kDialogId);
   }
   Stop();
   const std::uint32_t locationId = row.Id();
@@ -257,8 +320,13 @@ void LocationInformationScene::Stop() {
 void LocationInformationScene::FailedDialog(const char* dialogId) { Tarsk::TextDialog::Open(nullptr, dialogId, {}); }
 
 void LocationInformationScene::EnterScene(bool, Action onComplete) {
-  Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
-  onComplete.Call();
+  // The screen's background movie, waited for; the home's BGM starts as soon as it is asked for.
+  Fenlow::ParallelTask task;
+  task.Push(Fenlow::TaskSequence::Task([](Action done) {
+    CommonBgMovieScene::PlayKey("Common_Gps", std::move(done), false);
+    Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
+  }));
+  task.Process(std::move(onComplete));
 }
 
 void LocationInformationScene::PostEnterScene(bool isForward, Action onComplete) {

@@ -20,6 +20,10 @@
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
 #include "tarsk/ui/icons/RewardIcon.h"
+#include "engine/controls/ScrollRect.h"
+#include "engine/layout/ContentSizeFitter.h"
+#include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "tarsk/mst/home/LocationRewardMstTable.h"
 
 namespace Lumeva::LocationInformation {
 
@@ -49,12 +53,31 @@ class LocationInformationScrollItem : public Tarsk::ScrollItemBase {
 
 class GpsConfirmDialog : public Tarsk::DialogBase {
  public:
+  // The campaign, its rewards in the strip, and the start button running `onStart` (greyed and
+  // disabled for a claimed campaign).
   void Setup(const Tarsk::LocationMst& row, bool isReceived, System::Action<> onStart);
+  // The reward icons, made from the template as more are needed and kept for later openings;
+  // without rows the strip is hidden. A strip too narrow for its icons scrolls from its left
+  // end; else the icons are laid out at their exact width.
+  void CreateReward(const std::optional<std::vector<Tarsk::MstPtr<Tarsk::LocationRewardMst>>>& rows);
+  static void OpenRewardDetailDialog(const Tarsk::IRewardMst& reward);
+  // The width of n icons with the spacing between them.
+  static float ContentWidth(int n, float spacing, float iconWidth) { return (spacing + iconWidth) * static_cast<float>(n) - spacing; }
   Tarsk::ButtonEvent* StartButton() const { return m_startButton.Get(); }
   int ShownRewards() const;
+  const std::vector<Engine::Ref<Tarsk::RewardIcon>>& RewardIcons() const { return m_rewardIconList; }
+  Engine::RectTransform* Content() const { return m_gridTransform.Get(); }
+  bool IsFitterEnabled() const { return m_contentSizeFitter && m_contentSizeFitter->enabled(); }
 
  private:
   Engine::Ref<LocationInformationScrollItem> m_locationInformationItem;
+  Engine::Ref<Engine::RectTransform> m_scrollRectTransform;
+  Engine::Ref<Engine::ScrollRect> m_scrollRect;
+  Engine::Ref<Engine::RectTransform> m_gridTransform;
+  Engine::Ref<Engine::ContentSizeFitter> m_contentSizeFitter;
+  Engine::Ref<Engine::HorizontalLayoutGroup> m_layoutGroup;
+  Engine::Ref<Tarsk::RewardIcon> m_rewardPrefab;
+  Engine::Ref<Engine::RectTransform> m_rewardRectTransform;
   Engine::Ref<Tarsk::ButtonEvent> m_startButton;
   std::vector<Engine::Ref<Tarsk::RewardIcon>> m_rewardIconList;
 
@@ -62,10 +85,20 @@ class GpsConfirmDialog : public Tarsk::DialogBase {
   LUMEVA_COMPONENT_DECLARE(GpsConfirmDialog);
 };
 
-// The dialog shown while a check-in runs; its cancel button closes it.
+// The dialog shown while a check-in runs, with the title and message of a dialog row; its
+// cancel button closes it.
 class LocationWaitingDialog : public Tarsk::DialogBase {
+ public:
+  static constexpr const char* kDialogId = "LocationInformationConfirmingDialog";
+  void Open(const std::string& dialogId);
+  std::string TitleText() const;
+  std::string MessageText() const;
+
  protected:
   void DoOnClickEscapeButton() override { Close(); }
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> m_Title, m_Message;
 
  public:
   LUMEVA_COMPONENT_DECLARE(LocationWaitingDialog);

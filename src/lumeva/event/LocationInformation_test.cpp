@@ -158,6 +158,8 @@ TEST_F(LocationFixTest, ACheckInSendsThePositionAndIsClaimedOnce) {
 // ---- the campaigns screen ----
 
 #include "lumeva/event/LocationInformationScene.h"
+#include "tarsk/mst/home/LocationRewardMstTable.h"
+#include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
@@ -234,6 +236,11 @@ TEST_F(LocationSceneTest, ACheckInAtThePlaceClaimsTheCampaignAndStopsTheService)
   service->status = LocationServiceStatus::Running;
   service->fix = {35.4438f, 139.6381f};
   scene->ConfirmDialog()->StartButton()->SimulateClick();
+  // The wait tells what it does in the words of its dialog row.
+  const auto row = Tarsk::DialogMstTable::Get("LocationInformationConfirmingDialog");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(scene->WaitingDialog()->TitleText(), row->Title());
+  EXPECT_EQ(scene->WaitingDialog()->MessageText(), row->Message());
   ASSERT_TRUE(RunUntil([&] { return Sent("location_receive") == 1 && scene->WaitingDialog()->IsClosed(); }, 600));
   ASSERT_TRUE(RunUntil([&] { return !scene->List().empty() && scene->List().back().IsReceived; }));
   EXPECT_EQ(scene->List().back().LocationMst->Id(), 1u) << "a claimed campaign goes behind the others";
@@ -307,6 +314,37 @@ TEST_P(LocationPictureTest, TheCampaignsAndTheConfirmation) {
   Frames(10);
   EXPECT_EQ(scene->ConfirmDialog()->ShownRewards(), 2);
   EXPECT_TRUE(Matches(Name("location_confirm"), Drawn()));
+}
+
+// The confirmation's reward strip: as many icons as rewards, made as needed and kept; eight
+// icons are wider than the strip (1330 of 1260) and scroll with their fitter on, seven (1160)
+// and two are laid out at their own width.
+TEST_P(LocationPictureTest, TheRewardStripGrowsItsIconsAndScrollsOnlyWhenTooNarrow) {
+  auto* scene = PlaceLocationScene();
+  ASSERT_NE(scene, nullptr);
+  auto* dialog = scene->ConfirmDialog();
+  ASSERT_NE(dialog, nullptr);
+  const auto& items = Tarsk::LocationRewardMstTable::Items();
+  ASSERT_GT(items.size(), 0u);
+  const std::vector<Tarsk::MstPtr<Tarsk::LocationRewardMst>> eight(8, items[0]), seven(7, items[0]), two(2, items[0]);
+  dialog->sceneObject()->SetActive(true);
+  dialog->CreateReward(eight);
+  Frames(10);
+  EXPECT_EQ(dialog->RewardIcons().size(), 8u);
+  EXPECT_EQ(dialog->ShownRewards(), 8);
+  EXPECT_TRUE(dialog->IsFitterEnabled());
+  dialog->CreateReward(seven);
+  Frames(10);
+  EXPECT_FALSE(dialog->IsFitterEnabled());
+  EXPECT_FLOAT_EQ(dialog->Content()->sizeDelta().x, Lumeva::LocationInformation::GpsConfirmDialog::ContentWidth(7, 30, 140));
+  dialog->CreateReward(two);
+  Frames(10);
+  EXPECT_EQ(dialog->RewardIcons().size(), 8u) << "the icons are kept";
+  EXPECT_EQ(dialog->ShownRewards(), 2);
+  EXPECT_FALSE(dialog->IsFitterEnabled());
+  EXPECT_FLOAT_EQ(dialog->Content()->sizeDelta().x, Lumeva::LocationInformation::GpsConfirmDialog::ContentWidth(2, 30, 140));
+  dialog->CreateReward(std::nullopt);
+  EXPECT_FALSE(dialog->Content()->parent()->sceneObject()->activeSelf()) << "no rewards: no strip";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LocationPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);

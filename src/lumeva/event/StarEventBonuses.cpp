@@ -1,6 +1,12 @@
 #include "lumeva/event/StarEventBonuses.h"
 
 #include "lumeva/event/StarEventTopScene.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/model/OverflowUtils.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -89,10 +95,37 @@ std::string StarAssistsConfirmDialog::BeforeText() const { return StarBonusLabel
 std::string StarAssistsConfirmDialog::AfterText() const { return StarBonusLabel(afterTextMeshUI); }
 std::string StarAssistsConfirmDialog::BuffText() const { return StarBonusLabel(buffInfoTextMeshUI); }
 
+// ---- the change of a target's song ----
+
+void StarMissionChangeConfirmDialog::Initialize(const Tarsk::EventData& eventData, std::uint32_t position) {
+  const std::int64_t coins = Tarsk::MngCurrencyData::CoinAmount();
+  const std::int64_t price = eventData.StarMissionChangePrice();
+  const auto coin = [](std::int64_t value) {
+    return Tarsk::OverflowUtils::AdaptOverflowFormat_Coin(static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX)), true);
+  };
+  StarBonusSet(beforeTextMeshUI, coin(coins));
+  StarBonusSet(afterTextMeshUI, coin(coins - price));
+  std::string name;
+  if (const auto& missions = eventData.StarMissions())
+    for (const auto& mission : *missions)
+      if (mission.position == position && mission.musicMst) name = mission.musicMst->Name();
+  StarBonusSet(infoTextTextMeshUI, Tarsk::TextMstTable::GetText("StarEvent_ChangeMusicMessage", name));
+}
+
+void StarMissionChangeConfirmDialog::SetOnChange(Action onChange) {
+  if (okButtonButtonEvent) okButtonButtonEvent->SetOnClick(std::move(onChange));
+}
+
+std::string StarMissionChangeConfirmDialog::InfoText() const { return StarBonusLabel(infoTextTextMeshUI); }
+std::string StarMissionChangeConfirmDialog::BeforeText() const { return StarBonusLabel(beforeTextMeshUI); }
+std::string StarMissionChangeConfirmDialog::AfterText() const { return StarBonusLabel(afterTextMeshUI); }
+
 LUMEVA_COMPONENT_DEFINE(StarEventBonusContent, "Lumeva.StarEventBonusContent", starBounusTextMeshUI, skillBonusTextMeshUI,
                         musicPlayCountTextMeshUI, maxTextTextMeshUI, starBounusHelpButtonEvent, skillBonusHelpButtonEvent);
 LUMEVA_DERIVED_COMPONENT_DEFINE(StarLvUpDialog, Tarsk::DialogBase, "Lumeva.StarLvUpDialog", lvBeforeTextMeshUI, lvAfterTextMeshUI);
 LUMEVA_DERIVED_COMPONENT_DEFINE(StarAssistsConfirmDialog, Tarsk::DialogBase, "Lumeva.StarAssistsConfirmDialog", closeButtonButtonEvent,
                                 okButtonButtonEvent, beforeTextMeshUI, afterTextMeshUI, buffInfoTextMeshUI);
+LUMEVA_DERIVED_COMPONENT_DEFINE(StarMissionChangeConfirmDialog, Tarsk::DialogBase, "Lumeva.StarMissionChangeConfirmDialog", infoTextTextMeshUI,
+                                beforeTextMeshUI, afterTextMeshUI, okButtonButtonEvent);
 
 }  // namespace Lumeva

@@ -1,7 +1,7 @@
 #pragma once
-// Three small pieces of the star event: the bonus strip (star bonus, skill bonus and the daily
-// play count while the event runs), the star level-up dialog, and the confirmation of a star
-// live that spends one star-assist ticket.
+// Small pieces of the star event: the bonus strip (star bonus, skill bonus and the daily play
+// count while the event runs), the star level-up dialog, the confirmation of a star live that
+// spends one star-assist ticket, and the confirmation of a target's change of song with its price.
 
 #include <cstdint>
 #include <memory>
@@ -74,6 +74,27 @@ class StarAssistsConfirmDialog : public Tarsk::DialogBase {
 
  public:
   LUMEVA_COMPONENT_DECLARE(StarAssistsConfirmDialog);
+};
+
+class StarMissionChangeConfirmDialog : public Tarsk::DialogBase {
+ public:
+  // The coins held before and after the change's price (none for the event's first change) and
+  // the song of the target at `position` that the change replaces.
+  void Initialize(const Tarsk::EventData& eventData, std::uint32_t position);
+  // What OK runs (the dialog stays open); the escape button and the back key close it and
+  // nothing is sent.
+  void SetOnChange(Action onChange);
+  std::string InfoText() const;
+  std::string BeforeText() const;
+  std::string AfterText() const;
+  Tarsk::ButtonEvent* OkButton() const { return okButtonButtonEvent.Get(); }
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> infoTextTextMeshUI, beforeTextMeshUI, afterTextMeshUI;
+  Engine::Ref<Tarsk::ButtonEvent> okButtonButtonEvent;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(StarMissionChangeConfirmDialog);
 };
 
 }  // namespace Lumeva

@@ -2,8 +2,14 @@
 #include "lumeva/event/StarEventTopScene.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 #include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/ui/Camera.h"
+#include "system/Statics.h"
+#include "fenlow/linq/IEnumerableExtensions.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/event/EventScreens.h"
 #include "lumeva/event/EventTopScene.h"
@@ -13,6 +19,8 @@
 #include "lumeva/mission/MissionDialog.h"
 #include "lumeva/mission/MissionSceneUtil.h"
 #include "lumeva/musicselect/MusicSelectUtil.h"
+#include "lumeva/profile/ShareManager.h"
+#include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngItemData.h"
@@ -23,6 +31,8 @@
 #include "tarsk/mst/events/EventPointTables.h"
 #include "tarsk/mst/events/StarEventTables.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/data/model/GroupData.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
 #include "tarsk/ui/nodes/IconLoaders.h"
@@ -46,7 +56,24 @@ void StarText(const Engine::Ref<Tarsk::TextMeshUI>& label, const std::string& te
   if (label) label->SetText(text);
 }
 
+// The first reward row of a reward set, as reward data; none without a row.
+template <class Table>
+std::optional<Tarsk::RewardData> FirstReward(std::uint32_t setId) {
+  for (const auto& reward : Table::Items())
+    if (reward->Id() == setId) return Tarsk::RewardData(*reward);
+  return std::nullopt;
+}
+
+// A next reward's icon with what a duplicate of a held card turns into.
+void StarRewardIcon(Tarsk::RewardIcon* icon, const std::optional<Tarsk::RewardData>& reward) {
+  if (!icon || !reward) return;
+  icon->Load(*reward, Tarsk::RewardIcon::Visibility::Core, nullptr);
+  icon->SetCardExchangeItem(reward->RewardType, reward->RewardValue, reward->RewardAmount);
+}
+
 }  // namespace
+
+static System::StaticReset s_starEventTopReset([] { StarEventTopView::ForgetSelection(); });
 
 // ---- a target ----
 
@@ -54,9 +81,16 @@ void StarEventMusicTarget::Setup(const Tarsk::EventData::StarMission& mission, b
   StarText(m_NameText, mission.musicMst ? mission.musicMst->Name() : std::string("---"));
   StarText(m_ScoreText, std::to_string(mission.targetScore));
   StarShow(m_ClearMark.Get(), mission.isClear);
+  StarShow(m_SkipLabel.Get(), IsSkippable(mission));
   StarShow(m_SelectedFrame.Get(), isSelected);
   if (m_SelectButton) m_SelectButton->SetOnClick(std::move(onSelect));
   if (m_ChangeButton) m_ChangeButton->SetOnClick(std::move(onChange));
+}
+
+bool StarEventMusicTarget::IsSkippable(const Tarsk::EventData::StarMission& mission) {
+  if (mission.isClear) return false;
+  const auto live = Tarsk::MngLiveData::GetLiveData(mission.liveId);
+  return live && mission.targetScore < live->HighestScore();
 }
 
 std::string StarEventMusicTarget::NameText() const {
@@ -70,6 +104,12 @@ std::string StarEventTopView::TermText(const Tarsk::EventData& eventData) {
   if (eventData.IsInSession())
     return Tarsk::TextMstTable::GetText("EventTop_Term_Title", eventData.ClosedAt().ToPattern(Fenlow::DateTimePattern::MD_HM));
   return Tarsk::TextMstTable::GetText(eventData.IsAgreegating() ? "EventTop_Aggregate" : "EventTop_EventClose");
+}
+
+std::int64_t StarEventTopView::PointsLeft(const Tarsk::EventPointMst& next, std::int64_t pointScore) {
+  if (next.Amount() >= pointScore || next.RepeatInterval() == 0) return static_cast<std::int64_t>(next.Amount()) - pointScore;
+  const auto interval = static_cast<std::int64_t>(next.RepeatInterval());
+  return interval - pointScore % interval;
 }
 
 const Tarsk::StarEventLevelRewardSettingMst* StarEventTopView::NextStarLevelRow(const Tarsk::EventData& eventData) {
@@ -87,6 +127,41 @@ std::int64_t StarEventTopView::AssistTickets() {
     if (item->EffectType() == Tarsk::ITEM_EFFECT_TYPE::LIVE_TICKET && Tarsk::IGameMstExtensions::IsAvailable(*item))
       sum += Tarsk::MngItemData::GetItemAmount(item->Id());
   return sum;
+}
+
+int StarEventTopView::ChooseTarget(const std::vector<Tarsk::EventData::StarMission>& missions, const std::optional<std::uint32_t>& lastPosition,
+                                   const std::function<int(const std::vector<int>&)>& draw) {
+  if (lastPosition)
+    for (std::size_t i = 0; i < missions.size(); ++i)
+      if (missions[i].position == *lastPosition) return static_cast<int>(i);
+  std::vector<int> open;
+  for (std::size_t i = 0; i < missions.size(); ++i)
+    if (!missions[i].isClear) open.push_back(static_cast<int>(i));
+  return open.empty() ? 0 : draw(open);
+}
+
+std::vector<std::uint32_t> StarEventTopView::OpenShareMissionIds() {
+  std::vector<std::uint32_t> ids;
+  for (const auto& mission : Tarsk::MngMissionData::MissionDataList())
+    if (mission && mission->ConditionType() == Tarsk::MISSION_CONDITION_TYPE::STAR_EVENT_SHARE && !mission->IsAchieved())
+      ids.push_back(mission->MissionId());
+  return ids;
+}
+
+std::uint32_t StarEventTopView::LogoGroupId(std::uint32_t musicGroupId, Tarsk::BAND_CATEGORY liveCategory) {
+  const auto group = Tarsk::GroupMstTable::Get(musicGroupId);
+  if (group && (group->Name() == "その他" || group->Name() == "ソロ")) return Tarsk::GroupUtils::GetGroupId(liveCategory);
+  return musicGroupId;
+}
+
+std::string StarEventTopView::ArtistText() const {
+  const auto* text = m_ArtistName ? m_ArtistName->GetComponent<Engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
+std::string StarEventTopView::ClearCountText() const {
+  const auto* text = m_ScoreClearAmount ? m_ScoreClearAmount->GetComponent<Engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
 }
 
 const Tarsk::EventData::StarMission* StarEventTopView::SelectingMission() const {
@@ -129,8 +204,12 @@ void StarEventTopView::Initialize(const std::shared_ptr<Tarsk::EventData>& event
 
   // Targets and the selected one's detail.
   const auto missions = e.StarMissions().value_or(std::vector<Tarsk::EventData::StarMission>{});
-  m_Selected = std::clamp(m_Selected, 0, std::max(0, static_cast<int>(missions.size()) - 1));
-  Select(m_Selected);
+  Select(ChooseTarget(missions, ms_SelectingPosition, [](const std::vector<int>& open) {
+    return Fenlow::IEnumerableExtensions::ElementAtRandom(open);
+  }));
+  const auto cleared = static_cast<std::int32_t>(std::count_if(missions.begin(), missions.end(), [](const auto& m) { return m.isClear; }));
+  StarText(m_ScoreClearAmount, Tarsk::TextMstTable::GetText("StarEvent_ClearCount", cleared, static_cast<std::int32_t>(missions.size())));
+  StarShow(m_FirstFree.Get(), e.StarEventMusicChangeCount() < 1);
 
   if (m_EventTopButtons) {
     m_EventTopButtons->Setup(eventData);
@@ -169,9 +248,14 @@ void StarEventTopView::Initialize(const std::shared_ptr<Tarsk::EventData>& event
                                              : Action());
   }
   if (m_BonusContent) m_BonusContent->Initialize(e);
-  const auto cleared = static_cast<std::size_t>(std::count_if(missions.begin(), missions.end(), [](const auto& m) { return m.isClear; }));
+  StarShow(m_ShareBalloon.Get(), !OpenShareMissionIds().empty());
+  if (m_ShareButton) m_ShareButton->SetOnClick(Action([self] {
+    if (!self) return;
+    StarShow(self->m_ShareBalloon.Get(), false);
+    self->OnShare.Call();
+  }));
   for (std::size_t i = 0; i < m_StarLights.size(); ++i)
-    if (m_StarLights[i]) m_StarLights[i]->SetActive(i < cleared);
+    if (m_StarLights[i]) m_StarLights[i]->SetActive(static_cast<std::int32_t>(i) < cleared);
 
   // Ranking.
   if (e.IsAgreegating()) {
@@ -200,26 +284,15 @@ void StarEventTopView::Initialize(const std::shared_ptr<Tarsk::EventData>& event
   const auto next = e.GetNextPointReward(static_cast<std::int32_t>(e.PointScore));
   StarShow(m_StarPtRewardGotAll.Get(), next == nullptr);
   StarShow(m_StarPtRewardIcon.Get(), next != nullptr && inSession);
+  StarShow(m_StarPtPoint.Get(), next != nullptr);
   if (next) {
-    StarText(m_StarPtPoint, Tarsk::TextMstTable::GetText("EventTop_Point", std::max<std::int64_t>(next->Amount() - e.PointScore, 0)));
-    if (m_StarPtRewardIcon)
-      for (const auto& reward : Tarsk::EventPointRewardMstTable::Items())
-        if (reward->Id() == next->MasterEventPointRewardId()) {
-          m_StarPtRewardIcon->Load(Tarsk::RewardData(*reward), Tarsk::RewardIcon::Visibility::Core, nullptr);
-          break;
-        }
-  } else {
-    StarText(m_StarPtPoint, "");
+    StarText(m_StarPtPoint, Tarsk::TextMstTable::GetText("StarEvent_Remain_point", static_cast<float>(std::llabs(PointsLeft(*next, e.PointScore)))));
+    StarRewardIcon(m_StarPtRewardIcon.Get(), FirstReward<Tarsk::EventPointRewardMstTable>(next->MasterEventPointRewardId()));
   }
   const auto* level = NextStarLevelRow(e);
   StarShow(m_StarLvRewardGotAll.Get(), level == nullptr);
   StarShow(m_StarLvRewardIcon.Get(), level != nullptr && inSession);
-  if (level && m_StarLvRewardIcon)
-    for (const auto& reward : Tarsk::StarEventLevelRewardMstTable::Items())
-      if (reward->Id() == level->MasterStarEventLevelRewardId()) {
-        m_StarLvRewardIcon->Load(Tarsk::RewardData(*reward), Tarsk::RewardIcon::Visibility::Core, nullptr);
-        break;
-      }
+  if (level) StarRewardIcon(m_StarLvRewardIcon.Get(), FirstReward<Tarsk::StarEventLevelRewardMstTable>(level->MasterStarEventLevelRewardId()));
   if (!inSession) {
     if (m_StarLvRewardButton) m_StarLvRewardButton->SetGrayout(!(m_StarLvRewardGotAll && m_StarLvRewardGotAll->activeSelf()));
     if (m_StarPtRewardButton) m_StarPtRewardButton->SetGrayout(!(m_StarPtRewardGotAll && m_StarPtRewardGotAll->activeSelf()));
@@ -244,11 +317,33 @@ void StarEventTopView::Select(int index) {
                   Action([self, position] {
                     if (self) self->OnChangeMusic.Call(position);
                   }));
-    if (auto* change = target->ChangeButton()) change->sceneObject()->SetActive(changeable && !missions[i].isClear);
+    // Out of session the change button stays for an uncleared target, greyed and inert.
+    if (auto* change = target->ChangeButton()) {
+      change->sceneObject()->SetActive(!missions[i].isClear);
+      change->SetGrayout(!changeable);
+      if (!changeable) change->SetOnClick(Action());
+    }
   }
+  StarShow(m_SkipContent.Get(), false);
+  StarShow(m_ScoreClearStamp.Get(), false);
   if (index >= 0 && static_cast<std::size_t>(index) < missions.size()) {
     const auto& m = missions[static_cast<std::size_t>(index)];
+    ms_SelectingPosition = m.position;
+    StarShow(m_SkipContent.Get(), StarEventMusicTarget::IsSkippable(m));
+    StarShow(m_ScoreClearStamp.Get(), m.isClear);
     StarText(m_SelectedName, m.musicMst ? m.musicMst->Name() : std::string("---"));
+    StarText(m_ArtistName, m.musicMst ? m.musicMst->Artist() : std::string());
+    if (m_GroupImage) {
+      m_GroupImage->sceneObject()->SetActive(false);
+      const auto live = Tarsk::MngLiveData::GetLiveData(m.liveId);
+      const auto group = m.musicMst && live ? Tarsk::GroupMstTable::Get(LogoGroupId(m.musicMst->MasterGroupId(), live->BandCategory())) : nullptr;
+      Engine::Ref<Engine::Image> logo = m_GroupImage;
+      if (group) Tarsk::GroupLoader::LoadNameIcon(this, *group, Tarsk::SpriteCallback([logo](Engine::Sprite* sprite) {
+                                                      if (!logo) return;
+                                                      logo->setSprite(sprite);
+                                                      logo->sceneObject()->SetActive(sprite != nullptr);
+                                                    }));
+    }
     StarText(m_SelectedScore, std::to_string(m.targetScore));
     m_Level = MusicSelectUtil::GetDefaultLevel(Tarsk::LIVE_LEVEL::NONE, m.liveId, Tarsk::LIVE_TYPE::STAR);
     if (const auto live = Tarsk::MngLiveData::GetLiveData(m.liveId)) SelectMusic(*live);
@@ -291,6 +386,8 @@ void StarEventTopView::SelectLevel(Tarsk::LIVE_LEVEL level) {
   const auto difficulty = [&live](Tarsk::LIVE_LEVEL at) { return live ? live->GetMusicLevel(at) : 0; };
   // A level the live lacks falls back to EXPERT, for the display and the live alike.
   m_Level = difficulty(level) > 0 ? level : Tarsk::LIVE_LEVEL::EXPERT;
+  StarShow(m_FullCombo.Get(), live && live->IsFullCombo(m_Level));
+  StarShow(m_AllPerfect.Get(), live && live->IsPerfectFullCombo(m_Level));
   Engine::Ref<StarEventTopView> self(this);
   for (std::size_t i = 0; i < m_LevelButtons.size(); ++i) {
     const auto at = static_cast<Tarsk::LIVE_LEVEL>(static_cast<int>(Tarsk::LIVE_LEVEL::NORMAL) + static_cast<int>(i));
@@ -298,6 +395,7 @@ void StarEventTopView::SelectLevel(Tarsk::LIVE_LEVEL level) {
     const std::int32_t number = difficulty(at);
     StarText(entry.number, number > 0 ? std::to_string(number) : std::string("-"));
     StarShow(entry.selected.Get(), at == m_Level);
+    StarShow(entry.clear.Get(), live && live->IsClear(at));
     if (!entry.button) continue;
     entry.button->SetGrayout(number < 1);
     entry.button->SetOnClick(number < 1 ? Action() : Action([self, at] {
@@ -315,6 +413,9 @@ void StarEventTopScene::Open(Action onComplete) {
     Engine::Ref<StarEventTopScene> self(this);
     m_View->OnChangeMusic = System::Action<std::uint32_t>([self](std::uint32_t position) {
       if (self) self->MusicChange(position);
+    });
+    m_View->OnShare = Action([self] {
+      if (self) self->Share(nullptr);
     });
     m_View->OnUseStarAssist = System::Action<std::uint32_t, Tarsk::LIVE_LEVEL>([self](std::uint32_t liveId, Tarsk::LIVE_LEVEL level) {
       if (self) self->UseStarAssist(liveId, level);
@@ -359,14 +460,27 @@ void StarEventTopScene::MusicChange(std::uint32_t position) {
   if (!eventData || m_Changing) return;
   if (Tarsk::MngCurrencyData::CoinAmount() < eventData->StarMissionChangePrice())
     return Event::ShowEventMessage(Tarsk::TextMstTable::GetText("Training_GoldLack"));
+  if (!m_StarMissionChangeConfirmDialog) return Engine::Log::Error("event: the star-event top's template has no change confirmation");
+  m_StarMissionChangeConfirmDialog->Initialize(*eventData, position);
+  Engine::Ref<StarEventTopScene> self(this);
+  m_StarMissionChangeConfirmDialog->SetOnChange(Action([self, position] {
+    if (self) self->SendMusicChange(position);
+  }));
+  m_StarMissionChangeConfirmDialog->Open();
+}
+
+void StarEventTopScene::SendMusicChange(std::uint32_t position) {
+  if (m_Changing) return;
   m_Changing = true;
   auto lock = Tarsk::InputManager::Lock();
   Engine::Ref<StarEventTopScene> self(this);
+  // A refused change has shown the transport's message; the top shows the client copy again.
   const auto done = [self, lock] {
     Tarsk::InputManager::Unlock(lock);
     if (!self) return;
     self->m_Changing = false;
     if (self->m_View) self->m_View->Initialize(Tarsk::MngEventData::GetEventData(self->m_CurrentEventId));
+    if (self->m_StarMissionChangeConfirmDialog) self->m_StarMissionChangeConfirmDialog->Close();
   };
   Tarsk::MngEventData::SendChangeStarMission(m_CurrentEventId, position, Action(done),
                                              System::Action<Tarsk::RESULT_CODE>([done](Tarsk::RESULT_CODE) { done(); }));
@@ -383,6 +497,34 @@ void StarEventTopScene::UseStarAssist(std::uint32_t liveId, Tarsk::LIVE_LEVEL le
                                              Event::PushEventScreen(Tarsk::SceneType::LiveGuestSelectScene, StarEventTopView::StarLiveInput(*e, liveId, level, true));
                                          }));
   m_StarAssistsConfirmDialog->Open();
+}
+
+namespace {
+void SetShareHeader(bool isActive) {
+  Tarsk::MainHeader::SetBackButtonActive(isActive);
+  Tarsk::MainHeader::SetMenuButtonActive(isActive);
+  Tarsk::MainHeader::SetTitleActive(isActive);
+}
+}  // namespace
+
+void StarEventTopScene::Share(Action onComplete) {
+  if (m_Sharing) return onComplete.Call();
+  m_Sharing = true;
+  SetShareHeader(false);
+  Engine::Ref<StarEventTopScene> self(this);
+  ShareManager::SendWithScreenShot(
+      Tarsk::TextMstTable::GetText("StarEvent_ShareMessage"), Engine::Camera::main(), Engine::Screen::width(), Engine::Screen::height(),
+      ShareManager::ResultCallback([self, onComplete](ShareManager::RESULT) {
+        SetShareHeader(true);
+        const auto ids = StarEventTopView::OpenShareMissionIds();
+        // A refused report has shown the transport's message; the share is over either way.
+        const auto done = [self, onComplete] {
+          if (self) self->m_Sharing = false;
+          onComplete.Call();
+        };
+        if (ids.empty()) return done();
+        Tarsk::MngMissionData::SendMissionClear(ids, Action(done), System::Action<Tarsk::RESULT_CODE>([done](Tarsk::RESULT_CODE) { done(); }));
+      }));
 }
 
 void StarEventTopScene::ShowLevelUp(Action onClosed) {
@@ -424,21 +566,18 @@ void StarEventTopScene::PostEnterScene(bool, Action onComplete) {
   const std::uint32_t eventId = m_CurrentEventId;
   EventTopFlow::Transition(this, eventId, m_OpeningRootTransform.Get(), Action([self, eventId, onComplete] {
                              EventTopViewController::ConfirmEvent(eventId);
-                             onComplete.Call();
-                             if (!self) return;
-                             // The event's login bonus of the day first: its screen comes back here.
-                             Tarsk::LoginNotice::CheckUpdateEventLogin(self->SceneType(), eventId, self->InputData(),
-                                                                       System::Action<bool>([eventId](bool pushed) {
-                                                                         if (!pushed) StarEventTopScene::ShowFirstTips(eventId);
-                                                                       }));
+                             if (!self) return onComplete.Call();
+                             EventTopFlow::Productions(self.Get(), self->SceneType(), eventId, MyInput(eventId),
+                                                       Fenlow::TaskSequence::Task([eventId](Action next) { ShowFirstTips(eventId, next); }),
+                                                       onComplete);
                            }));
 }
 
-void StarEventTopScene::ShowFirstTips(std::uint32_t eventId) {
+void StarEventTopScene::ShowFirstTips(std::uint32_t eventId, Action onClosed) {
   auto& save = Tarsk::MngSaveData::EventSaveData();
-  if (!save.IsFirstTransition(eventId)) return;
+  if (!save.IsFirstTransition(eventId)) return onClosed.Call();
   save.SaveFirstTransition(eventId);
-  Tarsk::Navigation::OpenEventTipsDialog(eventId, nullptr);
+  Tarsk::Navigation::OpenEventTipsDialog(eventId, std::move(onClosed));
 }
 
 void StarEventTopScene::PreExitScene(bool isForward, Action onComplete) {
@@ -461,13 +600,15 @@ void StarEventTopScene::ExitScene(bool isForward, Action onComplete) {
 }
 
 LUMEVA_COMPONENT_DEFINE(StarEventMusicTarget, "Lumeva.StarEventMusicTarget", m_SelectButton, m_ChangeButton, m_NameText, m_ScoreText,
-                        m_ClearMark, m_SelectedFrame);
+                        m_ClearMark, m_SelectedFrame, m_SkipLabel);
 LUMEVA_COMPONENT_DEFINE(StarEventTopView, "Lumeva.StarEventTopView", m_Background, m_Logo, m_BeforeLv, m_CurrentLv, m_CurrentPt, m_TermText, m_RankingText,
                         m_StarPtPoint, m_SelectedName, m_SelectedScore, m_AssistAmount, m_StarLvBefore, m_AggregateMedal,
                         m_StarLvRewardGotAll, m_StarPtRewardGotAll, m_MedalImage, m_StarLvRewardIcon, m_StarPtRewardIcon,
                         m_StarLvRewardButton, m_StarPtRewardButton, m_LiveButton, m_StarAssistButton, m_EventGachaBanner,
-                        m_EventTopButtons, m_BonusDetailDialog, m_BonusContent, m_Targets, m_StarLights, m_MedalSprites, m_LevelButtons);
+                        m_EventTopButtons, m_BonusDetailDialog, m_BonusContent, m_Targets, m_StarLights, m_MedalSprites, m_LevelButtons,
+                        m_ScoreClearAmount, m_FirstFree, m_SkipContent, m_ScoreClearStamp, m_ShareButton, m_ShareBalloon, m_ArtistName,
+                        m_GroupImage, m_FullCombo, m_AllPerfect);
 LUMEVA_COMPONENT_DEFINE(StarEventTopScene, "Lumeva.StarEventTopScene", m_MenuTween, m_View, m_OpeningRootTransform, m_StarLvUpDialog,
-                        m_StarAssistsConfirmDialog);
+                        m_StarAssistsConfirmDialog, m_StarMissionChangeConfirmDialog);
 
 }  // namespace Lumeva

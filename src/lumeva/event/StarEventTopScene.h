@@ -2,9 +2,12 @@
 // The top screen of a star event: the star level before and now, the event points, the term,
 // the point ranking, the next star-level and point rewards, the row of target songs with the
 // selected one's detail and a change of target, the star lights of cleared targets, the live
-// and star-assist buttons and the common event buttons.
+// and star-assist buttons, the share button and the common event buttons. The full-screen
+// blurred jacket of the shown song is left out: the sample game ships no song jackets.
 
 #include <any>
+#include <functional>
+#include <optional>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/enums/SceneType.h"
+#include "tarsk/mst/events/EventPointTables.h"
 #include "tarsk/mst/events/StarEventTables.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/anim/MenuTween.h"
@@ -22,10 +26,14 @@
 
 namespace Lumeva {
 
-// One target song: its jacket frame, name, target score, cleared mark and the change button.
+// One target song: its jacket frame, name, target score, cleared mark, the label that the
+// player's best score already reaches the target, and the change button.
 class StarEventMusicTarget : public Fenlow::FenlowBehaviour {
  public:
   void Setup(const Tarsk::EventData::StarMission& mission, bool isSelected, System::Action<> onSelect, System::Action<> onChange);
+  // Not cleared and the best score over all levels above the target score.
+  static bool IsSkippable(const Tarsk::EventData::StarMission& mission);
+  bool ShowsSkipLabel() const { return m_SkipLabel && m_SkipLabel->activeSelf(); }
   Tarsk::ButtonEvent* SelectButton() const { return m_SelectButton.Get(); }
   Tarsk::ButtonEvent* ChangeButton() const { return m_ChangeButton.Get(); }
   std::string NameText() const;
@@ -37,6 +45,7 @@ class StarEventMusicTarget : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_ScoreText;
   Engine::Ref<Engine::SceneObject> m_ClearMark;
   Engine::Ref<Engine::SceneObject> m_SelectedFrame;
+  Engine::Ref<Engine::SceneObject> m_SkipLabel;
 
  public:
   LUMEVA_COMPONENT_DECLARE(StarEventMusicTarget);
@@ -44,24 +53,39 @@ class StarEventMusicTarget : public Fenlow::FenlowBehaviour {
 
 class StarEventTopView : public Fenlow::FenlowBehaviour {
  public:
-  // One level of the selector, NORMAL to MASTER: its button, the frame of the selected level
-  // and the live's difficulty number at that level.
+  // One level of the selector, NORMAL to MASTER: its button, the frame of the selected level,
+  // the live's difficulty number at that level and the mark that the level is cleared.
   struct LevelButton {
     Engine::Ref<Tarsk::ButtonEvent> button;
     Engine::Ref<Engine::SceneObject> selected;
     Engine::Ref<Tarsk::TextMeshUI> number;
-    LUMEVA_STRUCT_FIELDS(LevelButton, button, selected, number);
+    Engine::Ref<Engine::SceneObject> clear;
+    LUMEVA_STRUCT_FIELDS(LevelButton, button, selected, number, clear);
   };
+  // The group whose logo a song shows: the music's group, or for a song of the groups named
+  // "その他" or "ソロ" the group of the live's band category.
+  static std::uint32_t LogoGroupId(std::uint32_t musicGroupId, Tarsk::BAND_CATEGORY liveCategory);
 
+  // Fills the screen. The target shown is the one at the position last shown (kept while the
+  // process lives, so a changed song at that position stays shown), else one of the uncleared
+  // targets at random, else the first.
   void Initialize(const std::shared_ptr<Tarsk::EventData>& eventData);
   // Shows a target; its level starts at the default level of its live (the highest one not above
   // the level last chosen for normal play).
   void Select(int index);
+  // The index of the target Initialize shows; `draw` picks one index of the uncleared ones.
+  static int ChooseTarget(const std::vector<Tarsk::EventData::StarMission>& missions, const std::optional<std::uint32_t>& lastPosition,
+                          const std::function<int(const std::vector<int>&)>& draw);
+  static const std::optional<std::uint32_t>& SelectingPosition() { return ms_SelectingPosition; }
+  // Forgets the target shown last (on a reset of the application).
+  static void ForgetSelection() { ms_SelectingPosition.reset(); }
   // Picks a level of the shown target's live; a level the live lacks gives EXPERT.
   void SelectLevel(Tarsk::LIVE_LEVEL level);
   const std::vector<LevelButton>& LevelButtons() const { return m_LevelButtons; }
   // The term text: the closing time in session, the tally note while tallying, else closed.
   static std::string TermText(const Tarsk::EventData& eventData);
+  // The points left to the next point reward: to its amount, past it to the next repeat.
+  static std::int64_t PointsLeft(const Tarsk::EventPointMst& next, std::int64_t pointScore);
   // The star-level reward row the player reaches next (the highest when all are reached).
   static const Tarsk::StarEventLevelRewardSettingMst* NextStarLevelRow(const Tarsk::EventData& eventData);
   // The star-assist tickets held: every available item of the live-ticket effect.
@@ -79,6 +103,12 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   const Tarsk::EventData::StarMission* SelectingMission() const;
   Tarsk::LIVE_LEVEL SelectingLevel() const { return m_Level; }
   System::Action<std::uint32_t> OnChangeMusic;
+  // The share button: its balloon goes, then the share runs.
+  System::Action<> OnShare;
+  Tarsk::ButtonEvent* ShareButton() const { return m_ShareButton.Get(); }
+  bool ShowsShareBalloon() const { return m_ShareBalloon && m_ShareBalloon->activeSelf(); }
+  // The share missions not yet achieved.
+  static std::vector<std::uint32_t> OpenShareMissionIds();
   // A star live with a star assist: the target's live id and the level.
   System::Action<std::uint32_t, Tarsk::LIVE_LEVEL> OnUseStarAssist;
   // The guest selection's input of a star live.
@@ -92,6 +122,13 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   std::uint32_t SelectingLiveId() const { return m_SelectingLiveId; }
   const Tarsk::SoundManager::PlaybackHandle& PreviewHandle() const { return *m_PlaybackHandle; }
   const MusicSelectPlayBgmEventQueue& PreviewQueue() const { return m_PlayBgmEventQueue; }
+  std::string ClearCountText() const;
+  bool ShowsFirstFree() const { return m_FirstFree && m_FirstFree->activeSelf(); }
+  bool ShowsSkipContent() const { return m_SkipContent && m_SkipContent->activeSelf(); }
+  bool ShowsScoreClearStamp() const { return m_ScoreClearStamp && m_ScoreClearStamp->activeSelf(); }
+  bool ShowsFullCombo() const { return m_FullCombo && m_FullCombo->activeSelf(); }
+  bool ShowsAllPerfect() const { return m_AllPerfect && m_AllPerfect->activeSelf(); }
+  std::string ArtistText() const;
 
  protected:
   void OnDestroy() override;
@@ -102,6 +139,13 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_BeforeLv, m_CurrentLv, m_CurrentPt, m_TermText, m_RankingText, m_StarPtPoint, m_SelectedName,
       m_SelectedScore, m_AssistAmount;
   Engine::Ref<Engine::SceneObject> m_StarLvBefore, m_AggregateMedal, m_StarLvRewardGotAll, m_StarPtRewardGotAll;
+  Engine::Ref<Tarsk::TextMeshUI> m_ScoreClearAmount;
+  Engine::Ref<Engine::SceneObject> m_FirstFree, m_SkipContent, m_ScoreClearStamp;
+  Engine::Ref<Tarsk::ButtonEvent> m_ShareButton;
+  Engine::Ref<Tarsk::TextMeshUI> m_ArtistName;
+  Engine::Ref<Engine::Image> m_GroupImage;
+  Engine::Ref<Engine::SceneObject> m_FullCombo, m_AllPerfect;
+  Engine::Ref<Engine::SceneObject> m_ShareBalloon;
   Engine::Ref<Engine::Image> m_MedalImage;
   Engine::Ref<Tarsk::RewardIcon> m_StarLvRewardIcon, m_StarPtRewardIcon;
   Engine::Ref<Tarsk::ButtonEvent> m_StarLvRewardButton, m_StarPtRewardButton, m_LiveButton, m_StarAssistButton;
@@ -120,6 +164,8 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   std::unique_ptr<Tarsk::SoundManager::PlaybackHandle> m_PlaybackHandle = std::make_unique<Tarsk::SoundManager::PlaybackHandle>();
   MusicSelectPlayBgmEventQueue m_PlayBgmEventQueue;
   std::uint32_t m_SelectingLiveId = 0;
+  // The position of the target shown last, shared by every star event top.
+  static inline std::optional<std::uint32_t> ms_SelectingPosition;
 
  public:
   LUMEVA_COMPONENT_DECLARE(StarEventTopView);
@@ -142,14 +188,15 @@ class StarEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void ReloadScene(bool isForward, Action onComplete) override;
   void EnterScene(bool isForward, Action onComplete) override;
   void PostEnterScene(bool isForward, Action onComplete) override;
-  // The tips of the event on its first visit.
-  static void ShowFirstTips(std::uint32_t eventId);
+  // The tips of the event on its first visit; onClosed once they are closed (at once without).
+  static void ShowFirstTips(std::uint32_t eventId, System::Action<> onClosed);
   void PreExitScene(bool isForward, Action onComplete) override;
   void ExitScene(bool isForward, Action onComplete) override;
 
   StarEventTopView* View() const { return m_View.Get(); }
-  // The target change: refused with a message when the coins do not cover the price; else sent
-  // and the view filled again with the new targets.
+  // The target change: refused with a message when the coins do not cover the price; else the
+  // confirmation with the price, whose OK sends the change, fills the view again with the new
+  // targets and closes it.
   void MusicChange(std::uint32_t position);
   // The star assist: refused with a message without a ticket; else the confirmation, whose OK
   // opens the guest selection of a star live with the assist.
@@ -157,21 +204,30 @@ class StarEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // After a star-event update on a later visit from level 2: the level-up dialog, then the
   // update's rewards (one dialog for one, a list for several). `onClosed` runs once either way.
   void ShowLevelUp(System::Action<> onClosed);
+  // A screenshot of the screen shared with the event's message, the header's back, menu and
+  // title hidden meanwhile; whatever the outcome the header comes back and the share missions
+  // not yet achieved are reported cleared. `onComplete` once that is done.
+  void Share(System::Action<> onComplete);
+  bool IsSharing() const { return m_Sharing; }
   StarLvUpDialog* LevelUpDialog() const { return m_StarLvUpDialog.Get(); }
   StarAssistsConfirmDialog* AssistDialog() const { return m_StarAssistsConfirmDialog.Get(); }
+  StarMissionChangeConfirmDialog* ChangeDialog() const { return m_StarMissionChangeConfirmDialog.Get(); }
 
  private:
   void Open(Action onComplete);
   // The level last chosen becomes the one normal play starts with.
   void SaveLiveData();
+  void SendMusicChange(std::uint32_t position);
 
   Engine::Ref<Tarsk::MenuTween> m_MenuTween;
   Engine::Ref<StarEventTopView> m_View;
   Engine::Ref<Engine::Transform> m_OpeningRootTransform;
   Engine::Ref<StarLvUpDialog> m_StarLvUpDialog;
   Engine::Ref<StarAssistsConfirmDialog> m_StarAssistsConfirmDialog;
+  Engine::Ref<StarMissionChangeConfirmDialog> m_StarMissionChangeConfirmDialog;
   std::uint32_t m_CurrentEventId = 0;
   bool m_Changing = false;
+  bool m_Sharing = false;
   MySave m_MySave;
 
  public:
