@@ -12,6 +12,8 @@
 #include "lumeva/cards/carddetail/CardDetailScene.h"
 #include "lumeva/cards/growth/testing/GrowthScreenContent.h"
 #include "lumeva/cards/memberlist/MemberListScene.h"
+#include "lumeva/notice/ChatNotice.h"
+#include "tarsk/ui/input/InputGesture.h"
 #include "tarsk/mst/cards/CardLevelMstTable.h"
 #include "tarsk/mst/cards/CardRarityMstTable.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -285,6 +287,47 @@ TEST_F(PracticeSceneTest, TheResultPanelCountsTheGainUpAndATapSkipsIt) {
   EXPECT_FALSE(session.IsAnimation());
   EXPECT_FALSE(result->sceneObject()->activeSelf());
   EXPECT_EQ(scene->LevelText()->GetText(), std::to_string(panel.level));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The flick areas on the card page like the pager: a flick at least as horizontal as vertical
+// pages (to the left: the next card), a steeper one does nothing.
+TEST_F(PracticeSceneTest, AFlickOnTheCardPagesTheOwnedCards) {
+  const Lumeva::CardList list{PracticeOwned(101), PracticeOwned(102), PracticeOwned(103)};
+  PracticeSceneBase* scene = Open(SceneType::PracticeScene, list[1], list);
+  ASSERT_NE(scene, nullptr);
+  const auto rects = scene->sceneObject()->GetComponentsInChildren<Tarsk::InputGestureRect>(true);
+  ASSERT_FALSE(rects.empty());
+  struct Case {
+    Engine::Vector2 delta;
+    std::uint64_t shown;
+    const char* why;
+  };
+  for (const Case& c : {Case{{-300, 40}, 103, "to the left: the next card"}, Case{{-80, 80}, 101, "a tie counts as horizontal: next, round"},
+                        Case{{300, -20}, 103, "to the right: the previous card, round"}, Case{{40, 300}, 103, "steeper: no paging"}}) {
+    ASSERT_TRUE(static_cast<bool>(rects[0]->FlickAction)) << "the flick area is not wired";
+    rects[0]->FlickAction.Call(c.delta);
+    EXPECT_EQ(scene->CurrentCard()->UniqueId(), c.shown) << c.why;
+  }
+}
+
+// A tap on a chat notice during the gauge count skips the count, as the background does.
+TEST_F(PracticeSceneTest, AChatNoticeTapDuringTheCountSkipsIt) {
+  PracticeSceneBase* scene = Open(SceneType::PracticeScene, PracticeOwned(102));
+  ASSERT_NE(scene, nullptr);
+  auto& session = scene->Session();
+  const std::int64_t own = scene->CurrentCard()->TotalExp();
+  scene->Row(2)->Plus()->SimulateClick();  // several levels: a count of several segments
+  ASSERT_TRUE(session.Panel().isLevelUp);
+  Answer("card_reinforce", PracticeAnswer(static_cast<std::int32_t>(own + session.Exp()), 0));
+  scene->SendReinforce();
+  ASSERT_TRUE(RunUntil([&] { return !session.IsLocked(); }));
+  ASSERT_TRUE(session.IsAnimation());
+  auto tap = Tarsk::Notice::ChatNoticeChannel::TakeExternalTapAction();
+  ASSERT_TRUE(static_cast<bool>(tap)) << "the screen registered no tap action";
+  tap.Call();
+  Tick(1);
+  EXPECT_FALSE(session.IsAnimation());
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
