@@ -266,6 +266,37 @@ TEST_P(StoryRoadTest, ChoosingAChapterStacksThePartListAndBackReturnsToTheTabs) 
   EXPECT_FALSE(scene->PopViewState()) << "one state left: the back button pops the scene";
 }
 
+// A tap on the other tab closes the list, fills it with that tab's stories and opens it again,
+// and lets go of input at the end.
+TEST_P(StoryRoadTest, ATabTapListsThatTabsStoriesOfTheGroup) {
+  auto* scene = OpenChapters(2, ChapterType::Everyday);
+  ASSERT_NE(scene, nullptr);
+  auto* chapters = scene->chapterController();
+  ASSERT_EQ(chapters->CurrentChapterType(), ChapterType::Everyday);
+  auto ids = [chapters] {
+    std::vector<std::uint32_t> listed;
+    for (const auto& story : chapters->StoryDataList()) listed.push_back(story->StoryId());
+    return listed;
+  };
+  const auto everyday = ids();
+  ASSERT_FALSE(everyday.empty());
+  EXPECT_EQ(std::find(everyday.begin(), everyday.end(), 5u), everyday.end()) << "the side story is not an everyday one";
+  auto* storyTab = scene->chapterTab()->GetTab(0);
+  ASSERT_NE(storyTab, nullptr);
+  storyTab->Button()->SimulateClick();
+  Pump(90);
+  EXPECT_EQ(chapters->CurrentChapterType(), ChapterType::Story);
+  EXPECT_EQ(ids(), std::vector<std::uint32_t>{5});
+  EXPECT_TRUE(chapters->root()->activeSelf());
+  EXPECT_EQ(scene->Transition(), std::vector<ViewState>{ViewState::Chapter});
+  EXPECT_FALSE(Tarsk::InputManager::Locks());
+  scene->chapterTab()->GetTab(1)->Button()->SimulateClick();
+  Pump(90);
+  EXPECT_EQ(chapters->CurrentChapterType(), ChapterType::Everyday);
+  EXPECT_EQ(ids(), everyday);
+  EXPECT_FALSE(Tarsk::InputManager::Locks());
+}
+
 TEST_P(StoryRoadTest, TheStoryTabListsOnlyStoriesWithAReleasedPart) {
   auto* scene = OpenChapters(2, ChapterType::Story);
   ASSERT_NE(scene, nullptr);

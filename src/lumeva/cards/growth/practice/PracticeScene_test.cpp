@@ -290,6 +290,46 @@ TEST_F(PracticeSceneTest, TheResultPanelCountsTheGainUpAndATapSkipsIt) {
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
+// Coins short: the balloon says so and the decide button stays off although experience is
+// chosen; the recommendation finds nothing it can pay and says so, every count left at 0.
+TEST_F(PracticeSceneTest, TooFewCoinsKeepTheDecideButtonOffAndTheRecommendationEmpty) {
+  Tarsk::MngCurrencyData::SetPointDatas({{static_cast<std::int32_t>(Tarsk::POINT_TYPE::COIN), 20}});  // below every price
+  PracticeSceneBase* scene = Open(SceneType::PracticeScene, PracticeOwned(102));
+  ASSERT_NE(scene, nullptr);
+  auto& session = scene->Session();
+  EXPECT_FALSE(scene->Balloon()->activeSelf()) << "nothing chosen: no alert";
+  scene->Row(1)->Plus()->SimulateClick();
+  ASSERT_GT(session.Exp(), 0);
+  EXPECT_TRUE(scene->Balloon()->activeSelf());
+  EXPECT_EQ(scene->BalloonText()->GetText(), Tarsk::TextMstTable::GetText("Practice_ItemShortageAlert"));
+  EXPECT_FALSE(scene->DecideButton()->enabled());
+  scene->RecommendButton()->SimulateClick();
+  ASSERT_FALSE(scene->ShownMessages().empty());
+  EXPECT_EQ(scene->ShownMessages().back(), Tarsk::TextMstTable::GetText("Practice_CantUseItem"));
+  for (const auto count : session.Counts()) EXPECT_EQ(count, 0);
+  EXPECT_FALSE(scene->Balloon()->activeSelf());
+}
+
+// Without practice items the rows hide, the empty text shows, and reset and recommend are off.
+TEST_F(PracticeSceneTest, WithoutPracticeItemsTheListIsEmptyAndItsButtonsAreOff) {
+  std::vector<Tarsk::ProtocolData::Item> none;
+  std::uint64_t stack = 900;
+  for (const std::uint32_t id : {4u, 5u, 6u, 9u, 10u, 12u, 13u, 14u, 15u, 16u, 17u, 18u, 19u}) {
+    Tarsk::ProtocolData::Item item;
+    item.id = ++stack;
+    item.master_item_id = id;
+    item.amount = 0;
+    none.push_back(item);
+  }
+  Tarsk::MngItemData::UpdateItemDataTable(none);
+  PracticeSceneBase* scene = Open(SceneType::PracticeScene, PracticeOwned(102));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_TRUE(scene->Session().Items().empty());
+  EXPECT_FALSE(scene->Row(0)->sceneObject()->activeSelf());
+  EXPECT_TRUE(scene->EmptyObject()->activeSelf());
+  for (auto* button : {scene->ResetButton(), scene->RecommendButton(), scene->DecideButton()}) EXPECT_FALSE(button->enabled());
+}
+
 // The flick areas on the card page like the pager: a flick at least as horizontal as vertical
 // pages (to the left: the next card), a steeper one does nothing.
 TEST_F(PracticeSceneTest, AFlickOnTheCardPagesTheOwnedCards) {
