@@ -312,16 +312,7 @@ TEST_F(PracticeSceneTest, TooFewCoinsKeepTheDecideButtonOffAndTheRecommendationE
 
 // Without practice items the rows hide, the empty text shows, and reset and recommend are off.
 TEST_F(PracticeSceneTest, WithoutPracticeItemsTheListIsEmptyAndItsButtonsAreOff) {
-  std::vector<Tarsk::ProtocolData::Item> none;
-  std::uint64_t stack = 900;
-  for (const std::uint32_t id : {4u, 5u, 6u, 9u, 10u, 12u, 13u, 14u, 15u, 16u, 17u, 18u, 19u}) {
-    Tarsk::ProtocolData::Item item;
-    item.id = ++stack;
-    item.master_item_id = id;
-    item.amount = 0;
-    none.push_back(item);
-  }
-  Tarsk::MngItemData::UpdateItemDataTable(none);
+  Lumeva::GrowthTesting::HoldEveryGrowthItem(0);
   PracticeSceneBase* scene = Open(SceneType::PracticeScene, PracticeOwned(102));
   ASSERT_NE(scene, nullptr);
   EXPECT_TRUE(scene->Session().Items().empty());
