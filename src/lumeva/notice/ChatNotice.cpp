@@ -165,6 +165,8 @@ ChatNoticeChannel::InputPtr ChatNoticeChannel::CreateInput(const ChapterList& ch
 
 void ChatNoticeChannel::SetExternalTapAction(System::Action<> action) { ChatNoticeExternalTap() = std::move(action); }
 
+System::Action<> ChatNoticeChannel::TakeExternalTapAction() { return std::exchange(ChatNoticeExternalTap(), nullptr); }
+
 void ChatNoticeChannel::Initialize() {
   m_SkipAction.Clear();
   m_Timer.Dispose();
@@ -192,10 +194,7 @@ void ChatNoticeChannel::OnFrick(Engine::Vector2 delta) {
 }
 
 void ChatNoticeChannel::TapNotice(BAND_CATEGORY band) {
-  if (System::Action<> external = std::move(ChatNoticeExternalTap())) {
-    ChatNoticeExternalTap() = nullptr;
-    external.Call();
-  }
+  if (System::Action<> external = TakeExternalTapAction()) external.Call();
   // A group whose encounter story is unread starts with that story, as the chat screen's
   // group tab does; the tutorial goes to the chat screen directly.
   if (!TutorialState::IsTutorialDoing() && !TutorialSettings::IsReadEncountStory(band)) {

@@ -110,6 +110,8 @@ class ChatNoticeChannel : public Fenlow::FenlowBehaviour, public INoticeChannel 
   static InputPtr CreateInput(const ChapterList& chapterList);
   // Run once when a row is tapped (taken out as it runs).
   static void SetExternalTapAction(System::Action<> action);
+  // The registered tap action, taken out (none when nothing is registered).
+  static System::Action<> TakeExternalTapAction();
 
   bool IsIdle() const override { return false; }
   NoticeChannelName ChannelName() const override { return NoticeChannelName::ChatNotice; }

@@ -28,6 +28,7 @@
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/ui/controls/GrayoutUI.h"
 #include "tarsk/ui/notice/NoticeManager.h"
 #include "tarsk/sound/MovieManager.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -265,6 +266,37 @@ TEST_P(StoryRoadTest, ChoosingAChapterStacksThePartListAndBackReturnsToTheTabs) 
   EXPECT_FALSE(scene->PopViewState()) << "one state left: the back button pops the scene";
 }
 
+// A tap on the other tab closes the list, fills it with that tab's stories and opens it again,
+// and lets go of input at the end.
+TEST_P(StoryRoadTest, ATabTapListsThatTabsStoriesOfTheGroup) {
+  auto* scene = OpenChapters(2, ChapterType::Everyday);
+  ASSERT_NE(scene, nullptr);
+  auto* chapters = scene->chapterController();
+  ASSERT_EQ(chapters->CurrentChapterType(), ChapterType::Everyday);
+  auto ids = [chapters] {
+    std::vector<std::uint32_t> listed;
+    for (const auto& story : chapters->StoryDataList()) listed.push_back(story->StoryId());
+    return listed;
+  };
+  const auto everyday = ids();
+  ASSERT_FALSE(everyday.empty());
+  EXPECT_EQ(std::find(everyday.begin(), everyday.end(), 5u), everyday.end()) << "the side story is not an everyday one";
+  auto* storyTab = scene->chapterTab()->GetTab(0);
+  ASSERT_NE(storyTab, nullptr);
+  storyTab->Button()->SimulateClick();
+  Pump(90);
+  EXPECT_EQ(chapters->CurrentChapterType(), ChapterType::Story);
+  EXPECT_EQ(ids(), std::vector<std::uint32_t>{5});
+  EXPECT_TRUE(chapters->root()->activeSelf());
+  EXPECT_EQ(scene->Transition(), std::vector<ViewState>{ViewState::Chapter});
+  EXPECT_FALSE(Tarsk::InputManager::Locks());
+  scene->chapterTab()->GetTab(1)->Button()->SimulateClick();
+  Pump(90);
+  EXPECT_EQ(chapters->CurrentChapterType(), ChapterType::Everyday);
+  EXPECT_EQ(ids(), everyday);
+  EXPECT_FALSE(Tarsk::InputManager::Locks());
+}
+
 TEST_P(StoryRoadTest, TheStoryTabListsOnlyStoriesWithAReleasedPart) {
   auto* scene = OpenChapters(2, ChapterType::Story);
   ASSERT_NE(scene, nullptr);
@@ -292,6 +324,67 @@ TEST_P(StoryRoadTest, ALockedPartOnlySaysWhatItWaitsFor) {
     ASSERT_NE(part, nullptr) << c.part;
     ASSERT_FALSE(part->IsReleased() && part->IsReadable()) << c.part;
     EXPECT_EQ(StoryChapterListScene::NotReleaseMessage(*part), Tarsk::TextMstTable::GetText(c.text)) << c.why;
+  }
+}
+
+// Moving the focus turns the book's page by the part numbers: away from part 1 the turn from
+// the first page, back to part 1 the turn to the first page, otherwise the plain next or
+// previous turn. Each turn lets go of input when it ends.
+TEST_P(StoryRoadTest, MovingTheFocusTurnsTheBooksPageByThePartNumbers) {
+  auto* scene = OpenChapters(1, ChapterType::Everyday, 1);
+  ASSERT_NE(scene, nullptr);
+  auto* list = scene->storyController();
+  auto* album = list->album();
+  ASSERT_NE(album, nullptr);
+  ASSERT_EQ(list->Parts().size(), 3u);
+  ASSERT_EQ(list->scroll()->SelectedIndex(), 0) << "part 1 is the last open part";
+  struct Case {
+    int index;
+    const char* state;
+    const char* why;
+  };
+  const Case cases[] = {
+      {2, Lumeva::Story::StoryAlbum::kNextFromFirst, "from part 1 to part 3: the turn from the first page"},
+      {1, Lumeva::Story::StoryAlbum::kPrev, "from part 3 to part 2: the previous page"},
+      {2, Lumeva::Story::StoryAlbum::kNext, "from part 2 to part 3: the next page"},
+      {0, Lumeva::Story::StoryAlbum::kPrevToFirst, "from part 3 to part 1: the turn back to the first page"},
+  };
+  for (const auto& c : cases) {
+    list->scroll()->SelectCell(c.index, false);
+    bool turned = false;
+    for (int i = 0; i < 30 && !turned; ++i) {
+      turned = album->PosedState() == c.state;
+      if (!turned) Frames(1);
+    }
+    EXPECT_TRUE(turned) << c.why << " (posed: " << album->PosedState() << ")";
+    Frames(90);
+    EXPECT_EQ(list->CurrentStoryPartData(), list->Parts()[static_cast<std::size_t>(c.index)]) << c.why;
+    EXPECT_EQ(list->scroll()->SelectedIndex(), c.index) << c.why;
+    EXPECT_FALSE(Tarsk::InputManager::Locks()) << c.why;
+  }
+}
+
+// A part's reward shows until the part is read, greyed out while the part is locked.
+TEST_P(StoryRoadTest, APartsRewardShowsUntilItIsReadAndIsGreyWhileLocked) {
+  auto* scene = OpenChapters(1, ChapterType::Everyday, 1);
+  ASSERT_NE(scene, nullptr);
+  const auto& cells = scene->storyController()->scroll()->Cells();
+  ASSERT_GE(cells.size(), 3u);
+  auto grey = [](Tarsk::RewardIcon* icon) {
+    const auto marks = icon->sceneObject()->GetComponentsInChildren<Tarsk::GrayoutUI>(true);
+    return !marks.empty() && marks[0]->IsGrayout();
+  };
+  ASSERT_NE(cells[0]->rewardIcon(), nullptr);
+  EXPECT_FALSE(cells[0]->rewardIcon()->sceneObject()->activeSelf()) << "part 1 is read";
+  for (std::size_t i : {1u, 2u}) {
+    auto* icon = cells[i]->rewardIcon();
+    EXPECT_TRUE(icon->sceneObject()->activeSelf()) << "part " << i + 1 << " is unread";
+    bool greyed = false;
+    for (int f = 0; f < 30 && !greyed; ++f) {
+      greyed = grey(icon);
+      if (!greyed) Frames(1);
+    }
+    EXPECT_TRUE(greyed) << "part " << i + 1 << " is locked";
   }
 }
 

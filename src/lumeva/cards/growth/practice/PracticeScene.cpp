@@ -1,6 +1,7 @@
 #include "lumeva/cards/growth/practice/PracticeScene.h"
 
 #include "lumeva/cards/carddetail/MemoriaController.h"
+#include "lumeva/notice/ChatNotice.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/NavigationId.h"
 
@@ -18,6 +19,7 @@
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/ui/input/InputGesture.h"
 #include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/shell/ShellPorts.h"
 #include "tarsk/ui/shell/SubMenuDialog.h"  // MainHeader.h needs it complete
@@ -126,6 +128,14 @@ void PracticeSceneBase::LoadScene(bool isForward, Action onComplete) {
       if (self) self->m_session.Skip();
     });
   for (std::size_t i = 0; i < m_rows.size(); ++i) BindRow(i);
+  // A flick on the card pages like the pager.
+  m_FlickList.clear();
+  for (Tarsk::InputGestureRect* rect : sceneObject()->GetComponentsInChildren<Tarsk::InputGestureRect>(true)) {
+    rect->FlickAction = [self](Engine::Vector2 delta) {
+      if (self) self->OnFlick(delta);
+    };
+    m_FlickList.emplace_back(rect);
+  }
   ReloadScene(isForward, std::move(onComplete));
 }
 
@@ -278,7 +288,7 @@ void PracticeSceneBase::Refresh() {
   std::string balloon;
   if (atMax)
     balloon = TextMstTable::GetText("Practice_LevelMaxAlert");
-  else if (m_session.Exp() > 0 && coins < need)
+  else if (coins < need)
     balloon = TextMstTable::GetText("Practice_ItemShortageAlert");
   if (m_balloon) m_balloon->SetActive(!balloon.empty());
   if (m_balloonText) m_balloonText->SetText(balloon);
@@ -343,6 +353,7 @@ void PracticeSceneBase::EndAnimation() {
   if (m_resultLayout) m_resultLayout->sceneObject()->SetActive(false);
   m_CardData = m_session.Card();
   if (m_iconLayout && m_CardData) m_iconLayout->Setup(m_CardData, m_CardData->IsEvolved());
+  ShowMemoria();
   if (m_navigation) m_navigation->UpdateCardData(m_CardData.get());
   Refresh();
 }
@@ -448,11 +459,16 @@ void PracticeSceneBase::PostEnterScene(bool isForward, Action onComplete) {
   };
   Tarsk::MainHeader::PlayEnter(isForward, part);
   Lumeva::WipeSystem::Play(part);
+  // A tap on a chat notice during the gauge count skips it, as the back button does.
+  Tarsk::Notice::ChatNoticeChannel::SetExternalTapAction([self = Engine::Ref<PracticeSceneBase>(this)] {
+    if (self) self->m_session.Skip();
+  });
 }
 
 void PracticeSceneBase::PreExitScene(bool isForward, Action onComplete) {
   m_repeat.Stop();
   Tarsk::MainHeader::ClearBackButtonAction();
+  Tarsk::Notice::ChatNoticeChannel::SetExternalTapAction(nullptr);
   if (MemberTransitionExtensions::IsBetweenMember(Tarsk::SceneController::TopSceneType(), false))
     onComplete.Call();
   else

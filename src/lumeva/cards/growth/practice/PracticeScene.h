@@ -23,6 +23,7 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/input/InputGesture.h"
 
 namespace Lumeva::Scenes::SkillPractice {
 
@@ -162,6 +163,8 @@ class PracticeSceneBase : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_paramNowTexts, m_paramNextTexts;
   std::vector<Engine::Ref<Scenes::SkillPractice::SkillPracticeTicketItem>> m_rows;
   Engine::Ref<Tarsk::ButtonEvent> m_resetButton, m_recommendButton, m_decideButton, m_skipButton;
+  // The flick areas of the screen (on the card); each flick pages.
+  std::vector<Engine::Ref<Tarsk::InputGestureRect>> m_FlickList;
 
   CardPtr m_CardData;
   MemberListData m_MemberList{nullptr, std::nullopt};

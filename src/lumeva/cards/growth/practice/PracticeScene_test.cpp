@@ -12,6 +12,8 @@
 #include "lumeva/cards/carddetail/CardDetailScene.h"
 #include "lumeva/cards/growth/testing/GrowthScreenContent.h"
 #include "lumeva/cards/memberlist/MemberListScene.h"
+#include "lumeva/notice/ChatNotice.h"
+#include "tarsk/ui/input/InputGesture.h"
 #include "tarsk/mst/cards/CardLevelMstTable.h"
 #include "tarsk/mst/cards/CardRarityMstTable.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -285,6 +287,78 @@ TEST_F(PracticeSceneTest, TheResultPanelCountsTheGainUpAndATapSkipsIt) {
   EXPECT_FALSE(session.IsAnimation());
   EXPECT_FALSE(result->sceneObject()->activeSelf());
   EXPECT_EQ(scene->LevelText()->GetText(), std::to_string(panel.level));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// Coins short: the balloon says so and the decide button stays off although experience is
+// chosen; the recommendation finds nothing it can pay and says so, every count left at 0.
+TEST_F(PracticeSceneTest, TooFewCoinsKeepTheDecideButtonOffAndTheRecommendationEmpty) {
+  Tarsk::MngCurrencyData::SetPointDatas({{static_cast<std::int32_t>(Tarsk::POINT_TYPE::COIN), 20}});  // below every price
+  PracticeSceneBase* scene = Open(SceneType::PracticeScene, PracticeOwned(102));
+  ASSERT_NE(scene, nullptr);
+  auto& session = scene->Session();
+  EXPECT_FALSE(scene->Balloon()->activeSelf()) << "nothing chosen: no alert";
+  scene->Row(1)->Plus()->SimulateClick();
+  ASSERT_GT(session.Exp(), 0);
+  EXPECT_TRUE(scene->Balloon()->activeSelf());
+  EXPECT_EQ(scene->BalloonText()->GetText(), Tarsk::TextMstTable::GetText("Practice_ItemShortageAlert"));
+  EXPECT_FALSE(scene->DecideButton()->enabled());
+  scene->RecommendButton()->SimulateClick();
+  ASSERT_FALSE(scene->ShownMessages().empty());
+  EXPECT_EQ(scene->ShownMessages().back(), Tarsk::TextMstTable::GetText("Practice_CantUseItem"));
+  for (const auto count : session.Counts()) EXPECT_EQ(count, 0);
+  EXPECT_FALSE(scene->Balloon()->activeSelf());
+}
+
+// Without practice items the rows hide, the empty text shows, and reset and recommend are off.
+TEST_F(PracticeSceneTest, WithoutPracticeItemsTheListIsEmptyAndItsButtonsAreOff) {
+  Lumeva::GrowthTesting::HoldEveryGrowthItem(0);
+  PracticeSceneBase* scene = Open(SceneType::PracticeScene, PracticeOwned(102));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_TRUE(scene->Session().Items().empty());
+  EXPECT_FALSE(scene->Row(0)->sceneObject()->activeSelf());
+  EXPECT_TRUE(scene->EmptyObject()->activeSelf());
+  for (auto* button : {scene->ResetButton(), scene->RecommendButton(), scene->DecideButton()}) EXPECT_FALSE(button->enabled());
+}
+
+// The flick areas on the card page like the pager: a flick at least as horizontal as vertical
+// pages (to the left: the next card), a steeper one does nothing.
+TEST_F(PracticeSceneTest, AFlickOnTheCardPagesTheOwnedCards) {
+  const Lumeva::CardList list{PracticeOwned(101), PracticeOwned(102), PracticeOwned(103)};
+  PracticeSceneBase* scene = Open(SceneType::PracticeScene, list[1], list);
+  ASSERT_NE(scene, nullptr);
+  const auto rects = scene->sceneObject()->GetComponentsInChildren<Tarsk::InputGestureRect>(true);
+  ASSERT_FALSE(rects.empty());
+  struct Case {
+    Engine::Vector2 delta;
+    std::uint64_t shown;
+    const char* why;
+  };
+  for (const Case& c : {Case{{-300, 40}, 103, "to the left: the next card"}, Case{{-80, 80}, 101, "a tie counts as horizontal: next, round"},
+                        Case{{300, -20}, 103, "to the right: the previous card, round"}, Case{{40, 300}, 103, "steeper: no paging"}}) {
+    ASSERT_TRUE(static_cast<bool>(rects[0]->FlickAction)) << "the flick area is not wired";
+    rects[0]->FlickAction.Call(c.delta);
+    EXPECT_EQ(scene->CurrentCard()->UniqueId(), c.shown) << c.why;
+  }
+}
+
+// A tap on a chat notice during the gauge count skips the count, as the background does.
+TEST_F(PracticeSceneTest, AChatNoticeTapDuringTheCountSkipsIt) {
+  PracticeSceneBase* scene = Open(SceneType::PracticeScene, PracticeOwned(102));
+  ASSERT_NE(scene, nullptr);
+  auto& session = scene->Session();
+  const std::int64_t own = scene->CurrentCard()->TotalExp();
+  scene->Row(2)->Plus()->SimulateClick();  // several levels: a count of several segments
+  ASSERT_TRUE(session.Panel().isLevelUp);
+  Answer("card_reinforce", PracticeAnswer(static_cast<std::int32_t>(own + session.Exp()), 0));
+  scene->SendReinforce();
+  ASSERT_TRUE(RunUntil([&] { return !session.IsLocked(); }));
+  ASSERT_TRUE(session.IsAnimation());
+  auto tap = Tarsk::Notice::ChatNoticeChannel::TakeExternalTapAction();
+  ASSERT_TRUE(static_cast<bool>(tap)) << "the screen registered no tap action";
+  tap.Call();
+  Tick(1);
+  EXPECT_FALSE(session.IsAnimation());
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 

@@ -17,6 +17,20 @@
 
 namespace Lumeva::GrowthTesting {
 
+// The player holds `amount` of every growth item (0: none of them).
+inline void HoldEveryGrowthItem(std::int32_t amount) {
+  std::vector<Tarsk::ProtocolData::Item> items;
+  std::uint64_t stack = 900;
+  for (const std::uint32_t id : {4u, 5u, 6u, 9u, 10u, 12u, 13u, 14u, 15u, 16u, 17u, 18u, 19u}) {
+    Tarsk::ProtocolData::Item item;
+    item.id = ++stack;
+    item.master_item_id = id;
+    item.amount = amount;
+    items.push_back(item);
+  }
+  Tarsk::MngItemData::UpdateItemDataTable(items);
+}
+
 inline void UseGrowthContent(std::int32_t coins = 100000) {
   namespace fs = std::filesystem;
   CardTesting::UseCardScreenContent({LUMEVA_NODES_ART, LUMEVA_CARD_VISUALS, fs::path(LUMEVA_UI_BUILT) / "UI/Menus"});
@@ -32,16 +46,7 @@ inline void UseGrowthContent(std::int32_t coins = 100000) {
   std::vector<Tarsk::ProtocolData::Card> cards;
   for (const auto& card : Tarsk::MngCardData::CardDataList()) cards.push_back(card->Card());
   Tarsk::MngCardData::SetCardDataList(cards);
-  std::vector<Tarsk::ProtocolData::Item> items;
-  std::uint64_t stack = 900;
-  for (const std::uint32_t id : {4u, 5u, 6u, 9u, 10u, 12u, 13u, 14u, 15u, 16u, 17u, 18u, 19u}) {
-    Tarsk::ProtocolData::Item item;
-    item.id = ++stack;
-    item.master_item_id = id;
-    item.amount = 10;
-    items.push_back(item);
-  }
-  Tarsk::MngItemData::UpdateItemDataTable(items);
+  HoldEveryGrowthItem(10);
   Tarsk::MngCurrencyData::SetPointDatas({{static_cast<std::int32_t>(Tarsk::POINT_TYPE::COIN), coins}});
 }
 
