@@ -8,6 +8,7 @@
 
 #include "engine/Scenes.h"
 #include "lumeva/profile/NameInputScene.h"
+#include "lumeva/profile/ShareManager.h"
 #include "tarsk/data/save/MngSaveData.h"
 
 #include "lumeva/cards/testing/CardScreenContent.h"
@@ -229,6 +230,19 @@ TEST_F(ProfileSceneTest, TheFavouriteCardOpensTheDetailOfTheOwnedCardOnTheOwnPro
   EXPECT_FALSE(info->CardIconButton()->enabled());
   info->CardIconButton()->SimulateClick();
   EXPECT_EQ(additive.size(), 2u);
+}
+
+// The share button sends through the share manager the profile screen carries (without one a
+// share fails at once and logs an error).
+TEST_F(ProfileSceneTest, TheShareButtonSendsThroughTheScreensOwnShareManager) {
+  auto* scene = OpenOwnProfile();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(Lumeva::ShareManager::Instance(), nullptr);
+  Lumeva::ShareManager::SetSheet(std::make_shared<Lumeva::DesktopShareSheet>(std::filesystem::temp_directory_path()));
+  scene->Controller()->Share();
+  EXPECT_FALSE(scene->Controller()->ShareButtonsShown()) << "the share runs: its header parts are put away";
+  EXPECT_TRUE(RunUntil([scene] { return scene->Controller()->ShareButtonsShown(); })) << "and come back when it has ended";
+  Lumeva::ShareManager::SetSheet(nullptr);
 }
 
 // The favourite card shows its animated illustration in place of its still picture when the
