@@ -46,6 +46,7 @@ TEST_F(BookScenesTest, AMemberOpensHerPageAndTheListComesBackOnHerGroup) {
   ASSERT_NE(page, nullptr);
   ASSERT_NE(page->Controller(), nullptr);
   EXPECT_EQ(page->Controller()->Shown()->Id(), 203u);
+  EXPECT_TRUE(RunUntil([page] { return page->Controller()->ContentsAlpha() == 1.0f; })) << "the contents come in after the wipe";
   page->Controller()->OnNext();
   ASSERT_TRUE(RunUntil([page] { return page->Controller()->Shown()->Id() == 204u && Tarsk::InputManager::LockCount() == 0; }))
       << "the next member, and the input free again";

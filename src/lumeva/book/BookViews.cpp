@@ -65,7 +65,7 @@ Tarsk::SpriteLoadHandle BookLoadInto(const Engine::Component* owner, Engine::Ima
 std::string BookUnitLogoPath(std::uint32_t groupId) { return Fenlow::StringExtensions::AsFormat("BundleObjects/UnitLogo/unit_{0}", groupId); }
 // The first available group row of a member.
 // The character page's contents states.
-constexpr int kContentsNext = 2, kContentsPrev = 3;
+constexpr int kContentsEnter = 0, kContentsNext = 2, kContentsPrev = 3;
 // The group every member belongs to, shown nowhere.
 constexpr std::uint32_t kHiddenGroupId = 9999;
 std::uint32_t BookGroupOf(std::uint32_t characterId) {
@@ -362,6 +362,12 @@ void MemberIllustrateCharaTopCardItem::Setup(const BookCardPtr& card, bool isSam
 
 void MemberIllustrateCharaTopController::Initialize(const CharacterPtr& member) {
   if (!member) return;
+  // The pose before the entry: state 0 held at its start, the contents not shown yet.
+  if (m_ContentsAnimator) {
+    m_ContentsAnimator->Play(kContentsEnter);
+    m_ContentsAnimator->Pause();
+  }
+  Update();
   if (m_Bg) m_Bg->UpdateBg(member->Category());
   if (!m_Bound) {
     m_Bound = true;
@@ -378,6 +384,26 @@ void MemberIllustrateCharaTopController::Initialize(const CharacterPtr& member) 
   }
   MenuSwitch(true);
   ViewUpdate(member);
+}
+
+void MemberIllustrateCharaTopController::ContentsAnimation(int state) {
+  if (!m_ContentsAnimator) return;
+  m_ContentsAnimator->Play(state);
+  m_ContentsAnimator->Resume();
+  Update();
+}
+
+float MemberIllustrateCharaTopController::ContentsAlpha() const {
+  if (!m_ContentsAnimator) return 1.0f;
+  const float t = std::clamp(m_ContentsAnimator->CurrentNormalizedTime(), 0.0f, 1.0f);
+  if (m_ContentsAnimator->IsSamePlayingStateIndex(kContentsEnter)) return 1.0f - (1.0f - t) * (1.0f - t);
+  if (m_ContentsAnimator->IsSamePlayingStateIndex(kContentsNext) || m_ContentsAnimator->IsSamePlayingStateIndex(kContentsPrev))
+    return std::abs(1.0f - 2.0f * t);
+  return 1.0f;
+}
+
+void MemberIllustrateCharaTopController::Update() {
+  if (m_ContentsGroup) m_ContentsGroup->setAlpha(ContentsAlpha());
 }
 
 void MemberIllustrateCharaTopController::FinishPending() {
@@ -563,6 +589,8 @@ void MemberIllustrateCharaTopController::Change(bool isNext) {
                              if (self) self->FillPendingChange();
                            }),
                            nullptr);
+  // A change before the entry has played (the page held in its pre-entry pose) runs too.
+  m_ContentsAnimator->Resume();
 }
 
 void MemberIllustrateCharaTopController::FillPendingChange() {
@@ -615,6 +643,6 @@ LUMEVA_COMPONENT_DEFINE(MemberIllustrateCharaTopController,
                         m_CharacterImage, m_CharacterName, m_Kizuna, m_GroupImage, m_Belt, m_Bg, m_CardListTab, m_CardListTabSelected,
                         m_ProfileTab, m_ProfileTabSelected, m_AlbumRoot, m_ProfileRoot, m_NothingCardText, m_Progress, m_CardRoot,
                         m_CardItemTemplate, m_SortController, m_BloodType, m_BirthDay, m_CV, m_Height, m_SchoolYear, m_SchoolYearRow, m_Detail,
-                        m_CharaIcon, m_CharaSign, m_GroupIconList, m_FlickList, m_ContentsAnimator, m_DetailWide, m_DetailNormal, m_NextArrow, m_PrevArrow);
+                        m_CharaIcon, m_CharaSign, m_GroupIconList, m_FlickList, m_ContentsAnimator, m_ContentsGroup, m_DetailWide, m_DetailNormal, m_NextArrow, m_PrevArrow);
 
 }  // namespace Lumeva::Scripts::MemberIllustrate

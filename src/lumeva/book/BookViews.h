@@ -216,6 +216,11 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   // have all reported (or when another member replaces this one first).
   void ViewUpdate(const CharacterPtr& member, System::Action<> onComplete = nullptr);
   void MenuSwitch(bool isAlbum);
+  // Plays a contents state: 0 the entry (the contents fade in), 2 and 3 the change to the next
+  // and previous member (out to the void notice, back in after it).
+  void ContentsAnimation(int state);
+  // How opaque the contents are now (1 outside the entry and the changes).
+  float ContentsAlpha() const;
   // The next or previous member, under an input lock held until the new member's tabs are
   // filled; the contents animation's change state replaces the contents half way.
   void OnNext();
@@ -276,6 +281,7 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   // The contents' states: 0 enter, 2 change to the next member, 3 to the previous; a change
   // replaces the contents at its void notice.
   Engine::Ref<Tarsk::AnimatorPlayerLite> m_ContentsAnimator;
+  Engine::Ref<Engine::CanvasGroup> m_ContentsGroup;
   std::uint32_t m_DetailWide = 1115;
   std::uint32_t m_DetailNormal = 815;
   // Arrows.
@@ -299,6 +305,7 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   std::shared_ptr<int> m_PendingLoads;
 
  protected:
+  void Update() override;
   void OnDestroy() override;
 
  public:

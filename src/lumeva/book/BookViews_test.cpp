@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Renderers.h"
+#include "engine/events/EventSystem.h"
+#include "engine/input/Input.h"
 #include "tarsk/system/InputManager.h"
 
 #include <cstdio>
@@ -94,7 +96,8 @@ class BookPictureTest : public Testing::UiPictureTest {
     page->OnClickNext = [] { return MemberIllustrateCharaTopRing::ChangeCharacter(true, MemberIllustrateTargetGroupSetting::Default()); };
     page->OnClickPrev = [] { return MemberIllustrateCharaTopRing::ChangeCharacter(false, MemberIllustrateTargetGroupSetting::Default()); };
     page->Initialize(MemberIllustrateCharaTopRing::Current());
-    Frames(4);
+    page->ContentsAnimation(0);
+    Frames(30);
     return page;
   }
 };
@@ -264,6 +267,70 @@ TEST_P(BookScreenRulesTest, AMemberChangeHoldsTheInputUntilItsTabsAreFilledAndSh
   Frames(40);
   EXPECT_EQ(page->Shown()->Id(), 101u) << "a vertical flick does nothing";
   EXPECT_FALSE(Tarsk::InputManager::Locks());
+}
+
+// The page waits in its pre-entry pose with the contents not shown until the entry plays;
+// a member change fades the contents out to the moment they are replaced and back in.
+TEST_P(BookScreenRulesTest, TheContentsComeInOnEntryAndDipWhileTheMemberIsReplaced) {
+  auto* root = Engine::SceneTemplate::Load("UI/Book/MemberIllustrateCharaTop")->Instantiate(screen->transform());
+  auto* page = root->GetComponent<MemberIllustrateCharaTopController>();
+  MemberIllustrateCharaTopRing::Open(Tarsk::CharacterMstTable::Get(101));
+  page->OnClickNext = [] { return MemberIllustrateCharaTopRing::ChangeCharacter(true, MemberIllustrateTargetGroupSetting::Default()); };
+  page->Initialize(MemberIllustrateCharaTopRing::Current());
+  Frames(10);
+  EXPECT_EQ(page->ContentsAlpha(), 0.0f) << "held before the entry";
+  page->ContentsAnimation(0);
+  Frames(6);
+  EXPECT_GT(page->ContentsAlpha(), 0.0f);
+  EXPECT_LT(page->ContentsAlpha(), 1.0f);
+  Frames(30);
+  EXPECT_EQ(page->ContentsAlpha(), 1.0f);
+
+  page->OnNext();
+  Frames(6);
+  EXPECT_LT(page->ContentsAlpha(), 0.8f) << "fading out";
+  EXPECT_EQ(page->Shown()->Id(), 101u) << "not replaced before the notice";
+  Frames(40);
+  EXPECT_EQ(page->ContentsAlpha(), 1.0f);
+  EXPECT_EQ(page->Shown()->Id(), 102u);
+  EXPECT_FALSE(Tarsk::InputManager::Locks());
+}
+
+// A finger dragged across the member block or the panel: sideways it changes the member
+// (to the left the next one), up or down it changes nothing.
+TEST_P(BookScreenRulesTest, AFingerFlickedAcrossThePageChangesTheMember) {
+  auto* page = OpenPage(101);
+  Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+  Engine::Screen::SetDpi(300);
+  const auto centre = [](Engine::Component* c) {
+    auto* rect = static_cast<Engine::RectTransform*>(c->transform());
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    return Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+  };
+  const auto flick = [this](Engine::Vector2 from, Engine::Vector2 step) {
+    Engine::Input::queue().Push({Engine::InputEvent::Type::TouchDown, 1, from});
+    Frames(1);
+    Engine::Vector2 p = from;
+    for (int i = 0; i < 4; ++i) {
+      p = p + step;
+      Engine::Input::queue().Push({Engine::InputEvent::Type::TouchMove, 1, p});
+      Frames(1);
+    }
+    Engine::Input::queue().Push({Engine::InputEvent::Type::TouchUp, 1, p});
+    Frames(40);
+  };
+  ASSERT_EQ(page->FlickAreas().size(), 2u);
+  const Engine::Vector2 member = centre(page->FlickAreas()[0].Get()), panel = centre(page->FlickAreas()[1].Get());
+  struct Case {
+    Engine::Vector2 from, step;
+    std::uint32_t shown;
+  } cases[] = {{member, {-60, 5}, 102u}, {panel, {-60, -10}, 103u}, {panel, {60, 0}, 102u}, {member, {10, 60}, 102u}, {panel, {-5, -60}, 102u}};
+  for (const Case& k : cases) {
+    flick(k.from, k.step);
+    EXPECT_EQ(page->Shown()->Id(), k.shown) << k.from.x << "," << k.from.y << " by " << k.step.x << "," << k.step.y;
+    EXPECT_FALSE(Tarsk::InputManager::Locks());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, BookScreenRulesTest, ::testing::Values(Testing::ScreenSize{"1920x1080", 1920, 1080}),
