@@ -21,6 +21,8 @@
 #include "lumeva/book/CharacterRing.h"
 #include "lumeva/book/MemberIllustrateTargetGroupSetting.h"
 #include "lumeva/cards/MemberSortController.h"
+#include "lumeva/cards/memberlist/MemberSortMenu.h"
+#include "lumeva/gacha/PickupMemberDialog.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
@@ -188,16 +190,19 @@ class MemberIllustrateListSceneController : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(MemberIllustrateListSceneController);
 };
 
-// One card of the album tab.
+// One card of the album tab; a tap on its icon calls `onClick`.
 class MemberIllustrateCharaTopCardItem : public Fenlow::FenlowBehaviour {
  public:
-  void Setup(const BookCardPtr& card, bool isSample);
+  void Setup(const BookCardPtr& card, bool isSample, System::Action<> onClick = nullptr);
   bool IsSample() const { return m_IsSample; }
+  Tarsk::CardIcon* Icon() const;
+  Tarsk::ButtonEvent* Button() const { return m_Button.Get(); }
 
  private:
   Engine::Ref<Engine::Transform> m_IconRoot;
   Engine::Ref<Engine::SceneTemplate> m_CardIconTemplate;
   Engine::Ref<Engine::SceneObject> m_SampleCover;
+  Engine::Ref<Tarsk::ButtonEvent> m_Button;
   bool m_IsSample = false;
 
  public:
@@ -234,6 +239,10 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   bool IsAlbum() const { return m_IsAlbum; }
   const CharacterPtr& Shown() const { return m_Shown; }
   const BookCardList& MainCardList() const { return m_MainCardList; }
+  const std::vector<Engine::Ref<MemberIllustrateCharaTopCardItem>>& CardItems() const { return m_CardItems; }
+  Lumeva::MemberSortMenu* SortMenu() const { return m_Menu.Get(); }
+  Lumeva::MemberSortController* SortController() const { return m_SortController.Get(); }
+  Lumeva::Scenes::Gacha::PickupMemberDialog* CardDialog() const { return m_PickupMemberDialog.Get(); }
   std::string ProgressText() const { return m_Progress ? m_Progress->GetText() : std::string(); }
   bool SchoolYearShown() const;
   float DetailWidth() const;
@@ -242,6 +251,7 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   void FillAlbum(const CharacterPtr& member);
   void InitSortEvent();
   void UpdateScroll();
+  void OpenCard(const BookCardPtr& card);
   void FillProfile(const CharacterPtr& member, std::shared_ptr<int> pending);
   void FillPermanent(const CharacterPtr& member);
 
@@ -265,6 +275,13 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::Transform> m_CardRoot;
   Engine::Ref<Engine::SceneTemplate> m_CardItemTemplate;
   Engine::Ref<Lumeva::MemberSortController> m_SortController;
+  // The sort bar over the grid and the dialogs it opens, and the card dialog of a tapped card.
+  Engine::Ref<Lumeva::MemberSortMenu> m_Menu;
+  Engine::Ref<Engine::SceneTemplate> m_SortDialogTemplate;
+  Engine::Ref<Engine::Transform> m_DialogRoot;
+  Engine::Ref<Lumeva::Scenes::Gacha::PickupMemberDialog> m_PickupMemberDialog;
+  std::vector<Engine::Ref<MemberIllustrateCharaTopCardItem>> m_CardItems;
+  bool m_isAscendingOrder = true;
   BookCardLists m_Lists;
   // Profile.
   Engine::Ref<Tarsk::TextMeshUI> m_BloodType;
