@@ -320,6 +320,15 @@ TEST_P(BookScreenRulesTest, ACardTapOpensTheCardDialogAndTheSortBarTurnsTheOrder
   EXPECT_TRUE(page->CardDialog()->sceneObject()->activeSelf());
   EXPECT_EQ(page->CardDialog()->DataList().size(), 2u);
   EXPECT_EQ(page->CardDialog()->CurrentCard(), page->MainCardList()[1]) << "opened at the tapped card";
+  page->CardDialog()->Close();
+  Frames(30);
+
+  // The filter button opens the sort controller's filter dialog, made under the page.
+  ASSERT_NE(page->SortController()->Dialog(), nullptr);
+  EXPECT_FALSE(page->SortController()->Dialog()->sceneObject()->activeSelf());
+  page->SortMenu()->FilterButton()->SimulateClick();
+  Frames(30);
+  EXPECT_TRUE(page->SortController()->Dialog()->sceneObject()->activeSelf());
 }
 
 // The page waits in its pre-entry pose with the contents not shown until the entry plays;
