@@ -50,6 +50,16 @@ TEST_F(BookScenesTest, AMemberOpensHerPageAndTheListComesBackOnHerGroup) {
   page->Controller()->OnNext();
   ASSERT_TRUE(RunUntil([page] { return page->Controller()->Shown()->Id() == 204u && Tarsk::InputManager::LockCount() == 0; }))
       << "the next member, and the input free again";
+  // A screen over the page and back: the member last shown, on the card album tab.
+  page->Controller()->MenuSwitch(false);
+  page->PushSceneAdditive(SceneType::MemberIllustrateListScene);
+  ASSERT_TRUE(Top(SceneType::MemberIllustrateListScene));
+  Lumeva::MemberIllustrateListScene::Instance()->PopScene();
+  ASSERT_TRUE(Top(SceneType::MemberIllustrateCharaTopScene));
+  page = Lumeva::MemberIllustrateCharaTopScene::Instance();
+  EXPECT_EQ(page->Controller()->Shown()->Id(), 204u);
+  EXPECT_TRUE(page->Controller()->IsAlbum());
+  EXPECT_TRUE(RunUntil([page] { return page->Controller()->ContentsAlpha() == 1.0f; }));
   page->PopScene();
   ASSERT_TRUE(Top(SceneType::MemberIllustrateListScene));
   EXPECT_EQ(Lumeva::MemberIllustrateListScene::Instance()->Controller()->SelectCategory(), Tarsk::BAND_CATEGORY::PLOMRE);
