@@ -1,9 +1,10 @@
 #pragma once
 // The member book's screens: the list (a strip of group logos with arrows, the members of the
 // selected group as cards, and a background that cross-fades between groups) and the
-// character page (the member's picture, name and bond, a card album tab and a profile tab,
-// arrows walking the character ring). Both are filled from master data and the player's
-// cards; the pictures come through the sprite loader.
+// character page (the member's picture, name and bond, a card album tab with its sort bar and
+// the card dialog of a tapped card, a profile tab, arrows and flicks walking the character
+// ring). Both are filled from master data and the player's cards; the pictures come through
+// the sprite loader.
 
 #include <cstdint>
 #include <functional>
@@ -138,7 +139,9 @@ class MemberIllustrateListSceneCharacterScrollItem : public Fenlow::FenlowBehavi
   LUMEVA_COMPONENT_DECLARE(MemberIllustrateListSceneCharacterScrollItem);
 };
 
-// The list's contents: the group strip, the members and the background.
+// The list's contents: the group strip, the members and the background. A group's members sit
+// in one row that holds them all (the shipped groups have five each), so neither the strip nor
+// the row scrolls; the skip of the entry is the one a scrolling row would use.
 class MemberIllustrateListSceneController : public Fenlow::FenlowBehaviour {
  public:
   using CharacterPtr = Tarsk::MstPtr<Tarsk::CharacterMst>;
