@@ -1,5 +1,7 @@
 #pragma once
-// AstcHeader: turns .astc picture files into textures (the file format is AstcFile's).
+// AstcHeader: turns .astc picture files into textures (the file format is AstcFile's). The
+// engine's textures hold plain RGBA pixels and take no compressed block data, so the blocks are
+// decoded on the processor before the upload.
 // Requests are queued and served one per frame by the shared reader component, so a page of
 // many pictures spreads its decoding over several frames.
 

@@ -3,6 +3,8 @@
 #include "engine/SceneObject.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/boot/ResetScene.h"
+#include "lumeva/home/HomePresetView.h"
+#include "tarsk/sound/SoundManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/shell/MainHeader.h"
@@ -38,6 +40,11 @@ void MemberIllustrateListScene::ReloadScene(bool isForward, Action onComplete) {
     controller->RequestNextScene = [this](const Tarsk::MstPtr<Tarsk::CharacterMst>& member) { OnNextScene(member); };
     controller->ContentsReadyAnimation();
   }
+  onComplete.Call();
+}
+
+void MemberIllustrateListScene::EnterScene(bool, Action onComplete) {
+  Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
   onComplete.Call();
 }
 
@@ -95,8 +102,11 @@ void MemberIllustrateCharaTopScene::ReloadScene(bool, Action onComplete) {
 
 void MemberIllustrateCharaTopScene::PostEnterScene(bool, Action onComplete) {
   SetMainHeader();
-  WipeSystem::Play(Action([onComplete] {
+  // The wipe opens, then the header and the contents come in.
+  Engine::Ref<MemberIllustrateCharaTopScene> self(this);
+  WipeSystem::Play(Action([self, onComplete] {
     Tarsk::MainHeader::PlayEnter(true, nullptr);
+    if (self && self->m_Controller) self->m_Controller->ContentsAnimation(0);
     onComplete.Call();
   }));
 }

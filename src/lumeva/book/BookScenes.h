@@ -24,6 +24,8 @@ class MemberIllustrateListScene : public Tarsk::SceneBase, public Tarsk::ISceneT
 
   void LoadScene(bool isForward, Action onComplete) override { ReloadScene(isForward, std::move(onComplete)); }
   void ReloadScene(bool isForward, Action onComplete) override;
+  // The home music plays on the list.
+  void EnterScene(bool isForward, Action onComplete) override;
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
   std::any CreateSceneSaveData() override { return m_MySave; }

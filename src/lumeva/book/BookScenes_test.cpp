@@ -46,9 +46,20 @@ TEST_F(BookScenesTest, AMemberOpensHerPageAndTheListComesBackOnHerGroup) {
   ASSERT_NE(page, nullptr);
   ASSERT_NE(page->Controller(), nullptr);
   EXPECT_EQ(page->Controller()->Shown()->Id(), 203u);
+  EXPECT_TRUE(RunUntil([page] { return page->Controller()->ContentsAlpha() == 1.0f; })) << "the contents come in after the wipe";
   page->Controller()->OnNext();
   ASSERT_TRUE(RunUntil([page] { return page->Controller()->Shown()->Id() == 204u && Tarsk::InputManager::LockCount() == 0; }))
       << "the next member, and the input free again";
+  // A screen over the page and back: the member last shown, on the card album tab.
+  page->Controller()->MenuSwitch(false);
+  page->PushSceneAdditive(SceneType::MemberIllustrateListScene);
+  ASSERT_TRUE(Top(SceneType::MemberIllustrateListScene));
+  Lumeva::MemberIllustrateListScene::Instance()->PopScene();
+  ASSERT_TRUE(Top(SceneType::MemberIllustrateCharaTopScene));
+  page = Lumeva::MemberIllustrateCharaTopScene::Instance();
+  EXPECT_EQ(page->Controller()->Shown()->Id(), 204u);
+  EXPECT_TRUE(page->Controller()->IsAlbum());
+  EXPECT_TRUE(RunUntil([page] { return page->Controller()->ContentsAlpha() == 1.0f; }));
   page->PopScene();
   ASSERT_TRUE(Top(SceneType::MemberIllustrateListScene));
   EXPECT_EQ(Lumeva::MemberIllustrateListScene::Instance()->Controller()->SelectCategory(), Tarsk::BAND_CATEGORY::PLOMRE);

@@ -5,6 +5,7 @@
 
 #include "engine/Object.h"
 #include "lumeva/cards/CardScreenTimeline.h"
+#include "lumeva/cards/SortMenuButtons.h"
 #include "engine/SceneObject.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "tarsk/system/InputManager.h"
@@ -65,7 +66,7 @@ Tarsk::SpriteLoadHandle BookLoadInto(const Engine::Component* owner, Engine::Ima
 std::string BookUnitLogoPath(std::uint32_t groupId) { return Fenlow::StringExtensions::AsFormat("BundleObjects/UnitLogo/unit_{0}", groupId); }
 // The first available group row of a member.
 // The character page's contents states.
-constexpr int kContentsNext = 2, kContentsPrev = 3;
+constexpr int kContentsEnter = 0, kContentsNext = 2, kContentsPrev = 3;
 // The group every member belongs to, shown nowhere.
 constexpr std::uint32_t kHiddenGroupId = 9999;
 std::uint32_t BookGroupOf(std::uint32_t characterId) {
@@ -351,17 +352,28 @@ void MemberIllustrateListSceneController::OnPrevArrow() {
 
 // ---- character page ----
 
-void MemberIllustrateCharaTopCardItem::Setup(const BookCardPtr& card, bool isSample) {
+void MemberIllustrateCharaTopCardItem::Setup(const BookCardPtr& card, bool isSample, System::Action<> onClick) {
   m_IsSample = isSample;
   Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_IconRoot.Get());
   if (m_CardIconTemplate && card)
     if (auto* icon = m_CardIconTemplate->Instantiate(m_IconRoot.Get())->GetComponent<Tarsk::CardIcon>())
       icon->Load(Tarsk::DataRef<Tarsk::CardData>(card), Tarsk::CardIcon::Visibility::Default, nullptr);
+  if (m_Button) m_Button->SetOnClick(std::move(onClick));
   BookSetActive(m_SampleCover, isSample);
+}
+
+Tarsk::CardIcon* MemberIllustrateCharaTopCardItem::Icon() const {
+  return m_IconRoot ? m_IconRoot->sceneObject()->GetComponentInChildren<Tarsk::CardIcon>() : nullptr;
 }
 
 void MemberIllustrateCharaTopController::Initialize(const CharacterPtr& member) {
   if (!member) return;
+  // The pose before the entry: state 0 held at its start, the contents not shown yet.
+  if (m_ContentsAnimator) {
+    m_ContentsAnimator->Play(kContentsEnter);
+    m_ContentsAnimator->Pause();
+  }
+  Update();
   if (m_Bg) m_Bg->UpdateBg(member->Category());
   if (!m_Bound) {
     m_Bound = true;
@@ -378,6 +390,26 @@ void MemberIllustrateCharaTopController::Initialize(const CharacterPtr& member) 
   }
   MenuSwitch(true);
   ViewUpdate(member);
+}
+
+void MemberIllustrateCharaTopController::ContentsAnimation(int state) {
+  if (!m_ContentsAnimator) return;
+  m_ContentsAnimator->Play(state);
+  m_ContentsAnimator->Resume();
+  Update();
+}
+
+float MemberIllustrateCharaTopController::ContentsAlpha() const {
+  if (!m_ContentsAnimator) return 1.0f;
+  const float t = std::clamp(m_ContentsAnimator->CurrentNormalizedTime(), 0.0f, 1.0f);
+  if (m_ContentsAnimator->IsSamePlayingStateIndex(kContentsEnter)) return 1.0f - (1.0f - t) * (1.0f - t);
+  if (m_ContentsAnimator->IsSamePlayingStateIndex(kContentsNext) || m_ContentsAnimator->IsSamePlayingStateIndex(kContentsPrev))
+    return std::abs(1.0f - 2.0f * t);
+  return 1.0f;
+}
+
+void MemberIllustrateCharaTopController::Update() {
+  if (m_ContentsGroup) m_ContentsGroup->setAlpha(ContentsAlpha());
 }
 
 void MemberIllustrateCharaTopController::FinishPending() {
@@ -442,6 +474,7 @@ void MemberIllustrateCharaTopController::FillAlbum(const CharacterPtr& member) {
   const BookCardLists lists = CreateCardList(released, owned);
   if (m_Progress) m_Progress->SetText(AcquiredText(lists.obtained.size(), released.size()));
   Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_CardRoot.Get());
+  m_CardItems.clear();
   m_MainCardList.clear();
   m_Lists = lists;
   Fenlow::ComponentExtensions::TrySetActive(m_NothingCardText.Get(), released.empty());
@@ -462,6 +495,25 @@ void MemberIllustrateCharaTopController::InitSortEvent() {
   m_SortController->LoadSortSaveData();
   m_SortController->SetActiveFilterItem(false, {Tarsk::MemberSortDialog::FilterType::GROUP});
   m_SortController->OnChangeSort = System::Action<>([this] { UpdateScroll(); });
+  // The sort bar on the same settings: filter and sort type open the controller's dialogs, the
+  // order button turns the direction, the drop-down chooses the sort type.
+  Lumeva::MakeSortDialog(m_SortController.Get(), m_SortDialogTemplate.Get(), m_DialogRoot.Get(), transform());
+  if (m_Menu) {
+    m_Menu->SaveData(&Tarsk::MngSaveData::OptionSaveData().AlbumSort());
+    m_Menu->SetUp(m_SortController->GetSortTypeNameArray(), m_SortController->GetNowSortTypeName());
+    Engine::Ref<MemberIllustrateCharaTopController> self(this);
+    m_Menu->OnButtunOnClick = [self](Lumeva::MemberSortMenu::ButtonType type) {
+      if (!self) return;
+      Lumeva::HandleSortMenuButton(type, self->m_SortController.Get(), self->m_Menu.Get(), self->m_isAscendingOrder, [self](bool ascending) {
+        Tarsk::MngSaveData::OptionSaveData().AlbumSort().IsAscendingOrder(ascending);
+        if (self) self->UpdateScroll();
+      });
+    };
+    m_Menu->OnSortDropDown = [self](int index) {
+      if (self && self->m_SortController) self->m_SortController->SaveSortData(index);
+    };
+  }
+  m_isAscendingOrder = Tarsk::MngSaveData::OptionSaveData().AlbumSort().IsAscendingOrder();
   m_SortController->OnSortStartFilter = [](const Tarsk::CardData&, const Tarsk::CardData&) { return 0; };
   m_SortController->OnSortEndFilter = [](bool ascending, const Tarsk::CardData& a, const Tarsk::CardData& b) {
     const auto ra = a.ReleaseTime().UnixTime(), rb = b.ReleaseTime().UnixTime();
@@ -486,10 +538,24 @@ void MemberIllustrateCharaTopController::UpdateScroll() {
     for (const auto& c : sorted) m_MainCardList.push_back(std::const_pointer_cast<Tarsk::CardData>(c));
   }
   Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_CardRoot.Get());
+  m_CardItems.clear();
+  if (m_Menu && m_SortController) m_Menu->SetSortButton(m_SortController->CheckDefaultFilter());
   if (!m_CardItemTemplate) return;
+  Engine::Ref<MemberIllustrateCharaTopController> self(this);
   for (const auto& card : m_MainCardList)
-    if (auto* item = m_CardItemTemplate->Instantiate(m_CardRoot.Get())->GetComponent<MemberIllustrateCharaTopCardItem>())
-      item->Setup(card, card->IsSampleCard());
+    if (auto* item = m_CardItemTemplate->Instantiate(m_CardRoot.Get())->GetComponent<MemberIllustrateCharaTopCardItem>()) {
+      item->Setup(card, card->IsSampleCard(), System::Action<>([self, card] {
+                    if (self) self->OpenCard(card);
+                  }));
+      m_CardItems.emplace_back(item);
+    }
+}
+
+void MemberIllustrateCharaTopController::OpenCard(const BookCardPtr& card) {
+  // The card dialog pages through the list as sorted on screen, from the tapped card.
+  if (!m_PickupMemberDialog) return;
+  const std::vector<Lumeva::Scenes::Gacha::PickupMemberDialog::CardPtr> list(m_MainCardList.begin(), m_MainCardList.end());
+  m_PickupMemberDialog->Open(list, card);
 }
 
 void MemberIllustrateCharaTopController::FillProfile(const CharacterPtr& member, std::shared_ptr<int> pending) {
@@ -563,6 +629,8 @@ void MemberIllustrateCharaTopController::Change(bool isNext) {
                              if (self) self->FillPendingChange();
                            }),
                            nullptr);
+  // A change before the entry has played (the page held in its pre-entry pose) runs too.
+  m_ContentsAnimator->Resume();
 }
 
 void MemberIllustrateCharaTopController::FillPendingChange() {
@@ -609,12 +677,12 @@ LUMEVA_COMPONENT_DEFINE(MemberIllustrateListSceneController, "Tarsk.Scenes.Membe
                         m_GroupRoot, m_CharacterRoot, m_GroupItemTemplate, m_MemberItemTemplate, m_ArrowNext, m_ArrowPrev, m_Bg);
 LUMEVA_COMPONENT_DEFINE(MemberIllustrateCharaTopCardItem,
                         "Lumeva.Scripts.MemberIllustrate.MemberIllustrateCharaTopScene.MemberIllustrateCharaTopCardItem", m_IconRoot,
-                        m_CardIconTemplate, m_SampleCover);
+                        m_CardIconTemplate, m_SampleCover, m_Button);
 LUMEVA_COMPONENT_DEFINE(MemberIllustrateCharaTopController,
                         "Lumeva.Scripts.MemberIllustrate.MemberIllustrateCharaTopScene.MemberIllustrateCharaTopController",
                         m_CharacterImage, m_CharacterName, m_Kizuna, m_GroupImage, m_Belt, m_Bg, m_CardListTab, m_CardListTabSelected,
                         m_ProfileTab, m_ProfileTabSelected, m_AlbumRoot, m_ProfileRoot, m_NothingCardText, m_Progress, m_CardRoot,
-                        m_CardItemTemplate, m_SortController, m_BloodType, m_BirthDay, m_CV, m_Height, m_SchoolYear, m_SchoolYearRow, m_Detail,
-                        m_CharaIcon, m_CharaSign, m_GroupIconList, m_FlickList, m_ContentsAnimator, m_DetailWide, m_DetailNormal, m_NextArrow, m_PrevArrow);
+                        m_CardItemTemplate, m_SortController, m_Menu, m_SortDialogTemplate, m_DialogRoot, m_PickupMemberDialog, m_BloodType, m_BirthDay, m_CV, m_Height, m_SchoolYear, m_SchoolYearRow, m_Detail,
+                        m_CharaIcon, m_CharaSign, m_GroupIconList, m_FlickList, m_ContentsAnimator, m_ContentsGroup, m_DetailWide, m_DetailNormal, m_NextArrow, m_PrevArrow);
 
 }  // namespace Lumeva::Scripts::MemberIllustrate

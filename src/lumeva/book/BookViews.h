@@ -1,9 +1,10 @@
 #pragma once
 // The member book's screens: the list (a strip of group logos with arrows, the members of the
 // selected group as cards, and a background that cross-fades between groups) and the
-// character page (the member's picture, name and bond, a card album tab and a profile tab,
-// arrows walking the character ring). Both are filled from master data and the player's
-// cards; the pictures come through the sprite loader.
+// character page (the member's picture, name and bond, a card album tab with its sort bar and
+// the card dialog of a tapped card, a profile tab, arrows and flicks walking the character
+// ring). Both are filled from master data and the player's cards; the pictures come through
+// the sprite loader.
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,8 @@
 #include "lumeva/book/CharacterRing.h"
 #include "lumeva/book/MemberIllustrateTargetGroupSetting.h"
 #include "lumeva/cards/MemberSortController.h"
+#include "lumeva/cards/memberlist/MemberSortMenu.h"
+#include "lumeva/gacha/PickupMemberDialog.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
@@ -136,7 +139,9 @@ class MemberIllustrateListSceneCharacterScrollItem : public Fenlow::FenlowBehavi
   LUMEVA_COMPONENT_DECLARE(MemberIllustrateListSceneCharacterScrollItem);
 };
 
-// The list's contents: the group strip, the members and the background.
+// The list's contents: the group strip, the members and the background. A group's members sit
+// in one row that holds them all (the shipped groups have five each), so neither the strip nor
+// the row scrolls; the skip of the entry is the one a scrolling row would use.
 class MemberIllustrateListSceneController : public Fenlow::FenlowBehaviour {
  public:
   using CharacterPtr = Tarsk::MstPtr<Tarsk::CharacterMst>;
@@ -188,16 +193,19 @@ class MemberIllustrateListSceneController : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(MemberIllustrateListSceneController);
 };
 
-// One card of the album tab.
+// One card of the album tab; a tap on its icon calls `onClick`.
 class MemberIllustrateCharaTopCardItem : public Fenlow::FenlowBehaviour {
  public:
-  void Setup(const BookCardPtr& card, bool isSample);
+  void Setup(const BookCardPtr& card, bool isSample, System::Action<> onClick = nullptr);
   bool IsSample() const { return m_IsSample; }
+  Tarsk::CardIcon* Icon() const;
+  Tarsk::ButtonEvent* Button() const { return m_Button.Get(); }
 
  private:
   Engine::Ref<Engine::Transform> m_IconRoot;
   Engine::Ref<Engine::SceneTemplate> m_CardIconTemplate;
   Engine::Ref<Engine::SceneObject> m_SampleCover;
+  Engine::Ref<Tarsk::ButtonEvent> m_Button;
   bool m_IsSample = false;
 
  public:
@@ -216,6 +224,11 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   // have all reported (or when another member replaces this one first).
   void ViewUpdate(const CharacterPtr& member, System::Action<> onComplete = nullptr);
   void MenuSwitch(bool isAlbum);
+  // Plays a contents state: 0 the entry (the contents fade in), 2 and 3 the change to the next
+  // and previous member (out to the void notice, back in after it).
+  void ContentsAnimation(int state);
+  // How opaque the contents are now (1 outside the entry and the changes).
+  float ContentsAlpha() const;
   // The next or previous member, under an input lock held until the new member's tabs are
   // filled; the contents animation's change state replaces the contents half way.
   void OnNext();
@@ -229,6 +242,10 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   bool IsAlbum() const { return m_IsAlbum; }
   const CharacterPtr& Shown() const { return m_Shown; }
   const BookCardList& MainCardList() const { return m_MainCardList; }
+  const std::vector<Engine::Ref<MemberIllustrateCharaTopCardItem>>& CardItems() const { return m_CardItems; }
+  Lumeva::MemberSortMenu* SortMenu() const { return m_Menu.Get(); }
+  Lumeva::MemberSortController* SortController() const { return m_SortController.Get(); }
+  Lumeva::Scenes::Gacha::PickupMemberDialog* CardDialog() const { return m_PickupMemberDialog.Get(); }
   std::string ProgressText() const { return m_Progress ? m_Progress->GetText() : std::string(); }
   bool SchoolYearShown() const;
   float DetailWidth() const;
@@ -237,6 +254,7 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   void FillAlbum(const CharacterPtr& member);
   void InitSortEvent();
   void UpdateScroll();
+  void OpenCard(const BookCardPtr& card);
   void FillProfile(const CharacterPtr& member, std::shared_ptr<int> pending);
   void FillPermanent(const CharacterPtr& member);
 
@@ -260,6 +278,13 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::Transform> m_CardRoot;
   Engine::Ref<Engine::SceneTemplate> m_CardItemTemplate;
   Engine::Ref<Lumeva::MemberSortController> m_SortController;
+  // The sort bar over the grid and the dialogs it opens, and the card dialog of a tapped card.
+  Engine::Ref<Lumeva::MemberSortMenu> m_Menu;
+  Engine::Ref<Engine::SceneTemplate> m_SortDialogTemplate;
+  Engine::Ref<Engine::Transform> m_DialogRoot;
+  Engine::Ref<Lumeva::Scenes::Gacha::PickupMemberDialog> m_PickupMemberDialog;
+  std::vector<Engine::Ref<MemberIllustrateCharaTopCardItem>> m_CardItems;
+  bool m_isAscendingOrder = true;
   BookCardLists m_Lists;
   // Profile.
   Engine::Ref<Tarsk::TextMeshUI> m_BloodType;
@@ -276,6 +301,7 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   // The contents' states: 0 enter, 2 change to the next member, 3 to the previous; a change
   // replaces the contents at its void notice.
   Engine::Ref<Tarsk::AnimatorPlayerLite> m_ContentsAnimator;
+  Engine::Ref<Engine::CanvasGroup> m_ContentsGroup;
   std::uint32_t m_DetailWide = 1115;
   std::uint32_t m_DetailNormal = 815;
   // Arrows.
@@ -299,6 +325,7 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   std::shared_ptr<int> m_PendingLoads;
 
  protected:
+  void Update() override;
   void OnDestroy() override;
 
  public:

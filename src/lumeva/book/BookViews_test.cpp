@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Renderers.h"
+#include "engine/events/EventSystem.h"
+#include "engine/input/Input.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/system/InputManager.h"
 
 #include <cstdio>
@@ -94,7 +97,8 @@ class BookPictureTest : public Testing::UiPictureTest {
     page->OnClickNext = [] { return MemberIllustrateCharaTopRing::ChangeCharacter(true, MemberIllustrateTargetGroupSetting::Default()); };
     page->OnClickPrev = [] { return MemberIllustrateCharaTopRing::ChangeCharacter(false, MemberIllustrateTargetGroupSetting::Default()); };
     page->Initialize(MemberIllustrateCharaTopRing::Current());
-    Frames(4);
+    page->ContentsAnimation(0);
+    Frames(30);
     return page;
   }
 };
@@ -120,7 +124,33 @@ TEST_P(BookPictureTest, CharacterProfileTab) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, BookPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
 
-class BookScreenRulesTest : public BookPictureTest {};
+class BookScreenRulesTest : public BookPictureTest {
+ protected:
+  // Real fingers on the screen: an event system and a screen of 300 dots per inch.
+  void UseFingers() {
+    Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+    Engine::Screen::SetDpi(300);
+  }
+  static Engine::Vector2 Centre(Engine::Component* c) {
+    auto* rect = static_cast<Engine::RectTransform*>(c->transform());
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    return Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+  }
+  // Down at `from`, `moves` moves of `step`, up; then the page gets time to settle.
+  void Finger(Engine::Vector2 from, Engine::Vector2 step, int moves) {
+    Engine::Input::queue().Push({Engine::InputEvent::Type::TouchDown, 1, from});
+    Frames(1);
+    Engine::Vector2 p = from;
+    for (int i = 0; i < moves; ++i) {
+      p = p + step;
+      Engine::Input::queue().Push({Engine::InputEvent::Type::TouchMove, 1, p});
+      Frames(1);
+    }
+    Engine::Input::queue().Push({Engine::InputEvent::Type::TouchUp, 1, p});
+    Frames(40);
+  }
+};
 
 TEST_P(BookScreenRulesTest, TheGroupArrowsWrapAndTheShownGroupRebuildsNothing) {
   auto* list = OpenList(BAND_CATEGORY::NONE);
@@ -264,6 +294,86 @@ TEST_P(BookScreenRulesTest, AMemberChangeHoldsTheInputUntilItsTabsAreFilledAndSh
   Frames(40);
   EXPECT_EQ(page->Shown()->Id(), 101u) << "a vertical flick does nothing";
   EXPECT_FALSE(Tarsk::InputManager::Locks());
+}
+
+// A tapped card opens the card dialog on the list as sorted, at that card; the sort bar's order
+// button turns the direction in the album settings and lists the cards the other way round.
+TEST_P(BookScreenRulesTest, ACardTapOpensTheCardDialogAndTheSortBarTurnsTheOrder) {
+  auto* page = OpenPage(101);
+  ASSERT_EQ(page->CardItems().size(), 2u);
+  ASSERT_NE(page->SortMenu(), nullptr);
+  EXPECT_EQ(page->SortMenu()->SortTexts(), page->SortController()->GetSortTypeNameArray());
+  EXPECT_FALSE(page->SortMenu()->FilterMark()->activeSelf()) << "no filter in effect";
+  ASSERT_NE(page->CardDialog(), nullptr);
+  EXPECT_FALSE(page->CardDialog()->sceneObject()->activeSelf());
+
+  const auto before = page->MainCardList();
+  const bool ascending = Tarsk::MngSaveData::OptionSaveData().AlbumSort().IsAscendingOrder();
+  page->SortMenu()->DirectionButton()->SimulateClick();
+  Frames(2);
+  EXPECT_NE(Tarsk::MngSaveData::OptionSaveData().AlbumSort().IsAscendingOrder(), ascending);
+  EXPECT_EQ(page->MainCardList(), (Lumeva::Scripts::MemberIllustrate::BookCardList{before[1], before[0]}));
+  ASSERT_EQ(page->CardItems().size(), 2u);
+
+  UseFingers();
+  Finger(Centre(page->CardItems()[1].Get()), {0, 0}, 0);
+  EXPECT_TRUE(page->CardDialog()->sceneObject()->activeSelf());
+  EXPECT_EQ(page->CardDialog()->DataList().size(), 2u);
+  EXPECT_EQ(page->CardDialog()->CurrentCard(), page->MainCardList()[1]) << "opened at the tapped card";
+  page->CardDialog()->Close();
+  Frames(30);
+
+  // The filter button opens the sort controller's filter dialog, made under the page.
+  ASSERT_NE(page->SortController()->Dialog(), nullptr);
+  EXPECT_FALSE(page->SortController()->Dialog()->sceneObject()->activeSelf());
+  page->SortMenu()->FilterButton()->SimulateClick();
+  Frames(30);
+  EXPECT_TRUE(page->SortController()->Dialog()->sceneObject()->activeSelf());
+}
+
+// The page waits in its pre-entry pose with the contents not shown until the entry plays;
+// a member change fades the contents out to the moment they are replaced and back in.
+TEST_P(BookScreenRulesTest, TheContentsComeInOnEntryAndDipWhileTheMemberIsReplaced) {
+  auto* root = Engine::SceneTemplate::Load("UI/Book/MemberIllustrateCharaTop")->Instantiate(screen->transform());
+  auto* page = root->GetComponent<MemberIllustrateCharaTopController>();
+  MemberIllustrateCharaTopRing::Open(Tarsk::CharacterMstTable::Get(101));
+  page->OnClickNext = [] { return MemberIllustrateCharaTopRing::ChangeCharacter(true, MemberIllustrateTargetGroupSetting::Default()); };
+  page->Initialize(MemberIllustrateCharaTopRing::Current());
+  Frames(10);
+  EXPECT_EQ(page->ContentsAlpha(), 0.0f) << "held before the entry";
+  page->ContentsAnimation(0);
+  Frames(6);
+  EXPECT_GT(page->ContentsAlpha(), 0.0f);
+  EXPECT_LT(page->ContentsAlpha(), 1.0f);
+  Frames(30);
+  EXPECT_EQ(page->ContentsAlpha(), 1.0f);
+
+  page->OnNext();
+  Frames(6);
+  EXPECT_LT(page->ContentsAlpha(), 0.8f) << "fading out";
+  EXPECT_EQ(page->Shown()->Id(), 101u) << "not replaced before the notice";
+  Frames(40);
+  EXPECT_EQ(page->ContentsAlpha(), 1.0f);
+  EXPECT_EQ(page->Shown()->Id(), 102u);
+  EXPECT_FALSE(Tarsk::InputManager::Locks());
+}
+
+// A finger dragged across the member block or the panel: sideways it changes the member
+// (to the left the next one), up or down it changes nothing.
+TEST_P(BookScreenRulesTest, AFingerFlickedAcrossThePageChangesTheMember) {
+  auto* page = OpenPage(101);
+  UseFingers();
+  ASSERT_EQ(page->FlickAreas().size(), 2u);
+  const Engine::Vector2 member = Centre(page->FlickAreas()[0].Get()), panel = Centre(page->FlickAreas()[1].Get());
+  struct Case {
+    Engine::Vector2 from, step;
+    std::uint32_t shown;
+  } cases[] = {{member, {-60, 5}, 102u}, {panel, {-60, -10}, 103u}, {panel, {60, 0}, 102u}, {member, {10, 60}, 102u}, {panel, {-5, -60}, 102u}};
+  for (const Case& k : cases) {
+    Finger(k.from, k.step, 4);
+    EXPECT_EQ(page->Shown()->Id(), k.shown) << k.from.x << "," << k.from.y << " by " << k.step.x << "," << k.step.y;
+    EXPECT_FALSE(Tarsk::InputManager::Locks());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, BookScreenRulesTest, ::testing::Values(Testing::ScreenSize{"1920x1080", 1920, 1080}),

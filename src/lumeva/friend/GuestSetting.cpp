@@ -2,11 +2,13 @@
 
 #include "lumeva/cards/CardScreenInputs.h"
 #include "lumeva/cards/SortMenuButtons.h"
+#include "lumeva/home/HomePresetView.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/ids/MovieKey.h"
 #include "tarsk/network/LoadingManager.h"
+#include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/shell/MainHeader.h"
@@ -20,6 +22,11 @@ using Action = System::Action<>;
 namespace {
 
 constexpr CARD_TYPE kGuestCardTypes[3] = {CARD_TYPE::SMILE, CARD_TYPE::PURE, CARD_TYPE::COOL};
+
+void PlayHomeBgm(System::Action<> onComplete) {
+  Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
+  onComplete.Call();
+}
 
 void PushCardDetail(Tarsk::SceneBase* scene, const GuestCardPtr& card, bool isFriend) {
   if (scene && card) scene->PushSceneAdditive(Tarsk::SceneType::CardDetailScene, CardDetailSceneInput::CreateMyInputFriend(card, isFriend));
@@ -54,9 +61,12 @@ void GuestSettingScene::ReloadScene(bool isForward, Action onComplete) {
              Tarsk::MngCardData::GetCardDataById(user.CoolFavoriteMasterCardId())};
   }
   for (int i = 0; i < 3; ++i) InitializePanel(i, cards[static_cast<std::size_t>(i)]);
-  CommonBgMovieScene::PlayKey(std::string(Tarsk::MovieKey::Common_Friend), nullptr, !isForward);
+  // The background movie fades in only on a return that no wipe covers.
+  CommonBgMovieScene::PlayKey(std::string(Tarsk::MovieKey::Common_Friend), nullptr, !isForward && !WipeSystem::IsActive());
   onComplete.Call();
 }
+
+void GuestSettingScene::EnterScene(bool, Action onComplete) { PlayHomeBgm(std::move(onComplete)); }
 
 void GuestSettingScene::InitializePanel(int index, const GuestCardPtr& card) {
   if (auto* panel = Panel(index)) panel->Show(card);
@@ -235,6 +245,8 @@ void GuestCardSelectScene::Save() {
                                        if (self) self->m_Saving = false;
                                      }));
 }
+
+void GuestCardSelectScene::EnterScene(bool, Action onComplete) { PlayHomeBgm(std::move(onComplete)); }
 
 void GuestCardSelectScene::SetMainHeader() {
   Tarsk::MainHeader::SetupByTitleId(true, "FriendGestMemberSelect", true, true, false, false, Tarsk::SceneType::SizeOf);

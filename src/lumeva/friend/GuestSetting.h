@@ -60,6 +60,8 @@ class GuestSettingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   static GuestSettingScene* Instance() { return ms_Instance.Get(); }
   void LoadScene(bool isForward, Action onComplete) override { ReloadScene(isForward, std::move(onComplete)); }
   void ReloadScene(bool isForward, Action onComplete) override;
+  // The home music plays on the guest screens.
+  void EnterScene(bool isForward, Action onComplete) override;
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
   void SetMainHeader() override;
@@ -128,6 +130,8 @@ class GuestCardSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   static GuestCardSelectScene* Instance() { return ms_Instance.Get(); }
   void LoadScene(bool isForward, Action onComplete) override { ReloadScene(isForward, std::move(onComplete)); }
   void ReloadScene(bool isForward, Action onComplete) override;
+  // The home music plays on the guest screens.
+  void EnterScene(bool isForward, Action onComplete) override;
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
   std::any CreateSceneSaveData() override { return MySave{m_CardType}; }
