@@ -86,6 +86,9 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   bool IsAutoPlay() const;
   bool IsLiveStart() const { return m_IsLiveStart; }
   bool IsClearLive() const;
+  // An event-play live, after the first-run tutorial, of an event that runs on event stamina:
+  // its cost and its check are in event stamina, its boost is the event boost.
+  bool IsSpirit() const;
   DeckEditDataController& EditDataController() { return EditData(); }
   const CardPtr& GuestCard() const { return m_GuestCard; }
   Tarsk::ButtonEvent* LiveButton() const { return m_LiveButton.Get(); }
