@@ -23,6 +23,9 @@
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/data/model/StaminaUtils.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/enums/LiveTypeExtensions.h"
+#include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/SkillCenterMstTable.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
 #include "tarsk/network/LoadingManager.h"
@@ -114,6 +117,7 @@ void DeckConfirmController::Initialized(int focusDeckIndex, int mainDeckIndex, s
   m_IsInitialized = true;
   if (Lumeva::LiveUtils::SelectEventStaminaBoost < 1) Lumeva::LiveUtils::SelectEventStaminaBoost = 1;
   if (Tarsk::StaminaUtils::Settings::SelectStaminaBoost < 1) Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 1;
+  Tarsk::MngSaveData::OptionSaveData().Save();
   m_Refreshing = true;
   m_RefreshElapsed = 0.0f;
   if (!m_ConfirmWired) {
@@ -146,6 +150,11 @@ void DeckConfirmController::Initialized(int focusDeckIndex, int mainDeckIndex, s
 }
 
 bool DeckConfirmController::IsClearLive() const { return m_LiveData && m_LiveData->IsClear(m_LiveLevel); }
+
+bool DeckConfirmController::IsSpirit() const {
+  return Tarsk::TutorialController::IsTutorialDone() && Tarsk::LiveTypeExtensions::IsEventPlay(m_LiveType) && m_EventData &&
+         m_EventData->IsUseEventStamina();
+}
 
 bool DeckConfirmController::IsAutoPlay() const { return m_AutoPlayButton && m_AutoPlayButton->IsOn(); }
 
@@ -216,9 +225,12 @@ void DeckConfirmController::SetStaminaBoostUseNumText() {
   if (!m_IsInitialized) return;
   RefreshStamina();
   if (m_IsLiveStart) return;
-  const auto row = Tarsk::LiveBoostMstTable::Get(SelectedBoost());
-  std::int32_t cost = row ? row->Lp() : 0;
-  if (m_LiveData && m_LiveData->IsCampaign()) cost = Tarsk::StaminaUtils::GetCampaignStaminaValue(cost);
+  // An event that runs on event stamina costs its event item; every other live costs LP.
+  const bool spirit = IsSpirit();
+  const auto row = Tarsk::LiveBoostMstTable::Get(spirit ? Lumeva::LiveUtils::SelectEventStaminaBoost
+                                                         : Tarsk::StaminaUtils::Settings::SelectStaminaBoost);
+  std::int32_t cost = row ? (spirit ? row->Icon() : row->Lp()) : 0;
+  if (!spirit && m_LiveData && m_LiveData->IsCampaign()) cost = Tarsk::StaminaUtils::GetCampaignStaminaValue(cost);
   if (m_UseBoostButton) m_UseBoostButton->SetBoostValue(cost);
 }
 
@@ -232,6 +244,7 @@ void DeckConfirmController::OnBoostDecided(std::int32_t value, bool isAuto) {
     Lumeva::LiveUtils::SelectEventStaminaBoost = value;
   else
     Tarsk::StaminaUtils::Settings::SelectStaminaBoost = value;
+  Tarsk::MngSaveData::OptionSaveData().Save();
   if (m_AutoPlayButton) m_AutoPlayButton->ChangeValue(isAuto);
   SetStaminaBoostUseNumText();
 }
@@ -279,12 +292,22 @@ void DeckConfirmController::LiveStart(System::Action<> onComplete) {
 }
 
 void DeckConfirmController::ShowNavigationAndOptionBeforeLive(System::Action<> onComplete, System::Action<> onShowComplete) {
-  const auto use = Tarsk::StaminaUtils::UseStaminaValue(m_LiveType, nullptr, m_LiveData && m_LiveData->IsCampaign());
-  m_isStaminaLack = use.lack;
-  m_UseStaminaValue = use.boost;
-  if (m_isStaminaLack) {
-    Tarsk::TextDialog::Open(this, "Error_StaminaShortage", {});
-    return onComplete.Call();
+  if (IsSpirit()) {
+    const auto row = Tarsk::LiveBoostMstTable::Get(Lumeva::LiveUtils::SelectEventStaminaBoost);
+    m_isStaminaLack = !row || m_EventData->EventStaminaAmount() < row->Icon();
+    m_UseStaminaValue = Lumeva::LiveUtils::SelectEventStaminaBoost;
+    if (m_isStaminaLack) {
+      OpenShortMessage(Tarsk::TextMstTable::GetText("Common_ContinueSpiritShortageShortMessage"));
+      return onComplete.Call();
+    }
+  } else {
+    const auto use = Tarsk::StaminaUtils::UseStaminaValue(m_LiveType, m_EventData.get(), m_LiveData && m_LiveData->IsCampaign());
+    m_isStaminaLack = use.lack;
+    m_UseStaminaValue = use.boost;
+    if (m_isStaminaLack) {
+      Lumeva::StaminaChargeScene::OpenChargeDialog(nullptr, false);
+      return onComplete.Call();
+    }
   }
   m_IsLiveStart = true;
   ExitAnim(System::Action<>([onComplete, onShowComplete] {

@@ -11,6 +11,12 @@
 // chosen in the skip dialog it sends the changed decks and the skip, and the result screen
 // follows alone; its lock, the loading indicator and the mission notices come back on every
 // way out. The frame's enter and exit (and the button animators with them) hold input.
+//
+// An event-play live of an event that runs on event stamina (IsSpirit) shows and checks its
+// cost in event stamina at the event boost; every other live costs LP, and a short stamina
+// opens the stamina recovery. The score-estimate gauge, the event-bonus panel and the
+// event-currency marker that the screen could carry are not made: nothing on this screen sets
+// them up, so they would stand empty.
 
 #include <any>
 #include <cstdint>
@@ -86,6 +92,9 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   bool IsAutoPlay() const;
   bool IsLiveStart() const { return m_IsLiveStart; }
   bool IsClearLive() const;
+  // An event-play live, after the first-run tutorial, of an event that runs on event stamina:
+  // its cost and its check are in event stamina, its boost is the event boost.
+  bool IsSpirit() const;
   DeckEditDataController& EditDataController() { return EditData(); }
   const CardPtr& GuestCard() const { return m_GuestCard; }
   Tarsk::ButtonEvent* LiveButton() const { return m_LiveButton.Get(); }

@@ -19,6 +19,8 @@
 #include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/liveresult/LiveResultScene.h"
+#include "lumeva/live/LiveUtils.h"
+#include "lumeva/shop/scene/StaminaChargeScene.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngLiveData.h"
@@ -665,6 +667,71 @@ TEST_F(DeckConfirmTest, AnIconCollectionEventShowsItsBonusMessageAfterTheTutoria
       EXPECT_EQ(c->DeckStatus()->EventBonusText()->GetText(), "+0%");  // no bonus members
     }
   }
+}
+
+// An event-play live of an event on event stamina costs event items at the event boost and
+// checks the event stamina held; every other live costs LP and sends the player to the
+// stamina recovery when it is short.
+TEST_F(DeckConfirmTest, AnEventStaminaLiveCostsAndChecksEventStaminaAndOtherLivesLp) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(Tarsk::SampleTesting::ReadSource("Mst/event")));
+  Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE;
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  int sceneCalls = 0;
+  c->OnChangeSceneEnd = System::Action<>([&] { ++sceneCalls; });
+  Lumeva::LiveUtils::SelectEventStaminaBoost = 3;
+  for (const char* folder : {"UI/Shop", "UI/Periphery"}) ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");  // the stamina recovery
+  Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 1;
+  struct Case {
+    const char* what;
+    Tarsk::LIVE_TYPE type;
+    std::uint32_t eventId;
+    std::int32_t eventStamina, stamina;
+    const char* cost;
+    bool spirit, starts, spiritMessage, recovery;
+    std::int32_t boost;
+  } cases[] = {
+      {"event stamina short by one", Tarsk::LIVE_TYPE::EVENT, 3, 2, 40, "3", true, false, true, false, 0},
+      {"event stamina just enough", Tarsk::LIVE_TYPE::EVENT_HOMEWORK, 3, 3, 0, "3", true, true, false, false, 3},
+      {"a free live while the event runs", Tarsk::LIVE_TYPE::FREE, 3, 0, 40, "10", false, true, false, false, 1},
+      {"a points event costs nothing", Tarsk::LIVE_TYPE::EVENT, 4, 0, 0, "10", false, true, false, false, 1},
+      {"LP short", Tarsk::LIVE_TYPE::FREE, 3, 9, 9, "10", false, false, false, true, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto shown = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(k.eventId));
+    Tarsk::ProtocolData::EventPoint points;
+    points.master_event_id = k.eventId;
+    points.type = static_cast<std::int32_t>(Tarsk::EVENT_POINT_TYPE::ICON);
+    points.amount = k.eventStamina;
+    shown->SetEventPoint(points);
+    Tarsk::MngStaminaData::UpdateStaminaProtocolData({k.stamina, kNow});
+    c->Initialized(0, 0, Tarsk::MngLiveData::GetLiveData(11), k.type, k.eventId, Tarsk::LIVE_LEVEL::NORMAL, shown, nullptr, 0, false);
+    EXPECT_EQ(c->IsSpirit(), k.spirit);
+    EXPECT_EQ(c->BoostButton()->ValueText()->GetText(), k.cost);
+    sceneCalls = 0;
+    const std::size_t messages = c->ShownMessages().size();
+    int completions = 0;
+    c->LiveStart(System::Action<>([&] { ++completions; }));
+    ASSERT_TRUE(RunUntil([&] { return completions > 0; }));
+    Tick(5);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(sceneCalls, k.starts ? 1 : 0);
+    EXPECT_EQ(c->IsLiveStart(), k.starts);
+    if (k.starts) {
+      EXPECT_EQ(c->UseStamina(), k.boost);
+    }
+    EXPECT_EQ(c->ShownMessages().size() - messages, k.spiritMessage ? 1u : 0u);
+    if (k.spiritMessage) {
+      EXPECT_EQ(c->ShownMessages().back(), Tarsk::TextMstTable::GetText("Common_ContinueSpiritShortageShortMessage"));
+    }
+    if (k.recovery) {
+      EXPECT_TRUE(RunUntil([] { return Lumeva::StaminaChargeScene::Instance() != nullptr; }));
+      Lumeva::StaminaChargeScene::Destroy();
+      Tick(2);
+    }
+  }
+  Lumeva::LiveUtils::SelectEventStaminaBoost = 1;
 }
 
 // Against the stateful API peer: the player's decks and cards as the server holds them.

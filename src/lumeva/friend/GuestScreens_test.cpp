@@ -11,7 +11,12 @@
 #include "lumeva/friend/GuestSelect.h"
 #include "lumeva/friend/GuestSetting.h"
 #include "lumeva/friend/testing/FriendTesting.h"
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngMusicData.h"
+#include "tarsk/data/model/LiveData.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/ui/anim/WipeSystem.h"
+#include "tarsk/ui/anim/testing/WipeTesting.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/network/LoadingManager.h"
@@ -142,6 +147,62 @@ TEST_F(GuestScreenTest, ARowsRequestEndsOnceOnEitherAnswerAndLeavesItsButtonGrey
   EXPECT_FALSE(scene->ReloadButton()->enabled()) << "the reload waits 5 seconds";
   for (int i = 0; i < 6 * 60; ++i) Frames(1);
   EXPECT_TRUE(scene->ReloadButton()->enabled());
+}
+
+// The song and level stand over the list. A reload holds input until
+// the list has answered and keeps the button off for the full five seconds, counting them
+// down in place of its label; a tap while it waits sends nothing.
+TEST_F(GuestScreenTest, TheScreenShowsItsSongAndAReloadWaitsFiveSecondsCountingDown) {
+  auto* scene = Open<LiveGuestSelectScene>(SceneType::LiveGuestSelectScene, PureLive());
+  ASSERT_NE(scene, nullptr);
+  ASSERT_TRUE(Idle());
+  const auto live = Tarsk::MngLiveData::GetLiveData(21);
+  ASSERT_NE(live, nullptr);
+  EXPECT_EQ(scene->MusicStatus()->transform()->Find("Name")->sceneObject()->GetComponent<Tarsk::TextMeshUI>()->GetText(),
+            Tarsk::MngMusicData::GetMusicData(live->MusicId())->MusicName());
+  EXPECT_FLOAT_EQ(scene->Group()->alpha(), 1.0f);
+  EXPECT_TRUE(scene->RefreshObj()->activeSelf());
+  EXPECT_FALSE(scene->TimerObj()->activeSelf());
+
+  const auto guestCalls = [this] {
+    const auto routes = Routes();
+    return std::count_if(routes.begin(), routes.end(), [](const std::string& r) { return r.find("guest") != std::string::npos; });
+  };
+  const auto before = guestCalls();
+  scene->ReloadButton()->SimulateClick();
+  EXPECT_GT(Tarsk::InputManager::LockCount(), 0) << "input waits for the list";
+  EXPECT_FALSE(scene->ReloadButton()->enabled());
+  EXPECT_FALSE(scene->RefreshObj()->activeSelf());
+  EXPECT_TRUE(scene->TimerObj()->activeSelf());
+  EXPECT_EQ(scene->TimerText()->GetText(), Tarsk::TextMstTable::GetText("Common_Second", 5));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(guestCalls(), before + 1);
+  EXPECT_FALSE(scene->ReloadButton()->enabled()) << "the answer does not end the wait";
+  scene->Reload();  // while it waits
+  Tick(3);
+  EXPECT_EQ(guestCalls(), before + 1);
+  for (int i = 0; i < 75; ++i) Frames(1);  // a little over one second
+  EXPECT_EQ(scene->TimerText()->GetText(), Tarsk::TextMstTable::GetText("Common_Second", 4));
+  for (int i = 0; i < 5 * 60; ++i) Frames(1);
+  EXPECT_TRUE(scene->ReloadButton()->enabled());
+  EXPECT_TRUE(scene->RefreshObj()->activeSelf());
+  EXPECT_FALSE(scene->TimerObj()->activeSelf());
+}
+
+// Going on to the deck confirmation brings the first wipe along; going back does not.
+TEST_F(GuestScreenTest, LeavingForwardPreparesTheWipe) {
+  ::Testing::InstallWipe(LUMEVA_UI_CONTENT, LUMEVA_UI_BUILT);
+  Tick();
+  auto* scene = Open<LiveGuestSelectScene>(SceneType::LiveGuestSelectScene, PureLive());
+  ASSERT_NE(scene, nullptr);
+  ASSERT_FALSE(Lumeva::WipeSystem::IsReady() || Lumeva::WipeSystem::IsActive());
+  for (const bool forward : {false, true}) {
+    SCOPED_TRACE(forward ? "forward" : "back");
+    bool done = false;
+    scene->PreExitScene(forward, System::Action<>([&] { done = true; }));
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+    EXPECT_EQ(Lumeva::WipeSystem::IsReady() || Lumeva::WipeSystem::IsActive(), forward);
+  }
 }
 
 TEST_F(GuestScreenTest, GuestSettingsShowTheOwnCardsWithChangeButtons) {

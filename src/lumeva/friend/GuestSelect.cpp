@@ -9,6 +9,14 @@
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialScreenSteps.h"
 #include "tarsk/data/managers/MngFriendData.h"
+#include "tarsk/data/managers/MngMusicData.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/sound/SoundManager.h"
+#include "lumeva/tutorial/NavigationId.h"
+#include "lumeva/tutorial/TutorialController.h"
+#include "fenlow/tasks/TaskSequence.h"
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/model/LiveData.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/network/Protocol.h"
 #include "tarsk/records/recv/RecvLiveGuestListR.h"
@@ -147,6 +155,13 @@ void LiveGuestSelectScene::ReloadScene(bool isForward, Action onComplete) {
   else if (const auto* save = std::any_cast<MyInput>(&SaveData())) m_Input = *save;
   else if (input) m_Input = *input;
   m_Input.Guest = nullptr;
+  if (canvasGroup) canvasGroup->setAlpha(0.0f);
+  // The song and level of the live, and its preview looping.
+  const auto liveRow = Tarsk::LiveMstTable::Get(m_Input.LiveId);
+  const auto music = liveRow ? Tarsk::MngMusicData::GetMusicData(liveRow->MasterMusicId()) : nullptr;
+  if (m_MusicStatus) m_MusicStatus->Setup(music, m_Input.LiveLevel, 0);
+  if (const auto live = Tarsk::MngLiveData::GetLiveData(m_Input.LiveId))
+    Tarsk::SoundManager::PlayBgmForceLoop(Tarsk::Sound::SoundId::Create(live->PreviewBgmId()));
   if (m_Scroll) {
     m_Scroll->Initialize();
     Engine::Ref<LiveGuestSelectScene> self(this);
@@ -196,25 +211,35 @@ void LiveGuestSelectScene::Refill(Action onComplete) {
   MngFriendData::SendGetFriendList(Tarsk::FRIEND_STATUS::FRIEND, 1, friends.first, friends.second);
 }
 
-void LiveGuestSelectScene::Reload() {
+void LiveGuestSelectScene::DoAwake() {
+  ms_Instance = this;
+  if (m_RefreshObj) m_RefreshObj->SetActive(true);
+  if (m_TimerObj) m_TimerObj->SetActive(false);
+}
+
+void LiveGuestSelectScene::ShowReloadTimer(int secondsLeft) {
+  const bool waiting = secondsLeft > 0;
   if (m_ReloadButton) {
-    m_ReloadButton->SetEnable(false);
-    m_ReloadButton->SetGrayout(true);
+    m_ReloadButton->SetEnable(!waiting);
+    m_ReloadButton->SetGrayout(waiting);
   }
+  if (m_RefreshObj) m_RefreshObj->SetActive(!waiting);
+  if (m_TimerObj) m_TimerObj->SetActive(waiting);
+  if (waiting && m_TimerText) m_TimerText->SetText(Tarsk::TextMstTable::GetText("Common_Second", secondsLeft));
+}
+
+void LiveGuestSelectScene::Reload() {
+  if (m_ReloadButton && !m_ReloadButton->enabled()) return;
+  // Input waits for the list; the button waits the full time, whenever the list answers.
+  auto lock = Tarsk::InputManager::Lock(this);
+  ShowReloadTimer(m_ReloadTime);
+  Refill(Action([lock] { Tarsk::InputManager::Unlock(lock); }));
+  // The countdown lives with the screen: destroyed, it ends without giving the button back.
   Engine::Ref<LiveGuestSelectScene> self(this);
-  Refill(Action([self] {
-    if (!self) return;
-    // Counts the seconds down on the button until it can be used again.
-    for (int left = static_cast<int>(kReloadLockSeconds); left >= 0; --left)
-      Fenlow::CoroutineManager::CallWaitForSeconds(self.Get(), kReloadLockSeconds - static_cast<float>(left), Action([self, left] {
-        if (!self) return;
-        if (self->m_ReloadCountText) self->m_ReloadCountText->SetText(left > 0 ? std::to_string(left) : std::string());
-        if (left == 0 && self->m_ReloadButton) {
-          self->m_ReloadButton->SetEnable(true);
-          self->m_ReloadButton->SetGrayout(false);
-        }
-      }));
-  }));
+  for (int passed = 1; passed <= m_ReloadTime; ++passed)
+    Fenlow::CoroutineManager::CallWaitForSeconds(this, static_cast<float>(passed), Action([self, passed] {
+      if (self) self->ShowReloadTimer(self->m_ReloadTime - passed);
+    }));
 }
 
 void LiveGuestSelectScene::Choose(const Tarsk::ProtocolData::Friend& guest) {
@@ -230,18 +255,30 @@ void LiveGuestSelectScene::SetMainHeader() {
 
 void LiveGuestSelectScene::PostEnterScene(bool isForward, Action onComplete) {
   Engine::Ref<LiveGuestSelectScene> self(this);
-  // The wipe the music selection prepared opens, then the header comes in.
+  // The wipe the music selection prepared opens, then the header and the screen come in.
   WipeSystem::Play(Action([self, isForward, onComplete] {
     if (!self) return onComplete.Call();
     self->SetMainHeader();
-    Tarsk::MainHeader::PlayEnter(isForward, Action([self, onComplete] {
+    if (self->canvasGroup) self->canvasGroup->setAlpha(1.0f);
+    Tarsk::MainHeader::PlayEnter(isForward, Action([self, isForward, onComplete] {
+      // Only a forward entry points the player on: at the first guest during the first-run
+      // tutorial, else the guest guide the first time.
+      if (self && isForward && !Tarsk::TutorialScreenSteps::GuestList(self->m_Scroll ? self->m_Scroll->FirstContentButton() : nullptr) &&
+          Tarsk::TutorialController::IsTutorialDone())
+        Tarsk::Navigation::PlayNavigation(Tarsk::NavigationId::SubTutorial_Guest, nullptr);
       onComplete.Call();
-      if (self && self->m_Scroll) Tarsk::TutorialScreenSteps::GuestList(self->m_Scroll->FirstContentButton());
     }));
   }));
 }
 
-void LiveGuestSelectScene::PreExitScene(bool isForward, Action onComplete) { Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete)); }
+void LiveGuestSelectScene::PreExitScene(bool isForward, Action onComplete) {
+  Fenlow::ParallelTask parts;
+  parts.Push(Fenlow::TaskSequence::Task([isForward](Action done) { Tarsk::MainHeader::PlayExit(isForward, done); }));
+  // Going on to the deck confirmation brings the first wipe along, unless one is up already.
+  if (isForward && !WipeSystem::IsActive())
+    parts.Push(Fenlow::TaskSequence::Task([](Action done) { WipeSystem::PreparePlay(1, done); }));
+  parts.Process(std::move(onComplete));
+}
 
 void LiveGuestSelectScene::DoOnDestroy() {
   if (ms_Instance.Get() == this) ms_Instance = nullptr;
@@ -251,6 +288,7 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(GuestSelectScrollCell, Tarsk::ScrollItemBase, "L
                                 m_SkillNameText, m_SkillInfoText, m_RankText, m_UserNameText, m_TitleImage, m_FriendObj,
                                 m_FriendRequestButton);
 LUMEVA_DERIVED_COMPONENT_DEFINE(GuestSelectScroll, Tarsk::ScrollBase<GuestSelectScrollCell>, "Lumeva.GuestSelectScroll");
-LUMEVA_COMPONENT_DEFINE(LiveGuestSelectScene, "Lumeva.LiveGuestSelectScene", m_Scroll, m_ReloadButton, m_ReloadCountText, m_EmptyText);
+LUMEVA_COMPONENT_DEFINE(LiveGuestSelectScene, "Lumeva.LiveGuestSelectScene", m_Scroll, m_MusicStatus, m_ReloadButton, m_RefreshObj,
+                        m_TimerObj, m_TimerText, canvasGroup, m_EmptyText);
 
 }  // namespace Lumeva

@@ -3,8 +3,11 @@
 // page 1 of the friends and of the sent requests, whose ids the rows consult) and shows them
 // in GuestSelectScroll in server order, each with its guest card of the live's card type; a
 // tap on a row goes on to the deck confirmation with that guest, and a row's request button
-// sends a friend request under an input lock that every answer releases. A reload refills the
-// list and stays disabled for 5 seconds.
+// sends a friend request under an input lock that every answer releases. The song and level
+// stand above the list while the song's preview loops. A reload holds input until the list
+// has its answer and keeps the button disabled for 5 seconds, counting them down, however
+// early the answer comes. The screen's own background covers the whole screen, so no capture
+// of the screen below is made; it fades in with its canvas group instead.
 
 #include <any>
 #include <cstdint>
@@ -15,6 +18,7 @@
 #include "engine/Renderers.h"
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
+#include "lumeva/deckconfirm/widgets/DeckConfirmWidgets.h"
 #include "system/Delegate.h"
 #include "tarsk/data/model/FriendData.h"
 #include "tarsk/enums/CARD_TYPE.h"
@@ -113,7 +117,7 @@ class GuestSelectScroll : public Tarsk::ScrollBase<GuestSelectScrollCell> {
 
 class LiveGuestSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
  public:
-  static constexpr float kReloadLockSeconds = 5;
+  static constexpr int kReloadLockSeconds = 5;
   using MyInput = DeckConfirmScene::MyInput;
 
   Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::LiveGuestSelectScene; }
@@ -132,18 +136,30 @@ class LiveGuestSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void Choose(const Tarsk::ProtocolData::Friend& guest);
   GuestSelectScroll* List() const { return m_Scroll.Get(); }
   Tarsk::ButtonEvent* ReloadButton() const { return m_ReloadButton.Get(); }
+  Tarsk::TextMeshUI* TimerText() const { return m_TimerText.Get(); }
+  Engine::SceneObject* RefreshObj() const { return m_RefreshObj.Get(); }
+  Engine::SceneObject* TimerObj() const { return m_TimerObj.Get(); }
+  Lumeva::DeckConfirm::DeckConfirmMusicStatus* MusicStatus() const { return m_MusicStatus.Get(); }
+  Engine::CanvasGroup* Group() const { return canvasGroup.Get(); }
   const MyInput& Input() const { return m_Input; }
 
  protected:
-  void DoAwake() override { ms_Instance = this; }
+  void DoAwake() override;
   void DoOnDestroy() override;
 
  private:
+  // The countdown on the reload button, whole seconds left (none: the button is usable again).
+  void ShowReloadTimer(int secondsLeft);
   static inline Engine::Ref<LiveGuestSelectScene> ms_Instance;
   MyInput m_Input;
   Engine::Ref<GuestSelectScroll> m_Scroll;
   Engine::Ref<Tarsk::ButtonEvent> m_ReloadButton;
-  Engine::Ref<Tarsk::TextMeshUI> m_ReloadCountText;
+  Engine::Ref<Engine::SceneObject> m_RefreshObj;
+  Engine::Ref<Engine::SceneObject> m_TimerObj;
+  Engine::Ref<Tarsk::TextMeshUI> m_TimerText;
+  Engine::Ref<Lumeva::DeckConfirm::DeckConfirmMusicStatus> m_MusicStatus;
+  Engine::Ref<Engine::CanvasGroup> canvasGroup;
+  int m_ReloadTime = kReloadLockSeconds;
   Engine::Ref<Engine::SceneObject> m_EmptyText;
 
  public:

@@ -14,6 +14,8 @@ namespace Tarsk {
 
 namespace {
 const std::string kMetronome(SoundKey::TapToAdjustTapTiming::Bgm::Adjusting);
+// The sample the start confirmation plays.
+constexpr std::string_view kSample = SoundKey::TapToAdjustTapTiming::Se::Adjusting;
 }  // namespace
 
 // --- confirm start ---
@@ -28,9 +30,60 @@ void CloseOn(DialogBase* dialog, int index) {
 }
 }  // namespace
 
-void ConfirmStartAdjustmentDialog::Initialize(float, TapTimingSoundSettings*, Action onComplete) {
+void ConfirmStartAdjustmentDialog::Initialize(float, TapTimingSoundSettings* settings, Action onComplete) {
   CloseOn(this, 0);
-  onComplete.Call();
+  // The demonstration taps fall on the measured beats: the first after the first checked beat's
+  // time, then one every checked interval.
+  m_BeatTimeSec = settings ? settings->BeatSeconds() : 0.5f;
+  const int interval = settings ? settings->m_CheckIntervalBeat : 0;
+  m_PlayTapEffectTimeSec = m_BeatTimeSec * static_cast<float>(interval);
+  m_StartMeasureSec = m_BeatTimeSec * static_cast<float>(settings ? settings->m_CheckStartBeat : 0) - m_PlayTapEffectTimeSec;
+  m_PlayCount = settings ? std::max(settings->m_CheckCount, 0) : 0;
+  if (m_TapEffect) m_TapEffect->SetActive(false);
+  if (m_DemoText) m_DemoText->SetActive(false);
+  SoundManager::PrepareSound(std::string(kSample), nullptr, std::move(onComplete));
+}
+
+void ConfirmStartAdjustmentDialog::PlaySample() {
+  if (m_DemoText) m_DemoText->SetActive(true);
+  m_ElapseTime = -m_StartMeasureSec;
+  m_PlayCountRemine = m_PlayCount;
+  std::weak_ptr<bool> alive = m_Alive;
+  const Engine::Ref<ConfirmStartAdjustmentDialog> self(this);
+  // A sample that ends at once (no sound to play) is not started again.
+  m_StartingSample = true;
+  SoundManager::PlaySe(std::string(kSample), SoundManager::Done([alive, self] {
+                         if (!alive.expired() && self && self->m_Demonstrating && !self->m_StartingSample) self->PlaySample();
+                       }));
+  m_StartingSample = false;
+}
+
+void ConfirmStartAdjustmentDialog::DoOnOpened() {
+  m_DemoTaps = 0;
+  m_Demonstrating = true;
+  SoundManager::StopBgm();
+  PlaySample();
+}
+
+void ConfirmStartAdjustmentDialog::Update() {
+  if (!m_Demonstrating) return;
+  const float dt = Engine::Time::deltaTime();
+  if (m_TapEffectLeft > 0.0f && (m_TapEffectLeft -= dt) <= 0.0f && m_TapEffect) m_TapEffect->SetActive(false);
+  if (m_PlayCountRemine < 1 || m_PlayTapEffectTimeSec <= 0.0f) return;
+  m_ElapseTime += dt;
+  if (m_ElapseTime < m_PlayTapEffectTimeSec) return;
+  m_ElapseTime = 0.0f;
+  --m_PlayCountRemine;
+  ++m_DemoTaps;
+  m_TapEffectLeft = kTapEffectSeconds;
+  if (m_TapEffect) m_TapEffect->SetActive(true);
+}
+
+void ConfirmStartAdjustmentDialog::DoOnClose() {
+  m_Demonstrating = false;
+  SoundManager::StopSe(std::string(kSample));
+  if (m_TapEffect) m_TapEffect->SetActive(false);
+  if (m_DemoText) m_DemoText->SetActive(false);
 }
 
 void ConfirmStartAdjustmentDialog::DoOnClosed() {
@@ -156,7 +209,8 @@ void AdjustmentResultDialog::DoOnClosed() {
 
 LUMEVA_COMPONENT_DEFINE(TapTimingSoundSettings, "Tarsk.TapTimingSoundSettings", m_Bpm, m_CheckCount, m_CheckStartBeat,
                         m_CheckIntervalBeat);
-LUMEVA_DERIVED_COMPONENT_DEFINE(ConfirmStartAdjustmentDialog, DialogBase, "Tarsk.ConfirmStartAdjustmentDialog");
+LUMEVA_DERIVED_COMPONENT_DEFINE(ConfirmStartAdjustmentDialog, DialogBase, "Tarsk.ConfirmStartAdjustmentDialog", m_TapEffect,
+                                m_DemoText);
 LUMEVA_DERIVED_COMPONENT_DEFINE(AdjustingTapTimingDialog, DialogBase, "Tarsk.AdjustingTapTimingDialog", m_Settings,
                                 m_TapArea, m_SlotTexts, m_CountText);
 LUMEVA_DERIVED_COMPONENT_DEFINE(AdjustmentResultDialog, DialogBase, "Tarsk.AdjustmentResultDialog", m_Row, m_DefaultButton);

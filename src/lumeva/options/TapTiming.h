@@ -31,14 +31,48 @@ class TapTimingSoundSettings : public Engine::Behaviour {
 };
 
 // Explains the measurement; the first appended button starts it, any other close cancels.
+// The start of a measurement, with a demonstration: while it is open the metronome sample
+// plays (again from the top when it ends) and a tap mark lights on the very instants that the
+// measurement checks, the demonstration text beside it. The tap mark is a plain flash of its
+// object (the screen carries no pointing-finger art, so no finger moves to it).
 class ConfirmStartAdjustmentDialog : public DialogBase {
  public:
+  static constexpr float kTapEffectSeconds = 0.15f;
+  // Times from the settings' beat; the sample sound is prepared before `onComplete`.
   void Initialize(float musicLatency, TapTimingSoundSettings* settings, Action onComplete);
   Action OnStartAdjust;
   Action OnCancel;
+  // Demonstration taps shown since the dialog opened, and those still to come this round.
+  int DemoTaps() const { return m_DemoTaps; }
+  int PlayCountRemine() const { return m_PlayCountRemine; }
+  Engine::SceneObject* TapEffect() const { return m_TapEffect.Get(); }
+  Engine::SceneObject* DemoText() const { return m_DemoText.Get(); }
 
  protected:
+  void DoOnOpened() override;
+  void DoOnClose() override;
   void DoOnClosed() override;
+  void Update() override;
+
+ private:
+  // The sample from the top: the text shown, the count of taps and the clock set back.
+  void PlaySample();
+
+  Engine::Ref<Engine::SceneObject> m_TapEffect;
+  Engine::Ref<Engine::SceneObject> m_DemoText;
+  float m_ElapseTime = 0.0f;
+  float m_PlayTapEffectTimeSec = 1.0f;
+  float m_BeatTimeSec = 0.5f;
+  float m_StartMeasureSec = 0.0f;
+  int m_PlayCount = 0;
+  int m_PlayCountRemine = 0;
+  int m_DemoTaps = 0;
+  float m_TapEffectLeft = 0.0f;
+  bool m_Demonstrating = false;
+  bool m_StartingSample = false;
+  std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+
+ public:
   LUMEVA_COMPONENT_DECLARE(ConfirmStartAdjustmentDialog);
 };
 

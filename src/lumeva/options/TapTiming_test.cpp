@@ -21,6 +21,7 @@
 #include "tarsk/sound/testing/TestBank.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
+#include "engine/Time.h"
 
 namespace {
 
@@ -87,6 +88,32 @@ class TapTimingTest : public Testing::DialogTest {
   std::vector<int> adopted;
   int cancels = 0;
 };
+
+// The start confirmation demonstrates the measured beats: with 120 BPM, checks from beat 4
+// every 2 beats, the tap mark lights a checked interval (1 s) apart, once per check, and
+// everything goes out when the dialog closes.
+TEST_F(TapTimingTest, TheStartConfirmationDemonstratesTheCheckedBeats) {
+  TapToAdjustTapTimingScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  auto* confirm = scene->ConfirmDialog();
+  EXPECT_TRUE(confirm->DemoText()->activeSelf());
+  EXPECT_FALSE(confirm->TapEffect()->activeSelf());
+  EXPECT_EQ(confirm->DemoTaps(), 0);
+  ASSERT_TRUE(RunUntil([&] { return confirm->DemoTaps() == 1; }, 240));
+  EXPECT_TRUE(confirm->TapEffect()->activeSelf());
+  const float first = Engine::Time::time();
+  ASSERT_TRUE(RunUntil([&] { return !confirm->TapEffect()->activeSelf(); }, 60));
+  ASSERT_TRUE(RunUntil([&] { return confirm->DemoTaps() == 2; }, 120));
+  EXPECT_NEAR(Engine::Time::time() - first, 1.0f, 0.05f);
+  ASSERT_TRUE(RunUntil([&] { return confirm->PlayCountRemine() == 0; }, 8 * 70));
+  EXPECT_EQ(confirm->DemoTaps(), 8);
+  Frames(90);
+  EXPECT_EQ(confirm->DemoTaps(), 8) << "no more taps than checks";
+  confirm->Close();
+  ASSERT_TRUE(RunUntil([&] { return !confirm->IsOpened(); }));
+  EXPECT_FALSE(confirm->DemoText()->activeSelf());
+  EXPECT_FALSE(confirm->TapEffect()->activeSelf());
+}
 
 TEST_F(TapTimingTest, MeasuringAdoptsTheEditedMeanOnce) {
   TapToAdjustTapTimingScene* scene = Open();

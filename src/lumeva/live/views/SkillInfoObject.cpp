@@ -4,6 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "tarsk/data/save/MngSaveData.h"
 
 namespace Lumeva::Scenes::Live {
 
@@ -29,6 +30,8 @@ int SkillInfoObject::ShownIndex(int place) const {
 }
 
 void SkillInfoObject::Play(float x, int index, float duration, float liveTime) {
+  // The player's option to show skill effect texts; off, nothing changes.
+  if (!Tarsk::MngSaveData::OptionSaveData().OptionData().IsShowSkillLiveEffectText()) return;
   if (index < 0 || index >= static_cast<int>(m_InfoSprites.size()) || !m_InfoSprites[static_cast<std::size_t>(index)] ||
       m_Slots.empty())
     return;
@@ -40,7 +43,9 @@ void SkillInfoObject::Play(float x, int index, float duration, float liveTime) {
   if (!image) return;
   image->setSprite(m_InfoSprites[static_cast<std::size_t>(index)].Get());
   image->sceneObject()->SetActive(true);
-  m_Shown.push_back({slot, index, x, liveTime, liveTime + std::max(duration, 0.0f)});
+  // No time given: the usual half second.
+  if (duration <= 0.0f) duration = kColumnVisibleSec;
+  m_Shown.push_back({slot, index, x, liveTime, liveTime + duration});
   UpdateIndex();
   Step(liveTime);
 }

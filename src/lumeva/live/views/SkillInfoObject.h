@@ -22,7 +22,10 @@ class SkillInfoObject : public Fenlow::FenlowBehaviour {
   void Initilaize(System::Action<> onErase);
   // Shows picture `index` of the skill pictures (0 score, 1 life recovery, 2 attribute power,
   // 3 enhanced detection of 1 or less, 4 larger) `x` units right of the display's place for
-  // `duration` seconds from `liveTime`. An index without a picture shows nothing.
+  // `duration` seconds from `liveTime` (none or less: kColumnVisibleSec). An index without a
+  // picture shows nothing, and nothing changes while the option to show skill effect texts is
+  // off.
+  static constexpr float kColumnVisibleSec = 0.5f;
   void Play(float x, int index, float duration, float liveTime);
   // Ends the pictures whose time has passed on the song's clock and fades the others.
   void Step(float liveTime);

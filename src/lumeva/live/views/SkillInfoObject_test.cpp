@@ -13,6 +13,7 @@
 #include "engine/Transform.h"
 #include "engine/events/testing/UiTestScene.h"
 #include "engine/render/Texture.h"
+#include "tarsk/data/save/MngSaveData.h"
 
 namespace Lumeva::Scenes::Live {
 namespace {
@@ -101,6 +102,23 @@ TEST_F(SkillInfoObjectTest, AnIndexWithoutAPictureShowsNothingAndAPauseHolds) {
   EXPECT_EQ(info->ShownCount(), 1);
   info->Resume();
   info->Step(2.0f);
+  EXPECT_EQ(info->ShownCount(), 0);
+}
+
+// The option to show skill effect texts off: a skill changes nothing on the display. A skill
+// given no time shows for half a second.
+TEST_F(SkillInfoObjectTest, TheOptionOffShowsNothingAndNoTimeIsHalfASecond) {
+  auto& option = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  option.IsShowSkillLiveEffectText(false);
+  info->Play(0.0f, 0, 0.5f, 1.0f);
+  EXPECT_EQ(info->ShownCount(), 0);
+  EXPECT_FALSE(info->SlotImage(0)->sceneObject()->activeSelf());
+  option.IsShowSkillLiveEffectText(true);
+  info->Play(0.0f, 0, 0.0f, 1.0f);
+  ASSERT_EQ(info->ShownCount(), 1);
+  info->Step(1.4999f);
+  EXPECT_EQ(info->ShownCount(), 1);
+  info->Step(1.5f);
   EXPECT_EQ(info->ShownCount(), 0);
 }
 
