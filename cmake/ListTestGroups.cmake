@@ -1,7 +1,15 @@
 # Writes the CTest file of a test program's groups (cmake/TestGroups.cmake). Run after the link:
 #   cmake -D PROGRAM=... -D WORKING_DIR=... -D TIMEOUT=... -D GROUP=... -D OUT=... -P ListTestGroups.cmake
-execute_process(COMMAND "${PROGRAM}" --gtest_list_tests WORKING_DIRECTORY "${WORKING_DIR}" TIMEOUT 60
-                OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result)
+# A program linked a moment ago may still be open for writing in a process that another link
+# forked meanwhile ("Text file busy"): the start is tried again a few times, a second apart.
+foreach(attempt RANGE 5)
+  execute_process(COMMAND "${PROGRAM}" --gtest_list_tests WORKING_DIRECTORY "${WORKING_DIR}" TIMEOUT 60
+                  OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result)
+  if(NOT result MATCHES "busy")
+    break()
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 1)
+endforeach()
 if(NOT result EQUAL 0)
   file(REMOVE "${OUT}")
   message(FATAL_ERROR "${PROGRAM} --gtest_list_tests failed (${result}):\n${listing}${errors}")
