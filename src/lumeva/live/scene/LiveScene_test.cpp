@@ -400,7 +400,7 @@ TEST_F(LiveSceneTest, DisplaysFollowTheStatusOfAScriptedLive) {
   std::int32_t lastScore = 0;
   ASSERT_TRUE(scene.RunUntil([&] {
     LiveScene* s = LiveScene::Instance();
-    if (!s || !s->Session() || s->IsLiveEnded()) return true;
+    if (!s || !s->Session() || s->Session()->IsEnded()) return true;
     const LiveStatusSystem& status = s->Session()->Status();
     const float t = s->Session()->Clock().ElapsedTime();
     EXPECT_EQ(s->Combo()->IsShown(), status.Combo() > 0) << t;
@@ -1626,6 +1626,30 @@ TEST_F(LiveSceneTest, TheClosingShowsItsWordAndNoPauseIsTakenAfterTheLastMarker)
     Engine::Lifecycle::SendFocus(false);
     live->UserPause();
     EXPECT_FALSE(live->Dialog()->IsOpen());
+    ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::LiveResultScene); }));
+  }
+}
+
+// The auto-play mark stands over the board from the start of a live that plays itself to its
+// end; a played live never shows it. At the end the combo goes and the low-life alert stops.
+TEST_F(LiveSceneTest, TheAutoMarkShowsFromTheStartOfAnAutoLiveToItsEnd) {
+  for (const bool autoPlay : {true, false}) {
+    SCOPED_TRACE(autoPlay);
+    LiveRunConfig cfg = ShortLiveWithFullCombo(autoPlay);
+    ScriptedScene scene(cfg);
+    ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->Session(); }));
+    LiveScene* live = LiveScene::Instance();
+    ASSERT_NE(live->AutoModeMark(), nullptr);
+    EXPECT_FALSE(live->AutoModeMark()->activeSelf());
+    ASSERT_TRUE(scene.RunUntil([&] { return live->IsBegun(); }));
+    ASSERT_TRUE(scene.RunToTime(0.1f));
+    EXPECT_EQ(live->AutoModeMark()->activeSelf(), autoPlay);
+    ASSERT_TRUE(scene.RunUntil([&] { return live->Combo()->IsShown(); }));
+    EXPECT_EQ(live->AutoModeMark()->activeSelf(), autoPlay);
+    ASSERT_TRUE(scene.RunUntil([&] { return live->IsLiveEnded(); }));
+    EXPECT_FALSE(live->AutoModeMark()->activeSelf());
+    EXPECT_FALSE(live->Combo()->IsShown());
+    EXPECT_FALSE(live->Session()->Status().LifeControl().IsAlert());
     ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::LiveResultScene); }));
   }
 }
