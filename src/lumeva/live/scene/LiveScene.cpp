@@ -1072,8 +1072,8 @@ void LiveScene::OpenPauseDialog(bool withSound) {
   const char* levels[] = {"", "NORMAL", "HARD", "EXPERT", "MASTER"};
   const auto level = static_cast<int>(m_Input.LiveLevel);
   const std::string levelText = level >= 1 && level <= 4 ? std::string(levels[level]) + " " + std::to_string(m_Config->levelNumber) : "";
-  m_LiveDialog->SetMusicInfo(m_MusicTitle, levelText, m_MusicInfo, m_MusicJacket);
   m_LiveDialog->Open();
+  m_LiveDialog->SetMusicInfo(m_MusicTitle, levelText, m_MusicInfo, m_MusicJacket);
 }
 
 void LiveScene::OpenRetireConfirm(bool fromFailure) {

@@ -121,6 +121,8 @@ LiveDialog& LiveDialog::SetGemContent(std::int64_t beforeChargeGem, std::int64_t
 }
 
 bool LiveDialog::IsGemContentShown() const { return m_GemContent && m_GemContent->activeSelf(); }
+bool LiveDialog::IsPauseContentShown() const { return m_PauseContent && m_PauseContent->activeSelf(); }
+bool LiveDialog::IsMessageShown() const { return m_Text && m_Text->sceneObject()->activeSelf(); }
 
 std::vector<std::string> LiveDialog::GemTexts() const {
   std::vector<std::string> out;
@@ -142,6 +144,9 @@ void LiveDialog::Open() {
   // The lock spans the opening, so no tap reaches a button that is being laid out.
   auto lock = Tarsk::InputManager::Lock(this);
   sceneObject()->SetActive(true);
+  // A fresh dialog shows its message: the song panel of an earlier pause or the gem panel of
+  // an earlier continue offer does not stay over it.
+  ShowPanels(false);
   if (m_Backdrop) m_Backdrop->SetActive(true);
   if (m_ContentsObject) m_ContentsObject->SetActive(true);
   PushBackKey();

@@ -55,6 +55,7 @@ class LiveDialog : public Fenlow::FenlowBehaviour {
                            const std::string& jacketName = {});
   Engine::Image* Jacket() const { return m_Jacket.Get(); }
 
+  // Opens showing the message (the song and gem panels hidden); nothing when already open.
   void Open();
   // New contents in the open dialog.
   void EnterContents(const std::string& title, const std::string& message, Action onComplete);
@@ -70,6 +71,8 @@ class LiveDialog : public Fenlow::FenlowBehaviour {
   std::string TitleText() const;
   std::string MessageText() const;
   bool IsGemContentShown() const;
+  bool IsPauseContentShown() const;
+  bool IsMessageShown() const;
   // The four amounts of the gem panel as shown: paid before, paid after, free before, free after.
   std::vector<std::string> GemTexts() const;
   std::string ButtonText(int index) const;

@@ -57,7 +57,7 @@ constexpr const char* kDialog = R"({
  "components": [{"type": "Lumeva.Scenes.Live.LiveDialog",
    "m_LayoutTwoButtons": ["Left", "Right"], "m_LayoutRestartButtons": ["Retire", "Resume", "Restart"],
    "m_LayoutOneButton": ["One"], "m_CautionButtons": ["Caution"], "m_PauseContent": "Pause",
-   "m_Jacket": "Pause/Jacket"}],
+   "m_Jacket": "Pause/Jacket", "m_Text": "Message", "m_GemContent": "Gem"}],
  "children": [
   {"name": "Left", "rect": {}, "components": [{"type": "Tarsk.ButtonEvent"}]},
   {"name": "Right", "rect": {}, "components": [{"type": "Tarsk.ButtonEvent"}]},
@@ -66,7 +66,9 @@ constexpr const char* kDialog = R"({
   {"name": "Restart", "rect": {}, "components": [{"type": "Tarsk.ButtonEvent"}]},
   {"name": "One", "rect": {}, "components": [{"type": "Tarsk.ButtonEvent"}]},
   {"name": "Caution", "rect": {}, "components": [{"type": "Tarsk.ButtonEvent"}]},
-  {"name": "Pause", "rect": {}, "children": [
+  {"name": "Message", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Text"}, {"type": "Tarsk.TextMeshUI"}]},
+  {"name": "Gem", "active": false, "rect": {}},
+  {"name": "Pause", "active": false, "rect": {}, "children": [
    {"name": "Jacket", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}]}]}
  ]
 })";
@@ -169,6 +171,26 @@ TEST_F(LiveDialogTest, NewButtonsTakeTheCautionButtonsHandlersAway) {
   dialog->SetButtonEvents(0, {LiveDialog::Action(), LiveDialog::Action()});
   dialog->CautionButtons()[0]->SimulateClick();
   EXPECT_EQ(cautions, 1);
+}
+
+// The pause shows the song panel in place of the message; a dialog opened later (the failure)
+// shows its message again, without the song or gem panel of before.
+TEST_F(LiveDialogTest, AFreshDialogShowsItsMessageAndNoPanelOfBefore) {
+  dialog->Open();
+  dialog->SetMusicInfo("Song", "EXPERT 20", "text");
+  EXPECT_TRUE(dialog->IsPauseContentShown());
+  EXPECT_FALSE(dialog->IsMessageShown());
+  dialog->Close();
+  dialog->SetTitleAndMessage("Failed", "No life left");
+  dialog->Open();
+  EXPECT_FALSE(dialog->IsPauseContentShown());
+  EXPECT_TRUE(dialog->IsMessageShown());
+  dialog->SetGemContent(10, 10, 100, 50, "pay");
+  EXPECT_TRUE(dialog->IsGemContentShown());
+  dialog->Close();
+  dialog->Open();
+  EXPECT_FALSE(dialog->IsGemContentShown());
+  EXPECT_TRUE(dialog->IsMessageShown());
 }
 
 // The paused live has stopped the loader's per-frame work: the jacket's load runs it until
