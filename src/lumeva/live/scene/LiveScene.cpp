@@ -102,6 +102,10 @@ constexpr int kKeyFingerBase = 200;
 
 std::optional<LiveResults>& LiveResults::ResultData() { return Statics().results; }
 
+std::string PauseSongText(const std::string& detailInfo, const std::string& artist) {
+  return detailInfo + "\n" + TextMstTable::GetText("Common_MusicArtistFormat", artist);
+}
+
 void LiveScene::InstallPorts(RetireRoute route) {
   Statics().retireRoute = std::move(route);
 }
@@ -259,7 +263,7 @@ void LiveScene::ReadInputRecord() {
     m_RankScores = {live->MultiScoreC(), live->MultiScoreB(), live->MultiScoreA(), live->MultiScoreS()};
   else
     m_RankScores = {live->ScoreC(), live->ScoreB(), live->ScoreA(), live->ScoreS()};
-        m_MusicInfo = music->DetailInfo();
+        m_MusicInfo = PauseSongText(music->DetailInfo(), music->Artist());
   m_MusicJacket = music->JacketImageName();
       }
     return;
@@ -299,7 +303,7 @@ void LiveScene::ReadInputRecord() {
     m_RankScores = {live->MultiScoreC(), live->MultiScoreB(), live->MultiScoreA(), live->MultiScoreS()};
   else
     m_RankScores = {live->ScoreC(), live->ScoreB(), live->ScoreA(), live->ScoreS()};
-  m_MusicInfo = music->DetailInfo();
+  m_MusicInfo = PauseSongText(music->DetailInfo(), music->Artist());
   m_MusicJacket = music->JacketImageName();
 }
 

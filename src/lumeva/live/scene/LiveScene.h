@@ -88,6 +88,9 @@ struct LiveResults {
   static std::optional<LiveResults>& ResultData();
 };
 
+// The song text of the pause dialog: the song's detail, then its artist on a line of its own.
+std::string PauseSongText(const std::string& detailInfo, const std::string& artist);
+
 class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
  public:
   // The ordinary input of a live.

@@ -1348,6 +1348,9 @@ TEST_F(LiveSceneTest, PauseResumeAndRetireEndOnceWithTheLocksReleased) {
   ASSERT_TRUE(live->Dialog()->IsOpen());
   EXPECT_EQ(live->Dialog()->LayoutCount(), 3);
   EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_PauseTitle"));
+  // The song panel: the song's detail, and its artist on the next line.
+  EXPECT_EQ(live->Dialog()->SongText(), "Lumina's debut song: the first light of a new stage.\n" +
+                                            Tarsk::TextMstTable::GetText("Common_MusicArtistFormat", std::string("Lumina")));
   const float pausedAt = live->Session()->Clock().ElapsedTime();
   for (int i = 0; i < 30; ++i) scene.Frame();
   EXPECT_FLOAT_EQ(live->Session()->Clock().ElapsedTime(), pausedAt);

@@ -213,6 +213,7 @@ Tarsk::ButtonEvent* LiveDialog::Button(int index) const {
 
 std::string LiveDialog::TitleText() const { return m_Title ? m_Title->GetText() : std::string(); }
 std::string LiveDialog::MessageText() const { return m_Text ? m_Text->GetText() : std::string(); }
+std::string LiveDialog::SongText() const { return m_MusicInfoText ? m_MusicInfoText->GetText() : std::string(); }
 
 void LiveDialog::OnDestroy() {
   CancelJacketLoad();

@@ -70,6 +70,8 @@ class LiveDialog : public Fenlow::FenlowBehaviour {
   Tarsk::ButtonEvent* Button(int index) const;
   std::string TitleText() const;
   std::string MessageText() const;
+  // The song text of the pause panel.
+  std::string SongText() const;
   bool IsGemContentShown() const;
   bool IsPauseContentShown() const;
   bool IsMessageShown() const;
