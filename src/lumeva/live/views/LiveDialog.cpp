@@ -216,8 +216,9 @@ std::string LiveDialog::MessageText() const { return m_Text ? m_Text->GetText() 
 std::string LiveDialog::SongText() const { return m_MusicInfoText ? m_MusicInfoText->GetText() : std::string(); }
 
 void LiveDialog::OnDestroy() {
-  CancelJacketLoad();
+  // The live that goes with the dialog hands the loader back itself.
   m_JacketLoad.Dispose();
+  m_JacketPending = false;
   PopBackKey();
   m_OnCancel = nullptr;
   OnOpened = nullptr;
