@@ -1,6 +1,8 @@
 #pragma once
 // The stage production around the notes, headless: the background follows the live time,
-// and the end production (normal or full combo) takes three seconds of frame time.
+// and the end production (normal or full combo) takes three seconds of frame time. The
+// judgement effects play from the views' own pools; no pool of effect animations is kept here,
+// as nothing of the live would play from it.
 
 #include "lumeva/live/LiveSystemBase.h"
 #include "lumeva/live/LiveTimers.h"

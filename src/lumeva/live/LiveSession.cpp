@@ -117,7 +117,7 @@ struct LiveSession::Parts {
   LiveProgressSystem progress;
   std::unique_ptr<LivePerformanceSystem> performance;
   FreeTimer musicStart;
-  std::array<LiveSystemBase*, 3> systems{};
+  std::array<LiveSystemBase*, 4> systems{};
   std::vector<Engine::Touch> noTouches;
 };
 
@@ -212,7 +212,7 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
   factors.IsAutoMode = cfg.autoPlay;
   factors.SkipsResult = factors.SkipsNetwork = true;
   factors.UseStarAssist = cfg.useStarAssist;
-  p.systems = {&p.sound, p.performance.get(), &p.progress};
+  p.systems = {&p.sound, p.performance.get(), &p.progress, &p.status};
   for (LiveSystemBase* system : p.systems) system->SetFactors(factors);
 
   m_Out.judgements.reserve(p.markers.size());
@@ -289,10 +289,11 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
     m_LiveEnded = true;
     p.input->SetInputMode(false, false);
     m_Out.isFullCombo = p.status.MaxCombo() == m_Config.fullCombo;
-    m_EndSteps = 2;
+    m_EndSteps = 3;
     // Fresh results for every system before their end hooks.
     const LiveSystemBase::Results results{true, m_Out.isFullCombo, 0};
     for (LiveSystemBase* system : p.systems) system->SetResults(results);
+    p.status.ProcessLiveEnd([this] { --m_EndSteps; });
     p.performance->ProcessLiveEnd([this] { --m_EndSteps; });
     p.progress.ProcessLiveEnd([this] { --m_EndSteps; });
   };
@@ -335,6 +336,7 @@ void LiveSession::Start() {
   p.sound.WarmUp([this, &p] {
     p.progress.ProcessLiveStart([this, &p] {
       m_Started = true;
+      p.status.ProcessLiveStart();
       p.clock.ProcessLiveStart(p.sound.MusicTotalTime(), m_Config.outputLatency);
       p.input->SetInputMode(true, true);
       p.musicStart.Begin(m_Config.startWait, [&p] { p.sound.PlayMusic(); });

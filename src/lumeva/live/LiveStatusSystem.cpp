@@ -24,9 +24,28 @@ void LiveStatusSystem::Setup(std::int32_t totalParam, std::int32_t musicLevelNum
   m_ScoreControl.SetBaseScore(totalParam, musicLevelNumber, totalMarkerCount);
 }
 
+void LiveStatusSystem::SetViews(Engine::SceneObject* autoModeMark, System::Action<> hideComboDisplay) {
+  m_AutoModeMark = autoModeMark;
+  m_HideComboDisplay = std::move(hideComboDisplay);
+  ShowAutoModeMark(false);
+}
+
+void LiveStatusSystem::ShowAutoModeMark(bool shown) {
+  if (m_AutoModeMark) m_AutoModeMark->SetActive(shown);
+}
+
+void LiveStatusSystem::ProcessLiveStart() { ShowAutoModeMark(IsAutoMode()); }
+
 void LiveStatusSystem::ProcessLiveEnd(Done onComplete) {
+  if (m_HideComboDisplay) m_HideComboDisplay.Call();
+  ShowAutoModeMark(false);
   m_LifeControl.StopAlert();
   onComplete.Call();
+}
+
+void LiveStatusSystem::DoOnDestroy() {
+  m_AutoModeMark = nullptr;
+  m_HideComboDisplay = {};
 }
 
 LiveStatusSystem::LaneCards LiveStatusSystem::LaneCardsOf(const std::vector<const Tarsk::CardData*>& mainCards,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/SceneObject.h"
 #include "lumeva/live/LiveSystemBase.h"
 #include "lumeva/live/StatusControls.h"
 #include "tarsk/enums/CARD_TYPE.h"
@@ -27,8 +28,14 @@ class LiveStatusSystem final : public LiveSystemBase {
   // The score's base from the deck's parameter for the live's attribute.
   void Setup(std::int32_t totalParam, std::int32_t musicLevelNumber, std::int32_t totalMarkerCount);
   std::int32_t TotalParam() const { return m_TotalParam; }
-  // Stops the low-life alert.
+  // The object that marks an auto-played live (hidden until the live starts) and the
+  // step that hides the combo display at the end; either may be absent.
+  void SetViews(Engine::SceneObject* autoModeMark, System::Action<> hideComboDisplay);
+  // Shows the auto-play mark when the live plays itself.
+  void ProcessLiveStart();
+  // Hides the combo display and the auto-play mark and stops the low-life alert.
   void ProcessLiveEnd(Done onComplete) override;
+  void DoOnDestroy() override;
 
   // The card of one lane as the bonuses see it; lanes without a card give no bonus.
   struct LaneCard {
@@ -66,6 +73,8 @@ class LiveStatusSystem final : public LiveSystemBase {
   bool LastWasSameTiming() const { return m_LastSameTiming; }
 
  private:
+  void ShowAutoModeMark(bool shown);
+
   StatusSystem::LiveScoreControl m_ScoreControl;
   StatusSystem::LiveComboControl m_ComboControl;
   StatusSystem::LiveLifeControl m_LifeControl;
@@ -74,6 +83,8 @@ class LiveStatusSystem final : public LiveSystemBase {
   Tarsk::INPUT_RESULT_TYPE m_lastInputResultType = Tarsk::INPUT_RESULT_TYPE::NONE;
   bool m_LastSameTiming = false;
   std::int32_t m_TotalParam = 0;
+  Engine::Ref<Engine::SceneObject> m_AutoModeMark;
+  System::Action<> m_HideComboDisplay;
 };
 
 }  // namespace Lumeva::Scenes::Live

@@ -102,6 +102,10 @@ constexpr int kKeyFingerBase = 200;
 
 std::optional<LiveResults>& LiveResults::ResultData() { return Statics().results; }
 
+std::string PauseSongText(const std::string& detailInfo, const std::string& artist) {
+  return detailInfo + "\n" + TextMstTable::GetText("Common_MusicArtistFormat", artist);
+}
+
 void LiveScene::InstallPorts(RetireRoute route) {
   Statics().retireRoute = std::move(route);
 }
@@ -164,7 +168,7 @@ void LiveScene::DoOnDestroy() {
   m_MultiEndLock.reset();
   if (m_Lock) Tarsk::InputManager::Unlock(std::static_pointer_cast<Tarsk::IInputLockData>(m_Lock));
   m_Lock.reset();
-  m_Session.reset();
+  ReleaseSession();
   Engine::Input::setMultiTouchEnabled(false);
   Tarsk::TapEffectManager::SetEnableEffect(true);
   Tarsk::Loader::SetIsStopUpdate(false);
@@ -259,7 +263,8 @@ void LiveScene::ReadInputRecord() {
     m_RankScores = {live->MultiScoreC(), live->MultiScoreB(), live->MultiScoreA(), live->MultiScoreS()};
   else
     m_RankScores = {live->ScoreC(), live->ScoreB(), live->ScoreA(), live->ScoreS()};
-        m_MusicInfo = music->DetailInfo();
+        m_MusicInfo = PauseSongText(music->DetailInfo(), music->Artist());
+  m_MusicJacket = music->JacketImageName();
       }
     return;
   }
@@ -298,7 +303,8 @@ void LiveScene::ReadInputRecord() {
     m_RankScores = {live->MultiScoreC(), live->MultiScoreB(), live->MultiScoreA(), live->MultiScoreS()};
   else
     m_RankScores = {live->ScoreC(), live->ScoreB(), live->ScoreA(), live->ScoreS()};
-  m_MusicInfo = music->DetailInfo();
+  m_MusicInfo = PauseSongText(music->DetailInfo(), music->Artist());
+  m_MusicJacket = music->JacketImageName();
 }
 
 Engine::Vector2 LiveScene::LaneScreenPoint(int lane) const { return StageGeometry().lanePoints[static_cast<std::size_t>(std::clamp(lane, 0, 8))]; }
@@ -552,6 +558,12 @@ void LiveScene::InterruptMultiLive() {
 
 // --- the productions ---------------------------------------------------------------------------
 
+// The session goes with the sounds the dialog plays through it.
+void LiveScene::ReleaseSession() {
+  if (m_LiveDialog) m_LiveDialog->SetSoundController(nullptr);
+  m_Session.reset();
+}
+
 void LiveScene::InitProductions() {
   LiveSoundController* sound = &m_Session->Sound();
   // The pause button shows once the opening has ended.
@@ -562,6 +574,7 @@ void LiveScene::InitProductions() {
   }
   if (m_EndControl) m_EndControl->Init(sound);
   if (m_CountDown) m_CountDown->Init(sound);
+  if (m_LiveDialog) m_LiveDialog->SetSoundController(sound);
   LiveProgressSystem& progress = m_Session->Progress();
   progress.PlayStartProduction = [this](System::Action<> start) {
     Action started([this, start] {
@@ -702,6 +715,9 @@ void LiveScene::InitDisplays() {
     m_Combo->SetTransparent(static_cast<float>(options.ComboTransparent()) / 100.0f);
   }
   m_ShownCombo = options.IsComboViewCenter() || !m_SmallCombo ? m_Combo : m_SmallCombo;
+  m_Session->Status().SetViews(m_AutoModeMark.Get(), [this] {
+    if (m_ShownCombo) m_ShownCombo->Deactivate();
+  });
   for (InputResultUI* label : {m_InputResult.Get(), m_SmallInputResult.Get()}) {
     if (!label) continue;
     label->Init();
@@ -1060,8 +1076,8 @@ void LiveScene::OpenPauseDialog(bool withSound) {
   const char* levels[] = {"", "NORMAL", "HARD", "EXPERT", "MASTER"};
   const auto level = static_cast<int>(m_Input.LiveLevel);
   const std::string levelText = level >= 1 && level <= 4 ? std::string(levels[level]) + " " + std::to_string(m_Config->levelNumber) : "";
-  m_LiveDialog->SetMusicInfo(m_MusicTitle, levelText, m_MusicInfo);
   m_LiveDialog->Open();
+  m_LiveDialog->SetMusicInfo(m_MusicTitle, levelText, m_MusicInfo, m_MusicJacket);
 }
 
 void LiveScene::OpenRetireConfirm(bool fromFailure) {
@@ -1214,7 +1230,7 @@ void LiveScene::Retire() {
   auto lock = Tarsk::InputManager::Lock(this);
   auto next = [this, lock] {
     Tarsk::InputManager::Unlock(lock);
-    m_Session.reset();
+    ReleaseSession();
     GoAfterRetire();
   };
   if (m_Input.IsSkipProtocol || m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL) return next();
@@ -1272,7 +1288,7 @@ void LiveScene::Restart() {
   }
   ++m_RestartCount;
   m_LiveDialog->Close();
-  m_Session.reset();
+  ReleaseSession();
   Tarsk::Loader::SetIsStopUpdate(false);
   Tarsk::SoundManager::StopBgm();
   Leave(Tarsk::SceneType::LiveRestartScene, m_Input);
@@ -1424,6 +1440,6 @@ LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDi
                         m_SkillCutin, m_TapEffects, m_HoldEffects, m_MusicTitleText, m_Stage, m_BeatController, m_ScreenControl,
                         m_StageEffect, m_StartControl, m_EndControl, m_CountDown, m_SmallCombo, m_SmallInputResult, m_FlickEffects, m_LongEffects, m_SkillEffects,
                         m_EmptyTapEffects, m_LanePressEffects, m_WebViewDialog, m_LaneControl, m_MultiCombo, m_MarkerAtlas, m_StageArt,
-                        m_LaneRings, m_SkillInfo);
+                        m_LaneRings, m_SkillInfo, m_AutoModeMark);
 
 }  // namespace Lumeva

@@ -88,6 +88,9 @@ struct LiveResults {
   static std::optional<LiveResults>& ResultData();
 };
 
+// The song text of the pause dialog: the song's detail, then its artist on a line of its own.
+std::string PauseSongText(const std::string& detailInfo, const std::string& artist);
+
 class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
  public:
   // The ordinary input of a live.
@@ -215,6 +218,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::Live::LifeBoard* LifeBoard() const { return m_LifeBoard.Get(); }
   // The combo and judgement displays the options chose: the centred or the small one.
   Scenes::Live::ComboUI* Combo() const { return m_ShownCombo.Get(); }
+  Engine::SceneObject* AutoModeMark() const { return m_AutoModeMark.Get(); }
   Scenes::Live::InputResultUI* InputResult() const { return m_ShownInputResult.Get(); }
   Scenes::Live::ComboUI* CenterCombo() const { return m_Combo.Get(); }
   Scenes::Live::ComboUI* SmallCombo() const { return m_SmallCombo.Get(); }
@@ -296,6 +300,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The productions: loaded with the live, the opening before the song, the closing after the
   // last marker, the count-down before play resumes.
   void InitProductions();
+  void ReleaseSession();
   void LoadProductions(Action onComplete);
   void LoadTapEffects(Action onComplete);
   // The chosen marker skin (its sprites for the live's card type and its line material) and
@@ -343,6 +348,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Scenes::Live::ComboUI> m_SmallCombo;
   Engine::Ref<Scenes::Live::InputResultUI> m_SmallInputResult;
   Engine::Ref<Scenes::Live::ComboUI> m_ShownCombo;
+  // Shown from the start of an auto-played live to its end.
+  Engine::Ref<Engine::SceneObject> m_AutoModeMark;
   Engine::Ref<Scenes::Live::InputResultUI> m_ShownInputResult;
   Engine::Ref<Scenes::Live::SkillCutinController> m_SkillCutin;
   Engine::Ref<Scenes::Live::SkillInfoObject> m_SkillInfo;
@@ -390,7 +397,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The deck's cards the live's configuration points at.
   std::vector<std::shared_ptr<Tarsk::CardData>> m_DeckCards;
   Tarsk::Sound::SoundId m_Music{0, 0}, m_TapSe{0, 0};
-  std::string m_MusicTitle, m_MusicInfo;
+  std::string m_MusicTitle, m_MusicInfo, m_MusicJacket;
   std::unique_ptr<Scenes::Live::LiveSession> m_Session;
   std::optional<Scenes::Live::LiveRunResult> m_EndRecord;
   std::shared_ptr<void> m_Lock;

@@ -400,7 +400,7 @@ TEST_F(LiveSceneTest, DisplaysFollowTheStatusOfAScriptedLive) {
   std::int32_t lastScore = 0;
   ASSERT_TRUE(scene.RunUntil([&] {
     LiveScene* s = LiveScene::Instance();
-    if (!s || !s->Session() || s->IsLiveEnded()) return true;
+    if (!s || !s->Session() || s->Session()->IsEnded()) return true;
     const LiveStatusSystem& status = s->Session()->Status();
     const float t = s->Session()->Clock().ElapsedTime();
     EXPECT_EQ(s->Combo()->IsShown(), status.Combo() > 0) << t;
@@ -1348,6 +1348,9 @@ TEST_F(LiveSceneTest, PauseResumeAndRetireEndOnceWithTheLocksReleased) {
   ASSERT_TRUE(live->Dialog()->IsOpen());
   EXPECT_EQ(live->Dialog()->LayoutCount(), 3);
   EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_PauseTitle"));
+  // The song panel: the song's detail, and its artist on the next line.
+  EXPECT_EQ(live->Dialog()->SongText(), "Lumina's debut song: the first light of a new stage.\n" +
+                                            Tarsk::TextMstTable::GetText("Common_MusicArtistFormat", std::string("Lumina")));
   const float pausedAt = live->Session()->Clock().ElapsedTime();
   for (int i = 0; i < 30; ++i) scene.Frame();
   EXPECT_FLOAT_EQ(live->Session()->Clock().ElapsedTime(), pausedAt);
@@ -1626,6 +1629,30 @@ TEST_F(LiveSceneTest, TheClosingShowsItsWordAndNoPauseIsTakenAfterTheLastMarker)
     Engine::Lifecycle::SendFocus(false);
     live->UserPause();
     EXPECT_FALSE(live->Dialog()->IsOpen());
+    ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::LiveResultScene); }));
+  }
+}
+
+// The auto-play mark stands over the board from the start of a live that plays itself to its
+// end; a played live never shows it. At the end the combo goes and the low-life alert stops.
+TEST_F(LiveSceneTest, TheAutoMarkShowsFromTheStartOfAnAutoLiveToItsEnd) {
+  for (const bool autoPlay : {true, false}) {
+    SCOPED_TRACE(autoPlay);
+    LiveRunConfig cfg = ShortLiveWithFullCombo(autoPlay);
+    ScriptedScene scene(cfg);
+    ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->Session(); }));
+    LiveScene* live = LiveScene::Instance();
+    ASSERT_NE(live->AutoModeMark(), nullptr);
+    EXPECT_FALSE(live->AutoModeMark()->activeSelf());
+    ASSERT_TRUE(scene.RunUntil([&] { return live->IsBegun(); }));
+    ASSERT_TRUE(scene.RunToTime(0.1f));
+    EXPECT_EQ(live->AutoModeMark()->activeSelf(), autoPlay);
+    ASSERT_TRUE(scene.RunUntil([&] { return live->Combo()->IsShown(); }));
+    EXPECT_EQ(live->AutoModeMark()->activeSelf(), autoPlay);
+    ASSERT_TRUE(scene.RunUntil([&] { return live->IsLiveEnded(); }));
+    EXPECT_FALSE(live->AutoModeMark()->activeSelf());
+    EXPECT_FALSE(live->Combo()->IsShown());
+    EXPECT_FALSE(live->Session()->Status().LifeControl().IsAlert());
     ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::LiveResultScene); }));
   }
 }

@@ -1,7 +1,11 @@
 #include "lumeva/live/views/LiveDialog.h"
 
+#include <utility>
+
 #include "engine/SceneObject.h"
+#include "lumeva/live/LiveSoundController.h"
 #include "tarsk/data/model/OverflowUtils.h"
+#include "tarsk/loader/Loader.h"
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 
@@ -38,9 +42,18 @@ LiveDialog& LiveDialog::SetButtonEvents(int backKeyIndex, std::vector<Action> ac
     b->sceneObject()->SetActive(true);
     b->SetEnable(true);
     b->SetGrayout(false);
-    b->SetOnClick(acts[static_cast<std::size_t>(i)]);
+    // The dialog plays the position's sound itself, not the button's own.
+    b->SetClickSound(Tarsk::ButtonSeKey::None);
+    const std::string se = i < static_cast<int>(ButtonSeKeyList.size()) ? ButtonSeKeyList[static_cast<std::size_t>(i)] : "";
+    Engine::Ref<LiveDialog> self(this);
+    b->SetOnClick(Action([self, se, act = acts[static_cast<std::size_t>(i)]] {
+      if (self && self->m_LiveSoundController && !se.empty()) self->m_LiveSoundController->PlaySe(se, nullptr);
+      act.Call();
+    }));
   }
   m_OnCancel = backKeyIndex >= 0 && backKeyIndex < count ? acts[static_cast<std::size_t>(backKeyIndex)] : Action();
+  for (auto& caution : m_CautionButtons)
+    if (caution) caution->SetOnClick(nullptr);
   return *this;
 }
 
@@ -68,11 +81,29 @@ LiveDialog& LiveDialog::SetButtonEnable(const std::vector<bool>& values) {
   return *this;
 }
 
-LiveDialog& LiveDialog::SetMusicInfo(const std::string& title, const std::string& level, const std::string& info) {
+LiveDialog& LiveDialog::SetMusicInfo(const std::string& title, const std::string& level, const std::string& info,
+                                     const std::string& jacketName) {
   ShowPanels(true);
   if (m_MusicTitleText) m_MusicTitleText->SetText(title);
   if (m_LevelText) m_LevelText->SetText(level);
   if (m_MusicInfoText) m_MusicInfoText->SetText(info);
+  // The song's jacket stays from one pause to the next.
+  // A name from the song's row becomes a path only as a plain file name.
+  const std::string path = Tarsk::AssetNames::FormatPath("BundleObjects/Music/Jacket/{0}", jacketName);
+  if (!m_Jacket || path.empty() || jacketName == m_JacketName) return *this;
+  if (!m_JacketFrame) m_JacketFrame = m_Jacket->sprite();
+  m_JacketLoad.Dispose();
+  m_Jacket->setSprite(m_JacketFrame);
+  m_JacketName = jacketName;
+  if (!m_JacketPending) m_LoaderWasStopped = Tarsk::Loader::IsStopUpdate();
+  m_JacketPending = true;
+  Tarsk::Loader::SetIsStopUpdate(false);
+  Engine::Ref<LiveDialog> self(this);
+  m_JacketLoad = Tarsk::SpriteLoader::TryLoadSprite(this, path, [self](Engine::Sprite* sprite) {
+    if (!self) return;
+    if (self->m_Jacket) self->m_Jacket->setSprite(sprite ? sprite : self->m_JacketFrame);
+    self->RestoreLoader();
+  });
   return *this;
 }
 
@@ -90,6 +121,8 @@ LiveDialog& LiveDialog::SetGemContent(std::int64_t beforeChargeGem, std::int64_t
 }
 
 bool LiveDialog::IsGemContentShown() const { return m_GemContent && m_GemContent->activeSelf(); }
+bool LiveDialog::IsPauseContentShown() const { return m_PauseContent && m_PauseContent->activeSelf(); }
+bool LiveDialog::IsMessageShown() const { return m_Text && m_Text->sceneObject()->activeSelf(); }
 
 std::vector<std::string> LiveDialog::GemTexts() const {
   std::vector<std::string> out;
@@ -111,6 +144,9 @@ void LiveDialog::Open() {
   // The lock spans the opening, so no tap reaches a button that is being laid out.
   auto lock = Tarsk::InputManager::Lock(this);
   sceneObject()->SetActive(true);
+  // A fresh dialog shows its message: the song panel of an earlier pause or the gem panel of
+  // an earlier continue offer does not stay over it.
+  ShowPanels(false);
   if (m_Backdrop) m_Backdrop->SetActive(true);
   if (m_ContentsObject) m_ContentsObject->SetActive(true);
   PushBackKey();
@@ -125,8 +161,23 @@ void LiveDialog::EnterContents(const std::string& title, const std::string& mess
   onComplete.Call();
 }
 
+// The loader's per-frame work goes back to what it was before the jacket's load.
+void LiveDialog::RestoreLoader() {
+  if (!std::exchange(m_JacketPending, false)) return;
+  Tarsk::Loader::SetIsStopUpdate(m_LoaderWasStopped);
+}
+
+// A jacket still on its way is not waited for: the next pause loads it again.
+void LiveDialog::CancelJacketLoad() {
+  if (!m_JacketPending) return;
+  m_JacketLoad.Dispose();
+  m_JacketName.clear();
+  RestoreLoader();
+}
+
 void LiveDialog::Close() {
   if (!m_IsOpen) return;
+  CancelJacketLoad();
   m_IsOpen = m_IsOpened = false;
   m_IsClosed = true;
   PopBackKey();
@@ -162,8 +213,12 @@ Tarsk::ButtonEvent* LiveDialog::Button(int index) const {
 
 std::string LiveDialog::TitleText() const { return m_Title ? m_Title->GetText() : std::string(); }
 std::string LiveDialog::MessageText() const { return m_Text ? m_Text->GetText() : std::string(); }
+std::string LiveDialog::SongText() const { return m_MusicInfoText ? m_MusicInfoText->GetText() : std::string(); }
 
 void LiveDialog::OnDestroy() {
+  // The live that goes with the dialog hands the loader back itself.
+  m_JacketLoad.Dispose();
+  m_JacketPending = false;
   PopBackKey();
   m_OnCancel = nullptr;
   OnOpened = nullptr;
@@ -171,6 +226,6 @@ void LiveDialog::OnDestroy() {
 }
 
 // Component registration: the fields templates may set.
-LUMEVA_COMPONENT_DEFINE(LiveDialog, "Lumeva.Scenes.Live.LiveDialog", m_Title, m_Text, m_LayoutOneButton, m_LayoutTwoButtons, m_LayoutTwoButtonsText, m_LayoutRestartButtons, m_LayoutRestartButtonsText, m_ContentsObject, m_PauseContent, m_MusicTitleText, m_LevelText, m_MusicInfoText, m_Backdrop, m_GemContent, m_BeforeGemText, m_AfterGemText, m_BeforeFreeGemText, m_AfterFreeGemText, m_GemMessageText, m_CautionButtons);
+LUMEVA_COMPONENT_DEFINE(LiveDialog, "Lumeva.Scenes.Live.LiveDialog", m_Title, m_Text, m_LayoutOneButton, m_LayoutTwoButtons, m_LayoutTwoButtonsText, m_LayoutRestartButtons, m_LayoutRestartButtonsText, m_ContentsObject, m_PauseContent, m_MusicTitleText, m_Jacket, m_LevelText, m_MusicInfoText, m_Backdrop, m_GemContent, m_BeforeGemText, m_AfterGemText, m_BeforeFreeGemText, m_AfterFreeGemText, m_GemMessageText, m_CautionButtons);
 
 }  // namespace Lumeva::Scenes::Live

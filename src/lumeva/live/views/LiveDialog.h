@@ -3,30 +3,44 @@
 // restart confirmations). A title, a message, a one-, two- or three-button layout, the song
 // panel of the pause dialog and a dimmed backdrop. It only shows and reports: every button
 // runs the caller's action. While it is open its back-key action is on the back-key stack.
+// No dialog of the live offers consumption rows or a move to a free live, so the dialog has
+// neither.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
+#include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace Lumeva::Scenes::Live {
+
+class LiveSoundController;
 
 class LiveDialog : public Fenlow::FenlowBehaviour {
  public:
   using Action = System::Action<>;
   static constexpr int LayoutOneButton = 1;
   static constexpr int LayoutRetireButtons = 3;
+  // The sound of a click by the button's position; positions past these are silent.
+  static constexpr std::array<const char*, 3> ButtonSeKeyList = {"Button_Se_Cancel00", "Button_Se_Decide00",
+                                                                 "Button_Se_Decide00"};
+
+  // The live's sound controller plays the button sounds (none: the buttons are silent).
+  void SetSoundController(LiveSoundController* sound) { m_LiveSoundController = sound; }
 
   LiveDialog& SetTitle(const std::string& text);
   LiveDialog& SetMessage(const std::string& text);
   LiveDialog& SetTitleAndMessage(const std::string& title, const std::string& message);
   // The layout by the number of actions (3, 1, otherwise 2); action `backKeyIndex` is also
-  // the back key's.
+  // the back key's. A click plays its position's sound, then runs its action. The caution
+  // buttons lose their handlers (the continue offer binds them again).
   LiveDialog& SetButtonEvents(int backKeyIndex, std::vector<Action> acts);
   // Labels of the buttons of the layout in use (the one-button layout has none of its own).
   LiveDialog& SetButtonText(const std::vector<std::string>& texts);
@@ -34,9 +48,14 @@ class LiveDialog : public Fenlow::FenlowBehaviour {
   // The gem panel: paid and free gems before and after a payment, and its message.
   LiveDialog& SetGemContent(std::int64_t beforeChargeGem, std::int64_t afterChargeGem, std::int64_t beforeFreeGem,
                             std::int64_t afterFreeGem, const std::string& message);
-  // The pause panel: song title, difficulty and song text.
-  LiveDialog& SetMusicInfo(const std::string& title, const std::string& level, const std::string& info);
+  // The pause panel: song title, difficulty and song text, and the song's jacket
+  // "BundleObjects/Music/Jacket/<jacketName>" (none for an empty name). The asset loader's
+  // per-frame work, stopped while the live plays, runs until the jacket has arrived.
+  LiveDialog& SetMusicInfo(const std::string& title, const std::string& level, const std::string& info,
+                           const std::string& jacketName = {});
+  Engine::Image* Jacket() const { return m_Jacket.Get(); }
 
+  // Opens showing the message (the song and gem panels hidden); nothing when already open.
   void Open();
   // New contents in the open dialog.
   void EnterContents(const std::string& title, const std::string& message, Action onComplete);
@@ -51,7 +70,11 @@ class LiveDialog : public Fenlow::FenlowBehaviour {
   Tarsk::ButtonEvent* Button(int index) const;
   std::string TitleText() const;
   std::string MessageText() const;
+  // The song text of the pause panel.
+  std::string SongText() const;
   bool IsGemContentShown() const;
+  bool IsPauseContentShown() const;
+  bool IsMessageShown() const;
   // The four amounts of the gem panel as shown: paid before, paid after, free before, free after.
   std::vector<std::string> GemTexts() const;
   std::string ButtonText(int index) const;
@@ -67,6 +90,8 @@ class LiveDialog : public Fenlow::FenlowBehaviour {
  private:
   std::vector<Engine::Ref<Tarsk::ButtonEvent>>& LayoutButtons(int count);
   void ShowPanels(bool pause);
+  void RestoreLoader();
+  void CancelJacketLoad();
   void PushBackKey();
   void PopBackKey();
 
@@ -80,6 +105,12 @@ class LiveDialog : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneObject> m_ContentsObject;
   Engine::Ref<Engine::SceneObject> m_PauseContent;
   Engine::Ref<Tarsk::TextMeshUI> m_MusicTitleText;
+  Engine::Ref<Engine::Image> m_Jacket;
+  Engine::Sprite* m_JacketFrame = nullptr;
+  Tarsk::SpriteLoadHandle m_JacketLoad;
+  std::string m_JacketName;
+  bool m_JacketPending = false;
+  bool m_LoaderWasStopped = false;
   std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_CautionButtons;
   Engine::Ref<Tarsk::TextMeshUI> m_LevelText;
   Engine::Ref<Tarsk::TextMeshUI> m_MusicInfoText;
@@ -91,6 +122,7 @@ class LiveDialog : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_AfterFreeGemText;
   Engine::Ref<Tarsk::TextMeshUI> m_GemMessageText;
 
+  LiveSoundController* m_LiveSoundController = nullptr;
   Action m_OnCancel;
   Action m_BackKeyAction;
   bool m_BackKeyPushed = false;

@@ -75,6 +75,7 @@ class ButtonEvent : public Fenlow::RectTransformBehaviour,
 
   void SetPressDownSound(ButtonSeKey k) { m_PressDownSound = k; }
   void SetClickSound(ButtonSeKey k) { m_ClickSound = k; }
+  ButtonSeKey ClickSound() const { return m_ClickSound; }
   void SetLongPressSound(ButtonSeKey k) { m_LongPressSound = k; }
   void SetForcePlaySe(bool v) { m_IsForcePlaySe = v; }
 
