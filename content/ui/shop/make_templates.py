@@ -643,28 +643,40 @@ def lp_boost_dialog():
 
 
 def boost_lack_window():
+    # The title, the labels and the button texts are filled by the window itself when it opens.
     panel = image('LackPanel', 'UI/Shop/confirm_panel', (0, 0), (1240, 800), children=[
-        text('LackTitle', '', (0, 340), (900, 80), 44, WHITE, 'Center', text_id='LiveSelect_Title'),
+        text('LackTitle', '', (0, 340), (900, 80), 44, WHITE, 'Center'),
         image('LackSetting', 'UI/Shop/amount_box', (0, 220), (900, 64), children=[
-            text('LackSettingLabel', '', (-250, 0), (360, 48), 30, SOFT, text_id='LiveSelect_SettingStaminaNum'),
+            text('LackSettingLabel', '', (-250, 0), (360, 48), 30, SOFT),
             text('LackSettingValue', '', (260, 0), (300, 52), 36, INK, 'Right')]),
         image('LackHave', 'UI/Shop/amount_box', (0, 146), (900, 64), children=[
-            text('LackHaveLabel', '', (-250, 0), (360, 48), 30, SOFT, text_id='LiveSelect_HasStaminaNum'),
+            text('LackHaveLabel', '', (-250, 0), (360, 48), 30, SOFT),
             text('LackHaveValue', '', (260, 0), (300, 52), 36, INK, 'Right')]),
         text('LackUse', '', (0, 60), (1000, 60), 34, PINK, 'Center'),
         text('LackNote', '', (0, 0), (1000, 50), 26, SOFT, 'Center'),
         button('LackItem', 'UI/Shop/buy_button', 'アイテムで回復', (-260, -110), (420, 100), 32, children=[
-            text('LackItemNone', '', (0, -62), (400, 36), 22, SOFT, 'Center', active=False, text_id='LiveSelect_NoItem')]),
-        button('LackMedal', 'UI/Shop/buy_button', 'ジュエルで回復', (260, -110), (420, 100), 32),
+            text('LackItemNone', '', (0, -62), (400, 36), 22, SOFT, 'Center', active=False)]),
+        button('LackMedal', 'UI/Shop/buy_button', 'ジュエルで回復', (260, -110), (420, 100), 32, children=[
+            text('LackMedalNone', '', (0, -62), (400, 36), 22, SOFT, 'Center', active=False)]),
         node('LackLiveSelectButtons', (0, -300), (1100, 120), children=[
-            button('LackCancel', 'UI/Art/button_gray', 'キャンセル', (-220, 0), (320, 96), 34),
+            button('LackCancel', 'UI/Art/button_gray', '', (-220, 0), (320, 96), 34),
             button('LackEnter', 'UI/Art/button_pink', 'このまま開始', (220, 0), (320, 96), 34)]),
-        node('LackDeckConfirmButtons', (0, -300), (1100, 120), active=False)])
-    return resolve(dialog_root('StaminaBoostLackWindow', [{
+        node('LackDeckConfirmButtons', (0, -300), (1100, 120), active=False, children=[
+            button('LackClose', 'UI/Art/button_gray', '', (0, 0), (320, 96), 34)])])
+    root = resolve(dialog_root('StaminaBoostLackWindow', [{
         'type': 'Lumeva.StaminaBoostLackWindow', 'm_UseNumText': '@LackSettingValue', 'm_HaveNumText': '@LackHaveValue',
-        'm_UseNumLiveText': '@LackUse', 'm_NoteText': '@LackNote', 'm_ItemUseButton': '@LackItem', 'm_MedalUseButton': '@LackMedal',
-        'm_EnterButton': '@LackEnter', 'm_CancelButton': '@LackCancel', 'm_ItemNotHaveObject': '@LackItemNone',
-        'm_LiveSelectButtonsObject': '@LackLiveSelectButtons', 'm_DeckConfirmButtonsObject': '@LackDeckConfirmButtons'}], [panel]))
+        'm_UseNumLiveText': '@LackUse', 'm_TitleText': '@LackTitle', 'm_SetingNumText': '@LackSettingLabel',
+        'm_HasNumText': '@LackHaveLabel', 'm_NoteText': '@LackNote', 'm_ItemGrayOutLabel': '@LackItemNone',
+        'm_MedalGrayOutLabel': '@LackMedalNone', 'm_ItemUseButton': '@LackItem', 'm_MedalUseButton': '@LackMedal',
+        'm_EnterButton': '@LackEnter', 'm_CancelButton': '@LackCancel', 'm_CloseButton': '@LackClose',
+        'm_ItemNotHaveObject': '@LackItemNone', 'm_MedalNotHaveObject': '@LackMedalNone',
+        'm_LiveSelectButtonsObject': '@LackLiveSelectButtons', 'm_DeckConfirmButtonsObject': '@LackDeckConfirmButtons',
+        'm_UseBoostObject': '@LackSetting', 'm_HaveBoostObject': '@LackHave'}], [panel]))
+    # The button texts are the buttons' labels.
+    comp = root['components'][0]
+    comp['m_CancelButtonText'] = comp['m_CancelButton'] + '/Label'
+    comp['m_CloseButtonText'] = comp['m_CloseButton'] + '/Label'
+    return root
 
 
 if __name__ == '__main__':
