@@ -4,10 +4,13 @@
 
 #include "engine/SceneObject.h"
 #include "fenlow/time/GameTime.h"
+#include "lumeva/home/HomePresetView.h"
+#include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/shop/scene/ItemListData.h"
 #include "tarsk/data/model/nodes/DataNodes.h"
 #include "tarsk/ids/MovieKey.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/sound/SoundManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
@@ -58,7 +61,6 @@ void ItemListScene::ReloadScene(bool, Action onComplete) {
       m_TabButtons[i]->SetOnClick(Action([self, i] {
         if (self) self->SelectTab(static_cast<Tarsk::ITEM_TAB>(i + 1));
       }));
-  Lumeva::CommonBgMovieScene::PlayKey(std::string(Tarsk::MovieKey::Common_Item), nullptr, false);
   CreateScroll(m_MySave.itemTab, m_MySave.scrollFactor, std::move(onComplete));
 }
 
@@ -78,7 +80,8 @@ void ItemListScene::CreateScroll(Tarsk::ITEM_TAB tab, float scrollFactor, Action
     if (i >= self->m_Rows.size()) return;
     const Tarsk::RewardData reward = self->m_Rows[i];
     row->Setup(reward);
-    row->OnClick = Action([reward] { Tarsk::RewardDetailPort::Open(reward.RewardType, reward.RewardValue, reward.RewardAmount); });
+    // Worded as what the player holds, with the stack's expiry.
+    row->OnClick = Action([reward] { RewardDetailDialog::Open(reward, RewardDetailDialog::RewardTextType::Possession, nullptr); });
   });
   m_List->Create(static_cast<int>(m_Rows.size()), 0, Action([self, lock, scrollFactor, onComplete] {
                    Tarsk::InputManager::Unlock(lock);
@@ -99,6 +102,12 @@ std::any ItemListScene::CreateSceneSaveData() {
   m_MySave.itemTab = m_Tab;
   m_MySave.scrollFactor = ScrollFactor();
   return m_MySave;
+}
+
+void ItemListScene::EnterScene(bool, Action onComplete) {
+  // The background movie is waited for; the home BGM starts beside it.
+  Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
+  Lumeva::CommonBgMovieScene::PlayKey(std::string(Tarsk::MovieKey::Common_Item), std::move(onComplete), false);
 }
 
 void ItemListScene::PostEnterScene(bool isForward, Action onComplete) {

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 
+#include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/shop/scene/ItemListScene.h"
 #include "lumeva/shop/scene/testing/ShopTesting.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/managers/MngStampData.h"
+#include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/home/StampMstTable.h"
 
 namespace {
@@ -55,6 +57,25 @@ TEST_F(ItemListTest, EachTabListsWhatIsHeldAndStampsComeFirstWithoutDetail) {
     if (row->Index() >= 0 && static_cast<std::size_t>(row->Index()) < held) {
       EXPECT_FALSE(row->DetailButton()->enabled()) << row->Index();
     }
+}
+
+// A row's detail shows the reward worded as one the player holds, over the list.
+TEST_F(ItemListTest, ARowsDetailShowsTheItemAsHeld) {
+  ItemListScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  Tarsk::Scenes::ItemList::ItemListScrollItem* first = nullptr;
+  for (auto* row : scene->List()->sceneObject()->GetComponentsInChildren<Tarsk::Scenes::ItemList::ItemListScrollItem>(false))
+    if (row->Index() == 0) first = row;
+  ASSERT_NE(first, nullptr);
+  first->DetailButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] {
+    auto* dialog = Lumeva::RewardDetailDialog::Instance();
+    return dialog && dialog->IsOpened() && Tarsk::InputManager::LockCount() == 0;
+  }));
+  using Type = Lumeva::RewardDetailDialog::RewardTextType;
+  EXPECT_EQ(Lumeva::RewardDetailDialog::Instance()->NumTitleText()->GetText(),
+            Tarsk::TextMstTable::GetText(Lumeva::RewardDetailDialog::TextIdOf(Type::Possession)));
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), SceneType::ItemListScene);
 }
 
 // Before any stamp list arrived the stamp tab still lists the default stamps (the ones not

@@ -3,7 +3,8 @@
 // rows (every step it stops at has its row) and shows its cost and multipliers in one of four
 // looks chosen by the event running and the live; the lack
 // window tells that the stamina does not cover the boost and offers the recovery overlay, going
-// on anyway, or cancelling.
+// on anyway, or cancelling. The screens that start a free or event live hand the music
+// selection's stamina check no lack window, so today the check never stops a live with it.
 
 #include <cstdint>
 #include <vector>
