@@ -480,6 +480,11 @@ def stamina_select():
         panel], active=False), gem_notice_text
 
 
+def caution_button(name, text_id, pos):
+    return image(name, 'UI/ShopBuy/link_button', pos, (460, 60), extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True, active=False,
+                 children=[text('Label', '', (0, 3), (420, 36), 24, PINK, 'Center', text_id=text_id)])
+
+
 def stamina_confirm():
     def line(name, label, y, a, b):
         return image(name, 'UI/Shop/amount_box', (0, y), (1000, 64), children=[
@@ -498,6 +503,9 @@ def stamina_confirm():
         node('StaminaConfirmItems', (0, 0), (1100, 160), children=[
             line('StaminaConfirmOwned', '所持数', 40, 'StaminaConfirmOwnedFrom', 'StaminaConfirmOwnedTo')]),
         text('StaminaConfirmWarning', '', (0, -130), (1000, 50), 24, SOFT, 'Center'),
+        # The legal notices of a purchase with gems, shown for a gem row only.
+        caution_button('StaminaConfirmCaution1', 'GemShop_SpecifiedCommercialTransactions', (-260, -200)),
+        caution_button('StaminaConfirmCaution2', 'GemShop_FundSettlement', (260, -200)),
         button('StaminaConfirmCancel', 'UI/Art/button_gray', 'キャンセル', (-220, -300), (320, 96), 34),
         button('StaminaConfirmOk', 'UI/Art/button_pink', '回復する', (220, -300), (320, 96), 34)])
     return stretch('StaminaConfirmDialog', [{
@@ -506,7 +514,7 @@ def stamina_confirm():
         'm_GemLayout': '@StaminaConfirmGem', 'm_ItemLayout': '@StaminaConfirmItems', 'm_FreeFromText': '@StaminaConfirmFreeFrom',
         'm_FreeToText': '@StaminaConfirmFreeTo', 'm_PaidFromText': '@StaminaConfirmPaidFrom', 'm_PaidToText': '@StaminaConfirmPaidTo',
         'm_OwnedFromText': '@StaminaConfirmOwnedFrom', 'm_OwnedToText': '@StaminaConfirmOwnedTo', 'm_OkButton': '@StaminaConfirmOk',
-        'm_CancelButton': '@StaminaConfirmCancel'}], [
+        'm_CancelButton': '@StaminaConfirmCancel', 'm_CautionButtons': ['@StaminaConfirmCaution1', '@StaminaConfirmCaution2']}], [
         stretch('StaminaConfirmBackdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1A90', 'm_RaycastTarget': True}]),
         panel], active=False)
 
