@@ -533,9 +533,22 @@ if __name__ == '__main__':
 # ---- the item list ----
 
 def item_list_row():
-    return image('ItemListRow', 'UI/Shop/row', size=(1340, 150), extra=[{
+    # The row's plate and content enter by its animator, rising into place and fading in (the
+    # exchange rows' motion).
+    body = stretch('ItemListRowBody', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Shop/row', 'm_RaycastTarget': False},
+                                       {'type': 'CanvasGroup'}, {'type': 'Animator'},
+                                       {'type': 'Lumeva.ExchangeRowMotion', 'm_Rise': 48, 'm_States': [
+                                           {'m_Name': 'In', 'm_Length': 0.3, 'm_Loop': False, 'm_Events': []}]},
+                                       {'type': 'Tarsk.AnimatorPlayerLite', 'm_Animator': '@ItemListRowBody',
+                                        'm_StateInfoList': [{'m_StateName': 'In', 'm_Layer': 0}]}], item_list_row_content())
+    return node('ItemListRow', (0, 0), (1340, 150), [{
         'type': 'Tarsk.Scenes.ItemList.ItemListScrollItem', 'm_RewardIcon': '@ItemListIcon', 'm_RewardDataNode': '@ItemListNode',
-        'm_DetailButton': '@ItemListDetail', 'm_ExpireFrame': '@ItemListExpire', 'm_ExpireText': '@ItemListExpireText'}], children=[
+        'm_DetailButton': '@ItemListDetail', 'm_ExpireFrame': '@ItemListExpire', 'm_ExpireText': '@ItemListExpireText',
+        'm_AnimatorPlayer': '@ItemListRowBody'}], [body])
+
+
+def item_list_row_content():
+    return [
         node('ItemListIcon', (-570, 0), (120, 120), [{'type': 'Tarsk.RewardIcon', 'm_Core': '@ItemListBody', 'm_LoadingMark': '@ItemListLoading'}], [
             stretch('ItemListFrame', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Nodes/reward_frame', 'm_RaycastTarget': False}]),
             {'name': 'ItemListBody', 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'anchoredPosition': [0, 2], 'sizeDelta': [-30, -30]},
@@ -552,7 +565,7 @@ def item_list_row():
         image('ItemListExpire', 'UI/Shop/tag', (-330, -34), (320, 42), active=False, children=[
             text('ItemListExpireText', '', (0, 0), (300, 34), 22, GOLD, 'Center')]),
         button('ItemListDetail', 'UI/Art/button_pink', '詳細', (500, 0), (220, 84), 32),
-    ])
+    ]
 
 
 def item_list_scene():
