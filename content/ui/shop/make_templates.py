@@ -481,7 +481,7 @@ def stamina_select():
 
 
 def caution_button(name, text_id, pos):
-    return image(name, 'UI/ShopBuy/link_button', pos, (460, 60), extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True, active=False,
+    return image(name, 'UI/Shop/link_button', pos, (460, 60), extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True, active=False,
                  children=[text('Label', '', (0, 3), (420, 36), 24, PINK, 'Center', text_id=text_id)])
 
 
