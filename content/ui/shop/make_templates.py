@@ -480,6 +480,11 @@ def stamina_select():
         panel], active=False), gem_notice_text
 
 
+def caution_button(name, text_id, pos):
+    return image(name, 'UI/Shop/link_button', pos, (460, 60), extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True, active=False,
+                 children=[text('Label', '', (0, 3), (420, 36), 24, PINK, 'Center', text_id=text_id)])
+
+
 def stamina_confirm():
     def line(name, label, y, a, b):
         return image(name, 'UI/Shop/amount_box', (0, y), (1000, 64), children=[
@@ -498,6 +503,9 @@ def stamina_confirm():
         node('StaminaConfirmItems', (0, 0), (1100, 160), children=[
             line('StaminaConfirmOwned', '所持数', 40, 'StaminaConfirmOwnedFrom', 'StaminaConfirmOwnedTo')]),
         text('StaminaConfirmWarning', '', (0, -130), (1000, 50), 24, SOFT, 'Center'),
+        # The legal notices of a purchase with gems, shown for a gem row only.
+        caution_button('StaminaConfirmCaution1', 'GemShop_SpecifiedCommercialTransactions', (-260, -200)),
+        caution_button('StaminaConfirmCaution2', 'GemShop_FundSettlement', (260, -200)),
         button('StaminaConfirmCancel', 'UI/Art/button_gray', 'キャンセル', (-220, -300), (320, 96), 34),
         button('StaminaConfirmOk', 'UI/Art/button_pink', '回復する', (220, -300), (320, 96), 34)])
     return stretch('StaminaConfirmDialog', [{
@@ -506,7 +514,7 @@ def stamina_confirm():
         'm_GemLayout': '@StaminaConfirmGem', 'm_ItemLayout': '@StaminaConfirmItems', 'm_FreeFromText': '@StaminaConfirmFreeFrom',
         'm_FreeToText': '@StaminaConfirmFreeTo', 'm_PaidFromText': '@StaminaConfirmPaidFrom', 'm_PaidToText': '@StaminaConfirmPaidTo',
         'm_OwnedFromText': '@StaminaConfirmOwnedFrom', 'm_OwnedToText': '@StaminaConfirmOwnedTo', 'm_OkButton': '@StaminaConfirmOk',
-        'm_CancelButton': '@StaminaConfirmCancel'}], [
+        'm_CancelButton': '@StaminaConfirmCancel', 'm_CautionButtons': ['@StaminaConfirmCaution1', '@StaminaConfirmCaution2']}], [
         stretch('StaminaConfirmBackdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1A90', 'm_RaycastTarget': True}]),
         panel], active=False)
 
@@ -525,9 +533,22 @@ if __name__ == '__main__':
 # ---- the item list ----
 
 def item_list_row():
-    return image('ItemListRow', 'UI/Shop/row', size=(1340, 150), extra=[{
+    # The row's plate and content enter by its animator, rising into place and fading in (the
+    # exchange rows' motion).
+    body = stretch('ItemListRowBody', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Shop/row', 'm_RaycastTarget': False},
+                                       {'type': 'CanvasGroup'}, {'type': 'Animator'},
+                                       {'type': 'Lumeva.ExchangeRowMotion', 'm_Rise': 48, 'm_States': [
+                                           {'m_Name': 'In', 'm_Length': 0.3, 'm_Loop': False, 'm_Events': []}]},
+                                       {'type': 'Tarsk.AnimatorPlayerLite', 'm_Animator': '@ItemListRowBody',
+                                        'm_StateInfoList': [{'m_StateName': 'In', 'm_Layer': 0}]}], item_list_row_content())
+    return node('ItemListRow', (0, 0), (1340, 150), [{
         'type': 'Tarsk.Scenes.ItemList.ItemListScrollItem', 'm_RewardIcon': '@ItemListIcon', 'm_RewardDataNode': '@ItemListNode',
-        'm_DetailButton': '@ItemListDetail', 'm_ExpireFrame': '@ItemListExpire', 'm_ExpireText': '@ItemListExpireText'}], children=[
+        'm_DetailButton': '@ItemListDetail', 'm_ExpireFrame': '@ItemListExpire', 'm_ExpireText': '@ItemListExpireText',
+        'm_AnimatorPlayer': '@ItemListRowBody'}], [body])
+
+
+def item_list_row_content():
+    return [
         node('ItemListIcon', (-570, 0), (120, 120), [{'type': 'Tarsk.RewardIcon', 'm_Core': '@ItemListBody', 'm_LoadingMark': '@ItemListLoading'}], [
             stretch('ItemListFrame', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Nodes/reward_frame', 'm_RaycastTarget': False}]),
             {'name': 'ItemListBody', 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'anchoredPosition': [0, 2], 'sizeDelta': [-30, -30]},
@@ -544,7 +565,7 @@ def item_list_row():
         image('ItemListExpire', 'UI/Shop/tag', (-330, -34), (320, 42), active=False, children=[
             text('ItemListExpireText', '', (0, 0), (300, 34), 22, GOLD, 'Center')]),
         button('ItemListDetail', 'UI/Art/button_pink', '詳細', (500, 0), (220, 84), 32),
-    ])
+    ]
 
 
 def item_list_scene():
@@ -643,28 +664,40 @@ def lp_boost_dialog():
 
 
 def boost_lack_window():
+    # The title, the labels and the button texts are filled by the window itself when it opens.
     panel = image('LackPanel', 'UI/Shop/confirm_panel', (0, 0), (1240, 800), children=[
-        text('LackTitle', '', (0, 340), (900, 80), 44, WHITE, 'Center', text_id='LiveSelect_Title'),
+        text('LackTitle', '', (0, 340), (900, 80), 44, WHITE, 'Center'),
         image('LackSetting', 'UI/Shop/amount_box', (0, 220), (900, 64), children=[
-            text('LackSettingLabel', '', (-250, 0), (360, 48), 30, SOFT, text_id='LiveSelect_SettingStaminaNum'),
+            text('LackSettingLabel', '', (-250, 0), (360, 48), 30, SOFT),
             text('LackSettingValue', '', (260, 0), (300, 52), 36, INK, 'Right')]),
         image('LackHave', 'UI/Shop/amount_box', (0, 146), (900, 64), children=[
-            text('LackHaveLabel', '', (-250, 0), (360, 48), 30, SOFT, text_id='LiveSelect_HasStaminaNum'),
+            text('LackHaveLabel', '', (-250, 0), (360, 48), 30, SOFT),
             text('LackHaveValue', '', (260, 0), (300, 52), 36, INK, 'Right')]),
         text('LackUse', '', (0, 60), (1000, 60), 34, PINK, 'Center'),
         text('LackNote', '', (0, 0), (1000, 50), 26, SOFT, 'Center'),
         button('LackItem', 'UI/Shop/buy_button', 'アイテムで回復', (-260, -110), (420, 100), 32, children=[
-            text('LackItemNone', '', (0, -62), (400, 36), 22, SOFT, 'Center', active=False, text_id='LiveSelect_NoItem')]),
-        button('LackMedal', 'UI/Shop/buy_button', 'ジュエルで回復', (260, -110), (420, 100), 32),
+            text('LackItemNone', '', (0, -62), (400, 36), 22, SOFT, 'Center', active=False)]),
+        button('LackMedal', 'UI/Shop/buy_button', 'ジュエルで回復', (260, -110), (420, 100), 32, children=[
+            text('LackMedalNone', '', (0, -62), (400, 36), 22, SOFT, 'Center', active=False)]),
         node('LackLiveSelectButtons', (0, -300), (1100, 120), children=[
-            button('LackCancel', 'UI/Art/button_gray', 'キャンセル', (-220, 0), (320, 96), 34),
+            button('LackCancel', 'UI/Art/button_gray', '', (-220, 0), (320, 96), 34),
             button('LackEnter', 'UI/Art/button_pink', 'このまま開始', (220, 0), (320, 96), 34)]),
-        node('LackDeckConfirmButtons', (0, -300), (1100, 120), active=False)])
-    return resolve(dialog_root('StaminaBoostLackWindow', [{
+        node('LackDeckConfirmButtons', (0, -300), (1100, 120), active=False, children=[
+            button('LackClose', 'UI/Art/button_gray', '', (0, 0), (320, 96), 34)])])
+    root = resolve(dialog_root('StaminaBoostLackWindow', [{
         'type': 'Lumeva.StaminaBoostLackWindow', 'm_UseNumText': '@LackSettingValue', 'm_HaveNumText': '@LackHaveValue',
-        'm_UseNumLiveText': '@LackUse', 'm_NoteText': '@LackNote', 'm_ItemUseButton': '@LackItem', 'm_MedalUseButton': '@LackMedal',
-        'm_EnterButton': '@LackEnter', 'm_CancelButton': '@LackCancel', 'm_ItemNotHaveObject': '@LackItemNone',
-        'm_LiveSelectButtonsObject': '@LackLiveSelectButtons', 'm_DeckConfirmButtonsObject': '@LackDeckConfirmButtons'}], [panel]))
+        'm_UseNumLiveText': '@LackUse', 'm_TitleText': '@LackTitle', 'm_SetingNumText': '@LackSettingLabel',
+        'm_HasNumText': '@LackHaveLabel', 'm_NoteText': '@LackNote', 'm_ItemGrayOutLabel': '@LackItemNone',
+        'm_MedalGrayOutLabel': '@LackMedalNone', 'm_ItemUseButton': '@LackItem', 'm_MedalUseButton': '@LackMedal',
+        'm_EnterButton': '@LackEnter', 'm_CancelButton': '@LackCancel', 'm_CloseButton': '@LackClose',
+        'm_ItemNotHaveObject': '@LackItemNone', 'm_MedalNotHaveObject': '@LackMedalNone',
+        'm_LiveSelectButtonsObject': '@LackLiveSelectButtons', 'm_DeckConfirmButtonsObject': '@LackDeckConfirmButtons',
+        'm_UseBoostObject': '@LackSetting', 'm_HaveBoostObject': '@LackHave'}], [panel]))
+    # The button texts are the buttons' labels.
+    comp = root['components'][0]
+    comp['m_CancelButtonText'] = comp['m_CancelButton'] + '/Label'
+    comp['m_CloseButtonText'] = comp['m_CloseButton'] + '/Label'
+    return root
 
 
 if __name__ == '__main__':

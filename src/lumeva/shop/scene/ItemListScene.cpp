@@ -4,10 +4,15 @@
 
 #include "engine/SceneObject.h"
 #include "fenlow/time/GameTime.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "lumeva/exchange/ExchangeRowMotion.h"
+#include "lumeva/home/HomePresetView.h"
+#include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/shop/scene/ItemListData.h"
 #include "tarsk/data/model/nodes/DataNodes.h"
 #include "tarsk/ids/MovieKey.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/sound/SoundManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
@@ -37,8 +42,25 @@ void ItemListScrollItem::SetEnableDetailButton(const Tarsk::RewardData& rewardDa
   }));
 }
 
+void ItemListScrollItem::PrepareEnter() {
+  Tarsk::AnimatorPlayerLite* player = m_AnimatorPlayer.Get();
+  if (!player || m_isPrepared) return;
+  m_isPrepared = true;
+  player->Play(0);
+  player->Pause();
+  if (auto* motion = player->GetComponent<Lumeva::ExchangeRowMotion>()) motion->Sample();
+}
+
+void ItemListScrollItem::Enter(int index) {
+  if (!m_AnimatorPlayer) return;
+  Engine::Ref<ItemListScrollItem> self(this);
+  Fenlow::CoroutineManager::CallWaitForSeconds(this, static_cast<float>(index) * AnimWaitTime, System::Action<>([self] {
+    if (self && self->m_AnimatorPlayer) self->m_AnimatorPlayer->Resume();
+  }));
+}
+
 LUMEVA_COMPONENT_DEFINE(ItemListScrollItem, "Tarsk.Scenes.ItemList.ItemListScrollItem", m_RewardIcon, m_RewardDataNode, m_DetailButton,
-                        m_ExpireFrame, m_ExpireText);
+                        m_ExpireFrame, m_ExpireText, m_AnimatorPlayer);
 
 }  // namespace Tarsk::Scenes::ItemList
 
@@ -58,7 +80,6 @@ void ItemListScene::ReloadScene(bool, Action onComplete) {
       m_TabButtons[i]->SetOnClick(Action([self, i] {
         if (self) self->SelectTab(static_cast<Tarsk::ITEM_TAB>(i + 1));
       }));
-  Lumeva::CommonBgMovieScene::PlayKey(std::string(Tarsk::MovieKey::Common_Item), nullptr, false);
   CreateScroll(m_MySave.itemTab, m_MySave.scrollFactor, std::move(onComplete));
 }
 
@@ -78,7 +99,9 @@ void ItemListScene::CreateScroll(Tarsk::ITEM_TAB tab, float scrollFactor, Action
     if (i >= self->m_Rows.size()) return;
     const Tarsk::RewardData reward = self->m_Rows[i];
     row->Setup(reward);
-    row->OnClick = Action([reward] { Tarsk::RewardDetailPort::Open(reward.RewardType, reward.RewardValue, reward.RewardAmount); });
+    // Worded as what the player holds, with the stack's expiry.
+    row->OnClick = Action([reward] { RewardDetailDialog::Open(reward, RewardDetailDialog::RewardTextType::Possession, nullptr); });
+    row->PrepareEnter();
   });
   m_List->Create(static_cast<int>(m_Rows.size()), 0, Action([self, lock, scrollFactor, onComplete] {
                    Tarsk::InputManager::Unlock(lock);
@@ -90,7 +113,21 @@ void ItemListScene::CreateScroll(Tarsk::ITEM_TAB tab, float scrollFactor, Action
 
 void ItemListScene::SelectTab(Tarsk::ITEM_TAB tab) {
   if (tab == m_Tab) return;
-  CreateScroll(tab, 1.0f, nullptr);
+  Engine::Ref<ItemListScene> self(this);
+  CreateScroll(tab, 1.0f, Action([self] {
+    if (self) self->EnterListItem();
+  }));
+}
+
+void ItemListScene::EnterListItem() {
+  if (!m_List) return;
+  const auto rows = m_List->sceneObject()->GetComponentsInChildren<Tarsk::Scenes::ItemList::ItemListScrollItem>(false);
+  // Counted from the highest row shown, wherever the list stands.
+  int top = -1;
+  for (auto* row : rows)
+    if (row->Index() >= 0 && (top < 0 || row->Index() < top)) top = row->Index();
+  for (auto* row : rows)
+    if (row->Index() >= 0) row->Enter(row->Index() - top);
 }
 
 float ItemListScene::ScrollFactor() const { return m_List ? m_List->VerticalNormalizedPosition() : 1.0f; }
@@ -101,10 +138,20 @@ std::any ItemListScene::CreateSceneSaveData() {
   return m_MySave;
 }
 
+void ItemListScene::EnterScene(bool, Action onComplete) {
+  // The background movie is waited for; the home BGM starts beside it.
+  Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
+  Lumeva::CommonBgMovieScene::PlayKey(std::string(Tarsk::MovieKey::Common_Item), std::move(onComplete), false);
+}
+
 void ItemListScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
-  // The wipe the leaving screen prepared opens first, then the header comes in.
-  Lumeva::WipeSystem::Play(Action([isForward, onComplete]() mutable { Tarsk::MainHeader::PlayEnter(isForward, std::move(onComplete)); }));
+  // The wipe the leaving screen prepared opens first, then the header and the rows come in.
+  Engine::Ref<ItemListScene> self(this);
+  Lumeva::WipeSystem::Play(Action([self, isForward, onComplete]() mutable {
+    if (self) self->EnterListItem();
+    Tarsk::MainHeader::PlayEnter(isForward, std::move(onComplete));
+  }));
 }
 
 void ItemListScene::PreExitScene(bool isForward, Action onComplete) {

@@ -12,6 +12,7 @@
 #include "tarsk/data/model/RewardData.h"
 #include "tarsk/enums/ITEM_TAB.h"
 #include "tarsk/scene/SceneBase.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -27,6 +28,13 @@ class ItemListScrollItem : public Tarsk::ScrollItemBase {
  public:
   void Setup(const Tarsk::RewardData& rewardData);
   void SetEnableDetailButton(const Tarsk::RewardData& rewardData);
+  // The entry: the first time a row object is bound its animator waits at the start of its
+  // entry (the row unseen below its place); Enter(index) lets it play index x AnimWaitTime
+  // later, so rows appear one after another from the top.
+  static constexpr float AnimWaitTime = 0.05f;
+  void PrepareEnter();
+  void Enter(int index);
+  bool IsPrepared() const { return m_isPrepared; }
   System::Action<> OnClick;
   Tarsk::ButtonEvent* DetailButton() const { return m_DetailButton.Get(); }
   Engine::SceneObject* ExpireFrame() const { return m_ExpireFrame.Get(); }
@@ -37,6 +45,8 @@ class ItemListScrollItem : public Tarsk::ScrollItemBase {
   Engine::Ref<Tarsk::ButtonEvent> m_DetailButton;
   Engine::Ref<Engine::SceneObject> m_ExpireFrame;
   Engine::Ref<Tarsk::TextMeshUI> m_ExpireText;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_AnimatorPlayer;
+  bool m_isPrepared = false;
 
  public:
   LUMEVA_COMPONENT_DECLARE(ItemListScrollItem);
@@ -58,12 +68,15 @@ class ItemListScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
   void LoadScene(bool isForward, Action onComplete) override { ReloadScene(isForward, std::move(onComplete)); }
   void ReloadScene(bool isForward, Action onComplete) override;
+  void EnterScene(bool isForward, Action onComplete) override;
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
   std::any CreateSceneSaveData() override;
   void SetMainHeader() override;
 
   void SelectTab(Tarsk::ITEM_TAB tab);
+  // Starts the entry of every row made so far.
+  void EnterListItem();
   Tarsk::ITEM_TAB ItemTab() const { return m_Tab; }
   float ScrollFactor() const;
   const std::vector<Tarsk::RewardData>& Rows() const { return m_Rows; }

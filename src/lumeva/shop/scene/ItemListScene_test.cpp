@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
+#include "engine/Renderers.h"
+#include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/shop/scene/ItemListScene.h"
 #include "lumeva/shop/scene/testing/ShopTesting.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/managers/MngStampData.h"
+#include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/home/StampMstTable.h"
 
 namespace {
@@ -55,6 +59,56 @@ TEST_F(ItemListTest, EachTabListsWhatIsHeldAndStampsComeFirstWithoutDetail) {
     if (row->Index() >= 0 && static_cast<std::size_t>(row->Index()) < held) {
       EXPECT_FALSE(row->DetailButton()->enabled()) << row->Index();
     }
+}
+
+// Entering, the rows rise into place and fade in one after another from the top; once in, a
+// tab change shows its rows at their places.
+TEST_F(ItemListTest, TheRowsEnterOneAfterAnotherFromTheTop) {
+  Tarsk::SceneController::CleanPushSceneSingle(SceneType::ItemListScene, {});
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::ItemListScene) && ItemListScene::Instance(); }));
+  ItemListScene* scene = ItemListScene::Instance();
+  using Row = Tarsk::Scenes::ItemList::ItemListScrollItem;
+  const auto shown = [scene] {
+    std::map<int, float> alpha;
+    for (auto* row : scene->List()->sceneObject()->GetComponentsInChildren<Row>(false))
+      if (row->Index() >= 0) alpha[row->Index()] = row->transform()->Find("ItemListRowBody")->GetComponent<Engine::CanvasGroup>()->alpha();
+    return alpha;
+  };
+  ASSERT_GE(shown().size(), 3u);
+  for (auto* row : scene->List()->sceneObject()->GetComponentsInChildren<Row>(false)) EXPECT_TRUE(row->IsPrepared()) << row->Index();
+  // Part way: the first row is further in than the third.
+  bool staggered = false;
+  for (int i = 0; i < 40 && !staggered; ++i) {
+    Tick(1);  // a frame's time
+    const auto alpha = shown();
+    staggered = alpha.at(0) > 0.0f && alpha.at(0) < 1.0f && alpha.at(2) < alpha.at(0);
+  }
+  EXPECT_TRUE(staggered);
+  Tick(120);  // two seconds
+  for (const auto& [index, alpha] : shown()) EXPECT_FLOAT_EQ(alpha, 1.0f) << index;
+  scene->SelectTab(ITEM_TAB::TICKET);
+  ASSERT_TRUE(Idle());
+  Tick(120);  // two seconds
+  for (const auto& [index, alpha] : shown()) EXPECT_FLOAT_EQ(alpha, 1.0f) << index;
+}
+
+// A row's detail shows the reward worded as one the player holds, over the list.
+TEST_F(ItemListTest, ARowsDetailShowsTheItemAsHeld) {
+  ItemListScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  Tarsk::Scenes::ItemList::ItemListScrollItem* first = nullptr;
+  for (auto* row : scene->List()->sceneObject()->GetComponentsInChildren<Tarsk::Scenes::ItemList::ItemListScrollItem>(false))
+    if (row->Index() == 0) first = row;
+  ASSERT_NE(first, nullptr);
+  first->DetailButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] {
+    auto* dialog = Lumeva::RewardDetailDialog::Instance();
+    return dialog && dialog->IsOpened() && Tarsk::InputManager::LockCount() == 0;
+  }));
+  using Type = Lumeva::RewardDetailDialog::RewardTextType;
+  EXPECT_EQ(Lumeva::RewardDetailDialog::Instance()->NumTitleText()->GetText(),
+            Tarsk::TextMstTable::GetText(Lumeva::RewardDetailDialog::TextIdOf(Type::Possession)));
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), SceneType::ItemListScene);
 }
 
 // Before any stamp list arrived the stamp tab still lists the default stamps (the ones not

@@ -132,15 +132,8 @@ TEST_F(ShopSceneTest, AnItemBoughtThroughTheConfirmationIsPaidAndGivenByTheGame)
 // The confirmation's caution button shows the legal notice page in the web view over it; closing
 // the page leaves the confirmation open with nothing bought.
 TEST_F(ShopSceneTest, TheConfirmationsCautionButtonShowsTheLegalNoticeOverIt) {
-  auto port = std::make_shared<::Testing::ScriptedWebViewPort>();
-  WebView::WebViewWrapper::SetPort(port);
-  Tarsk::UrlMstTable::SetApiRootSource(System::Func<std::string>([] { return std::string("https://lumeva.example/"); }));
-  const struct Reset {
-    ~Reset() {
-      WebView::WebViewWrapper::SetPort(nullptr);
-      Tarsk::UrlMstTable::SetApiRootSource(nullptr);
-    }
-  } reset;
+  const Testing::Shop::ScriptedWebPages scripted;
+  const auto& port = scripted.port;
   ShopScene* scene = Open();
   ASSERT_NE(scene, nullptr);
   auto* row = RowOf(scene, 2);
@@ -173,15 +166,8 @@ TEST_F(ShopSceneTest, TheConfirmationsCautionButtonShowsTheLegalNoticeOverIt) {
 // The shop's own legal notices: each button opens its page in the shop's web view with the
 // page's title, and closing it leaves the shop as it was.
 TEST_F(ShopSceneTest, TheLegalNoticeButtonsOpenTheirPagesInTheWebView) {
-  auto port = std::make_shared<::Testing::ScriptedWebViewPort>();
-  WebView::WebViewWrapper::SetPort(port);
-  Tarsk::UrlMstTable::SetApiRootSource(System::Func<std::string>([] { return std::string("https://lumeva.example/"); }));
-  const struct Reset {
-    ~Reset() {
-      WebView::WebViewWrapper::SetPort(nullptr);
-      Tarsk::UrlMstTable::SetApiRootSource(nullptr);
-    }
-  } reset;
+  const Testing::Shop::ScriptedWebPages scripted;
+  const auto& port = scripted.port;
   ShopScene* scene = Open();
   ASSERT_NE(scene, nullptr);
   auto* web = scene->WebView();

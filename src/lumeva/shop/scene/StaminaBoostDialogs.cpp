@@ -134,10 +134,11 @@ void StaminaBoostLackWindow::OpenDialog(Tarsk::SceneType sceneType) {
 
 void StaminaBoostLackWindow::DoOnOpen() {
   Engine::Ref<StaminaBoostLackWindow> self(this);
-  if (m_CancelButton)
-    m_CancelButton->SetOnClick(Action([self] {
-      if (self) self->Cancel();
-    }));
+  for (const auto* button : {&m_CancelButton, &m_CloseButton})
+    if (*button)
+      (*button)->SetOnClick(Action([self] {
+        if (self) self->Cancel();
+      }));
   if (m_EnterButton)
     m_EnterButton->SetOnClick(Action([self] {
       if (!self) return;
@@ -150,19 +151,33 @@ void StaminaBoostLackWindow::DoOnOpen() {
       (*button)->SetOnClick(Action([self] {
         if (self) self->Recover();
       }));
-  m_Lack = StaminaBoostLack::Of(Tarsk::StaminaUtils::Settings::SelectStaminaBoost, Tarsk::MngStaminaData::Stamina());
-  StaminaBoostDialogsText(m_UseNumText, std::to_string(m_Lack.setting));
+  m_StaminaValue = Tarsk::MngStaminaData::Stamina();
+  m_Lack = StaminaBoostLack::Of(Tarsk::StaminaUtils::Settings::SelectStaminaBoost, m_StaminaValue);
+  m_SettingStaminaValue = m_Lack.setting;
+  StaminaBoostDialogsText(m_UseNumText, std::to_string(m_SettingStaminaValue));
   StaminaBoostDialogsText(m_UseNumLiveText, m_Lack.usedText);
-  StaminaBoostDialogsText(m_HaveNumText, std::to_string(Tarsk::MngStaminaData::Stamina()));
+  StaminaBoostDialogsText(m_HaveNumText, std::to_string(m_StaminaValue));
   if (m_ItemUseButton) {
     m_ItemUseButton->SetEnable(m_Lack.hasRecoveryItem);
     m_ItemUseButton->SetGrayout(!m_Lack.hasRecoveryItem);
   }
   if (m_ItemNotHaveObject) m_ItemNotHaveObject->SetActive(!m_Lack.hasRecoveryItem);
+  if (m_MedalNotHaveObject) m_MedalNotHaveObject->SetActive(false);
+  using Tarsk::TextMstTable;
+  StaminaBoostDialogsText(m_TitleText, TextMstTable::GetText("LiveSelect_Title"));
+  StaminaBoostDialogsText(m_SetingNumText, TextMstTable::GetText("LiveSelect_SettingStaminaNum"));
+  StaminaBoostDialogsText(m_HasNumText, TextMstTable::GetText("LiveSelect_HasStaminaNum"));
+  StaminaBoostDialogsText(m_ItemGrayOutLabel, TextMstTable::GetText("LiveSelect_NoItem"));
+  StaminaBoostDialogsText(m_MedalGrayOutLabel, TextMstTable::GetText("LiveSelect_NoItem"));
+  StaminaBoostDialogsText(m_CancelButtonText, TextMstTable::GetText("Button_Cancel"));
+  StaminaBoostDialogsText(m_CloseButtonText, TextMstTable::GetText("Button_Close"));
   const bool musicSelect = m_SceneType == Tarsk::SceneType::MusicSelectScene;
   if (m_LiveSelectButtonsObject) m_LiveSelectButtonsObject->SetActive(musicSelect);
   if (m_DeckConfirmButtonsObject) m_DeckConfirmButtonsObject->SetActive(!musicSelect);
-  StaminaBoostDialogsText(m_NoteText, musicSelect ? Tarsk::TextMstTable::GetText("LiveSelect_Note") : std::string());
+  if (musicSelect)
+    for (const auto* shown : {&m_UseBoostObject, &m_HaveBoostObject})
+      if (*shown) (*shown)->SetActive(true);
+  StaminaBoostDialogsText(m_NoteText, musicSelect ? TextMstTable::GetText("LiveSelect_Note") : std::string());
 }
 
 void StaminaBoostLackWindow::Cancel() {
@@ -183,8 +198,10 @@ void StaminaBoostLackWindow::DoOnClosed() {
 
 LUMEVA_COMPONENT_DEFINE(LPBoostDialog, "Lumeva.LPBoostDialog", normalContents, simpleEventContents, eventNormalSongContents,
                         eventEventSongContents, m_stepText, OnOK, m_CancelButton, m_TimerTransform, m_CountText);
-LUMEVA_COMPONENT_DEFINE(StaminaBoostLackWindow, "Lumeva.StaminaBoostLackWindow", m_UseNumText, m_HaveNumText, m_UseNumLiveText, m_NoteText,
-                        m_ItemUseButton, m_MedalUseButton, m_EnterButton, m_CancelButton, m_ItemNotHaveObject, m_LiveSelectButtonsObject,
-                        m_DeckConfirmButtonsObject);
+LUMEVA_COMPONENT_DEFINE(StaminaBoostLackWindow, "Lumeva.StaminaBoostLackWindow", m_UseNumText, m_HaveNumText, m_UseNumLiveText,
+                        m_TitleText, m_SetingNumText, m_HasNumText, m_NoteText, m_ItemGrayOutLabel, m_MedalGrayOutLabel,
+                        m_CancelButtonText, m_CloseButtonText, m_ItemUseButton, m_MedalUseButton, m_EnterButton, m_CancelButton,
+                        m_CloseButton, m_ItemNotHaveObject, m_MedalNotHaveObject, m_LiveSelectButtonsObject, m_DeckConfirmButtonsObject,
+                        m_UseBoostObject, m_HaveBoostObject);
 
 }  // namespace Lumeva

@@ -3,7 +3,8 @@
 // rows (every step it stops at has its row) and shows its cost and multipliers in one of four
 // looks chosen by the event running and the live; the lack
 // window tells that the stamina does not cover the boost and offers the recovery overlay, going
-// on anyway, or cancelling.
+// on anyway, or cancelling. The screens that start a free or event live hand the music
+// selection's stamina check no lack window, so today the check never stops a live with it.
 
 #include <cstdint>
 #include <vector>
@@ -101,6 +102,10 @@ class StaminaBoostLackWindow : public Tarsk::DialogBase {
   Tarsk::ButtonEvent* MedalUseButton() const { return m_MedalUseButton.Get(); }
   Tarsk::ButtonEvent* EnterButton() const { return m_EnterButton.Get(); }
   Tarsk::ButtonEvent* CancelButton() const { return m_CancelButton.Get(); }
+  Tarsk::ButtonEvent* CloseButton() const { return m_CloseButton.Get(); }
+  // The stamina held and the selected boost's setting, as shown when the window opened.
+  std::int32_t StaminaValue() const { return m_StaminaValue; }
+  std::int32_t SettingStaminaValue() const { return m_SettingStaminaValue; }
 
  protected:
   void DoOnOpen() override;
@@ -111,9 +116,13 @@ class StaminaBoostLackWindow : public Tarsk::DialogBase {
   void Cancel();
   void Recover();
 
-  Engine::Ref<Tarsk::TextMeshUI> m_UseNumText, m_HaveNumText, m_UseNumLiveText, m_NoteText;
-  Engine::Ref<Tarsk::ButtonEvent> m_ItemUseButton, m_MedalUseButton, m_EnterButton, m_CancelButton;
-  Engine::Ref<Engine::SceneObject> m_ItemNotHaveObject, m_LiveSelectButtonsObject, m_DeckConfirmButtonsObject;
+  Engine::Ref<Tarsk::TextMeshUI> m_UseNumText, m_HaveNumText, m_UseNumLiveText, m_TitleText, m_SetingNumText, m_HasNumText,
+      m_NoteText, m_ItemGrayOutLabel, m_MedalGrayOutLabel, m_CancelButtonText, m_CloseButtonText;
+  Engine::Ref<Tarsk::ButtonEvent> m_ItemUseButton, m_MedalUseButton, m_EnterButton, m_CancelButton, m_CloseButton;
+  // The gems' "none held" object stays hidden: the recovery overlay itself tells a gem shortage.
+  Engine::Ref<Engine::SceneObject> m_ItemNotHaveObject, m_MedalNotHaveObject, m_LiveSelectButtonsObject, m_DeckConfirmButtonsObject,
+      m_UseBoostObject, m_HaveBoostObject;
+  std::int32_t m_StaminaValue = 0, m_SettingStaminaValue = 0;
   Tarsk::SceneType m_SceneType = Tarsk::SceneType::MusicSelectScene;
   StaminaBoostLack m_Lack;
 

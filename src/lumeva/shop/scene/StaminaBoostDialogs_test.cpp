@@ -8,12 +8,14 @@
 #include "lumeva/shop/scene/StaminaChargeScene.h"
 #include "lumeva/shop/scene/testing/ShopTesting.h"
 #include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "fenlow/time/GameTime.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/data/model/StaminaUtils.h"
 #include "tarsk/mst/events/EventTables.h"
+#include "tarsk/mst/music/LiveBoostMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 
@@ -164,6 +166,82 @@ TEST_F(StaminaBoostTest, TheLackWindowShowsWhatTheLiveTakesAndOpensTheRecovery) 
     return Lumeva::StaminaChargeScene::Instance() && Lumeva::StaminaChargeScene::Instance()->SelectItemDialog()->IsOpened();
   }));
   ASSERT_TRUE(Idle());
+  Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 1;
+}
+
+// The window as each opener sees it: its title, labels and button texts, the stamina the live
+// takes against the setting, which buttons it offers, and every way out.
+TEST_F(StaminaBoostTest, TheLackWindowFillsItsLabelsAndEachWayOutCallsItsOwnAction) {
+  using Tarsk::TextMstTable;
+  struct Case {
+    Tarsk::SceneType scene;
+    std::int32_t stamina;
+    bool withItems;
+    const char* leave;  // "enter", "cancel", "close" or "escape"
+  };
+  const Case cases[] = {
+      {Tarsk::SceneType::MusicSelectScene, 20, true, "enter"},
+      {Tarsk::SceneType::DeckConfirmScene, 0, true, "close"},
+      {Tarsk::SceneType::MusicSelectScene, 20, true, "escape"},
+      {Tarsk::SceneType::MusicSelectScene, 1, false, "cancel"},  // the items are gone from here on
+  };
+  Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.leave) + " at " + std::to_string(c.stamina));
+    auto* window = Place<StaminaBoostLackWindow>("StaminaBoostLackWindow");
+    ASSERT_NE(window, nullptr);
+    Tarsk::MngStaminaData::UpdateStaminaProtocolData({c.stamina, Tarsk::ManagerTesting::kNow});
+    if (!c.withItems) {
+      // Every stack used up.
+      std::vector<Tarsk::ProtocolData::Item> spent;
+      for (const auto& item : Tarsk::MngItemData::ItemDataList()) spent.push_back({item->UniqueId(), item->ItemId(), 0, 0});
+      Tarsk::MngItemData::UpdateItemDataTable(spent);
+    }
+    int cancels = 0, nexts = 0;
+    window->OnCancel = System::Action<>([&] { ++cancels; });
+    window->OnNextScene = System::Action<>([&] { ++nexts; });
+    window->OpenDialog(c.scene);
+    ASSERT_TRUE(RunUntil([window] { return window->IsOpened(); }));
+    const auto text = [window](const char* path) {
+      return window->transform()->Find(std::string("LackPanel/") + path)->GetComponent<Tarsk::TextMeshUI>()->GetText();
+    };
+    const auto shown = [window](const char* path) { return window->transform()->Find(std::string("LackPanel/") + path)->sceneObject()->activeInHierarchy(); };
+    EXPECT_EQ(text("LackTitle"), TextMstTable::GetText("LiveSelect_Title"));
+    EXPECT_EQ(text("LackSetting/LackSettingLabel"), TextMstTable::GetText("LiveSelect_SettingStaminaNum"));
+    EXPECT_EQ(text("LackHave/LackHaveLabel"), TextMstTable::GetText("LiveSelect_HasStaminaNum"));
+    EXPECT_EQ(text("LackLiveSelectButtons/LackCancel/Label"), TextMstTable::GetText("Button_Cancel"));
+    EXPECT_EQ(text("LackDeckConfirmButtons/LackClose/Label"), TextMstTable::GetText("Button_Close"));
+    EXPECT_EQ(text("LackItem/LackItemNone"), TextMstTable::GetText("LiveSelect_NoItem"));
+    // The third boost row's value is the setting; the live takes it or what is held.
+    const std::int32_t setting = Tarsk::LiveBoostMstTable::Items()[2]->Value();
+    EXPECT_EQ(window->SettingStaminaValue(), setting);
+    EXPECT_EQ(window->StaminaValue(), c.stamina);
+    EXPECT_EQ(text("LackSetting/LackSettingValue"), std::to_string(setting));
+    EXPECT_EQ(text("LackHave/LackHaveValue"), std::to_string(c.stamina));
+    const std::int32_t used = std::min(setting, c.stamina);
+    EXPECT_EQ(text("LackUse"), used == 0 ? TextMstTable::GetText("LiveSelect_NoneStaminaBoost")
+                                         : TextMstTable::GetText("LiveSelect_UseStaminaBoost", used));
+    EXPECT_EQ(window->ItemUseButton()->enabled(), c.withItems);
+    EXPECT_EQ(shown("LackItem/LackItemNone"), !c.withItems);
+    EXPECT_FALSE(shown("LackMedal/LackMedalNone"));
+    const bool musicSelect = c.scene == Tarsk::SceneType::MusicSelectScene;
+    EXPECT_EQ(shown("LackLiveSelectButtons"), musicSelect);
+    EXPECT_EQ(shown("LackDeckConfirmButtons"), !musicSelect);
+    EXPECT_TRUE(shown("LackSetting"));
+    EXPECT_TRUE(shown("LackHave"));
+    EXPECT_EQ(text("LackNote"), musicSelect ? TextMstTable::GetText("LiveSelect_Note") : std::string());
+    const std::string leave = c.leave;
+    if (leave == "enter") window->EnterButton()->SimulateClick();
+    if (leave == "cancel") window->CancelButton()->SimulateClick();
+    if (leave == "close") window->CloseButton()->SimulateClick();
+    if (leave == "escape") window->OnClickEscapeButton();
+    ASSERT_TRUE(RunUntil([window] { return window->IsClosed(); }));
+    EXPECT_EQ(nexts, leave == "enter" ? 1 : 0);
+    EXPECT_EQ(cancels, leave == "enter" ? 0 : 1);
+    EXPECT_FALSE(window->OnCancel) << "cleared once closed";
+    EXPECT_FALSE(window->OnNextScene);
+    Engine::Object::DestroyImmediate(window->sceneObject());
+  }
   Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 1;
 }
 

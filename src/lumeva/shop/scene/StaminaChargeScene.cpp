@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/templates/SceneTemplate.h"
 #include "engine/Time.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/time/GameTime.h"
@@ -15,6 +16,7 @@
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/model/OverflowUtils.h"
 #include "tarsk/data/model/ShopItemData.h"
+#include "tarsk/data/model/StorePurchase.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -236,6 +238,16 @@ void StaminaChargeConfirmDialog::Initialize(const ConsumeItemData& data, System:
   StaminaChargeText(m_PaidToText, m_View.paidTo);
   StaminaChargeText(m_OwnedFromText, m_View.ownedFrom);
   StaminaChargeText(m_OwnedToText, m_View.ownedTo);
+  if (!m_webViewDialog && !m_WebViewTemplate.empty()) {
+    if (const auto tmpl = Engine::SceneTemplate::Load(m_WebViewTemplate)) {
+      auto* root = tmpl->Instantiate(transform()->parent());
+      root->SetActive(false);
+      m_webViewDialog = root->GetComponent<Tarsk::WebViewDialog>();
+    }
+  }
+  Tarsk::ShopUtils::AddCautionWebPageButtonClick(m_webViewDialog, std::span<const Engine::Ref<Tarsk::ButtonEvent>>(m_CautionButtons));
+  for (const auto& button : m_CautionButtons)
+    if (button) button->sceneObject()->SetActive(m_View.gemLayout);
   Engine::Ref<StaminaChargeConfirmDialog> self(this);
   if (m_CancelButton)
     m_CancelButton->SetOnClick(Action([self] {
@@ -380,7 +392,7 @@ LUMEVA_COMPONENT_DEFINE(StaminaChargeSelectItemDialog, "Lumeva.StaminaChargeSele
                         m_CountText, m_CurrentStaminaText, m_MaxStaminaText, m_StaminaTimerText, m_CloseButton);
 LUMEVA_COMPONENT_DEFINE(StaminaChargeConfirmDialog, "Lumeva.StaminaChargeConfirmDialog", m_TitleText, m_StaminaFromText, m_StaminaToText,
                         m_ItemNameText, m_WarningText, m_GemLayout, m_ItemLayout, m_FreeFromText, m_FreeToText, m_PaidFromText, m_PaidToText,
-                        m_OwnedFromText, m_OwnedToText, m_OkButton, m_CancelButton);
+                        m_OwnedFromText, m_OwnedToText, m_OkButton, m_CancelButton, m_CautionButtons);
 LUMEVA_COMPONENT_DEFINE(StaminaChargeScene, "Lumeva.StaminaChargeScene", m_SelectItemDialog, m_ConfirmDialog);
 
 }  // namespace Lumeva

@@ -25,6 +25,7 @@
 #include "tarsk/ui/dialog/DialogBase.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/icons/RewardIcon.h"
+#include "tarsk/ui/webview/WebViewDialog.h"
 
 namespace Lumeva {
 
@@ -105,6 +106,9 @@ class StaminaChargeConfirmDialog : public Tarsk::DialogBase {
   const StaminaChargeConfirmView& View() const { return m_View; }
   Tarsk::ButtonEvent* OkButton() const { return m_OkButton.Get(); }
   Tarsk::ButtonEvent* CancelButton() const { return m_CancelButton.Get(); }
+  // The legal notices (specified commercial transactions, fund settlement), for a gem row.
+  Tarsk::ButtonEvent* CautionButton(std::size_t i) const { return i < m_CautionButtons.size() ? m_CautionButtons[i].Get() : nullptr; }
+  Tarsk::WebViewDialog* WebViewDialog() const { return m_webViewDialog.Get(); }
   void ClearEvents() override;
 
  private:
@@ -112,6 +116,10 @@ class StaminaChargeConfirmDialog : public Tarsk::DialogBase {
   Engine::Ref<Engine::SceneObject> m_GemLayout, m_ItemLayout;
   Engine::Ref<Tarsk::TextMeshUI> m_FreeFromText, m_FreeToText, m_PaidFromText, m_PaidToText, m_OwnedFromText, m_OwnedToText;
   Engine::Ref<Tarsk::ButtonEvent> m_OkButton, m_CancelButton;
+  std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_CautionButtons;
+  // Made beside the dialog the first time it is set up.
+  std::string m_WebViewTemplate = "periphery/WebViewDialog";
+  Engine::Ref<Tarsk::WebViewDialog> m_webViewDialog;
   StaminaChargeConfirmView m_View;
   ConsumeItemData m_Data;
   System::Action<const ConsumeItemData&> m_OnStaminaRecover;

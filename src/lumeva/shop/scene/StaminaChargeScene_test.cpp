@@ -14,6 +14,9 @@
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/masterdata/TextId.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/masterdata/UrlMstTable.h"
+#include "tarsk/ui/webview/WebViewWrapper.h"
+#include "tarsk/ui/webview/testing/ScriptedWebViewPort.h"
 
 namespace {
 
@@ -144,6 +147,55 @@ TEST_F(StaminaChargeTest, TheStaminaOfferIsBoughtWithGemsFreeGemsFirst) {
   ASSERT_TRUE(CloseSelection(scene));
   EXPECT_EQ(reports.front().result, StaminaChargeScene::Result::Success);
   EXPECT_EQ(reports.front().restored, 100);
+}
+
+// A gem row's confirmation offers the two legal notices in the web view; an item row's does not.
+TEST_F(StaminaChargeTest, AGemRowsConfirmationOpensTheLegalNoticesAndAnItemRowsHasNone) {
+  const Testing::Shop::ScriptedWebPages scripted;
+  const auto& port = scripted.port;
+  StaminaChargeScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  auto rows = Rows(scene);
+  ASSERT_EQ(rows.size(), 2u);
+  auto* confirm = scene->ConfirmDialog();
+  rows[0]->UseButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([confirm] { return confirm->IsOpened(); }));
+  ASSERT_FALSE(confirm->View().gemLayout);
+  for (std::size_t i = 0; i < 2; ++i) {
+    ASSERT_NE(confirm->CautionButton(i), nullptr);
+    EXPECT_FALSE(confirm->CautionButton(i)->sceneObject()->activeInHierarchy()) << i;
+  }
+  confirm->CancelButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([confirm] { return confirm->IsClosed(); }));
+
+  rows[1]->UseButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([confirm] { return confirm->IsOpened(); }));
+  ASSERT_TRUE(confirm->View().gemLayout);
+  Frames(1);  // the labels take their texts once shown
+  auto* web = confirm->WebViewDialog();
+  ASSERT_NE(web, nullptr);
+  const struct {
+    const char* id;
+    const char* url;
+  } pages[] = {{"GemShop_SpecifiedCommercialTransactions", "https://lumeva.example/legal/transactions"},
+               {"GemShop_FundSettlement", "https://lumeva.example/legal/fund"}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(pages[i].id);
+    auto* button = confirm->CautionButton(i);
+    ASSERT_TRUE(button->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(button->transform()->Find("Label")->GetComponent<Tarsk::TextMeshUI>()->GetText(), Tarsk::TextMstTable::GetText(pages[i].id));
+    button->SimulateClick();
+    ASSERT_TRUE(RunUntil([web] { return web->IsOpened(); }));
+    ASSERT_EQ(port->Views.size(), i + 1);
+    ASSERT_EQ(port->Views[i]->Loads.size(), 1u);
+    EXPECT_EQ(port->Views[i]->Loads[0].Url, pages[i].url);
+    EXPECT_EQ(web->transform()->Find("Panel/Title")->GetComponent<Tarsk::TextMeshUI>()->GetText(), Tarsk::TextMstTable::GetText(pages[i].id));
+    web->transform()->Find("Panel/Close")->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+    ASSERT_TRUE(RunUntil([web] { return web->IsClosed(); }));
+    EXPECT_TRUE(confirm->IsOpened());
+  }
+  EXPECT_EQ(Sent("shop_buy"), 0u);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 TEST_F(StaminaChargeTest, AFailedUseReleasesTheLockAndIsReported) {

@@ -28,6 +28,9 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
+#include "tarsk/masterdata/UrlMstTable.h"
+#include "tarsk/ui/webview/WebViewWrapper.h"
+#include "tarsk/ui/webview/testing/ScriptedWebViewPort.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/TextDialog.h"
@@ -57,6 +60,22 @@ class ShopArtSource final : public Tarsk::ISpriteSource {
 
  private:
   ::Testing::Mission::ArtSource art;
+};
+
+// While it lives, web views load into a scripted port and page URLs stand under one root.
+struct ScriptedWebPages {
+  static constexpr const char* kRoot = "https://lumeva.example/";
+  ScriptedWebPages() {
+    WebView::WebViewWrapper::SetPort(port);
+    Tarsk::UrlMstTable::SetApiRootSource(System::Func<std::string>([] { return std::string(kRoot); }));
+  }
+  ~ScriptedWebPages() {
+    WebView::WebViewWrapper::SetPort(nullptr);
+    Tarsk::UrlMstTable::SetApiRootSource(nullptr);
+  }
+  ScriptedWebPages(const ScriptedWebPages&) = delete;
+  ScriptedWebPages& operator=(const ScriptedWebPages&) = delete;
+  std::shared_ptr<::Testing::ScriptedWebViewPort> port = std::make_shared<::Testing::ScriptedWebViewPort>();
 };
 
 class ShopPeerTest : public Tarsk::ManagerTesting::ManagerTest {
