@@ -361,7 +361,8 @@ def scene():
         {'type': 'Canvas', 'm_SortingOrder': 10},
         {'type': 'CanvasScaler', 'm_UiScaleMode': 1, 'm_ReferenceResolution': [1920, 1080], 'm_ScreenMatchMode': 1},
         {'type': 'GraphicRaycaster'},
-        {'type': 'Lumeva.ExchangeItemListScene', 'm_Controller': '@Controller', 'm_WaittingButton': '@Waiting',
+        {'type': 'Tarsk.MenuTween'},
+        {'type': 'Lumeva.ExchangeItemListScene', 'm_MenuTween': '@.', 'm_Controller': '@Controller', 'm_WaittingButton': '@Waiting',
          'm_FilterButton': '@Filter'}],
         'children': [
             stretch('Bg', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Exchange/exchange_bg', 'm_RaycastTarget': False}]),
@@ -433,7 +434,8 @@ def top_scene():
         {'type': 'Canvas', 'm_SortingOrder': 10},
         {'type': 'CanvasScaler', 'm_UiScaleMode': 1, 'm_ReferenceResolution': [1920, 1080], 'm_ScreenMatchMode': 1},
         {'type': 'GraphicRaycaster'},
-        {'type': 'Lumeva.ExchangeTopScene', 'm_Scroll': '@List/View', 'm_RowTemplate': '@List/View/Content/Row', 'm_EmptyText': '@Empty'}],
+        {'type': 'Tarsk.MenuTween'},
+        {'type': 'Lumeva.ExchangeTopScene', 'm_MenuTween': '@.', 'm_Scroll': '@List/View', 'm_RowTemplate': '@List/View/Content/Row', 'm_EmptyText': '@Empty'}],
         'children': [
             stretch('Bg', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Exchange/exchange_bg', 'm_RaycastTarget': False}]),
             node('List', (0, -40), (1560, 860), children=[

@@ -1,6 +1,7 @@
 #include "lumeva/exchange/ExchangeItemList.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "engine/SceneObject.h"
@@ -9,6 +10,7 @@
 #include "lumeva/cards/SortMenuButtons.h"
 #include "lumeva/exchange/ExchangeRowMotion.h"
 #include "lumeva/gacha/GachaSceneData.h"
+#include "lumeva/home/HomePresetView.h"
 #include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
@@ -22,8 +24,10 @@
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/scene/SceneController.h"
+#include "tarsk/sound/SoundManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/nodes/IconLoaders.h"
 #include "tarsk/ui/shell/MainHeader.h"
@@ -713,6 +717,16 @@ void ExchangeItemListScene::LoadScene(bool isForward, Action onComplete) {
 
 void ExchangeItemListScene::SetMainHeader() {
   Tarsk::MainHeader::SetupByTitleId(true, "ExchangeItemList", true, true, false, false, SceneType::SizeOf, {});
+  SetCurrencyHeader();
+}
+
+void ExchangeItemListScene::SetCurrencyHeader() const {
+  Tarsk::MainHeader::SetRightHeaderLayout(m_Data.ConsumeType(), m_Data.Value(), true, false);
+}
+
+void ExchangeItemListScene::EnterScene(bool, Action onComplete) {
+  Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
+  onComplete.Call();
 }
 
 std::any ExchangeItemListScene::CreateSceneSaveData() {
@@ -722,6 +736,7 @@ std::any ExchangeItemListScene::CreateSceneSaveData() {
 }
 
 void ExchangeItemListScene::ReloadScene(bool isForward, Action onComplete) {
+  if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);
   float scrollPosition = 1.0f;
   if (const auto* input = std::any_cast<MyInput>(&InputData()); isForward && input && input->ExchangeMst) {
     m_Data = *input;
@@ -738,17 +753,24 @@ void ExchangeItemListScene::ReloadScene(bool isForward, Action onComplete) {
                                                m_Data.PointType == Tarsk::POINT_TYPE::SEAL);
   if (m_FilterButton) m_FilterButton->sceneObject()->SetActive(m_Data.ExchangeType() == Tarsk::EXCHANGE_TYPE::TICKET);
   Engine::Ref<ExchangeItemListScene> self(this);
-  Tarsk::MngExchangeItemData::SendGetExchangeItemList([self, scrollPosition, onComplete = std::move(onComplete)]() mutable {
-    if (!self || !self->m_Controller) return onComplete.Call();
-    self->m_Controller->RequestBackToHome = [self] {
-      if (self) self->PopToFirstSceneSingle(SceneType::HomeScene);
-    };
-    self->m_Controller->Create(
-        self->m_Data.ExchangeType(), self->m_Data.ConsumeType(), self->m_Data.Value(), self->m_Data.PointType, self->m_Data.EventId,
-        scrollPosition, std::move(onComplete), [self](std::uint32_t cardId, System::Action<> onReturn) {
-          if (self) self->PushGachaPlayScene(cardId, std::move(onReturn));
-        });
+  Action requestCounts([self, scrollPosition, onComplete = std::move(onComplete)]() mutable {
+    if (!self) return onComplete.Call();
+    Tarsk::MngExchangeItemData::SendGetExchangeItemList([self, scrollPosition, onComplete = std::move(onComplete)]() mutable {
+      if (!self || !self->m_Controller) return onComplete.Call();
+      self->SetCurrencyHeader();
+      self->m_Controller->RequestBackToHome = [self] {
+        if (self) self->PopToFirstSceneSingle(SceneType::HomeScene);
+      };
+      self->m_Controller->Create(
+          self->m_Data.ExchangeType(), self->m_Data.ConsumeType(), self->m_Data.Value(), self->m_Data.PointType, self->m_Data.EventId,
+          scrollPosition, std::move(onComplete), [self](std::uint32_t cardId, System::Action<> onReturn) {
+            if (self) self->PushGachaPlayScene(cardId, std::move(onReturn));
+          });
+    });
   });
+  // The background movie of the screen this one was opened from stays (played again when a reveal
+  // replaced it), then the counts.
+  CommonBgMovieScene::Play(CommonBgMovieScene::GetPrevMovieId(), std::move(requestCounts));
   // Back from a card reveal: the result message and the notices.
   std::exchange(m_ResultDialogAction, nullptr).Call();
 }
@@ -756,23 +778,27 @@ void ExchangeItemListScene::ReloadScene(bool isForward, Action onComplete) {
 void ExchangeItemListScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
   Engine::Ref<ExchangeItemListScene> self(this);
-  // The fade in, then the header's entry; the rows enter after it, and the tutorial's pointer
-  // follows them.
   Tarsk::Fade::FadeIn([self, isForward, onComplete = std::move(onComplete)]() mutable {
     if (!self) return onComplete.Call();
+    // The menu's and the header's entries each move on once: the first starts the rows' entry
+    // (the tutorial's pointer follows it), the second ends the post-enter.
+    auto steps = std::make_shared<int>(0);
+    Action next([self, steps, onComplete = std::move(onComplete)] {
+      const int step = (*steps)++;
+      if (step == 1) return onComplete.Call();
+      if (step != 0 || !self || !self->m_Controller) return;
+      Engine::Ref<Tarsk::Scenes::ExchangeItem::ExchangeItemController> controller = self->m_Controller;
+      controller->PostEnter([controller] {
+        if (controller) controller->SubTutorialEnter();
+      });
+    });
+    if (self->m_MenuTween) self->m_MenuTween->Enter(isForward, next);
+    else next.Call();
     if (Tarsk::TutorialController::IsTutorialDoing())
       Tarsk::MainHeader::SetBackButtonAction(self.Get(), [self] {
         if (self) self->PopToFirstSceneSingle(SceneType::HomeScene);
       });
-    Tarsk::MainHeader::PlayEnter(isForward, [self, onComplete = std::move(onComplete)]() mutable {
-      if (self && self->m_Controller) {
-        Engine::Ref<Tarsk::Scenes::ExchangeItem::ExchangeItemController> controller = self->m_Controller;
-        controller->PostEnter([controller] {
-          if (controller) controller->SubTutorialEnter();
-        });
-      }
-      onComplete.Call();
-    });
+    Tarsk::MainHeader::PlayEnter(isForward, next);
   });
 }
 
@@ -780,12 +806,14 @@ void ExchangeItemListScene::PreExitScene(bool isForward, Action onComplete) {
   Tarsk::MainHeader::ClearBackButtonAction();
   if (m_ResultDialogAction) return onComplete.Call();
   Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
+  if (m_MenuTween) m_MenuTween->Exit(isForward, nullptr);
 }
 
 void ExchangeItemListScene::PushGachaPlayScene(std::uint32_t cardId, System::Action<> onReturnGachaPlayScene) {
   m_ResultDialogAction = std::move(onReturnGachaPlayScene);
   auto lock = Tarsk::InputManager::Lock();
   Tarsk::MainHeader::PlayExit(false, nullptr);
+  if (m_MenuTween) m_MenuTween->Exit(false, nullptr);
   Engine::Ref<ExchangeItemListScene> self(this);
   Tarsk::Fade::FadeOut([self, lock, cardId] {
     Tarsk::InputManager::Unlock(lock);
@@ -795,6 +823,6 @@ void ExchangeItemListScene::PushGachaPlayScene(std::uint32_t cardId, System::Act
   });
 }
 
-LUMEVA_COMPONENT_DEFINE(ExchangeItemListScene, "Lumeva.ExchangeItemListScene", m_Controller, m_WaittingButton, m_FilterButton);
+LUMEVA_COMPONENT_DEFINE(ExchangeItemListScene, "Lumeva.ExchangeItemListScene", m_MenuTween, m_Controller, m_WaittingButton, m_FilterButton);
 
 }  // namespace Lumeva

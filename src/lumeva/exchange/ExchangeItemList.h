@@ -24,6 +24,7 @@
 #include "tarsk/data/model/ExchangeItemData.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
+#include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollRectUI.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -316,7 +317,13 @@ class ExchangeItemListScene final : public Tarsk::SceneBase, public Tarsk::IScen
   std::any CreateSceneSaveData() override;
   // Binds the filter button to the member filter, then reloads.
   void LoadScene(bool isForward, Action onComplete) override;
+  // The exchange from the input or the save record; the background movie shown before, then the
+  // exchange counts and the list.
   void ReloadScene(bool isForward, Action onComplete) override;
+  // The home BGM.
+  void EnterScene(bool isForward, Action onComplete) override;
+  // The fade in, then the menu's and the header's entries: the first to end starts the rows'
+  // entry, the second ends the post-enter.
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
 
@@ -334,7 +341,11 @@ class ExchangeItemListScene final : public Tarsk::SceneBase, public Tarsk::IScen
   }
 
  private:
+  // The header's right side: the exchange's currency with the stamina, without the mini rank.
+  void SetCurrencyHeader() const;
+
   static inline Engine::Ref<ExchangeItemListScene> ms_Instance;
+  Engine::Ref<Tarsk::MenuTween> m_MenuTween;
   Engine::Ref<Tarsk::Scenes::ExchangeItem::ExchangeItemController> m_Controller;
   Engine::Ref<Tarsk::ButtonEvent> m_WaittingButton, m_FilterButton;
   Data m_Data;

@@ -514,6 +514,35 @@ TEST_P(ExchangeListTest, TheRowsComeInOneAfterAnotherWhenLaidOut) {
   EXPECT_EQ(Shown(*controller, 0), 1.0f) << "laid out again: at once";
 }
 
+// The screen's entry: the menu waits at its start; once the fade has lifted the first of the
+// header's and the menu's entries to end starts the rows' entry, and the second ends the
+// post-enter. Leaving the screen takes the menu out with the header.
+TEST_P(ExchangeListTest, TheMenuAndTheHeaderEachMoveTheEntryOnOnce) {
+  const auto [root, scene, controller] = Enter(Tarsk::ExchangeMstTable::Get(1));
+  ASSERT_NE(controller, nullptr);
+  auto* menu = root->GetComponent<Tarsk::MenuTween>();
+  ASSERT_NE(menu, nullptr) << "the template's menu tween";
+  auto* group = ::Testing::Gacha::AddFadingMenuItem(menu, 1.5f);
+  scene->ReloadScene(true, nullptr);
+  controller->Show(Tarsk::EXCHANGE_TYPE::ITEM, Tarsk::CONSUME_TYPE::ITEM, 8, Tarsk::POINT_TYPE::NONE, 0, 1.0f);
+  Frames(1);
+  EXPECT_EQ(group->alpha(), 0.0f) << "waits for the entry";
+  ASSERT_EQ(controller->Rows().size(), 2u);
+  int entered = 0;
+  scene->PostEnterScene(true, [&] { ++entered; });
+  Frames(kEntered);
+  EXPECT_TRUE(controller->Rows()[1]->IsEntered()) << "the header's end started the rows";
+  EXPECT_EQ(entered, 0) << "the menu is still entering";
+  Frames(60);
+  EXPECT_EQ(entered, 1);
+  EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+  int left = 0;
+  scene->PreExitScene(true, [&] { ++left; });
+  Frames(120);
+  EXPECT_EQ(left, 1);
+  EXPECT_FLOAT_EQ(group->alpha(), 0.0f) << "the menu left with the header";
+}
+
 // A row's reward icon, and the amount dialog's, show the reward in the reward detail dialog, as
 // one that can be acquired; during the first-run tutorial the row's does not.
 TEST_P(ExchangeListTest, ARowsRewardIconShowsTheRewardsDetailOutsideTheTutorial) {

@@ -1,19 +1,26 @@
 #include "lumeva/exchange/ExchangeTopScene.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "lumeva/exchange/ExchangeItemList.h"
+#include "lumeva/home/HomePresetView.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngExchangeItemData.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/model/ExchangeItemData.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/ids/MovieKey.h"
 #include "tarsk/scene/SceneController.h"
+#include "tarsk/sound/SoundManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/WipeSystem.h"
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
 #include "tarsk/ui/nodes/IconLoaders.h"
 #include "tarsk/ui/shell/MainHeader.h"
@@ -161,6 +168,7 @@ void ExchangeTopScene::Back() {
 std::any ExchangeTopScene::CreateSceneSaveData() { return MySave{m_Scroll ? m_Scroll->verticalNormalizedPosition() : 1.0f}; }
 
 void ExchangeTopScene::ReloadScene(bool isForward, Action onComplete) {
+  if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);
   float factor = 1.0f;
   if (const auto* save = std::any_cast<MySave>(&SaveData()); !isForward && save) factor = save->ScrollFactor;
   CreateScroll(factor);
@@ -196,15 +204,26 @@ void ExchangeTopScene::CreateScroll(float scrollFactor) {
   Tarsk::InputManager::Unlock(lock);
 }
 
+void ExchangeTopScene::EnterScene(bool isForward, Action onComplete) {
+  Lumeva::CommonBgMovieScene::PlayKey(std::string(Tarsk::MovieKey::Common_Exchange), std::move(onComplete), false);
+  Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
+}
+
 void ExchangeTopScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
   Engine::Ref<ExchangeTopScene> self(this);
   Lumeva::WipeSystem::Play([self, isForward, onComplete = std::move(onComplete)]() mutable {
     if (!self) return onComplete.Call();
-    Tarsk::MainHeader::PlayEnter(isForward, [self, onComplete = std::move(onComplete)]() mutable {
+    // The first of the header's and the menu's entries to end passes the entry; the second
+    // finds nothing left to do.
+    auto pending = std::make_shared<Action>(std::move(onComplete));
+    Action entered([self, pending] {
+      if (!*pending) return;
       if (self) self->m_NotPrepare = true;
-      onComplete.Call();
+      std::exchange(*pending, nullptr).Call();
     });
+    Tarsk::MainHeader::PlayEnter(isForward, entered);
+    if (self->m_MenuTween) self->m_MenuTween->Enter(isForward, entered);
     int index = 0;
     for (const auto& row : self->m_Rows)
       if (row && row->sceneObject()->activeSelf()) row->ItemAnimationEnter(index++);
@@ -213,7 +232,8 @@ void ExchangeTopScene::PostEnterScene(bool isForward, Action onComplete) {
 
 void ExchangeTopScene::ExitScene(bool isForward, Action onComplete) {
   m_NotPrepare = false;
-  SceneBase::ExitScene(isForward, std::move(onComplete));
+  if (m_MenuTween) m_MenuTween->Exit(isForward, std::move(onComplete));
+  else onComplete.Call();
 }
 
 void ExchangeTopScene::PreExitScene(bool isForward, Action onComplete) {
@@ -229,6 +249,6 @@ void ExchangeTopScene::OnSelectExchange(const Tarsk::MstPtr<Tarsk::ExchangeMst>&
   if (canEnter) PushSceneAdditive(SceneType::ExchangeItemListScene, ExchangeSceneData::CreateInputData(exchangeMst));
 }
 
-LUMEVA_COMPONENT_DEFINE(ExchangeTopScene, "Lumeva.ExchangeTopScene", m_Scroll, m_RowTemplate, m_EmptyText);
+LUMEVA_COMPONENT_DEFINE(ExchangeTopScene, "Lumeva.ExchangeTopScene", m_MenuTween, m_Scroll, m_RowTemplate, m_EmptyText);
 
 }  // namespace Lumeva

@@ -11,6 +11,7 @@
 #include "tarsk/mst/gacha/ExchangeTables.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
+#include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollRectUI.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -68,8 +69,13 @@ class ExchangeTopScene final : public Tarsk::SceneBase, public Tarsk::ISceneType
   void SetMainHeader() override;
   std::any CreateSceneSaveData() override;
   void LoadScene(bool isForward, Action onComplete) override { ReloadScene(isForward, std::move(onComplete)); }
+  // The menu waits at the start of its entry; the list is built afresh at the top, or where it
+  // stood when the screen was covered.
   void ReloadScene(bool isForward, Action onComplete) override;
-  // The fade in, then the header's entry with the rows'; rows set up after it stand at once.
+  // The exchange background movie (done when it plays) and the home BGM.
+  void EnterScene(bool isForward, Action onComplete) override;
+  // The prepared wipe, then the header's and the menu's entries with the rows'; the first of the
+  // two to end marks the entry passed, so rows set up after it stand at once.
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
   void ExitScene(bool isForward, Action onComplete) override;
@@ -89,6 +95,7 @@ class ExchangeTopScene final : public Tarsk::SceneBase, public Tarsk::ISceneType
   void Back();
 
   static inline Engine::Ref<ExchangeTopScene> ms_Instance;
+  Engine::Ref<Tarsk::MenuTween> m_MenuTween;
   Engine::Ref<Tarsk::ScrollRectUI> m_Scroll;
   Engine::Ref<Tarsk::Scenes::ExchangeTop::ExchangeTopScrollItem> m_RowTemplate;
   Engine::Ref<Tarsk::TextMeshUI> m_EmptyText;

@@ -161,6 +161,31 @@ TEST_P(ExchangeTopRoadTest, TheRowsComeInOneAfterAnotherOncePerEntry) {
   EXPECT_EQ(Shown(*top, 0), 0.0f) << "waits for the next entry";
 }
 
+// The menu waits at the start of its entry until the screen enters, comes in with the header
+// (the first of the two to end passes the entry, once), and the screen's exit ends with the
+// menu's.
+TEST_P(ExchangeTopRoadTest, TheMenuEntersWithTheHeaderAndTheExitWaitsForIt) {
+  auto* top = Open(1);
+  ASSERT_NE(top, nullptr);
+  auto* menu = top->GetComponent<Tarsk::MenuTween>();
+  ASSERT_NE(menu, nullptr) << "the template's menu tween";
+  auto* group = ::Testing::Gacha::AddFadingMenuItem(menu, 0.5f);
+  top->ReloadScene(true, nullptr);
+  Frames(1);
+  EXPECT_EQ(group->alpha(), 0.0f) << "waits for the entry";
+  int entered = 0;
+  top->PostEnterScene(true, [&] { ++entered; });
+  Frames(60);
+  EXPECT_EQ(entered, 1) << "the header's end passed the entry; the menu's found nothing left";
+  EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+  int exited = 0;
+  top->ExitScene(true, [&] { ++exited; });
+  EXPECT_EQ(exited, 0) << "the menu is still leaving";
+  Frames(60);
+  EXPECT_EQ(exited, 1);
+  EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ExchangeTopTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
 INSTANTIATE_TEST_SUITE_P(Screens, ExchangeTopRoadTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
                          ::Testing::UiPictureScreenName);
