@@ -592,6 +592,7 @@ void ExchangeItemController::UpdateOwnPoint() {
   if (m_OwnPointText) m_OwnPointText->SetText(std::to_string(m_OwnPointAmount));
   for (auto& row : m_Rows)
     if (row && row->sceneObject()->activeSelf()) row->Refresh(m_OwnPointAmount);
+  MainHeader::SetRightHeaderLayout(first.ConsumeType(), first.Value(), true, false);
 }
 
 void ExchangeItemController::OnRequestExchange(const ItemPtr& item, int exchangeLimit) {

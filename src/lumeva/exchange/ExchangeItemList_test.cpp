@@ -21,6 +21,8 @@
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
+#include "tarsk/ui/shell/MainHeader.h"
+#include "tarsk/ui/shell/MainHeaderUserStatus.h"
 #include "tarsk/data/managers/MngExchangeItemData.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/managers/MngLoginData.h"
@@ -75,7 +77,7 @@ void ExchangeTemplatesAndArt() {
   ::Testing::CopyArt(fs::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
   Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
                                     built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
-    return path.starts_with("scenes/") || path.starts_with("nodes/") ? content(path) : built(path);
+    return path.starts_with("scenes/") || path.starts_with("nodes/") || path.starts_with("shell/") ? content(path) : built(path);
   });
 }
 
@@ -541,6 +543,27 @@ TEST_P(ExchangeListTest, TheMenuAndTheHeaderEachMoveTheEntryOnOnce) {
   Frames(120);
   EXPECT_EQ(left, 1);
   EXPECT_FLOAT_EQ(group->alpha(), 0.0f) << "the menu left with the header";
+}
+
+// The header's right side follows the list's currency: the held amount of the exchange's item
+// with the stamina once the list stands.
+TEST_P(ExchangeListTest, TheHeaderShowsTheCurrencyOfTheListedOffers) {
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Shell", "UI/Shell");
+  auto* ui = Engine::SceneTemplate::Load("shell/MainUI")->Instantiate(nullptr);
+  auto* header = ui->GetComponentInChildren<Tarsk::MainHeaderObject>(true);
+  ASSERT_NE(header, nullptr);
+  header->Initialize();
+  Frames(2);
+  ASSERT_EQ(Tarsk::MainHeader::Object(), header);
+  Tarsk::MainHeader::SetRightHeaderLayout(Tarsk::CONSUME_TYPE::GEM, 0, false, false);
+  auto* status = header->UserStatus();
+  const auto shown = [status](const char* path) { return status->transform()->Find(path)->sceneObject()->activeSelf(); };
+  ASSERT_FALSE(shown("Item0"));
+  auto* controller = Open(120, 3);
+  ASSERT_NE(controller, nullptr);
+  EXPECT_TRUE(shown("Item0")) << "the exchange's item";
+  EXPECT_TRUE(shown("Lp"));
+  EXPECT_FALSE(shown("Stone"));
 }
 
 // A row's reward icon, and the amount dialog's, show the reward in the reward detail dialog, as
