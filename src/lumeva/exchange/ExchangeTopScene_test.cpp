@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/Renderers.h"
 #include "engine/render/Texture.h"
@@ -15,7 +16,9 @@
 #include "lumeva/gacha/testing/GachaTesting.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngExchangeItemData.h"
+#include "lumeva/exchange/ExchangeItemList.h"
 #include "tarsk/data/managers/MngItemData.h"
+#include "tarsk/sound/testing/OneBgmSoundManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
@@ -186,6 +189,43 @@ TEST_P(ExchangeTopRoadTest, TheMenuEntersWithTheHeaderAndTheExitWaitsForIt) {
   EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
 }
 
+// A sound manager over the home BGM of the sample tables (the key HomeScene_Bgm_Truv names
+// sound 5, a looped 2 s cue).
+class ExchangeSoundTest : public ExchangeTopTest {
+ protected:
+  void SetUp() override {
+    ExchangeTopTest::SetUp();
+    sound.Install(fs::path(::testing::TempDir()) / "exchange_banks", Tarsk::Sound::SoundId(5, 0));
+  }
+  void TearDown() override {
+    sound.Uninstall();
+    ExchangeTopTest::TearDown();
+  }
+  bool Within(int frames, const std::function<bool()>& done) {
+    for (int i = 0; i < frames && !done(); ++i) Frames(1);
+    return done();
+  }
+  Tarsk::SoundTesting::OneBgmSoundManager sound;
+};
+
+// Both exchange screens bring the home BGM on entry (coming from the gacha, its music stops) and
+// go on at once, without waiting for it.
+TEST_P(ExchangeSoundTest, BothScreensPlayTheHomeBgmOnEntry) {
+  auto* top = Open(1);
+  ASSERT_NE(top, nullptr);
+  auto* list = Engine::SceneObject::Create("List")->AddComponent<Lumeva::ExchangeItemListScene>();
+  for (Tarsk::SceneBase* scene : std::initializer_list<Tarsk::SceneBase*>{top, list}) {
+    Tarsk::SoundManager::StopBgm();
+    ASSERT_TRUE(Within(120, [&] { return !sound.Plays(); }));
+    int entered = 0;
+    scene->EnterScene(true, [&] { ++entered; });
+    EXPECT_EQ(entered, 1);
+    EXPECT_TRUE(Within(120, [&] { return sound.Plays(); })) << (scene == top ? "top" : "list");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ExchangeSoundTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
 INSTANTIATE_TEST_SUITE_P(Screens, ExchangeTopTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
 INSTANTIATE_TEST_SUITE_P(Screens, ExchangeTopRoadTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
                          ::Testing::UiPictureScreenName);

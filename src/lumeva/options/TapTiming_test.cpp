@@ -18,7 +18,7 @@
 #include "tarsk/mst/music/LiveInputResultMstTable.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/sound/SoundManager.h"
-#include "tarsk/sound/testing/TestBank.h"
+#include "tarsk/sound/testing/OneBgmSoundManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 #include "engine/Time.h"
@@ -164,37 +164,16 @@ TEST_F(TapTimingTest, ThePracticeLiveFromTheResultComesBackToItWithTheTriedValue
 // adjustment opens.
 class TapTimingSoundTest : public TapTimingTest {
  protected:
-  class NoSave final : public Tarsk::Sound::ISoundSaveData {
-   public:
-    Volumes GetVolumes() override { return {}; }
-    std::uint32_t GetEstimatedLatency() override { return 0; }
-    void SaveEstimatedLatency(std::uint32_t) override {}
-  };
   void SetUp() override {
     TapTimingTest::SetUp();
-    Engine::Audio::AudioEngine::Initialize({48000, true, 0});
-    const fs::path bank = root / "banks";
-    Tarsk::SoundTesting::WriteBank(bank, "BGM_HOME", {{"home", 2000}});
-    Tarsk::SoundManager::SetSoundLocater(std::make_shared<Tarsk::Sound::SoundLocater>(bank));
-    Tarsk::SoundManager::SetSaveData(std::make_shared<NoSave>());
-    sound = Engine::SceneObject::Create("SoundManager");
-    sound->AddComponent<Tarsk::SoundManager>();
-    Frames(1);
-    ASSERT_TRUE(Tarsk::SoundManager::IsInitialize());
-    Tarsk::SoundManager::AddDataList(Tarsk::SOUND_TYPE::BGM,
-                                     {Tarsk::Sound::SoundMstData({1, 0}, Tarsk::SOUND_TYPE::BGM, "BGM_HOME", "home", true)});
+    sound.Install(root / "banks", Tarsk::Sound::SoundId(1, 0));
   }
   void TearDown() override {
-    if (sound) Engine::Object::DestroyImmediate(sound);
-    Engine::Audio::AudioEngine::Finalize();
+    sound.Uninstall();
     TapTimingTest::TearDown();
   }
-  static bool HomePlays() {
-    for (const auto& bgm : Tarsk::SoundManager::GetPlayingBgmList())
-      if (bgm.SoundId == Tarsk::Sound::SoundId(1, 0)) return true;
-    return false;
-  }
-  Engine::SceneObject* sound = nullptr;
+  bool HomePlays() const { return sound.Plays(); }
+  Tarsk::SoundTesting::OneBgmSoundManager sound;
 };
 
 // The practice plays its own song: the player's music is silent during it, back after it, and
@@ -212,7 +191,7 @@ TEST_F(TapTimingSoundTest, ThePracticeLiveSilencesThePlayersMusicUntilItEnds) {
   const int locksOnResult = Tarsk::InputManager::LockCount();
   result->AppendButton(2)->SimulateClick();
   ASSERT_TRUE(RunUntil([&] { return scene->PracticeLive() && Settled(scene->PracticeLive()); }));
-  EXPECT_TRUE(RunUntil([] { return !HomePlays(); }));
+  EXPECT_TRUE(RunUntil([this] { return !HomePlays(); }));
   EXPECT_LE(Tarsk::InputManager::LockCount(), locksOnResult);
   scene->PracticeLive()->Pause();
   ASSERT_TRUE(Shown([&] { return scene->PracticeLive()->PauseDialog(); }));
@@ -235,7 +214,7 @@ TEST_F(TapTimingSoundTest, TheLiveTabsTestLiveSilencesThePlayersMusicUntilItEnds
   const int locksOnTab = Tarsk::InputManager::LockCount();
   tab->TestLiveButton()->SimulateClick();
   ASSERT_TRUE(RunUntil([&] { return tab->PracticeLive() && Settled(tab->PracticeLive()); }));
-  EXPECT_TRUE(RunUntil([] { return !HomePlays(); }));
+  EXPECT_TRUE(RunUntil([this] { return !HomePlays(); }));
   EXPECT_LE(Tarsk::InputManager::LockCount(), locksOnTab);
   tab->PracticeLive()->Pause();
   ASSERT_TRUE(Shown([&] { return tab->PracticeLive()->PauseDialog(); }));
