@@ -20,6 +20,7 @@
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/sound/testing/OneBgmSoundManager.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
@@ -162,6 +163,22 @@ TEST_P(ExchangeTopRoadTest, TheRowsComeInOneAfterAnotherOncePerEntry) {
   top->ReloadScene(false, nullptr);
   Frames(1);
   EXPECT_EQ(Shown(*top, 0), 0.0f) << "waits for the next entry";
+}
+
+// The top's entry plays the exchange's background movie (movie 13 by its key) behind the list
+// and goes on once the movie has started.
+TEST_P(ExchangeTopRoadTest, TheEntryPlaysTheExchangeBackgroundMovie) {
+  Engine::SceneTemplate::Load("scenes/CommonBgMovieScene")->Instantiate(nullptr);
+  ASSERT_NE(Lumeva::CommonBgMovieScene::Instance(), nullptr);
+  auto* top = Open(1);
+  ASSERT_NE(top, nullptr);
+  int entered = 0;
+  top->EnterScene(true, [&] { ++entered; });
+  for (int i = 0; i < 120 && entered == 0; ++i) Frames(1);
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(Lumeva::CommonBgMovieScene::GetPrevMovieId(), 13u);
+  Lumeva::CommonBgMovieScene::Destroy();
+  Frames(1);
 }
 
 // The menu waits at the start of its entry until the screen enters, comes in with the header
