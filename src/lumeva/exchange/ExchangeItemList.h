@@ -219,6 +219,10 @@ class ExchangeItemScrollItem final : public Fenlow::RectTransformBehaviour {
   LUMEVA_COMPONENT_DECLARE(ExchangeItemScrollItem);
 };
 
+// The list of one exchange: its offers in order, the currency held, the exchange requests with
+// their dialogs and messages, the member filter of a ticket exchange and the tutorial's pointer.
+// The list is never hidden on its own (the screen shows or leaves it whole), so it has no switch
+// of its own visibility.
 class ExchangeItemController final : public Fenlow::FenlowBehaviour {
  public:
   static constexpr std::uint32_t SUB_TUTORIAL_ITEM_ID = 13000001;
@@ -298,6 +302,8 @@ class ExchangeItemController final : public Fenlow::FenlowBehaviour {
 
 namespace Lumeva {
 
+// The screen of one exchange. It has no sort or order buttons: on this screen they would always
+// be hidden and do nothing, so the template holds only the seal and filter buttons.
 class ExchangeItemListScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
  public:
   using Data = ExchangeSceneData::Data;
