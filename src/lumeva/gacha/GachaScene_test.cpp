@@ -946,6 +946,49 @@ TEST_P(GachaTopRoadTest, ABonusRowOfAnUnknownCardIsHidden) {
   EXPECT_EQ(top->BonusDialog()->ShownRowCount(), 1);
 }
 
+// A tap on a banner cell selects its offer at once, without fitting the page to the offers it
+// passes on the way; out-of-range and already-selected cells neither scroll nor select.
+TEST_P(GachaTopRoadTest, ATappedBannerSelectsItsOfferAtOnceAndOnlyIt) {
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  auto* banner = top->BannerScroll();
+  ASSERT_NE(banner, nullptr);
+  ASSERT_EQ(banner->Count(), 3);
+  std::vector<int> selections;
+  auto fit = std::move(banner->OnSelectionChangedCallback);
+  banner->OnSelectionChangedCallback = [&selections, &fit](const Lumeva::GachaTopBannerScrollCellData& cell) {
+    selections.push_back(cell.Index);
+    fit.Call(cell);
+  };
+  auto* scroller = banner->GetComponent<Lumeva::Scroller>();
+  ASSERT_NE(scroller, nullptr);
+  const auto& cells = banner->Cells();
+  ASSERT_GE(cells.size(), 3u);
+  cells[2]->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  EXPECT_EQ(selections, std::vector<int>{2});
+  EXPECT_EQ(top->SelectGachaId(), 1u);
+  EXPECT_TRUE(scroller->IsScrolling());
+  Frames(40);
+  EXPECT_EQ(selections, std::vector<int>{2});
+  EXPECT_FLOAT_EQ(scroller->Position(), 2.0f);
+  EXPECT_EQ(banner->SelectedIndex(), 2);
+  for (int index : {2, -1, 3}) {
+    banner->SelectCell(index);
+    EXPECT_FALSE(scroller->IsScrolling()) << index;
+  }
+  EXPECT_EQ(selections, std::vector<int>{2});
+  // A drag still selects the cell it snaps to.
+  Engine::PointerEventData drag(nullptr);
+  scroller->OnBeginDrag(drag);
+  drag.delta.x = scroller->CellInterval() * 1.1f;
+  scroller->OnDrag(drag);
+  scroller->OnDrag(drag);
+  scroller->OnEndDrag(drag);
+  Frames(40);
+  EXPECT_EQ(selections, (std::vector<int>{2, 1, 0}));
+  EXPECT_EQ(top->SelectGachaId(), 2u);
+}
+
 // The detail's period row follows the offer: hidden for a start-dash offer, the open-ended text
 // without an end time and for an item gacha whose start is not set, else the period from the
 // start and end texts.
