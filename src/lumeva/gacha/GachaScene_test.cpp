@@ -989,6 +989,48 @@ TEST_P(GachaTopRoadTest, ATappedBannerSelectsItsOfferAtOnceAndOnlyIt) {
   EXPECT_EQ(top->SelectGachaId(), 2u);
 }
 
+// A background with a card information group shows the card named by its file name, but only
+// when the group has its animator player; a file name that is no card id hides the group.
+TEST_P(GachaTopRoadTest, TheBackgroundsCardInformationFollowsItsFileName) {
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  auto* bg = top->BgUI();
+  ASSERT_NE(bg, nullptr);
+  const auto background = [](bool player) {
+    return std::string(R"({"name":"Bg","rect":{},"children":[{"name":"Image","rect":{},"children":[)"
+                       R"({"name":"CharaInfoGroup","rect":{},"components":[{"type":"CharaInfoGroup","m_CharaName":"Image/CharaInfoGroup/Chara",)"
+                       R"("m_CardName":"Image/CharaInfoGroup/Card"})") +
+           (player ? R"(,{"type":"Tarsk.AnimatorPlayerLite"})" : "") +
+           R"(],"children":[{"name":"Chara","rect":{},"components":[{"type":"CanvasRenderer"},{"type":"Text"}]},)"
+           R"({"name":"Card","rect":{},"components":[{"type":"CanvasRenderer"},{"type":"Text"}]}]}]}]})";
+  };
+  Engine::SceneTemplate::SetSource([built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT),
+                                    background](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
+    const std::string folder = "BundleObjects/Gacha/Prefab/Bg/";
+    if (!path.starts_with(folder)) return built(path);
+    const std::string name = path.substr(folder.size());
+    const std::string text = background(name != "1002");
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+  });
+  struct Case {
+    const char* fileName;
+    bool shown;
+  };
+  for (const Case& c : {Case{"1001", true}, Case{"1002", false}, Case{"starlit", false}, Case{"1001x", false}}) {
+    bg->Setup({c.fileName});
+    Frames(5);
+    ASSERT_NE(bg->BgObject(), nullptr) << c.fileName;
+    auto* group = bg->BgObject()->transform()->Find(Lumeva::Scenes::Gacha::GachaBgUI::CharaInfoGroupPath);
+    ASSERT_NE(group, nullptr) << c.fileName;
+    EXPECT_EQ(group->sceneObject()->activeSelf(), c.shown) << c.fileName;
+    if (c.shown) {
+      EXPECT_EQ(group->Find("Chara")->sceneObject()->GetComponent<Engine::Text>()->text(), "Aoi Hoshino");
+      EXPECT_EQ(group->Find("Card")->sceneObject()->GetComponent<Engine::Text>()->text(), "First Step");
+    }
+  }
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
 // The detail's period row follows the offer: hidden for a start-dash offer, the open-ended text
 // without an end time and for an item gacha whose start is not set, else the period from the
 // start and end texts.

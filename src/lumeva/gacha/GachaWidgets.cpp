@@ -7,6 +7,8 @@
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/model/ConsumeAmounts.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
+#include "tarsk/ui/charalist/CharaScrollViewBase.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
 #include "tarsk/ui/nodes/IconLoaders.h"
 #include "tarsk/data/model/OverflowUtils.h"
@@ -382,12 +384,25 @@ void GachaBgUI::ShowBackground(int index) {
     Engine::SceneObject* made = prefab->Instantiate(self->transform());
     made->SetActive(true);
     self->m_BgObject = made;
+    ShowCardInfo(*made, name);
     // Old and new overlap for one frame, so the screen never shows a gap.
     self->CallWaitForOneFrame(Action([previous, lock] {
       if (previous) Engine::Object::Destroy(previous.Get());
       Tarsk::InputManager::Unlock(lock);
     }));
   }));
+}
+
+void GachaBgUI::ShowCardInfo(Engine::SceneObject& background, const std::string& fileName) {
+  Engine::Transform* child = background.transform()->Find(CharaInfoGroupPath);
+  if (!child) return;
+  auto* group = child->sceneObject()->GetComponent<::CharaInfoGroup>();
+  auto* player = child->sceneObject()->GetComponent<Tarsk::AnimatorPlayerLite>();
+  child->sceneObject()->SetActive(group && player);
+  if (!group || !player) return;
+  // The file name read as a card id; a name that is no card hides the group.
+  group->SetUp(fileName);
+  player->Play(0);
 }
 
 void GachaBgUI::Exit() {

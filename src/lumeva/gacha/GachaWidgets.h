@@ -227,6 +227,9 @@ class GachaBgUI final : public Fenlow::FenlowBehaviour {
  private:
   void StartTimer();
   void ShowBackground(int index);
+  // The background's card information group at CharaInfoGroupPath: kept only with its group
+  // and animator player, then set up with the file name as card id and its state 0 played.
+  static void ShowCardInfo(Engine::SceneObject& background, const std::string& fileName);
 
   Engine::Ref<Engine::SceneObject> m_ArrowRoot;
   Engine::Ref<Tarsk::ButtonEvent> m_LeftArrowButton;
