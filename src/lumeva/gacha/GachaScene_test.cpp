@@ -989,6 +989,25 @@ TEST_P(GachaTopRoadTest, ATappedBannerSelectsItsOfferAtOnceAndOnlyIt) {
   EXPECT_EQ(top->SelectGachaId(), 2u);
 }
 
+// Serves every background template "BundleObjects/Gacha/Prefab/Bg/<name>" as an object named
+// <name> with a card information group, whose animator player is left out for "1002".
+static void ServeGachaBackgrounds() {
+  Engine::SceneTemplate::SetSource([built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](
+                                       const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
+    const std::string folder = "BundleObjects/Gacha/Prefab/Bg/";
+    if (!path.starts_with(folder)) return built(path);
+    const std::string name = path.substr(folder.size());
+    const std::string text =
+        R"({"name":")" + name + R"(","rect":{},"children":[{"name":"Image","rect":{},"children":[)"
+        R"({"name":"CharaInfoGroup","rect":{},"components":[{"type":"CharaInfoGroup","m_CharaName":"Image/CharaInfoGroup/Chara",)"
+        R"("m_CardName":"Image/CharaInfoGroup/Card"})" +
+        (name != "1002" ? R"(,{"type":"Tarsk.AnimatorPlayerLite"})" : "") +
+        R"(],"children":[{"name":"Chara","rect":{},"components":[{"type":"CanvasRenderer"},{"type":"Text"}]},)"
+        R"({"name":"Card","rect":{},"components":[{"type":"CanvasRenderer"},{"type":"Text"}]}]}]}]})";
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+  });
+}
+
 // A background with a card information group shows the card named by its file name, but only
 // when the group has its animator player; a file name that is no card id hides the group.
 TEST_P(GachaTopRoadTest, TheBackgroundsCardInformationFollowsItsFileName) {
@@ -996,22 +1015,7 @@ TEST_P(GachaTopRoadTest, TheBackgroundsCardInformationFollowsItsFileName) {
   ASSERT_NE(top, nullptr);
   auto* bg = top->BgUI();
   ASSERT_NE(bg, nullptr);
-  const auto background = [](bool player) {
-    return std::string(R"({"name":"Bg","rect":{},"children":[{"name":"Image","rect":{},"children":[)"
-                       R"({"name":"CharaInfoGroup","rect":{},"components":[{"type":"CharaInfoGroup","m_CharaName":"Image/CharaInfoGroup/Chara",)"
-                       R"("m_CardName":"Image/CharaInfoGroup/Card"})") +
-           (player ? R"(,{"type":"Tarsk.AnimatorPlayerLite"})" : "") +
-           R"(],"children":[{"name":"Chara","rect":{},"components":[{"type":"CanvasRenderer"},{"type":"Text"}]},)"
-           R"({"name":"Card","rect":{},"components":[{"type":"CanvasRenderer"},{"type":"Text"}]}]}]}]})";
-  };
-  Engine::SceneTemplate::SetSource([built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT),
-                                    background](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
-    const std::string folder = "BundleObjects/Gacha/Prefab/Bg/";
-    if (!path.starts_with(folder)) return built(path);
-    const std::string name = path.substr(folder.size());
-    const std::string text = background(name != "1002");
-    return std::vector<std::uint8_t>(text.begin(), text.end());
-  });
+  ServeGachaBackgrounds();
   struct Case {
     const char* fileName;
     bool shown;
@@ -1029,6 +1033,40 @@ TEST_P(GachaTopRoadTest, TheBackgroundsCardInformationFollowsItsFileName) {
     }
   }
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// An arrow steps the background through the change animation: the input is locked and the old
+// background stays until the animation's event, the lock ends with the animation; a step back
+// from the first wraps to the last and plays the step-back state.
+TEST_P(GachaTopRoadTest, AnArrowChangesTheBackgroundThroughTheChangeAnimation) {
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  auto* bg = top->BgUI();
+  ASSERT_NE(bg, nullptr);
+  ServeGachaBackgrounds();
+  bg->Setup({"a", "b", "c"});
+  Frames(5);
+  ASSERT_NE(bg->BgObject(), nullptr);
+  EXPECT_EQ(bg->BgObject()->name(), "a");
+  EXPECT_TRUE(bg->ArrowRoot()->activeSelf());
+  auto* animation = bg->GetComponent<Tarsk::AnimatorPlayerLite>();
+  ASSERT_NE(animation, nullptr);
+  struct Case {
+    int step;
+    int index;
+    const char* shown;
+    const char* state;
+  };
+  for (const Case& c : {Case{-1, 2, "c", "ArrowIn"}, Case{1, 0, "a", "ArrowOut"}}) {
+    bg->ManualStep(c.step);
+    EXPECT_EQ(bg->CurrentIndex(), c.index);
+    EXPECT_GT(Tarsk::InputManager::LockCount(), 0) << c.shown;
+    EXPECT_NE(bg->BgObject()->name(), c.shown) << "the old background stays until the animation's event";
+    EXPECT_TRUE(animation->animator()->GetCurrentAnimatorStateInfo(0).IsName(c.state)) << c.state;
+    Frames(30);
+    EXPECT_EQ(bg->BgObject()->name(), c.shown);
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 0) << c.shown;
+  }
 }
 
 // The detail's period row follows the offer: hidden for a start-dash offer, the open-ended text

@@ -7,7 +7,6 @@
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/model/ConsumeAmounts.h"
 #include "tarsk/masterdata/TextMstTable.h"
-#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/charalist/CharaScrollViewBase.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
 #include "tarsk/ui/nodes/IconLoaders.h"
@@ -369,7 +368,32 @@ void GachaBgUI::AddIndex(int step) {
   const int count = static_cast<int>(m_BgFileNameList.size());
   if (count == 0) return;
   m_CurrentIndex = ((m_CurrentIndex + step) % count + count) % count;
-  ShowBackground(m_CurrentIndex);
+  const int state = static_cast<int>(step >= 0 ? AnimationIndex::ArrowOut : AnimationIndex::ArrowIn);
+  Tarsk::AnimatorPlayerLite* animation = m_Animation.Get();
+  if (!animation || !animation->animator() || !animation->StateAt(state)) return ShowBackground(m_CurrentIndex);
+  // A tick that steps again while the change still plays takes the change over and frees the
+  // lock of the one it replaces.
+  EndChange();
+  m_ChangeLock = Tarsk::InputManager::Lock(this);
+  Engine::Ref<GachaBgUI> self(this);
+  const int index = m_CurrentIndex;
+  // The animation's event shows the new background while the old one is covered.
+  animation->NotifyVoid = [self, index] {
+    if (self) self->ShowBackground(index);
+  };
+  animation->NotifyEndOnce = [self] {
+    if (self) self->EndChange();
+  };
+  animation->Play(state);
+}
+
+void GachaBgUI::EndChange() {
+  if (auto lock = std::exchange(m_ChangeLock, nullptr)) Tarsk::InputManager::Unlock(lock);
+}
+
+void GachaBgUI::OnDestroy() {
+  m_Timer.Dispose();
+  EndChange();
 }
 
 void GachaBgUI::ShowBackground(int index) {
@@ -422,6 +446,6 @@ LUMEVA_COMPONENT_DEFINE(InfoUI, "Lumeva.Scenes.Gacha.InfoUI", m_InfoImage);
 LUMEVA_COMPONENT_DEFINE(StepupInfoUI, "Lumeva.Scenes.Gacha.StepupInfoUI", m_StepupInfoImage);
 LUMEVA_COMPONENT_DEFINE(GachaInfoUI, "Lumeva.Scenes.Gacha.GachaInfoUI", m_RemainTimeTextRoot, m_RemainTimeText, m_TicketIcon);
 LUMEVA_COMPONENT_DEFINE(GachaBgUI, "Lumeva.Scenes.Gacha.GachaBgUI", m_ArrowRoot, m_LeftArrowButton, m_RightArrowButton,
-                        m_AutoChangeBgTime);
+                        m_AutoChangeBgTime, m_Animation);
 
 }  // namespace Lumeva::Scenes::Gacha
