@@ -987,6 +987,18 @@ TEST_P(GachaTopRoadTest, ATappedBannerSelectsItsOfferAtOnceAndOnlyIt) {
   Frames(40);
   EXPECT_EQ(selections, (std::vector<int>{2, 1, 0}));
   EXPECT_EQ(top->SelectGachaId(), 2u);
+  // A drag that cuts a tapped move short: the page follows the cell the strip stopped near.
+  cells[2]->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  Frames(6);
+  ASSERT_TRUE(scroller->IsScrolling());
+  const int nearest = static_cast<int>(std::lround(scroller->Position()));
+  ASSERT_LT(nearest, 2);
+  scroller->OnBeginDrag(drag);
+  EXPECT_EQ(banner->SelectedIndex(), nearest);
+  scroller->OnEndDrag(drag);
+  Frames(40);
+  EXPECT_EQ(banner->SelectedIndex(), nearest);
+  EXPECT_EQ(selections.back(), nearest);
 }
 
 // Serves every background template "BundleObjects/Gacha/Prefab/Bg/<name>" as an object named

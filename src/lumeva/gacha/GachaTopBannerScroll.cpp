@@ -81,7 +81,10 @@ void GachaTopBannerScroll::SelectCell(int index) {
   const int move = ++m_SelectMove;
   Engine::Ref<GachaTopBannerScroll> self(this);
   m_Scroller->ScrollTo(index, kSelectSeconds, [self, move] {
-    if (self && self->m_SelectMove == move) self->m_SelectMove = 0;
+    if (!self || self->m_SelectMove != move) return;
+    self->m_SelectMove = 0;
+    // A drag that cut the move short starts from the cell the scroller is nearest to now.
+    if (self->m_Scroller) self->UpdateSelection(self->m_Scroller->SelectedIndex());
   });
 }
 
