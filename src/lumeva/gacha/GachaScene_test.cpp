@@ -1079,6 +1079,15 @@ TEST_P(GachaTopRoadTest, AnArrowChangesTheBackgroundThroughTheChangeAnimation) {
     EXPECT_EQ(bg->BgObject()->name(), c.shown);
     EXPECT_EQ(Tarsk::InputManager::LockCount(), 0) << c.shown;
   }
+  // After a manual step the first automatic change is skipped: the next one comes two intervals
+  // (5 seconds each) after the press.
+  bg->ManualStep(-1);
+  Frames(30);
+  EXPECT_EQ(bg->CurrentIndex(), 2);
+  Frames(300);
+  EXPECT_EQ(bg->CurrentIndex(), 2) << "the first tick after the press changes nothing";
+  Frames(300);
+  EXPECT_EQ(bg->CurrentIndex(), 0);
 }
 
 // The detail's period row follows the offer: hidden for a start-dash offer, the open-ended text
