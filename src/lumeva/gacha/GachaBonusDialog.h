@@ -25,7 +25,7 @@ class GachaBonusScrollItem final : public Fenlow::RectTransformBehaviour {
   void UpdateUI();
   Tarsk::TextMeshUI* Name() const { return m_itemName.Get(); }
   Engine::SceneObject* RemainingRoot() const { return m_remainingRoot.Get(); }
-  // The reward detail window is a window of its own; until it is built the player is told so.
+  // The button's action: the dialog opens the reward detail window of the row's reward.
   System::Action<> OnRequestDetail;
 
  private:

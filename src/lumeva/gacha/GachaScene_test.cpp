@@ -946,6 +946,150 @@ TEST_P(GachaTopRoadTest, ABonusRowOfAnUnknownCardIsHidden) {
   EXPECT_EQ(top->BonusDialog()->ShownRowCount(), 1);
 }
 
+// A tap on a banner cell selects its offer at once, without fitting the page to the offers it
+// passes on the way; out-of-range and already-selected cells neither scroll nor select.
+TEST_P(GachaTopRoadTest, ATappedBannerSelectsItsOfferAtOnceAndOnlyIt) {
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  auto* banner = top->BannerScroll();
+  ASSERT_NE(banner, nullptr);
+  ASSERT_EQ(banner->Count(), 3);
+  std::vector<int> selections;
+  auto fit = std::move(banner->OnSelectionChangedCallback);
+  banner->OnSelectionChangedCallback = [&selections, &fit](const Lumeva::GachaTopBannerScrollCellData& cell) {
+    selections.push_back(cell.Index);
+    fit.Call(cell);
+  };
+  auto* scroller = banner->GetComponent<Lumeva::Scroller>();
+  ASSERT_NE(scroller, nullptr);
+  const auto& cells = banner->Cells();
+  ASSERT_GE(cells.size(), 3u);
+  cells[2]->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  EXPECT_EQ(selections, std::vector<int>{2});
+  EXPECT_EQ(top->SelectGachaId(), 1u);
+  EXPECT_TRUE(scroller->IsScrolling());
+  Frames(40);
+  EXPECT_EQ(selections, std::vector<int>{2});
+  EXPECT_FLOAT_EQ(scroller->Position(), 2.0f);
+  EXPECT_EQ(banner->SelectedIndex(), 2);
+  for (int index : {2, -1, 3}) {
+    banner->SelectCell(index);
+    EXPECT_FALSE(scroller->IsScrolling()) << index;
+  }
+  EXPECT_EQ(selections, std::vector<int>{2});
+  // A drag still selects the cell it snaps to.
+  Engine::PointerEventData drag(nullptr);
+  scroller->OnBeginDrag(drag);
+  drag.delta.x = scroller->CellInterval() * 1.1f;
+  scroller->OnDrag(drag);
+  scroller->OnDrag(drag);
+  scroller->OnEndDrag(drag);
+  Frames(40);
+  EXPECT_EQ(selections, (std::vector<int>{2, 1, 0}));
+  EXPECT_EQ(top->SelectGachaId(), 2u);
+  // A drag that cuts a tapped move short: the page follows the cell the strip stopped near.
+  cells[2]->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  Frames(6);
+  ASSERT_TRUE(scroller->IsScrolling());
+  const int nearest = static_cast<int>(std::lround(scroller->Position()));
+  ASSERT_LT(nearest, 2);
+  scroller->OnBeginDrag(drag);
+  EXPECT_EQ(banner->SelectedIndex(), nearest);
+  scroller->OnEndDrag(drag);
+  Frames(40);
+  EXPECT_EQ(banner->SelectedIndex(), nearest);
+  EXPECT_EQ(selections.back(), nearest);
+}
+
+// Serves every background template "BundleObjects/Gacha/Prefab/Bg/<name>" as an object named
+// <name> with a card information group, whose animator player is left out for "1002".
+static void ServeGachaBackgrounds() {
+  Engine::SceneTemplate::SetSource([built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](
+                                       const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
+    const std::string folder = "BundleObjects/Gacha/Prefab/Bg/";
+    if (!path.starts_with(folder)) return built(path);
+    const std::string name = path.substr(folder.size());
+    const std::string text =
+        R"({"name":")" + name + R"(","rect":{},"children":[{"name":"Image","rect":{},"children":[)"
+        R"({"name":"CharaInfoGroup","rect":{},"components":[{"type":"CharaInfoGroup","m_CharaName":"Image/CharaInfoGroup/Chara",)"
+        R"("m_CardName":"Image/CharaInfoGroup/Card"})" +
+        (name != "1002" ? R"(,{"type":"Tarsk.AnimatorPlayerLite"})" : "") +
+        R"(],"children":[{"name":"Chara","rect":{},"components":[{"type":"CanvasRenderer"},{"type":"Text"}]},)"
+        R"({"name":"Card","rect":{},"components":[{"type":"CanvasRenderer"},{"type":"Text"}]}]}]}]})";
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+  });
+}
+
+// A background with a card information group shows the card named by its file name, but only
+// when the group has its animator player; a file name that is no card id hides the group.
+TEST_P(GachaTopRoadTest, TheBackgroundsCardInformationFollowsItsFileName) {
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  auto* bg = top->BgUI();
+  ASSERT_NE(bg, nullptr);
+  ServeGachaBackgrounds();
+  struct Case {
+    const char* fileName;
+    bool shown;
+  };
+  for (const Case& c : {Case{"1001", true}, Case{"1002", false}, Case{"starlit", false}, Case{"1001x", false}}) {
+    bg->Setup({c.fileName});
+    Frames(5);
+    ASSERT_NE(bg->BgObject(), nullptr) << c.fileName;
+    auto* group = bg->BgObject()->transform()->Find(Lumeva::Scenes::Gacha::GachaBgUI::CharaInfoGroupPath);
+    ASSERT_NE(group, nullptr) << c.fileName;
+    EXPECT_EQ(group->sceneObject()->activeSelf(), c.shown) << c.fileName;
+    if (c.shown) {
+      EXPECT_EQ(group->Find("Chara")->sceneObject()->GetComponent<Engine::Text>()->text(), "Aoi Hoshino");
+      EXPECT_EQ(group->Find("Card")->sceneObject()->GetComponent<Engine::Text>()->text(), "First Step");
+    }
+  }
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// An arrow steps the background through the change animation: the input is locked and the old
+// background stays until the animation's event, the lock ends with the animation; a step back
+// from the first wraps to the last and plays the step-back state.
+TEST_P(GachaTopRoadTest, AnArrowChangesTheBackgroundThroughTheChangeAnimation) {
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  auto* bg = top->BgUI();
+  ASSERT_NE(bg, nullptr);
+  ServeGachaBackgrounds();
+  bg->Setup({"a", "b", "c"});
+  Frames(5);
+  ASSERT_NE(bg->BgObject(), nullptr);
+  EXPECT_EQ(bg->BgObject()->name(), "a");
+  EXPECT_TRUE(bg->ArrowRoot()->activeSelf());
+  auto* animation = bg->GetComponent<Tarsk::AnimatorPlayerLite>();
+  ASSERT_NE(animation, nullptr);
+  struct Case {
+    int step;
+    int index;
+    const char* shown;
+    const char* state;
+  };
+  for (const Case& c : {Case{-1, 2, "c", "ArrowIn"}, Case{1, 0, "a", "ArrowOut"}}) {
+    bg->ManualStep(c.step);
+    EXPECT_EQ(bg->CurrentIndex(), c.index);
+    EXPECT_GT(Tarsk::InputManager::LockCount(), 0) << c.shown;
+    EXPECT_NE(bg->BgObject()->name(), c.shown) << "the old background stays until the animation's event";
+    EXPECT_TRUE(animation->animator()->GetCurrentAnimatorStateInfo(0).IsName(c.state)) << c.state;
+    Frames(30);
+    EXPECT_EQ(bg->BgObject()->name(), c.shown);
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 0) << c.shown;
+  }
+  // After a manual step the first automatic change is skipped: the next one comes two intervals
+  // (5 seconds each) after the press.
+  bg->ManualStep(-1);
+  Frames(30);
+  EXPECT_EQ(bg->CurrentIndex(), 2);
+  Frames(300);
+  EXPECT_EQ(bg->CurrentIndex(), 2) << "the first tick after the press changes nothing";
+  Frames(300);
+  EXPECT_EQ(bg->CurrentIndex(), 0);
+}
+
 // The detail's period row follows the offer: hidden for a start-dash offer, the open-ended text
 // without an end time and for an item gacha whose start is not set, else the period from the
 // start and end texts.

@@ -74,8 +74,23 @@ void GachaTopBannerScroll::Awake() {
 }
 
 void GachaTopBannerScroll::SelectCell(int index) {
-  if (index < 0 || index >= Count() || index == CurrentIndex() || !m_Scroller) return;
-  m_Scroller->ScrollTo(index, kSelectSeconds);
+  if (index < 0 || index >= Count() || index == CurrentIndex()) return;
+  Base::UpdateSelection(index);
+  if (!m_Scroller) return;
+  // A move that another move or a drag takes over ends without clearing the newer one's mark.
+  const int move = ++m_SelectMove;
+  Engine::Ref<GachaTopBannerScroll> self(this);
+  m_Scroller->ScrollTo(index, kSelectSeconds, [self, move] {
+    if (!self || self->m_SelectMove != move) return;
+    self->m_SelectMove = 0;
+    // A drag that cut the move short starts from the cell the scroller is nearest to now.
+    if (self->m_Scroller) self->UpdateSelection(self->m_Scroller->SelectedIndex());
+  });
+}
+
+void GachaTopBannerScroll::UpdateSelection(int index) {
+  if (m_SelectMove != 0 || index < 0 || index >= Count()) return;
+  Base::UpdateSelection(index);
 }
 
 LUMEVA_COMPONENT_DEFINE(GachaTopBannerScrollCell, "Lumeva.GachaTopBannerScrollCell", m_BannerImage, m_InfoUIList, m_Button,

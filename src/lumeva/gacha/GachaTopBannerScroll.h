@@ -66,14 +66,21 @@ class GachaTopBannerScroll final
   using Base = CarouselScroll<GachaTopBannerScrollCellData, GachaTopBannerScrollCell, GachaTopBannerContext>;
   static constexpr float kSelectSeconds = 0.35f;
 
-  // Within the list and not already selected: selects it and scrolls there.
-  void SelectCell(int index);
+  // Within the list and not already selected: selects it at once (the page fits to it) and
+  // scrolls there in kSelectSeconds with an out-cubic easing. Cell taps come here.
+  void SelectCell(int index) override;
+  // A selection the scroller reports; none while a SelectCell move runs (it already chose).
+  void UpdateSelection(int index) override;
   int SelectedIndex() const { return CurrentIndex(); }
   int Count() const { return static_cast<int>(Items().size()); }
   System::Action<const GachaTopBannerScrollCellData&> OnSelectionChangedCallback;
 
  protected:
   void Awake() override;
+
+ private:
+  // The running SelectCell move (0: none).
+  int m_SelectMove = 0;
 
  public:
   LUMEVA_COMPONENT_DECLARE(GachaTopBannerScroll);

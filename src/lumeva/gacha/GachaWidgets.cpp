@@ -7,6 +7,7 @@
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/model/ConsumeAmounts.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/ui/charalist/CharaScrollViewBase.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
 #include "tarsk/ui/nodes/IconLoaders.h"
 #include "tarsk/data/model/OverflowUtils.h"
@@ -367,7 +368,32 @@ void GachaBgUI::AddIndex(int step) {
   const int count = static_cast<int>(m_BgFileNameList.size());
   if (count == 0) return;
   m_CurrentIndex = ((m_CurrentIndex + step) % count + count) % count;
-  ShowBackground(m_CurrentIndex);
+  const int state = static_cast<int>(step >= 0 ? AnimationIndex::ArrowOut : AnimationIndex::ArrowIn);
+  Tarsk::AnimatorPlayerLite* animation = m_Animation.Get();
+  if (!animation || !animation->animator() || !animation->StateAt(state)) return ShowBackground(m_CurrentIndex);
+  // A tick that steps again while the change still plays takes the change over and frees the
+  // lock of the one it replaces.
+  EndChange();
+  m_ChangeLock = Tarsk::InputManager::Lock(this);
+  Engine::Ref<GachaBgUI> self(this);
+  const int index = m_CurrentIndex;
+  // The animation's event shows the new background while the old one is covered.
+  animation->NotifyVoid = [self, index] {
+    if (self) self->ShowBackground(index);
+  };
+  animation->NotifyEndOnce = [self] {
+    if (self) self->EndChange();
+  };
+  animation->Play(state);
+}
+
+void GachaBgUI::EndChange() {
+  if (auto lock = std::exchange(m_ChangeLock, nullptr)) Tarsk::InputManager::Unlock(lock);
+}
+
+void GachaBgUI::OnDestroy() {
+  m_Timer.Dispose();
+  EndChange();
 }
 
 void GachaBgUI::ShowBackground(int index) {
@@ -382,12 +408,25 @@ void GachaBgUI::ShowBackground(int index) {
     Engine::SceneObject* made = prefab->Instantiate(self->transform());
     made->SetActive(true);
     self->m_BgObject = made;
+    ShowCardInfo(*made, name);
     // Old and new overlap for one frame, so the screen never shows a gap.
     self->CallWaitForOneFrame(Action([previous, lock] {
       if (previous) Engine::Object::Destroy(previous.Get());
       Tarsk::InputManager::Unlock(lock);
     }));
   }));
+}
+
+void GachaBgUI::ShowCardInfo(Engine::SceneObject& background, const std::string& fileName) {
+  Engine::Transform* child = background.transform()->Find(CharaInfoGroupPath);
+  if (!child) return;
+  auto* group = child->sceneObject()->GetComponent<::CharaInfoGroup>();
+  auto* player = child->sceneObject()->GetComponent<Tarsk::AnimatorPlayerLite>();
+  child->sceneObject()->SetActive(group && player);
+  if (!group || !player) return;
+  // The file name read as a card id; a name that is no card hides the group.
+  group->SetUp(fileName);
+  player->Play(0);
 }
 
 void GachaBgUI::Exit() {
@@ -407,6 +446,6 @@ LUMEVA_COMPONENT_DEFINE(InfoUI, "Lumeva.Scenes.Gacha.InfoUI", m_InfoImage);
 LUMEVA_COMPONENT_DEFINE(StepupInfoUI, "Lumeva.Scenes.Gacha.StepupInfoUI", m_StepupInfoImage);
 LUMEVA_COMPONENT_DEFINE(GachaInfoUI, "Lumeva.Scenes.Gacha.GachaInfoUI", m_RemainTimeTextRoot, m_RemainTimeText, m_TicketIcon);
 LUMEVA_COMPONENT_DEFINE(GachaBgUI, "Lumeva.Scenes.Gacha.GachaBgUI", m_ArrowRoot, m_LeftArrowButton, m_RightArrowButton,
-                        m_AutoChangeBgTime);
+                        m_AutoChangeBgTime, m_Animation);
 
 }  // namespace Lumeva::Scenes::Gacha

@@ -18,6 +18,7 @@
 #include "tarsk/data/model/GachaData.h"
 #include "tarsk/data/model/ItemData.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/GrayoutUI.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -222,16 +223,26 @@ class GachaBgUI final : public Fenlow::FenlowBehaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override { m_Timer.Dispose(); }
+  void OnDestroy() override;
 
  private:
   void StartTimer();
+  // Frees the input lock of a running change animation.
+  void EndChange();
   void ShowBackground(int index);
+  // The background's card information group at CharaInfoGroupPath: kept only with its group
+  // and animator player, then set up with the file name as card id and its state 0 played.
+  static void ShowCardInfo(Engine::SceneObject& background, const std::string& fileName);
 
   Engine::Ref<Engine::SceneObject> m_ArrowRoot;
   Engine::Ref<Tarsk::ButtonEvent> m_LeftArrowButton;
   Engine::Ref<Tarsk::ButtonEvent> m_RightArrowButton;
   float m_AutoChangeBgTime = 5.0f;
+  // The change: state ArrowOut for a step forward, ArrowIn for one back; its plain notification
+  // shows the new background, its end frees the input locked for the step. Without it (or its
+  // state) the background changes at once.
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_Animation;
+  Tarsk::InputManager::LockPtr m_ChangeLock;
   std::vector<std::string> m_BgFileNameList;
   int m_CurrentIndex = 0;
   // Rises with every background asked for: a load that ends after a newer one was asked is dropped.

@@ -53,8 +53,9 @@ class CarouselScroll : public Fenlow::RectTransformBehaviour {
     Initialize();
     if (m_Scroller) m_Scroller->JumpTo(index);
   }
-  // Nothing while a move runs; else the sound and a move of m_ScrollSpeed seconds.
-  void SelectCell(int index) {
+  // Nothing while a move runs; else the sound and a move of m_ScrollSpeed seconds. Cell taps
+  // and the arrows come here.
+  virtual void SelectCell(int index) {
     if (m_IsScroll || !m_Scroller) return;
     Tarsk::UiSound::PlaySe(kSwipeSound);
     m_IsScroll = true;
@@ -63,7 +64,8 @@ class CarouselScroll : public Fenlow::RectTransformBehaviour {
       if (self) self->m_IsScroll = false;
     });
   }
-  void UpdateSelection(int index) {
+  // The scroller reports the item nearest the middle here.
+  virtual void UpdateSelection(int index) {
     if (index == m_Context->SelectedIndex) return;
     m_Context->SelectedIndex = index;
     OnUpdate.Call(index);
