@@ -36,6 +36,7 @@ void OptionMarkerController::Initialize(std::uint32_t markerId, float size, floa
   }
   m_Initialized = true;
   m_ShowSameTimePushLineVisibility = false;
+  if (m_LiveMarkerControl) m_LiveMarkerControl->SetLongLineColor(m_LongLaneDepth);
   SetMarkerSize(size, length, lanePosition, laneStartPosition, isLiveIconSmall);
   SetMarkerUI(markerId, Tarsk::CARD_TYPE::SMILE);
 }
@@ -104,6 +105,11 @@ void OptionMarkerController::SetMarkerSize(float size, float laneLength, float l
 void OptionMarkerController::SetMarkerSpeed(float acceleration) {
   m_Acceleration = acceleration;
   StartMarkerMove();
+}
+
+void OptionMarkerController::SetLongLane(float deep) {
+  m_LongLaneDepth = deep / 100.0f;
+  if (m_LiveMarkerControl) m_LiveMarkerControl->SetLongLineColor(m_LongLaneDepth);
 }
 
 void OptionMarkerController::SetShowSameTimePushLine(bool show) {

@@ -42,7 +42,9 @@ class OptionMarkerController : public Fenlow::FenlowBehaviour {
   void ResetMoveMarker();
   void SetMarkerSize(float size, float laneLength, float lanePosition, float laneStartPosition, bool small);
   void SetMarkerSpeed(float acceleration);
-  void SetLongLane(float deep) { m_LongLaneDepth = deep / 100.0f; }
+  // Hold band depth in percent: the tint of every band, on screen and to come.
+  void SetLongLane(float deep);
+  float LongLaneDepth() const { return m_LongLaneDepth; }
   void SetShowSameTimePushLine(bool show);
   // The rhythm-icon skin `atlasId` in the colour of `type`: its atlas, then its connecting-line
   // material, then its sprites; the preview restarts once they are in. A skin asked for while

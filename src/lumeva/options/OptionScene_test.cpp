@@ -194,6 +194,20 @@ TEST_F(OptionSceneTest, TheJudgementPositionHidesItsRowsAndMovesThePreviewDispla
   EXPECT_FLOAT_EQ(dialog->EditedRecord().TapTimingRight(), -7.0f);
 }
 
+// The hold band depth row tints the preview's hold bands as it moves.
+TEST_F(OptionSceneTest, TheHoldBandDepthRowTintsThePreviewsBands) {
+  OptionDialogObject* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  OptionTabLive* tab = LiveTab(dialog);
+  Scenes::Live::LiveMarkerControl* control = tab->Preview()->Markers()->MarkerControl();
+  ASSERT_NE(control, nullptr);
+  EXPECT_FLOAT_EQ(control->LongLineColor(), dialog->EditedRecord().LongPressLineDepth() / 100.0f);
+  tab->Row("m_LongPressLineDepth")->SetValue(30);
+  EXPECT_FLOAT_EQ(dialog->EditedRecord().LongPressLineDepth(), 30.0f);
+  EXPECT_FLOAT_EQ(control->LongLineColor(), 0.3f);
+  for (const Scenes::Live::LongMarkerLineUI* band : control->BandViews()) EXPECT_FLOAT_EQ(band->Tint(), 0.3f);
+}
+
 // --- rows ---
 
 class OptionRowTest : public Testing::DialogTest {

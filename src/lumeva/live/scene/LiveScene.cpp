@@ -369,6 +369,7 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
     m_MarkerControl->Init(1.0f);
     const auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
     m_MarkerControl->SetSyncLineOptions(options.IsShowSameTimePushLine(), options.IsSliderShowSameTimePushLine());
+    m_MarkerControl->SetLongLineColor(options.LongPressLineDepth() / 100.0f);
   }
   m_Session->OnMarkersCreated = [this](const LiveSession::MarkerList& group, float t) {
     if (!m_MarkerControl) return;

@@ -1221,6 +1221,46 @@ TEST_F(LiveSceneTest, AHoldTakenUpClipsItsBandAndTurnsItsChainTapped) {
   }
 }
 
+// The hold band depth option tints every band, before and after its chain is tapped, and a
+// change reaches the bands already on screen.
+TEST_F(LiveSceneTest, TheHoldBandDepthOptionTintsEveryBand) {
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  options.LongPressLineDepth(50.0f);
+  {
+    ScriptedScene scene(ShortLive(true));
+    ASSERT_TRUE(scene.RunToTime(0.5f));
+    LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
+    EXPECT_FLOAT_EQ(control->LongLineColor(), 0.5f);
+    HandMarkers h(2);
+    h.m[0].LaneNumber = h.m[1].LaneNumber = 4;
+    h.m[1].CreateTime = 1.5f;
+    h.m[1].BaseTime = 2.5f;
+    h.Chain(0, 1);
+    control->CreateMarkerUI({&h.m[0]}, 1.0f);
+    control->CreateLongMarkerBandUI({&h.m[0]}, 1.0f);
+    control->CreateMarkerUI({&h.m[1]}, 1.5f);
+    LongMarkerLineUI* band = control->FindBandEndingAt(h.m[1].UniqueId);
+    ASSERT_NE(band, nullptr);
+    const Engine::Color half = band->color();
+    control->SetLongLineColor(1.0f);
+    const Engine::Color full = band->color();
+    EXPECT_GT(full.a, 0.0f);
+    EXPECT_FLOAT_EQ(half.r, full.r * 0.5f);
+    EXPECT_FLOAT_EQ(half.a, full.a * 0.5f);
+    control->SetLongLineColor(0.5f);
+    control->DestroyMarkerUI(&h.m[0], R::GREAT);
+    ASSERT_TRUE(band->IsTapped());
+    const Engine::Color tappedHalf = band->color();
+    control->SetLongLineColor(1.0f);
+    EXPECT_FLOAT_EQ(tappedHalf.a, band->color().a * 0.5f);
+    EXPECT_NE(band->color().a, full.a);  // the tapped look, not the untapped one
+    control->DestroyMarkerUI(&h.m[1], R::GREAT);
+    control->DestroyLongMarkerBandUI(&h.m[1]);
+  }
+  options = saved;
+}
+
 TEST_F(LiveSceneTest, SyncLinesFollowTheArcOfTheLanesBetweenThePair) {
   ScriptedScene scene(ShortLive(true));
   ASSERT_TRUE(scene.RunToTime(0.5f));
@@ -1889,10 +1929,21 @@ TEST_F(LiveSceneServerTest, ALiveDuringAMultiplayerEventReportsItsTotalScore) {
 // Pictures of the live at its start, in the middle of the song, with a skill cut-in and paused.
 class LivePictureTest : public ::Testing::UiPictureTest {
  protected:
+  // The pictures show the hold bands at full depth, in the templates' own colours.
   void SetUp() override {
     UiPictureTest::SetUp();
     UseLiveContent();
+    m_SavedOptions = Options();
+    Options().LongPressLineDepth(100.0f);
   }
+  void TearDown() override {
+    Options() = m_SavedOptions;
+    UiPictureTest::TearDown();
+  }
+  static Tarsk::Data::SaveData::OptionSaveData::OptionSettingSaveData& Options() {
+    return Tarsk::MngSaveData::OptionSaveData().OptionData();
+  }
+  Tarsk::Data::SaveData::OptionSaveData::OptionSettingSaveData m_SavedOptions;
 };
 
 TEST_P(LivePictureTest, StartMidSongAndPaused) {

@@ -282,7 +282,7 @@ void LongMarkerLineUI::SetMovementParam(const LaneSettings& head, const LaneSett
   m_EnableClipping = false;
   m_Tapped = false;
   m_Delay = LiveUtils::GetIconDelay();
-  setColor(m_offColor);
+  SetTint(m_Tint);
   UpdatePosition(startTime + startTimeError, 0.0f);
 }
 
@@ -311,7 +311,13 @@ void LongMarkerLineUI::UpdatePosition(float elapsedTime, float) {
 
 void LongMarkerLineUI::SetEnableTappedMaterial() {
   m_Tapped = true;
-  setColor(m_onColor);
+  SetTint(m_Tint);
+}
+
+void LongMarkerLineUI::SetTint(float value) {
+  m_Tint = value;
+  const Engine::Color& base = m_Tapped ? m_onColor : m_offColor;
+  setColor({base.r * value, base.g * value, base.b * value, base.a * value});
 }
 
 void LongMarkerLineUI::OnPopulateMesh(Engine::VertexHelper& mesh) {
@@ -474,6 +480,7 @@ void LiveMarkerControl::CreateLongMarkerBandUI(const MarkerList& markers, float 
     if (m->ChildMarkerData) {
       LongMarkerLineUI* band = m_BandPool.Dequeue();
       if (band) {
+        band->SetTint(m_BandTint);
         band->SetMovementParam(m_behaviourSettings->GetLaneSettings(m->LaneNumber),
                                m_behaviourSettings->GetLaneSettings(m->ChildMarkerData->LaneNumber), m_OptionScale,
                                m->CreateTime, elapsedTime - m->CreateTime, m->ChildMarkerData->CreateTime,
@@ -589,6 +596,12 @@ void LiveMarkerControl::SetOptionVisibility(bool visible) {
 void LiveMarkerControl::SetSyncLineOptions(bool lines, bool sliderLines) {
   m_ShowsLines = lines;
   m_ShowsSliderLines = sliderLines;
+}
+
+void LiveMarkerControl::SetLongLineColor(float value) {
+  m_BandTint = value;
+  for (const BandHandle& b : m_Bands)
+    if (b.ui) b.ui->SetTint(value);
 }
 
 void LiveMarkerControl::SetMarkerAtlas(LiveMarkerAtlas* atlas) {

@@ -178,6 +178,10 @@ class LongMarkerLineUI : public Engine::Graphic {
   void SetNextTransform(float createTime) { m_secondTime = createTime; }
   void SetEnableClipping() { m_EnableClipping = true; }
   void SetEnableTappedMaterial();
+  // The player's hold band depth as a factor of the band's tint (all four channels); the
+  // band's colour changes at once.
+  void SetTint(float value);
+  float Tint() const { return m_Tint; }
   bool IsClipping() const { return m_EnableClipping; }
   bool IsTapped() const { return m_Tapped; }
   const std::array<Engine::Vector3, 6>& Vertices() const { return m_VerticesBuffer; }
@@ -189,6 +193,7 @@ class LongMarkerLineUI : public Engine::Graphic {
  private:
   Engine::Color m_offColor{1.0f, 0.6f, 0.8f, 0.45f};
   Engine::Color m_onColor{1.0f, 0.85f, 0.3f, 0.7f};
+  float m_Tint = 1.0f;
   float m_firstTime = 0.0f, m_secondTime = 0.0f, m_TotalMoveTime = 1.0f, m_UnityMoveTime = 0.0f;
   float m_Delay = 0.515f;
   bool m_EnableClipping = false;
@@ -242,6 +247,9 @@ class LiveMarkerControl : public Fenlow::FenlowBehaviour {
   // The player's line options: a pair gets its sync line only when `lines` is on, and a pair
   // with a slide marker only when `sliderLines` is on as well.
   void SetSyncLineOptions(bool lines, bool sliderLines);
+  // The hold band depth option as a tint factor (depth / 100) of every band, on screen and to come.
+  void SetLongLineColor(float value);
+  float LongLineColor() const { return m_BandTint; }
   // The chosen marker skin: its sprites go to every marker view handed out from now on, its
   // line material to every sync line. Without one the templates' pictures stay.
   void SetMarkerAtlas(LiveMarkerAtlas* atlas);
@@ -283,6 +291,7 @@ class LiveMarkerControl : public Fenlow::FenlowBehaviour {
   std::vector<BandHandle> m_Bands;
   std::vector<MarkerUI*> m_SortBuffer;
   float m_OptionScale = 1.0f;
+  float m_BandTint = 1.0f;
   float m_LastElapsed = 0.0f;
   bool m_Inited = false;
   bool m_LineOptionVisible = true;
