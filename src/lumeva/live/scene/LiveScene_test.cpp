@@ -1181,6 +1181,19 @@ struct HandMarkers {
     m[b].GroupSyncUniqueId = m[a].UniqueId;
     m[b].GroupId = m[a].GroupId;
   }
+  // Markers 0 and 1 as a hold on `lane` from 1.0 s to 2.5 s, its tail made at 1.5 s, with its
+  // views and band on `control`; the band is returned.
+  LongMarkerLineUI* Hold(LiveMarkerControl* control, int lane) {
+    m[0].LaneNumber = m[1].LaneNumber = lane;
+    m[1].CreateTime = 1.5f;
+    m[1].BaseTime = 2.5f;
+    Chain(0, 1);
+    control->CreateMarkerUI({&m[0]}, 1.0f);
+    control->CreateLongMarkerBandUI({&m[0]}, 1.0f);
+    control->CreateMarkerUI({&m[1]}, 1.5f);
+    control->CreateLongMarkerBandUI({&m[1]}, 1.5f);
+    return control->FindBandEndingAt(m[1].UniqueId);
+  }
 };
 
 TEST_F(LiveSceneTest, AHoldTakenUpClipsItsBandAndTurnsItsChainTapped) {
@@ -1189,15 +1202,7 @@ TEST_F(LiveSceneTest, AHoldTakenUpClipsItsBandAndTurnsItsChainTapped) {
   LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
   for (const R result : {R::GOOD, R::MISS}) {
     HandMarkers h(2);
-    h.m[0].LaneNumber = h.m[1].LaneNumber = 3;
-    h.m[1].CreateTime = 1.5f;
-    h.m[1].BaseTime = 2.5f;
-    h.Chain(0, 1);
-    control->CreateMarkerUI({&h.m[0]}, 1.0f);
-    control->CreateLongMarkerBandUI({&h.m[0]}, 1.0f);
-    control->CreateMarkerUI({&h.m[1]}, 1.5f);
-    control->CreateLongMarkerBandUI({&h.m[1]}, 1.5f);
-    LongMarkerLineUI* band = control->FindBandEndingAt(h.m[1].UniqueId);
+    LongMarkerLineUI* band = h.Hold(control, 3);
     ASSERT_NE(band, nullptr);
     // The band's tail stays at the start before the tail marker is made.
     control->UpdatePosition(1.2f, {});
@@ -1233,14 +1238,7 @@ TEST_F(LiveSceneTest, TheHoldBandDepthOptionTintsEveryBand) {
     LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
     EXPECT_FLOAT_EQ(control->LongLineColor(), 0.5f);
     HandMarkers h(2);
-    h.m[0].LaneNumber = h.m[1].LaneNumber = 4;
-    h.m[1].CreateTime = 1.5f;
-    h.m[1].BaseTime = 2.5f;
-    h.Chain(0, 1);
-    control->CreateMarkerUI({&h.m[0]}, 1.0f);
-    control->CreateLongMarkerBandUI({&h.m[0]}, 1.0f);
-    control->CreateMarkerUI({&h.m[1]}, 1.5f);
-    LongMarkerLineUI* band = control->FindBandEndingAt(h.m[1].UniqueId);
+    LongMarkerLineUI* band = h.Hold(control, 4);
     ASSERT_NE(band, nullptr);
     const Engine::Color half = band->color();
     control->SetLongLineColor(1.0f);
