@@ -51,7 +51,10 @@ void OptionMarkerController::LoadSkin() {
   const auto [id, type] = *m_NextSkin;
   m_NextSkin.reset();
   Engine::Ref<LiveMarkerAtlas> atlas = m_LiveMarkerAtlas;
-  if (!atlas) return StartMarkerMove();
+  if (!atlas) {
+    Scenes::Live::LongMarkerLineUI::PreviewType = type;
+    return StartMarkerMove();
+  }
   m_SkinLoading = true;
   Engine::Ref<OptionMarkerController> self(this);
   // Each step runs once; a preview gone meanwhile drops the rest.
@@ -63,6 +66,7 @@ void OptionMarkerController::LoadSkin() {
       atlas->Setup(type);
       if (self->m_LiveMarkerControl) self->m_LiveMarkerControl->SetMarkerAtlas(atlas.Get());
     }
+    Scenes::Live::LongMarkerLineUI::PreviewType = type;
     self->StartMarkerMove();
   };
   atlas->Load(id, Action([self, atlas, id, type, finish] {
@@ -132,12 +136,13 @@ void OptionMarkerController::StartMarkerMove() {
 
 void OptionMarkerController::ResetMoveMarker() {
   m_ElapsedTime = 0.0f;
+  // Every note's displays go, not only those of the notes made so far: a hold's band ends at
+  // its tail, which may not be made yet, and must not outlive the notes rebuilt below.
   if (m_LiveMarkerControl)
-    for (MarkerData* m : m_CreatedMarkerDatas) {
-      if (IsFinished(m)) continue;
-      m_LiveMarkerControl->DestroyMarkerUI(m, Tarsk::INPUT_RESULT_TYPE::NONE);
+    for (const auto& m : m_Markers.storage) {
+      m_LiveMarkerControl->DestroyMarkerUI(m.get(), Tarsk::INPUT_RESULT_TYPE::NONE);
       m_LiveMarkerControl->DestroyMarkerLineUI(m->GroupId);
-      m_LiveMarkerControl->DestroyLongMarkerBandUI(m);
+      m_LiveMarkerControl->DestroyLongMarkerBandUI(m.get());
     }
   m_CreatedMarkerDatas.clear();
   m_DestoryedMarkerDatas.clear();

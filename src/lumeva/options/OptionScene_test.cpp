@@ -208,6 +208,28 @@ TEST_F(OptionSceneTest, TheHoldBandDepthRowTintsThePreviewsBands) {
   for (const Scenes::Live::LongMarkerLineUI* band : control->BandViews()) EXPECT_FLOAT_EQ(band->Tint(), 0.3f);
 }
 
+// The skin's colour picked in the preview is the colour of its hold bands.
+TEST_F(OptionSceneTest, ThePreviewsHoldBandsWearTheShownCardType) {
+  OptionDialogObject* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  OptionLiveSampleController* preview = LiveTab(dialog)->Preview();
+  OptionMarkerController* markers = preview->Markers();
+  for (const Tarsk::CARD_TYPE type : {Tarsk::CARD_TYPE::COOL, Tarsk::CARD_TYPE::SMILE}) {
+    preview->SetMarkerUI(1, type);
+    // The sample's hold appears a few seconds into the loop.
+    const auto banded = [&] { return !markers->IsLoadingSkin() && !markers->MarkerControl()->BandViews().empty(); };
+    for (int i = 0; i < 4 && !banded(); ++i) RunUntil(banded);
+    ASSERT_TRUE(banded());
+    EXPECT_EQ(Scenes::Live::LongMarkerLineUI::PreviewType, type);
+    for (const Scenes::Live::LongMarkerLineUI* band : markers->MarkerControl()->BandViews()) EXPECT_EQ(band->CardType(), type);
+  }
+  // A restart while a hold's band is on screen (its tail not made yet) takes the band away.
+  ASSERT_FALSE(markers->MarkerControl()->BandViews().empty());
+  preview->SetMarkerSpeed(markers->Acceleration());
+  EXPECT_TRUE(markers->MarkerControl()->BandViews().empty());
+  EXPECT_TRUE(markers->MarkerControl()->MarkerViews().empty());
+}
+
 // --- rows ---
 
 class OptionRowTest : public Testing::DialogTest {

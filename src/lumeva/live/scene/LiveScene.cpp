@@ -809,6 +809,7 @@ void LiveScene::LoadSkins(Action onComplete) {
   });
   const auto live = Tarsk::LiveMstTable::Get(m_Input.LiveId);
   const Tarsk::CARD_TYPE type = live ? live->Type() : Tarsk::CARD_TYPE::SMILE;
+  if (m_MarkerControl) m_MarkerControl->SetBandCardType(type);
   if (Engine::Ref<LiveMarkerAtlas> atlas = m_MarkerAtlas.Get()) {
     const std::uint32_t skin = RhythmIconSkin();
     atlas->Load(skin, Action([self, atlas, skin, type, one] {

@@ -1259,6 +1259,40 @@ TEST_F(LiveSceneTest, TheHoldBandDepthOptionTintsEveryBand) {
   options = saved;
 }
 
+// Bands wear the colours of the playing live's card type, whatever the preview last showed;
+// a type without colours of its own keeps the template's.
+TEST_F(LiveSceneTest, HoldBandsWearTheColoursOfTheLivesCardType) {
+  LongMarkerLineUI::PreviewType = Tarsk::CARD_TYPE::COOL;
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(0.5f));
+  LongMarkerLineUI::PreviewType = Tarsk::CARD_TYPE::SMILE;
+  LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
+  control->SetLongLineColor(1.0f);
+  const auto bandOf = [&](std::optional<Tarsk::CARD_TYPE> type) {
+    if (type) control->SetBandCardType(*type);
+    HandMarkers h(2);
+    LongMarkerLineUI* band = h.Hold(control, 2);
+    EXPECT_NE(band, nullptr);
+    const std::pair<Tarsk::CARD_TYPE, Engine::Color> look{band ? band->CardType() : Tarsk::CARD_TYPE::NONE,
+                                                          band ? band->color() : Engine::Color{}};
+    control->DestroyMarkerUI(&h.m[0], R::MISS);
+    control->DestroyMarkerUI(&h.m[1], R::MISS);
+    control->DestroyLongMarkerBandUI(&h.m[1]);
+    return look;
+  };
+  const auto smile = bandOf(std::nullopt);  // the live's own type: its row says SMILE
+  EXPECT_EQ(smile.first, Tarsk::CARD_TYPE::SMILE);
+  const auto pure = bandOf(Tarsk::CARD_TYPE::PURE);
+  EXPECT_EQ(pure.first, Tarsk::CARD_TYPE::PURE);
+  EXPECT_NE(pure.second, smile.second);
+  const auto cool = bandOf(Tarsk::CARD_TYPE::COOL);
+  EXPECT_NE(cool.second, pure.second);
+  EXPECT_NE(cool.second, smile.second);
+  const auto none = bandOf(Tarsk::CARD_TYPE::NONE);
+  EXPECT_EQ(none.first, Tarsk::CARD_TYPE::NONE);
+  EXPECT_EQ(none.second, smile.second);  // the template's own colours are the SMILE ones
+}
+
 TEST_F(LiveSceneTest, SyncLinesFollowTheArcOfTheLanesBetweenThePair) {
   ScriptedScene scene(ShortLive(true));
   ASSERT_TRUE(scene.RunToTime(0.5f));
