@@ -234,11 +234,19 @@ void OptionLiveSampleController::Initialize(std::uint32_t rhythmIconId, float si
     self->PlayCombo(0);
   });
   m_OptionMarkerController->Initialize(rhythmIconId, size, length, lanePosition, laneStartPosition, isLiveIconSmall);
+  // The effects of the tap effect set in use when first set up; they stay for later sets.
   if (!m_Created)
     if (auto* lanes = m_OptionMarkerController->LaneSettings(); lanes && lanes->IsInitialized()) {
       m_Created = true;
-      if (m_TapEffects) m_TapEffects->Create(lanes->GetLaneSettingArray(), 1.0f);
-      if (m_HoldEffects) m_HoldEffects->Create(lanes->GetLaneSettingArray(), 1);
+      const Engine::Ref<Scenes::Live::MarkerUIBehaviourSettings> settings(lanes);
+      if (Engine::Ref<Scenes::Live::InputEffectLayout> taps = m_TapEffects)
+        taps->Load(m_SelectTypeId, System::Action<>([taps, settings] {
+          if (taps && settings) taps->Create(settings->GetLaneSettingArray(), 1.0f);
+        }));
+      if (Engine::Ref<Scenes::Live::InputEffectPool> holds = m_HoldEffects)
+        holds->Load(m_SelectTypeId, System::Action<>([holds, settings] {
+          if (holds && settings) holds->Create(settings->GetLaneSettingArray(), 1);
+        }));
     }
   for (auto* combo : {m_Combo.Get(), m_SmallCombo.Get()})
     if (combo) combo->Init();

@@ -4,6 +4,9 @@
 // PERFECT and a growing combo, holds keep their hold effect, and the sample loops while the
 // tab shows. `OptionMarkerController` owns the preview clock and the notes;
 // `OptionLiveSampleController` is what the tabs call.
+// The sample live has no lane skin or lane brightness switch of its own: no option page offers
+// a lane skin or a lane brightness choice (the option record has no lane brightness), so the
+// lanes keep the template's look.
 
 #include <array>
 #include <memory>
@@ -146,6 +149,7 @@ class OptionLiveSampleController : public Fenlow::FenlowBehaviour {
   int LocalCombo() const { return localCombo; }
   float EffectSize() const { return m_EffectSize; }
   Engine::Image* BrightnessImage() const { return m_BrightnessImage.Get(); }
+  Scenes::Live::InputEffectLayout* TapEffects() const { return m_TapEffects.Get(); }
   Scenes::Live::ComboUI* Combo(bool small) const { return small ? m_SmallCombo.Get() : m_Combo.Get(); }
   Scenes::Live::InputResultUI* InputResult(bool small) const { return small ? m_SmallInputResult.Get() : m_InputResult.Get(); }
 

@@ -12,6 +12,8 @@
 #include "lumeva/options/OptionSkinTabs.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/loader/Loader.h"
+#include "tarsk/masterdata/SampleTablesTesting.h"
+#include "tarsk/mst/music/LiveTapEffectMstTable.h"
 #include "tarsk/mst/music/RhythmIconMstTable.h"
 #include "tarsk/sound/testing/ScriptedAudioRoute.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -228,6 +230,20 @@ TEST_F(OptionSceneTest, ThePreviewsHoldBandsWearTheShownCardType) {
   preview->SetMarkerSpeed(markers->Acceleration());
   EXPECT_TRUE(markers->MarkerControl()->BandViews().empty());
   EXPECT_TRUE(markers->MarkerControl()->MarkerViews().empty());
+}
+
+// The sample live's tap effects are the objects of the tap effect set in use when it is set up.
+TEST_F(OptionSceneTest, ThePreviewsTapEffectsComeFromTheEffectSet) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveTapEffectMstTable>(Tarsk::SampleTesting::ReadSource("Mst/live_tap_effect")));
+  OptionDialogObject* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  Scenes::Live::InputEffectLayout* taps = LiveTab(dialog)->Preview()->TapEffects();
+  ASSERT_NE(taps, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return taps->Player(8) != nullptr; }));
+  for (int lane = 0; lane < Scenes::Live::LiveConst::LaneCount; ++lane) {
+    ASSERT_NE(taps->Player(lane), nullptr);
+    EXPECT_EQ(taps->Player(lane)->sceneObject()->name(), "TapEffect_Empty") << lane;
+  }
 }
 
 // --- rows ---
