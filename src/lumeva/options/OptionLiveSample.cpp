@@ -36,6 +36,7 @@ void OptionMarkerController::Initialize(std::uint32_t markerId, float size, floa
   }
   m_Initialized = true;
   m_ShowSameTimePushLineVisibility = false;
+  if (m_LiveMarkerControl) m_LiveMarkerControl->SetLongLineColor(m_LongLaneDepth);
   SetMarkerSize(size, length, lanePosition, laneStartPosition, isLiveIconSmall);
   SetMarkerUI(markerId, Tarsk::CARD_TYPE::SMILE);
 }
@@ -50,7 +51,10 @@ void OptionMarkerController::LoadSkin() {
   const auto [id, type] = *m_NextSkin;
   m_NextSkin.reset();
   Engine::Ref<LiveMarkerAtlas> atlas = m_LiveMarkerAtlas;
-  if (!atlas) return StartMarkerMove();
+  if (!atlas) {
+    Scenes::Live::LongMarkerLineUI::PreviewType = type;
+    return StartMarkerMove();
+  }
   m_SkinLoading = true;
   Engine::Ref<OptionMarkerController> self(this);
   // Each step runs once; a preview gone meanwhile drops the rest.
@@ -62,6 +66,7 @@ void OptionMarkerController::LoadSkin() {
       atlas->Setup(type);
       if (self->m_LiveMarkerControl) self->m_LiveMarkerControl->SetMarkerAtlas(atlas.Get());
     }
+    Scenes::Live::LongMarkerLineUI::PreviewType = type;
     self->StartMarkerMove();
   };
   atlas->Load(id, Action([self, atlas, id, type, finish] {
@@ -106,6 +111,11 @@ void OptionMarkerController::SetMarkerSpeed(float acceleration) {
   StartMarkerMove();
 }
 
+void OptionMarkerController::SetLongLane(float deep) {
+  m_LongLaneDepth = deep / 100.0f;
+  if (m_LiveMarkerControl) m_LiveMarkerControl->SetLongLineColor(m_LongLaneDepth);
+}
+
 void OptionMarkerController::SetShowSameTimePushLine(bool show) {
   m_ShowSameTimePushLineVisibility = show;
   if (!m_LiveMarkerControl) return;
@@ -126,12 +136,13 @@ void OptionMarkerController::StartMarkerMove() {
 
 void OptionMarkerController::ResetMoveMarker() {
   m_ElapsedTime = 0.0f;
+  // Every note's displays go, not only those of the notes made so far: a hold's band ends at
+  // its tail, which may not be made yet, and must not outlive the notes rebuilt below.
   if (m_LiveMarkerControl)
-    for (MarkerData* m : m_CreatedMarkerDatas) {
-      if (IsFinished(m)) continue;
-      m_LiveMarkerControl->DestroyMarkerUI(m, Tarsk::INPUT_RESULT_TYPE::NONE);
+    for (const auto& m : m_Markers.storage) {
+      m_LiveMarkerControl->DestroyMarkerUI(m.get(), Tarsk::INPUT_RESULT_TYPE::NONE);
       m_LiveMarkerControl->DestroyMarkerLineUI(m->GroupId);
-      m_LiveMarkerControl->DestroyLongMarkerBandUI(m);
+      m_LiveMarkerControl->DestroyLongMarkerBandUI(m.get());
     }
   m_CreatedMarkerDatas.clear();
   m_DestoryedMarkerDatas.clear();
@@ -223,11 +234,19 @@ void OptionLiveSampleController::Initialize(std::uint32_t rhythmIconId, float si
     self->PlayCombo(0);
   });
   m_OptionMarkerController->Initialize(rhythmIconId, size, length, lanePosition, laneStartPosition, isLiveIconSmall);
+  // The effects of the tap effect set in use when first set up; they stay for later sets.
   if (!m_Created)
     if (auto* lanes = m_OptionMarkerController->LaneSettings(); lanes && lanes->IsInitialized()) {
       m_Created = true;
-      if (m_TapEffects) m_TapEffects->Create(lanes->GetLaneSettingArray(), 1.0f);
-      if (m_HoldEffects) m_HoldEffects->Create(lanes->GetLaneSettingArray(), 1);
+      const Engine::Ref<Scenes::Live::MarkerUIBehaviourSettings> settings(lanes);
+      if (Engine::Ref<Scenes::Live::InputEffectLayout> taps = m_TapEffects)
+        taps->Load(m_SelectTypeId, System::Action<>([taps, settings] {
+          if (taps && settings) taps->Create(settings->GetLaneSettingArray(), 1.0f);
+        }));
+      if (Engine::Ref<Scenes::Live::InputEffectPool> holds = m_HoldEffects)
+        holds->Load(m_SelectTypeId, System::Action<>([holds, settings] {
+          if (holds && settings) holds->Create(settings->GetLaneSettingArray(), 1);
+        }));
     }
   for (auto* combo : {m_Combo.Get(), m_SmallCombo.Get()})
     if (combo) combo->Init();

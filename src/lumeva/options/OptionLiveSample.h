@@ -4,6 +4,9 @@
 // PERFECT and a growing combo, holds keep their hold effect, and the sample loops while the
 // tab shows. `OptionMarkerController` owns the preview clock and the notes;
 // `OptionLiveSampleController` is what the tabs call.
+// The sample live has no lane skin or lane brightness switch of its own: no option page offers
+// a lane skin or a lane brightness choice (the option record has no lane brightness), so the
+// lanes keep the template's look.
 
 #include <array>
 #include <memory>
@@ -42,7 +45,9 @@ class OptionMarkerController : public Fenlow::FenlowBehaviour {
   void ResetMoveMarker();
   void SetMarkerSize(float size, float laneLength, float lanePosition, float laneStartPosition, bool small);
   void SetMarkerSpeed(float acceleration);
-  void SetLongLane(float deep) { m_LongLaneDepth = deep / 100.0f; }
+  // Hold band depth in percent: the tint of every band, on screen and to come.
+  void SetLongLane(float deep);
+  float LongLaneDepth() const { return m_LongLaneDepth; }
   void SetShowSameTimePushLine(bool show);
   // The rhythm-icon skin `atlasId` in the colour of `type`: its atlas, then its connecting-line
   // material, then its sprites; the preview restarts once they are in. A skin asked for while
@@ -144,6 +149,7 @@ class OptionLiveSampleController : public Fenlow::FenlowBehaviour {
   int LocalCombo() const { return localCombo; }
   float EffectSize() const { return m_EffectSize; }
   Engine::Image* BrightnessImage() const { return m_BrightnessImage.Get(); }
+  Scenes::Live::InputEffectLayout* TapEffects() const { return m_TapEffects.Get(); }
   Scenes::Live::ComboUI* Combo(bool small) const { return small ? m_SmallCombo.Get() : m_Combo.Get(); }
   Scenes::Live::InputResultUI* InputResult(bool small) const { return small ? m_SmallInputResult.Get() : m_InputResult.Get(); }
 

@@ -12,6 +12,8 @@
 #include "lumeva/options/OptionSkinTabs.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/loader/Loader.h"
+#include "tarsk/masterdata/SampleTablesTesting.h"
+#include "tarsk/mst/music/LiveTapEffectMstTable.h"
 #include "tarsk/mst/music/RhythmIconMstTable.h"
 #include "tarsk/sound/testing/ScriptedAudioRoute.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -192,6 +194,56 @@ TEST_F(OptionSceneTest, TheJudgementPositionHidesItsRowsAndMovesThePreviewDispla
   tab->ApplyMeasuredTapTiming(-7);
   for (const char* row : {"m_TapTaimingLeft", "m_TapTaimingRight", "m_TapTaimingCenter"}) EXPECT_EQ(tab->Row(row)->GetValue(), -7);
   EXPECT_FLOAT_EQ(dialog->EditedRecord().TapTimingRight(), -7.0f);
+}
+
+// The hold band depth row tints the preview's hold bands as it moves.
+TEST_F(OptionSceneTest, TheHoldBandDepthRowTintsThePreviewsBands) {
+  OptionDialogObject* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  OptionTabLive* tab = LiveTab(dialog);
+  Scenes::Live::LiveMarkerControl* control = tab->Preview()->Markers()->MarkerControl();
+  ASSERT_NE(control, nullptr);
+  EXPECT_FLOAT_EQ(control->LongLineColor(), dialog->EditedRecord().LongPressLineDepth() / 100.0f);
+  tab->Row("m_LongPressLineDepth")->SetValue(30);
+  EXPECT_FLOAT_EQ(dialog->EditedRecord().LongPressLineDepth(), 30.0f);
+  EXPECT_FLOAT_EQ(control->LongLineColor(), 0.3f);
+  for (const Scenes::Live::LongMarkerLineUI* band : control->BandViews()) EXPECT_FLOAT_EQ(band->Tint(), 0.3f);
+}
+
+// The skin's colour picked in the preview is the colour of its hold bands.
+TEST_F(OptionSceneTest, ThePreviewsHoldBandsWearTheShownCardType) {
+  OptionDialogObject* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  OptionLiveSampleController* preview = LiveTab(dialog)->Preview();
+  OptionMarkerController* markers = preview->Markers();
+  for (const Tarsk::CARD_TYPE type : {Tarsk::CARD_TYPE::COOL, Tarsk::CARD_TYPE::SMILE}) {
+    preview->SetMarkerUI(1, type);
+    // The sample's hold appears a few seconds into the loop.
+    const auto banded = [&] { return !markers->IsLoadingSkin() && !markers->MarkerControl()->BandViews().empty(); };
+    for (int i = 0; i < 4 && !banded(); ++i) RunUntil(banded);
+    ASSERT_TRUE(banded());
+    EXPECT_EQ(Scenes::Live::LongMarkerLineUI::PreviewType, type);
+    for (const Scenes::Live::LongMarkerLineUI* band : markers->MarkerControl()->BandViews()) EXPECT_EQ(band->CardType(), type);
+  }
+  // A restart while a hold's band is on screen (its tail not made yet) takes the band away.
+  ASSERT_FALSE(markers->MarkerControl()->BandViews().empty());
+  preview->SetMarkerSpeed(markers->Acceleration());
+  EXPECT_TRUE(markers->MarkerControl()->BandViews().empty());
+  EXPECT_TRUE(markers->MarkerControl()->MarkerViews().empty());
+}
+
+// The sample live's tap effects are the objects of the tap effect set in use when it is set up.
+TEST_F(OptionSceneTest, ThePreviewsTapEffectsComeFromTheEffectSet) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveTapEffectMstTable>(Tarsk::SampleTesting::ReadSource("Mst/live_tap_effect")));
+  OptionDialogObject* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  Scenes::Live::InputEffectLayout* taps = LiveTab(dialog)->Preview()->TapEffects();
+  ASSERT_NE(taps, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return taps->Player(8) != nullptr; }));
+  for (int lane = 0; lane < Scenes::Live::LiveConst::LaneCount; ++lane) {
+    ASSERT_NE(taps->Player(lane), nullptr);
+    EXPECT_EQ(taps->Player(lane)->sceneObject()->name(), "TapEffect_Empty") << lane;
+  }
 }
 
 // --- rows ---

@@ -369,6 +369,7 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
     m_MarkerControl->Init(1.0f);
     const auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
     m_MarkerControl->SetSyncLineOptions(options.IsShowSameTimePushLine(), options.IsSliderShowSameTimePushLine());
+    m_MarkerControl->SetLongLineColor(options.LongPressLineDepth() / 100.0f);
   }
   m_Session->OnMarkersCreated = [this](const LiveSession::MarkerList& group, float t) {
     if (!m_MarkerControl) return;
@@ -808,6 +809,7 @@ void LiveScene::LoadSkins(Action onComplete) {
   });
   const auto live = Tarsk::LiveMstTable::Get(m_Input.LiveId);
   const Tarsk::CARD_TYPE type = live ? live->Type() : Tarsk::CARD_TYPE::SMILE;
+  if (m_MarkerControl) m_MarkerControl->SetBandCardType(type);
   if (Engine::Ref<LiveMarkerAtlas> atlas = m_MarkerAtlas.Get()) {
     const std::uint32_t skin = RhythmIconSkin();
     atlas->Load(skin, Action([self, atlas, skin, type, one] {

@@ -1181,6 +1181,19 @@ struct HandMarkers {
     m[b].GroupSyncUniqueId = m[a].UniqueId;
     m[b].GroupId = m[a].GroupId;
   }
+  // Markers 0 and 1 as a hold on `lane` from 1.0 s to 2.5 s, its tail made at 1.5 s, with its
+  // views and band on `control`; the band is returned.
+  LongMarkerLineUI* Hold(LiveMarkerControl* control, int lane) {
+    m[0].LaneNumber = m[1].LaneNumber = lane;
+    m[1].CreateTime = 1.5f;
+    m[1].BaseTime = 2.5f;
+    Chain(0, 1);
+    control->CreateMarkerUI({&m[0]}, 1.0f);
+    control->CreateLongMarkerBandUI({&m[0]}, 1.0f);
+    control->CreateMarkerUI({&m[1]}, 1.5f);
+    control->CreateLongMarkerBandUI({&m[1]}, 1.5f);
+    return control->FindBandEndingAt(m[1].UniqueId);
+  }
 };
 
 TEST_F(LiveSceneTest, AHoldTakenUpClipsItsBandAndTurnsItsChainTapped) {
@@ -1189,15 +1202,7 @@ TEST_F(LiveSceneTest, AHoldTakenUpClipsItsBandAndTurnsItsChainTapped) {
   LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
   for (const R result : {R::GOOD, R::MISS}) {
     HandMarkers h(2);
-    h.m[0].LaneNumber = h.m[1].LaneNumber = 3;
-    h.m[1].CreateTime = 1.5f;
-    h.m[1].BaseTime = 2.5f;
-    h.Chain(0, 1);
-    control->CreateMarkerUI({&h.m[0]}, 1.0f);
-    control->CreateLongMarkerBandUI({&h.m[0]}, 1.0f);
-    control->CreateMarkerUI({&h.m[1]}, 1.5f);
-    control->CreateLongMarkerBandUI({&h.m[1]}, 1.5f);
-    LongMarkerLineUI* band = control->FindBandEndingAt(h.m[1].UniqueId);
+    LongMarkerLineUI* band = h.Hold(control, 3);
     ASSERT_NE(band, nullptr);
     // The band's tail stays at the start before the tail marker is made.
     control->UpdatePosition(1.2f, {});
@@ -1219,6 +1224,73 @@ TEST_F(LiveSceneTest, AHoldTakenUpClipsItsBandAndTurnsItsChainTapped) {
     EXPECT_EQ(control->FindBandEndingAt(h.m[1].UniqueId), nullptr);
     control->DestroyLongMarkerBandUI(&h.m[1]);  // not on screen: nothing happens
   }
+}
+
+// The hold band depth option tints every band, before and after its chain is tapped, and a
+// change reaches the bands already on screen.
+TEST_F(LiveSceneTest, TheHoldBandDepthOptionTintsEveryBand) {
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  options.LongPressLineDepth(50.0f);
+  {
+    ScriptedScene scene(ShortLive(true));
+    ASSERT_TRUE(scene.RunToTime(0.5f));
+    LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
+    EXPECT_FLOAT_EQ(control->LongLineColor(), 0.5f);
+    HandMarkers h(2);
+    LongMarkerLineUI* band = h.Hold(control, 4);
+    ASSERT_NE(band, nullptr);
+    const Engine::Color half = band->color();
+    control->SetLongLineColor(1.0f);
+    const Engine::Color full = band->color();
+    EXPECT_GT(full.a, 0.0f);
+    EXPECT_FLOAT_EQ(half.r, full.r * 0.5f);
+    EXPECT_FLOAT_EQ(half.a, full.a * 0.5f);
+    control->SetLongLineColor(0.5f);
+    control->DestroyMarkerUI(&h.m[0], R::GREAT);
+    ASSERT_TRUE(band->IsTapped());
+    const Engine::Color tappedHalf = band->color();
+    control->SetLongLineColor(1.0f);
+    EXPECT_FLOAT_EQ(tappedHalf.a, band->color().a * 0.5f);
+    EXPECT_NE(band->color().a, full.a);  // the tapped look, not the untapped one
+    control->DestroyMarkerUI(&h.m[1], R::GREAT);
+    control->DestroyLongMarkerBandUI(&h.m[1]);
+  }
+  options = saved;
+}
+
+// Bands wear the colours of the playing live's card type, whatever the preview last showed;
+// a type without colours of its own keeps the template's.
+TEST_F(LiveSceneTest, HoldBandsWearTheColoursOfTheLivesCardType) {
+  LongMarkerLineUI::PreviewType = Tarsk::CARD_TYPE::COOL;
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(0.5f));
+  LongMarkerLineUI::PreviewType = Tarsk::CARD_TYPE::SMILE;
+  LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
+  control->SetLongLineColor(1.0f);
+  const auto bandOf = [&](std::optional<Tarsk::CARD_TYPE> type) {
+    if (type) control->SetBandCardType(*type);
+    HandMarkers h(2);
+    LongMarkerLineUI* band = h.Hold(control, 2);
+    EXPECT_NE(band, nullptr);
+    const std::pair<Tarsk::CARD_TYPE, Engine::Color> look{band ? band->CardType() : Tarsk::CARD_TYPE::NONE,
+                                                          band ? band->color() : Engine::Color{}};
+    control->DestroyMarkerUI(&h.m[0], R::MISS);
+    control->DestroyMarkerUI(&h.m[1], R::MISS);
+    control->DestroyLongMarkerBandUI(&h.m[1]);
+    return look;
+  };
+  const auto smile = bandOf(std::nullopt);  // the live's own type: its row says SMILE
+  EXPECT_EQ(smile.first, Tarsk::CARD_TYPE::SMILE);
+  const auto pure = bandOf(Tarsk::CARD_TYPE::PURE);
+  EXPECT_EQ(pure.first, Tarsk::CARD_TYPE::PURE);
+  EXPECT_NE(pure.second, smile.second);
+  const auto cool = bandOf(Tarsk::CARD_TYPE::COOL);
+  EXPECT_NE(cool.second, pure.second);
+  EXPECT_NE(cool.second, smile.second);
+  const auto none = bandOf(Tarsk::CARD_TYPE::NONE);
+  EXPECT_EQ(none.first, Tarsk::CARD_TYPE::NONE);
+  EXPECT_EQ(none.second, smile.second);  // the template's own colours are the SMILE ones
 }
 
 TEST_F(LiveSceneTest, SyncLinesFollowTheArcOfTheLanesBetweenThePair) {
@@ -1889,10 +1961,21 @@ TEST_F(LiveSceneServerTest, ALiveDuringAMultiplayerEventReportsItsTotalScore) {
 // Pictures of the live at its start, in the middle of the song, with a skill cut-in and paused.
 class LivePictureTest : public ::Testing::UiPictureTest {
  protected:
+  // The pictures show the hold bands at full depth, in the templates' own colours.
   void SetUp() override {
     UiPictureTest::SetUp();
     UseLiveContent();
+    m_SavedOptions = Options();
+    Options().LongPressLineDepth(100.0f);
   }
+  void TearDown() override {
+    Options() = m_SavedOptions;
+    UiPictureTest::TearDown();
+  }
+  static Tarsk::Data::SaveData::OptionSaveData::OptionSettingSaveData& Options() {
+    return Tarsk::MngSaveData::OptionSaveData().OptionData();
+  }
+  Tarsk::Data::SaveData::OptionSaveData::OptionSettingSaveData m_SavedOptions;
 };
 
 TEST_P(LivePictureTest, StartMidSongAndPaused) {

@@ -282,7 +282,7 @@ void LongMarkerLineUI::SetMovementParam(const LaneSettings& head, const LaneSett
   m_EnableClipping = false;
   m_Tapped = false;
   m_Delay = LiveUtils::GetIconDelay();
-  setColor(m_offColor);
+  SetTint(m_Tint);
   UpdatePosition(startTime + startTimeError, 0.0f);
 }
 
@@ -311,7 +311,21 @@ void LongMarkerLineUI::UpdatePosition(float elapsedTime, float) {
 
 void LongMarkerLineUI::SetEnableTappedMaterial() {
   m_Tapped = true;
-  setColor(m_onColor);
+  SetTint(m_Tint);
+}
+
+void LongMarkerLineUI::SetCardType(Tarsk::CARD_TYPE type) {
+  m_Type = type;
+  SetTint(m_Tint);
+}
+
+void LongMarkerLineUI::SetTint(float value) {
+  m_Tint = value;
+  const auto set = std::find_if(m_ColorSets.begin(), m_ColorSets.end(), [this](const ColorSet& c) { return c.type == m_Type; });
+  const Engine::Color& off = set != m_ColorSets.end() ? set->offColor : m_offColor;
+  const Engine::Color& on = set != m_ColorSets.end() ? set->onColor : m_onColor;
+  const Engine::Color& base = m_Tapped ? on : off;
+  setColor({base.r * value, base.g * value, base.b * value, base.a * value});
 }
 
 void LongMarkerLineUI::OnPopulateMesh(Engine::VertexHelper& mesh) {
@@ -474,6 +488,8 @@ void LiveMarkerControl::CreateLongMarkerBandUI(const MarkerList& markers, float 
     if (m->ChildMarkerData) {
       LongMarkerLineUI* band = m_BandPool.Dequeue();
       if (band) {
+        band->SetTint(m_BandTint);
+        band->SetCardType(m_BandCardType.value_or(LongMarkerLineUI::PreviewType));
         band->SetMovementParam(m_behaviourSettings->GetLaneSettings(m->LaneNumber),
                                m_behaviourSettings->GetLaneSettings(m->ChildMarkerData->LaneNumber), m_OptionScale,
                                m->CreateTime, elapsedTime - m->CreateTime, m->ChildMarkerData->CreateTime,
@@ -591,6 +607,12 @@ void LiveMarkerControl::SetSyncLineOptions(bool lines, bool sliderLines) {
   m_ShowsSliderLines = sliderLines;
 }
 
+void LiveMarkerControl::SetLongLineColor(float value) {
+  m_BandTint = value;
+  for (const BandHandle& b : m_Bands)
+    if (b.ui) b.ui->SetTint(value);
+}
+
 void LiveMarkerControl::SetMarkerAtlas(LiveMarkerAtlas* atlas) {
   m_markerAtlas = atlas;
   Engine::Material* material = atlas ? atlas->ConnectMaterial() : nullptr;
@@ -602,7 +624,8 @@ LUMEVA_COMPONENT_DEFINE(MarkerUIBehaviourSettings, "Lumeva.Scenes.Live.MarkerUIB
                         m_optionUnit);
 LUMEVA_COMPONENT_DEFINE(MarkerUI, "Lumeva.Scenes.Live.MarkerUI", m_body, m_flickMark, m_starMark, m_syncMark, m_sliderMark, m_tapSprite, m_longTapSprite);
 LUMEVA_DERIVED_COMPONENT_DEFINE(MarkerLineUI, Engine::Graphic, "Lumeva.Scenes.Live.MarkerLineUI", m_baseWidth);
-LUMEVA_DERIVED_COMPONENT_DEFINE(LongMarkerLineUI, Engine::Graphic, "Lumeva.Scenes.Live.LongMarkerLineUI", m_offColor, m_onColor);
+LUMEVA_DERIVED_COMPONENT_DEFINE(LongMarkerLineUI, Engine::Graphic, "Lumeva.Scenes.Live.LongMarkerLineUI", m_offColor, m_onColor,
+                                m_ColorSets);
 LUMEVA_COMPONENT_DEFINE(LiveMarkerControl, "Lumeva.Scenes.Live.LiveMarkerControl", m_behaviourSettings, m_markerAtlas, m_markerPrototype, m_linePrototype, m_bandPrototype, m_markerRoot, m_lineRoot, m_bandRoot);
 
 }  // namespace Lumeva::Scenes::Live

@@ -9,12 +9,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "tarsk/enums/CARD_TYPE.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/live/LaneSettings.h"
 #include "lumeva/live/LiveTypes.h"
@@ -172,12 +174,29 @@ class MarkerLineUI : public Engine::Graphic {
 // The band of a hold: six vertices from the head marker's lane edges to the tail marker's.
 class LongMarkerLineUI : public Engine::Graphic {
  public:
+  // The band's look for one card type: before its head is hit and once its chain is tapped.
+  struct ColorSet {
+    Tarsk::CARD_TYPE type = Tarsk::CARD_TYPE::SMILE;
+    Engine::Color offColor{1, 1, 1, 1};
+    Engine::Color onColor{1, 1, 1, 1};
+    LUMEVA_STRUCT_FIELDS(ColorSet, type, offColor, onColor);
+  };
+  // The card type of the bands drawn without a live (the options' sample live).
+  static inline Tarsk::CARD_TYPE PreviewType = Tarsk::CARD_TYPE::SMILE;
+
+  // The set of `type` colours the band from now on (the template's own colours without one).
+  void SetCardType(Tarsk::CARD_TYPE type);
+  Tarsk::CARD_TYPE CardType() const { return m_Type; }
   void SetMovementParam(const LaneSettings& head, const LaneSettings& tail, float optionScale, float startTime,
                         float startTimeError, float nextTime, float moveTime);
   void UpdatePosition(float elapsedTime, float deltaTime);
   void SetNextTransform(float createTime) { m_secondTime = createTime; }
   void SetEnableClipping() { m_EnableClipping = true; }
   void SetEnableTappedMaterial();
+  // The player's hold band depth as a factor of the band's tint (all four channels); the
+  // band's colour changes at once.
+  void SetTint(float value);
+  float Tint() const { return m_Tint; }
   bool IsClipping() const { return m_EnableClipping; }
   bool IsTapped() const { return m_Tapped; }
   const std::array<Engine::Vector3, 6>& Vertices() const { return m_VerticesBuffer; }
@@ -189,6 +208,9 @@ class LongMarkerLineUI : public Engine::Graphic {
  private:
   Engine::Color m_offColor{1.0f, 0.6f, 0.8f, 0.45f};
   Engine::Color m_onColor{1.0f, 0.85f, 0.3f, 0.7f};
+  std::vector<ColorSet> m_ColorSets;
+  Tarsk::CARD_TYPE m_Type = Tarsk::CARD_TYPE::SMILE;
+  float m_Tint = 1.0f;
   float m_firstTime = 0.0f, m_secondTime = 0.0f, m_TotalMoveTime = 1.0f, m_UnityMoveTime = 0.0f;
   float m_Delay = 0.515f;
   bool m_EnableClipping = false;
@@ -242,6 +264,11 @@ class LiveMarkerControl : public Fenlow::FenlowBehaviour {
   // The player's line options: a pair gets its sync line only when `lines` is on, and a pair
   // with a slide marker only when `sliderLines` is on as well.
   void SetSyncLineOptions(bool lines, bool sliderLines);
+  // The hold band depth option as a tint factor (depth / 100) of every band, on screen and to come.
+  void SetLongLineColor(float value);
+  float LongLineColor() const { return m_BandTint; }
+  // The playing live's card type picks the bands' colours; without one `PreviewType` does.
+  void SetBandCardType(Tarsk::CARD_TYPE type) { m_BandCardType = type; }
   // The chosen marker skin: its sprites go to every marker view handed out from now on, its
   // line material to every sync line. Without one the templates' pictures stay.
   void SetMarkerAtlas(LiveMarkerAtlas* atlas);
@@ -283,6 +310,8 @@ class LiveMarkerControl : public Fenlow::FenlowBehaviour {
   std::vector<BandHandle> m_Bands;
   std::vector<MarkerUI*> m_SortBuffer;
   float m_OptionScale = 1.0f;
+  float m_BandTint = 1.0f;
+  std::optional<Tarsk::CARD_TYPE> m_BandCardType;
   float m_LastElapsed = 0.0f;
   bool m_Inited = false;
   bool m_LineOptionVisible = true;
