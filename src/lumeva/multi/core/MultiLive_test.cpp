@@ -207,6 +207,14 @@ TEST_F(MultiLiveTest, FourPlayersShareOneResult) {
   const auto& list = body["other_live_score_list"];
   ASSERT_EQ(list.size(), 4u);
   // ...equals what each player published, in score order, with the sum and the client's place.
+  // Every member reaches the result; the bots' statuses come through the room on their own time.
+  ASSERT_TRUE(Run([&] {
+    const auto room = rooms->Room(MultiPlayManager::RoomName());
+    if (!room) return false;
+    for (const auto& p : room->players)
+      if (p.properties.GetInt(PK::PlayerStatus) != static_cast<std::int32_t>(Status::Result)) return false;
+    return true;
+  }));
   const auto server = rooms->Room(MultiPlayManager::RoomName());
   ASSERT_TRUE(server);
   std::uint64_t sum = 0;
