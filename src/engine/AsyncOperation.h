@@ -32,6 +32,6 @@ class AsyncOperation {
   System::Event<AsyncOperation*> m_Completed;
 };
 
-inline Yielded Yielded::Of(AsyncOperation& op) { return {Kind::AsyncOperation, &op, nullptr}; }
+inline Yielded Yielded::Of(AsyncOperation& op) { return {&op, nullptr, Kind::AsyncOperation}; }
 
 }  // namespace Engine

@@ -17,6 +17,7 @@
 
 #include <coroutine>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <type_traits>
@@ -29,10 +30,13 @@ class IEnumerator;
 class AsyncOperation;
 
 struct Yielded {
-  enum class Kind : unsigned char { Null, Enumerator, AsyncOperation, Object };
-  Kind kind = Kind::Null;
+  // Word-sized kind, stored last: a copy of the value then reads back the same words the
+  // yield wrote (the scheduler reads each yield right after it was written; a read spanning
+  // two narrower writes stalls).
+  enum class Kind : std::uintptr_t { Null, Enumerator, AsyncOperation, Object };
   void* pointer = nullptr;
   const std::type_info* type = nullptr;  // exact type of an Object
+  Kind kind = Kind::Null;
 
   IEnumerator* AsEnumerator() const { return kind == Kind::Enumerator ? static_cast<IEnumerator*>(pointer) : nullptr; }
   AsyncOperation* AsAsyncOperation() const {
@@ -45,7 +49,7 @@ struct Yielded {
   }
 
   static Yielded Null() { return {}; }
-  static Yielded Of(IEnumerator& e) { return {Kind::Enumerator, &e, nullptr}; }
+  static Yielded Of(IEnumerator& e) { return {&e, nullptr, Kind::Enumerator}; }
   static Yielded Of(AsyncOperation& op);
   template <class T>
   static Yielded Of(T& object) {
@@ -54,7 +58,7 @@ struct Yielded {
     } else if constexpr (std::is_base_of_v<AsyncOperation, T>) {
       return Of(static_cast<AsyncOperation&>(object));
     } else {
-      return {Kind::Object, const_cast<std::remove_const_t<T>*>(&object), &typeid(T)};
+      return {const_cast<std::remove_const_t<T>*>(&object), &typeid(T), Kind::Object};
     }
   }
 };

@@ -27,9 +27,11 @@ class EnumeratorStack {
     m_Overflow.clear();
   }
   void push_back(Engine::IEnumerator* e) {
-    if (m_Size < kInline) m_Inline[m_Size] = e;
-    else m_Overflow.push_back(e);
-    ++m_Size;
+    if (m_Size < kInline) [[likely]] {
+      m_Inline[m_Size++] = e;
+      return;
+    }
+    PushOverflow(e);
   }
   Engine::IEnumerator* back() const { return m_Size <= kInline ? m_Inline[m_Size - 1] : m_Overflow.back(); }
   void pop_back() {
@@ -38,6 +40,12 @@ class EnumeratorStack {
   }
 
  private:
+  // Out of line, so that the common push inlines into the step loop.
+  [[gnu::noinline]] void PushOverflow(Engine::IEnumerator* e) {
+    m_Overflow.push_back(e);
+    ++m_Size;
+  }
+
   static constexpr std::size_t kInline = 4;
   Engine::IEnumerator* m_Inline[kInline] = {};
   std::vector<Engine::IEnumerator*> m_Overflow;
@@ -55,6 +63,7 @@ class CoroutineManager::CoroutineCore final : public ICoroutineCore {
   CoroutineProcessTiming ProcessTiming() const { return m_ProcessTiming; }
   // Moves the record to `timing`, keeping the manager's count of records per timing.
   void SetTiming(CoroutineProcessTiming timing) {
+    if (timing == m_ProcessTiming) return;
     --(*m_TimingCounts)[static_cast<std::size_t>(m_ProcessTiming)];
     m_ProcessTiming = timing;
     ++(*m_TimingCounts)[static_cast<std::size_t>(m_ProcessTiming)];

@@ -84,6 +84,48 @@ TEST_F(CoroutineTest, LateUpdateWaitFromUpdateRunsInTheSameFrame) {
   EXPECT_EQ(fromOutside, 1);
 }
 
+Coroutine LateTwiceThenUpdate(std::vector<int>& frames) {
+  co_yield Fenlow::WaitForLateUpdate::Default;
+  frames.push_back(Time::frameCount());
+  co_yield Fenlow::WaitForLateUpdate::Default;  // the same timing again
+  frames.push_back(Time::frameCount());
+  co_yield nullptr;
+  frames.push_back(Time::frameCount());
+}
+
+TEST_F(CoroutineTest, RepeatedWaitsAtOneTimingTakeOneStepPerFrame) {
+  std::vector<int> frames;
+  const int usedBefore = CoroutineManager::UsedRecordCount();
+  StartInUpdate([&] { CoroutineManager::Process(owner, LateTwiceThenUpdate(frames)); });
+  const int start = Time::frameCount();
+  Frames(3);
+  EXPECT_EQ(frames, (std::vector<int>{start, start + 1, start + 2}));
+  EXPECT_EQ(CoroutineManager::UsedRecordCount(), usedBefore);
+}
+
+Coroutine WaitAtTheBottom(std::vector<std::string>& log, int depth) {
+  if (depth == 0) {
+    co_yield nullptr;
+    log.push_back("bottom");
+    co_yield Fenlow::WaitForFrames(1);
+  } else {
+    co_yield WaitAtTheBottom(log, depth - 1);
+  }
+  log.push_back("out" + std::to_string(depth));
+}
+
+TEST_F(CoroutineTest, RunWaitingDeeperThanTheInlineStackResumesOutwards) {
+  std::vector<std::string> log;
+  StartInUpdate([&] { CoroutineManager::Process(owner, WaitAtTheBottom(log, 6)); });
+  EXPECT_TRUE(log.empty());
+  Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"bottom"}));
+  Frames(1);
+  ASSERT_EQ(log.size(), 8u);
+  EXPECT_EQ(log[1], "out0");
+  EXPECT_EQ(log.back(), "out6");
+}
+
 // A scheduler created before the routine manager still gets its late pass.
 class CoroutineFirstTest : public Testing::EngineTest {};
 

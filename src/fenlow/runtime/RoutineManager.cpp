@@ -80,14 +80,23 @@ void RoutineManager::RunPass(std::vector<Entry<R>>& list, bool countAfresh, floa
   // Clear() from inside a call shrinks the list under the loop.
   for (std::size_t i = 0; i < (countAfresh ? list.size() : std::min(fixedCount, list.size())); ++i) {
     Entry<R>& entry = list[i];
+    // Copy what the call needs: a routine may register others (growing the list) or clear
+    // it; a routine held by pointer stays alive until its call returns.
+    R* routine = entry.routine;
+    if (entry.id) {
+      // Engine objects, the common case: a look-up of the id, no reference counting.
+      if (!Engine::ObjectDB::IsAlive(entry.id)) {
+        sawDead = true;
+        continue;
+      }
+      if (routine->IsRunnable()) call(routine, deltaTime);
+      continue;
+    }
     if (entry.Terminated()) {
       sawDead = true;
       continue;
     }
-    // Copy what the call needs: a routine may register others (growing the list) or clear
-    // it; a routine held by pointer stays alive until its call returns.
-    R* routine = entry.routine;
-    const std::shared_ptr<R> hold = entry.id ? nullptr : entry.keep ? entry.keep : entry.weak.lock();
+    const std::shared_ptr<R> hold = entry.keep ? entry.keep : entry.weak.lock();
     if (routine->IsRunnable()) call(routine, deltaTime);
   }
   if (sawDead) std::erase_if(list, [](const Entry<R>& e) { return e.Terminated(); });
