@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -93,6 +94,15 @@ class ClientRoadTest : public ::Testing::EngineTest {
   // of that name.
   void Picture(const std::string& name, int settle = kSecond * 3 / 2) {
     driver.Run(settle);
+    // Pictures the screen still reads and decodes on worker threads arrive first, however slow
+    // the machine (bounded); the frames that deliver them follow.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool waited = false;
+    while ((Parvelin::Background::Pending() > 0 || Tarsk::DecodeWorkers::Pending() > 0) && std::chrono::steady_clock::now() < until) {
+      driver.Run(1);
+      waited = true;
+    }
+    if (waited) driver.Run(2);
     Engine::Texture2D* shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->width(), width);
