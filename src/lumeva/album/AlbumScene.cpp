@@ -100,14 +100,11 @@ void AlbumScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
   Tarsk::InputManager::SetMultiTouch(this, true);
   Engine::Ref<AlbumScene> self(this);
-  auto left = std::make_shared<int>(2);
-  auto part = Action([self, left, onComplete] {
-    if (--*left != 0) return;
-    if (!self || !self->m_Controller) return onComplete.Call();
-    self->m_Controller->StartAnimation(onComplete);
-  });
-  Tarsk::MainHeader::PlayEnter(isForward, part);
-  Lumeva::WipeSystem::Play(part);
+  Lumeva::WipeSystem::PlayAlongside([isForward](Action done) { Tarsk::MainHeader::PlayEnter(isForward, done); },
+                                    Action([self, onComplete] {
+                                      if (!self || !self->m_Controller) return onComplete.Call();
+                                      self->m_Controller->StartAnimation(onComplete);
+                                    }));
 }
 
 void AlbumScene::PreExitScene(bool isForward, Action onComplete) {

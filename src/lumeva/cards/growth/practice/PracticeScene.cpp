@@ -447,18 +447,15 @@ void PracticeSceneBase::EnterScene(bool isForward, Action onComplete) {
 
 void PracticeSceneBase::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
-  auto left = std::make_shared<int>(2);
   // When the header and the wipe are done, the screen's once-only guide starts and the entry
   // is reported without waiting for it.
   const std::string guide(SceneType() == Tarsk::SceneType::SkillPracticeScene ? Tarsk::NavigationId::SubTutorial_SkillPractice
                                                                               : Tarsk::NavigationId::SubTutorial_Practice);
-  auto part = [left, onComplete, guide] {
-    if (--*left != 0) return;
-    Tarsk::Navigation::PlayNavigation(guide, nullptr);
-    onComplete.Call();
-  };
-  Tarsk::MainHeader::PlayEnter(isForward, part);
-  Lumeva::WipeSystem::Play(part);
+  Lumeva::WipeSystem::PlayAlongside([isForward](Action done) { Tarsk::MainHeader::PlayEnter(isForward, done); },
+                                    Action([onComplete, guide] {
+                                      Tarsk::Navigation::PlayNavigation(guide, nullptr);
+                                      onComplete.Call();
+                                    }));
   // A tap on a chat notice during the gauge count skips it, as the back button does.
   Tarsk::Notice::ChatNoticeChannel::SetExternalTapAction([self = Engine::Ref<PracticeSceneBase>(this)] {
     if (self) self->m_session.Skip();
