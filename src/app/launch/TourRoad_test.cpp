@@ -16,6 +16,7 @@
 #include "app/launch/testing/ClientRoadTest.h"
 #include "engine/text/Text.h"
 #include "lumeva/event/EventSelectScene.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/scene/SceneName.h"
 #include "tarsk/ui/anim/Fade.h"
@@ -427,10 +428,24 @@ TEST_F(TourRoad, TheGachasButtonsOpenTheirWindows) {
 
 TEST_F(TourRoad, TheShopsButtonsOpenTheirWindows) {
   ASSERT_NO_FATAL_FAILURE(ToScreen("MainFooter/Shop", SceneType::ShopScene));
-  // Left out, a dead end: an item row's buy button (ItemListContent/ItemBuy) only says
-  // "ただいまショップはご利用いただけません" (the shop is unavailable right now) in a short message.
-  EachOneLevelDown({"Side/Attention", "CompleteReward/CompleteRewardDetail"},
-                   [] { return SettledOn(SceneType::ShopScene); });
+  const auto onShop = [] { return SettledOn(SceneType::ShopScene); };
+  EachOneLevelDown({"Side/Attention", "CompleteReward/CompleteRewardDetail"}, onShop);
+  // The first item row is bought with gems: its confirmation's cancel gives the shop back, its
+  // OK sends the purchase, and the server's answer takes the price off the gems.
+  const auto confirming = [] { return ShownIdle("ItemConfirmDialog/ConfirmOk"); };
+  ASSERT_TRUE(Until([] { return ShownIdle("ItemListContent/ItemBuy"); }, 10)) << Trail();
+  Tap("ItemListContent/ItemBuy");
+  ASSERT_TRUE(Until(confirming, 10)) << "the item's buy button opens no confirmation\n" << Trail();
+  Tap("ItemConfirmDialog/ConfirmCancel");
+  ASSERT_TRUE(Until([&] { return !confirming() && onShop(); }, 10)) << Trail();
+  const std::int64_t gems = Tarsk::MngCurrencyData::TotalGemAmount();
+  Tap("ItemListContent/ItemBuy");
+  ASSERT_TRUE(Until(confirming, 10)) << Trail();
+  Tap("ItemConfirmDialog/ConfirmOk");
+  ASSERT_TRUE(Until([&] { return Tarsk::MngCurrencyData::TotalGemAmount() < gems && onShop() && OpenDialogs().empty(); }, 30))
+      << "the purchase took no gems\n" << Trail();
+  EXPECT_EQ(Tarsk::MngCurrencyData::TotalGemAmount(), gems - 10) << "the first item, a stamina drink, costs 10 gems";
+  ExpectNoDeadEnd("ItemConfirmDialog/ConfirmOk");
 }
 
 TEST_F(TourRoad, TheStorysGroupCardOpensItsChapters) {
