@@ -1,12 +1,14 @@
 // A returning player's tour of the whole client in the desktop window's default size
 // (1280x720), headless against the game server and content peers: every footer button, every
-// header button and every sub-menu entry, then each footer screen's own buttons one level down,
+// header button and every sub-menu entry, the home's own buttons and banners, then each footer
+// screen's own buttons one level down,
 // tapped where a player taps. Each tap settles on its
 // screen or opens a real window, with no error line, no empty screen and no "not ready" text,
 // and the way back (the header's back button, the window's close button) gives the home back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -16,6 +18,9 @@
 #include "app/launch/testing/ClientRoadTest.h"
 #include "engine/text/Text.h"
 #include "lumeva/event/EventSelectScene.h"
+#include "lumeva/home/FrontUI.h"
+#include "lumeva/home/HomeScene.h"
+#include "tarsk/ui/home/HomeBannerScroll.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/scene/SceneName.h"
@@ -460,6 +465,79 @@ TEST_F(TourRoad, TheEventsButtonsOpenTheirWindows) {
   EachOneLevelDown({"View/StarLvReward", "View/StarPtReward", "View/AssistButton", "Buttons/Tips", "Buttons/Rewards", "Buttons/Bonus",
                     "Buttons/PointRanking", "Buttons/Mission", "StarBonusCell/StarBounusHelp", "SkillBonusCell/SkillBonusHelp"},
                    &OnEventTop);
+}
+
+TEST_F(TourRoad, TheHomesOwnButtonsAndBannersLeadOn) {
+  ASSERT_NO_FATAL_FAILURE(ToHome());
+  auto* home = ClientDriver::Find("HomeScene") != nullptr ? ClientDriver::Find("HomeScene")->GetComponent<Lumeva::HomeScene>() : nullptr;
+  ASSERT_NE(home, nullptr);
+  auto* ui = home->FrontUI();
+  // The hide button puts the menu away and the show button brings it back.
+  ASSERT_TRUE(Until([] { return ShownIdle("MenuUI/HideButton"); }, 10)) << Trail();
+  Tap("MenuUI/HideButton");
+  ASSERT_TRUE(Until([ui] { return !ui->IsMenuShown() && ShownIdle("FrontUI/ShowButton"); }, 10)) << Trail();
+  Tap("FrontUI/ShowButton");
+  ASSERT_TRUE(Until([ui] { return ui->IsMenuShown() && HomeSettled(); }, 10)) << Trail();
+  ExpectNoDeadEnd("FrontUI/ShowButton");
+  // A touch on the member keeps the home.
+  Tap("FrontUI/VoiceTouch");
+  driver.Run(kSecond);
+  ASSERT_TRUE(HomeSettled()) << Trail();
+  ExpectNoDeadEnd("FrontUI/VoiceTouch");
+  // The preset button leaves for the preset screen; its back button gives the home back.
+  ASSERT_NO_FATAL_FAILURE(OpenScreenAndBack("Preset/PresetButton", SceneType::HomePresetScene));
+  // Every banner of the carousel, each brought to the middle as a flick brings it, leads to
+  // its screen or window, and the way back gives the home.
+  home = ClientDriver::Find("HomeScene")->GetComponent<Lumeva::HomeScene>();
+  const std::size_t banners = home->FrontUI()->Banners().size();
+  ASSERT_GT(banners, 0u) << "the home shows no banner";
+  for (std::size_t i = 0; i < banners; ++i) {
+    const std::string step = "home banner " + std::to_string(i);
+    home = ClientDriver::Find("HomeScene")->GetComponent<Lumeva::HomeScene>();
+    // The carousel is moved on, as a flick moves it, until that banner's cell stands in its
+    // middle (a looping carousel shows a banner beside the last one too).
+    Engine::SceneObject* cell = nullptr;
+    int frames = 0;
+    ASSERT_TRUE(Until([&] {
+      cell = nullptr;
+      auto* carousel = home->FrontUI()->BannerScroll()->sceneObject();
+      const auto middle = [](Engine::SceneObject* o) {
+        Engine::Vector3 corners[4];
+        static_cast<Engine::RectTransform*>(o->transform())->GetWorldCorners(corners);
+        return (corners[0] + corners[2]) * 0.5f;
+      };
+      float nearest = 0;
+      for (auto* item : carousel->GetComponentsInChildren<Tarsk::HomeBannerScrollItem>(false)) {
+        if (item->BannerIndex() != static_cast<int>(i)) continue;
+        const float distance = std::abs(middle(item->sceneObject()).x - middle(carousel).x);
+        if (cell == nullptr || distance < nearest) cell = item->sceneObject(), nearest = distance;
+      }
+      if (cell != nullptr && nearest < 1) return HomeSettled();
+      if (++frames % kSecond == 0) home->FrontUI()->BannerScroll()->OnMove(true);
+      return false;
+    }, 30)) << step << " is not on the screen\n" << Trail();
+    const auto before = OpenDialogs();
+    Tap(cell, step);
+    Tarsk::DialogBase* opened = nullptr;
+    ASSERT_TRUE(Until([&] {
+      for (auto* dialog : OpenDialogs())
+        if (!before.count(dialog)) opened = dialog;
+      return ClientDriver::Idle() && !Tarsk::SceneController::IsSwitching() &&
+             (opened != nullptr || Tarsk::SceneController::TopSceneType() != SceneType::HomeScene);
+    }, 30)) << step << " leads nowhere\n" << Trail();
+    driver.Run(kSecond / 2);
+    if (OnEventTop()) ASSERT_TRUE(WalkEventNotices(&OnEventTop)) << step << ": the event's top never settles\n" << Trail();
+    ExpectNoDeadEnd(step);
+    if (opened != nullptr && Tarsk::SceneController::TopSceneType() == SceneType::HomeScene) {
+      Engine::SceneObject* close = CloseButtonOf(opened);
+      ASSERT_NE(close, nullptr) << step << ": its window " << opened->sceneObject()->name() << " has no close button";
+      Tap(close, step + "'s close button");
+      ASSERT_TRUE(Until([&] { return !OpenDialogs().count(opened) && HomeSettled(); }, 30)) << step << ": the window stays\n" << Trail();
+      ExpectNoDeadEnd(step + " (closed)");
+    } else {
+      ASSERT_NO_FATAL_FAILURE(Back(step));
+    }
+  }
 }
 
 }  // namespace
