@@ -1,8 +1,7 @@
 // A returning player's tour of the whole client in the desktop window's default size
 // (1280x720), headless against the game server and content peers: every footer button, every
 // header button and every sub-menu entry, the home's own buttons and banners, then each footer
-// screen's own buttons one level down,
-// tapped where a player taps. Each tap settles on its
+// screen's own buttons one level down, tapped where a player taps. Each tap settles on its
 // screen or opens a real window, with no error line, no empty screen and no "not ready" text,
 // and the way back (the header's back button, the window's close button) gives the home back.
 #include <gtest/gtest.h>
