@@ -177,6 +177,11 @@ TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
     EXPECT_FLOAT_EQ(played.options.rhythmIconSpeedNormal, 3.0f);
     EXPECT_FLOAT_EQ(played.options.rhythmIconSpeedHard, 3.0f);
     EXPECT_FLOAT_EQ(played.options.tapTimingCenter, 2.0f);
+    // The live starts with the deck's life: the HP of its main cards.
+    std::int32_t hp = 0;
+    for (const auto* card : played.mainCards) hp += card->Hp();
+    EXPECT_GT(hp, 0);
+    EXPECT_EQ(played.initLife, hp) << "the live does not start with the deck's life";
   }
   // Some way into the song, with markers falling.
   ASSERT_TRUE(Until([] { return Lumeva::LiveScene::Instance()->Session()->Clock().ElapsedTime() >= 8.0f; }, 30)) << Trail();

@@ -36,6 +36,7 @@
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/DeckEventBonus.h"
+#include "tarsk/data/model/DeckStatus.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/data/model/StorePurchase.h"
@@ -283,7 +284,12 @@ void LiveScene::ReadInputRecord() {
   }
   // The player's deck plays the live: its cards give the score's parameter and the skills.
   m_DeckCards = Tarsk::MngDeckData::GetMainCardDataListByDeckSlot(m_Input.DeckSlot);
-  if (const auto deck = Tarsk::MngDeckData::GetDeckDataByID(m_Input.DeckSlot)) config->deckMainCardIds = deck->MainCardIds();
+  // The live starts with the deck's life, the HP of its main cards (the deck screens show it
+  // with the default live power added); a live without a stored deck keeps its configured life.
+  if (const auto deck = Tarsk::MngDeckData::GetDeckDataByID(m_Input.DeckSlot)) {
+    config->deckMainCardIds = deck->MainCardIds();
+    config->initLife = Tarsk::DeckUtils::CalcSkillLife(m_Input.DeckSlot);
+  }
   for (const auto& card : m_DeckCards) config->mainCards.push_back(card.get());
   if (const auto data = Tarsk::MngLiveData::GetLiveData(m_Input.LiveId)) config->storedHighScore = data->GetHighScore(m_Input.LiveLevel);
   config->autoPlay = m_Input.AutoPlay;

@@ -308,10 +308,10 @@ TEST_F(TrainingSceneTest, AFullyEvolvedCardStaysInItsPagingListAndCannotBeSent) 
 TEST_F(TrainingSceneTest, ACardWithAnEvolvedVoiceFlashesWhiteAndTheWhiteGoesWithoutAMovie) {
   // Card 1001 with the card voice set 1, which has an evolved line.
   std::string cards = ::Testing::ReadContentTable("card");
-  const std::string row = "1001,101,First Step,SMILE,0,1,R,3,2100,1200,1200,card_1001,card_1001_evolved,1,card_bg_1001,card_bg_1001_evolved,GACHA,0,";
+  const std::string row = "1001,101,First Step,SMILE,0,1,R,180,2100,1200,1200,card_1001,card_1001_evolved,1,card_bg_1001,card_bg_1001_evolved,GACHA,0,";
   const auto at = cards.find(row);
   ASSERT_NE(at, std::string::npos);
-  cards.replace(at, row.size(), "1001,101,First Step,SMILE,0,1,R,3,2100,1200,1200,card_1001,card_1001_evolved,1,card_bg_1001,card_bg_1001_evolved,GACHA,1,");
+  cards.replace(at, row.size(), "1001,101,First Step,SMILE,0,1,R,180,2100,1200,1200,card_1001,card_1001_evolved,1,card_bg_1001,card_bg_1001_evolved,GACHA,1,");
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardMstTable>(cards));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardSysVoiceMstTable>(::Testing::ReadContentTable("card_sys_voice")));
   auto record = Tarsk::ManagerTesting::CardRecord(101, 1001, 60000);
