@@ -296,6 +296,23 @@ TEST_F(HomePresetAgainstPeer, ARefusedSaveKeepsThePreviewAndReleasesTheLock) {
   EXPECT_EQ(InputManager::LockCount(), 0);
   ASSERT_NE(Slot(PeerPresets(), 1), nullptr);
   EXPECT_EQ(Slot(PeerPresets(), 1)->master_preset_background_id, 0u);
+  // Saving from the question on the way out: the preview plays out before the save goes; a
+  // refused save brings it back on screen with its changes, and the question can come again.
+  const auto* content = preview->SaveButton()->sceneObject()->GetComponentInParent<Engine::CanvasGroup>();
+  ASSERT_NE(content, nullptr);
+  Fail("save_preset_setting");
+  Click(manager->Common()->BackButton());
+  Frames(30);
+  ASSERT_TRUE(preview->SaveConfirm()->IsOpened());
+  Click(preview->SaveConfirm()->SaveButton());
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  EXPECT_TRUE(preview->Changed());
+  EXPECT_FLOAT_EQ(content->alpha(), 1.0f) << "the preview is on screen again";
+  EXPECT_EQ(InputManager::LockCount(), 0);
+  Click(manager->Common()->BackButton());
+  Frames(30);
+  EXPECT_TRUE(preview->SaveConfirm()->IsOpened());
 }
 
 TEST_F(HomePresetAgainstPeer, ARefusedCardListEndsTheCharacterChangeLoadAndReleasesTheLock) {
@@ -331,8 +348,20 @@ TEST_F(HomePresetAgainstPeer, ChangingToTheShownWindowReloadsNothingAndSelection
   EXPECT_EQ(bg->ReloadAnimations(), 1);
   bg->NextTab(static_cast<int>(Tarsk::PRESET_BACKGROUND_TYPE::ALL));
   const auto ascending = bg->ShownIds();
-  bg->SetAscend(false);
+  // The sort bar's order switch: descending reverses the server's order, and the bar marks a
+  // sort that is not the default from the first turn on.
+  ASSERT_NE(bg->Sort(), nullptr);
+  EXPECT_FALSE(bg->Sort()->IsSortAdaptationImageActive());
+  Click(bg->Sort()->DirectionButton());
+  EXPECT_FALSE(bg->IsAscend());
   EXPECT_EQ(bg->ShownIds(), std::vector<std::uint32_t>(ascending.rbegin(), ascending.rend()));
+  EXPECT_TRUE(bg->Sort()->IsSortAdaptationImageActive());
+  EXPECT_TRUE(bg->Sort()->DirectionButton()->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(bg->Sort()->DirectionButton()->GetComponentInChildren<Tarsk::TextMeshUI>()->GetText(),
+            Tarsk::TextMstTable::GetText("Common_OrderByDescending"));
+  Click(bg->Sort()->DirectionButton());
+  EXPECT_EQ(bg->ShownIds(), ascending);
+  EXPECT_TRUE(bg->Sort()->IsSortAdaptationImageActive()) << "the marker stays once a sort was chosen";
   // The device back key goes back to the preview.
   Tarsk::BackKeyManager::Object()->OnBackKey();
   Settle();
@@ -377,6 +406,18 @@ TEST_F(HomePresetAgainstPeer, AFrontEffectIsChosenOrRemovedAndSavedWithThePreset
   // The remove entry first, then the owned effects in the server's order.
   EXPECT_EQ(fe->ShownIds().front(), 0u);
   EXPECT_TRUE(fe->CellAt(0)->IsRemove());
+  // Descending turns the owned effects round behind the remove entry, which stays first.
+  const auto all = fe->ShownIds();
+  ASSERT_GT(all.size(), 2u);
+  ASSERT_NE(fe->Sort(), nullptr);
+  EXPECT_FALSE(fe->Sort()->IsSortAdaptationImageActive());
+  Click(fe->Sort()->DirectionButton());
+  std::vector<std::uint32_t> descending{0};
+  descending.insert(descending.end(), all.rbegin(), all.rend() - 1);
+  EXPECT_EQ(fe->ShownIds(), descending);
+  EXPECT_TRUE(fe->Sort()->IsSortAdaptationImageActive()) << "the first turn switches the marker on";
+  Click(fe->Sort()->DirectionButton());
+  EXPECT_EQ(fe->ShownIds(), all);
   fe->NextTab(static_cast<int>(FrontEffectWindowController::FrontEffectType::Artificial));
   EXPECT_EQ(fe->ShownIds(), (std::vector<std::uint32_t>{0, 3}));
   EXPECT_EQ(fe->ReloadAnimations(), 1);
@@ -748,6 +789,25 @@ TEST_P(HomePresetPictures, TheCharacterChangeWindowAndItsSearch) {
       if (cell->CharaID == 102 || cell->CharaID == 203) cell->Event()->OnClick().Call();
   Frames(40);
   EXPECT_TRUE(MatchesPicture(Name("preset_chara_search")));
+}
+
+// The background window turned to descending order: the order switch where the sort bar
+// stands, with the marker of a sort that is not the default.
+TEST_P(HomePresetPictures, TheBackgroundWindowInDescendingOrder) {
+  if (std::string(GetParam().name) != "1920x1080") GTEST_SKIP() << "one shape is enough for this window";
+  OpenSlot(3);
+  // The empty slot opens on the lowest UR card's illustration; without it (as a member pick
+  // leaves the cache) the preview stands on a background, which may be changed.
+  PreViewWindowController::State().CachePhotoId = 0;
+  preview->UIUpdate();
+  Click(preview->BgSettingButton());
+  ASSERT_EQ(manager->NowWindow(), WindowType::BgSelectWindow);
+  ASSERT_TRUE(RunUntil([&] { return !bg->ShownIds().empty(); }));
+  Settle();
+  Click(bg->Sort()->DirectionButton());
+  ASSERT_TRUE(RunUntil([&] { return bg->CellAt(0) != nullptr; }));
+  Frames(40);
+  EXPECT_TRUE(MatchesPicture(Name("preset_bg_descending")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HomePresetPictures, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
