@@ -447,12 +447,20 @@ def search_dialog():
                       text(n + 'Name', '', (0, -100), (196, 40), 22, INK, 'Center'),
                       image(n + 'Chosen', A + 'preset_member_chosen', (0, 0), (200, 250), active=False)]))
     template = image('SearchGroupTemplate', A + 'preset_group_panel', (0, 0), (1500, 290), extra=[
+        {'type': 'LayoutElement', 'm_PreferredHeight': 290},
         {'type': 'Lumeva.HomePreset.CharaSelect.Search.GroupParts', 'm_GroupNameImage': '@SgLogo',
          'm_innerCell': ['@SgMember%d' % k for k in range(5)], 'Frame': '@SearchGroupTemplate'}],
         children=[image('SgLogo', None, (-600, 0), (240, 120), active=False)] + cells, active=False)
-    groups = node('SearchGroups', (0, 300), (1500, 700), pivot=(0.5, 1), comps=[
-        {'type': 'VerticalLayoutGroup', 'm_Spacing': 24, 'm_ChildControlWidth': False, 'm_ChildControlHeight': False,
-         'm_ChildForceExpandWidth': False, 'm_ChildForceExpandHeight': False}])
+    # The group panels stack in a vertical scroll view, as many as there are groups; the dialog
+    # sets the stack back to its top each time it fills it.
+    groups = node('SearchGroups', (0, 0), (1500, 0), anchor=((0.5, 1), (0.5, 1)), pivot=(0.5, 1), comps=[
+        {'type': 'VerticalLayoutGroup', 'm_Spacing': 24, 'm_ChildAlignment': 'UpperCenter', 'm_ChildControlWidth': False,
+         'm_ChildControlHeight': True, 'm_ChildForceExpandWidth': False, 'm_ChildForceExpandHeight': False},
+        {'type': 'ContentSizeFitter', 'm_VerticalFit': 'PreferredSize'}])
+    groups_view = node('SearchGroupsView', (0, -50), (1520, 700), comps=[
+        {'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#FFFFFF00', 'm_RaycastTarget': True}, {'type': 'RectMask2D'},
+        {'type': 'ScrollRect', 'm_Content': '@SearchGroups', 'm_Viewport': '@SearchGroupsView', 'm_Horizontal': False}],
+        children=[groups])
     comp = {'type': 'Lumeva.HomePreset.CharaSelect.Search.CharaSearchWindowDialog', 'm_escapeButton': '@SearchClose',
             'm_appendButtonList': ['@SearchDecide'], 'm_SearchWindow': '@SearchPanel', 'm_AllButton': '@SearchAll',
             'm_UndoButton': '@SearchUndo', 'm_ScrollViewParent': '@SearchGroups', 'm_CellElement': '@SearchGroupTemplate'}
@@ -461,7 +469,7 @@ def search_dialog():
         image('SearchPanel', 'UI/Art/dialog_panel', (0, 0), (1640, 980), children=[
             text('SearchTitle', 'メンバーで絞り込む', (0, 430), (900, 64), 40, WHITE, 'Center'),
             image('SearchClose', 'UI/Shell/Art/btn_back', (-740, 430), (88, 88), raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}]),
-            groups, template,
+            groups_view, template,
             label_button('SearchAll', 'UI/Art/button_gray', 'すべて選択', (-480, -410), (300, 92), 30),
             label_button('SearchUndo', 'UI/Art/button_gray', '選択解除', (-150, -410), (300, 92), 30),
             label_button('SearchDecide', 'UI/Art/button_pink', '決定', (420, -410), (360, 96), 34),

@@ -58,6 +58,9 @@ namespace CharaSelect::Search {
 bool SearchCellElement::IsChosen() const { return m_SelectedFrame && m_SelectedFrame->sceneObject()->activeSelf(); }
 
 void GroupParts::UpdateContent(const GroupDataSource& group) {
+  // The panel's background and the members' chosen frame are the template's own for every
+  // group: the per-group pictures live in the favourite member settings of the event screens,
+  // a module built on this one, which this panel cannot take.
   m_ActiveCell.clear();
   m_Group = group.m_type;
   m_LogoLoad.Dispose();
@@ -722,6 +725,8 @@ void CharaChangeWindowController::TabChange(int index) {
   if (m_InOutAnime) m_InOutAnime->Play(Reload, nullptr);
 }
 
+// The sort key's list is the shared sort bar's, as long as its options: it has no viewport
+// whose height would be set here.
 void CharaChangeWindowController::DropDownOptionUpdate() {
   auto* page = Page(m_NowScrollTabType);
   if (m_SortMenu && page) m_SortMenu->SetUp(SortTexts(m_NowScrollTabType), static_cast<int>(page->SortType));

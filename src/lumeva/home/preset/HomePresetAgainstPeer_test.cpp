@@ -14,6 +14,7 @@
 
 #include "PictureTesting.h"
 #include "UiPictures.h"
+#include "engine/controls/ScrollRect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/home/HomePreset.h"
@@ -664,6 +665,50 @@ TEST_F(HomePresetAgainstPeer, TheSearchDialogNarrowsBothPagesAndItsCloseButtonKe
   window->TabChange(static_cast<int>(CharaChangeWindowController::ScrollTabType::Member));
   EXPECT_EQ(IdsOf(*member).size(), everything.size());
   EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+// More groups than the dialog shows at once: their panels stack in a scroll view, the ones
+// below are reached by scrolling, and the stack is back at its top when the dialog is filled
+// again.
+TEST_F(HomePresetAgainstPeer, TheSearchDialogScrollsToTheGroupsBelowTheFirstOnes) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterMstTable>(
+      "id,name,category,master_release_label_id\n101,Aoi,TRUV,1\n201,Sora,PLOMRE,1\n301,Kei,KORVENDA,1\n401,Noa,ULVENA,1\n"));
+  FreshCharaLists();
+  OpenSlot(0);
+  auto* window = OpenCharaChange();
+  ASSERT_NE(window, nullptr);
+  auto* photo = window->Page(CharaChangeWindowController::ScrollTabType::Photo);
+  auto* dialog = photo->SearchDialog();
+  Click(window->Sort()->FilterButton());
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  Frames(30);
+  const auto& panels = dialog->Panels();
+  ASSERT_EQ(panels.size(), 4u);
+  auto* scroll = panels.back()->sceneObject()->GetComponentInParent<Engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr) << "the panels lie in a scroll view";
+  // The vertical extent (bottom, top) of a rectangle on the screen.
+  const auto extent = [](Engine::Component* c) {
+    Engine::Vector3 corners[4];
+    static_cast<Engine::RectTransform*>(c->transform())->GetWorldCorners(corners);
+    return std::pair{corners[0].y, corners[1].y};
+  };
+  const auto within = [&](Engine::Component* c) {
+    const auto [bottom, top] = extent(c);
+    const auto [viewBottom, viewTop] = extent(scroll);
+    return bottom >= viewBottom - 0.5f && top <= viewTop + 0.5f;
+  };
+  EXPECT_TRUE(within(panels.front().Get()));
+  EXPECT_FALSE(within(panels.back().Get())) << "the last group lies below the view";
+  scroll->setVerticalNormalizedPosition(0);
+  Frames(5);
+  EXPECT_TRUE(within(panels.back().Get())) << "scrolled to the end, the last group is shown";
+  EXPECT_FALSE(within(panels.front().Get()));
+  // Undo fills the dialog again (the server is asked first): back at the top.
+  Click(dialog->UndoButton());
+  EXPECT_TRUE(RunUntil([&] { return within(panels.front().Get()); }));
+  Click(dialog->CloseButton());
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(dialog->IsOpened());
 }
 
 TEST_F(HomePresetAgainstPeer, AnEvolvedCardIsListedInBothLooksAndOnlyTheEvolvedAnimationCardIsMarked) {
