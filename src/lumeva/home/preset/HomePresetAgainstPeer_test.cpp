@@ -192,7 +192,10 @@ class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
 
 TEST_F(HomePresetAgainstPeer, AnEditedSlotIsSavedAndFoundOnThePeer) {
   EXPECT_EQ(manager->Common()->Title(), Tarsk::TextMstTable::GetText("HomePreset_Title_HomeCustomEdit"));
+  const auto frameBack = [this] { return manager->Common()->BackButton()->sceneObject()->activeSelf(); };
+  EXPECT_FALSE(frameBack()) << "on the list the header's back button is the way out";
   OpenSlot(1);
+  EXPECT_TRUE(frameBack());
   EXPECT_EQ(manager->Common()->Title(), Tarsk::TextMstTable::GetText("HomePreset_Title_Preview"));
   EXPECT_EQ(PreViewWindowController::SelectedIndex(), 1);
   EXPECT_TRUE(PreViewWindowController::State().IsEdit);
@@ -204,6 +207,9 @@ TEST_F(HomePresetAgainstPeer, AnEditedSlotIsSavedAndFoundOnThePeer) {
   SaveAndReturn();
   EXPECT_FALSE(preview->Changed());
   EXPECT_EQ(InputManager::LockCount(), 0);
+  // Back on the list the frame's back button is gone again: it would only empty the frame.
+  EXPECT_FALSE(frameBack());
+  EXPECT_TRUE(edit->Window()->activeSelf());
   // The slot is the second on the server (it counts from 1) and the home shows it now.
   const auto peerPresets = PeerPresets();
   const auto* saved = Slot(peerPresets, 2);

@@ -193,6 +193,9 @@ void WindowSwitchManager::OpenPreset() {
 void WindowSwitchManager::ChangeWindow(WindowType type) {
   if (type == m_NowWindow) return;
   m_NowWindow = type;
+  // On the list the header's back button leaves the screen; the frame's would only hide the
+  // list and leave an empty frame, so it is shown again when the list opens another window.
+  if (type == WindowType::EditWindow) BackButtonActive(false);
   if (m_CommonController) {
     const auto title = m_SceneTypeNameTable.find(type);
     m_CommonController->SetTitle(title != m_SceneTypeNameTable.end() ? title->second : std::string());
