@@ -37,6 +37,7 @@
 #include "tarsk/records/recv/RecvHomeR.h"
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/UIController.h"
 
 namespace {
 
@@ -79,6 +80,9 @@ class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
     });
     for (const char* folder : {"UI/Home", "UI/Art", "UI/Shell/Art", "UI/Menus", "BundleObjects/HomePreset/FrontEffect"})
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
+    // The short messages the windows show.
+    Tarsk::UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("dialogs/ShortMessageDialog")}});
+    Tarsk::UIController::Initialize();
     auto* root = Engine::SceneTemplate::Load("scenes/HomePresetScene")->Instantiate(nullptr);
     ASSERT_NE(root, nullptr);
     Frames(2);
@@ -119,6 +123,9 @@ class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
     Frames(20);
     return idle;
   }
+  // The text of a window's short message; empty while none has been shown.
+  static std::string MessageOf(Tarsk::ShortMessageDialog* dialog) { return dialog ? dialog->Text() : std::string(); }
+  static std::string UiText(const char* id) { return Tarsk::TextMstTable::GetText(id); }
   static void Click(Tarsk::ButtonEvent* button) {
     ASSERT_NE(button, nullptr);
     button->OnClick().Call();
@@ -207,6 +214,7 @@ TEST_F(HomePresetAgainstPeer, AnEditedSlotIsSavedAndFoundOnThePeer) {
   SaveAndReturn();
   EXPECT_FALSE(preview->Changed());
   EXPECT_EQ(InputManager::LockCount(), 0);
+  EXPECT_EQ(MessageOf(preview->MessageDialog()), UiText("HomePreset_Save_HomeCustom"));
   // Back on the list the frame's back button is gone again: it would only empty the frame.
   EXPECT_FALSE(frameBack());
   EXPECT_TRUE(edit->Window()->activeSelf());
@@ -242,6 +250,7 @@ TEST_F(HomePresetAgainstPeer, ClearingFollowsTheLastSlotRuleAndReachesThePeer) {
   // An empty slot's clear button says there is nothing to clear.
   Click(edit->CellAt(1)->ClearButton());
   EXPECT_FALSE(edit->Clear()->sceneObject()->activeSelf());
+  EXPECT_EQ(MessageOf(edit->MessageDialog()), UiText("HomePreset_Edit_EmptyPresetText"));
   // The third slot, after its confirmation naming slot 3.
   Click(edit->CellAt(2)->ClearButton());
   Frames(30);
@@ -259,6 +268,9 @@ TEST_F(HomePresetAgainstPeer, ClearingFollowsTheLastSlotRuleAndReachesThePeer) {
   Click(edit->CellAt(0)->ClearButton());
   Frames(5);
   EXPECT_FALSE(edit->Clear()->IsOpened());
+  EXPECT_EQ(MessageOf(edit->MessageDialog()), UiText("HomePreset_Cant_Clear_Last1")) << "the last filled slot stays";
+  Click(edit->CellAt(3)->ClearButton());
+  EXPECT_EQ(MessageOf(edit->MessageDialog()), UiText("HomePreset_Edit_EmptyPresetText"));
   EXPECT_EQ(InputManager::LockCount(), 0);
 }
 
@@ -585,6 +597,7 @@ TEST_F(HomePresetAgainstPeer, APickedIllustrationClearsTheOtherLayersAndIsSaved)
   EXPECT_FALSE(preview->IsBackGroundSelectable());
   Click(preview->BgSettingButton());
   EXPECT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  EXPECT_EQ(MessageOf(preview->MessageDialog()), UiText("HomePreset_PhotoWarning"));
   SaveAndReturn();
   const auto presets = PeerPresets();
   ASSERT_NE(Slot(presets, 3), nullptr);
