@@ -429,7 +429,9 @@ void PresetCardListBase::ShowCell(PresetCardCell& cell, const CellData& entry, s
   cell.SetSelect(entry.m_Id == chosenId && entry.m_IsEvolveCard == PreViewWindowController::State().CacheIsEvolve);
   cell.SetSetLabel(slotLabel);
   const auto card = Tarsk::CardMstTable::Get(entry.m_Id);
-  // A card without a row is not shown.
+  // A card without a row is not shown. A card with one shows its frame at once and its picture
+  // when it has come, rather than the whole cell only then: a picture that cannot be loaded
+  // still leaves the card to be picked.
   Show(&cell, card != nullptr);
   if (!card) return;
   Engine::Ref<Engine::Image> image(cell.Image());
