@@ -2,7 +2,7 @@
 # Writes the home preset editor: content/ui/scenes/HomePresetScene.json (the common frame, the
 # edit window with the four slots, the preview, the background window, the save and clear
 # confirmations), its art under content/ui/home/art/preset_*.svg and the sample preset
-# pictures under content/ui/home/bundle (background, thumbnails, the member's small picture).
+# pictures under content/ui/home/bundle (backgrounds, thumbnails, the member's small picture).
 # Run it after changing a layout here; the JSON and SVG files are what the build reads.
 import json
 import os
@@ -110,8 +110,28 @@ def sample_pictures():
                 '  <g fill="#3E8E5A"><path d="M1700 780 C1690 640 1720 560 1740 500 L1760 505 C1740 580 1725 660 1735 780Z"/>'
                 '<path d="M1745 505 C1660 470 1600 490 1560 530 C1640 500 1700 505 1745 515Z"/>'
                 '<path d="M1750 505 C1830 460 1890 480 1920 520 C1850 495 1800 500 1752 515Z"/></g>\n</svg>\n')
+    # The winter event's stage: a night stage under falling snow.
+    with open(os.path.join(bg, 'preset_bg_winter_stage.svg'), 'w') as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="1080" viewBox="0 0 1920 1080">\n'
+                '  <defs><linearGradient id="night" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#1C2A5A"/>'
+                '<stop offset="1" stop-color="#4A5FA8"/></linearGradient>\n'
+                '  <linearGradient id="boards" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#E8EEF8"/>'
+                '<stop offset="1" stop-color="#B9C6DE"/></linearGradient></defs>\n'
+                '  <rect width="1920" height="1080" fill="url(#night)"/>\n'
+                '  <g fill="#FFFFFF" opacity="0.18"><path d="M360 0 L520 0 L860 760 L620 760Z"/>'
+                '<path d="M1400 0 L1560 0 L1300 760 L1060 760Z"/></g>\n'
+                '  <path d="M0 120 Q480 220 960 120 Q1440 220 1920 120 V0 H0Z" fill="#B2224E"/>\n'
+                '  <path d="M0 120 Q480 220 960 120 Q1440 220 1920 120" fill="none" stroke="#F2C14E" stroke-width="12"/>\n'
+                '  <g fill="#DDE6F6"><path d="M960 300 L990 380 L1070 380 L1005 430 L1030 510 L960 460 L890 510 L915 430 L850 380 L930 380Z"/></g>\n'
+                '  <rect y="740" width="1920" height="340" fill="url(#boards)"/>\n'
+                '  <rect y="728" width="1920" height="20" fill="#F2C14E"/>\n'
+                '  <g stroke="#9EAED0" stroke-width="4" opacity="0.7"><line x1="0" y1="840" x2="1920" y2="840"/>'
+                '<line x1="0" y1="960" x2="1920" y2="960"/></g>\n'
+                '  <g fill="#FFFFFF" opacity="0.85"><circle cx="150" cy="260" r="8"/><circle cx="420" cy="520" r="6"/>'
+                '<circle cx="700" cy="300" r="9"/><circle cx="1240" cy="600" r="7"/><circle cx="1500" cy="340" r="8"/>'
+                '<circle cx="1760" cy="560" r="6"/><circle cx="260" cy="640" r="7"/><circle cx="1120" cy="240" r="6"/></g>\n</svg>\n')
     thumbs = os.path.join(BUNDLE, 'HomePreset', 'BgThumbnail')
-    for name in ('preset_bg_studio', 'preset_bg_seaside'):
+    for name in ('preset_bg_studio', 'preset_bg_seaside', 'preset_bg_winter_stage'):
         scaled(os.path.join(bg, name + '.svg'), os.path.join(thumbs, name + '.svg'), 384, 216)
     scaled(os.path.join(BUNDLE, 'Character', 'Memoria', 'h_card_1001.svg'),
            os.path.join(BUNDLE, 'Character', 'MemoriaThumbnail', 'm_card_1001.svg'), 144, 200)
@@ -243,15 +263,15 @@ def scene():
         tab_nodes = [toggle_tab(t, labels[i], (-750 + 260 * i + (0 if first_hidden else 260), 0)) for i, t in enumerate(tabs)]
         if first_hidden:
             tab_nodes[0]['active'] = False
+        sort_path = 'Windows/' + win + '/' + prefix + 'Content/' + prefix + 'Sort'
         comp = dict(comp, m_Window='@' + win, m_menu_toggles='@' + prefix + 'Tabs', m_ScrollView='@' + prefix + 'Grid',
-                    m_InOutAnime='@' + prefix + 'Content', m_OrderButton='@' + prefix + 'Order', m_OrderLabel='@' + prefix + 'OrderLabel')
+                    m_InOutAnime='@' + prefix + 'Content', m_SortMenu=sort_path)
         return stretch(win, [comp], [
             stretch(prefix + 'Content', [{'type': 'Lumeva.HomePreset.PresetWindowAnime', 'm_Duration': 0.2, 'm_Slide': slide}], [
                 image(prefix + 'ListFrame', 'UI/Art/list_frame', (0, -60), (1720, 640)),
                 node(prefix + 'Tabs', (0, 250), (1400, 80), comps=[{'type': 'Tarsk.ToggleRadio', 'm_list': ['@' + t for t in tabs]}],
                      children=tab_nodes),
-                image(prefix + 'Order', 'UI/Art/button_gray', (700, 250), (220, 76), raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}],
-                      children=[text(prefix + 'OrderLabel', '昇順', (0, 2), (190, 56), 30, WHITE, 'Center')]),
+                direction_only_sort_menu(sort_path, (785, 250)),
                 grid,
             ]),
         ], active=False)
@@ -322,6 +342,29 @@ def embedded_sort_menu(path, pos):
     menu['name'] = path.split('/')[-1]
     menu['rect']['anchoredPosition'] = list(pos)
     menu['rect']['scale'] = [0.9, 0.9, 1]
+    return menu
+
+
+def direction_only_sort_menu(path, pos):
+    # The shared sort bar of which only the order switch is used: the switch alone, where the
+    # bar stands, wearing the marker of a sort that is not the default (the filter and the sort
+    # key stay hidden).
+    menu = embedded_sort_menu(path, pos)
+    menu['rect']['sizeDelta'] = [250, 80]
+    menu['components'] = [c for c in menu['components'] if c['type'] not in ('CanvasRenderer', 'Image')]
+    children = {c['name']: c for c in menu['children']}
+    direction = children['DirectionButton']
+    direction['rect']['anchoredPosition'] = [0, 0]
+    badge = next(c for c in children['FilterButton']['children'] if c['name'] == 'Badge')
+    children['FilterButton']['children'].remove(badge)
+    badge['rect']['anchoredPosition'] = [112, 30]
+    direction['children'].append(badge)
+    for comp in menu['components']:
+        if comp['type'] == 'Lumeva.SortMenu':
+            comp['m_sortAdaptationImage'] = path + '/DirectionButton/Badge'
+    for name, child in children.items():
+        if name != 'DirectionButton':
+            child['active'] = False
     return menu
 
 
@@ -404,12 +447,20 @@ def search_dialog():
                       text(n + 'Name', '', (0, -100), (196, 40), 22, INK, 'Center'),
                       image(n + 'Chosen', A + 'preset_member_chosen', (0, 0), (200, 250), active=False)]))
     template = image('SearchGroupTemplate', A + 'preset_group_panel', (0, 0), (1500, 290), extra=[
+        {'type': 'LayoutElement', 'm_PreferredHeight': 290},
         {'type': 'Lumeva.HomePreset.CharaSelect.Search.GroupParts', 'm_GroupNameImage': '@SgLogo',
          'm_innerCell': ['@SgMember%d' % k for k in range(5)], 'Frame': '@SearchGroupTemplate'}],
         children=[image('SgLogo', None, (-600, 0), (240, 120), active=False)] + cells, active=False)
-    groups = node('SearchGroups', (0, 300), (1500, 700), pivot=(0.5, 1), comps=[
-        {'type': 'VerticalLayoutGroup', 'm_Spacing': 24, 'm_ChildControlWidth': False, 'm_ChildControlHeight': False,
-         'm_ChildForceExpandWidth': False, 'm_ChildForceExpandHeight': False}])
+    # The group panels stack in a vertical scroll view, as many as there are groups; the dialog
+    # sets the stack back to its top each time it fills it.
+    groups = node('SearchGroups', (0, 0), (1500, 0), anchor=((0.5, 1), (0.5, 1)), pivot=(0.5, 1), comps=[
+        {'type': 'VerticalLayoutGroup', 'm_Spacing': 24, 'm_ChildAlignment': 'UpperCenter', 'm_ChildControlWidth': False,
+         'm_ChildControlHeight': True, 'm_ChildForceExpandWidth': False, 'm_ChildForceExpandHeight': False},
+        {'type': 'ContentSizeFitter', 'm_VerticalFit': 'PreferredSize'}])
+    groups_view = node('SearchGroupsView', (0, -50), (1520, 700), comps=[
+        {'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#FFFFFF00', 'm_RaycastTarget': True}, {'type': 'RectMask2D'},
+        {'type': 'ScrollRect', 'm_Content': '@SearchGroups', 'm_Viewport': '@SearchGroupsView', 'm_Horizontal': False}],
+        children=[groups])
     comp = {'type': 'Lumeva.HomePreset.CharaSelect.Search.CharaSearchWindowDialog', 'm_escapeButton': '@SearchClose',
             'm_appendButtonList': ['@SearchDecide'], 'm_SearchWindow': '@SearchPanel', 'm_AllButton': '@SearchAll',
             'm_UndoButton': '@SearchUndo', 'm_ScrollViewParent': '@SearchGroups', 'm_CellElement': '@SearchGroupTemplate'}
@@ -418,7 +469,7 @@ def search_dialog():
         image('SearchPanel', 'UI/Art/dialog_panel', (0, 0), (1640, 980), children=[
             text('SearchTitle', 'メンバーで絞り込む', (0, 430), (900, 64), 40, WHITE, 'Center'),
             image('SearchClose', 'UI/Shell/Art/btn_back', (-740, 430), (88, 88), raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}]),
-            groups, template,
+            groups_view, template,
             label_button('SearchAll', 'UI/Art/button_gray', 'すべて選択', (-480, -410), (300, 92), 30),
             label_button('SearchUndo', 'UI/Art/button_gray', '選択解除', (-150, -410), (300, 92), 30),
             label_button('SearchDecide', 'UI/Art/button_pink', '決定', (420, -410), (360, 96), 34),

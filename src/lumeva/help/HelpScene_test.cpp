@@ -6,6 +6,9 @@
 
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "tarsk/scene/SceneName.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/consume/testing/PeripheryTemplates.h"
@@ -52,6 +55,36 @@ TEST_P(HelpSceneTest, TheOverlayLoadsOnceAndTellsItsCallerOnceWhenTheDialogClose
   ASSERT_TRUE(RunUntil([&] { return scene->Dialog()->IsOpened(); }));
   scene->Dialog()->Close();
   ASSERT_TRUE(RunUntil([&] { return closed == 11; }));
+}
+
+// A micro scene that holds no overlay: the caller is told at once, nothing stays locked, and a
+// later opening tries again.
+TEST_P(HelpSceneTest, AnOverlaySceneWithoutTheOverlayTellsItsCallerAtOnce) {
+  Engine::SceneManager::RegisterScene(Tarsk::SceneName::GetSceneName(Tarsk::SceneType::HelpScene),
+                                      [](Engine::Scene) { Engine::SceneObject::CreateUI("NoOverlay"); });
+  int closed = 0;
+  HelpScene::Open([&] { ++closed; });
+  ASSERT_TRUE(RunUntil([&] { return closed > 0; }));
+  Frames(10);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(HelpScene::Instance(), nullptr);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  HelpScene::Open([&] { ++closed; });
+  ASSERT_TRUE(RunUntil([&] { return closed > 1; }));
+  EXPECT_EQ(closed, 2);
+}
+
+// A second overlay made while one is kept removes itself; the kept one stays the overlay.
+TEST_P(HelpSceneTest, ASecondOverlayRemovesItself) {
+  HelpScene::Open(nullptr);
+  ASSERT_TRUE(RunUntil([] { return HelpScene::Instance() != nullptr; }));
+  auto* kept = HelpScene::Instance();
+  auto* second = Engine::SceneObject::CreateUI("SecondOverlay");
+  Engine::Ref<Engine::SceneObject> watch(second);
+  second->AddComponent<HelpScene>();
+  Frames(2);
+  EXPECT_FALSE(watch) << "the second overlay is destroyed";
+  EXPECT_EQ(HelpScene::Instance(), kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HelpSceneTest, ::testing::Values(Testing::ScreenSize{"1920x1080", 1920, 1080}),

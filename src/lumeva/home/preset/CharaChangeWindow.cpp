@@ -58,6 +58,9 @@ namespace CharaSelect::Search {
 bool SearchCellElement::IsChosen() const { return m_SelectedFrame && m_SelectedFrame->sceneObject()->activeSelf(); }
 
 void GroupParts::UpdateContent(const GroupDataSource& group) {
+  // The panel's background and the members' chosen frame are the template's own for every
+  // group: the per-group pictures live in the favourite member settings of the event screens,
+  // a module built on this one, which this panel cannot take.
   m_ActiveCell.clear();
   m_Group = group.m_type;
   m_LogoLoad.Dispose();
@@ -426,7 +429,9 @@ void PresetCardListBase::ShowCell(PresetCardCell& cell, const CellData& entry, s
   cell.SetSelect(entry.m_Id == chosenId && entry.m_IsEvolveCard == PreViewWindowController::State().CacheIsEvolve);
   cell.SetSetLabel(slotLabel);
   const auto card = Tarsk::CardMstTable::Get(entry.m_Id);
-  // A card without a row is not shown.
+  // A card without a row is not shown. A card with one shows its frame at once and its picture
+  // when it has come, rather than the whole cell only then: a picture that cannot be loaded
+  // still leaves the card to be picked.
   Show(&cell, card != nullptr);
   if (!card) return;
   Engine::Ref<Engine::Image> image(cell.Image());
@@ -722,6 +727,8 @@ void CharaChangeWindowController::TabChange(int index) {
   if (m_InOutAnime) m_InOutAnime->Play(Reload, nullptr);
 }
 
+// The sort key's list is the shared sort bar's, as long as its options: it has no viewport
+// whose height would be set here.
 void CharaChangeWindowController::DropDownOptionUpdate() {
   auto* page = Page(m_NowScrollTabType);
   if (m_SortMenu && page) m_SortMenu->SetUp(SortTexts(m_NowScrollTabType), static_cast<int>(page->SortType));

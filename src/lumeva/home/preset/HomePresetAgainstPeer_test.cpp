@@ -14,6 +14,7 @@
 
 #include "PictureTesting.h"
 #include "UiPictures.h"
+#include "engine/controls/ScrollRect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/home/HomePreset.h"
@@ -36,6 +37,7 @@
 #include "tarsk/records/recv/RecvHomeR.h"
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/UIController.h"
 
 namespace {
 
@@ -78,6 +80,9 @@ class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
     });
     for (const char* folder : {"UI/Home", "UI/Art", "UI/Shell/Art", "UI/Menus", "BundleObjects/HomePreset/FrontEffect"})
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
+    // The short messages the windows show.
+    Tarsk::UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("dialogs/ShortMessageDialog")}});
+    Tarsk::UIController::Initialize();
     auto* root = Engine::SceneTemplate::Load("scenes/HomePresetScene")->Instantiate(nullptr);
     ASSERT_NE(root, nullptr);
     Frames(2);
@@ -118,6 +123,9 @@ class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
     Frames(20);
     return idle;
   }
+  // The text of a window's short message; empty while none has been shown.
+  static std::string MessageOf(Tarsk::ShortMessageDialog* dialog) { return dialog ? dialog->Text() : std::string(); }
+  static std::string UiText(const char* id) { return Tarsk::TextMstTable::GetText(id); }
   static void Click(Tarsk::ButtonEvent* button) {
     ASSERT_NE(button, nullptr);
     button->OnClick().Call();
@@ -191,7 +199,10 @@ class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
 
 TEST_F(HomePresetAgainstPeer, AnEditedSlotIsSavedAndFoundOnThePeer) {
   EXPECT_EQ(manager->Common()->Title(), Tarsk::TextMstTable::GetText("HomePreset_Title_HomeCustomEdit"));
+  const auto frameBack = [this] { return manager->Common()->BackButton()->sceneObject()->activeSelf(); };
+  EXPECT_FALSE(frameBack()) << "on the list the header's back button is the way out";
   OpenSlot(1);
+  EXPECT_TRUE(frameBack());
   EXPECT_EQ(manager->Common()->Title(), Tarsk::TextMstTable::GetText("HomePreset_Title_Preview"));
   EXPECT_EQ(PreViewWindowController::SelectedIndex(), 1);
   EXPECT_TRUE(PreViewWindowController::State().IsEdit);
@@ -203,6 +214,10 @@ TEST_F(HomePresetAgainstPeer, AnEditedSlotIsSavedAndFoundOnThePeer) {
   SaveAndReturn();
   EXPECT_FALSE(preview->Changed());
   EXPECT_EQ(InputManager::LockCount(), 0);
+  EXPECT_EQ(MessageOf(preview->MessageDialog()), UiText("HomePreset_Save_HomeCustom"));
+  // Back on the list the frame's back button is gone again: it would only empty the frame.
+  EXPECT_FALSE(frameBack());
+  EXPECT_TRUE(edit->Window()->activeSelf());
   // The slot is the second on the server (it counts from 1) and the home shows it now.
   const auto peerPresets = PeerPresets();
   const auto* saved = Slot(peerPresets, 2);
@@ -235,6 +250,7 @@ TEST_F(HomePresetAgainstPeer, ClearingFollowsTheLastSlotRuleAndReachesThePeer) {
   // An empty slot's clear button says there is nothing to clear.
   Click(edit->CellAt(1)->ClearButton());
   EXPECT_FALSE(edit->Clear()->sceneObject()->activeSelf());
+  EXPECT_EQ(MessageOf(edit->MessageDialog()), UiText("HomePreset_Edit_EmptyPresetText"));
   // The third slot, after its confirmation naming slot 3.
   Click(edit->CellAt(2)->ClearButton());
   Frames(30);
@@ -252,6 +268,9 @@ TEST_F(HomePresetAgainstPeer, ClearingFollowsTheLastSlotRuleAndReachesThePeer) {
   Click(edit->CellAt(0)->ClearButton());
   Frames(5);
   EXPECT_FALSE(edit->Clear()->IsOpened());
+  EXPECT_EQ(MessageOf(edit->MessageDialog()), UiText("HomePreset_Cant_Clear_Last1")) << "the last filled slot stays";
+  Click(edit->CellAt(3)->ClearButton());
+  EXPECT_EQ(MessageOf(edit->MessageDialog()), UiText("HomePreset_Edit_EmptyPresetText"));
   EXPECT_EQ(InputManager::LockCount(), 0);
 }
 
@@ -296,6 +315,23 @@ TEST_F(HomePresetAgainstPeer, ARefusedSaveKeepsThePreviewAndReleasesTheLock) {
   EXPECT_EQ(InputManager::LockCount(), 0);
   ASSERT_NE(Slot(PeerPresets(), 1), nullptr);
   EXPECT_EQ(Slot(PeerPresets(), 1)->master_preset_background_id, 0u);
+  // Saving from the question on the way out: the preview plays out before the save goes; a
+  // refused save brings it back on screen with its changes, and the question can come again.
+  const auto* content = preview->SaveButton()->sceneObject()->GetComponentInParent<Engine::CanvasGroup>();
+  ASSERT_NE(content, nullptr);
+  Fail("save_preset_setting");
+  Click(manager->Common()->BackButton());
+  Frames(30);
+  ASSERT_TRUE(preview->SaveConfirm()->IsOpened());
+  Click(preview->SaveConfirm()->SaveButton());
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  EXPECT_TRUE(preview->Changed());
+  EXPECT_FLOAT_EQ(content->alpha(), 1.0f) << "the preview is on screen again";
+  EXPECT_EQ(InputManager::LockCount(), 0);
+  Click(manager->Common()->BackButton());
+  Frames(30);
+  EXPECT_TRUE(preview->SaveConfirm()->IsOpened());
 }
 
 TEST_F(HomePresetAgainstPeer, ARefusedCardListEndsTheCharacterChangeLoadAndReleasesTheLock) {
@@ -331,8 +367,20 @@ TEST_F(HomePresetAgainstPeer, ChangingToTheShownWindowReloadsNothingAndSelection
   EXPECT_EQ(bg->ReloadAnimations(), 1);
   bg->NextTab(static_cast<int>(Tarsk::PRESET_BACKGROUND_TYPE::ALL));
   const auto ascending = bg->ShownIds();
-  bg->SetAscend(false);
+  // The sort bar's order switch: descending reverses the server's order, and the bar marks a
+  // sort that is not the default from the first turn on.
+  ASSERT_NE(bg->Sort(), nullptr);
+  EXPECT_FALSE(bg->Sort()->IsSortAdaptationImageActive());
+  Click(bg->Sort()->DirectionButton());
+  EXPECT_FALSE(bg->IsAscend());
   EXPECT_EQ(bg->ShownIds(), std::vector<std::uint32_t>(ascending.rbegin(), ascending.rend()));
+  EXPECT_TRUE(bg->Sort()->IsSortAdaptationImageActive());
+  EXPECT_TRUE(bg->Sort()->DirectionButton()->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(bg->Sort()->DirectionButton()->GetComponentInChildren<Tarsk::TextMeshUI>()->GetText(),
+            Tarsk::TextMstTable::GetText("Common_OrderByDescending"));
+  Click(bg->Sort()->DirectionButton());
+  EXPECT_EQ(bg->ShownIds(), ascending);
+  EXPECT_TRUE(bg->Sort()->IsSortAdaptationImageActive()) << "the marker stays once a sort was chosen";
   // The device back key goes back to the preview.
   Tarsk::BackKeyManager::Object()->OnBackKey();
   Settle();
@@ -377,6 +425,18 @@ TEST_F(HomePresetAgainstPeer, AFrontEffectIsChosenOrRemovedAndSavedWithThePreset
   // The remove entry first, then the owned effects in the server's order.
   EXPECT_EQ(fe->ShownIds().front(), 0u);
   EXPECT_TRUE(fe->CellAt(0)->IsRemove());
+  // Descending turns the owned effects round behind the remove entry, which stays first.
+  const auto all = fe->ShownIds();
+  ASSERT_GT(all.size(), 2u);
+  ASSERT_NE(fe->Sort(), nullptr);
+  EXPECT_FALSE(fe->Sort()->IsSortAdaptationImageActive());
+  Click(fe->Sort()->DirectionButton());
+  std::vector<std::uint32_t> descending{0};
+  descending.insert(descending.end(), all.rbegin(), all.rend() - 1);
+  EXPECT_EQ(fe->ShownIds(), descending);
+  EXPECT_TRUE(fe->Sort()->IsSortAdaptationImageActive()) << "the first turn switches the marker on";
+  Click(fe->Sort()->DirectionButton());
+  EXPECT_EQ(fe->ShownIds(), all);
   fe->NextTab(static_cast<int>(FrontEffectWindowController::FrontEffectType::Artificial));
   EXPECT_EQ(fe->ShownIds(), (std::vector<std::uint32_t>{0, 3}));
   EXPECT_EQ(fe->ReloadAnimations(), 1);
@@ -537,6 +597,7 @@ TEST_F(HomePresetAgainstPeer, APickedIllustrationClearsTheOtherLayersAndIsSaved)
   EXPECT_FALSE(preview->IsBackGroundSelectable());
   Click(preview->BgSettingButton());
   EXPECT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  EXPECT_EQ(MessageOf(preview->MessageDialog()), UiText("HomePreset_PhotoWarning"));
   SaveAndReturn();
   const auto presets = PeerPresets();
   ASSERT_NE(Slot(presets, 3), nullptr);
@@ -623,6 +684,50 @@ TEST_F(HomePresetAgainstPeer, TheSearchDialogNarrowsBothPagesAndItsCloseButtonKe
   window->TabChange(static_cast<int>(CharaChangeWindowController::ScrollTabType::Member));
   EXPECT_EQ(IdsOf(*member).size(), everything.size());
   EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+// More groups than the dialog shows at once: their panels stack in a scroll view, the ones
+// below are reached by scrolling, and the stack is back at its top when the dialog is filled
+// again.
+TEST_F(HomePresetAgainstPeer, TheSearchDialogScrollsToTheGroupsBelowTheFirstOnes) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterMstTable>(
+      "id,name,category,master_release_label_id\n101,Aoi,TRUV,1\n201,Sora,PLOMRE,1\n301,Kei,KORVENDA,1\n401,Noa,ULVENA,1\n"));
+  FreshCharaLists();
+  OpenSlot(0);
+  auto* window = OpenCharaChange();
+  ASSERT_NE(window, nullptr);
+  auto* photo = window->Page(CharaChangeWindowController::ScrollTabType::Photo);
+  auto* dialog = photo->SearchDialog();
+  Click(window->Sort()->FilterButton());
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  Frames(30);
+  const auto& panels = dialog->Panels();
+  ASSERT_EQ(panels.size(), 4u);
+  auto* scroll = panels.back()->sceneObject()->GetComponentInParent<Engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr) << "the panels lie in a scroll view";
+  // The vertical extent (bottom, top) of a rectangle on the screen.
+  const auto extent = [](Engine::Component* c) {
+    Engine::Vector3 corners[4];
+    static_cast<Engine::RectTransform*>(c->transform())->GetWorldCorners(corners);
+    return std::pair{corners[0].y, corners[1].y};
+  };
+  const auto within = [&](Engine::Component* c) {
+    const auto [bottom, top] = extent(c);
+    const auto [viewBottom, viewTop] = extent(scroll);
+    return bottom >= viewBottom - 0.5f && top <= viewTop + 0.5f;
+  };
+  EXPECT_TRUE(within(panels.front().Get()));
+  EXPECT_FALSE(within(panels.back().Get())) << "the last group lies below the view";
+  scroll->setVerticalNormalizedPosition(0);
+  Frames(5);
+  EXPECT_TRUE(within(panels.back().Get())) << "scrolled to the end, the last group is shown";
+  EXPECT_FALSE(within(panels.front().Get()));
+  // Undo fills the dialog again (the server is asked first): back at the top.
+  Click(dialog->UndoButton());
+  EXPECT_TRUE(RunUntil([&] { return within(panels.front().Get()); }));
+  Click(dialog->CloseButton());
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(dialog->IsOpened());
 }
 
 TEST_F(HomePresetAgainstPeer, AnEvolvedCardIsListedInBothLooksAndOnlyTheEvolvedAnimationCardIsMarked) {
@@ -748,6 +853,25 @@ TEST_P(HomePresetPictures, TheCharacterChangeWindowAndItsSearch) {
       if (cell->CharaID == 102 || cell->CharaID == 203) cell->Event()->OnClick().Call();
   Frames(40);
   EXPECT_TRUE(MatchesPicture(Name("preset_chara_search")));
+}
+
+// The background window turned to descending order: the order switch where the sort bar
+// stands, with the marker of a sort that is not the default.
+TEST_P(HomePresetPictures, TheBackgroundWindowInDescendingOrder) {
+  if (std::string(GetParam().name) != "1920x1080") GTEST_SKIP() << "one shape is enough for this window";
+  OpenSlot(3);
+  // The empty slot opens on the lowest UR card's illustration; without it (as a member pick
+  // leaves the cache) the preview stands on a background, which may be changed.
+  PreViewWindowController::State().CachePhotoId = 0;
+  preview->UIUpdate();
+  Click(preview->BgSettingButton());
+  ASSERT_EQ(manager->NowWindow(), WindowType::BgSelectWindow);
+  ASSERT_TRUE(RunUntil([&] { return !bg->ShownIds().empty(); }));
+  Settle();
+  Click(bg->Sort()->DirectionButton());
+  ASSERT_TRUE(RunUntil([&] { return bg->CellAt(0) != nullptr; }));
+  Frames(40);
+  EXPECT_TRUE(MatchesPicture(Name("preset_bg_descending")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HomePresetPictures, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);

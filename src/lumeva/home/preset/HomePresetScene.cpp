@@ -193,6 +193,9 @@ void WindowSwitchManager::OpenPreset() {
 void WindowSwitchManager::ChangeWindow(WindowType type) {
   if (type == m_NowWindow) return;
   m_NowWindow = type;
+  // On the list the header's back button leaves the screen; the frame's would only hide the
+  // list and leave an empty frame, so it is shown again when the list opens another window.
+  if (type == WindowType::EditWindow) BackButtonActive(false);
   if (m_CommonController) {
     const auto title = m_SceneTypeNameTable.find(type);
     m_CommonController->SetTitle(title != m_SceneTypeNameTable.end() ? title->second : std::string());
@@ -601,7 +604,7 @@ void PreViewWindowController::FrontEffectUiUpdate() {
                                 }));
 }
 
-void PreViewWindowController::Save(Action onComplete) {
+void PreViewWindowController::Save(Action onComplete, Action onRefused) {
   const auto s = State();
   const int slot = SelectedIndex();
   auto lock = std::make_shared<OnceLock>(this);
@@ -621,10 +624,11 @@ void PreViewWindowController::Save(Action onComplete) {
         self->OpenMessageDialog(Text("HomePreset_Save_HomeCustom"));
         onComplete.Call();
       }),
-      System::Action<Tarsk::RESULT_CODE>([lock](Tarsk::RESULT_CODE code) {
+      System::Action<Tarsk::RESULT_CODE>([lock, onRefused](Tarsk::RESULT_CODE code) {
         // The transport has told the player; the preview stays as it was.
         Engine::Log::Warning("home preset: the save was refused (" + std::string(Fenlow::EnumTraits<Tarsk::RESULT_CODE>::Name(code)) + ")");
         lock->Release();
+        onRefused.Call();
       }));
 }
 
@@ -635,8 +639,13 @@ void PreViewWindowController::ChangedMessageDialog(Action onComplete) {
   m_SaveConfirmDialog->Open(System::Action<bool>([self, onComplete](bool save) {
     if (!self) return;
     if (save) {
+      // The preview has played out before the save is sent; a refused save brings it back, as
+      // the player stays on it with the changes.
       return self->PlayOut(Action([self, onComplete] {
-        if (self) self->Save(onComplete);
+        if (!self) return;
+        self->Save(onComplete, Action([self] {
+          if (self && self->m_InOutAnime) self->m_InOutAnime->Play(In, nullptr);
+        }));
       }));
     }
     self->PlayOut(onComplete);
@@ -890,8 +899,11 @@ void SelectGridWindowController::Initialized() {
     if (m_menu_toggles) m_menu_toggles->OnSelected = System::Action<int>([self](int index) {
       if (self) self->NextTab(index);
     });
-    if (m_OrderButton) m_OrderButton->SetOnClick(Action([self] {
-      if (self) self->SetAscend(!self->m_IsAscend);
+    // The bar turns its order before it calls; the marker shows a sort that is not the default.
+    if (m_SortMenu) m_SortMenu->SetOnDirectionButton(Action([self] {
+      if (!self || !self->m_SortMenu) return;
+      self->m_SortMenu->SetSortButton(false, 0, self->m_SortMenu->IsAscend());
+      self->UpdateScrollView();
     }));
   }
   if (auto* manager = Lumeva::HomePresetScene::WindowSwitchInstance())
@@ -921,11 +933,7 @@ void SelectGridWindowController::NextTab(int index) {
   PlayTabReload(InitialzeAnimation, m_ReloadAnimations, m_InOutAnime.Get());
 }
 
-void SelectGridWindowController::SetAscend(bool ascend) {
-  m_IsAscend = ascend;
-  if (m_OrderLabel) m_OrderLabel->SetText(Text(ascend ? "Common_OrderBy" : "Common_OrderByDescending"));
-  UpdateScrollView();
-}
+bool SelectGridWindowController::IsAscend() const { return m_SortMenu ? m_SortMenu->IsAscend() : true; }
 
 void SelectGridWindowController::Show(const std::vector<GridEntry>& entries, std::uint32_t chosen, HomePresetType type, SpriteType sprite,
                                       const System::Func<std::string, std::uint32_t>& fileOf, System::Action<bool, std::uint32_t> onPick) {
@@ -1030,7 +1038,7 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(Edit::EditWindowController, ::PresetController, 
 LUMEVA_DERIVED_COMPONENT_DEFINE(Bg::PresetBgCell, Tarsk::ScrollItemBase, "Lumeva.HomePreset.Bg.PresetBgCell", m_ButtonEvent, m_BgImgate, m_SelectLabel, m_SetLabel,
                         m_SetLabelText, m_RemoveText);
 LUMEVA_DERIVED_COMPONENT_DEFINE(Bg::SelectGridWindowController, ::PresetController, "", m_menu_toggles, m_ScrollView, m_InOutAnime,
-                                m_OrderButton, m_OrderLabel);
+                                m_SortMenu);
 LUMEVA_DERIVED_COMPONENT_DEFINE(FrontEffectWindowController, Bg::SelectGridWindowController, "Lumeva.HomePreset.FrontEffectWindowController");
 LUMEVA_DERIVED_COMPONENT_DEFINE(Bg::BgSelectWindowController, Bg::SelectGridWindowController, "Lumeva.HomePreset.Bg.BgSelectWindowController");
 

@@ -33,6 +33,7 @@
 #include "tarsk/ui/controls/ToggleBase.h"
 #include "tarsk/ui/dialog/DialogBase.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/menus/SortMenu.h"
 #include "tarsk/ui/nodes/SpriteLoadHandle.h"
 
 namespace Tarsk {
@@ -207,7 +208,9 @@ class PreViewWindowController final : public ::PresetController {
   // Saves the edited slot; on success stores it in the manager (it becomes the home
   // screen's preset), makes the values the new start and tells the player, then onComplete.
   // A refused save leaves everything as it was and releases the lock it took.
-  void Save(System::Action<> onComplete);
+  void Save(System::Action<> onComplete) { Save(std::move(onComplete), nullptr); }
+  // As above; onRefused when the server refused the save.
+  void Save(System::Action<> onComplete, System::Action<> onRefused);
   void ChangedMessageDialog(System::Action<> onComplete);
   void OpenMessageDialog(const std::string& message);
 
@@ -423,8 +426,8 @@ class SelectGridWindowController : public ::PresetController {
   void Initialized();
   void ReloadWindow(bool isForward, System::Action<> onComplete);
   void NextTab(int index);
-  void SetAscend(bool ascend);
-  bool IsAscend() const { return m_IsAscend; }
+  // The order of the sort bar's switch (ascending until the player turns it).
+  bool IsAscend() const;
   // The ids shown, in grid order (a remove entry is 0).
   const std::vector<std::uint32_t>& ShownIds() const { return m_ShownIds; }
   // The cell that shows the entry at this index now (none while it is scrolled away or the
@@ -432,7 +435,7 @@ class SelectGridWindowController : public ::PresetController {
   PresetBgCell* CellAt(int index) const;
   Tarsk::SimpleScroll* ScrollView() const { return m_ScrollView.Get(); }
   Tarsk::ToggleRadio* Tabs() const { return m_menu_toggles.Get(); }
-  Tarsk::ButtonEvent* OrderButton() const { return m_OrderButton.Get(); }
+  Lumeva::SortMenu* Sort() const { return m_SortMenu.Get(); }
   int ReloadAnimations() const { return m_ReloadAnimations; }
 
  protected:
@@ -447,14 +450,13 @@ class SelectGridWindowController : public ::PresetController {
   // Four thumbnails a line, as many lines as the entries need.
   Engine::Ref<Tarsk::SimpleScroll> m_ScrollView;
   Engine::Ref<PresetWindowAnime> m_InOutAnime;
-  Engine::Ref<Tarsk::ButtonEvent> m_OrderButton;
-  Engine::Ref<Tarsk::TextMeshUI> m_OrderLabel;
+  // The sort bar: only its ascending/descending switch is used.
+  Engine::Ref<Lumeva::SortMenu> m_SortMenu;
   int m_Tab;
 
  private:
   int m_NoTab, m_FirstTab;
   bool InitialzeAnimation = true;
-  bool m_IsAscend = true;
   bool m_Bound = false;
   std::vector<std::uint32_t> m_ShownIds;
   GridContent m_Content;
