@@ -39,6 +39,10 @@
 #include "tarsk/data/model/OfferStatePort.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/save/ReadMarkSaveData.h"
+#include "tarsk/data/managers/MngShopItemData.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/mst/gacha/BillingTables.h"
+#include "tarsk/mst/gacha/ShopTables.h"
 #include "tarsk/data/model/MissionChallengePort.h"
 #include "lumeva/reward/RewardDetailDialog.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -324,6 +328,23 @@ TEST_F(ClientPortsTest, TheSubMenuHoldingsEntryOpensTheHoldingsTabAndReturnsToTh
 
 // A mission's challenge button reaches the scene stack: the top it reads is the stack's, and
 // the wipe's preparation calls back once with its input lock released.
+TEST_F(ClientPortsTest, TheFootersShopBadgeShowsWhileAShopOfferedAsABannerIsNotYetSeen) {
+  Boot();
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
+      "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::BillingShopMstTable>(
+      "id,tab_name,name,priority,shop_type,sprite_name,master_shop_reward_id,master_release_label_id\n2,Items,Item Shop,10,2,s2,0,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ShopItemMstTable>(
+      "id,name,master_billing_shop_id,consume_type,price,buy_limit,master_release_label_id\n4,Drink,2,GEM,100,3,1\n"));
+  Tarsk::MngShopItemData::Init();
+  Tarsk::MngShopItemData::CreateWithMst();
+  auto& seen = Tarsk::MngSaveData::BadgeAndVoiceConditionSaveData().ConfirmedShopIDList();
+  seen.clear();
+  EXPECT_TRUE(Tarsk::ShellPorts::State().HasShopBadge()) << "the item shop has an offer left and was never opened";
+  seen.push_back(2);  // the shop screen confirms its banners
+  EXPECT_FALSE(Tarsk::ShellPorts::State().HasShopBadge());
+}
+
 TEST_F(ClientPortsTest, MissionChallengesReachTheSceneStackAndTheWipe) {
   Boot();
   auto screens = Tarsk::MissionChallengePort::Screens();

@@ -11,6 +11,7 @@
 
 #include "engine/Log.h"
 #include "lumeva/live/LiveUtils.h"
+#include "lumeva/shop/GemShopController.h"
 #include "mirqgamelib/social/Providers.h"
 #include "tarsk/data/managers/ManagerPorts.h"
 #include "tarsk/data/managers/ManagerSupport.h"
@@ -62,6 +63,13 @@ class ManagerShellState final : public Tarsk::IShellState {
     const auto& seen = Tarsk::MngSaveData::BadgeAndVoiceConditionSaveData().ConfirmedEventIDList();
     for (const auto& e : Tarsk::MngEventData::FindAvaliableEventDataCollection())
       if (std::find(seen.begin(), seen.end(), e->EventId()) == seen.end()) return true;
+    return false;
+  }
+  // A shop the shop screen offers as a banner that the player has not looked at yet.
+  bool HasShopBadge() const override {
+    const auto& seen = Tarsk::MngSaveData::BadgeAndVoiceConditionSaveData().ConfirmedShopIDList();
+    for (const auto& shop : Lumeva::GemShopController::CreateShopBannerList())
+      if (std::find(seen.begin(), seen.end(), shop->Id()) == seen.end()) return true;
     return false;
   }
 };

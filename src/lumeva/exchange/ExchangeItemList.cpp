@@ -367,7 +367,7 @@ void ExchangeItemScrollItem::Refresh(std::int64_t ownPointAmount) {
   if (m_RecommendedMark) m_RecommendedMark->SetActive(item && item->IsRecommended());
   const auto& reward = item ? item->ExchangeItemRewardMst() : nullptr;
   if (m_PossessionCountText)
-    m_PossessionCountText->SetText(reward ? RewardUtils::GetRewardOwnAmountText(reward->Type(), reward->Value()) : std::string());
+    m_PossessionCountText->SetText(reward ? RewardUtils::GetRewardOwnAmountText(*reward) : std::string());
   m_ExchangeLimit = 0;
   if (!item) {
     ++m_BadgeGeneration;

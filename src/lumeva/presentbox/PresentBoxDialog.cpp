@@ -111,8 +111,7 @@ void PresentBoxNarrowDownDialog::DoOnClickEscapeButton() {
 
 void PresentBoxListScrollCell::UpdateContent(const PresentPtr& present, System::Action<PresentPtr> onReceive) {
   if (!present) return;
-  const Tarsk::RewardData reward = present->ToRewardData();
-  const auto [charaName, eponym] = Tarsk::RewardUtils::GetCharaNameAndEponym(&reward);
+  const auto [charaName, eponym] = Tarsk::RewardUtils::GetCharaNameAndEponym(present.get());
   if (m_TitleText) m_TitleText->SetText(eponym.empty() ? present->Title() : eponym);
   if (m_CharacterNameText) m_CharacterNameText->SetText(charaName);
   if (m_DetailText) m_DetailText->SetText(present->Detail());

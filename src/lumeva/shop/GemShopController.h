@@ -43,6 +43,9 @@ class GemShopController {
   static std::vector<Tarsk::MstPtr<Tarsk::BillingShopMst>> GetValidityShopMstList(
       const std::vector<Tarsk::MstPtr<Tarsk::BillingProductMst>>& rows);
 
+  // There is no operation that brings the header's user status in front of a canvas: no
+  // screen of the client asks for it (the shop's flows leave the header as it is).
+
  private:
   // The balance, then the paid-currency list with tickets, then the subscription list.
   static void RefreshAfterPurchase(System::Action<> onComplete, System::Action<> onError);

@@ -20,6 +20,7 @@
 #include "tarsk/masterdata/FunctionLockMstTable.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/mgl/testing/MGLTest.h"
+#include "tarsk/mst/gacha/SubscriptionTables.h"
 #include "tarsk/network/Protocol.h"
 #include "tarsk/platform/MngMGLData.h"
 #include "tarsk/system/InputManager.h"
@@ -327,6 +328,23 @@ TEST_F(GemShopControllerTest, TheSubscriptionRestoreEndsOnceOnBothPaths) {
   Offline();
   ShopBilling::SendRestoreSubscriptionTransaction([&] { ++ok; }, nullptr);
   EXPECT_EQ(ok, 2);
+}
+
+TEST_F(GemShopControllerTest, TheSubscriptionMasterKnowsTheSubscriptionProductsTheStoreListed) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::BillingSubscriptionMstTable>(
+      "master_billing_product_id,label,device_type,subscription_type\n"
+      "sub.monthly,member,2,MEMBERSHIP\nsub.yearly,member,2,MEMBERSHIP\n"));
+  GemShopPort::Install();  // as the client does at boot
+  lib->Script("querySubscriptionProductList",
+              ScriptedAnswer::Ok({{"welcome", 0}, {"products", nlohmann::json::array({{{"product_id", "sub.monthly"}}})}}));
+  ShopBilling::SendSubscriptionItems(nullptr, nullptr);
+  Pump();
+  EXPECT_TRUE(Tarsk::BillingSubscriptionMstTable::IsSubscriptionProduct("sub.monthly"));
+  EXPECT_FALSE(Tarsk::BillingSubscriptionMstTable::IsSubscriptionProduct("sub.yearly"));  // not sold by the store
+  EXPECT_FALSE(Tarsk::BillingSubscriptionMstTable::IsSubscriptionProduct("gem.100"));
+  const auto membership = Tarsk::BillingSubscriptionMstTable::GetMembershipMst(false);
+  ASSERT_NE(membership, nullptr);
+  EXPECT_EQ(membership->MasterBillingProductId(), "sub.monthly");
 }
 
 TEST_F(GemShopControllerTest, OnlyOneTimeProductsAreQueriedAndABoughtOneIsRefused) {

@@ -5,6 +5,7 @@
 
 #include "fenlow/time/GameTime.h"
 #include "lumeva/shop/GemShopController.h"
+#include "tarsk/mst/gacha/SubscriptionTables.h"
 
 namespace Lumeva {
 namespace {
@@ -26,7 +27,16 @@ std::optional<std::chrono::year_month_day> GemShopPortBirth(const std::string& t
 
 }  // namespace
 
-void GemShopPort::Install() { Tarsk::ShopUtils::SetGemShopPort(std::make_shared<GemShopPort>()); }
+void GemShopPort::Install() {
+  Tarsk::ShopUtils::SetGemShopPort(std::make_shared<GemShopPort>());
+  // The subscription master filters its rows by the subscription products the billing client
+  // fetched last (none while the library is not in use).
+  Tarsk::SubscriptionProductSource::SetSource([](const std::optional<std::string>& productId) {
+    std::vector<std::string> ids;
+    for (const auto& product : ShopBilling::GetSubscriptionProductList(productId)) ids.push_back(product.getProductId());
+    return ids;
+  });
+}
 
 bool GemShopPort::IsLimitTimeOver(const MirqGameLib::Product& product) {
   return GemShopController::IsLimitTimeOver(product);

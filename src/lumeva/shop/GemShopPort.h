@@ -2,7 +2,8 @@
 // The store port of the purchase chain (Tarsk::ShopUtils) over the paid-currency logic: the
 // purchase under its lock with the refresh after it, the age registration with the adult
 // flag worked out from the birthday, and the restore that refreshes what it delivered. The
-// client installs it at boot; nothing here logs a birthday or an order.
+// client installs it at boot, with the billing client's subscription products as the list the
+// subscription master filters by; nothing here logs a birthday or an order.
 
 #include <memory>
 #include <string>

@@ -104,7 +104,9 @@ class ShopBilling {
   static int AgeOn(std::chrono::year_month_day birthday, std::chrono::year_month_day today);
   static std::string GetEndOrLimitedTime(const MirqGameLib::Product& product);
   static ProductType GetProductType(const MirqGameLib::Product& product);
-  // The fixed answers used while the library is not in use.
+  // The fixed answers used while the library is not in use, read from the JSON the library's
+  // records are parsed from. (No fixed product record is made: the product lists stay empty
+  // without the library, and nothing reads one.)
   static MirqGameLib::AgeVerification OfflineAgeVerification();
   static MirqGameLib::PurchaseAlert OfflinePurchaseAlert();
 };

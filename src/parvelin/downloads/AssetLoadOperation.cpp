@@ -80,9 +80,9 @@ void AssetLoadOperation::UpdateMainProcess() {
   }
   if (!m_Started) {
     m_Started = true;
-    auto* bundle = m_Asset->BundleData != nullptr ? m_Asset->BundleData->Bundle() : nullptr;
-    if (bundle == nullptr) throw LoadFailure("LoadAsset Error: " + Path() + " (bundle not in memory)");
-    m_Request = bundle->LoadAssetAsync(Path(), m_Type);
+    if (m_Asset->BundleData == nullptr || !m_Asset->BundleData->IsOnMemory())
+      throw LoadFailure("LoadAsset Error: " + Path() + " (bundle not in memory)");
+    m_Request = m_Asset->LoadAsync(m_Type);
     if (!m_Request) throw LoadFailure("LoadAsset Error: " + Path());
   }
   if (m_Request->isDone()) {

@@ -149,7 +149,7 @@ ResultCode AssetManager::Login(const std::string* buildMap) {
   m_DownloadProvider->Init();
   if (!m_ReadsBuildMap) return ParvelinResult::Success();
   auto result = buildMap != nullptr && !buildMap->empty()
-                    ? BuildMap::Read(*m_LoadDatabase, *buildMap, m_Platform, m_Config, m_Extension)
+                    ? BuildMap::Read(*m_LoadDatabase, *buildMap, m_Platform, m_Config, m_Extension, this)
                     : ParvelinResult::ClientError("Manifest Load Error");
   if (result.IsError()) m_ErrorHandler.Receive(result);
   return result;

@@ -280,9 +280,19 @@ TEST_F(AssetManagerTest, LoginReadsTheBuildMap) {
   EXPECT_EQ(manager->Login(nullptr).Message(), "Manifest Load Error");
   EXPECT_TRUE(manager->Database().BundleList().empty());
   ASSERT_TRUE(manager->Login(&map).IsSuccess());
+  // The record read from the map knows its save location and asks the manager whether it is
+  // cached: not before the load downloads it, then so.
+  const auto* read = manager->Database().GetBundleData("ui/common");
+  ASSERT_NE(read, nullptr);
+  ASSERT_NE(read->SavePath(), nullptr);
+  EXPECT_EQ(read->SavePath()->FullPath(), manager->GetSaveLocation(*read)->FullPath());
+  EXPECT_FALSE(read->IsCached());
   auto op = manager->LoadAsset("a.txt", AssetType::TextAsset);
   ASSERT_TRUE(Pump([&] { return op->IsEnded(); }));
   EXPECT_EQ(Text(op), "ui/common:a.txt:h1");
+  EXPECT_TRUE(read->IsCached());
+  EXPECT_TRUE(read->IsOnMemory());
+  EXPECT_FALSE(read->IsScene());
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].Message(), "Manifest Load Error");
 
@@ -323,6 +333,7 @@ TEST_F(AssetManagerTest, LevelsLoadFromBundlesOrTheBuildAndOthersFail) {
   ASSERT_TRUE(Pump([&] { return home->IsEnded() && title->IsEnded(); }));
   EXPECT_TRUE(home->IsCompleted());
   EXPECT_TRUE(title->IsCompleted());
+  EXPECT_TRUE(manager->Database().GetBundleData("scenes/home")->IsScene());
   EXPECT_EQ(built, 11);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].Message(), "Assets/Scenes/None.scene(Parvelin.Downloads.ISceneLoadFactory)\nをロード出来る機能がありません");

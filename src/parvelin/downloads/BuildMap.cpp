@@ -23,12 +23,14 @@ std::unordered_map<std::string_view, const std::string*> CheckAssetsOnce(const B
 
 }  // namespace
 
-std::unique_ptr<RuntimeBundleData> RuntimeBundleDataCreater::Create(IAssetManager* /*manager*/, const BundleBuildData& build,
+std::unique_ptr<RuntimeBundleData> RuntimeBundleDataCreater::Create(IAssetManager* manager, const BundleBuildData& build,
                                                                     const Platform& platform, const GroupConfig& config,
                                                                     const std::string& extension) const {
   CachableBundle bundle{build.m_identifier, build.m_name, build.m_hash, build.m_crc, build.m_fileSize};
   auto url = config.GetUrl(platform, bundle.Name, bundle.Hash, extension);
-  return std::make_unique<RuntimeBundleData>(std::move(bundle), std::move(url), build.m_labels);
+  auto savePath = config.GetSaveLocation(platform, bundle.Name, bundle.Hash, extension);
+  return std::make_unique<RuntimeBundleData>(std::move(bundle), std::move(url), build.m_labels, DeepReach::Listed, manager,
+                                             std::move(savePath));
 }
 
 const RuntimeBundleDataCreater& RuntimeBundleDataCreater::Default() {
@@ -58,8 +60,9 @@ ResultCode BuildMap::Read(LoadDatabase& database, const Bytes& raw, const FileBu
 }
 
 ResultCode BuildMap::Read(LoadDatabase& database, const std::string& json, const Platform& platform, const GroupConfig& config,
-                          const std::string& extension) {
-  return Read(database, Bytes(json.begin(), json.end()), &BuildMapDataTable::FromJson, platform, config, extension);
+                          const std::string& extension, IAssetManager* manager) {
+  return Read(database, Bytes(json.begin(), json.end()), &BuildMapDataTable::FromJson, platform, config, extension,
+              RuntimeBundleDataCreater::Default(), manager);
 }
 
 void BuildMap::Fill(LoadDatabase& database, const BuildMapDataTable& table, const Platform& platform, const GroupConfig& config,

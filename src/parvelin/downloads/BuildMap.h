@@ -24,9 +24,9 @@ class IRuntimeBundleDataCreater {
                                                     const GroupConfig& config, const std::string& extension) const = 0;
 };
 
-// A new record over the bundle's build record: its URL made by the group configuration from the
-// platform, name, hash and extension, with its labels; deep references reach the listed
-// dependencies. The record asks nothing of the manager.
+// A new record over the bundle's build record: its URL and its save location made by the group
+// configuration from the platform, name, hash and extension, with its labels; deep references
+// reach the listed dependencies. The record asks the manager whether it is cached.
 class RuntimeBundleDataCreater final : public IRuntimeBundleDataCreater {
  public:
   std::unique_ptr<RuntimeBundleData> Create(IAssetManager* manager, const BundleBuildData& build, const Platform& platform,
@@ -49,7 +49,7 @@ class BuildMap {
                          IAssetManager* manager = nullptr);
   // The JSON form.
   static ResultCode Read(LoadDatabase& database, const std::string& json, const Platform& platform, const GroupConfig& config,
-                         const std::string& extension);
+                         const std::string& extension, IAssetManager* manager = nullptr);
   // Fills the database (emptied first) with the table's assets (with their ids) and bundles,
   // linked; throws InvalidDataException on a broken map.
   static void Fill(LoadDatabase& database, const BuildMapDataTable& table, const Platform& platform, const GroupConfig& config,

@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "parvelin/downloads/AssetManager.h"
 #include "system/Exceptions.h"
 
 namespace Parvelin::Downloads {
@@ -91,10 +92,26 @@ void RuntimeBundleData::Unload() {
   m_Bundle_ = nullptr;
 }
 
+bool RuntimeBundleData::IsScene() const {
+  const auto* bundle = m_Bundle_.Get();
+  return bundle != nullptr && bundle->isStreamedSceneAssetBundle();
+}
+
+bool RuntimeBundleData::IsCached() const { return m_Manager != nullptr && m_Manager->HasCachedBundle(Identifier()); }
+
+std::shared_ptr<Bundles::AssetBundleRequest> RuntimeBundleData::LoadAsync(const std::string& path, Bundles::AssetType type) const {
+  auto* bundle = m_Bundle_.Get();
+  if (bundle == nullptr) return nullptr;
+  // The library's not-null assertion is empty in every build, so a missing request is only
+  // answered as none; the load operation reports it.
+  return bundle->LoadAssetAsync(path, type);
+}
+
 void RuntimeBundleData::Dispose() {
   ClearRef();
   Unload();
   m_Dependencies.clear();
+  m_Manager = nullptr;
 }
 
 LoadDatabase::~LoadDatabase() { Clear(); }
@@ -119,15 +136,15 @@ RuntimeBundleData& LoadDatabase::AddBundle(std::unique_ptr<RuntimeBundleData> re
   m_List.push_back(raw);
   m_DependencyIds[id] = std::move(dependencies);
   for (const auto& path : assets) {
-    auto [entry, added] = m_Assets.try_emplace(path, AssetData{path, raw, {}});
+    auto [entry, added] = m_Assets.try_emplace(path, path, nullptr, std::string());
     if (added) m_AssetOrder.push_back(path);
-    entry->second.BundleData = raw;  // an asset of the asset list keeps its id
+    entry->second.Connect(raw);  // an asset of the asset list keeps its id
   }
   return *raw;
 }
 
 AssetData& LoadDatabase::AddAsset(const std::string& path, std::string guid) {
-  auto [entry, added] = m_Assets.try_emplace(path, AssetData{path, nullptr, {}});
+  auto [entry, added] = m_Assets.try_emplace(path, path, nullptr, std::string());
   if (added) m_AssetOrder.push_back(path);
   entry->second.Guid = std::move(guid);
   return entry->second;
@@ -171,6 +188,7 @@ std::string LoadDatabase::ToString() const {
 
 void LoadDatabase::Clear() {
   for (auto& [id, record] : m_Bundles) record->Dispose();
+  for (auto& [path, asset] : m_Assets) asset.Dispose();
   m_Assets.clear();
   m_AssetOrder.clear();
   m_List.clear();

@@ -25,17 +25,28 @@ namespace Parvelin::Downloads {
 
 enum class DeepReach { Listed, EveryPath };
 
+class IAssetManager;
+
 class RuntimeBundleData {
  public:
+  // `manager` answers whether the bundle is cached (none: never cached); `savePath` is the
+  // bundle file's place on the device.
   RuntimeBundleData(CachableBundle bundle, AccessLocationPtr url, std::vector<std::string> labels = {},
-                    DeepReach reach = DeepReach::Listed)
-      : m_Bundle(std::move(bundle)), m_Url(std::move(url)), m_Labels(std::move(labels)), m_Reach(reach) {}
+                    DeepReach reach = DeepReach::Listed, IAssetManager* manager = nullptr, AccessLocationPtr savePath = nullptr)
+      : m_Bundle(std::move(bundle)),
+        m_Url(std::move(url)),
+        m_SavePath(std::move(savePath)),
+        m_Labels(std::move(labels)),
+        m_Reach(reach),
+        m_Manager(manager) {}
 
   const std::string& Identifier() const { return m_Bundle.Identifier; }
   // The text form: the identifier.
   const std::string& ToString() const { return Identifier(); }
   const CachableBundle& Cachable() const { return m_Bundle; }
   const AccessLocationPtr& Url() const { return m_Url; }
+  const AccessLocationPtr& SavePath() const { return m_SavePath; }
+  std::int64_t FileSize() const { return m_Bundle.PreviewSize; }
   const std::vector<std::string>& Labels() const { return m_Labels; }
   const std::vector<RuntimeBundleData*>& Dependencies() const { return m_Dependencies; }
   void SetDependencies(std::vector<RuntimeBundleData*> deps) { m_Dependencies = std::move(deps); }
@@ -54,9 +65,17 @@ class RuntimeBundleData {
   bool IsOnMemory() const { return static_cast<bool>(m_Bundle_); }
   Bundles::AssetBundle* Bundle() const { return m_Bundle_.Get(); }
   void OnMemory(Bundles::AssetBundle* bundle) { m_Bundle_ = bundle; }
+  // In memory and a scene bundle.
+  bool IsScene() const;
+  // The manager has the bundle file (in local storage or shipped); false without a manager.
+  bool IsCached() const;
+  // The asynchronous load of the asset at `path` as `type` from the bundle in memory; none
+  // while the bundle is not in memory.
+  std::shared_ptr<Bundles::AssetBundleRequest> LoadAsync(const std::string& path, Bundles::AssetType type) const;
   // Unloads the bundle with its objects when it has no users.
   void Unload();
-  // Ends the record: users dropped, the bundle unloaded with its objects, no dependencies.
+  // Ends the record: users dropped, the bundle unloaded with its objects, no dependencies, no
+  // manager.
   void Dispose();
   // Expires when this record is destroyed; holders of a raw pointer test it before use.
   std::weak_ptr<const void> Lifetime() const { return m_Lifetime.Token; }
@@ -64,9 +83,11 @@ class RuntimeBundleData {
  private:
   CachableBundle m_Bundle;
   AccessLocationPtr m_Url;
+  AccessLocationPtr m_SavePath;
   std::vector<std::string> m_Labels;
   std::vector<RuntimeBundleData*> m_Dependencies;
   DeepReach m_Reach;
+  IAssetManager* m_Manager;
   int m_RefCount = 0;
   Engine::Ref<Bundles::AssetBundle> m_Bundle_;
   struct LifeToken {  // a copy of the record gets a token of its own
@@ -81,10 +102,31 @@ class RuntimeBundleData {
 // size, then its dependencies (identifier and URL) and labels, one line each.
 std::string ToDetail(const RuntimeBundleData& record);
 
+// Paths, names, labels and dependency identifiers are plain strings, not interned: a
+// std::string owns its characters, so equal texts cannot share one stored instance without
+// another string type through every user of the records; the build table whose texts repeat
+// most lives only while a database is filled, and dependencies are held as record pointers.
 struct AssetData {
   std::string Path;
   RuntimeBundleData* BundleData = nullptr;
   std::string Guid;  // the asset's id from the build map; empty for assets added in code
+
+  AssetData() = default;
+  AssetData(const std::string& path, RuntimeBundleData* bundle, std::string guid)
+      : Path(path), BundleData(bundle), Guid(std::move(guid)) {}
+  // Ties the asset to the bundle record it is built into.
+  void Connect(RuntimeBundleData* bundle) { BundleData = bundle; }
+  // The asset's asynchronous load from its bundle; none without a bundle record or while the
+  // bundle is not in memory.
+  std::shared_ptr<Bundles::AssetBundleRequest> LoadAsync(Bundles::AssetType type) const {
+    return BundleData != nullptr ? BundleData->LoadAsync(Path, type) : nullptr;
+  }
+  // Path and id empty, no bundle record.
+  void Dispose() {
+    Path.clear();
+    Guid.clear();
+    BundleData = nullptr;
+  }
   // References go to the bundle (deep: the bundle and its dependencies); without a bundle
   // record they do nothing, the asset is not free and counts 0.
   void AddRef() const {

@@ -76,6 +76,29 @@ TEST(BundleRecordsTest, AnAssetsReferencesGoToItsBundle) {
   EXPECT_EQ(loose.ToString(), "[]Assets/loose.png");
 }
 
+TEST(BundleRecordsTest, AnAssetRecordConnectsLoadsFromItsBundleAndEnds) {
+  auto bundle = Record("ui/a", DeepReach::Listed);
+  AssetData asset("Assets/a.txt", nullptr, "0a");
+  EXPECT_EQ(asset.LoadAsync(Parvelin::Bundles::AssetType::TextAsset), nullptr);  // no bundle record
+  asset.Connect(bundle.get());
+  EXPECT_EQ(asset.BundleData, bundle.get());
+  EXPECT_EQ(asset.ToString(), "[ui/a]Assets/a.txt");
+  // A bundle not in memory answers no request, is no scene and, without a manager, not cached.
+  EXPECT_EQ(asset.LoadAsync(Parvelin::Bundles::AssetType::TextAsset), nullptr);
+  EXPECT_EQ(bundle->LoadAsync("Assets/a.txt", Parvelin::Bundles::AssetType::TextAsset), nullptr);
+  EXPECT_FALSE(bundle->IsScene());
+  EXPECT_FALSE(bundle->IsCached());
+  EXPECT_EQ(bundle->FileSize(), 42);
+  EXPECT_EQ(bundle->SavePath(), nullptr);
+  asset.AddRef();
+  EXPECT_EQ(bundle->RefCount(), 1);
+  asset.Dispose();
+  EXPECT_EQ(asset.Path, "");
+  EXPECT_EQ(asset.Guid, "");
+  EXPECT_EQ(asset.BundleData, nullptr);
+  EXPECT_EQ(asset.ToString(), "[]");
+}
+
 TEST(BundleRecordsTest, ClearingADatabaseResetsItsCreationResult) {
   LoadDatabase db;
   db.SetCreateResult(ParvelinResult::Success());

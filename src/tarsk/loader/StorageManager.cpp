@@ -60,7 +60,7 @@ std::vector<RuntimeBundleData*> StorageManager::GetUncachedAssetBundleList(const
   auto& loader = Need();
   std::vector<RuntimeBundleData*> list;
   for (auto* record : loader.GetBundleList())
-    if (!loader.HasBundle(record->Identifier()) && HasAnyLabel(*record, labels)) list.push_back(record);
+    if (!record->IsCached() && HasAnyLabel(*record, labels)) list.push_back(record);
   return list;
 }
 

@@ -36,12 +36,14 @@ bool ProbeLocal(const IAccessLocation& location) {
 }  // namespace
 
 TarskLoadDatabase::TarskLoadDatabase(Parvelin::Platform platform, const Parvelin::GroupConfig& config,
-                                     std::string extension, ManifestForm form, int priority)
+                                     std::string extension, ManifestForm form, int priority,
+                                     Parvelin::Downloads::IAssetManager* manager)
     : m_platform(std::move(platform)),
       m_config(config),
       m_extension(std::move(extension)),
       m_form(form),
       m_Priority(priority),
+      m_manager(manager),
       m_sever(config.GetServer(m_platform)) {}
 
 TarskLoadDatabase::~TarskLoadDatabase() { Dispose(); }
@@ -121,15 +123,16 @@ void TarskLoadDatabase::Fill(const TarskBundleSingleManifest& manifest) {
     if (!inPackage) location = m_config.GetRemoteUrl(m_platform, record.m_name, record.m_hash, m_extension);
     CachableBundle bundle{record.m_identifier, record.m_name, record.m_hash, record.m_crc, record.m_length};
     // The manifest lists direct dependencies: deep references follow every path.
+    auto savePath = m_config.GetSaveLocation(m_platform, record.m_name, record.m_hash, m_extension);
     auto data = std::make_unique<RuntimeBundleData>(std::move(bundle), std::move(location), record.m_labels,
-                                                    Parvelin::Downloads::DeepReach::EveryPath);
+                                                    Parvelin::Downloads::DeepReach::EveryPath, m_manager, std::move(savePath));
     m_List.push_back(data.get());
     auto* raw = data.get();
     m_bundleTable.emplace(key, std::move(data));
     for (const auto& path : record.m_assets) {
       const std::string assetKey = Fold(path);
       if (m_assetsTable.contains(assetKey)) throw System::InvalidDataException("Duplicate asset path: " + path);
-      m_assetsTable.emplace(assetKey, AssetData{path, raw, {}});
+      m_assetsTable.emplace(assetKey, AssetData(path, raw, std::string()));
       m_AssetOrder.push_back(assetKey);
     }
   }

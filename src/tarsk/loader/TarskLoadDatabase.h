@@ -26,8 +26,9 @@ class TarskLoadDatabase final : public Parvelin::Downloads::ILoadDatabase {
   // Largest file list read.
   static constexpr std::size_t kMaxFileListBytes = std::size_t{16} << 20;
 
+  // `manager` answers for every bundle record whether it is cached (none: never cached).
   TarskLoadDatabase(Parvelin::Platform platform, const Parvelin::GroupConfig& config, std::string extension,
-                    Tarsk::Downloads::ManifestForm form, int priority = 0);
+                    Tarsk::Downloads::ManifestForm form, int priority = 0, Parvelin::Downloads::IAssetManager* manager = nullptr);
   ~TarskLoadDatabase() override;
   TarskLoadDatabase(const TarskLoadDatabase&) = delete;
   TarskLoadDatabase& operator=(const TarskLoadDatabase&) = delete;
@@ -68,6 +69,7 @@ class TarskLoadDatabase final : public Parvelin::Downloads::ILoadDatabase {
   std::string m_extension;
   Tarsk::Downloads::ManifestForm m_form;
   int m_Priority;
+  Parvelin::Downloads::IAssetManager* m_manager;
   Parvelin::Downloads::AccessPointPtr m_sever;
   std::unordered_map<std::string, std::unique_ptr<Parvelin::Downloads::RuntimeBundleData>> m_bundleTable;
   std::unordered_map<std::string, Parvelin::Downloads::AssetData> m_assetsTable;

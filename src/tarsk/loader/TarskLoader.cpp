@@ -58,7 +58,7 @@ Engine::Coroutine TarskLoader::LoginAssetBundle(Platform platform, IManifestLoad
     co_return;
   }
   auto database = std::make_shared<TarskLoadDatabase>(platform, *group.Bundle, group.Extension, group.BundleManifestForm,
-                                                      group.Priority);
+                                                      group.Priority, m_asset.get());
   co_yield database->Create(bundleManifest);
   if (!m_asset) co_return;
   if (!database->CreateResult().IsSuccess()) {

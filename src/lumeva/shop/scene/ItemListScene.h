@@ -3,6 +3,10 @@
 // other). Each row shows the reward icon, name, amount and, for items that expire, the expiry;
 // its detail button opens the reward detail. The tab and the scroll position are kept in the
 // scene save data, so returning to the list restores both.
+//
+// The screen's motion is the rows' entry one after another; it has no menu tween or side
+// animator of its own: the client's menu tweens carry no slides in any screen yet, so one here
+// would move nothing, and the side panel is drawn still.
 
 #include <any>
 #include <vector>

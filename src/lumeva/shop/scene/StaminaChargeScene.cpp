@@ -218,6 +218,16 @@ void StaminaChargeSelectItemDialog::Update() {
 
 void StaminaChargeSelectItemDialog::ClearEvents() { DialogBase::ClearEvents(); }
 
+void StaminaChargeSelectItemDialog::DoStart() {
+  if (std::exchange(m_Subscribed, true)) return;
+  Tarsk::MngStaminaData::OnUpdateStaminaData() += System::Action<>::Bind(this, &StaminaChargeSelectItemDialog::RefreshStamina);
+}
+
+void StaminaChargeSelectItemDialog::DoOnDestroy() {
+  if (!std::exchange(m_Subscribed, false)) return;
+  Tarsk::MngStaminaData::OnUpdateStaminaData() -= System::Action<>::Bind(this, &StaminaChargeSelectItemDialog::RefreshStamina);
+}
+
 // ---- confirmation ----
 
 void StaminaChargeConfirmDialog::Initialize(const ConsumeItemData& data, System::Action<const ConsumeItemData&> onStaminaRecover) {

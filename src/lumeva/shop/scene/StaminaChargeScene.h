@@ -86,8 +86,12 @@ class StaminaChargeSelectItemDialog : public Tarsk::DialogBase {
 
  protected:
   void DoOnClickEscapeButton() override { OnClickClose.Call(); }
+  // A stamina update refreshes the display at once, from the first start until destruction.
+  void DoStart() override;
+  void DoOnDestroy() override;
 
  private:
+  bool m_Subscribed = false;
   Engine::Ref<Tarsk::SimpleScroll> m_Scroll;
   Engine::Ref<Engine::SceneObject> m_NoItemText, m_TimerTransform;
   Engine::Ref<Tarsk::TextMeshUI> m_CurrentStaminaText, m_MaxStaminaText, m_StaminaTimerText, m_CountText;

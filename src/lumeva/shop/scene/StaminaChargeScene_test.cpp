@@ -71,6 +71,20 @@ TEST_F(StaminaChargeTest, AFullStaminaIsToldAndNothingIsSent) {
   EXPECT_EQ(peer->AttemptCount(), before);
 }
 
+TEST_F(StaminaChargeTest, TheSelectionShowsANewStaminaAsSoonAsItArrives) {
+  StaminaChargeScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  const auto shown = [scene] { return scene->SelectItemDialog()->CurrentStaminaText()->GetComponent<Engine::Text>()->text(); };
+  EXPECT_EQ(shown(), "40");
+  // The server's stamina update, with no frame for the one-second refresh in between.
+  Tarsk::MngStaminaData::UpdateStaminaProtocolData({70, Tarsk::ManagerTesting::kNow});
+  EXPECT_EQ(shown(), "70");
+  // Once the overlay is gone an update reaches nothing of it.
+  StaminaChargeScene::Destroy();
+  ASSERT_TRUE(RunUntil([] { return StaminaChargeScene::Instance() == nullptr; }));
+  Tarsk::MngStaminaData::UpdateStaminaProtocolData({80, Tarsk::ManagerTesting::kNow});
+}
+
 TEST_F(StaminaChargeTest, ItemsFillTheGapAtMostAndTheOpenerHearsWhatWasRestored) {
   StaminaChargeScene* scene = Open();
   ASSERT_NE(scene, nullptr);

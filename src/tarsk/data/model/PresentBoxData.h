@@ -16,7 +16,7 @@ class PresentBoxData {
 
   void SetGiftProtocolData(const ProtocolData::Gift& gift);
   void SetReceived(std::int64_t receivedUnixTime);
-  RewardData ToRewardData() const { return RewardData(m_Gift, GIVE_TYPE::DIRECT); }
+  RewardData ToRewardData() const { return RewardData(*this, GIVE_TYPE::DIRECT); }
 
   std::uint64_t UniqueId() const { return m_Gift.id; }
   const std::string& Title() const { return m_Title; }

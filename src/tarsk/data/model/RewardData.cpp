@@ -21,6 +21,8 @@ RewardData::RewardData(const IRewardMst& row)
 RewardData::RewardData(const ProtocolData::Gift& gift, GIVE_TYPE giveType)
     : RewardData(gift.RewardType(), gift.value, gift.amount, gift.level, giveType) {}
 
+RewardData::RewardData(const PresentBoxData& present, GIVE_TYPE giveType) : RewardData(present.Gift(), giveType) {}
+
 RewardData::RewardData(const ItemMst& item, std::int32_t amount, GIVE_TYPE giveType)
     : RewardData(REWARD_TYPE::ITEM, item.Id(), amount, 0, giveType) {}
 

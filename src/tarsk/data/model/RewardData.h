@@ -17,6 +17,7 @@ namespace Tarsk {
 
 struct ItemMst;
 class ItemData;
+class PresentBoxData;
 
 class RewardData {
  public:
@@ -28,6 +29,8 @@ class RewardData {
   // Every value, the give type included, from the row.
   explicit RewardData(const IRewardMst& row);
   RewardData(const ProtocolData::Gift& gift, GIVE_TYPE giveType);
+  // As the gift line, with the present's gift.
+  RewardData(const PresentBoxData& present, GIVE_TYPE giveType);
   RewardData(const ItemMst& item, std::int32_t amount, GIVE_TYPE giveType);
   // The item's amount and its own expiry; the record's item id when the master lacks the row.
   RewardData(const ItemData& item, GIVE_TYPE giveType);

@@ -189,4 +189,9 @@ std::pair<std::string, std::string> GetCharaNameAndEponym(const RewardData* rewa
   return GetCharaNameAndEponym(reward->RewardValue);
 }
 
+std::pair<std::string, std::string> GetCharaNameAndEponym(const PresentBoxData* present) {
+  if (present == nullptr || present->RewardType() != REWARD_TYPE::CARD) return {};
+  return GetCharaNameAndEponym(present->RewardValue());
+}
+
 }  // namespace Tarsk::RewardUtils

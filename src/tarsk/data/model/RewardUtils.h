@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fenlow/time/GameTime.h"
+#include "tarsk/data/model/PresentBoxData.h"
 #include "tarsk/data/model/RewardData.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
@@ -31,6 +32,8 @@ std::int32_t GetDuplicateCardExchangeItemAmount(REWARD_TYPE type, std::uint32_t 
 // (character name, "[card name]"); two empty texts when either row is missing.
 std::pair<std::string, std::string> GetCharaNameAndEponym(std::uint32_t cardMstId);
 std::pair<std::string, std::string> GetCharaNameAndEponym(const RewardData* reward);
+// A card present's pair; two empty texts for any other present or for none.
+std::pair<std::string, std::string> GetCharaNameAndEponym(const PresentBoxData* present);
 
 template <class Row>
 const Row* FindFirstRewardMst(std::uint32_t rewardId, const std::vector<MstPtr<Row>>& rows) {
@@ -53,9 +56,16 @@ inline std::string GetRewardName(const ProtocolData::Reward& reward) { return Ge
 inline std::string GetRewardDetail(const IRewardMst& row) { return GetRewardDetail(row.Type(), row.Value()); }
 inline std::string GetRewardDetail(const ProtocolData::Gift& gift) { return GetRewardDetail(gift.RewardType(), gift.value); }
 inline std::string GetRewardDetail(const ProtocolData::Reward& reward) { return GetRewardDetail(reward.Type(), reward.value); }
+inline std::string GetRewardName(const PresentBoxData& present) { return GetRewardName(present.Gift()); }
+inline std::string GetRewardDetail(const PresentBoxData& present) { return GetRewardDetail(present.Gift()); }
 inline std::int64_t GetRewardOwnAmount(const IRewardMst& row) { return GetRewardOwnAmount(row.Type(), row.Value()); }
 inline std::int64_t GetRewardOwnAmount(const RewardData& reward) {
   return GetRewardOwnAmount(reward.RewardType, reward.RewardValue);
+}
+// The held amount of the row's or the reward's kind and id, as its amount text.
+inline std::string GetRewardOwnAmountText(const IRewardMst& row) { return GetRewardOwnAmountText(row.Type(), row.Value()); }
+inline std::string GetRewardOwnAmountText(const RewardData& reward) {
+  return GetRewardOwnAmountText(reward.RewardType, reward.RewardValue);
 }
 inline std::int64_t GetRewardLimitAmount(const IRewardMst& row) { return GetRewardLimitAmount(row.Type(), row.Value()); }
 inline std::int64_t GetRewardLimitAmount(const RewardData& reward) {

@@ -28,8 +28,27 @@ struct HeldCards final : IHeldAmounts {
   std::shared_ptr<CardData> card;
 };
 
+// A gift of one kind, id and amount.
+ProtocolData::Gift GiftOf(std::uint64_t id, REWARD_TYPE type, std::uint32_t value, std::int32_t amount) {
+  ProtocolData::Gift gift;
+  gift.id = id;
+  gift.SetRewardType(type);
+  gift.value = value;
+  gift.amount = amount;
+  return gift;
+}
+
 class RewardUtilsTest : public ::Testing::EngineTest {
  protected:
+  // The player holds card 1 (and 3 of item 7, 12 gems).
+  static void HoldCardOne() {
+    auto held = std::make_shared<HeldCards>();
+    ProtocolData::Card record;
+    record.id = 3;
+    record.master_card_id = 1;
+    held->card = std::make_shared<CardData>(record);
+    HeldAmounts::Set(held);
+  }
   void SetUp() override {
     EngineTest::SetUp();
     Fenlow::GameTime::SetBaseTime(kNow);
@@ -87,12 +106,7 @@ TEST_F(RewardUtilsTest, RewardNameIsKeptAfterTheFirstRead) {
 
 TEST_F(RewardUtilsTest, AmountsLimitsAndAmountTexts) {
   EXPECT_EQ(RewardUtils::GetRewardOwnAmount(REWARD_TYPE::CARD, 1), 0);
-  auto held = std::make_shared<HeldCards>();
-  ProtocolData::Card record;
-  record.id = 3;
-  record.master_card_id = 1;
-  held->card = std::make_shared<CardData>(record);
-  HeldAmounts::Set(held);
+  HoldCardOne();
   EXPECT_EQ(RewardUtils::GetRewardOwnAmount(REWARD_TYPE::CARD, 1), 1);
   EXPECT_EQ(RewardUtils::GetRewardOwnAmount(REWARD_TYPE::CARD, 2), 0);
   EXPECT_EQ(RewardUtils::GetRewardOwnAmount(REWARD_TYPE::ITEM, 7), 3);
@@ -128,11 +142,7 @@ TEST_F(RewardUtilsTest, ItemExpiryOnTheGameClock) {
 }
 
 TEST_F(RewardUtilsTest, PresentBoxExpiryAndReceipt) {
-  ProtocolData::Gift gift;
-  gift.id = 5;
-  gift.SetRewardType(REWARD_TYPE::ITEM);
-  gift.value = 7;
-  gift.amount = 2;
+  auto gift = GiftOf(5, REWARD_TYPE::ITEM, 7, 2);
   PresentBoxData never(gift);
   EXPECT_EQ(never.Title(), "Drink");
   EXPECT_FALSE(never.IsExpired());
@@ -152,6 +162,50 @@ TEST_F(RewardUtilsTest, PresentBoxExpiryAndReceipt) {
   const RewardData reward = never.ToRewardData();
   EXPECT_EQ(reward.GiveType, GIVE_TYPE::DIRECT);
   EXPECT_EQ(reward.RewardAmount, 2);
+}
+
+// A reward row of one kind and id, as every reward master row answers them.
+struct RowOf final : IRewardMst {
+  RowOf(REWARD_TYPE type, std::uint32_t value) : type(type), value(value) {}
+  std::uint32_t MasterReleaseLabelId() const override { return 1; }
+  std::uint32_t Id() const override { return 1; }
+  std::uint32_t Number() const override { return 1; }
+  REWARD_TYPE Type() const override { return type; }
+  GIVE_TYPE GiveType() const override { return GIVE_TYPE::DIRECT; }
+  std::uint32_t Value() const override { return value; }
+  std::int32_t Level() const override { return 0; }
+  std::int32_t Amount() const override { return 1; }
+  REWARD_TYPE type;
+  std::uint32_t value;
+};
+
+TEST_F(RewardUtilsTest, APresentARowAndARewardAnswerAsTheirKindAndId) {
+  auto gift = GiftOf(9, REWARD_TYPE::CARD, 1, 1);
+  gift.level = 3;
+  const PresentBoxData card(gift);
+  EXPECT_EQ(RewardUtils::GetRewardName(card), "Smile A");
+  EXPECT_EQ(RewardUtils::GetRewardDetail(card), "Smile A");
+  EXPECT_EQ(RewardUtils::GetCharaNameAndEponym(&card), (std::pair<std::string, std::string>{"Aoi", "[Smile A]"}));
+  const RewardData given(card, GIVE_TYPE::GIFT);
+  EXPECT_EQ(given.RewardType, REWARD_TYPE::CARD);
+  EXPECT_EQ(given.RewardValue, 1u);
+  EXPECT_EQ(given.RewardLevel, 3);
+  EXPECT_EQ(given.GiveType, GIVE_TYPE::GIFT);  // the argument, never the gift's
+
+  gift.SetRewardType(REWARD_TYPE::ITEM);
+  gift.value = 7;
+  const PresentBoxData item(gift);
+  EXPECT_EQ(RewardUtils::GetRewardDetail(item), "Restores stamina.");
+  // Only a card present has a character; an item present or none has two empty texts.
+  EXPECT_EQ(RewardUtils::GetCharaNameAndEponym(&item), (std::pair<std::string, std::string>{}));
+  EXPECT_EQ(RewardUtils::GetCharaNameAndEponym(static_cast<const PresentBoxData*>(nullptr)),
+            (std::pair<std::string, std::string>{}));
+
+  HoldCardOne();
+  EXPECT_EQ(RewardUtils::GetRewardOwnAmountText(RowOf(REWARD_TYPE::ITEM, 7)), "3");
+  EXPECT_EQ(RewardUtils::GetRewardOwnAmountText(RowOf(REWARD_TYPE::GEM, 0)), "12");
+  EXPECT_EQ(RewardUtils::GetRewardOwnAmountText(RewardData(REWARD_TYPE::ITEM, 7, 5, 0, GIVE_TYPE::DIRECT)), "3");
+  EXPECT_EQ(RewardUtils::GetRewardOwnAmountText(RewardData(REWARD_TYPE::ITEM, 8, 5, 0, GIVE_TYPE::DIRECT)), "0");
 }
 
 }  // namespace

@@ -35,8 +35,7 @@ void RewardIconCore::Load(REWARD_TYPE rewardType, std::uint32_t rewardValue, Sys
   m_RewardValue = rewardValue;
   m_IsLoading = true;
   m_RunningIconLoad.Dispose();
-  const RewardData record(rewardType, rewardValue, 0, 0, GIVE_TYPE::DIRECT);
-  m_RunningIconLoad = RewardIconLoader::LoadRewardIcon(this, record, [this](Engine::Sprite* sprite) {
+  m_RunningIconLoad = RewardIconLoader::LoadRewardIcon(this, rewardType, rewardValue, [this](Engine::Sprite* sprite) {
     m_RunningIconLoad = {};
     if (sprite != nullptr)
       if (Engine::Image* body = m_BodyImage.Get()) body->setSprite(sprite);

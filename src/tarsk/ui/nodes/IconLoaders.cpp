@@ -320,11 +320,14 @@ SpriteLoadHandle LoadStampWithReturnValue(const Engine::Component* owner, const 
 
 namespace RewardIconLoader {
 SpriteLoadHandle LoadRewardIcon(const Engine::Component* owner, const RewardData& reward, SpriteCallback onComplete) {
-  const std::uint32_t value = reward.RewardValue;
-  switch (reward.RewardType) {
+  return LoadRewardIcon(owner, reward.RewardType, reward.RewardValue, std::move(onComplete));
+}
+
+SpriteLoadHandle LoadRewardIcon(const Engine::Component* owner, REWARD_TYPE type, std::uint32_t value, SpriteCallback onComplete) {
+  switch (type) {
     case REWARD_TYPE::GEM:
     case REWARD_TYPE::POINT:
-      return CurrencyLoader::LoadIcon(owner, reward.RewardType, static_cast<POINT_TYPE>(value), std::move(onComplete));
+      return CurrencyLoader::LoadIcon(owner, type, static_cast<POINT_TYPE>(value), std::move(onComplete));
     case REWARD_TYPE::CARD:
       return CardLoader::LoadIcon(owner, CardMstTable::Get(value).get(), false, std::move(onComplete));
     case REWARD_TYPE::ITEM:
@@ -339,7 +342,7 @@ SpriteLoadHandle LoadRewardIcon(const Engine::Component* owner, const RewardData
       return LoadWithFallback(owner, FormatPath("Tarsk/Textures/StaminaIcon/{0}", value),
                               "Tarsk/Textures/StaminaIcon/default", std::move(onComplete));
     case REWARD_TYPE::EVENT_POINT_ICON:
-      return EventLoader::LoadPointIcon(owner, reward.RewardType, value, std::move(onComplete));
+      return EventLoader::LoadPointIcon(owner, type, value, std::move(onComplete));
     case REWARD_TYPE::MOVIE:
       return MovieThumbnailLoader::LoadIcon(owner, std::to_string(value), std::move(onComplete));
     case REWARD_TYPE::PRESET_FOREGROUND:

@@ -139,6 +139,7 @@ SpriteLoadHandle LoadResourceDownLoadBg(const Engine::Component* owner, const Re
 namespace RewardIconLoader {
 // The icon of a reward's kind and value; none at once for kinds without an icon.
 SpriteLoadHandle LoadRewardIcon(const Engine::Component* owner, const RewardData& reward, SpriteCallback onComplete);
+SpriteLoadHandle LoadRewardIcon(const Engine::Component* owner, REWARD_TYPE type, std::uint32_t value, SpriteCallback onComplete);
 }
 
 }  // namespace Tarsk
