@@ -8,6 +8,8 @@
 
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "lumeva/cards/carddetail/CardDetailScene.h"
 #include "lumeva/cards/growth/testing/GrowthScreenContent.h"
@@ -95,9 +97,13 @@ TEST_F(PracticeSceneTest, LevelPracticeListsTheHeldItemsAndGrowsTheCardWithTheAn
   scene->RecommendButton()->SimulateClick();
   EXPECT_TRUE(session.Panel().isMaxLevel);
   const std::int64_t target = session.Target();
+  EXPECT_TRUE(scene->MaxObject()->activeSelf()) << "the choice reaches the maximum level";
   Answer("card_reinforce", PracticeAnswer(static_cast<std::int32_t>(target), 0));
   scene->SendReinforce();
   EXPECT_TRUE(session.IsAnimation());
+  // Sent, the panel shows its gain display, where the count shows what is still missing.
+  EXPECT_FALSE(scene->MaxObject()->activeSelf());
+  EXPECT_TRUE(scene->GainRoot()->activeSelf());
   ASSERT_TRUE(RunUntil([&] { return !session.IsAnimation(); }));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_EQ(scene->CurrentCard()->TotalExp(), target);
@@ -310,13 +316,14 @@ TEST_F(PracticeSceneTest, TooFewCoinsKeepTheDecideButtonOffAndTheRecommendationE
   EXPECT_FALSE(scene->Balloon()->activeSelf());
 }
 
-// Without practice items the rows hide, the empty text shows, and reset and recommend are off.
+// Without practice items the list hides, the empty text shows, and reset and recommend are off.
 TEST_F(PracticeSceneTest, WithoutPracticeItemsTheListIsEmptyAndItsButtonsAreOff) {
   Lumeva::GrowthTesting::HoldEveryGrowthItem(0);
   PracticeSceneBase* scene = Open(SceneType::PracticeScene, PracticeOwned(102));
   ASSERT_NE(scene, nullptr);
   EXPECT_TRUE(scene->Session().Items().empty());
-  EXPECT_FALSE(scene->Row(0)->sceneObject()->activeSelf());
+  EXPECT_FALSE(scene->ItemList()->sceneObject()->activeSelf());
+  EXPECT_EQ(scene->Row(0), nullptr);
   EXPECT_TRUE(scene->EmptyObject()->activeSelf());
   for (auto* button : {scene->ResetButton(), scene->RecommendButton(), scene->DecideButton()}) EXPECT_FALSE(button->enabled());
 }
@@ -342,24 +349,89 @@ TEST_F(PracticeSceneTest, AFlickOnTheCardPagesTheOwnedCards) {
   }
 }
 
-// A tap on a chat notice during the gauge count skips the count, as the background does.
-TEST_F(PracticeSceneTest, AChatNoticeTapDuringTheCountSkipsIt) {
+// Level practice: a tap on a chat notice during the gauge count skips the count, as the
+// background does. Skill practice registers no tap action: its count runs on.
+TEST_F(PracticeSceneTest, AChatNoticeTapDuringTheCountSkipsItOnLevelPracticeOnly) {
+  struct Case {
+    SceneType type;
+    std::size_t row;  // several levels at once: a count of several segments
+    const char* answer;
+    bool skips;
+  };
+  for (const Case& c : {Case{SceneType::PracticeScene, 2, "card_reinforce", true}, Case{SceneType::SkillPracticeScene, 1, "card_skill_reinforce", false}}) {
+    SCOPED_TRACE(c.answer);
+    Tarsk::Notice::ChatNoticeChannel::SetExternalTapAction(nullptr);
+    PracticeSceneBase* scene = Open(c.type, PracticeOwned(102));
+    ASSERT_NE(scene, nullptr);
+    auto& session = scene->Session();
+    const bool level = c.type == SceneType::PracticeScene;
+    const std::int64_t own = level ? scene->CurrentCard()->TotalExp() : scene->CurrentCard()->SkillTotalExp();
+    for (int i = 0; i < 3; ++i) scene->Row(c.row)->Plus()->SimulateClick();
+    ASSERT_TRUE(session.Panel().isLevelUp);
+    const auto gained = static_cast<std::int32_t>(own + session.Exp());
+    Answer(c.answer, level ? PracticeAnswer(gained, 0) : PracticeAnswer(scene->CurrentCard()->TotalExp(), gained));
+    scene->SendReinforce();
+    ASSERT_TRUE(RunUntil([&] { return !session.IsLocked(); }));
+    ASSERT_TRUE(session.IsAnimation());
+    auto tap = Tarsk::Notice::ChatNoticeChannel::TakeExternalTapAction();
+    ASSERT_EQ(static_cast<bool>(tap), c.skips);
+    if (c.skips) tap.Call();
+    Tick(1);
+    EXPECT_EQ(session.IsAnimation(), !c.skips);
+    ASSERT_TRUE(RunUntil([&] { return !session.IsAnimation(); }));
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  }
+}
+
+// More held practice items than the list shows at once: the list makes a few rows and binds
+// them to the items scrolled into view, so the last item can be chosen like the first; each
+// row shows its own item's icon and name.
+TEST_F(PracticeSceneTest, TheItemListScrollsToEveryHeldItem) {
+  std::string items = Tarsk::SampleTesting::ReadSource("Mst/item");
+  if (items.back() != '\n') items += '\n';
+  for (std::uint32_t id = 30; id < 34; ++id)
+    items += std::to_string(id) + ",Lesson Sheet " + std::to_string(id) +
+             ",CARD_REINFORCE,OBTAIN_CARD_EXP,0,10,0,Gives 10 experience.,Level practice.,Lives.,5,item_lesson_memo,ENHANCEMENT,40,,NONE,1\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ItemMstTable>(items));
+  std::vector<Tarsk::ProtocolData::Item> held;
+  for (std::uint32_t id = 30; id < 34; ++id) {
+    Tarsk::ProtocolData::Item item;
+    item.id = 950 + id;
+    item.master_item_id = id;
+    item.amount = 3;
+    held.push_back(item);
+  }
+  Tarsk::MngItemData::UpdateItemDataTable(held);
   PracticeSceneBase* scene = Open(SceneType::PracticeScene, PracticeOwned(102));
   ASSERT_NE(scene, nullptr);
   auto& session = scene->Session();
-  const std::int64_t own = scene->CurrentCard()->TotalExp();
-  scene->Row(2)->Plus()->SimulateClick();  // several levels: a count of several segments
-  ASSERT_TRUE(session.Panel().isLevelUp);
-  Answer("card_reinforce", PracticeAnswer(static_cast<std::int32_t>(own + session.Exp()), 0));
-  scene->SendReinforce();
-  ASSERT_TRUE(RunUntil([&] { return !session.IsLocked(); }));
-  ASSERT_TRUE(session.IsAnimation());
-  auto tap = Tarsk::Notice::ChatNoticeChannel::TakeExternalTapAction();
-  ASSERT_TRUE(static_cast<bool>(tap)) << "the screen registered no tap action";
-  tap.Call();
-  Tick(1);
-  EXPECT_FALSE(session.IsAnimation());
-  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  ASSERT_EQ(session.Items().size(), 8u);
+  auto* list = scene->ItemList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->DataCount(), 8);
+  EXPECT_LT(list->ItemCount(), 8) << "a few rows for all the items";
+  ASSERT_NE(scene->Row(0), nullptr);
+  EXPECT_EQ(scene->Row(0)->TicketItemId(), session.Items()[0].itemId);
+  EXPECT_EQ(scene->Row(7), nullptr) << "the last item lies below the view";
+  list->SetVerticalNormalizedPosition(0.0f);  // scrolled to the end
+  ASSERT_TRUE(RunUntil([&] { return scene->Row(7) != nullptr; }));
+  auto* last = scene->Row(7);
+  EXPECT_EQ(last->TicketItemId(), session.Items()[7].itemId);
+  EXPECT_EQ(last->NameText()->GetText(), session.Items()[7].item->Name());
+  last->Plus()->SimulateClick();
+  last->Plus()->SimulateClick();
+  EXPECT_EQ(session.Counts()[7], 2);
+  EXPECT_EQ(last->CountText()->GetText(), "2");
+  EXPECT_EQ(last->LeftText()->GetText(), "1");
+  EXPECT_TRUE(last->Frame()->activeSelf());
+  // The icon is the item's own, not the row template's picture.
+  ASSERT_NE(last->Icon(), nullptr);
+  ASSERT_TRUE(RunUntil([&] { return !last->Icon()->Core()->IsLoading(); }));
+  const Engine::Transform* templateBody = list->transform()->Find("View/Content/Cell/Icon/Body");
+  ASSERT_NE(templateBody, nullptr);
+  const Engine::Sprite* sprite = last->Icon()->Core()->BodyImage()->sprite();
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_NE(sprite, templateBody->sceneObject()->GetComponent<Engine::Image>()->sprite());
 }
 
 // The result panel's texts: what is missing to the next level, or the maximum with a full gauge.
