@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tarsk/data/model/SkillUtils.h"
+
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -416,6 +418,43 @@ TEST_F(DeckEditPeerTest, SwapAMemberRefuseAnNgNameSaveAndFindTheDeckOnThePeer) {
   std::vector<std::uint64_t> expected = before;
   expected[2] = fresh;
   EXPECT_EQ(Tarsk::MngDeckData::GetDeckDataByID(1)->MainCardIds(), expected);
+}
+
+// The total detail: one row per member, the leader first, each with its live skill's name, level
+// and detail; the rows outgrow the view, so the list scrolls and opens at its top every time.
+TEST_F(DeckEditPeerTest, TheTotalDetailShowsEveryMembersSkillDetailAndOpensAtTheTop) {
+  DeckEditController* c = Open();
+  ASSERT_NE(c, nullptr);
+  ASSERT_FALSE(c->IsEmptyDeck());
+  c->OpenTotalParam();
+  Tick(2);
+  TotalParamDetailDialog* dialog = c->TotalParamDialog();
+  ASSERT_NE(dialog, nullptr);
+  int center = -1;
+  const auto cards = TotalParamDetailDialog::RowCards(c->DeckCards(), center);
+  ASSERT_EQ(cards.size(), 9u);
+  ASSERT_EQ(dialog->RowCount(), 9);
+  for (int r = 0; r < 9; ++r) {
+    SCOPED_TRACE(r);
+    const auto& card = cards[static_cast<std::size_t>(r)];
+    auto* row = dialog->Row(r);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->SkillInfoText(), nullptr);
+    EXPECT_EQ(row->SkillNameText()->GetText(), card->SkillName());
+    EXPECT_EQ(row->SkillLevelText()->GetText(), Tarsk::TextMstTable::GetText("DeckEdit_SkillLvValue", card->SkillLevel()));
+    EXPECT_EQ(row->SkillInfoText()->GetText(), Tarsk::SkillUtils::GetSkillDetailText(*card, card->SkillLevel(), 0));
+    EXPECT_FALSE(row->SkillInfoText()->GetText().empty());
+    EXPECT_EQ(row->CenterSkillRoot()->activeSelf(), r == 0);
+  }
+  ASSERT_NE(dialog->RowList(), nullptr);
+  dialog->RowList()->setVerticalNormalizedPosition(0.0f);
+  Tick(1);
+  EXPECT_LT(dialog->RowList()->verticalNormalizedPosition(), 0.5f) << "the rows outgrow the view";
+  dialog->Close();
+  Tick(3);
+  c->OpenTotalParam();
+  Tick(2);
+  EXPECT_FLOAT_EQ(dialog->RowList()->verticalNormalizedPosition(), 1.0f);
 }
 
 TEST_F(DeckEditPeerTest, TheMainDeckNeedsAFullDeckAndAFailedSaveKeepsTheScreenAndItsEdits) {
