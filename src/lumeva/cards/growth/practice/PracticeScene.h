@@ -113,6 +113,8 @@ class PracticeSceneBase : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void ExitScene(bool isForward, Action onComplete) override;
 
   void OnBack();
+  // Pages the cards. The screen template has no card animator, so the new card is set up at
+  // once, and an entry from a neighbouring card screen plays no card arrival of its own.
   void OnMove(bool next);
   void OnFlick(Engine::Vector2 delta);
   // The decide button: the confirmation, then the request.
