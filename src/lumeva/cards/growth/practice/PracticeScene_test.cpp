@@ -15,6 +15,7 @@
 #include "lumeva/cards/growth/testing/GrowthScreenContent.h"
 #include "lumeva/cards/memberlist/MemberListScene.h"
 #include "lumeva/notice/ChatNotice.h"
+#include "tarsk/data/model/OverflowUtils.h"
 #include "tarsk/ui/input/InputGesture.h"
 #include "tarsk/mst/cards/CardLevelMstTable.h"
 #include "tarsk/mst/cards/CardRarityMstTable.h"
@@ -314,6 +315,50 @@ TEST_F(PracticeSceneTest, TooFewCoinsKeepTheDecideButtonOffAndTheRecommendationE
   EXPECT_EQ(scene->ShownMessages().back(), Tarsk::TextMstTable::GetText("Practice_CantUseItem"));
   for (const auto count : session.Counts()) EXPECT_EQ(count, 0);
   EXPECT_FALSE(scene->Balloon()->activeSelf());
+}
+
+// The coin line: the coins a choice costs against the coins owned, the owned amount red only
+// below the cost; on the cost itself the choice can be decided and no balloon warns.
+TEST_F(PracticeSceneTest, TheCoinLineIsRedOnlyBelowTheCostAndTheDecideButtonFollows) {
+  const auto coins = [](std::int32_t amount) {
+    return Tarsk::TextMstTable::GetText("Practice_Gold", Tarsk::OverflowUtils::AdaptOverflowFormat_Coin(amount, true));
+  };
+  for (const std::int32_t owned : {29, 30, 31}) {
+    SCOPED_TRACE(owned);
+    Tarsk::MngCurrencyData::SetPointDatas({{static_cast<std::int32_t>(Tarsk::POINT_TYPE::COIN), owned}});
+    PracticeSceneBase* scene = Open(SceneType::PracticeScene, PracticeOwned(102));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->Session().Items()[1].price, 30) << "Lesson Memo";
+    scene->Row(1)->Plus()->SimulateClick();
+    ASSERT_EQ(scene->Session().Coins(), 30);
+    const bool short_ = owned < 30;
+    const std::string shown = short_ ? Tarsk::TextMstTable::GetText("Common_RedText", coins(owned)) : coins(owned);
+    EXPECT_EQ(scene->CoinText()->GetText(), Tarsk::TextMstTable::GetText("Common_OwnedAndCostAmount", coins(30), shown));
+    EXPECT_EQ(scene->DecideButton()->enabled(), !short_);
+    EXPECT_EQ(scene->Balloon()->activeSelf(), short_);
+  }
+}
+
+// A card whose skill is at its last level: reset and recommend are off, the balloon says so, plus
+// changes nothing and the skill panel shows the maximum.
+TEST_F(PracticeSceneTest, ASkillAtItsLastLevelTakesNoMorePractice) {
+  auto record = Tarsk::ManagerTesting::CardRecord(102, 1002);
+  record.skill_exp = 10000000;
+  Tarsk::MngCardData::SetCardDataList({record});
+  ASSERT_TRUE(PracticeOwned(102)->SkillIsMaxLevel());
+  PracticeSceneBase* scene = Open(SceneType::SkillPracticeScene, PracticeOwned(102));
+  ASSERT_NE(scene, nullptr);
+  auto& session = scene->Session();
+  ASSERT_FALSE(session.Items().empty());
+  for (auto* button : {scene->ResetButton(), scene->RecommendButton()}) EXPECT_FALSE(button->enabled());
+  EXPECT_TRUE(scene->Balloon()->activeSelf());
+  EXPECT_EQ(scene->BalloonText()->GetText(), Tarsk::TextMstTable::GetText("Practice_LevelMaxAlert"));
+  ASSERT_NE(scene->Row(0), nullptr);
+  scene->Row(0)->Plus()->SimulateClick();
+  EXPECT_EQ(session.Counts()[0], 0);
+  EXPECT_FALSE(scene->DecideButton()->enabled());
+  EXPECT_TRUE(scene->MaxObject()->activeSelf());
+  EXPECT_FALSE(scene->GainRoot()->activeSelf());
 }
 
 // Without practice items the list hides, the empty text shows, and reset and recommend are off.
