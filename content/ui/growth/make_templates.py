@@ -132,19 +132,24 @@ def shared_top():
 
 # ---------------------------------------------------------------- practice
 
-def practice_row(i, path):
-    # Two lines: the item's name across the row; below it what one item brings, how many are
-    # left, and the count with its buttons at the right.
+def practice_row(path):
+    # The item list's row template. Two lines: the item's icon and name across the row; below
+    # it what one item brings, how many are left, and the count with its buttons at the right.
+    # The row takes the list's width when it starts.
     p = path
     release = {'type': 'Lumeva.Scenes.SkillPractice.PracticeRepeatRelease'}
-    comp = {'type': 'Lumeva.Scenes.SkillPractice.SkillPracticeTicketItem', 'm_nameText': p + '/Name', 'm_countText': p + '/Count',
+    comp = {'type': 'Lumeva.Scenes.SkillPractice.SkillPracticeTicketItem', 'm_icon': p + '/Icon', 'm_nameText': p + '/Name',
+            'm_countText': p + '/Count',
             'm_leftText': p + '/Left/Value', 'm_valueText': p + '/Value', 'm_minusButton': p + '/Minus', 'm_plusButton': p + '/Plus',
             'm_minUseButton': p + '/Min', 'm_maxUseButton': p + '/Max', 'm_selectFrame': p + '/Frame'}
     right = ((1, 0.5), (1, 0.5))
     left = ((0, 0.5), (0, 0.5))
-    row = image('Row%d' % i, 'UI/Growth/item_row', (0, -318 - i * 100), (-48, 94), extra=[comp], anchor=((0, 1), (1, 1)),
+    icon = node('Icon', (48, 0), (72, 72), [{'type': 'Tarsk.RewardIcon', 'm_Core': p + '/Icon/Body'}], [
+        image('Body', 'UI/Growth/item_icon', (0, 0), (72, 72), extra=[{'type': 'Tarsk.RewardIconCore', 'm_BodyImage': p + '/Icon/Body'}])],
+        anchor=left)
+    row = image('Cell', 'UI/Growth/item_row', (0, 0), (1000, 94), extra=[comp],
                 children=[
-                    image('Icon', 'UI/Growth/item_icon', (48, 0), (72, 72), anchor=left),
+                    icon,
                     text('Name', '', (96, 24), (-130, 36), 26, INK, 'Left', rich=False, anchor=((0, 0.5), (1, 0.5)), pivot=(0, 0.5)),
                     text('Value', '', (96, -20), (120, 32), 22, PINK, 'Left', anchor=left, pivot=(0, 0.5)),
                     node('Left', (236, -20), (120, 32), [], [text('Word', '', (-30, 0), (70, 28), 20, SOFT, 'Right', 'Practice_ItemLeft'),
@@ -156,7 +161,22 @@ def practice_row(i, path):
                     button('Max', 'UI/Growth/pill_small', (-54, -16), (70, 42), 'MAX', None, 18, PINK, anchor=right),
                     hide(image('Frame', 'UI/Growth/item_row_on', (0, 0), (0, 0), anchor=((0, 0), (1, 1)))),
                 ])
-    return row
+    return hide(row)
+
+
+def practice_list(path, top, height, item):
+    # The virtualised item list: a masked view over the content that holds the row template.
+    comp = {'type': 'Lumeva.Scenes.SkillPractice.SkillPracticeTicketItemScroll', 'm_scrollRect': path + '/View',
+            'm_scrollContent': path + '/View/Content', 'm_prefab': path + '/View/Content/Cell', 'm_itemSize': item}
+    view = stretch('View', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#FFFFFF00', 'm_RaycastTarget': True},
+                            {'type': 'RectMask2D'},
+                            {'type': 'Tarsk.ScrollRectUI', 'm_Content': path + '/View/Content', 'm_Horizontal': False,
+                             'm_Vertical': True, 'm_MovementType': 2, 'm_DecelerationRate': 0.2}])
+    content = {'name': 'Content', 'rect': {'anchorMin': [0, 1], 'anchorMax': [1, 1], 'pivot': [0.5, 1], 'anchoredPosition': [0, 0],
+                                           'sizeDelta': [0, height]}, 'components': [{'type': 'Tarsk.ScrollContent'}],
+               'children': [practice_row(path + '/View/Content/Cell')]}
+    view['children'] = [content]
+    return node('Items', (0, top), (-48, height), [comp], [view], anchor=((0, 1), (1, 1)), pivot=(0.5, 1))
 
 
 def practice_result(path, skill):
@@ -199,7 +219,8 @@ def practice_result(path, skill):
 def practice_scene(type_name, skill):
     bg, nav = shared_top()
     P = 'Panel'
-    rows = [practice_row(i, P + '/Row%d' % i) for i in range(4)]
+    # Four rows in view (the first row's top 268 below the panel's), the rest scrolled to.
+    rows = [practice_list(P + '/Items', -268, 400, 100)]
     comp = {'type': type_name, 'm_navigation': 'Navigation', 'm_pager': 'CardArea/Pager', 'm_iconLayout': 'CardArea',
             'm_levelText': P + '/Level/Value', 'm_maxLevelText': P + '/Level/Max', 'm_expWordText': P + '/Gain/Word',
             'm_expText': P + '/Exp', 'm_remainText': P + '/Gain/Value', 'm_gauge': P + '/Gauge', 'm_maxObject': P + '/MaxMark',
@@ -208,7 +229,7 @@ def practice_scene(type_name, skill):
             'm_emptyText': P + '/Empty/Text', 'm_resetButton': P + '/Reset', 'm_recommendButton': P + '/Recommend',
             'm_decideButton': P + '/Decide', 'm_resetText': P + '/Reset/Label', 'm_recommendText': P + '/Recommend/Label',
             'm_decideText': P + '/Decide/Label', 'm_skipRoot': 'Skip', 'm_skipButton': 'Skip',
-            'm_rows': [P + '/Row%d' % i for i in range(4)]}
+            'm_itemScroll': P + '/Items'}
     heading_id = 'SkillPractice_Heading' if skill else 'Practice_Heading'
     top = [
         image('Heading', 'UI/Cards/detail_heading', (150, -50), (240, 52), anchor=((0, 1), (0, 1)),

@@ -209,6 +209,9 @@ DeckCharaSelectScene::MyInput DeckCharaSelectScene::CreateInputData(std::shared_
 
 void DeckCharaSelectScene::DoOnDestroy() {
   if (ms_Instance.Get() == this) ms_Instance = nullptr;
+  // Popped back to a deck screen that is loaded anew, the screen goes before its exit step
+  // runs: what the exit keeps is kept here.
+  if (m_Leaving) FinishExit();
 }
 
 void DeckCharaSelectScene::BindControls() {
@@ -269,6 +272,7 @@ void DeckCharaSelectScene::ReloadScene(bool isForward, Action onComplete) {
   m_isAscendingOrder = record.IsAscendingOrder();
   m_SortType = m_memberSortController ? m_memberSortController->getValidSortType(static_cast<MemberSortController::SortType>(record.SelectSortType()))
                                       : MemberSortController::SortType::Unlock;
+  m_Leaving = false;
   if (isForward) {
     ResetDeck();
     if (m_deckCharaSelectScroll) m_deckCharaSelectScroll->Reset();
@@ -442,6 +446,7 @@ void DeckCharaSelectScene::PostEnterScene(bool isForward, Action onComplete) {
 }
 
 void DeckCharaSelectScene::PreExitScene(bool isForward, Action onComplete) {
+  m_Leaving = true;
   Tarsk::MngSaveData::OptionSaveData().Save();
   Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
   if (m_AnimatorPlayer) {
@@ -450,13 +455,18 @@ void DeckCharaSelectScene::PreExitScene(bool isForward, Action onComplete) {
   }
 }
 
-void DeckCharaSelectScene::ExitScene(bool isForward, Action onComplete) {
+void DeckCharaSelectScene::FinishExit() {
+  m_Leaving = false;
   if (m_isAllViewSave) {
     for (const auto& card : m_sortCardDataList)
       if (card) Tarsk::MngCardData::SaveViewCardId(card->CardId());
     Tarsk::MngSaveData::CardSaveData().Save();
   }
   OnSwichEvent = nullptr;
+}
+
+void DeckCharaSelectScene::ExitScene(bool isForward, Action onComplete) {
+  FinishExit();
   if (m_MenuTween)
     m_MenuTween->Exit(isForward, std::move(onComplete));
   else

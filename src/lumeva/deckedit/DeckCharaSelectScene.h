@@ -177,6 +177,9 @@ class DeckCharaSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void ChangeDeckMulti();
   void ChangeDeckSingle();
   void ChangeDeckData();
+  // The exit's keeping: the listed cards marked viewed (unless a card detail was opened since
+  // the load), the bonus switch's receiver cleared.
+  void FinishExit();
 
   static inline Engine::Ref<DeckCharaSelectScene> ms_Instance;
   Engine::Ref<Tarsk::MenuTween> m_MenuTween;
@@ -203,6 +206,7 @@ class DeckCharaSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   float m_verticalNormalizedPosition = 1.0f;
   bool m_DecideEnabled = false;
   bool m_ControlsBound = false;
+  bool m_Leaving = false;  // the exit has begun and its keeping has not run yet
 
  public:
   LUMEVA_COMPONENT_DECLARE(DeckCharaSelectScene);

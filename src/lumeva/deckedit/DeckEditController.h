@@ -225,6 +225,8 @@ class EventDeckEditController final : public DeckEditController {
   Tarsk::SceneType DetailReturnScene() const override { return Tarsk::SceneType::EventDeckEditScene; }
   bool CanPage() const override { return false; }
   Tarsk::EVENT_TYPE StatusBonusType() const override { return Tarsk::EVENT_TYPE::MULTI_RANKING; }
+  // The event bonus note stays as Initialized set it by the event's type; the entry's end does
+  // not show it again for another type.
   void OnEnterNotice() override;
   void OnDestroy() override;
 

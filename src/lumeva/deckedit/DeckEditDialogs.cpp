@@ -4,6 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "fenlow/layout/ColorUtils.h"
+#include "fenlow/runtime/CoroutineManager.h"
 #include "lumeva/cards/memberlist/MemberListItem.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngDeckData.h"
@@ -60,6 +61,7 @@ void DeckEditTotalParamDetailSkillInfo::Setup(const std::shared_ptr<Tarsk::CardD
     if (Tarsk::CardIcon* icon = CardIcon()) icon->SetDefault();
     set(m_SkillNameText, dash);
     set(m_SkillLevelText, dash);
+    set(m_SkillInfoText, dash);
     if (m_CenterSkillRoot) m_CenterSkillRoot->SetActive(false);
     return;
   }
@@ -72,6 +74,7 @@ void DeckEditTotalParamDetailSkillInfo::Setup(const std::shared_ptr<Tarsk::CardD
   set(m_Param2ValueText, std::to_string(cardData->Pure()));
   set(m_Param3ValueText, std::to_string(cardData->Cool()));
   set(m_SkillNameText, cardData->SkillName());
+  set(m_SkillInfoText, Tarsk::SkillUtils::GetSkillDetailText(*cardData, cardData->SkillLevel(), 0));
   set(m_SkillLevelText, Tarsk::TextMstTable::GetText("DeckEdit_SkillLvValue", cardData->SkillLevel()));
   if (m_CenterSkillRoot) m_CenterSkillRoot->SetActive(isCenter);
   if (isCenter) {
@@ -172,6 +175,13 @@ void TotalParamDetailDialog::OpenDialog(const std::vector<std::shared_ptr<Tarsk:
     if (r < rows.size())
       row->Setup(rows[r], static_cast<int>(r) == center, eventData ? rows[r]->GetEventBonusValue(eventData) : 0, type);
   }
+  // The list at its top, once the rows have been laid out.
+  if (m_scrollRect) {
+    Engine::Ref<Tarsk::ScrollRectUI> list(m_scrollRect.Get());
+    Fenlow::CoroutineManager::CallWaitForOneFrame(System::Action<>([list] {
+      if (list) list->setVerticalNormalizedPosition(1.0f);
+    }));
+  }
   Open();
 }
 
@@ -235,12 +245,12 @@ void UnitNameDialog::Decide() {
 
 LUMEVA_COMPONENT_DEFINE(DeckEditTotalParamDetailSkillInfo, "Lumeva.Scenes.DeckEdit.DeckEditTotalParamDetailSkillInfo", m_Card,
                         m_CardTemplate, m_CardRoot, m_CenterCardObj, m_HpParamValueText, m_Param1ValueText, m_Param2ValueText,
-                        m_Param3ValueText, m_SkillLevelText, m_SkillNameText, m_CenterSkillNameText, m_CenterSkillInfoText,
+                        m_Param3ValueText, m_SkillLevelText, m_SkillNameText, m_SkillInfoText, m_CenterSkillNameText, m_CenterSkillInfoText,
                         m_CenterSkillRoot, m_NormalBg);
 LUMEVA_DERIVED_COMPONENT_DEFINE(TotalParamDetailDialog, Tarsk::DialogBase, "Lumeva.Scenes.DeckEdit.TotalParamDetailDialog",
                                 m_DeckNumber, m_DeckName, m_SmileParamData, m_PureParamData, m_CoolParamData, m_HpParamData,
                                 m_EventBonusTitleObj, m_EventPtBonusData, m_IconBonusData, m_ScoreBonusData, m_BonusTextColor,
-                                m_Rows);
+                                m_Rows, m_scrollRect);
 LUMEVA_DERIVED_COMPONENT_DEFINE(UnitNameDialog, Tarsk::DialogBase, "Lumeva.Scenes.DeckEdit.UnitNameDialog", m_inputUI, m_titleText,
                                 m_messageText, m_limitNumText, m_cancelButtonText, m_okButtonText, m_CharacterLimit);
 

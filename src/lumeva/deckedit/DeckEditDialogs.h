@@ -11,6 +11,7 @@
 #include "engine/templates/SceneTemplate.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/enums/EVENT_TYPE.h"
+#include "tarsk/ui/controls/ScrollRectUI.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
 #include "tarsk/ui/icons/CardIcon.h"
@@ -23,12 +24,13 @@ class EventData;
 namespace Lumeva::Scenes::DeckEdit {
 
 // One member row of the total parameter detail: the card, its HP and colours, its live skill's
-// name and level, and for the leader the centre skill. The live skill's detail text has no
-// place in the row's layout; the card detail shows it.
+// name, level and detail, and for the leader the centre skill.
 class DeckEditTotalParamDetailSkillInfo : public Fenlow::FenlowBehaviour {
  public:
   void Setup(const std::shared_ptr<Tarsk::CardData>& cardData, bool isCenter, int bonusValue, Tarsk::EVENT_TYPE eventType);
   Tarsk::TextMeshUI* SkillNameText() const { return m_SkillNameText.Get(); }
+  Tarsk::TextMeshUI* SkillLevelText() const { return m_SkillLevelText.Get(); }
+  Tarsk::TextMeshUI* SkillInfoText() const { return m_SkillInfoText.Get(); }
   Tarsk::TextMeshUI* SmileText() const { return m_Param1ValueText.Get(); }
   Engine::SceneObject* CenterSkillRoot() const { return m_CenterSkillRoot.Get(); }
 
@@ -44,6 +46,7 @@ class DeckEditTotalParamDetailSkillInfo : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_Param3ValueText;
   Engine::Ref<Tarsk::TextMeshUI> m_SkillLevelText;
   Engine::Ref<Tarsk::TextMeshUI> m_SkillNameText;
+  Engine::Ref<Tarsk::TextMeshUI> m_SkillInfoText;
   Engine::Ref<Tarsk::TextMeshUI> m_CenterSkillNameText;
   Engine::Ref<Tarsk::TextMeshUI> m_CenterSkillInfoText;
   Engine::Ref<Engine::SceneObject> m_CenterSkillRoot;
@@ -87,6 +90,7 @@ class TotalParamDetailDialog : public Tarsk::DialogBase {
   Engine::SceneObject* EventBonusTitle() const { return m_EventBonusTitleObj.Get(); }
   DeckEditTotalParamDetailSkillInfo* Row(int i) const;
   int RowCount() const { return m_ShownRows; }
+  Tarsk::ScrollRectUI* RowList() const { return m_scrollRect.Get(); }
 
  private:
   void SetupBonus(const std::vector<std::shared_ptr<Tarsk::CardData>>& deck, const Tarsk::EventData* eventData);
@@ -99,7 +103,9 @@ class TotalParamDetailDialog : public Tarsk::DialogBase {
   Engine::Ref<Engine::SceneObject> m_EventBonusTitleObj;
   BonusData m_EventPtBonusData, m_IconBonusData, m_ScoreBonusData;
   Engine::Color m_BonusTextColor{1.0f, 0.35f, 0.55f, 1.0f};
+  // The member rows, in a list that scrolls.
   std::vector<Engine::Ref<DeckEditTotalParamDetailSkillInfo>> m_Rows;
+  Engine::Ref<Tarsk::ScrollRectUI> m_scrollRect;
   int m_ShownRows = 0;
 
  public:

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tarsk/data/model/SkillUtils.h"
+
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -416,6 +418,43 @@ TEST_F(DeckEditPeerTest, SwapAMemberRefuseAnNgNameSaveAndFindTheDeckOnThePeer) {
   std::vector<std::uint64_t> expected = before;
   expected[2] = fresh;
   EXPECT_EQ(Tarsk::MngDeckData::GetDeckDataByID(1)->MainCardIds(), expected);
+}
+
+// The total detail: one row per member, the leader first, each with its live skill's name, level
+// and detail; the rows outgrow the view, so the list scrolls and opens at its top every time.
+TEST_F(DeckEditPeerTest, TheTotalDetailShowsEveryMembersSkillDetailAndOpensAtTheTop) {
+  DeckEditController* c = Open();
+  ASSERT_NE(c, nullptr);
+  ASSERT_FALSE(c->IsEmptyDeck());
+  c->OpenTotalParam();
+  Tick(2);
+  TotalParamDetailDialog* dialog = c->TotalParamDialog();
+  ASSERT_NE(dialog, nullptr);
+  int center = -1;
+  const auto cards = TotalParamDetailDialog::RowCards(c->DeckCards(), center);
+  ASSERT_EQ(cards.size(), 9u);
+  ASSERT_EQ(dialog->RowCount(), 9);
+  for (int r = 0; r < 9; ++r) {
+    SCOPED_TRACE(r);
+    const auto& card = cards[static_cast<std::size_t>(r)];
+    auto* row = dialog->Row(r);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->SkillInfoText(), nullptr);
+    EXPECT_EQ(row->SkillNameText()->GetText(), card->SkillName());
+    EXPECT_EQ(row->SkillLevelText()->GetText(), Tarsk::TextMstTable::GetText("DeckEdit_SkillLvValue", card->SkillLevel()));
+    EXPECT_EQ(row->SkillInfoText()->GetText(), Tarsk::SkillUtils::GetSkillDetailText(*card, card->SkillLevel(), 0));
+    EXPECT_FALSE(row->SkillInfoText()->GetText().empty());
+    EXPECT_EQ(row->CenterSkillRoot()->activeSelf(), r == 0);
+  }
+  ASSERT_NE(dialog->RowList(), nullptr);
+  dialog->RowList()->setVerticalNormalizedPosition(0.0f);
+  Tick(1);
+  EXPECT_LT(dialog->RowList()->verticalNormalizedPosition(), 0.5f) << "the rows outgrow the view";
+  dialog->Close();
+  Tick(3);
+  c->OpenTotalParam();
+  Tick(2);
+  EXPECT_FLOAT_EQ(dialog->RowList()->verticalNormalizedPosition(), 1.0f);
 }
 
 TEST_F(DeckEditPeerTest, TheMainDeckNeedsAFullDeckAndAFailedSaveKeepsTheScreenAndItsEdits) {
@@ -1071,6 +1110,76 @@ TEST_F(DeckEditPeerTest, TheEventDeckIsFilledThroughTheMemberSelectAndSentToItsS
   Login();
   ASSERT_EQ(Tarsk::MngDeckData::MultiEventDeckData()->MainCardIds().size(), 9u);
   EXPECT_EQ(Tarsk::MngDeckData::MultiEventDeckData()->MainCardIds()[4], chosen[0]);
+}
+
+// The member select's choices as the event deck's taps reach them: a card for an empty position,
+// a card moved from another position into an empty one (which becomes empty), the card already
+// at the position (nothing to decide), nine cards by registration order (the first at the
+// centre), and two positions exchanging their cards. Leaving it marks the listed cards viewed.
+TEST_F(DeckEditPeerTest, TheMemberSelectPlacesMovesAndExchangesCardsAndMarksTheListViewed) {
+  SceneController::CleanPushSceneSingle(SceneType::EventDeckEditScene, Lumeva::EventDeckEditScene::MyInput{});
+  ASSERT_TRUE(RunUntil([] { return SettledOn(SceneType::EventDeckEditScene) && Lumeva::EventDeckEditScene::Instance(); }));
+  const auto controller = [] { return Lumeva::EventDeckEditScene::Instance()->Controller(); };
+  const auto ids = [&] { return controller()->CurrentDeckEditData()->AfterMainCardIdList; };
+  ASSERT_EQ(ids(), std::vector<std::uint64_t>(9, 0)) << "the event deck starts empty";
+  // Taps position `pos` and chooses the card `id` in the member select; decides when it can.
+  const auto choose = [&](int pos, std::uint64_t id) -> bool {
+    controller()->CardLayout()->Icon(pos)->Button()->SimulateClick();
+    DeckCharaSelectScene* select = Select();
+    if (select == nullptr) return false;
+    const int at = IndexOf(select->ShownCards(), id);
+    if (at < 0) return false;
+    select->Scroll()->Tap(at);
+    const bool decided = select->IsDecideEnabled();
+    if (decided)
+      select->DecideButton()->SimulateClick();
+    else
+      SceneController::PopScene();
+    return RunUntil([] { return SettledOn(SceneType::EventDeckEditScene) && Lumeva::EventDeckEditScene::Instance(); }) && decided;
+  };
+  const auto& owned = Tarsk::MngCardData::CardDataList();
+  ASSERT_GE(owned.size(), 10u);
+  const auto viewed = [&] {
+    return std::all_of(owned.begin(), owned.end(), [](const auto& card) { return Tarsk::MngCardData::CheckViewCardId(card->CardId()); });
+  };
+  ASSERT_FALSE(viewed()) << "some cards are new";
+  const std::uint64_t x = owned[3]->UniqueId();
+  ASSERT_TRUE(choose(2, x));
+  EXPECT_FALSE(static_cast<bool>(DeckCharaSelectScene::OnSwichEvent)) << "the bonus switch's receiver goes with the member select";
+  std::vector<std::uint64_t> expected(9, 0);
+  expected[2] = x;
+  EXPECT_EQ(ids(), expected);
+  EXPECT_TRUE(viewed()) << "every listed card is marked viewed";
+  ASSERT_TRUE(choose(5, x)) << "a card of the deck into an empty position";
+  expected[2] = 0;
+  expected[5] = x;
+  EXPECT_EQ(ids(), expected);
+  EXPECT_FALSE(choose(5, x)) << "the card already at the position: nothing to decide";
+  EXPECT_EQ(ids(), expected);
+
+  // Nine at once: position p takes the card chosen as number order[p] + 1.
+  controller()->OpenMemberList();
+  DeckCharaSelectScene* select = Select();
+  ASSERT_NE(select, nullptr);
+  std::vector<std::uint64_t> chosen;
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_FALSE(select->IsDecideEnabled());
+    select->Scroll()->Tap(i);
+    chosen.push_back(select->ShownCards()[static_cast<std::size_t>(i)]->UniqueId());
+  }
+  ASSERT_TRUE(select->IsDecideEnabled());
+  select->DecideButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return SettledOn(SceneType::EventDeckEditScene) && Lumeva::EventDeckEditScene::Instance(); }));
+  // Chosen A to I: positions 0 to 8 hold H, F, D, B, A, C, E, G, I.
+  const int byLetter[9] = {7, 5, 3, 1, 0, 2, 4, 6, 8};
+  for (int p = 0; p < 9; ++p) expected[static_cast<std::size_t>(p)] = chosen[static_cast<std::size_t>(byLetter[p])];
+  EXPECT_EQ(ids(), expected);
+  EXPECT_EQ(controller()->CurrentDeckEditData()->AfterSupportCardIdList, std::vector<std::uint64_t>(5, 0));
+
+  // Position 2 takes the card of position 6: the two exchange.
+  ASSERT_TRUE(choose(2, expected[6]));
+  std::swap(expected[2], expected[6]);
+  EXPECT_EQ(ids(), expected);
 }
 
 // The live button: an incomplete deck gets the short message (one dialog, reused); a complete

@@ -53,6 +53,8 @@ class DeckEditDataController {
   int GetPosByDeckEditData(const DeckEditData* data) const;
   DeckEditData* GetDeckEditDataByID(std::uint64_t slotId) const;
   const DataPtr& EventDeckEditData() const { return m_EventDeckEditData; }
+  // No lookup of a slot's stored cards here: no deck screen asks the working copy for them
+  // (MngDeckData::GetMainCardDataListByDeckSlot answers it from the stored decks).
   void ResetDeck(DeckEditData& data) const;
 
   // Sends every changed deck, one after the other, the event deck last. Ends exactly once:

@@ -49,6 +49,14 @@ void SkillPracticeTicketItem::Awake() {
   bind(m_maxUseButton.Get(), &SkillPracticeTicketItem::OnMaxUseClick, nullptr);
 }
 
+void SkillPracticeTicketItem::Start() {
+  Engine::RectTransform* rt = rectTransform();
+  rt->setAnchorMin({0.0f, rt->anchorMin().y});
+  rt->setAnchorMax({1.0f, rt->anchorMax().y});
+  rt->setSizeDelta({0.0f, rt->sizeDelta().y});
+  rt->setAnchoredPosition({0.0f, 0.0f});
+}
+
 void SkillPracticeTicketItem::OnDestroy() {
   OnMinusClick = OnPlusClick = OnMinUseClick = OnMaxUseClick = OnMinusLongTap = OnPlusLongTap = OnRelease = nullptr;
 }
@@ -57,6 +65,7 @@ void SkillPracticeTicketItem::Setup(const Growth::PracticeItem* item, std::int64
   m_TicketItemId = 0;
   if (item) {
     m_TicketItemId = item->itemId;
+    if (m_icon) m_icon->Load(Tarsk::REWARD_TYPE::ITEM, item->itemId, static_cast<std::int32_t>(std::min<std::int64_t>(item->held, INT32_MAX)), nullptr);
     if (m_nameText) m_nameText->SetText(item->item ? item->item->Name() : std::string());
     if (m_leftText) m_leftText->SetText(std::to_string(item->held - count));
     if (m_valueText) m_valueText->SetText(std::to_string(item->value).insert(0, 1, '+'));
@@ -76,8 +85,11 @@ void SkillPracticeTicketItem::Setup(const Growth::PracticeItem* item, std::int64
 }
 
 LUMEVA_COMPONENT_DEFINE(PracticeRepeatRelease, "Lumeva.Scenes.SkillPractice.PracticeRepeatRelease");
-LUMEVA_COMPONENT_DEFINE(SkillPracticeTicketItem, "Lumeva.Scenes.SkillPractice.SkillPracticeTicketItem", m_nameText, m_countText,
-                        m_leftText, m_valueText, m_minusButton, m_plusButton, m_minUseButton, m_maxUseButton, m_selectFrame);
+LUMEVA_DERIVED_COMPONENT_DEFINE(SkillPracticeTicketItem, Tarsk::ScrollItemBase, "Lumeva.Scenes.SkillPractice.SkillPracticeTicketItem",
+                                m_icon, m_nameText, m_countText, m_leftText, m_valueText, m_minusButton, m_plusButton, m_minUseButton,
+                                m_maxUseButton, m_selectFrame);
+LUMEVA_DERIVED_COMPONENT_DEFINE(SkillPracticeTicketItemScroll, Tarsk::ScrollBaseSettings,
+                                "Lumeva.Scenes.SkillPractice.SkillPracticeTicketItemScroll");
 
 }  // namespace Lumeva::Scenes::SkillPractice
 
@@ -127,7 +139,6 @@ void PracticeSceneBase::LoadScene(bool isForward, Action onComplete) {
     m_skipButton->SetOnClick([self] {
       if (self) self->m_session.Skip();
     });
-  for (std::size_t i = 0; i < m_rows.size(); ++i) BindRow(i);
   // A flick on the card pages like the pager.
   m_FlickList.clear();
   for (Tarsk::InputGestureRect* rect : sceneObject()->GetComponentsInChildren<Tarsk::InputGestureRect>(true)) {
@@ -139,9 +150,39 @@ void PracticeSceneBase::LoadScene(bool isForward, Action onComplete) {
   ReloadScene(isForward, std::move(onComplete));
 }
 
-void PracticeSceneBase::BindRow(std::size_t i) {
-  auto* row = m_rows[i].Get();
-  if (!row) return;
+Scenes::SkillPractice::SkillPracticeTicketItem* PracticeSceneBase::Row(std::size_t i) const {
+  for (const auto& row : m_TicketItemList)
+    if (row && row->Index() == static_cast<int>(i) && row->sceneObject()->activeInHierarchy()) return row.Get();
+  return nullptr;
+}
+
+void PracticeSceneBase::SetPracticeItemList() {
+  const std::size_t count = m_session.Items().size();
+  auto* list = m_itemScroll.Get();
+  if (list && (m_ListCount == 0 || m_ListCount != count)) {
+    m_TicketItemList.clear();
+    Engine::Ref<PracticeSceneBase> self(this);
+    list->OnInitializeItem = [self](Scenes::SkillPractice::SkillPracticeTicketItem* row) {
+      if (self) self->InitializeRow(row);
+    };
+    list->Create(static_cast<int>(count), nullptr);
+    list->sceneObject()->SetActive(count > 0);
+  }
+  m_ListCount = count;
+}
+
+void PracticeSceneBase::InitializeRow(Scenes::SkillPractice::SkillPracticeTicketItem* row) {
+  if (!row || row->Index() < 0) return;
+  const auto i = static_cast<std::size_t>(row->Index());
+  BindRow(row, i);
+  const auto& items = m_session.Items();
+  row->Setup(i < items.size() ? &items[i] : nullptr, i < m_session.Counts().size() ? m_session.Counts()[i] : 0, m_session.CanMinus(i),
+             m_session.CanPlus(i));
+  const bool known = std::any_of(m_TicketItemList.begin(), m_TicketItemList.end(), [row](const auto& r) { return r.Get() == row; });
+  if (!known) m_TicketItemList.emplace_back(row);
+}
+
+void PracticeSceneBase::BindRow(Scenes::SkillPractice::SkillPracticeTicketItem* row, std::size_t i) {
   Engine::Ref<PracticeSceneBase> self(this);
   auto act = [self, i](void (Growth::PracticeSession::*f)(std::size_t)) {
     return System::Action<>([self, i, f] {
@@ -211,6 +252,7 @@ void PracticeSceneBase::ReloadScene(bool isForward, Action onComplete) {
 void PracticeSceneBase::UpdateCard(bool isForward) {
   m_repeat.Stop();
   m_session.SetCard(m_CardData);
+  SetPracticeItemList();
   if (m_iconLayout && m_CardData) m_iconLayout->Setup(isForward, m_CardData, m_CardData->IsEvolved());
   ShowMemoria();
   if (m_navigation) m_navigation->UpdateCardData(m_CardData.get());
@@ -264,12 +306,11 @@ void PracticeSceneBase::Refresh() {
   const auto& counts = m_session.Counts();
   const std::int64_t coins = Tarsk::MngCurrencyData::CoinAmount();
   if (!m_session.IsAnimation()) ShowPanel(m_session.Panel(), true);
-  for (std::size_t i = 0; i < m_rows.size(); ++i) {
-    auto* row = m_rows[i].Get();
-    if (!row) continue;
-    const bool shown = i < items.size();
-    row->sceneObject()->SetActive(shown);
-    if (shown) row->Setup(&items[i], counts[i], m_session.CanMinus(i), m_session.CanPlus(i));
+  for (const auto& ref : m_TicketItemList) {
+    auto* row = ref.Get();
+    if (!row || row->Index() < 0) continue;
+    const auto i = static_cast<std::size_t>(row->Index());
+    if (i < items.size()) row->Setup(&items[i], counts[i], m_session.CanMinus(i), m_session.CanPlus(i));
   }
   if (m_emptyObject) m_emptyObject->SetActive(items.empty());
   if (m_emptyText)
@@ -331,7 +372,9 @@ void PracticeSceneBase::SendReinforce() {
   });
   if (!sent) return;
   if (m_skipRoot) m_skipRoot->SetActive(true);
-  if (m_gainRoot) m_gainRoot->SetActive(false);
+  // The panel switches to its gain display, where the count shows what is still missing.
+  if (m_maxObject) m_maxObject->SetActive(false);
+  if (m_gainRoot) m_gainRoot->SetActive(true);
   Refresh();
 }
 
@@ -352,6 +395,7 @@ void PracticeSceneBase::EndAnimation() {
   if (m_levelUpObject) m_levelUpObject->SetActive(false);
   if (m_resultLayout) m_resultLayout->sceneObject()->SetActive(false);
   m_CardData = m_session.Card();
+  SetPracticeItemList();
   if (m_iconLayout && m_CardData) m_iconLayout->Setup(m_CardData, m_CardData->IsEvolved());
   ShowMemoria();
   if (m_navigation) m_navigation->UpdateCardData(m_CardData.get());
@@ -456,16 +500,18 @@ void PracticeSceneBase::PostEnterScene(bool isForward, Action onComplete) {
                                       Tarsk::Navigation::PlayNavigation(guide, nullptr);
                                       onComplete.Call();
                                     }));
-  // A tap on a chat notice during the gauge count skips it, as the back button does.
-  Tarsk::Notice::ChatNoticeChannel::SetExternalTapAction([self = Engine::Ref<PracticeSceneBase>(this)] {
-    if (self) self->m_session.Skip();
-  });
+  // Level practice: a tap on a chat notice during the gauge count skips it, as the back button
+  // does. Skill practice leaves the chat notice's tap as it is.
+  if (m_kind == Growth::PracticeKind::Level)
+    Tarsk::Notice::ChatNoticeChannel::SetExternalTapAction([self = Engine::Ref<PracticeSceneBase>(this)] {
+      if (self) self->m_session.Skip();
+    });
 }
 
 void PracticeSceneBase::PreExitScene(bool isForward, Action onComplete) {
   m_repeat.Stop();
   Tarsk::MainHeader::ClearBackButtonAction();
-  Tarsk::Notice::ChatNoticeChannel::SetExternalTapAction(nullptr);
+  if (m_kind == Growth::PracticeKind::Level) Tarsk::Notice::ChatNoticeChannel::SetExternalTapAction(nullptr);
   if (MemberTransitionExtensions::IsBetweenMember(Tarsk::SceneController::TopSceneType(), false))
     onComplete.Call();
   else
@@ -478,7 +524,7 @@ LUMEVA_COMPONENT_DEFINE(PracticeSceneBase, "Lumeva.PracticeSceneBase", m_expFull
                         m_titleText, m_levelText, m_maxLevelText, m_expText, m_remainText, m_skillNameText, m_skillDetailText,
                         m_coinText, m_balloonText, m_emptyText, m_resetText, m_recommendText, m_decideText, m_expWordText, m_gauge,
                         m_maxObject, m_gainRoot, m_levelUpObject, m_balloon, m_emptyObject, m_skipRoot, m_paramNowTexts,
-                        m_paramNextTexts, m_rows, m_resetButton, m_recommendButton, m_decideButton, m_skipButton);
+                        m_paramNextTexts, m_itemScroll, m_resetButton, m_recommendButton, m_decideButton, m_skipButton);
 LUMEVA_DERIVED_COMPONENT_DEFINE(PracticeScene, PracticeSceneBase, "Lumeva.PracticeScene");
 LUMEVA_DERIVED_COMPONENT_DEFINE(SkillPracticeScene, PracticeSceneBase, "Lumeva.SkillPracticeScene");
 

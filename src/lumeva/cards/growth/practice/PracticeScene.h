@@ -21,7 +21,9 @@
 #include "lumeva/cards/growth/practice/PracticePanels.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/icons/RewardIcon.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/input/InputGesture.h"
 
@@ -42,12 +44,14 @@ class PracticeRepeatRelease : public Fenlow::FenlowBehaviour, public Engine::IPo
   LUMEVA_COMPONENT_DECLARE(PracticeRepeatRelease);
 };
 
-// One practice item row: name, count chosen, left over, and the four count buttons. Every row
-// shows the template's practice-item picture; the item's own picture is not loaded into it.
-class SkillPracticeTicketItem : public Fenlow::FenlowBehaviour {
+// One practice item row of the item list: the item's icon and name, the count chosen, what is
+// left over, and the four count buttons. The row template has no animation of its own, so the
+// row pauses and resumes none.
+class SkillPracticeTicketItem : public Tarsk::ScrollItemBase {
  public:
   System::Action<> OnMinusClick, OnPlusClick, OnMinUseClick, OnMaxUseClick, OnMinusLongTap, OnPlusLongTap, OnRelease;
 
+  // A row set up without an item keeps the item it showed.
   void Setup(const Growth::PracticeItem* item, std::int64_t count, bool isMinusButtonActive, bool isPlusButtonActive);
   std::uint32_t TicketItemId() const { return m_TicketItemId; }
   Tarsk::ButtonEvent* Plus() const { return m_plusButton.Get(); }
@@ -56,13 +60,18 @@ class SkillPracticeTicketItem : public Fenlow::FenlowBehaviour {
   Tarsk::ButtonEvent* MinUse() const { return m_minUseButton.Get(); }
   Tarsk::TextMeshUI* CountText() const { return m_countText.Get(); }
   Tarsk::TextMeshUI* LeftText() const { return m_leftText.Get(); }
+  Tarsk::TextMeshUI* NameText() const { return m_nameText.Get(); }
+  Tarsk::RewardIcon* Icon() const { return m_icon.Get(); }
   Engine::SceneObject* Frame() const { return m_selectFrame.Get(); }
 
  protected:
   void Awake() override;
+  // The row takes the width of the list it stands in.
+  void Start() override;
   void OnDestroy() override;
 
  private:
+  Engine::Ref<Tarsk::RewardIcon> m_icon;
   Engine::Ref<Tarsk::TextMeshUI> m_nameText, m_countText, m_leftText, m_valueText;
   Engine::Ref<Tarsk::ButtonEvent> m_minusButton, m_plusButton, m_minUseButton, m_maxUseButton;
   Engine::Ref<Engine::SceneObject> m_selectFrame;
@@ -70,6 +79,13 @@ class SkillPracticeTicketItem : public Fenlow::FenlowBehaviour {
 
  public:
   LUMEVA_COMPONENT_DECLARE(SkillPracticeTicketItem);
+};
+
+// The item list: any number of held practice items in a fixed set of rows; the screen binds a
+// row to its data index through the item-initialise callback.
+class SkillPracticeTicketItemScroll : public Tarsk::ScrollBase<SkillPracticeTicketItem> {
+ public:
+  LUMEVA_COMPONENT_DECLARE(SkillPracticeTicketItemScroll);
 };
 
 }  // namespace Lumeva::Scenes::SkillPractice
@@ -97,6 +113,8 @@ class PracticeSceneBase : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void ExitScene(bool isForward, Action onComplete) override;
 
   void OnBack();
+  // Pages the cards. The screen template has no card animator, so the new card is set up at
+  // once, and an entry from a neighbouring card screen plays no card arrival of its own.
   void OnMove(bool next);
   void OnFlick(Engine::Vector2 delta);
   // The decide button: the confirmation, then the request.
@@ -110,7 +128,9 @@ class PracticeSceneBase : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Growth::PracticeSession& Session() { return m_session; }
   const CardPtr& CurrentCard() const { return m_CardData; }
   const MemberListData& CurrentMemberList() const { return m_CurrentMemberList; }
-  Scenes::SkillPractice::SkillPracticeTicketItem* Row(std::size_t i) const { return i < m_rows.size() ? m_rows[i].Get() : nullptr; }
+  // The row the list shows for data index `i`, none while it shows no row for it.
+  Scenes::SkillPractice::SkillPracticeTicketItem* Row(std::size_t i) const;
+  Scenes::SkillPractice::SkillPracticeTicketItemScroll* ItemList() const { return m_itemScroll.Get(); }
   Tarsk::ButtonEvent* DecideButton() const { return m_decideButton.Get(); }
   Tarsk::ButtonEvent* ResetButton() const { return m_resetButton.Get(); }
   Tarsk::ButtonEvent* RecommendButton() const { return m_recommendButton.Get(); }
@@ -119,6 +139,8 @@ class PracticeSceneBase : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Tarsk::TextMeshUI* BalloonText() const { return m_balloonText.Get(); }
   Engine::SceneObject* Balloon() const { return m_balloon.Get(); }
   Engine::SceneObject* EmptyObject() const { return m_emptyObject.Get(); }
+  Engine::SceneObject* GainRoot() const { return m_gainRoot.Get(); }
+  Engine::SceneObject* MaxObject() const { return m_maxObject.Get(); }
   MemberCardPager* Pager() const { return m_pager.Get(); }
   MemberNavigation* Navigation() const { return m_navigation.Get(); }
   const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
@@ -139,7 +161,11 @@ class PracticeSceneBase : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void Refresh();
   void ShowPanel(const Growth::ExpPanelState& state, bool showGain);
   void ShowGauge();
-  void BindRow(std::size_t i);
+  // The item list for the items now held: made anew when the previous list was empty or had
+  // another length, else its rows are set up again.
+  void SetPracticeItemList();
+  void InitializeRow(Scenes::SkillPractice::SkillPracticeTicketItem* row);
+  void BindRow(Scenes::SkillPractice::SkillPracticeTicketItem* row, std::size_t i);
   void ShowMessage(const std::string& text);
   void EndAnimation();
 
@@ -161,7 +187,10 @@ class PracticeSceneBase : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<CardDetailExpProgress> m_gauge;
   Engine::Ref<Engine::SceneObject> m_maxObject, m_gainRoot, m_levelUpObject, m_balloon, m_emptyObject, m_skipRoot;
   std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_paramNowTexts, m_paramNextTexts;
-  std::vector<Engine::Ref<Scenes::SkillPractice::SkillPracticeTicketItem>> m_rows;
+  Engine::Ref<Scenes::SkillPractice::SkillPracticeTicketItemScroll> m_itemScroll;
+  // The rows the list has made so far.
+  std::vector<Engine::Ref<Scenes::SkillPractice::SkillPracticeTicketItem>> m_TicketItemList;
+  std::size_t m_ListCount = 0;
   Engine::Ref<Tarsk::ButtonEvent> m_resetButton, m_recommendButton, m_decideButton, m_skipButton;
   // The flick areas of the screen (on the card); each flick pages.
   std::vector<Engine::Ref<Tarsk::InputGestureRect>> m_FlickList;

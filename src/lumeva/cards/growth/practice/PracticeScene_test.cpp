@@ -8,11 +8,14 @@
 
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "lumeva/cards/carddetail/CardDetailScene.h"
 #include "lumeva/cards/growth/testing/GrowthScreenContent.h"
 #include "lumeva/cards/memberlist/MemberListScene.h"
 #include "lumeva/notice/ChatNotice.h"
+#include "tarsk/data/model/OverflowUtils.h"
 #include "tarsk/ui/input/InputGesture.h"
 #include "tarsk/mst/cards/CardLevelMstTable.h"
 #include "tarsk/mst/cards/CardRarityMstTable.h"
@@ -95,9 +98,13 @@ TEST_F(PracticeSceneTest, LevelPracticeListsTheHeldItemsAndGrowsTheCardWithTheAn
   scene->RecommendButton()->SimulateClick();
   EXPECT_TRUE(session.Panel().isMaxLevel);
   const std::int64_t target = session.Target();
+  EXPECT_TRUE(scene->MaxObject()->activeSelf()) << "the choice reaches the maximum level";
   Answer("card_reinforce", PracticeAnswer(static_cast<std::int32_t>(target), 0));
   scene->SendReinforce();
   EXPECT_TRUE(session.IsAnimation());
+  // Sent, the panel shows its gain display, where the count shows what is still missing.
+  EXPECT_FALSE(scene->MaxObject()->activeSelf());
+  EXPECT_TRUE(scene->GainRoot()->activeSelf());
   ASSERT_TRUE(RunUntil([&] { return !session.IsAnimation(); }));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_EQ(scene->CurrentCard()->TotalExp(), target);
@@ -310,13 +317,58 @@ TEST_F(PracticeSceneTest, TooFewCoinsKeepTheDecideButtonOffAndTheRecommendationE
   EXPECT_FALSE(scene->Balloon()->activeSelf());
 }
 
-// Without practice items the rows hide, the empty text shows, and reset and recommend are off.
+// The coin line: the coins a choice costs against the coins owned, the owned amount red only
+// below the cost; on the cost itself the choice can be decided and no balloon warns.
+TEST_F(PracticeSceneTest, TheCoinLineIsRedOnlyBelowTheCostAndTheDecideButtonFollows) {
+  const auto coins = [](std::int32_t amount) {
+    return Tarsk::TextMstTable::GetText("Practice_Gold", Tarsk::OverflowUtils::AdaptOverflowFormat_Coin(amount, true));
+  };
+  for (const std::int32_t owned : {29, 30, 31}) {
+    SCOPED_TRACE(owned);
+    Tarsk::MngCurrencyData::SetPointDatas({{static_cast<std::int32_t>(Tarsk::POINT_TYPE::COIN), owned}});
+    PracticeSceneBase* scene = Open(SceneType::PracticeScene, PracticeOwned(102));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->Session().Items()[1].price, 30) << "Lesson Memo";
+    scene->Row(1)->Plus()->SimulateClick();
+    ASSERT_EQ(scene->Session().Coins(), 30);
+    const bool short_ = owned < 30;
+    const std::string shown = short_ ? Tarsk::TextMstTable::GetText("Common_RedText", coins(owned)) : coins(owned);
+    EXPECT_EQ(scene->CoinText()->GetText(), Tarsk::TextMstTable::GetText("Common_OwnedAndCostAmount", coins(30), shown));
+    EXPECT_EQ(scene->DecideButton()->enabled(), !short_);
+    EXPECT_EQ(scene->Balloon()->activeSelf(), short_);
+  }
+}
+
+// A card whose skill is at its last level: reset and recommend are off, the balloon says so, plus
+// changes nothing and the skill panel shows the maximum.
+TEST_F(PracticeSceneTest, ASkillAtItsLastLevelTakesNoMorePractice) {
+  auto record = Tarsk::ManagerTesting::CardRecord(102, 1002);
+  record.skill_exp = 10000000;
+  Tarsk::MngCardData::SetCardDataList({record});
+  ASSERT_TRUE(PracticeOwned(102)->SkillIsMaxLevel());
+  PracticeSceneBase* scene = Open(SceneType::SkillPracticeScene, PracticeOwned(102));
+  ASSERT_NE(scene, nullptr);
+  auto& session = scene->Session();
+  ASSERT_FALSE(session.Items().empty());
+  for (auto* button : {scene->ResetButton(), scene->RecommendButton()}) EXPECT_FALSE(button->enabled());
+  EXPECT_TRUE(scene->Balloon()->activeSelf());
+  EXPECT_EQ(scene->BalloonText()->GetText(), Tarsk::TextMstTable::GetText("Practice_LevelMaxAlert"));
+  ASSERT_NE(scene->Row(0), nullptr);
+  scene->Row(0)->Plus()->SimulateClick();
+  EXPECT_EQ(session.Counts()[0], 0);
+  EXPECT_FALSE(scene->DecideButton()->enabled());
+  EXPECT_TRUE(scene->MaxObject()->activeSelf());
+  EXPECT_FALSE(scene->GainRoot()->activeSelf());
+}
+
+// Without practice items the list hides, the empty text shows, and reset and recommend are off.
 TEST_F(PracticeSceneTest, WithoutPracticeItemsTheListIsEmptyAndItsButtonsAreOff) {
   Lumeva::GrowthTesting::HoldEveryGrowthItem(0);
   PracticeSceneBase* scene = Open(SceneType::PracticeScene, PracticeOwned(102));
   ASSERT_NE(scene, nullptr);
   EXPECT_TRUE(scene->Session().Items().empty());
-  EXPECT_FALSE(scene->Row(0)->sceneObject()->activeSelf());
+  EXPECT_FALSE(scene->ItemList()->sceneObject()->activeSelf());
+  EXPECT_EQ(scene->Row(0), nullptr);
   EXPECT_TRUE(scene->EmptyObject()->activeSelf());
   for (auto* button : {scene->ResetButton(), scene->RecommendButton(), scene->DecideButton()}) EXPECT_FALSE(button->enabled());
 }
@@ -342,24 +394,89 @@ TEST_F(PracticeSceneTest, AFlickOnTheCardPagesTheOwnedCards) {
   }
 }
 
-// A tap on a chat notice during the gauge count skips the count, as the background does.
-TEST_F(PracticeSceneTest, AChatNoticeTapDuringTheCountSkipsIt) {
+// Level practice: a tap on a chat notice during the gauge count skips the count, as the
+// background does. Skill practice registers no tap action: its count runs on.
+TEST_F(PracticeSceneTest, AChatNoticeTapDuringTheCountSkipsItOnLevelPracticeOnly) {
+  struct Case {
+    SceneType type;
+    std::size_t row;  // several levels at once: a count of several segments
+    const char* answer;
+    bool skips;
+  };
+  for (const Case& c : {Case{SceneType::PracticeScene, 2, "card_reinforce", true}, Case{SceneType::SkillPracticeScene, 1, "card_skill_reinforce", false}}) {
+    SCOPED_TRACE(c.answer);
+    Tarsk::Notice::ChatNoticeChannel::SetExternalTapAction(nullptr);
+    PracticeSceneBase* scene = Open(c.type, PracticeOwned(102));
+    ASSERT_NE(scene, nullptr);
+    auto& session = scene->Session();
+    const bool level = c.type == SceneType::PracticeScene;
+    const std::int64_t own = level ? scene->CurrentCard()->TotalExp() : scene->CurrentCard()->SkillTotalExp();
+    for (int i = 0; i < 3; ++i) scene->Row(c.row)->Plus()->SimulateClick();
+    ASSERT_TRUE(session.Panel().isLevelUp);
+    const auto gained = static_cast<std::int32_t>(own + session.Exp());
+    Answer(c.answer, level ? PracticeAnswer(gained, 0) : PracticeAnswer(scene->CurrentCard()->TotalExp(), gained));
+    scene->SendReinforce();
+    ASSERT_TRUE(RunUntil([&] { return !session.IsLocked(); }));
+    ASSERT_TRUE(session.IsAnimation());
+    auto tap = Tarsk::Notice::ChatNoticeChannel::TakeExternalTapAction();
+    ASSERT_EQ(static_cast<bool>(tap), c.skips);
+    if (c.skips) tap.Call();
+    Tick(1);
+    EXPECT_EQ(session.IsAnimation(), !c.skips);
+    ASSERT_TRUE(RunUntil([&] { return !session.IsAnimation(); }));
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  }
+}
+
+// More held practice items than the list shows at once: the list makes a few rows and binds
+// them to the items scrolled into view, so the last item can be chosen like the first; each
+// row shows its own item's icon and name.
+TEST_F(PracticeSceneTest, TheItemListScrollsToEveryHeldItem) {
+  std::string items = Tarsk::SampleTesting::ReadSource("Mst/item");
+  if (items.back() != '\n') items += '\n';
+  for (std::uint32_t id = 30; id < 34; ++id)
+    items += std::to_string(id) + ",Lesson Sheet " + std::to_string(id) +
+             ",CARD_REINFORCE,OBTAIN_CARD_EXP,0,10,0,Gives 10 experience.,Level practice.,Lives.,5,item_lesson_memo,ENHANCEMENT,40,,NONE,1\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ItemMstTable>(items));
+  std::vector<Tarsk::ProtocolData::Item> held;
+  for (std::uint32_t id = 30; id < 34; ++id) {
+    Tarsk::ProtocolData::Item item;
+    item.id = 950 + id;
+    item.master_item_id = id;
+    item.amount = 3;
+    held.push_back(item);
+  }
+  Tarsk::MngItemData::UpdateItemDataTable(held);
   PracticeSceneBase* scene = Open(SceneType::PracticeScene, PracticeOwned(102));
   ASSERT_NE(scene, nullptr);
   auto& session = scene->Session();
-  const std::int64_t own = scene->CurrentCard()->TotalExp();
-  scene->Row(2)->Plus()->SimulateClick();  // several levels: a count of several segments
-  ASSERT_TRUE(session.Panel().isLevelUp);
-  Answer("card_reinforce", PracticeAnswer(static_cast<std::int32_t>(own + session.Exp()), 0));
-  scene->SendReinforce();
-  ASSERT_TRUE(RunUntil([&] { return !session.IsLocked(); }));
-  ASSERT_TRUE(session.IsAnimation());
-  auto tap = Tarsk::Notice::ChatNoticeChannel::TakeExternalTapAction();
-  ASSERT_TRUE(static_cast<bool>(tap)) << "the screen registered no tap action";
-  tap.Call();
-  Tick(1);
-  EXPECT_FALSE(session.IsAnimation());
-  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  ASSERT_EQ(session.Items().size(), 8u);
+  auto* list = scene->ItemList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->DataCount(), 8);
+  EXPECT_LT(list->ItemCount(), 8) << "a few rows for all the items";
+  ASSERT_NE(scene->Row(0), nullptr);
+  EXPECT_EQ(scene->Row(0)->TicketItemId(), session.Items()[0].itemId);
+  EXPECT_EQ(scene->Row(7), nullptr) << "the last item lies below the view";
+  list->SetVerticalNormalizedPosition(0.0f);  // scrolled to the end
+  ASSERT_TRUE(RunUntil([&] { return scene->Row(7) != nullptr; }));
+  auto* last = scene->Row(7);
+  EXPECT_EQ(last->TicketItemId(), session.Items()[7].itemId);
+  EXPECT_EQ(last->NameText()->GetText(), session.Items()[7].item->Name());
+  last->Plus()->SimulateClick();
+  last->Plus()->SimulateClick();
+  EXPECT_EQ(session.Counts()[7], 2);
+  EXPECT_EQ(last->CountText()->GetText(), "2");
+  EXPECT_EQ(last->LeftText()->GetText(), "1");
+  EXPECT_TRUE(last->Frame()->activeSelf());
+  // The icon is the item's own, not the row template's picture.
+  ASSERT_NE(last->Icon(), nullptr);
+  ASSERT_TRUE(RunUntil([&] { return !last->Icon()->Core()->IsLoading(); }));
+  const Engine::Transform* templateBody = list->transform()->Find("View/Content/Cell/Icon/Body");
+  ASSERT_NE(templateBody, nullptr);
+  const Engine::Sprite* sprite = last->Icon()->Core()->BodyImage()->sprite();
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_NE(sprite, templateBody->sceneObject()->GetComponent<Engine::Image>()->sprite());
 }
 
 // The result panel's texts: what is missing to the next level, or the maximum with a full gauge.

@@ -70,6 +70,69 @@ class TrainingSceneTest : public Tarsk::ManagerTesting::MemberManagerTest {
 
 // Card 101 (R, master card 1001) is at its maximum level; its step needs 3 of Star Crystal or
 // Moon Crystal and 5000 coins.
+// The records the training panels share: the pair of one evolve step (before it as the card is,
+// after it at the next step's maximum level and the card's highest skill level; for a card just
+// evolved, one step lower and the card itself), and a candidate material with its chosen amount.
+TEST_F(TrainingSceneTest, TheStepPairAndTheMaterialRecordsHoldWhatThePanelsShow) {
+  using Lumeva::Scenes::Training::TrainingCardData;
+  const auto card = TrainingOwned(101);
+  ASSERT_NE(card, nullptr);
+  ASSERT_FALSE(card->IsMaxEvolved());
+  const auto pair = TrainingCardData::CreateFrom(*card);
+  ASSERT_NE(pair, nullptr);
+  EXPECT_EQ(pair->CardUniqueId, 101u);
+  const auto& from = pair->CardDataFrom;
+  EXPECT_EQ(from->UniqueId(), 101u);
+  EXPECT_EQ(from->CardId(), card->CardId());
+  EXPECT_EQ(from->Level(), card->Level());
+  EXPECT_EQ(from->EvolveCount(), card->EvolveCount());
+  EXPECT_EQ(from->IsEvolved(), card->IsEvolved());
+  EXPECT_EQ(from->SkillLevel(), card->SkillLevel());
+  const auto& to = pair->CardDataTo;
+  EXPECT_EQ(to->UniqueId(), 101u);
+  EXPECT_EQ(to->CardId(), card->CardId());
+  EXPECT_EQ(to->Level(), from->NextCardEvolveMst().MaxLevel());
+  EXPECT_EQ(to->EvolveCount(), from->NextEvolveCount());
+  EXPECT_TRUE(to->IsEvolved());
+  EXPECT_EQ(to->SkillLevel(), Tarsk::CardData::CreateFullStatusSampleCard(card->CardId())->SkillLevel());
+  EXPECT_EQ(pair->HavingSubNum(), card->SubAmount());
+  // Just evolved: one step lower (never below 0), not evolved, the same level and skill level.
+  struct Case {
+    std::int32_t evolveCount, fromCount;
+  };
+  for (const Case c : {Case{1, 0}, Case{0, 0}}) {
+    SCOPED_TRACE(c.evolveCount);
+    const Lumeva::CardPtr evolved(Tarsk::CardData::CreateMultiPlaySampleCard(101, card->CardId(), card->Level(), c.evolveCount,
+                                                                            c.evolveCount > 0, card->SkillLevel()));
+    ASSERT_NE(evolved, nullptr);
+    const auto back = TrainingCardData::CreateTo(evolved);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->CardDataTo, evolved);
+    EXPECT_EQ(back->CardDataFrom->EvolveCount(), c.fromCount);
+    EXPECT_FALSE(back->CardDataFrom->IsEvolved());
+    EXPECT_EQ(back->CardDataFrom->Level(), card->Level());
+    EXPECT_EQ(back->CardDataFrom->SkillLevel(), card->SkillLevel());
+  }
+  // A material: held or not, its chosen amount starts at 0 and a copy keeps all three.
+  Lumeva::Training::TrainingItemData held(Tarsk::ItemMstTable::Get(4), Tarsk::MngItemData::GetItemData(4));
+  EXPECT_EQ(held.ItemId(), 4u);
+  EXPECT_EQ(held.ItemName(), Tarsk::ItemMstTable::Get(4)->Name());
+  EXPECT_EQ(held.HaveNum(), 10);
+  EXPECT_EQ(held.SelectNum(), 0);
+  held.PlusNum();
+  held.PlusNum();
+  held.MinusNum();
+  EXPECT_EQ(held.SelectNum(), 1);
+  const Lumeva::Training::TrainingItemData copy(held);
+  EXPECT_EQ(copy.ItemMst, held.ItemMst);
+  EXPECT_EQ(copy.ItemData, held.ItemData);
+  EXPECT_EQ(copy.SelectNum(), 1);
+  held.SetSelectNum(3);
+  EXPECT_EQ(copy.SelectNum(), 1);
+  const Lumeva::Training::TrainingItemData none(Tarsk::ItemMstTable::Get(17), nullptr);
+  EXPECT_EQ(none.HaveNum(), 0);
+}
+
 TEST_F(TrainingSceneTest, TheMaterialsAreChosenInTheSettingDialogAndTheEvolutionLeadsToLevelPractice) {
   TrainingScene* scene = Open(TrainingOwned(101));
   ASSERT_NE(scene, nullptr);
