@@ -10,6 +10,8 @@
 #include "system/Statics.h"
 #include "lumeva/boot/MainUIScene.h"
 #include "lumeva/chat/data/MngChatData.h"
+#include "lumeva/gacha/GachaSceneData.h"
+#include "lumeva/multi/core/MultiEventTopInput.h"
 #include "lumeva/home/HomeBackground.h"
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/reward/DueDateDialog.h"
@@ -723,9 +725,10 @@ void HomeScene::OnFrontUIBannerRequestScene(Tarsk::SceneType sceneType, const Ta
   switch (mst->Type()) {
     case Tarsk::HOME_BANNER_TYPE::LOTTERY: {
       if (!value) return warnValue();
-      const std::uint32_t gachaId = *value;
-      return PreparePlay(Action([self, sceneType, gachaId] {
-        if (self) self->ChangeScene(sceneType, std::any(gachaId), false);
+      // The gacha top reads only its own record: the banner's offer is the one it opens on.
+      const GachaSceneData::MyInput input = GachaSceneData::CreateMyInput(*value);
+      return PreparePlay(Action([self, sceneType, input] {
+        if (self) self->ChangeScene(sceneType, std::any(input), false);
       }));
     }
     case Tarsk::HOME_BANNER_TYPE::EVENT: {
@@ -733,8 +736,13 @@ void HomeScene::OnFrontUIBannerRequestScene(Tarsk::SceneType sceneType, const Ta
       const std::uint32_t eventId = *value;
       const auto event = Tarsk::MngEventData::GetEventData(eventId);
       if (!event || !event->IsAvailable()) return Tarsk::TextDialog::Open(this, "Event_ErrorNotSession", {});
-      return PreparePlay(Action([self, sceneType, eventId] {
-        if (self) self->ChangeScene(sceneType, std::any(eventId), true);
+      // The multiplayer event top is entered with its own record, without its selection view;
+      // the other event tops take the event id itself (their records belong to the event
+      // screens, which build on the home).
+      std::any input = sceneType == SceneType::MultiEventTopScene ? std::any(MultiEventTopInput{eventId, false})
+                                                                   : std::any(eventId);
+      return PreparePlay(Action([self, sceneType, input] {
+        if (self) self->ChangeScene(sceneType, input, true);
       }));
     }
     case Tarsk::HOME_BANNER_TYPE::SHOP:

@@ -7,6 +7,7 @@
 
 #include <any>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -16,6 +17,8 @@
 #include "engine/Log.h"
 #include "engine/render/Texture.h"
 #include "lumeva/chat/data/MngChatData.h"
+#include "lumeva/gacha/GachaSceneData.h"
+#include "lumeva/multi/core/MultiEventTopInput.h"
 #include "lumeva/home/HomeBackground.h"
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/home/preset/HomePresetScene.h"
@@ -28,7 +31,9 @@
 #include "tarsk/platform/MngMGLData.h"
 #include "lumeva/home/testing/BuiltSprites.h"
 #include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/mst/events/EventTables.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/managers/TutorialState.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -54,6 +59,7 @@
 #include "tarsk/scene/ScenePorts.h"
 #include "tarsk/sound/SysVoice.h"
 #include "tarsk/system/TarskUtils.h"
+#include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/shell/testing/ShellTest.h"
@@ -317,6 +323,69 @@ TEST_F(HomeSceneTest, ANewArrivalEndsTheChainOfTheEarlierOneFirst) {
   EXPECT_EQ(switched, 2);
 }
 
+TEST_F(HomeSceneTest, AnEventsResultIsAnnouncedOnceWhileItsResultsAreOutAndItHasRewardStates) {
+  // The clock stands at 2026-01-01 09:00 (the rows' time): the event closed on 2025-12-20, its
+  // results close on 2026-01-10; the last case's results come out at this very second.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
+      Testing::ReadText(fs::path(LUMEVA_CONTENT_MST) / "release_label.csv") +
+      "900,closed event,1,event,2025-12-01 00:00:00,2025-12-20 00:00:00\n"));
+  if (!Tarsk::TextDialog::Object())
+    Tarsk::TextDialog::SetObject(
+        Engine::SceneTemplate::Load("UI/Dialogs/TextDialog")->Instantiate(canvas->transform())->GetComponent<Tarsk::TextDialogObject>());
+  ASSERT_NE(Tarsk::TextDialog::Object(), nullptr);
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  struct Case {
+    const char* what;
+    const char* aggregation;  // the results are out from here on
+    bool rewardStates;
+    bool announced;
+  };
+  const Case cases[] = {
+      {"still tallying", "2026-01-05 00:00:00", true, false},
+      {"no reward states", "2025-12-25 00:00:00", false, false},
+      {"results out", "2026-01-01 09:00:00", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tarsk::MngSaveData::DialogSaveData().EventResultAnnounceCheck().clear();
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(
+        std::string("id,name,type,member_ranking_type,result_closed_date,aggregation_date,master_release_label_id\n"
+                    "51,Snow Cup,SOLO_POINT,NONE,2026-01-10 00:00:00,") +
+        c.aggregation + ",900\n"));
+    Tarsk::MngEventData::CreateWithMst();
+    Tarsk::ProtocolData::EventPoint point;
+    point.master_event_id = 51;
+    point.SetType(Tarsk::EVENT_POINT_TYPE::EVENT_POINT);
+    if (c.rewardStates) point.reward_status = {1, 0};
+    Tarsk::MngEventData::UpdateEventPoint({point});
+    ends.clear();
+    Arrive(home);
+    Frames(60);
+    auto* dialog = Tarsk::TextDialog::Object();
+    EXPECT_EQ(dialog->IsOpened(), c.announced);
+    if (!c.announced) {
+      EXPECT_EQ(ends, std::vector<End>{End::Completed});
+      EXPECT_TRUE(Tarsk::MngSaveData::DialogSaveData().EventResultAnnounceCheck().empty());
+      continue;
+    }
+    EXPECT_NE(dialog->MessageText().find("Snow Cup"), std::string::npos) << dialog->MessageText();
+    // The chain waits for the dialog; the event is on the saved list before it closes.
+    EXPECT_TRUE(ends.empty());
+    EXPECT_EQ(Tarsk::Data::SaveData::DialogSaveData::Load().EventResultAnnounceCheck(), std::vector<std::uint32_t>{51});
+    Tarsk::TextDialog::Close();
+    Frames(60);
+    EXPECT_EQ(ends, std::vector<End>{End::Completed});
+    // The next arrival does not announce it again.
+    ends.clear();
+    Arrive(home);
+    Frames(60);
+    EXPECT_FALSE(dialog->IsOpened());
+    EXPECT_EQ(ends, std::vector<End>{End::Completed});
+  }
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
 // ---- banners ----
 
 TEST_F(HomeSceneTest, BannerValuesThatAreNoIdsAreWarnedAndIgnored) {
@@ -333,13 +402,12 @@ TEST_F(HomeSceneTest, BannerValuesThatAreNoIdsAreWarnedAndIgnored) {
     Tarsk::SceneType pushed;
     std::optional<std::uint32_t> input;
   };
+  // The screens and records of valid ids: ABannerTapOpensItsScreenWithTheRecordItReads.
   const Case cases[] = {
-      {HOME_BANNER_TYPE::LOTTERY, "7", nullptr, Tarsk::SceneType::GachaScene, 7u},
       {HOME_BANNER_TYPE::LOTTERY, "7a", "which is no id", Tarsk::SceneType::SizeOf, std::nullopt},
       {HOME_BANNER_TYPE::LOTTERY, "-3", "which is no id", Tarsk::SceneType::SizeOf, std::nullopt},
       {HOME_BANNER_TYPE::LOTTERY, "99999999999", "which is no id", Tarsk::SceneType::SizeOf, std::nullopt},
       {HOME_BANNER_TYPE::SHOP, "", "which is no id", Tarsk::SceneType::SizeOf, std::nullopt},
-      {HOME_BANNER_TYPE::SHOP, "2", nullptr, Tarsk::SceneType::ShopScene, 2u},
       {HOME_BANNER_TYPE::EVENT, "x1", "which is no id", Tarsk::SceneType::SizeOf, std::nullopt},
       {HOME_BANNER_TYPE::GPS, "", nullptr, Tarsk::SceneType::LocationInformationScene, std::nullopt},
   };
@@ -362,6 +430,68 @@ TEST_F(HomeSceneTest, BannerValuesThatAreNoIdsAreWarnedAndIgnored) {
     if (c.input) EXPECT_EQ(std::any_cast<std::uint32_t>(pushed[0].second), *c.input) << c.value;
   }
   EXPECT_EQ(resets, 0);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_F(HomeSceneTest, ABannerTapOpensItsScreenWithTheRecordItReads) {
+  // A duet (multiplayer) and a solo event open until 2099.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(
+      "id,name,type,member_ranking_type,result_closed_date,aggregation_date,master_release_label_id\n"
+      "41,Duet,MULTI_RANKING,NONE,2099-12-31 00:00:00,2099-12-30 00:00:00,2\n"
+      "42,Solo,SOLO_POINT,NONE,2099-12-31 00:00:00,2099-12-30 00:00:00,2\n"));
+  Tarsk::MngEventData::CreateWithMst();
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  std::vector<std::pair<Tarsk::SceneType, std::any>> pushed;
+  int singles = 0;
+  home->RequestPushSceneAdditive = [&pushed](Tarsk::SceneType type, std::any input) { pushed.emplace_back(type, std::move(input)); };
+  home->RequestCleanPushSceneSingle = [&](Tarsk::SceneType type, std::any input) {
+    ++singles;
+    pushed.emplace_back(type, std::move(input));
+  };
+  struct Case {
+    HOME_BANNER_TYPE type;
+    const char* value;
+    Tarsk::SceneType scene;
+    bool single;
+    // The id the screen reads from its input; none for a screen entered without one.
+    std::function<std::optional<std::uint32_t>(const std::any&)> read;
+  };
+  const auto id = [](const std::any& in) -> std::optional<std::uint32_t> {
+    if (const auto* v = std::any_cast<std::uint32_t>(&in)) return *v;
+    return std::nullopt;
+  };
+  const Case cases[] = {
+      {HOME_BANNER_TYPE::LOTTERY, "7", Tarsk::SceneType::GachaScene, false,
+       [](const std::any& in) -> std::optional<std::uint32_t> {
+         if (const auto* v = std::any_cast<GachaSceneData::MyInput>(&in)) return v->GachaId;
+         return std::nullopt;
+       }},
+      {HOME_BANNER_TYPE::EVENT, "41", Tarsk::SceneType::MultiEventTopScene, true,
+       [](const std::any& in) -> std::optional<std::uint32_t> {
+         // Entered without its selection view open.
+         if (const auto* v = std::any_cast<MultiEventTopInput>(&in); v && !v->OpenSelectionView) return v->EventId;
+         return std::nullopt;
+       }},
+      {HOME_BANNER_TYPE::EVENT, "42", Tarsk::SceneType::EventTopScene, true, id},
+      {HOME_BANNER_TYPE::SHOP, "2", Tarsk::SceneType::ShopScene, false, id},
+      {HOME_BANNER_TYPE::GPS, "", Tarsk::SceneType::LocationInformationScene, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    pushed.clear();
+    singles = 0;
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::HomeBannerMstTable>(
+        "id,type,value,device_type,sprite_name,position,priority,master_release_label_id\n9," +
+        std::string(Fenlow::EnumTraits<HOME_BANNER_TYPE>::Name(c.type)) + ",\"" + c.value + "\",0,home_banner_gacha,1,1,1\n"));
+    home->FrontUI()->SetupHomeBanner(nullptr);
+    home->FrontUI()->OnClickBanner(0);
+    Frames(5);
+    ASSERT_EQ(pushed.size(), 1u) << c.value;
+    EXPECT_EQ(pushed[0].first, c.scene) << c.value;
+    EXPECT_EQ(singles, c.single ? 1 : 0) << c.value;
+    if (c.read) EXPECT_EQ(c.read(pushed[0].second), Tarsk::Home::ParseBannerValue(c.value)) << c.value;
+    else EXPECT_FALSE(pushed[0].second.has_value()) << c.value;
+  }
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
