@@ -128,6 +128,8 @@ void HomeScene::LoadScene(bool isForward, Action onComplete) {
   HomeBackground::Install();
   sceneObject()->SetActive(true);
   if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);
+  // The announcement canvas is drawn within the home's own canvas: this client has no core
+  // system camera of its own to hand it to.
   Tarsk::TapEffectManager::SetEnableEffect(true);
   Engine::Ref<HomeScene> self(this);
   auto flow = std::make_shared<Fenlow::TaskFlow>();
@@ -369,7 +371,8 @@ void HomeScene::PostEnterScene(bool isForward, Action onComplete) {
     }));
   });
   // The end of the login-notice sequence: the wipe and fade-in, the notices' rewards, their
-  // navigation guides and the notices of the last phase.
+  // navigation guides and the notices of the last phase. (No second wipe and fade-in after it:
+  // this one has played the wipe that was ready and faded the screen in.)
   step([self](Action next) { Tarsk::LoginNotice::FinishUpdate(self.Get(), next); });
   // The tutorial's steps on the home take it from here.
   step([self](Action next) {
@@ -487,6 +490,8 @@ std::uint32_t HomeScene::LiveIconCardMasterId() const {
 }
 
 void HomeScene::SetLiveIcon() {
+  // The footer shows the member where its template carries the small figure; the sample
+  // shell's footer has none yet, as the sample content has no figure art.
   Tarsk::MainFooter::SetSdCharaActive(false);
   std::uint32_t characterId = 0;
   if (Tarsk::TutorialController::IsTutorialDoing()) {
@@ -511,6 +516,9 @@ void HomeScene::PlayVoice(bool tap) {
   const VoiceData voice = CreateVoiceData(*preset, *card, tap);
   const std::uint32_t characterId = card->MasterCharacterId();
   Engine::Ref<HomeScene> self(this);
+  // The line and the member's name go into the character-line balloon; the balloon's talk
+  // animation plays in and out where the scene gives it one (the sample home gives none, so
+  // the balloon keeps the last line until the next).
   Tarsk::SysVoice::PlayCharaSysVoice(
       characterId, true,
       Tarsk::SysVoice::TextCallback([self, characterId](std::string text) {

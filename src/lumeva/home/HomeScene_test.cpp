@@ -722,6 +722,45 @@ TEST_F(HomeSceneTest, TheArrowsStepBetweenFilledPresetsAndTheCheckBoxMarksTheMai
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
+// The footer's template has no small figure yet (the sample content has no figure art), so the
+// card that stands for the footer's member is what can be seen here.
+TEST_F(HomeSceneTest, TheFootersMemberStandsForTheMainPresetElseTheFirstPresetWithACard) {
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  // Slot 1 holds member 102's card, slot 3 Aoi's; slots 0 and 2 are empty.
+  Tarsk::ProtocolData::PresetData empty, second, fourth;
+  second.master_card_id = 1002;
+  fourth.master_card_id = 1001;
+  auto* manager = HomePresetManager::Instance();
+  manager->Load({empty, second, empty, fourth});
+  manager->ResetMain();
+  auto* ui = home->FrontUI();
+  home->ApplyPresets(false, nullptr, true);
+  ASSERT_EQ(manager->Index(), 1);
+  EXPECT_EQ(home->LiveIconCardMasterId(), 1002u);
+  ui->ArrowRightButton()->SimulateClick();
+  ASSERT_EQ(manager->Index(), 3);
+  // Without a main preset the first preset with a card stands for all of them.
+  EXPECT_EQ(home->LiveIconCardMasterId(), 1002u);
+  // The player's tap on the check box makes the shown preset the one.
+  ui->MainToggle()->SelectToggle(0);
+  ASSERT_EQ(manager->MainIndex(), 3);
+  EXPECT_EQ(home->LiveIconCardMasterId(), 1001u);
+  ui->ArrowLeftButton()->SimulateClick();
+  ASSERT_EQ(manager->Index(), 1);
+  EXPECT_EQ(home->LiveIconCardMasterId(), 1001u);
+  // The check box follows the shown preset, set by code: the main preset stays.
+  EXPECT_FALSE(ui->MainToggle()->GetToggle(0)->IsSelected());
+  EXPECT_EQ(manager->MainIndex(), 3);
+  // A main preset whose card has gone stands for none.
+  manager->Load({empty, second, empty, empty});
+  EXPECT_EQ(home->LiveIconCardMasterId(), 0u);
+  manager->ResetMain();
+  EXPECT_EQ(home->LiveIconCardMasterId(), 1002u);
+  manager->Load({empty, empty, empty, empty});
+  EXPECT_EQ(home->LiveIconCardMasterId(), 0u);
+}
+
 TEST_F(HomeSceneTest, TheChatHomeRecordIsAskedForOnlyWhileNoChatProgressIsHeld) {
   auto* home = Open();
   ASSERT_NE(home, nullptr);

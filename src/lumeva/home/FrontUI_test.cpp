@@ -1,0 +1,112 @@
+// The home front UI's badges against the API test peer: the announcement, gift and mission
+// badges from the home record (none during the tutorial), and the beginner-mission button and
+// badge from the home record's count or, when that asks for it, from the mission data of the
+// beginner sheets.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/templates/SceneTemplate.h"
+#include "lumeva/home/FrontUI.h"
+#include "tarsk/data/managers/MngHomeData.h"
+#include "tarsk/data/managers/MngMissionData.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/mst/home/BeginnerMissionMstTable.h"
+
+namespace {
+
+using S = Tarsk::MISSION_STATUS;
+
+Tarsk::ProtocolData::Mission Mission(std::uint32_t id, S status) {
+  Tarsk::ProtocolData::Mission m;
+  m.master_mission_id = id;
+  m.SetStatus(status);
+  return m;
+}
+
+// Sheet 1 holds missions 401 and 402, sheet 2 mission 403; mission 404's row is not released.
+class FrontUIBadgeTest : public Tarsk::ManagerTesting::ManagerTest {
+ protected:
+  void SetUp() override {
+    ManagerTest::SetUp();
+    ASSERT_TRUE(LoadReleaseLabels());
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::BeginnerMissionMstTable>(
+        "id,level,number,master_mission_id,master_release_label_id\n1,1,1,401,1\n2,1,2,402,1\n3,2,1,403,1\n4,1,3,404,2\n"));
+    const std::string json = R"({"name": "Front", "rect": {}, "components": [
+      {"type": "Tarsk.Home.FrontUI", "m_AnnouncementBadge": "Announcement", "m_GiftCountBadge": "Gift",
+       "m_MissionCountBadge": "Mission", "m_BeginnerMissionButton": "Beginner", "m_BeginnerMissionCountBadge": "Beginner/Badge"}],
+      "children": [{"name": "Announcement", "rect": {}}, {"name": "Gift", "rect": {}}, {"name": "Mission", "rect": {}},
+       {"name": "Beginner", "rect": {}, "components": [{"type": "Tarsk.ButtonEvent"}], "children": [{"name": "Badge", "rect": {}}]}]})";
+    ui = Engine::SceneTemplate::Parse(json, "Front.json")->Instantiate(nullptr)->GetComponent<Tarsk::Home::FrontUI>();
+    ASSERT_NE(ui, nullptr);
+  }
+  void LoadHome(const std::string& home) {
+    Answer("home", R"({"home": )" + home + "}");
+    bool done = false;
+    Tarsk::MngHomeData::SendGetHomeData(true, [&done] { done = true; });
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+  }
+  // The mission list arriving after the home record.
+  void LoadMissionList(const std::string& list) {
+    Answer("mission_get", R"({"mission_list": )" + list + "}");
+    bool done = false;
+    Tarsk::MngMissionData::SendGetMissionList([&done] { done = true; });
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+  }
+  static bool Shown(Engine::SceneObject* object) { return object && object->activeSelf(); }
+  Tarsk::Home::FrontUI* ui = nullptr;
+};
+
+TEST_F(FrontUIBadgeTest, TheBadgesFollowTheHomeRecordAndTheBeginnerSheets) {
+  constexpr const char* kFlags = R"("new_announcement_flag": 1, "gift_list": [{"id": 1, "is_receive": 0}], "clear_mission_count": 2)";
+  struct Case {
+    const char* what;
+    bool tutorial;
+    std::string home;
+    std::vector<Tarsk::ProtocolData::Mission> missions;
+    const char* missionList;  // the mission list received after the home record, or none
+    bool announcement, gift, mission, beginnerButton, beginnerBadge;
+  };
+  const Case cases[] = {
+      {"the tutorial hides the three badges", true, std::string("{") + kFlags + R"(, "clear_beginner_mission_count": 0})", {},
+       nullptr, false, false, false, true, false},
+      {"a count of 0 shows the button alone, whatever the missions say", false,
+       std::string("{") + kFlags + R"(, "clear_beginner_mission_count": 0})", {Mission(401, S::CLEAR)}, nullptr, true, true,
+       true, true, false},
+      {"nothing new", false, R"({"gift_list": [{"id": 1, "is_receive": 1}], "clear_beginner_mission_count": 0})", {}, nullptr,
+       false, false, false, true, false},
+      {"a received first sheet and one cleared mission on the next", false, R"({"clear_beginner_mission_count": 1})",
+       {Mission(401, S::RECEIVED), Mission(402, S::RECEIVED), Mission(403, S::CLEAR)}, nullptr, false, false, false, true, true},
+      {"every mission received", false, R"({"clear_beginner_mission_count": 1})",
+       {Mission(401, S::RECEIVED), Mission(402, S::RECEIVED), Mission(403, S::RECEIVED)}, nullptr, false, false, false, false,
+       false},
+      {"the course complete", false, R"({"clear_beginner_mission_count": 3, "beginner_mission_complete": 1})",
+       {Mission(401, S::CLEAR)}, nullptr, false, false, false, false, false},
+      // Sheet 1 is the current one: the cleared mission of sheet 2 is not counted yet.
+      {"a newer mission list with a cleared mission on the current sheet", false, R"({"clear_beginner_mission_count": 0})", {},
+       R"([{"master_mission_id": 401, "status": 2}, {"master_mission_id": 402, "status": 1},
+           {"master_mission_id": 403, "status": 2}])",
+       false, false, false, true, true},
+      {"a newer mission list with nothing cleared", false, R"({"clear_beginner_mission_count": 2})", {},
+       R"([{"master_mission_id": 401, "status": 1}, {"master_mission_id": 402, "status": 3}])", false, false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tarsk::MngHomeData::Init();
+    Tarsk::MngMissionData::Init();
+    ui->Initialize(c.tutorial);
+    LoadHome(c.home);
+    Tarsk::MngMissionData::UpdateMissionDataList(c.missions);
+    if (c.missionList) LoadMissionList(c.missionList);
+    ui->UpdateNotifications();
+    EXPECT_EQ(Shown(ui->AnnouncementBadge()), c.announcement);
+    EXPECT_EQ(Shown(ui->GiftCountBadge()), c.gift);
+    EXPECT_EQ(Shown(ui->MissionCountBadge()), c.mission);
+    EXPECT_EQ(Shown(ui->BeginnerMissionButton()->sceneObject()), c.beginnerButton);
+    EXPECT_EQ(Shown(ui->BeginnerMissionCountBadge()), c.beginnerBadge);
+  }
+}
+
+}  // namespace
