@@ -374,11 +374,6 @@ void HomeScene::PostEnterScene(bool isForward, Action onComplete) {
   // navigation guides and the notices of the last phase. (No second wipe and fade-in after it:
   // this one has played the wipe that was ready and faded the screen in.)
   step([self](Action next) { Tarsk::LoginNotice::FinishUpdate(self.Get(), next); });
-  // The tutorial's steps on the home take it from here.
-  step([self](Action next) {
-    if (Tarsk::TutorialScreenSteps::Home(self.Get())) return self->EndChain(EntryChainEnd::Completed);
-    next.Call();
-  });
   step([](Action next) {
     Tarsk::LoginNotice::RunLoginBonusMissionNotice();
     Tarsk::MngHomeData::RunHomeMissionNotice();
@@ -388,6 +383,11 @@ void HomeScene::PostEnterScene(bool isForward, Action onComplete) {
   step([self](Action next) { self->CheckPresentBoxDueDate(next); });
   step([self](Action next) { self->CheckEventResultAnnouncement(next); });
   if (mainTutorialDone) step([self](Action next) { self->SendGetChatData(next); });
+  // A pass of the tutorial takes the home from here (no home voice plays while it runs).
+  step([self](Action next) {
+    if (Tarsk::TutorialScreenSteps::Home(self.Get())) return self->EndChain(EntryChainEnd::Completed);
+    next.Call();
+  });
   step([self](Action next) { self->TutorialTransition(next); });
   step([self](Action next) {
     self->PlayVoice(false);

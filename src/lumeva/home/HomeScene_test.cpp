@@ -20,6 +20,7 @@
 #include "lumeva/gacha/GachaSceneData.h"
 #include "lumeva/multi/core/MultiEventTopInput.h"
 #include "lumeva/home/HomeBackground.h"
+#include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/home/preset/HomePresetScene.h"
 #include "lumeva/shop/ShopBilling.h"
@@ -183,6 +184,30 @@ class HomeSceneTest : public Testing::ShellTest {
     home->OnEntryChainEnded = [this](End how) { ends.push_back(how); };
     home->PostEnterScene(true, [this] { ++switched; });
   }
+  // The shared text dialog from its template.
+  void UseTextDialog() {
+    if (!Tarsk::TextDialog::Object())
+      Tarsk::TextDialog::SetObject(
+          Engine::SceneTemplate::Load("UI/Dialogs/TextDialog")->Instantiate(canvas->transform())->GetComponent<Tarsk::TextDialogObject>());
+    ASSERT_NE(Tarsk::TextDialog::Object(), nullptr);
+  }
+  // Event 51 "Snow Cup", closed on 2025-12-20, its results out from `aggregation` to 2026-01-10,
+  // not yet announced; `rewardStates`: the player's points have reward states.
+  void ClosedEvent(const std::string& aggregation, bool rewardStates) {
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
+        Testing::ReadText(fs::path(LUMEVA_CONTENT_MST) / "release_label.csv") +
+        "900,closed event,1,event,2025-12-01 00:00:00,2025-12-20 00:00:00\n"));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(
+        "id,name,type,member_ranking_type,result_closed_date,aggregation_date,master_release_label_id\n"
+        "51,Snow Cup,SOLO_POINT,NONE,2026-01-10 00:00:00," + aggregation + ",900\n"));
+    Tarsk::MngEventData::CreateWithMst();
+    Tarsk::ProtocolData::EventPoint point;
+    point.master_event_id = 51;
+    point.SetType(Tarsk::EVENT_POINT_TYPE::EVENT_POINT);
+    if (rewardStates) point.reward_status = {1, 0};
+    Tarsk::MngEventData::UpdateEventPoint({point});
+    Tarsk::MngSaveData::DialogSaveData().EventResultAnnounceCheck().clear();
+  }
   bool Logged(const std::string& part) const {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
   }
@@ -326,13 +351,7 @@ TEST_F(HomeSceneTest, ANewArrivalEndsTheChainOfTheEarlierOneFirst) {
 TEST_F(HomeSceneTest, AnEventsResultIsAnnouncedOnceWhileItsResultsAreOutAndItHasRewardStates) {
   // The clock stands at 2026-01-01 09:00 (the rows' time): the event closed on 2025-12-20, its
   // results close on 2026-01-10; the last case's results come out at this very second.
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
-      Testing::ReadText(fs::path(LUMEVA_CONTENT_MST) / "release_label.csv") +
-      "900,closed event,1,event,2025-12-01 00:00:00,2025-12-20 00:00:00\n"));
-  if (!Tarsk::TextDialog::Object())
-    Tarsk::TextDialog::SetObject(
-        Engine::SceneTemplate::Load("UI/Dialogs/TextDialog")->Instantiate(canvas->transform())->GetComponent<Tarsk::TextDialogObject>());
-  ASSERT_NE(Tarsk::TextDialog::Object(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(UseTextDialog());
   auto* home = Open();
   ASSERT_NE(home, nullptr);
   struct Case {
@@ -348,17 +367,7 @@ TEST_F(HomeSceneTest, AnEventsResultIsAnnouncedOnceWhileItsResultsAreOutAndItHas
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Tarsk::MngSaveData::DialogSaveData().EventResultAnnounceCheck().clear();
-    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(
-        std::string("id,name,type,member_ranking_type,result_closed_date,aggregation_date,master_release_label_id\n"
-                    "51,Snow Cup,SOLO_POINT,NONE,2026-01-10 00:00:00,") +
-        c.aggregation + ",900\n"));
-    Tarsk::MngEventData::CreateWithMst();
-    Tarsk::ProtocolData::EventPoint point;
-    point.master_event_id = 51;
-    point.SetType(Tarsk::EVENT_POINT_TYPE::EVENT_POINT);
-    if (c.rewardStates) point.reward_status = {1, 0};
-    Tarsk::MngEventData::UpdateEventPoint({point});
+    ASSERT_NO_FATAL_FAILURE(ClosedEvent(c.aggregation, c.rewardStates));
     ends.clear();
     Arrive(home);
     Frames(60);
@@ -384,6 +393,29 @@ TEST_F(HomeSceneTest, AnEventsResultIsAnnouncedOnceWhileItsResultsAreOutAndItHas
     EXPECT_EQ(ends, std::vector<End>{End::Completed});
   }
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_F(HomeSceneTest, OnATutorialPassTheHomesDialogsComeBeforeTheTutorialsStep) {
+  ASSERT_NO_FATAL_FAILURE(UseTextDialog());
+  MakeMainUI();
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  ASSERT_NO_FATAL_FAILURE(ClosedEvent("2025-12-25 00:00:00", true));
+  // The tutorial's first pass, which steps the tutorial on to its gacha.
+  using L = Tarsk::LOCAL_TUTORIAL_PROGRESS;
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(L::TUTORIAL_GACHA_HOME);
+  Arrive(home);
+  Frames(60);
+  ASSERT_TRUE(Tarsk::TextDialog::Object()->IsOpened());
+  EXPECT_EQ(Tarsk::TutorialController::LocalTutorialProgress(), L::TUTORIAL_GACHA_HOME);
+  EXPECT_TRUE(ends.empty());
+  Tarsk::TextDialog::Close();
+  Frames(60);
+  EXPECT_EQ(Tarsk::TutorialController::LocalTutorialProgress(), L::TUTORIAL_GACHA);
+  EXPECT_EQ(ends, std::vector<End>{End::Completed});
+  // No home voice while the tutorial runs.
+  EXPECT_FALSE(BalloonShown(home));
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(L::NONE);
 }
 
 // ---- banners ----
