@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -33,7 +34,10 @@
 #include "lumeva/home/testing/BuiltSprites.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/managers/MngShopItemData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/mst/gacha/ShopTables.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/managers/TutorialState.h"
@@ -634,6 +638,96 @@ TEST_F(HomeSceneTest, TheVoiceCandidatesFollowTheHourTheSeasonAndTheMembersBirth
 }
 
 // ---- stamina notification ----
+
+TEST_F(HomeSceneTest, ATapOnTheMemberSpeaksOnlyWithACardOutsideTheTutorialAndWithLinesOfHerOwn) {
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  auto* manager = HomePresetManager::Instance();
+  const auto tap = [&] {
+    home->FrontUI()->TouchToPlayVoice()->SimulateClick();
+    Frames(10);
+    return BalloonShown(home);
+  };
+  ASSERT_FALSE(BalloonShown(home));
+  Tarsk::ProtocolData::PresetData room, empty, rin;
+  room.master_preset_background_id = 1;
+  rin.master_card_id = 1002;  // member 102
+  // A preset without a card.
+  manager->Load({room, empty, empty, empty});
+  EXPECT_FALSE(tap());
+  // The tutorial.
+  LoadPresets();
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::LIVE_HOME);
+  EXPECT_FALSE(tap());
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE);
+  // A member without lines of her own.
+  std::istringstream all(Testing::ReadText(fs::path(LUMEVA_CONTENT_MST) / "character_sys_voice.csv"));
+  std::string kept, line;
+  while (std::getline(all, line))
+    if (line.find(",102,") == std::string::npos) kept += line + "\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterSysVoiceMstTable>(kept));
+  manager->Load({rin, empty, empty, empty});
+  EXPECT_FALSE(tap());
+  // Aoi speaks.
+  LoadPresets();
+  EXPECT_TRUE(tap());
+  EXPECT_EQ(home->FrontUI()->Serif()->CharacterId(), 101u);
+}
+
+TEST_F(HomeSceneTest, TheStaminaHintsOfTheVoiceTurnAtTheirThresholds) {
+  // A maximum of 10 points, one stamina drink for 10 gems.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UserRankMstTable>("rank,exp,max_friend,max_lp\n1,0,10,10\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ShopItemMstTable>(
+      "id,name,master_billing_shop_id,consume_type,price,master_shop_reward_id,buy_limit,startdash_time,startdash_expire_time,"
+      "priority,sprite_name,time_reset_type,master_release_label_id\n"
+      "1,Stamina Drink,0,GEM,10,1,0,0,0,100,,NONE,1\n2,Live Tickets,0,GEM,3,2,0,0,0,90,,NONE,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ShopRewardMstTable>(
+      "id,number,type,give_type,value,is_bonus,level,amount,master_release_label_id\n"
+      "1,1,STAMINA,DIRECT,0,0,0,10,1\n2,1,ITEM,DIRECT,2,0,0,5,1\n"));
+  Tarsk::MngShopItemData::CreateWithMst();
+  Tarsk::MngStaminaData::Init();
+  Tarsk::MngCurrencyData::Init();
+  Tarsk::MngUserData::Init();
+  Tarsk::MngUserData::UserData(Tarsk::UserData(Tarsk::ProtocolData::User{}));
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  using T = Tarsk::SYSTEM_VOICE_TYPE;
+  const auto card = Tarsk::CardMstTable::Get(1001);
+  ASSERT_NE(card, nullptr);
+  const HomePresetData preset(1, 0, 1001, 0, false);
+  struct Case {
+    std::int32_t stamina;
+    std::int64_t gems;
+    std::int32_t liveLp;
+    bool lp, live;  // ADVICE_LP with TRIGGER_SHOP; ADVICE_LIVE
+  };
+  const Case cases[] = {
+      {4, 10, 10, true, false},   // below half, the drink affordable
+      {5, 10, 10, false, false},  // exactly half
+      {4, 9, 10, false, false},   // a gem short of the drink (the cheaper item recovers nothing)
+      {10, 10, 10, false, true},  // at the live's stamina
+      {9, 10, 10, false, false},
+      {3, 10, 3, true, true},
+  };
+  for (const Case& c : cases) {
+    Tarsk::ProtocolData::Stamina stamina;
+    stamina.stamina = c.stamina;
+    stamina.last_updated_time = Fenlow::GameTime::NowUnixTime();
+    Tarsk::Protocol::OnUpdateStaminaNotify().Invoke(stamina);
+    Tarsk::ProtocolData::Gem gem;
+    gem.total = c.gems;
+    gem.free = c.gems;
+    gem.charge = 0;
+    Tarsk::Protocol::OnUpdateGemNotify().Invoke(gem);
+    home->LIVE_LP = c.liveLp;
+    const auto types = home->CreateVoiceData(preset, *card, false).sytemVoiceTypeList;
+    const auto has = [&](T type) { return std::find(types.begin(), types.end(), type) != types.end(); };
+    const std::string what = std::to_string(c.stamina) + " of 10, " + std::to_string(c.gems) + " gems";
+    EXPECT_EQ(has(T::ADVICE_LP), c.lp) << what;
+    EXPECT_EQ(has(T::TRIGGER_SHOP), c.lp) << what;
+    EXPECT_EQ(has(T::ADVICE_LIVE), c.live) << what;
+  }
+}
 
 TEST(HomeStaminaNotification, SchedulesForTheMomentStaminaIsFullAndNeverForAFullOrEmptyMaximum) {
   struct Case {
