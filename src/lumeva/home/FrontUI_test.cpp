@@ -1,19 +1,23 @@
 // The home front UI's badges against the API test peer: the announcement, gift and mission
 // badges from the home record (none during the tutorial), and the beginner-mission button and
 // badge from the home record's count or, when that asks for it, from the mission data of the
-// beginner sheets.
+// beginner sheets; and what a forward and a backward entry of the home wait for.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "UiPictures.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/home/FrontUI.h"
+#include "lumeva/home/HomeScene.h"
 #include "tarsk/data/managers/MngHomeData.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/home/BeginnerMissionMstTable.h"
+#include "tarsk/system/InputManager.h"
 
 namespace {
 
@@ -107,6 +111,59 @@ TEST_F(FrontUIBadgeTest, TheBadgesFollowTheHomeRecordAndTheBeginnerSheets) {
     EXPECT_EQ(Shown(ui->BeginnerMissionButton()->sceneObject()), c.beginnerButton);
     EXPECT_EQ(Shown(ui->BeginnerMissionCountBadge()), c.beginnerBadge);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The home screen from its shipped template against the API test peer: what an entry waits for.
+class HomeEntryAgainstPeerTest : public Tarsk::ManagerTesting::ManagerTest {
+ protected:
+  void SetUp() override {
+    ManagerTest::SetUp();
+    Tarsk::InputManager::Construct();
+    ASSERT_TRUE(LoadReleaseLabels());
+    Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
+                                      built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
+      return path.starts_with("scenes/") ? content(path) : built(path);
+    });
+    for (const char* folder : {"UI/Home", "UI/Decor", "UI/Periphery", "UI/Art", "UI/Menus"})
+      ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
+    home = Engine::SceneTemplate::Load("scenes/HomeScene")->Instantiate(nullptr)->GetComponent<Lumeva::HomeScene>();
+    ASSERT_NE(home, nullptr);
+    home->FrontUI()->SetHomeScene(home);
+    home->FrontUI()->Initialize(false);
+    Frames(2);
+  }
+  Lumeva::HomeScene* home = nullptr;
+};
+
+TEST_F(HomeEntryAgainstPeerTest, AForwardEntryWaitsForTheHomeRecordAndABackwardOneEndsAtOnce) {
+  constexpr const char* kGift = R"({"home": {"gift_list": [{"id": 1, "is_receive": 0}]}})";
+  for (const bool forward : {false, true}) {
+    SCOPED_TRACE(forward ? "forward" : "backward");
+    Tarsk::MngHomeData::Init();
+    home->FrontUI()->UpdateNotifications();
+    Answer("home", kGift);
+    const std::size_t before = peer->AttemptCount();
+    int done = 0;
+    bool recordAtDone = false;
+    home->ReloadScene(forward, [&] {
+      ++done;
+      recordAtDone = Tarsk::MngHomeData::NotReceivedPresent();
+    });
+    EXPECT_EQ(done, forward ? 0 : 1);
+    ASSERT_TRUE(RunUntil([&] { return done == 1 && Tarsk::MngHomeData::NotReceivedPresent(); }));
+    ASSERT_TRUE(Settle(before + 1));
+    EXPECT_EQ(done, 1);
+    // The forward entry's switch ends with the new record in place; the backward one before it.
+    EXPECT_EQ(recordAtDone, forward);
+    EXPECT_EQ(Routes().back(), "home");
+    // The badges follow the record once it is in.
+    EXPECT_TRUE(home->FrontUI()->GiftCountBadge()->activeSelf());
+  }
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 }  // namespace
