@@ -755,6 +755,7 @@ void HomeScene::OnFrontUIBannerRequestScene(Tarsk::SceneType sceneType, const Ta
     }
     case Tarsk::HOME_BANNER_TYPE::SHOP:
       if (!value) return warnValue();
+      // The shop screen builds on the home; it takes the shop id itself as its input.
       return ChangeScene(sceneType, std::any(*value), false);
     case Tarsk::HOME_BANNER_TYPE::GPS: return ChangeScene(sceneType, {}, false);
     default: return OnFrontUIBannerRequest(mst);
