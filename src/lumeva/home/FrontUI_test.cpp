@@ -12,6 +12,7 @@
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/home/FrontUI.h"
 #include "lumeva/home/HomeScene.h"
+#include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngHomeData.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
@@ -163,6 +164,27 @@ TEST_F(HomeEntryAgainstPeerTest, AForwardEntryWaitsForTheHomeRecordAndABackwardO
     // The badges follow the record once it is in.
     EXPECT_TRUE(home->FrontUI()->GiftCountBadge()->activeSelf());
   }
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_F(HomeEntryAgainstPeerTest, AfterTheMainTutorialTheNoticeRewardsComeFirstAndAFailureOfThemHoldsNothingUp) {
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE);
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "refused" : "answered");
+    if (fails) Fail("notice_reward_get");
+    else Answer("notice_reward_get", R"({"reward_list": []})");
+    Answer("home", R"({"home": {}})");
+    const std::size_t before = peer->AttemptCount();
+    int done = 0;
+    home->ReloadScene(true, [&] { ++done; });
+    ASSERT_TRUE(RunUntil([&] { return done == 1; }));
+    ASSERT_TRUE(Settle(before + 2));
+    const auto routes = Routes();
+    EXPECT_EQ(std::vector<std::string>(routes.begin() + static_cast<std::ptrdiff_t>(before), routes.end()),
+              (std::vector<std::string>{"notice_reward_get", "home"}));
+    EXPECT_EQ(done, 1);
+  }
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
