@@ -1,7 +1,7 @@
 // The home front UI's badges against the API test peer: the announcement, gift and mission
 // badges from the home record (none during the tutorial), and the beginner-mission button and
 // badge from the home record's count or, when that asks for it, from the mission data of the
-// beginner sheets; and what a forward and a backward entry of the home wait for.
+// beginner sheets; and what the home's forward, backward and repeated entries run and wait for.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +18,7 @@
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/home/BeginnerMissionMstTable.h"
+#include "tarsk/scene/ScenePorts.h"
 #include "tarsk/system/InputManager.h"
 
 namespace {
@@ -140,6 +141,15 @@ class HomeEntryAgainstPeerTest : public Tarsk::ManagerTesting::ManagerTest {
   Lumeva::HomeScene* home = nullptr;
 };
 
+// Counts the login-notice checks, each answered with no production.
+struct CountedLoginNotice final : Tarsk::ILoginNoticeCheck {
+  void CheckUpdate(Tarsk::SceneType, Tarsk::SceneType, System::Action<bool> onComplete) override {
+    ++checks;
+    onComplete.Call(false);
+  }
+  int checks = 0;
+};
+
 TEST_F(HomeEntryAgainstPeerTest, AForwardEntryWaitsForTheHomeRecordAndABackwardOneEndsAtOnce) {
   constexpr const char* kGift = R"({"home": {"gift_list": [{"id": 1, "is_receive": 0}]}})";
   for (const bool forward : {false, true}) {
@@ -164,6 +174,30 @@ TEST_F(HomeEntryAgainstPeerTest, AForwardEntryWaitsForTheHomeRecordAndABackwardO
     // The badges follow the record once it is in.
     EXPECT_TRUE(home->FrontUI()->GiftCountBadge()->activeSelf());
   }
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_F(HomeEntryAgainstPeerTest, PushingTheHomeWhileItIsOnTopRunsItsWholeEntryAgain) {
+  auto login = std::make_shared<CountedLoginNotice>();
+  Tarsk::ScenePorts::SetLoginNotice(login);
+  std::vector<Lumeva::HomeScene::EntryChainEnd> ends;
+  home->OnEntryChainEnded = [&ends](Lumeva::HomeScene::EntryChainEnd how) { ends.push_back(how); };
+  for (int entry = 1; entry <= 2; ++entry) {
+    Answer("home", R"({"home": {}})");
+    const std::size_t before = peer->AttemptCount();
+    int done = 0;
+    home->RollbackScene([&] { ++done; });
+    ASSERT_TRUE(RunUntil([&] { return done == 1 && !home->IsEntryChainRunning(); }));
+    Frames(10);
+    EXPECT_EQ(done, 1);
+    // The forced home request of the reload, the entry chain with its login-notice check.
+    EXPECT_EQ(peer->AttemptCount(), before + 1);
+    EXPECT_EQ(Routes().back(), "home");
+    EXPECT_EQ(login->checks, entry);
+    EXPECT_EQ(ends.size(), static_cast<std::size_t>(entry));
+    EXPECT_EQ(ends.back(), Lumeva::HomeScene::EntryChainEnd::Completed);
+  }
+  Tarsk::ScenePorts::SetLoginNotice(nullptr);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
