@@ -162,6 +162,34 @@ TEST_F(HomePresetTest, FindingSlotsThatUseAnId) {
   EXPECT_EQ(Manager().FindSameIdFromAllPreset(T::CharaCardIllust, 1002, false), (std::vector<int>{3}));
   EXPECT_EQ(Manager().FindSameIdFromAllPreset(T::Bg, 1, false), (std::vector<int>{0}));
   EXPECT_TRUE(Manager().FindSameIdFromAllPreset(T::None, 0, false).empty());
+  // The slot the editor works on is left out of the layer searches, not of the illustration's;
+  // an id of 0 finds the slots without that layer.
+  HomePresetManager::SetSelectedIndex(0);
+  EXPECT_EQ(Manager().FindSameIdFromAllPreset(T::Chara, 1001, false), (std::vector<int>{1}));
+  EXPECT_EQ(Manager().FindSameIdFromAllPreset(T::Bg, 0, false), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(Manager().FindSameIdFromAllPreset(T::FrontEffect, 0, false), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(Manager().FindSameIdFromAllPreset(T::CharaCardIllust, 0, false), (std::vector<int>{0}));
+  HomePresetManager::SetSelectedIndex(3);
+  EXPECT_EQ(Manager().FindSameIdFromAllPreset(T::CharaCardIllust, 1002, false), (std::vector<int>{3}));
+}
+
+TEST_F(HomePresetTest, AnIllustrationCoversTheOtherLayersAndTheLocalDataResetEmptiesEverySlot) {
+  // Every layer set: only the illustration counts.
+  Manager().Load({Record(1, 1, 1001, 1002), Record(2, 0, 0, 0), kEmpty, kEmpty});
+  const auto& all = *Manager().GetPresets()[0];
+  EXPECT_FALSE(all.IsEnableBgUI());
+  EXPECT_FALSE(all.IsEnableFrontEffectUI());
+  EXPECT_FALSE(all.IsEnableRestChara());
+  EXPECT_EQ(all.GetCardMasterID(), 1001u);
+  // The reset of all local data: back to slot 0, no main slot, every slot empty.
+  Manager().SetPrest(1, *Manager().GetPresets()[1]);
+  Manager().SetMain();
+  Manager().DataInit();
+  EXPECT_EQ(Manager().Index(), 0);
+  EXPECT_FALSE(Manager().IsSetMain());
+  EXPECT_EQ(SavedMain(), -1);
+  EXPECT_EQ(Manager().ValidPresetNum(), 0);
+  for (const auto& slot : Manager().GetPresets()) ASSERT_TRUE(slot && slot->IsEmpty() && !slot->IsEvolveCard);
 }
 
 TEST_F(HomePresetTest, PresetPicturePathsTakeOnlyPlainNames) {

@@ -10,6 +10,8 @@
 #include "system/Statics.h"
 #include "lumeva/boot/MainUIScene.h"
 #include "lumeva/chat/data/MngChatData.h"
+#include "lumeva/gacha/GachaSceneData.h"
+#include "lumeva/multi/core/MultiEventTopInput.h"
 #include "lumeva/home/HomeBackground.h"
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/reward/DueDateDialog.h"
@@ -126,6 +128,8 @@ void HomeScene::LoadScene(bool isForward, Action onComplete) {
   HomeBackground::Install();
   sceneObject()->SetActive(true);
   if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);
+  // The announcement canvas is drawn within the home's own canvas: this client has no core
+  // system camera of its own to hand it to.
   Tarsk::TapEffectManager::SetEnableEffect(true);
   Engine::Ref<HomeScene> self(this);
   auto flow = std::make_shared<Fenlow::TaskFlow>();
@@ -367,13 +371,9 @@ void HomeScene::PostEnterScene(bool isForward, Action onComplete) {
     }));
   });
   // The end of the login-notice sequence: the wipe and fade-in, the notices' rewards, their
-  // navigation guides and the notices of the last phase.
+  // navigation guides and the notices of the last phase. (No second wipe and fade-in after it:
+  // this one has played the wipe that was ready and faded the screen in.)
   step([self](Action next) { Tarsk::LoginNotice::FinishUpdate(self.Get(), next); });
-  // The tutorial's steps on the home take it from here.
-  step([self](Action next) {
-    if (Tarsk::TutorialScreenSteps::Home(self.Get())) return self->EndChain(EntryChainEnd::Completed);
-    next.Call();
-  });
   step([](Action next) {
     Tarsk::LoginNotice::RunLoginBonusMissionNotice();
     Tarsk::MngHomeData::RunHomeMissionNotice();
@@ -383,6 +383,11 @@ void HomeScene::PostEnterScene(bool isForward, Action onComplete) {
   step([self](Action next) { self->CheckPresentBoxDueDate(next); });
   step([self](Action next) { self->CheckEventResultAnnouncement(next); });
   if (mainTutorialDone) step([self](Action next) { self->SendGetChatData(next); });
+  // A pass of the tutorial takes the home from here (no home voice plays while it runs).
+  step([self](Action next) {
+    if (Tarsk::TutorialScreenSteps::Home(self.Get())) return self->EndChain(EntryChainEnd::Completed);
+    next.Call();
+  });
   step([self](Action next) { self->TutorialTransition(next); });
   step([self](Action next) {
     self->PlayVoice(false);
@@ -485,6 +490,8 @@ std::uint32_t HomeScene::LiveIconCardMasterId() const {
 }
 
 void HomeScene::SetLiveIcon() {
+  // The footer shows the member where its template carries the small figure; the sample
+  // shell's footer has none yet, as the sample content has no figure art.
   Tarsk::MainFooter::SetSdCharaActive(false);
   std::uint32_t characterId = 0;
   if (Tarsk::TutorialController::IsTutorialDoing()) {
@@ -509,6 +516,9 @@ void HomeScene::PlayVoice(bool tap) {
   const VoiceData voice = CreateVoiceData(*preset, *card, tap);
   const std::uint32_t characterId = card->MasterCharacterId();
   Engine::Ref<HomeScene> self(this);
+  // The line and the member's name go into the character-line balloon; the balloon's talk
+  // animation plays in and out where the scene gives it one (the sample home gives none, so
+  // the balloon keeps the last line until the next).
   Tarsk::SysVoice::PlayCharaSysVoice(
       characterId, true,
       Tarsk::SysVoice::TextCallback([self, characterId](std::string text) {
@@ -723,9 +733,10 @@ void HomeScene::OnFrontUIBannerRequestScene(Tarsk::SceneType sceneType, const Ta
   switch (mst->Type()) {
     case Tarsk::HOME_BANNER_TYPE::LOTTERY: {
       if (!value) return warnValue();
-      const std::uint32_t gachaId = *value;
-      return PreparePlay(Action([self, sceneType, gachaId] {
-        if (self) self->ChangeScene(sceneType, std::any(gachaId), false);
+      // The gacha top reads only its own record: the banner's offer is the one it opens on.
+      const GachaSceneData::MyInput input = GachaSceneData::CreateMyInput(*value);
+      return PreparePlay(Action([self, sceneType, input] {
+        if (self) self->ChangeScene(sceneType, std::any(input), false);
       }));
     }
     case Tarsk::HOME_BANNER_TYPE::EVENT: {
@@ -733,12 +744,18 @@ void HomeScene::OnFrontUIBannerRequestScene(Tarsk::SceneType sceneType, const Ta
       const std::uint32_t eventId = *value;
       const auto event = Tarsk::MngEventData::GetEventData(eventId);
       if (!event || !event->IsAvailable()) return Tarsk::TextDialog::Open(this, "Event_ErrorNotSession", {});
-      return PreparePlay(Action([self, sceneType, eventId] {
-        if (self) self->ChangeScene(sceneType, std::any(eventId), true);
+      // The multiplayer event top is entered with its own record, without its selection view;
+      // the other event tops take the event id itself (their records belong to the event
+      // screens, which build on the home).
+      std::any input = sceneType == SceneType::MultiEventTopScene ? std::any(MultiEventTopInput{eventId, false})
+                                                                   : std::any(eventId);
+      return PreparePlay(Action([self, sceneType, input] {
+        if (self) self->ChangeScene(sceneType, input, true);
       }));
     }
     case Tarsk::HOME_BANNER_TYPE::SHOP:
       if (!value) return warnValue();
+      // The shop screen builds on the home; it takes the shop id itself as its input.
       return ChangeScene(sceneType, std::any(*value), false);
     case Tarsk::HOME_BANNER_TYPE::GPS: return ChangeScene(sceneType, {}, false);
     default: return OnFrontUIBannerRequest(mst);

@@ -81,8 +81,8 @@ class HomeScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void SetupPromptBalloon();
   const std::vector<TutorialPromptSetting>& PromptSettings() const { return m_PromptSettings; }
   // The entry chain's step after the tutorial: the favourite group's first story reported read
-  // and the balloon of the first prompt whose mission is not cleared (the tutorial's own steps
-  // on the home run earlier in the chain). Calls back once, at once.
+  // and the balloon of the first prompt whose mission is not cleared (a pass of the tutorial
+  // takes the chain's step before this one). Calls back once, at once.
   void TutorialTransition(Action onComplete);
   // The prompt that would show now, or none.
   const TutorialPromptSetting* CurrentPrompt() const;

@@ -7,8 +7,10 @@
 
 #include <any>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -16,7 +18,10 @@
 #include "engine/Log.h"
 #include "engine/render/Texture.h"
 #include "lumeva/chat/data/MngChatData.h"
+#include "lumeva/gacha/GachaSceneData.h"
+#include "lumeva/multi/core/MultiEventTopInput.h"
 #include "lumeva/home/HomeBackground.h"
+#include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/home/preset/HomePresetScene.h"
 #include "lumeva/shop/ShopBilling.h"
@@ -28,7 +33,12 @@
 #include "tarsk/platform/MngMGLData.h"
 #include "lumeva/home/testing/BuiltSprites.h"
 #include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/managers/MngShopItemData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/mst/gacha/ShopTables.h"
+#include "tarsk/mst/events/EventTables.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/managers/TutorialState.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -54,6 +64,7 @@
 #include "tarsk/scene/ScenePorts.h"
 #include "tarsk/sound/SysVoice.h"
 #include "tarsk/system/TarskUtils.h"
+#include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/shell/testing/ShellTest.h"
@@ -176,6 +187,30 @@ class HomeSceneTest : public Testing::ShellTest {
   void Arrive(HomeScene* home) {
     home->OnEntryChainEnded = [this](End how) { ends.push_back(how); };
     home->PostEnterScene(true, [this] { ++switched; });
+  }
+  // The shared text dialog from its template.
+  void UseTextDialog() {
+    if (!Tarsk::TextDialog::Object())
+      Tarsk::TextDialog::SetObject(
+          Engine::SceneTemplate::Load("UI/Dialogs/TextDialog")->Instantiate(canvas->transform())->GetComponent<Tarsk::TextDialogObject>());
+    ASSERT_NE(Tarsk::TextDialog::Object(), nullptr);
+  }
+  // Event 51 "Snow Cup", closed on 2025-12-20, its results out from `aggregation` to 2026-01-10,
+  // not yet announced; `rewardStates`: the player's points have reward states.
+  void ClosedEvent(const std::string& aggregation, bool rewardStates) {
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
+        Testing::ReadText(fs::path(LUMEVA_CONTENT_MST) / "release_label.csv") +
+        "900,closed event,1,event,2025-12-01 00:00:00,2025-12-20 00:00:00\n"));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(
+        "id,name,type,member_ranking_type,result_closed_date,aggregation_date,master_release_label_id\n"
+        "51,Snow Cup,SOLO_POINT,NONE,2026-01-10 00:00:00," + aggregation + ",900\n"));
+    Tarsk::MngEventData::CreateWithMst();
+    Tarsk::ProtocolData::EventPoint point;
+    point.master_event_id = 51;
+    point.SetType(Tarsk::EVENT_POINT_TYPE::EVENT_POINT);
+    if (rewardStates) point.reward_status = {1, 0};
+    Tarsk::MngEventData::UpdateEventPoint({point});
+    Tarsk::MngSaveData::DialogSaveData().EventResultAnnounceCheck().clear();
   }
   bool Logged(const std::string& part) const {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
@@ -317,6 +352,76 @@ TEST_F(HomeSceneTest, ANewArrivalEndsTheChainOfTheEarlierOneFirst) {
   EXPECT_EQ(switched, 2);
 }
 
+TEST_F(HomeSceneTest, AnEventsResultIsAnnouncedOnceWhileItsResultsAreOutAndItHasRewardStates) {
+  // The clock stands at 2026-01-01 09:00 (the rows' time): the event closed on 2025-12-20, its
+  // results close on 2026-01-10; the last case's results come out at this very second.
+  ASSERT_NO_FATAL_FAILURE(UseTextDialog());
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  struct Case {
+    const char* what;
+    const char* aggregation;  // the results are out from here on
+    bool rewardStates;
+    bool announced;
+  };
+  const Case cases[] = {
+      {"still tallying", "2026-01-05 00:00:00", true, false},
+      {"no reward states", "2025-12-25 00:00:00", false, false},
+      {"results out", "2026-01-01 09:00:00", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(ClosedEvent(c.aggregation, c.rewardStates));
+    ends.clear();
+    Arrive(home);
+    Frames(60);
+    auto* dialog = Tarsk::TextDialog::Object();
+    EXPECT_EQ(dialog->IsOpened(), c.announced);
+    if (!c.announced) {
+      EXPECT_EQ(ends, std::vector<End>{End::Completed});
+      EXPECT_TRUE(Tarsk::MngSaveData::DialogSaveData().EventResultAnnounceCheck().empty());
+      continue;
+    }
+    EXPECT_NE(dialog->MessageText().find("Snow Cup"), std::string::npos) << dialog->MessageText();
+    // The chain waits for the dialog; the event is on the saved list before it closes.
+    EXPECT_TRUE(ends.empty());
+    EXPECT_EQ(Tarsk::Data::SaveData::DialogSaveData::Load().EventResultAnnounceCheck(), std::vector<std::uint32_t>{51});
+    Tarsk::TextDialog::Close();
+    Frames(60);
+    EXPECT_EQ(ends, std::vector<End>{End::Completed});
+    // The next arrival does not announce it again.
+    ends.clear();
+    Arrive(home);
+    Frames(60);
+    EXPECT_FALSE(dialog->IsOpened());
+    EXPECT_EQ(ends, std::vector<End>{End::Completed});
+  }
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_F(HomeSceneTest, OnATutorialPassTheHomesDialogsComeBeforeTheTutorialsStep) {
+  ASSERT_NO_FATAL_FAILURE(UseTextDialog());
+  MakeMainUI();
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  ASSERT_NO_FATAL_FAILURE(ClosedEvent("2025-12-25 00:00:00", true));
+  // The tutorial's first pass, which steps the tutorial on to its gacha.
+  using L = Tarsk::LOCAL_TUTORIAL_PROGRESS;
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(L::TUTORIAL_GACHA_HOME);
+  Arrive(home);
+  Frames(60);
+  ASSERT_TRUE(Tarsk::TextDialog::Object()->IsOpened());
+  EXPECT_EQ(Tarsk::TutorialController::LocalTutorialProgress(), L::TUTORIAL_GACHA_HOME);
+  EXPECT_TRUE(ends.empty());
+  Tarsk::TextDialog::Close();
+  Frames(60);
+  EXPECT_EQ(Tarsk::TutorialController::LocalTutorialProgress(), L::TUTORIAL_GACHA);
+  EXPECT_EQ(ends, std::vector<End>{End::Completed});
+  // No home voice while the tutorial runs.
+  EXPECT_FALSE(BalloonShown(home));
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(L::NONE);
+}
+
 // ---- banners ----
 
 TEST_F(HomeSceneTest, BannerValuesThatAreNoIdsAreWarnedAndIgnored) {
@@ -333,13 +438,12 @@ TEST_F(HomeSceneTest, BannerValuesThatAreNoIdsAreWarnedAndIgnored) {
     Tarsk::SceneType pushed;
     std::optional<std::uint32_t> input;
   };
+  // The screens and records of valid ids: ABannerTapOpensItsScreenWithTheRecordItReads.
   const Case cases[] = {
-      {HOME_BANNER_TYPE::LOTTERY, "7", nullptr, Tarsk::SceneType::GachaScene, 7u},
       {HOME_BANNER_TYPE::LOTTERY, "7a", "which is no id", Tarsk::SceneType::SizeOf, std::nullopt},
       {HOME_BANNER_TYPE::LOTTERY, "-3", "which is no id", Tarsk::SceneType::SizeOf, std::nullopt},
       {HOME_BANNER_TYPE::LOTTERY, "99999999999", "which is no id", Tarsk::SceneType::SizeOf, std::nullopt},
       {HOME_BANNER_TYPE::SHOP, "", "which is no id", Tarsk::SceneType::SizeOf, std::nullopt},
-      {HOME_BANNER_TYPE::SHOP, "2", nullptr, Tarsk::SceneType::ShopScene, 2u},
       {HOME_BANNER_TYPE::EVENT, "x1", "which is no id", Tarsk::SceneType::SizeOf, std::nullopt},
       {HOME_BANNER_TYPE::GPS, "", nullptr, Tarsk::SceneType::LocationInformationScene, std::nullopt},
   };
@@ -362,6 +466,68 @@ TEST_F(HomeSceneTest, BannerValuesThatAreNoIdsAreWarnedAndIgnored) {
     if (c.input) EXPECT_EQ(std::any_cast<std::uint32_t>(pushed[0].second), *c.input) << c.value;
   }
   EXPECT_EQ(resets, 0);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_F(HomeSceneTest, ABannerTapOpensItsScreenWithTheRecordItReads) {
+  // A duet (multiplayer) and a solo event open until 2099.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(
+      "id,name,type,member_ranking_type,result_closed_date,aggregation_date,master_release_label_id\n"
+      "41,Duet,MULTI_RANKING,NONE,2099-12-31 00:00:00,2099-12-30 00:00:00,2\n"
+      "42,Solo,SOLO_POINT,NONE,2099-12-31 00:00:00,2099-12-30 00:00:00,2\n"));
+  Tarsk::MngEventData::CreateWithMst();
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  std::vector<std::pair<Tarsk::SceneType, std::any>> pushed;
+  int singles = 0;
+  home->RequestPushSceneAdditive = [&pushed](Tarsk::SceneType type, std::any input) { pushed.emplace_back(type, std::move(input)); };
+  home->RequestCleanPushSceneSingle = [&](Tarsk::SceneType type, std::any input) {
+    ++singles;
+    pushed.emplace_back(type, std::move(input));
+  };
+  struct Case {
+    HOME_BANNER_TYPE type;
+    const char* value;
+    Tarsk::SceneType scene;
+    bool single;
+    // The id the screen reads from its input; none for a screen entered without one.
+    std::function<std::optional<std::uint32_t>(const std::any&)> read;
+  };
+  const auto id = [](const std::any& in) -> std::optional<std::uint32_t> {
+    if (const auto* v = std::any_cast<std::uint32_t>(&in)) return *v;
+    return std::nullopt;
+  };
+  const Case cases[] = {
+      {HOME_BANNER_TYPE::LOTTERY, "7", Tarsk::SceneType::GachaScene, false,
+       [](const std::any& in) -> std::optional<std::uint32_t> {
+         if (const auto* v = std::any_cast<GachaSceneData::MyInput>(&in)) return v->GachaId;
+         return std::nullopt;
+       }},
+      {HOME_BANNER_TYPE::EVENT, "41", Tarsk::SceneType::MultiEventTopScene, true,
+       [](const std::any& in) -> std::optional<std::uint32_t> {
+         // Entered without its selection view open.
+         if (const auto* v = std::any_cast<MultiEventTopInput>(&in); v && !v->OpenSelectionView) return v->EventId;
+         return std::nullopt;
+       }},
+      {HOME_BANNER_TYPE::EVENT, "42", Tarsk::SceneType::EventTopScene, true, id},
+      {HOME_BANNER_TYPE::SHOP, "2", Tarsk::SceneType::ShopScene, false, id},
+      {HOME_BANNER_TYPE::GPS, "", Tarsk::SceneType::LocationInformationScene, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    pushed.clear();
+    singles = 0;
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::HomeBannerMstTable>(
+        "id,type,value,device_type,sprite_name,position,priority,master_release_label_id\n9," +
+        std::string(Fenlow::EnumTraits<HOME_BANNER_TYPE>::Name(c.type)) + ",\"" + c.value + "\",0,home_banner_gacha,1,1,1\n"));
+    home->FrontUI()->SetupHomeBanner(nullptr);
+    home->FrontUI()->OnClickBanner(0);
+    Frames(5);
+    ASSERT_EQ(pushed.size(), 1u) << c.value;
+    EXPECT_EQ(pushed[0].first, c.scene) << c.value;
+    EXPECT_EQ(singles, c.single ? 1 : 0) << c.value;
+    if (c.read) EXPECT_EQ(c.read(pushed[0].second), Tarsk::Home::ParseBannerValue(c.value)) << c.value;
+    else EXPECT_FALSE(pushed[0].second.has_value()) << c.value;
+  }
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
@@ -472,6 +638,96 @@ TEST_F(HomeSceneTest, TheVoiceCandidatesFollowTheHourTheSeasonAndTheMembersBirth
 }
 
 // ---- stamina notification ----
+
+TEST_F(HomeSceneTest, ATapOnTheMemberSpeaksOnlyWithACardOutsideTheTutorialAndWithLinesOfHerOwn) {
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  auto* manager = HomePresetManager::Instance();
+  const auto tap = [&] {
+    home->FrontUI()->TouchToPlayVoice()->SimulateClick();
+    Frames(10);
+    return BalloonShown(home);
+  };
+  ASSERT_FALSE(BalloonShown(home));
+  Tarsk::ProtocolData::PresetData room, empty, rin;
+  room.master_preset_background_id = 1;
+  rin.master_card_id = 1002;  // member 102
+  // A preset without a card.
+  manager->Load({room, empty, empty, empty});
+  EXPECT_FALSE(tap());
+  // The tutorial.
+  LoadPresets();
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::LIVE_HOME);
+  EXPECT_FALSE(tap());
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE);
+  // A member without lines of her own.
+  std::istringstream all(Testing::ReadText(fs::path(LUMEVA_CONTENT_MST) / "character_sys_voice.csv"));
+  std::string kept, line;
+  while (std::getline(all, line))
+    if (line.find(",102,") == std::string::npos) kept += line + "\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterSysVoiceMstTable>(kept));
+  manager->Load({rin, empty, empty, empty});
+  EXPECT_FALSE(tap());
+  // Aoi speaks.
+  LoadPresets();
+  EXPECT_TRUE(tap());
+  EXPECT_EQ(home->FrontUI()->Serif()->CharacterId(), 101u);
+}
+
+TEST_F(HomeSceneTest, TheStaminaHintsOfTheVoiceTurnAtTheirThresholds) {
+  // A maximum of 10 points, one stamina drink for 10 gems.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UserRankMstTable>("rank,exp,max_friend,max_lp\n1,0,10,10\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ShopItemMstTable>(
+      "id,name,master_billing_shop_id,consume_type,price,master_shop_reward_id,buy_limit,startdash_time,startdash_expire_time,"
+      "priority,sprite_name,time_reset_type,master_release_label_id\n"
+      "1,Stamina Drink,0,GEM,10,1,0,0,0,100,,NONE,1\n2,Live Tickets,0,GEM,3,2,0,0,0,90,,NONE,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ShopRewardMstTable>(
+      "id,number,type,give_type,value,is_bonus,level,amount,master_release_label_id\n"
+      "1,1,STAMINA,DIRECT,0,0,0,10,1\n2,1,ITEM,DIRECT,2,0,0,5,1\n"));
+  Tarsk::MngShopItemData::CreateWithMst();
+  Tarsk::MngStaminaData::Init();
+  Tarsk::MngCurrencyData::Init();
+  Tarsk::MngUserData::Init();
+  Tarsk::MngUserData::UserData(Tarsk::UserData(Tarsk::ProtocolData::User{}));
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  using T = Tarsk::SYSTEM_VOICE_TYPE;
+  const auto card = Tarsk::CardMstTable::Get(1001);
+  ASSERT_NE(card, nullptr);
+  const HomePresetData preset(1, 0, 1001, 0, false);
+  struct Case {
+    std::int32_t stamina;
+    std::int64_t gems;
+    std::int32_t liveLp;
+    bool lp, live;  // ADVICE_LP with TRIGGER_SHOP; ADVICE_LIVE
+  };
+  const Case cases[] = {
+      {4, 10, 10, true, false},   // below half, the drink affordable
+      {5, 10, 10, false, false},  // exactly half
+      {4, 9, 10, false, false},   // a gem short of the drink (the cheaper item recovers nothing)
+      {10, 10, 10, false, true},  // at the live's stamina
+      {9, 10, 10, false, false},
+      {3, 10, 3, true, true},
+  };
+  for (const Case& c : cases) {
+    Tarsk::ProtocolData::Stamina stamina;
+    stamina.stamina = c.stamina;
+    stamina.last_updated_time = Fenlow::GameTime::NowUnixTime();
+    Tarsk::Protocol::OnUpdateStaminaNotify().Invoke(stamina);
+    Tarsk::ProtocolData::Gem gem;
+    gem.total = c.gems;
+    gem.free = c.gems;
+    gem.charge = 0;
+    Tarsk::Protocol::OnUpdateGemNotify().Invoke(gem);
+    home->LIVE_LP = c.liveLp;
+    const auto types = home->CreateVoiceData(preset, *card, false).sytemVoiceTypeList;
+    const auto has = [&](T type) { return std::find(types.begin(), types.end(), type) != types.end(); };
+    const std::string what = std::to_string(c.stamina) + " of 10, " + std::to_string(c.gems) + " gems";
+    EXPECT_EQ(has(T::ADVICE_LP), c.lp) << what;
+    EXPECT_EQ(has(T::TRIGGER_SHOP), c.lp) << what;
+    EXPECT_EQ(has(T::ADVICE_LIVE), c.live) << what;
+  }
+}
 
 TEST(HomeStaminaNotification, SchedulesForTheMomentStaminaIsFullAndNeverForAFullOrEmptyMaximum) {
   struct Case {
@@ -590,6 +846,45 @@ TEST_F(HomeSceneTest, TheArrowsStepBetweenFilledPresetsAndTheCheckBoxMarksTheMai
   EXPECT_FALSE(manager->IsSetMain());
   Frames(5);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The footer's template has no small figure yet (the sample content has no figure art), so the
+// card that stands for the footer's member is what can be seen here.
+TEST_F(HomeSceneTest, TheFootersMemberStandsForTheMainPresetElseTheFirstPresetWithACard) {
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  // Slot 1 holds member 102's card, slot 3 Aoi's; slots 0 and 2 are empty.
+  Tarsk::ProtocolData::PresetData empty, second, fourth;
+  second.master_card_id = 1002;
+  fourth.master_card_id = 1001;
+  auto* manager = HomePresetManager::Instance();
+  manager->Load({empty, second, empty, fourth});
+  manager->ResetMain();
+  auto* ui = home->FrontUI();
+  home->ApplyPresets(false, nullptr, true);
+  ASSERT_EQ(manager->Index(), 1);
+  EXPECT_EQ(home->LiveIconCardMasterId(), 1002u);
+  ui->ArrowRightButton()->SimulateClick();
+  ASSERT_EQ(manager->Index(), 3);
+  // Without a main preset the first preset with a card stands for all of them.
+  EXPECT_EQ(home->LiveIconCardMasterId(), 1002u);
+  // The player's tap on the check box makes the shown preset the one.
+  ui->MainToggle()->SelectToggle(0);
+  ASSERT_EQ(manager->MainIndex(), 3);
+  EXPECT_EQ(home->LiveIconCardMasterId(), 1001u);
+  ui->ArrowLeftButton()->SimulateClick();
+  ASSERT_EQ(manager->Index(), 1);
+  EXPECT_EQ(home->LiveIconCardMasterId(), 1001u);
+  // The check box follows the shown preset, set by code: the main preset stays.
+  EXPECT_FALSE(ui->MainToggle()->GetToggle(0)->IsSelected());
+  EXPECT_EQ(manager->MainIndex(), 3);
+  // A main preset whose card has gone stands for none.
+  manager->Load({empty, second, empty, empty});
+  EXPECT_EQ(home->LiveIconCardMasterId(), 0u);
+  manager->ResetMain();
+  EXPECT_EQ(home->LiveIconCardMasterId(), 1002u);
+  manager->Load({empty, empty, empty, empty});
+  EXPECT_EQ(home->LiveIconCardMasterId(), 0u);
 }
 
 TEST_F(HomeSceneTest, TheChatHomeRecordIsAskedForOnlyWhileNoChatProgressIsHeld) {

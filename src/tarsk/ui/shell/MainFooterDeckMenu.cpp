@@ -52,6 +52,8 @@ void MainFooterDeckMenu::OnClickButton(SceneType sceneType) {
       case SceneType::DeckEditScene:
         self->m_PlayVoice.Call(false, SceneType::DeckEditScene);
         return self->Push(SceneType::DeckEditScene, std::any(SceneType::DeckEditScene));
+      // The member list (which builds on the shell) takes the screen a chosen member opens as
+      // its input, without a recommended card.
       case SceneType::MemberListScene:
         self->m_PlayVoice.Call(false, SceneType::MemberListScene);
         return self->Push(SceneType::MemberListScene, std::any(SceneType::CardDetailScene));
