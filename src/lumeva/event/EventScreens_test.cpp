@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -23,6 +24,7 @@
 #include "lumeva/event/EventOpening.h"
 #include "lumeva/event/EventUtil.h"
 #include "lumeva/event/FavoriteMembers.h"
+#include "lumeva/gacha/GachaSceneData.h"
 #include "lumeva/event/StarEventTopScene.h"
 #include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/multi/core/MultiEventTopInput.h"
@@ -1081,6 +1083,19 @@ class EventPeerTest : public Testing::Mission::GamePeerTest {
     const auto routes = Routes();
     return static_cast<std::size_t>(std::count(routes.begin(), routes.end(), route));
   }
+  // Whether the scene stack rests on a screen of the type, input free.
+  static std::function<bool()> Settled(Tarsk::SceneType type) {
+    return [type] {
+      return Tarsk::SceneController::TopSceneType() == type && !Tarsk::SceneController::IsSwitching() &&
+             Tarsk::InputManager::LockCount() == 0;
+    };
+  }
+  // The event's top entered through the scene stack, as the event selection enters it.
+  EventTopScene* EnterTop(const Tarsk::EventData& e) {
+    Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::EventTopScene, Lumeva::EventSelectScene::TopSceneInput(e));
+    if (!RunUntil(Settled(Tarsk::SceneType::EventTopScene))) return nullptr;
+    return dynamic_cast<EventTopScene*>(Tarsk::SceneController::LatestActiveScene(Tarsk::SceneType::EventTopScene));
+  }
   // Loads the scene forward with the input and waits for its load.
   template <class S>
   bool LoadForward(S* scene, std::any input) {
@@ -1164,21 +1179,13 @@ TEST_F(EventPeerTest, TheStoryButtonOpensTheEventsStoryInItsGroupsChapterList) {
   ASSERT_EQ(e->MasterStoryId(), 4u);
   Tarsk::MngSaveData::EventSaveData().SaveFirstTransition(kLanternEvent);  // a later visit: no tips first
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Story", "UI/Story", ".png");
-  const auto settled = [](Tarsk::SceneType type) {
-    return [type] {
-      return Tarsk::SceneController::TopSceneType() == type && !Tarsk::SceneController::IsSwitching() &&
-             Tarsk::InputManager::LockCount() == 0;
-    };
-  };
-  Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::EventTopScene, Lumeva::EventSelectScene::TopSceneInput(*e));
-  ASSERT_TRUE(RunUntil(settled(Tarsk::SceneType::EventTopScene)));
-  auto* top = dynamic_cast<EventTopScene*>(Tarsk::SceneController::LatestActiveScene(Tarsk::SceneType::EventTopScene));
+  auto* top = EnterTop(*e);
   ASSERT_NE(top, nullptr);
   ASSERT_NE(top->ViewController()->Current(), nullptr);
   auto* story = top->ViewController()->Current()->Buttons()->Story();
   ASSERT_NE(story, nullptr);
   story->SimulateClick();
-  ASSERT_TRUE(RunUntil(settled(Tarsk::SceneType::StoryChapterListScene)));
+  ASSERT_TRUE(RunUntil(Settled(Tarsk::SceneType::StoryChapterListScene)));
   auto* list = dynamic_cast<Lumeva::StoryChapterListScene*>(
       Tarsk::SceneController::LatestActiveScene(Tarsk::SceneType::StoryChapterListScene));
   ASSERT_NE(list, nullptr);
@@ -1193,6 +1200,35 @@ TEST_F(EventPeerTest, TheStoryButtonOpensTheEventsStoryInItsGroupsChapterList) {
   EXPECT_EQ(list->Transition().back(), Lumeva::StoryChapterListScene::ViewState::Section);
   ASSERT_NE(list->storyController()->CurrentStoryPartData(), nullptr);
   EXPECT_EQ(list->storyController()->CurrentStoryPartData()->StoryId(), 4u);
+}
+
+// A tap on a gacha banner of the event top opens the gacha screen on that banner's lottery.
+TEST_F(EventPeerTest, AGachaBannerOfTheTopOpensTheGachaOnItsLottery) {
+  const auto e = Tarsk::MngEventData::GetEventData(kLanternEvent);
+  ASSERT_NE(e, nullptr);
+  ASSERT_FALSE(e->EventTopBannerList().empty());
+  Tarsk::MngSaveData::EventSaveData().SaveFirstTransition(kLanternEvent);  // a later visit: no tips first
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Gacha", "UI/Gacha", ".png");
+  auto* top = EnterTop(*e);
+  ASSERT_NE(top, nullptr);
+  ASSERT_NE(top->ViewController()->Current(), nullptr);
+  auto* strip = top->ViewController()->Current()->GachaBanner();
+  ASSERT_NE(strip, nullptr);
+  Lumeva::EventGachaBannerScrollItem* banner = nullptr;
+  strip->Scroll()->ForEachScrollItem([&](Tarsk::ScrollItemBase* item) {
+    auto* shown = dynamic_cast<Lumeva::EventGachaBannerScrollItem*>(item);
+    if (!banner && shown && shown->Index() >= 0 && shown->sceneObject()->activeInHierarchy()) banner = shown;
+  });
+  ASSERT_NE(banner, nullptr);
+  ASSERT_NE(banner->BannerButton(), nullptr);
+  const std::uint32_t gachaId = e->EventTopBannerList()[static_cast<std::size_t>(banner->Index())]->MasterGachaId();
+  banner->BannerButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil(Settled(Tarsk::SceneType::GachaScene)));
+  auto* gacha = Tarsk::SceneController::LatestActiveScene(Tarsk::SceneType::GachaScene);
+  ASSERT_NE(gacha, nullptr);
+  const auto* input = std::any_cast<Lumeva::GachaSceneData::MyInput>(&gacha->InputData());
+  ASSERT_NE(input, nullptr) << "the gacha top is entered with its own input record";
+  EXPECT_EQ(input->GachaId, gachaId);
 }
 
 // Entered on a first visit, a top counts as entered and shows the event's tips; the event's

@@ -8,6 +8,7 @@
 #include "lumeva/event/EventRankingScene.h"
 #include "lumeva/event/EventScreens.h"
 #include "lumeva/event/EventUtil.h"
+#include "lumeva/gacha/GachaSceneData.h"
 #include "lumeva/mission/MissionDialog.h"
 #include "lumeva/mission/MissionSceneUtil.h"
 #include "lumeva/musicselect/LiveSelectSceneUtility.h"
@@ -196,7 +197,9 @@ void EventGachaBannerScroll::OnClickBanner(int index) {
   auto lock = Tarsk::InputManager::Lock();
   WipeSystem::PreparePlay(System::Action<>([lock, gachaId] {
     Tarsk::InputManager::Unlock(lock);
-    Event::PushEventScreen(Tarsk::SceneType::GachaScene, gachaId);
+    // The gacha top reads its lottery from its own input record; a bare id would open it on its
+    // first offer.
+    Event::PushEventScreen(Tarsk::SceneType::GachaScene, GachaSceneData::CreateMyInput(gachaId));
   }));
 }
 

@@ -75,6 +75,7 @@ class EventGachaBannerScrollItem : public Tarsk::ScrollItemBase {
   System::Action<> OnClick;
   void Setup(const Tarsk::EventTopBannerMst& row, bool useCache, Engine::Sprite* cached, CacheAdder addCache);
   Engine::Image* BannerImage() const { return m_BannerImage.Get(); }
+  Tarsk::ButtonEvent* BannerButton() const { return m_BannerButton.Get(); }
 
  private:
   Engine::Ref<Engine::Image> m_BannerImage;
