@@ -16,6 +16,9 @@
 
 namespace Lumeva::Scripts::Event {
 
+// The gradation of a group is a tint of the opening's background picture, kept with each
+// opening's template as a list of group-to-colour pairs: the engine's UI pictures take a colour,
+// not a material per group, and no opening shares its list with another.
 struct CategoryToColorPair {
   Tarsk::BAND_CATEGORY m_Key = Tarsk::BAND_CATEGORY{};
   Engine::Color m_Value = Engine::Color::white();

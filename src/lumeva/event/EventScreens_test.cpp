@@ -1202,6 +1202,48 @@ TEST_F(EventPeerTest, TheStoryButtonOpensTheEventsStoryInItsGroupsChapterList) {
   EXPECT_EQ(list->storyController()->CurrentStoryPartData()->StoryId(), 4u);
 }
 
+// The icon-collection view's backdrop: the event's background effect when it has one, made once
+// under the view's root for it and kept for later set-ups; otherwise the plain background.
+TEST_F(EventPeerTest, TheTopsBackdropIsTheEventsBackgroundEffectMadeOnceElseThePlainBackground) {
+  const std::string effectPath = "BundleObjects/Event/00000003/BgEffect";  // the lantern collection's
+  Engine::SceneTemplate::SetSource([effectPath, content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
+                                    built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path)
+                                       -> std::optional<std::vector<std::uint8_t>> {
+    if (path == effectPath) {
+      const std::string json = R"({"name": "BgEffect", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        "components": [{"type": "CanvasRenderer"}, {"type": "Image"}, {"type": "Lumeva.EventTopBackground", "m_BgImage": "."}]})";
+      return std::vector<std::uint8_t>(json.begin(), json.end());
+    }
+    return path.starts_with("UI/") ? built(path) : content(path);
+  });
+  struct Case {
+    std::uint32_t eventId;
+    bool effect;
+  };
+  for (const Case c : {Case{kLanternEvent, true}, Case{kMedleyEvent, false}}) {
+    SCOPED_TRACE(c.eventId);
+    const auto e = Tarsk::MngEventData::GetEventData(c.eventId);
+    ASSERT_NE(e, nullptr);
+    auto* top = Place<EventTopScene>("EventTopScene");
+    ASSERT_NE(top, nullptr);
+    for (int round = 0; round < 2; ++round) {
+      bool opened = false;
+      top->ViewController()->Open(e, System::Action<>([&] { opened = true; }));
+      ASSERT_TRUE(RunUntil([&] { return opened; }));
+      auto* view = top->ViewController()->Current();
+      ASSERT_NE(view, nullptr);
+      auto* root = view->transform()->Find("BackImageRoot");
+      auto* plain = view->transform()->Find("Background");
+      ASSERT_NE(root, nullptr);
+      ASSERT_NE(plain, nullptr);
+      ASSERT_EQ(root->childCount(), c.effect ? 1 : 0) << "round " << round << ": made once";
+      EXPECT_EQ(plain->sceneObject()->activeSelf(), !c.effect) << "round " << round;
+      if (c.effect) EXPECT_NE(root->GetChild(0)->GetComponent<Lumeva::EventTopBackground>(), nullptr);
+    }
+    Engine::Object::Destroy(top->sceneObject());
+  }
+}
+
 // A tap on a gacha banner of the event top opens the gacha screen on that banner's lottery.
 TEST_F(EventPeerTest, AGachaBannerOfTheTopOpensTheGachaOnItsLottery) {
   const auto e = Tarsk::MngEventData::GetEventData(kLanternEvent);

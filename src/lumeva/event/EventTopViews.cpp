@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/templates/SceneTemplate.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/event/EventRankingScene.h"
 #include "lumeva/event/EventScreens.h"
@@ -123,6 +124,29 @@ void EventTopBackground::SetBg(const Tarsk::EventData& eventData, System::Action
                                           if (self && self->m_BgImage) self->m_BgImage->setSprite(sprite);
                                           onComplete.Call();
                                         }));
+}
+
+void EventTopBackground::MakeBackdrop(const Engine::Component* owner, const std::shared_ptr<Tarsk::EventData>& eventData,
+                                      EventTopBackground* plain, Engine::Transform* root, System::Action<Engine::SceneObject*> onMade,
+                                      System::Action<> onComplete) {
+  if (!owner || !eventData) return onComplete.Call();
+  if (plain) plain->sceneObject()->SetActive(false);
+  Engine::Ref<EventTopBackground> plainRef(plain);
+  Engine::Ref<Engine::Transform> rootRef(root);
+  const std::shared_ptr<Tarsk::EventData> event = eventData;
+  Tarsk::EventLoader::LoadTopBgEffect(owner, eventData->EventId(),
+                                      Tarsk::TemplateCallback([plainRef, rootRef, event, onMade, onComplete](Engine::SceneTemplate* effect) {
+                                        if (effect && rootRef) {
+                                          auto* made = effect->Instantiate(rootRef.Get());
+                                          onMade.Call(made);
+                                          auto* bg = made ? made->GetComponent<EventTopBackground>() : nullptr;
+                                          if (bg) return bg->SetBg(*event, onComplete);
+                                          return onComplete.Call();
+                                        }
+                                        if (!plainRef) return onComplete.Call();
+                                        plainRef->sceneObject()->SetActive(true);
+                                        plainRef->SetBg(*event, onComplete);
+                                      }));
 }
 
 // ---- gacha banners ----
@@ -393,9 +417,13 @@ void EventTopViewIconCollection::DoSetup(const std::shared_ptr<Tarsk::EventData>
                                  }));
   }));
   tasks.Push(Fenlow::TaskSequence::Task([self, eventData](Action next) {
-    if (!self || !self->m_Background) return next.Call();
-    self->m_Background->sceneObject()->SetActive(true);
-    self->m_Background->SetBg(*eventData, next);
+    if (!self || self->m_BgEffect) return next.Call();
+    auto* root = self->m_BackImageRoot ? self->m_BackImageRoot->transform() : self->transform();
+    EventTopBackground::MakeBackdrop(self.Get(), eventData, self->m_Background.Get(), root,
+                                     System::Action<Engine::SceneObject*>([self](Engine::SceneObject* made) {
+                                       if (self) self->m_BgEffect = made;
+                                     }),
+                                     next);
   }));
   const Tarsk::EVENT_TYPE type = eventData->EventType();
   if (type == Tarsk::EVENT_TYPE::ICON_COLLECTION) {
@@ -464,7 +492,7 @@ LUMEVA_COMPONENT_DEFINE(EventTopViewBase, "", m_EventTermText, m_EventTopButtons
                         m_EmotionalMemberDialog, m_WebViewDialog);
 LUMEVA_DERIVED_COMPONENT_DEFINE(EventTopWebViewDialog, Tarsk::WebViewDialog, "Lumeva.EventTopWebViewDialog", m_PolicyButton, m_WindowParts);
 LUMEVA_DERIVED_COMPONENT_DEFINE(EventTopViewIconCollection, EventTopViewBase, "Lumeva.EventTopViewIconCollection", m_TopImage,
-                                m_LogoImage, m_Background, m_EventLiveButton, m_IconNumText, m_IconCollectionImage, m_SoloPointImage,
+                                m_LogoImage, m_BackImageRoot, m_Background, m_EventLiveButton, m_IconNumText, m_IconCollectionImage, m_SoloPointImage,
                                 m_LiveButtonTitle, m_LiveButtonDesc);
 LUMEVA_COMPONENT_DEFINE(EventTopViewController, "Lumeva.EventTopViewController", m_EventTopViews, m_CurrentEventTopView);
 

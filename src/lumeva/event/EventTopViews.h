@@ -61,6 +61,11 @@ class EventTopButtons : public Fenlow::FenlowBehaviour {
 class EventTopBackground : public Fenlow::FenlowBehaviour {
  public:
   void SetBg(const Tarsk::EventData& eventData, System::Action<> onComplete);
+  // The backdrop of a top view: the event's background effect instantiated under `root` and
+  // handed to `onMade` (its own background, when it carries one, shows the event's background);
+  // without an effect `plain` shows the event's background. A view makes it once and keeps it.
+  static void MakeBackdrop(const Engine::Component* owner, const std::shared_ptr<Tarsk::EventData>& eventData, EventTopBackground* plain,
+                           Engine::Transform* root, System::Action<Engine::SceneObject*> onMade, System::Action<> onComplete);
 
  private:
   Engine::Ref<Engine::Image> m_BgImage;
@@ -209,6 +214,7 @@ class EventTopViewIconCollection : public EventTopViewBase {
  private:
   Engine::Ref<Engine::Image> m_TopImage;
   Engine::Ref<Engine::Image> m_LogoImage;
+  Engine::Ref<Engine::SceneObject> m_BackImageRoot;
   Engine::Ref<EventTopBackground> m_Background;
   Engine::Ref<Tarsk::ButtonEvent> m_EventLiveButton;
   Engine::Ref<Tarsk::TextMeshUI> m_IconNumText;
@@ -216,6 +222,9 @@ class EventTopViewIconCollection : public EventTopViewBase {
   Engine::Ref<Engine::Image> m_SoloPointImage;
   Engine::Ref<Tarsk::TextMeshUI> m_LiveButtonTitle;
   Engine::Ref<Tarsk::TextMeshUI> m_LiveButtonDesc;
+  // The event's background effect, made on the first set-up that finds one and kept for later
+  // set-ups of this view, also for another event.
+  Engine::Ref<Engine::SceneObject> m_BgEffect;
 
  public:
   LUMEVA_COMPONENT_DECLARE(EventTopViewIconCollection);
