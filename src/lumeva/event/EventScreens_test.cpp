@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -24,6 +25,7 @@
 #include "lumeva/event/EventOpening.h"
 #include "lumeva/event/EventUtil.h"
 #include "lumeva/event/FavoriteMembers.h"
+#include "lumeva/event/MultiEventTopView.h"
 #include "lumeva/gacha/GachaSceneData.h"
 #include "lumeva/event/StarEventTopScene.h"
 #include "lumeva/reward/RewardDetailDialog.h"
@@ -1202,35 +1204,66 @@ TEST_F(EventPeerTest, TheStoryButtonOpensTheEventsStoryInItsGroupsChapterList) {
   EXPECT_EQ(list->storyController()->CurrentStoryPartData()->StoryId(), 4u);
 }
 
-// The icon-collection view's backdrop: the event's background effect when it has one, made once
-// under the view's root for it and kept for later set-ups; otherwise the plain background.
+// A top's backdrop (the icon-collection view and the multiplayer view alike): the event's
+// background effect when it has one, made once under the view's root for it and kept for later
+// set-ups; otherwise the plain background.
 TEST_F(EventPeerTest, TheTopsBackdropIsTheEventsBackgroundEffectMadeOnceElseThePlainBackground) {
   const std::string effectPath = "BundleObjects/Event/00000003/BgEffect";  // the lantern collection's
-  Engine::SceneTemplate::SetSource([effectPath, content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
+  const std::map<std::string, std::string> inline_ = {
+      {effectPath, R"({"name": "BgEffect", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        "components": [{"type": "CanvasRenderer"}, {"type": "Image"}, {"type": "Lumeva.EventTopBackground", "m_BgImage": "."}]})"},
+      // The multiplayer view with its backdrop parts only.
+      {"test/MultiTop", R"({"name": "MultiTop", "rect": {},
+        "components": [{"type": "Lumeva.Top.MultiEventTopView", "m_Bg": "Background", "m_BackImageRoot": "BackImageRoot"}],
+        "children": [{"name": "Background", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"},
+                       {"type": "Lumeva.EventTopBackground", "m_BgImage": "Background"}]},
+                     {"name": "BackImageRoot", "rect": {}, "components": []}]})"}};
+  Engine::SceneTemplate::SetSource([inline_, content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
                                     built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path)
                                        -> std::optional<std::vector<std::uint8_t>> {
-    if (path == effectPath) {
-      const std::string json = R"({"name": "BgEffect", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-        "components": [{"type": "CanvasRenderer"}, {"type": "Image"}, {"type": "Lumeva.EventTopBackground", "m_BgImage": "."}]})";
-      return std::vector<std::uint8_t>(json.begin(), json.end());
-    }
+    if (const auto found = inline_.find(path); found != inline_.end())
+      return std::vector<std::uint8_t>(found->second.begin(), found->second.end());
     return path.starts_with("UI/") ? built(path) : content(path);
   });
+  // Each kind of view opened for the event; it answers the view's object.
+  using Opener = std::function<Engine::SceneObject*(const std::shared_ptr<Tarsk::EventData>&)>;
+  const auto iconCollection = [this]() -> Opener {
+    auto* top = Place<EventTopScene>("EventTopScene");
+    return [this, top](const std::shared_ptr<Tarsk::EventData>& e) -> Engine::SceneObject* {
+      bool opened = false;
+      top->ViewController()->Open(e, System::Action<>([&] { opened = true; }));
+      if (!RunUntil([&] { return opened; }) || !top->ViewController()->Current()) return nullptr;
+      return top->ViewController()->Current()->sceneObject();
+    };
+  };
+  const auto multi = [this]() -> Opener {
+    auto* root = Engine::SceneTemplate::Load("test/MultiTop")->Instantiate(nullptr);
+    auto* view = root ? root->GetComponent<Lumeva::Top::MultiEventTopView>() : nullptr;
+    return [this, view](const std::shared_ptr<Tarsk::EventData>& e) -> Engine::SceneObject* {
+      bool opened = false;
+      view->Initialize(e, nullptr, System::Action<>([&] { opened = true; }));
+      return RunUntil([&] { return opened; }) ? view->sceneObject() : nullptr;
+    };
+  };
   struct Case {
+    const char* view;
+    std::function<Opener()> make;
     std::uint32_t eventId;
     bool effect;
   };
-  for (const Case c : {Case{kLanternEvent, true}, Case{kMedleyEvent, false}}) {
-    SCOPED_TRACE(c.eventId);
+  const Case cases[] = {
+      {"icon collection", iconCollection, kLanternEvent, true},
+      {"icon collection", iconCollection, kMedleyEvent, false},
+      {"multiplayer", multi, kLanternEvent, true},
+      {"multiplayer", multi, kMedleyEvent, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.view) + " " + std::to_string(c.eventId));
     const auto e = Tarsk::MngEventData::GetEventData(c.eventId);
     ASSERT_NE(e, nullptr);
-    auto* top = Place<EventTopScene>("EventTopScene");
-    ASSERT_NE(top, nullptr);
+    const Opener open = c.make();
     for (int round = 0; round < 2; ++round) {
-      bool opened = false;
-      top->ViewController()->Open(e, System::Action<>([&] { opened = true; }));
-      ASSERT_TRUE(RunUntil([&] { return opened; }));
-      auto* view = top->ViewController()->Current();
+      auto* view = open(e);
       ASSERT_NE(view, nullptr);
       auto* root = view->transform()->Find("BackImageRoot");
       auto* plain = view->transform()->Find("Background");
@@ -1239,8 +1272,8 @@ TEST_F(EventPeerTest, TheTopsBackdropIsTheEventsBackgroundEffectMadeOnceElseTheP
       ASSERT_EQ(root->childCount(), c.effect ? 1 : 0) << "round " << round << ": made once";
       EXPECT_EQ(plain->sceneObject()->activeSelf(), !c.effect) << "round " << round;
       if (c.effect) EXPECT_NE(root->GetChild(0)->GetComponent<Lumeva::EventTopBackground>(), nullptr);
+      if (round == 1) Engine::Object::Destroy(view->transform()->root()->sceneObject());
     }
-    Engine::Object::Destroy(top->sceneObject());
   }
 }
 
