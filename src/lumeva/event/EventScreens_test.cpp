@@ -1277,6 +1277,103 @@ TEST_F(EventPeerTest, TheTopsBackdropIsTheEventsBackgroundEffectMadeOnceElseTheP
   }
 }
 
+// The event tops' mission badge: a cleared mission of the event type's missions whose reward can
+// still be received; a received one, one past its receive deadline or a mission of another type
+// leaves it off. The icon-collection top shows it as it opens.
+TEST_F(EventPeerTest, TheMissionBadgeStandsForAClearedMissionOfTheEventsTypesStillToReceive) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MissionMstTable>(
+      "id,title,detail,type,parent_master_mission_id,condition_type,condition_values,condition_number,master_mission_reward_id,priority,"
+      "master_release_label_id\n"
+      "961,Collect lanterns,,EVENT_ICON_COLLECTION,0,LIVE_CLEAR_COUNT,[],1,1,10,1\n"
+      "962,Collect lanterns today,,EVENT_ICON_COLLECTION_DAILY,0,LIVE_CLEAR_COUNT,[],1,1,10,1\n"
+      "963,Count down,,EVENT_SOLO_POINT,0,LIVE_CLEAR_COUNT,[],1,1,10,1\n"
+      "964,Clear a live today,,DAILY,0,LIVE_CLEAR_COUNT,[],1,1,10,1\n"));
+  using S = Tarsk::MISSION_STATUS;
+  using Testing::Mission::Record;
+  const std::int64_t past = kEventSampleNow - 3600, later = kEventSampleNow + 3600;
+  struct Case {
+    const char* what;
+    std::vector<Tarsk::ProtocolData::Mission> missions;
+    bool iconCollection, soloPoint, multi;
+  };
+  const Case cases[] = {
+      {"nothing cleared", {Record(961, S::PROGRESS, 0), Record(963, S::PROGRESS, 0)}, false, false, false},
+      {"an icon mission waits", {Record(961, S::CLEAR, 1)}, true, false, false},
+      {"a daily icon mission waits until its deadline", {Record(962, S::CLEAR, 1, later)}, true, false, false},
+      {"past its receive deadline", {Record(962, S::CLEAR, 1, past)}, false, false, false},
+      {"received", {Record(961, S::RECEIVED, 1)}, false, false, false},
+      {"a solo-point mission waits", {Record(963, S::CLEAR, 1)}, false, true, false},
+      {"only a daily mission waits", {Record(964, S::CLEAR, 1)}, false, false, false},
+  };
+  auto* top = Place<EventTopScene>("EventTopScene");
+  ASSERT_NE(top, nullptr);
+  using Lumeva::Scripts::Event::EventUtil;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tarsk::MngMissionData::Init();  // the case's missions alone
+    Tarsk::MngMissionData::UpdateMissionDataList(c.missions);
+    EXPECT_EQ(EventUtil::IsExistMissionComplete(*Tarsk::MngEventData::GetEventData(kLanternEvent)), c.iconCollection);
+    EXPECT_EQ(EventUtil::IsExistMissionComplete(*Tarsk::MngEventData::GetEventData(kCountdownEvent)), c.soloPoint);
+    EXPECT_EQ(EventUtil::IsExistMissionComplete(*Tarsk::MngEventData::GetEventData(kDuetEvent)), c.multi);
+    bool opened = false;
+    top->ViewController()->Open(Tarsk::MngEventData::GetEventData(kLanternEvent), System::Action<>([&] { opened = true; }));
+    ASSERT_TRUE(RunUntil([&] { return opened; }));
+    ASSERT_NE(top->ViewController()->Current()->Buttons()->MissionBadge(), nullptr);
+    EXPECT_EQ(top->ViewController()->Current()->Buttons()->MissionBadge()->activeSelf(), c.iconCollection);
+  }
+  EXPECT_TRUE(EventUtil::ConvertEventTypeToMissionTypeList(Tarsk::EVENT_TYPE::NONE).empty());
+  Engine::Object::Destroy(top->sceneObject());
+}
+
+// The gacha banner strip of a top: three banners page on by themselves every BANNER_MOVE_SECOND
+// seconds (5), wrapping after the last; a page the player brings in restarts the countdown; a
+// second banner of one gacha shows the image loaded for the first.
+TEST_F(EventPeerTest, TheBannerStripPagesOnByItselfWrapsAndLoadsAGachasImageOnce) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventTopBannerMstTable>(
+      "master_event_id,master_gacha_id,sprite_name,priority,master_release_label_id\n3,1,,10,1\n3,2,,20,1\n3,1,,30,1\n"));
+  const auto e = Tarsk::MngEventData::GetEventData(kLanternEvent);
+  ASSERT_NE(e, nullptr);
+  e->UpdateTopBannerList();
+  ASSERT_EQ(e->EventTopBannerList().size(), 3u);
+  ASSERT_FLOAT_EQ(Lumeva::EventGachaBannerScroll::MoveSeconds(), 5.0f);
+  auto* top = Place<EventTopScene>("EventTopScene");
+  ASSERT_NE(top, nullptr);
+  bool opened = false;
+  top->ViewController()->Open(e, System::Action<>([&] { opened = true; }));
+  ASSERT_TRUE(RunUntil([&] { return opened; }));
+  auto* strip = top->ViewController()->Current()->GachaBanner();
+  ASSERT_NE(strip, nullptr);
+  auto* scroll = strip->Scroll();
+  strip->setEnabled(false);  // the countdown runs by the steps below, not by the frames
+  const auto settled = [&] { return RunUntil([&] { return !scroll->IsGliding(); }); };
+  ASSERT_TRUE(settled());
+  struct Step {
+    float seconds;
+    int page;  // after the step
+  };
+  const Step steps[] = {{4.75f, 0}, {0.25f, 1}, {5.0f, 2}, {4.5f, 2}, {0.5f, 0}};  // exact in binary
+  for (const Step& step : steps) {
+    strip->Tick(step.seconds);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(scroll->SelectIndex(), step.page) << "after " << step.seconds << " s";
+  }
+  EXPECT_FLOAT_EQ(strip->SecondsLeft(), 5.0f) << "a page reached restarts the countdown";
+  strip->Tick(3.0f);
+  scroll->OnClickArrow(1);
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(scroll->SelectIndex(), 1);
+  EXPECT_FLOAT_EQ(strip->SecondsLeft(), 5.0f) << "a page brought in by the player restarts it too";
+  // Gachas 1 and 2 were loaded once each; the third banner shows the first one's image.
+  EXPECT_EQ(strip->CachedCount(), 2u);
+  std::map<int, Engine::Sprite*> shown;
+  scroll->ForEachScrollItem([&](Tarsk::ScrollItemBase* item) {
+    if (auto* banner = dynamic_cast<Lumeva::EventGachaBannerScrollItem*>(item); banner && banner->Index() >= 0)
+      shown[banner->Index()] = banner->BannerImage()->sprite();
+  });
+  if (shown.contains(0) && shown.contains(2)) EXPECT_EQ(shown[0], shown[2]);
+  Engine::Object::Destroy(top->sceneObject());
+}
+
 // A tap on a gacha banner of the event top opens the gacha screen on that banner's lottery.
 TEST_F(EventPeerTest, AGachaBannerOfTheTopOpensTheGachaOnItsLottery) {
   const auto e = Tarsk::MngEventData::GetEventData(kLanternEvent);

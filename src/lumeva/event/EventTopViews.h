@@ -192,6 +192,8 @@ class EventTopViewBase : public Fenlow::FenlowBehaviour {
   Engine::Ref<Event::EventNextStoryTopView> m_NextStoryTopView;
   Engine::Ref<EventBonusDetailDialog> m_BonusDetailDialog;
   Engine::Ref<Event::EmotionalMemberDialog> m_EmotionalMemberDialog;
+  // No battery-check or penalty window is placed for the live buttons: the live selection never
+  // shows the battery check, and the event live is chosen with a penalty time of 0.
   // Placed in the view; none of the view's operations opens it.
   Engine::Ref<EventTopWebViewDialog> m_WebViewDialog;
   std::shared_ptr<Tarsk::EventData> m_EventData;
