@@ -1626,6 +1626,51 @@ TEST_F(EventPeerTest, TheRankingPagesPastTheEndOfItsFirstPageAndComesBackFromAPr
 // bands and leaves no card. Reopened after the card's threshold, the card row is greyed without
 // its badge and the card shows obtained. A list the event does not have selects no tab and
 // shows nothing, and an event without data shows none of the previous event's lists.
+// The reward overlay asks the server for the event only when its opening says so, opens on the
+// list asked for (the first one for None), reports its close once, and is loaded once.
+TEST_F(EventPeerTest, TheRewardOverlayFetchesTheEventOnlyWhenAskedAndReportsItsCloseOnce) {
+  using Lumeva::EventRewardScene;
+  using Lumeva::Event::Reward::RewardListType;
+  struct Case {
+    const char* what;
+    std::function<void(System::Action<>)> open;
+    std::size_t requests;
+    RewardListType shown;
+  };
+  const Case cases[] = {
+      {"by its record, refreshed",
+       [](System::Action<> closed) {
+         EventRewardScene::Open(EventRewardScene::MyInput(kLanternEvent, RewardListType::RewardPointRanking, true), closed);
+       },
+       1, RewardListType::RewardPointRanking},
+      {"by the event alone", [](System::Action<> closed) { EventRewardScene::Open(kLanternEvent, false, closed); }, 0,
+       RewardListType::RewardPoint},
+      {"on a list, not refreshed",
+       [](System::Action<> closed) { EventRewardScene::Open(kLanternEvent, RewardListType::RewardPointRanking, false, closed); }, 0,
+       RewardListType::RewardPointRanking},
+  };
+  EventRewardScene* loaded = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t before = Sent("event_get");
+    int closed = 0;
+    c.open(System::Action<>([&] { ++closed; }));
+    ASSERT_TRUE(RunUntil([] {
+      auto* scene = EventRewardScene::Instance();
+      return scene && scene->Dialog()->IsOpened() && Tarsk::InputManager::LockCount() == 0;
+    }));
+    if (!loaded) loaded = EventRewardScene::Instance();
+    EXPECT_EQ(EventRewardScene::Instance(), loaded) << "the overlay is loaded once";
+    EXPECT_EQ(Sent("event_get"), before + c.requests);
+    auto* dialog = EventRewardScene::Instance()->Dialog();
+    EXPECT_EQ(dialog->GetCurrentRewardListType(), c.shown);
+    dialog->Close();
+    ASSERT_TRUE(RunUntil([&] { return !dialog->IsOpened() && Tarsk::InputManager::LockCount() == 0; }));
+    Tick(5);
+    EXPECT_EQ(closed, 1);
+  }
+}
+
 TEST_F(EventPeerTest, TheRewardButtonOpensTheListsWithTheNextCardAndShowsNothingOfAnotherEvent) {
   using Lumeva::Event::Reward::RewardListType;
   using Tarsk::TextMstTable;
