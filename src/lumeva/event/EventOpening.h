@@ -4,6 +4,7 @@
 // as the animation state "MultiEventTop_Op" and removed when it ends.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Animator.h"
@@ -34,6 +35,12 @@ class EventOpening : public Fenlow::FenlowBehaviour {
   // Loads the event's opening under `parent` for the life of `owner`, plays it, removes it and
   // calls back; at once when the event has no opening.
   static void Start(const Engine::Component* owner, Engine::Transform* parent, std::uint32_t eventId, Action onComplete);
+  // The event's opening (by its row's template name) instantiated under `parent`; none when the
+  // event has no opening, its template does not load or carries no opening.
+  static void LoadOpeningEffect(const Engine::Component* owner, Engine::Transform* parent, std::uint32_t eventId,
+                                System::Action<EventOpening*> onComplete);
+  static void LoadOpeningEffect(const Engine::Component* owner, Engine::Transform* parent, const std::string& fileName,
+                                System::Action<EventOpening*> onComplete);
 
   void Setup(std::uint32_t eventId, Action onComplete);
   virtual void Setup(std::uint32_t eventId, Tarsk::BAND_CATEGORY category, Action onComplete);
