@@ -94,6 +94,13 @@ class BeginnerMissionSceneTest : public Testing::Mission::GamePeerTest {
     return mission ? mission->Status() : MISSION_STATUS::NONE;
   }
 
+  // The routes sent after the last request of `route`.
+  std::vector<std::string> RoutesAfter(const std::string& route) const {
+    const auto routes = Routes();
+    const auto last = std::find(routes.rbegin(), routes.rend(), route);
+    return last == routes.rend() ? std::vector<std::string>{} : std::vector<std::string>(last.base(), routes.end());
+  }
+
   bool closed = false;
   int closedCount = 0;
 };
@@ -103,6 +110,7 @@ TEST_F(BeginnerMissionSceneTest, ClearedBingoMissionsAreReceivedAnimatedAndAnnou
   ASSERT_TRUE(Open());
   const auto body = nlohmann::json::parse(LastBody("mission_receive"));
   EXPECT_EQ(body["master_mission_ids"], nlohmann::json({401, 402, 403}));
+  EXPECT_EQ(RoutesAfter("mission_receive"), (std::vector<std::string>{"home"})) << "the home data follow the receive";
   // The three cells and the first line were earned: cells first, then the line.
   using Lumeva::Bingo::BingoRewardType;
   EXPECT_EQ(Collected(Result(), BingoRewardType::Cell), 3u);
@@ -138,6 +146,9 @@ TEST_F(BeginnerMissionSceneTest, ClearedBingoMissionsAreReceivedAnimatedAndAnnou
   EXPECT_EQ(BeginnerMissionScene::Instance(), first);
   const auto routes = Routes();
   EXPECT_EQ(std::count(routes.begin(), routes.end(), std::string("mission_receive")), receives);
+  EXPECT_EQ(std::vector<std::string>(routes.begin() + static_cast<std::ptrdiff_t>(before.size()), routes.end()),
+            (std::vector<std::string>{"mission_get"}))
+      << "nothing to receive: neither a receive nor a home refresh";
   EXPECT_TRUE(CloseAnnouncements().empty());
   Result()->Dialog()->Close();
   ASSERT_TRUE(RunUntil([&] { return closed; }));
@@ -175,6 +186,7 @@ TEST_F(BeginnerMissionSceneTest, AFailedReceiveShowsTheBingoUnchangedAndAnnounce
   Fail("mission_receive");
   ASSERT_TRUE(Open());
   ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_EQ(RoutesAfter("mission_receive"), (std::vector<std::string>{"home"})) << "the home data are refreshed all the same";
   Tick(20);
   EXPECT_EQ(Showing(), "");
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
