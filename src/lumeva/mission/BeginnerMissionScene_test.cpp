@@ -9,7 +9,10 @@
 #include "system/Json.h"
 
 #include "lumeva/mission/testing/MissionTesting.h"
+#include "engine/Log.h"
 #include "tarsk/data/managers/MngMissionData.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/mst/home/BeginnerMissionMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -195,6 +198,25 @@ TEST_F(BeginnerMissionSceneTest, AFailedReceiveShowsTheBingoUnchangedAndAnnounce
   EXPECT_EQ(ServerStatus(401), MISSION_STATUS::CLEAR);
   Result()->Dialog()->Close();
   ASSERT_TRUE(RunUntil([&] { return closed; }));
+}
+
+// With every beginner mission closed (the home may still show its button) the overlay closes at
+// once after the fetch: a warning, not an error, which would reset the game.
+TEST_F(BeginnerMissionSceneTest, WithNoReleasedBeginnerMissionTheOverlayClosesAtOnceWithoutAnError) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::BeginnerMissionMstTable>(
+      "id,level,number,master_mission_id,master_release_label_id\n1,1,1,401,3\n1,1,2,402,3\n"));
+  int errors = 0;
+  const Engine::Log::Handler count = [&errors](const std::string&, const std::string&, Engine::LogType type) {
+    if (type == Engine::LogType::Error || type == Engine::LogType::Exception) ++errors;
+  };
+  Engine::Log::AddMainThreadHandler(count);
+  EXPECT_FALSE(Open());
+  Engine::Log::RemoveMainThreadHandler(count);
+  EXPECT_EQ(closedCount, 1);
+  EXPECT_EQ(errors, 0);
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  const auto routes = Routes();
+  EXPECT_EQ(std::count(routes.begin(), routes.end(), std::string("mission_receive")), 0);
 }
 
 TEST_F(BeginnerMissionSceneTest, AFailedFetchClosesAtOnceAndReleasesTheLock) {
