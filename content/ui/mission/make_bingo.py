@@ -209,8 +209,9 @@ def detail_dialog():
 def bingo_dialog():
     lines = [B + '/Board/' + n['name'] for n in line_images()]
     return stretch(D, [
-        {'type': 'Lumeva.EventBingoSetting', 'm_SheetColors': SHEET_COLORS, 'm_FontColors': FONT_COLORS, 'm_LineColors': LINE_COLORS,
-         'm_FrameSprites': ['UI/Mission/bingo_cell_frame_1', 'UI/Mission/bingo_cell_frame_2', 'UI/Mission/bingo_cell_frame_3']},
+        {'type': 'Lumeva.EventBingoSetting',
+         'm_SheetInfo': [{'m_FontColor': FONT_COLORS[i], 'm_FrameImage': 'UI/Mission/bingo_cell_frame_%d' % (i + 1),
+                          'm_BingoLineColor': LINE_COLORS[i], 'm_SheetColor': SHEET_COLORS[i]} for i in range(3)]},
         {'type': 'Lumeva.Bingo.BingoDialog', 'm_escapeButton': B + '/CloseButton',
          'm_BingoItemList': [B + '/Board/Cell%d' % (i + 1) for i in range(9)], 'm_MissionDetailDialog': 'DetailDialog',
          'm_SheetClearReward': B + '/Complete', 'm_BingoRewardScroll': B + '/Lines', 'm_BingoSheetSelectScroll': B + '/Sheets',

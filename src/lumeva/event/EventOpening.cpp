@@ -13,21 +13,34 @@
 namespace Lumeva::Scripts::Event {
 
 void EventOpening::Start(const Engine::Component* owner, Engine::Transform* parent, std::uint32_t eventId, Action onComplete) {
+  LoadOpeningEffect(owner, parent, eventId, System::Action<EventOpening*>([eventId, onComplete](EventOpening* opening) {
+                      if (!opening) return onComplete.Call();
+                      Engine::Ref<EventOpening> self(opening);
+                      opening->Setup(eventId, Action([self, onComplete] {
+                                       if (!self) return onComplete.Call();
+                                       self->Play(Action([self, onComplete] {
+                                         if (self) self->Destroy();
+                                         onComplete.Call();
+                                       }));
+                                     }));
+                    }));
+}
+
+void EventOpening::LoadOpeningEffect(const Engine::Component* owner, Engine::Transform* parent, std::uint32_t eventId,
+                                     System::Action<EventOpening*> onComplete) {
   const auto row = Tarsk::EventMstTable::Get(eventId);
-  if (!row || row->OpeningObjName().empty() || !owner) return onComplete.Call();
-  Tarsk::PrefabLoader::TryLoadPrefab(owner, std::string(kPathFormat) + row->OpeningObjName(),
-                                     Tarsk::TemplateCallback([parent, eventId, onComplete](Engine::SceneTemplate* found) {
+  if (!row || row->OpeningObjName().empty()) return onComplete.Call(nullptr);
+  LoadOpeningEffect(owner, parent, row->OpeningObjName(), std::move(onComplete));
+}
+
+void EventOpening::LoadOpeningEffect(const Engine::Component* owner, Engine::Transform* parent, const std::string& fileName,
+                                     System::Action<EventOpening*> onComplete) {
+  if (!owner) return onComplete.Call(nullptr);
+  // The loader answers only while its owner lives; a template without an opening stays as made.
+  Tarsk::PrefabLoader::TryLoadPrefab(owner, std::string(kPathFormat) + fileName,
+                                     Tarsk::TemplateCallback([parent, onComplete](Engine::SceneTemplate* found) {
                                        auto* object = found ? found->Instantiate(parent) : nullptr;
-                                       auto* opening = object ? object->GetComponent<EventOpening>() : nullptr;
-                                       if (!opening) return onComplete.Call();
-                                       Engine::Ref<EventOpening> self(opening);
-                                       opening->Setup(eventId, Action([self, onComplete] {
-                                                        if (!self) return onComplete.Call();
-                                                        self->Play(Action([self, onComplete] {
-                                                          if (self) self->Destroy();
-                                                          onComplete.Call();
-                                                        }));
-                                                      }));
+                                       onComplete.Call(object ? object->GetComponent<EventOpening>() : nullptr);
                                      }));
 }
 

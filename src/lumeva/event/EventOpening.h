@@ -4,6 +4,7 @@
 // as the animation state "MultiEventTop_Op" and removed when it ends.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Animator.h"
@@ -16,6 +17,9 @@
 
 namespace Lumeva::Scripts::Event {
 
+// The gradation of a group is a tint of the opening's background picture, kept with each
+// opening's template as a list of group-to-colour pairs: the engine's UI pictures take a colour,
+// not a material per group, and no opening shares its list with another.
 struct CategoryToColorPair {
   Tarsk::BAND_CATEGORY m_Key = Tarsk::BAND_CATEGORY{};
   Engine::Color m_Value = Engine::Color::white();
@@ -31,6 +35,12 @@ class EventOpening : public Fenlow::FenlowBehaviour {
   // Loads the event's opening under `parent` for the life of `owner`, plays it, removes it and
   // calls back; at once when the event has no opening.
   static void Start(const Engine::Component* owner, Engine::Transform* parent, std::uint32_t eventId, Action onComplete);
+  // The event's opening (by its row's template name) instantiated under `parent`; none when the
+  // event has no opening, its template does not load or carries no opening.
+  static void LoadOpeningEffect(const Engine::Component* owner, Engine::Transform* parent, std::uint32_t eventId,
+                                System::Action<EventOpening*> onComplete);
+  static void LoadOpeningEffect(const Engine::Component* owner, Engine::Transform* parent, const std::string& fileName,
+                                System::Action<EventOpening*> onComplete);
 
   void Setup(std::uint32_t eventId, Action onComplete);
   virtual void Setup(std::uint32_t eventId, Tarsk::BAND_CATEGORY category, Action onComplete);

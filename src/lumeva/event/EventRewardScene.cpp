@@ -328,15 +328,22 @@ void EventRewardScene::Awake() {
 
 void EventRewardScene::OnDestroy() { EventRewardOverlay::Release(this); }
 
-void EventRewardScene::Open(std::uint32_t eventId, Event::Reward::RewardListType type, bool isUpdateEventData, System::Action<> onClosed) {
-  EventRewardOverlay::Load(Tarsk::SceneType::EventRewardScene,
-                           System::Action<EventRewardScene*>([eventId, type, isUpdateEventData, onClosed](EventRewardScene* scene) {
+void EventRewardScene::Open(const MyInput& input, System::Action<> onClosed) {
+  EventRewardOverlay::Load(Tarsk::SceneType::EventRewardScene, System::Action<EventRewardScene*>([input, onClosed](EventRewardScene* scene) {
                              if (!scene) {
                                Engine::Log::Error("event rewards: the overlay could not be loaded");
                                return onClosed.Call();
                              }
-                             scene->OpenDialog(eventId, type, isUpdateEventData, onClosed);
+                             scene->OpenDialog(input.EventId, input.RewardListType, input.IsUpdateEventData, onClosed);
                            }));
+}
+
+void EventRewardScene::Open(std::uint32_t eventId, bool isUpdateEventData, System::Action<> onClosed) {
+  Open(MyInput(eventId, Event::Reward::RewardListType::None, isUpdateEventData), std::move(onClosed));
+}
+
+void EventRewardScene::Open(std::uint32_t eventId, Event::Reward::RewardListType type, bool isUpdateEventData, System::Action<> onClosed) {
+  Open(MyInput(eventId, type, isUpdateEventData), std::move(onClosed));
 }
 
 void EventRewardScene::OpenDialog(std::uint32_t eventId, Event::Reward::RewardListType type, bool isUpdateEventData, System::Action<> onClosed) {

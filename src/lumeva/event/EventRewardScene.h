@@ -169,9 +169,21 @@ namespace Lumeva {
 
 class EventRewardScene : public Fenlow::FenlowBehaviour, public Tarsk::ISceneType {
  public:
+  // What an opening shows: the event, the list to open on (None: the first one) and whether
+  // the event's state is fetched from the server first.
+  struct MyInput {
+    MyInput(std::uint32_t eventId, Event::Reward::RewardListType rewardListType, bool isUpdateEventData)
+        : EventId(eventId), RewardListType(rewardListType), IsUpdateEventData(isUpdateEventData) {}
+    std::uint32_t EventId;
+    Event::Reward::RewardListType RewardListType;
+    bool IsUpdateEventData;
+  };
+
   Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::EventRewardScene; }
   // Builds the lists of the event (from the server's state first when asked) and opens them on
   // the requested list (the first one for None); onClosed once the dialog has closed.
+  static void Open(const MyInput& input, System::Action<> onClosed);
+  static void Open(std::uint32_t eventId, bool isUpdateEventData, System::Action<> onClosed);
   static void Open(std::uint32_t eventId, Event::Reward::RewardListType type, bool isUpdateEventData, System::Action<> onClosed);
   static EventRewardScene* Instance();
   Event::Reward::EventRewardDialog* Dialog() const { return m_Dialog.Get(); }

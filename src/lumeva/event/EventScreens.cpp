@@ -16,7 +16,9 @@ void ShowEventMessage(const std::string& text) {
 void PushEventScreen(Tarsk::SceneType type, std::any input) { Tarsk::SceneController::PushSceneAdditive(type, std::move(input)); }
 
 void OpenEventRewards(std::uint32_t eventId, std::int32_t type) {
-  EventRewardScene::Open(eventId, static_cast<Reward::RewardListType>(type), false, nullptr);
+  const auto list = static_cast<Reward::RewardListType>(type);
+  if (list == Reward::RewardListType::None) return EventRewardScene::Open(eventId, false, nullptr);
+  EventRewardScene::Open(eventId, list, false, nullptr);
 }
 
 void OpenEventBonus(EventBonusDetailDialog* dialog, const std::shared_ptr<Tarsk::EventData>& eventData) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -23,6 +25,8 @@
 #include "lumeva/event/EventOpening.h"
 #include "lumeva/event/EventUtil.h"
 #include "lumeva/event/FavoriteMembers.h"
+#include "lumeva/event/MultiEventTopView.h"
+#include "lumeva/gacha/GachaSceneData.h"
 #include "lumeva/event/StarEventTopScene.h"
 #include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/multi/core/MultiEventTopInput.h"
@@ -1081,6 +1085,19 @@ class EventPeerTest : public Testing::Mission::GamePeerTest {
     const auto routes = Routes();
     return static_cast<std::size_t>(std::count(routes.begin(), routes.end(), route));
   }
+  // Whether the scene stack rests on a screen of the type, input free.
+  static std::function<bool()> Settled(Tarsk::SceneType type) {
+    return [type] {
+      return Tarsk::SceneController::TopSceneType() == type && !Tarsk::SceneController::IsSwitching() &&
+             Tarsk::InputManager::LockCount() == 0;
+    };
+  }
+  // The event's top entered through the scene stack, as the event selection enters it.
+  EventTopScene* EnterTop(const Tarsk::EventData& e) {
+    Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::EventTopScene, Lumeva::EventSelectScene::TopSceneInput(e));
+    if (!RunUntil(Settled(Tarsk::SceneType::EventTopScene))) return nullptr;
+    return dynamic_cast<EventTopScene*>(Tarsk::SceneController::LatestActiveScene(Tarsk::SceneType::EventTopScene));
+  }
   // Loads the scene forward with the input and waits for its load.
   template <class S>
   bool LoadForward(S* scene, std::any input) {
@@ -1164,21 +1181,13 @@ TEST_F(EventPeerTest, TheStoryButtonOpensTheEventsStoryInItsGroupsChapterList) {
   ASSERT_EQ(e->MasterStoryId(), 4u);
   Tarsk::MngSaveData::EventSaveData().SaveFirstTransition(kLanternEvent);  // a later visit: no tips first
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Story", "UI/Story", ".png");
-  const auto settled = [](Tarsk::SceneType type) {
-    return [type] {
-      return Tarsk::SceneController::TopSceneType() == type && !Tarsk::SceneController::IsSwitching() &&
-             Tarsk::InputManager::LockCount() == 0;
-    };
-  };
-  Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::EventTopScene, Lumeva::EventSelectScene::TopSceneInput(*e));
-  ASSERT_TRUE(RunUntil(settled(Tarsk::SceneType::EventTopScene)));
-  auto* top = dynamic_cast<EventTopScene*>(Tarsk::SceneController::LatestActiveScene(Tarsk::SceneType::EventTopScene));
+  auto* top = EnterTop(*e);
   ASSERT_NE(top, nullptr);
   ASSERT_NE(top->ViewController()->Current(), nullptr);
   auto* story = top->ViewController()->Current()->Buttons()->Story();
   ASSERT_NE(story, nullptr);
   story->SimulateClick();
-  ASSERT_TRUE(RunUntil(settled(Tarsk::SceneType::StoryChapterListScene)));
+  ASSERT_TRUE(RunUntil(Settled(Tarsk::SceneType::StoryChapterListScene)));
   auto* list = dynamic_cast<Lumeva::StoryChapterListScene*>(
       Tarsk::SceneController::LatestActiveScene(Tarsk::SceneType::StoryChapterListScene));
   ASSERT_NE(list, nullptr);
@@ -1193,6 +1202,205 @@ TEST_F(EventPeerTest, TheStoryButtonOpensTheEventsStoryInItsGroupsChapterList) {
   EXPECT_EQ(list->Transition().back(), Lumeva::StoryChapterListScene::ViewState::Section);
   ASSERT_NE(list->storyController()->CurrentStoryPartData(), nullptr);
   EXPECT_EQ(list->storyController()->CurrentStoryPartData()->StoryId(), 4u);
+}
+
+// A top's backdrop (the icon-collection view and the multiplayer view alike): the event's
+// background effect when it has one, made once under the view's root for it and kept for later
+// set-ups; otherwise the plain background.
+TEST_F(EventPeerTest, TheTopsBackdropIsTheEventsBackgroundEffectMadeOnceElseThePlainBackground) {
+  const std::string effectPath = "BundleObjects/Event/00000003/BgEffect";  // the lantern collection's
+  const std::map<std::string, std::string> inline_ = {
+      {effectPath, R"({"name": "BgEffect", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        "components": [{"type": "CanvasRenderer"}, {"type": "Image"}, {"type": "Lumeva.EventTopBackground", "m_BgImage": "."}]})"},
+      // The multiplayer view with its backdrop parts only.
+      {"test/MultiTop", R"({"name": "MultiTop", "rect": {},
+        "components": [{"type": "Lumeva.Top.MultiEventTopView", "m_Bg": "Background", "m_BackImageRoot": "BackImageRoot"}],
+        "children": [{"name": "Background", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"},
+                       {"type": "Lumeva.EventTopBackground", "m_BgImage": "Background"}]},
+                     {"name": "BackImageRoot", "rect": {}, "components": []}]})"}};
+  Engine::SceneTemplate::SetSource([inline_, content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
+                                    built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path)
+                                       -> std::optional<std::vector<std::uint8_t>> {
+    if (const auto found = inline_.find(path); found != inline_.end())
+      return std::vector<std::uint8_t>(found->second.begin(), found->second.end());
+    return path.starts_with("UI/") ? built(path) : content(path);
+  });
+  // Each kind of view opened for the event; it answers the view's object.
+  using Opener = std::function<Engine::SceneObject*(const std::shared_ptr<Tarsk::EventData>&)>;
+  const auto iconCollection = [this]() -> Opener {
+    auto* top = Place<EventTopScene>("EventTopScene");
+    return [this, top](const std::shared_ptr<Tarsk::EventData>& e) -> Engine::SceneObject* {
+      bool opened = false;
+      top->ViewController()->Open(e, System::Action<>([&] { opened = true; }));
+      if (!RunUntil([&] { return opened; }) || !top->ViewController()->Current()) return nullptr;
+      return top->ViewController()->Current()->sceneObject();
+    };
+  };
+  const auto multi = [this]() -> Opener {
+    auto* root = Engine::SceneTemplate::Load("test/MultiTop")->Instantiate(nullptr);
+    auto* view = root ? root->GetComponent<Lumeva::Top::MultiEventTopView>() : nullptr;
+    return [this, view](const std::shared_ptr<Tarsk::EventData>& e) -> Engine::SceneObject* {
+      bool opened = false;
+      view->Initialize(e, nullptr, System::Action<>([&] { opened = true; }));
+      return RunUntil([&] { return opened; }) ? view->sceneObject() : nullptr;
+    };
+  };
+  struct Case {
+    const char* view;
+    std::function<Opener()> make;
+    std::uint32_t eventId;
+    bool effect;
+  };
+  const Case cases[] = {
+      {"icon collection", iconCollection, kLanternEvent, true},
+      {"icon collection", iconCollection, kMedleyEvent, false},
+      {"multiplayer", multi, kLanternEvent, true},
+      {"multiplayer", multi, kMedleyEvent, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.view) + " " + std::to_string(c.eventId));
+    const auto e = Tarsk::MngEventData::GetEventData(c.eventId);
+    ASSERT_NE(e, nullptr);
+    const Opener open = c.make();
+    for (int round = 0; round < 2; ++round) {
+      auto* view = open(e);
+      ASSERT_NE(view, nullptr);
+      auto* root = view->transform()->Find("BackImageRoot");
+      auto* plain = view->transform()->Find("Background");
+      ASSERT_NE(root, nullptr);
+      ASSERT_NE(plain, nullptr);
+      ASSERT_EQ(root->childCount(), c.effect ? 1 : 0) << "round " << round << ": made once";
+      EXPECT_EQ(plain->sceneObject()->activeSelf(), !c.effect) << "round " << round;
+      if (c.effect) EXPECT_NE(root->GetChild(0)->GetComponent<Lumeva::EventTopBackground>(), nullptr);
+      if (round == 1) Engine::Object::Destroy(view->transform()->root()->sceneObject());
+    }
+  }
+}
+
+// The event tops' mission badge: a cleared mission of the event type's missions whose reward can
+// still be received; a received one, one past its receive deadline or a mission of another type
+// leaves it off. The icon-collection top shows it as it opens.
+TEST_F(EventPeerTest, TheMissionBadgeStandsForAClearedMissionOfTheEventsTypesStillToReceive) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MissionMstTable>(
+      "id,title,detail,type,parent_master_mission_id,condition_type,condition_values,condition_number,master_mission_reward_id,priority,"
+      "master_release_label_id\n"
+      "961,Collect lanterns,,EVENT_ICON_COLLECTION,0,LIVE_CLEAR_COUNT,[],1,1,10,1\n"
+      "962,Collect lanterns today,,EVENT_ICON_COLLECTION_DAILY,0,LIVE_CLEAR_COUNT,[],1,1,10,1\n"
+      "963,Count down,,EVENT_SOLO_POINT,0,LIVE_CLEAR_COUNT,[],1,1,10,1\n"
+      "964,Clear a live today,,DAILY,0,LIVE_CLEAR_COUNT,[],1,1,10,1\n"));
+  using S = Tarsk::MISSION_STATUS;
+  using Testing::Mission::Record;
+  const std::int64_t past = kEventSampleNow - 3600, later = kEventSampleNow + 3600;
+  struct Case {
+    const char* what;
+    std::vector<Tarsk::ProtocolData::Mission> missions;
+    bool iconCollection, soloPoint, multi;
+  };
+  const Case cases[] = {
+      {"nothing cleared", {Record(961, S::PROGRESS, 0), Record(963, S::PROGRESS, 0)}, false, false, false},
+      {"an icon mission waits", {Record(961, S::CLEAR, 1)}, true, false, false},
+      {"a daily icon mission waits until its deadline", {Record(962, S::CLEAR, 1, later)}, true, false, false},
+      {"past its receive deadline", {Record(962, S::CLEAR, 1, past)}, false, false, false},
+      {"received", {Record(961, S::RECEIVED, 1)}, false, false, false},
+      {"a solo-point mission waits", {Record(963, S::CLEAR, 1)}, false, true, false},
+      {"only a daily mission waits", {Record(964, S::CLEAR, 1)}, false, false, false},
+  };
+  auto* top = Place<EventTopScene>("EventTopScene");
+  ASSERT_NE(top, nullptr);
+  using Lumeva::Scripts::Event::EventUtil;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tarsk::MngMissionData::Init();  // the case's missions alone
+    Tarsk::MngMissionData::UpdateMissionDataList(c.missions);
+    EXPECT_EQ(EventUtil::IsExistMissionComplete(*Tarsk::MngEventData::GetEventData(kLanternEvent)), c.iconCollection);
+    EXPECT_EQ(EventUtil::IsExistMissionComplete(*Tarsk::MngEventData::GetEventData(kCountdownEvent)), c.soloPoint);
+    EXPECT_EQ(EventUtil::IsExistMissionComplete(*Tarsk::MngEventData::GetEventData(kDuetEvent)), c.multi);
+    bool opened = false;
+    top->ViewController()->Open(Tarsk::MngEventData::GetEventData(kLanternEvent), System::Action<>([&] { opened = true; }));
+    ASSERT_TRUE(RunUntil([&] { return opened; }));
+    ASSERT_NE(top->ViewController()->Current()->Buttons()->MissionBadge(), nullptr);
+    EXPECT_EQ(top->ViewController()->Current()->Buttons()->MissionBadge()->activeSelf(), c.iconCollection);
+  }
+  EXPECT_TRUE(EventUtil::ConvertEventTypeToMissionTypeList(Tarsk::EVENT_TYPE::NONE).empty());
+  Engine::Object::Destroy(top->sceneObject());
+}
+
+// The gacha banner strip of a top: three banners page on by themselves every BANNER_MOVE_SECOND
+// seconds (5), wrapping after the last; a page the player brings in restarts the countdown; a
+// second banner of one gacha shows the image loaded for the first.
+TEST_F(EventPeerTest, TheBannerStripPagesOnByItselfWrapsAndLoadsAGachasImageOnce) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventTopBannerMstTable>(
+      "master_event_id,master_gacha_id,sprite_name,priority,master_release_label_id\n3,1,,10,1\n3,2,,20,1\n3,1,,30,1\n"));
+  const auto e = Tarsk::MngEventData::GetEventData(kLanternEvent);
+  ASSERT_NE(e, nullptr);
+  e->UpdateTopBannerList();
+  ASSERT_EQ(e->EventTopBannerList().size(), 3u);
+  ASSERT_FLOAT_EQ(Lumeva::EventGachaBannerScroll::MoveSeconds(), 5.0f);
+  auto* top = Place<EventTopScene>("EventTopScene");
+  ASSERT_NE(top, nullptr);
+  bool opened = false;
+  top->ViewController()->Open(e, System::Action<>([&] { opened = true; }));
+  ASSERT_TRUE(RunUntil([&] { return opened; }));
+  auto* strip = top->ViewController()->Current()->GachaBanner();
+  ASSERT_NE(strip, nullptr);
+  auto* scroll = strip->Scroll();
+  strip->setEnabled(false);  // the countdown runs by the steps below, not by the frames
+  const auto settled = [&] { return RunUntil([&] { return !scroll->IsGliding(); }); };
+  ASSERT_TRUE(settled());
+  struct Step {
+    float seconds;
+    int page;  // after the step
+  };
+  const Step steps[] = {{4.75f, 0}, {0.25f, 1}, {5.0f, 2}, {4.5f, 2}, {0.5f, 0}};  // exact in binary
+  for (const Step& step : steps) {
+    strip->Tick(step.seconds);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(scroll->SelectIndex(), step.page) << "after " << step.seconds << " s";
+  }
+  EXPECT_FLOAT_EQ(strip->SecondsLeft(), 5.0f) << "a page reached restarts the countdown";
+  strip->Tick(3.0f);
+  scroll->OnClickArrow(1);
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(scroll->SelectIndex(), 1);
+  EXPECT_FLOAT_EQ(strip->SecondsLeft(), 5.0f) << "a page brought in by the player restarts it too";
+  // Gachas 1 and 2 were loaded once each; the third banner shows the first one's image.
+  EXPECT_EQ(strip->CachedCount(), 2u);
+  std::map<int, Engine::Sprite*> shown;
+  scroll->ForEachScrollItem([&](Tarsk::ScrollItemBase* item) {
+    if (auto* banner = dynamic_cast<Lumeva::EventGachaBannerScrollItem*>(item); banner && banner->Index() >= 0)
+      shown[banner->Index()] = banner->BannerImage()->sprite();
+  });
+  if (shown.contains(0) && shown.contains(2)) EXPECT_EQ(shown[0], shown[2]);
+  Engine::Object::Destroy(top->sceneObject());
+}
+
+// A tap on a gacha banner of the event top opens the gacha screen on that banner's lottery.
+TEST_F(EventPeerTest, AGachaBannerOfTheTopOpensTheGachaOnItsLottery) {
+  const auto e = Tarsk::MngEventData::GetEventData(kLanternEvent);
+  ASSERT_NE(e, nullptr);
+  ASSERT_FALSE(e->EventTopBannerList().empty());
+  Tarsk::MngSaveData::EventSaveData().SaveFirstTransition(kLanternEvent);  // a later visit: no tips first
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Gacha", "UI/Gacha", ".png");
+  auto* top = EnterTop(*e);
+  ASSERT_NE(top, nullptr);
+  ASSERT_NE(top->ViewController()->Current(), nullptr);
+  auto* strip = top->ViewController()->Current()->GachaBanner();
+  ASSERT_NE(strip, nullptr);
+  Lumeva::EventGachaBannerScrollItem* banner = nullptr;
+  strip->Scroll()->ForEachScrollItem([&](Tarsk::ScrollItemBase* item) {
+    auto* shown = dynamic_cast<Lumeva::EventGachaBannerScrollItem*>(item);
+    if (!banner && shown && shown->Index() >= 0 && shown->sceneObject()->activeInHierarchy()) banner = shown;
+  });
+  ASSERT_NE(banner, nullptr);
+  ASSERT_NE(banner->BannerButton(), nullptr);
+  const std::uint32_t gachaId = e->EventTopBannerList()[static_cast<std::size_t>(banner->Index())]->MasterGachaId();
+  banner->BannerButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil(Settled(Tarsk::SceneType::GachaScene)));
+  auto* gacha = Tarsk::SceneController::LatestActiveScene(Tarsk::SceneType::GachaScene);
+  ASSERT_NE(gacha, nullptr);
+  const auto* input = std::any_cast<Lumeva::GachaSceneData::MyInput>(&gacha->InputData());
+  ASSERT_NE(input, nullptr) << "the gacha top is entered with its own input record";
+  EXPECT_EQ(input->GachaId, gachaId);
 }
 
 // Entered on a first visit, a top counts as entered and shows the event's tips; the event's
@@ -1418,6 +1626,51 @@ TEST_F(EventPeerTest, TheRankingPagesPastTheEndOfItsFirstPageAndComesBackFromAPr
 // bands and leaves no card. Reopened after the card's threshold, the card row is greyed without
 // its badge and the card shows obtained. A list the event does not have selects no tab and
 // shows nothing, and an event without data shows none of the previous event's lists.
+// The reward overlay asks the server for the event only when its opening says so, opens on the
+// list asked for (the first one for None), reports its close once, and is loaded once.
+TEST_F(EventPeerTest, TheRewardOverlayFetchesTheEventOnlyWhenAskedAndReportsItsCloseOnce) {
+  using Lumeva::EventRewardScene;
+  using Lumeva::Event::Reward::RewardListType;
+  struct Case {
+    const char* what;
+    std::function<void(System::Action<>)> open;
+    std::size_t requests;
+    RewardListType shown;
+  };
+  const Case cases[] = {
+      {"by its record, refreshed",
+       [](System::Action<> closed) {
+         EventRewardScene::Open(EventRewardScene::MyInput(kLanternEvent, RewardListType::RewardPointRanking, true), closed);
+       },
+       1, RewardListType::RewardPointRanking},
+      {"by the event alone", [](System::Action<> closed) { EventRewardScene::Open(kLanternEvent, false, closed); }, 0,
+       RewardListType::RewardPoint},
+      {"on a list, not refreshed",
+       [](System::Action<> closed) { EventRewardScene::Open(kLanternEvent, RewardListType::RewardPointRanking, false, closed); }, 0,
+       RewardListType::RewardPointRanking},
+  };
+  EventRewardScene* loaded = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t before = Sent("event_get");
+    int closed = 0;
+    c.open(System::Action<>([&] { ++closed; }));
+    ASSERT_TRUE(RunUntil([] {
+      auto* scene = EventRewardScene::Instance();
+      return scene && scene->Dialog()->IsOpened() && Tarsk::InputManager::LockCount() == 0;
+    }));
+    if (!loaded) loaded = EventRewardScene::Instance();
+    EXPECT_EQ(EventRewardScene::Instance(), loaded) << "the overlay is loaded once";
+    EXPECT_EQ(Sent("event_get"), before + c.requests);
+    auto* dialog = EventRewardScene::Instance()->Dialog();
+    EXPECT_EQ(dialog->GetCurrentRewardListType(), c.shown);
+    dialog->Close();
+    ASSERT_TRUE(RunUntil([&] { return !dialog->IsOpened() && Tarsk::InputManager::LockCount() == 0; }));
+    Tick(5);
+    EXPECT_EQ(closed, 1);
+  }
+}
+
 TEST_F(EventPeerTest, TheRewardButtonOpensTheListsWithTheNextCardAndShowsNothingOfAnotherEvent) {
   using Lumeva::Event::Reward::RewardListType;
   using Tarsk::TextMstTable;

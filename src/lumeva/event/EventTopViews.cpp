@@ -4,10 +4,12 @@
 
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/templates/SceneTemplate.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/event/EventRankingScene.h"
 #include "lumeva/event/EventScreens.h"
 #include "lumeva/event/EventUtil.h"
+#include "lumeva/gacha/GachaSceneData.h"
 #include "lumeva/mission/MissionDialog.h"
 #include "lumeva/mission/MissionSceneUtil.h"
 #include "lumeva/musicselect/LiveSelectSceneUtility.h"
@@ -124,6 +126,29 @@ void EventTopBackground::SetBg(const Tarsk::EventData& eventData, System::Action
                                         }));
 }
 
+void EventTopBackground::MakeBackdrop(const Engine::Component* owner, const std::shared_ptr<Tarsk::EventData>& eventData,
+                                      EventTopBackground* plain, Engine::Transform* root, System::Action<Engine::SceneObject*> onMade,
+                                      System::Action<> onComplete) {
+  if (!owner || !eventData) return onComplete.Call();
+  if (plain) plain->sceneObject()->SetActive(false);
+  Engine::Ref<EventTopBackground> plainRef(plain);
+  Engine::Ref<Engine::Transform> rootRef(root);
+  const std::shared_ptr<Tarsk::EventData> event = eventData;
+  Tarsk::EventLoader::LoadTopBgEffect(owner, eventData->EventId(),
+                                      Tarsk::TemplateCallback([plainRef, rootRef, event, onMade, onComplete](Engine::SceneTemplate* effect) {
+                                        if (effect && rootRef) {
+                                          auto* made = effect->Instantiate(rootRef.Get());
+                                          onMade.Call(made);
+                                          auto* bg = made ? made->GetComponent<EventTopBackground>() : nullptr;
+                                          if (bg) return bg->SetBg(*event, onComplete);
+                                          return onComplete.Call();
+                                        }
+                                        if (!plainRef) return onComplete.Call();
+                                        plainRef->sceneObject()->SetActive(true);
+                                        plainRef->SetBg(*event, onComplete);
+                                      }));
+}
+
 // ---- gacha banners ----
 
 void EventGachaBannerScrollItem::Setup(const Tarsk::EventTopBannerMst& row, bool useCache, Engine::Sprite* cached, CacheAdder addCache) {
@@ -196,7 +221,9 @@ void EventGachaBannerScroll::OnClickBanner(int index) {
   auto lock = Tarsk::InputManager::Lock();
   WipeSystem::PreparePlay(System::Action<>([lock, gachaId] {
     Tarsk::InputManager::Unlock(lock);
-    Event::PushEventScreen(Tarsk::SceneType::GachaScene, gachaId);
+    // The gacha top reads its lottery from its own input record; a bare id would open it on its
+    // first offer.
+    Event::PushEventScreen(Tarsk::SceneType::GachaScene, GachaSceneData::CreateMyInput(gachaId));
   }));
 }
 
@@ -390,9 +417,13 @@ void EventTopViewIconCollection::DoSetup(const std::shared_ptr<Tarsk::EventData>
                                  }));
   }));
   tasks.Push(Fenlow::TaskSequence::Task([self, eventData](Action next) {
-    if (!self || !self->m_Background) return next.Call();
-    self->m_Background->sceneObject()->SetActive(true);
-    self->m_Background->SetBg(*eventData, next);
+    if (!self || self->m_BgEffect) return next.Call();
+    auto* root = self->m_BackImageRoot ? self->m_BackImageRoot->transform() : self->transform();
+    EventTopBackground::MakeBackdrop(self.Get(), eventData, self->m_Background.Get(), root,
+                                     System::Action<Engine::SceneObject*>([self](Engine::SceneObject* made) {
+                                       if (self) self->m_BgEffect = made;
+                                     }),
+                                     next);
   }));
   const Tarsk::EVENT_TYPE type = eventData->EventType();
   if (type == Tarsk::EVENT_TYPE::ICON_COLLECTION) {
@@ -461,7 +492,7 @@ LUMEVA_COMPONENT_DEFINE(EventTopViewBase, "", m_EventTermText, m_EventTopButtons
                         m_EmotionalMemberDialog, m_WebViewDialog);
 LUMEVA_DERIVED_COMPONENT_DEFINE(EventTopWebViewDialog, Tarsk::WebViewDialog, "Lumeva.EventTopWebViewDialog", m_PolicyButton, m_WindowParts);
 LUMEVA_DERIVED_COMPONENT_DEFINE(EventTopViewIconCollection, EventTopViewBase, "Lumeva.EventTopViewIconCollection", m_TopImage,
-                                m_LogoImage, m_Background, m_EventLiveButton, m_IconNumText, m_IconCollectionImage, m_SoloPointImage,
+                                m_LogoImage, m_BackImageRoot, m_Background, m_EventLiveButton, m_IconNumText, m_IconCollectionImage, m_SoloPointImage,
                                 m_LiveButtonTitle, m_LiveButtonDesc);
 LUMEVA_COMPONENT_DEFINE(EventTopViewController, "Lumeva.EventTopViewController", m_EventTopViews, m_CurrentEventTopView);
 

@@ -61,6 +61,11 @@ class EventTopButtons : public Fenlow::FenlowBehaviour {
 class EventTopBackground : public Fenlow::FenlowBehaviour {
  public:
   void SetBg(const Tarsk::EventData& eventData, System::Action<> onComplete);
+  // The backdrop of a top view: the event's background effect instantiated under `root` and
+  // handed to `onMade` (its own background, when it carries one, shows the event's background);
+  // without an effect `plain` shows the event's background. A view makes it once and keeps it.
+  static void MakeBackdrop(const Engine::Component* owner, const std::shared_ptr<Tarsk::EventData>& eventData, EventTopBackground* plain,
+                           Engine::Transform* root, System::Action<Engine::SceneObject*> onMade, System::Action<> onComplete);
 
  private:
   Engine::Ref<Engine::Image> m_BgImage;
@@ -75,6 +80,7 @@ class EventGachaBannerScrollItem : public Tarsk::ScrollItemBase {
   System::Action<> OnClick;
   void Setup(const Tarsk::EventTopBannerMst& row, bool useCache, Engine::Sprite* cached, CacheAdder addCache);
   Engine::Image* BannerImage() const { return m_BannerImage.Get(); }
+  Tarsk::ButtonEvent* BannerButton() const { return m_BannerButton.Get(); }
 
  private:
   Engine::Ref<Engine::Image> m_BannerImage;
@@ -186,6 +192,8 @@ class EventTopViewBase : public Fenlow::FenlowBehaviour {
   Engine::Ref<Event::EventNextStoryTopView> m_NextStoryTopView;
   Engine::Ref<EventBonusDetailDialog> m_BonusDetailDialog;
   Engine::Ref<Event::EmotionalMemberDialog> m_EmotionalMemberDialog;
+  // No battery-check or penalty window is placed for the live buttons: the live selection never
+  // shows the battery check, and the event live is chosen with a penalty time of 0.
   // Placed in the view; none of the view's operations opens it.
   Engine::Ref<EventTopWebViewDialog> m_WebViewDialog;
   std::shared_ptr<Tarsk::EventData> m_EventData;
@@ -208,6 +216,7 @@ class EventTopViewIconCollection : public EventTopViewBase {
  private:
   Engine::Ref<Engine::Image> m_TopImage;
   Engine::Ref<Engine::Image> m_LogoImage;
+  Engine::Ref<Engine::SceneObject> m_BackImageRoot;
   Engine::Ref<EventTopBackground> m_Background;
   Engine::Ref<Tarsk::ButtonEvent> m_EventLiveButton;
   Engine::Ref<Tarsk::TextMeshUI> m_IconNumText;
@@ -215,6 +224,9 @@ class EventTopViewIconCollection : public EventTopViewBase {
   Engine::Ref<Engine::Image> m_SoloPointImage;
   Engine::Ref<Tarsk::TextMeshUI> m_LiveButtonTitle;
   Engine::Ref<Tarsk::TextMeshUI> m_LiveButtonDesc;
+  // The event's background effect, made on the first set-up that finds one and kept for later
+  // set-ups of this view, also for another event.
+  Engine::Ref<Engine::SceneObject> m_BgEffect;
 
  public:
   LUMEVA_COMPONENT_DECLARE(EventTopViewIconCollection);

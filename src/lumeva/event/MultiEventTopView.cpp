@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/templates/SceneTemplate.h"
 #include "fenlow/linq/IEnumerableExtensions.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/event/EventUtil.h"
@@ -86,22 +85,12 @@ void MultiEventTopView::Initialize(const std::shared_ptr<Tarsk::EventData>& even
 void MultiEventTopView::SetupBackground(const std::shared_ptr<Tarsk::EventData>& eventData, Action onComplete) {
   // The background is made once per view.
   if (m_BgEffect) return onComplete.Call();
-  if (m_Bg) m_Bg->sceneObject()->SetActive(false);
   Engine::Ref<MultiEventTopView> self(this);
-  const std::shared_ptr<Tarsk::EventData> event = eventData;
-  Tarsk::EventLoader::LoadTopBgEffect(this, eventData->EventId(), Tarsk::TemplateCallback([self, event, onComplete](Engine::SceneTemplate* effect) {
-                                        if (!self) return onComplete.Call();
-                                        if (effect) {
-                                          auto* parent = self->m_BackImageRoot ? self->m_BackImageRoot->transform() : self->transform();
-                                          self->m_BgEffect = effect->Instantiate(parent);
-                                          auto* bg = self->m_BgEffect ? self->m_BgEffect->GetComponent<EventTopBackground>() : nullptr;
-                                          if (bg) return bg->SetBg(*event, onComplete);
-                                          return onComplete.Call();
-                                        }
-                                        if (!self->m_Bg) return onComplete.Call();
-                                        self->m_Bg->sceneObject()->SetActive(true);
-                                        self->m_Bg->SetBg(*event, onComplete);
-                                      }));
+  auto* root = m_BackImageRoot ? m_BackImageRoot->transform() : transform();
+  EventTopBackground::MakeBackdrop(this, eventData, m_Bg.Get(), root, System::Action<Engine::SceneObject*>([self](Engine::SceneObject* made) {
+                                     if (self) self->m_BgEffect = made;
+                                   }),
+                                   std::move(onComplete));
 }
 
 void MultiEventTopView::SetupLeftTop(const Tarsk::EventData& eventData, Action onComplete) {

@@ -46,7 +46,7 @@ void LoginBonusRowsSetLayer(Engine::Transform* t, int layer) {
 void LoadBoardObject(Engine::Transform* parent, const Tarsk::LoginBonusMst& row, const std::string& path,
                      System::Action<Engine::SceneObject*> onComplete) {
   if (path.empty()) {
-    Engine::Log::Error("login bonus: the board name of bonus " + std::to_string(row.Id()) + " is not a plain name");
+    Engine::Log::Warning("login bonus: the board name of bonus " + std::to_string(row.Id()) + " is not a plain name");
     return onComplete.Call(nullptr);
   }
   if (!parent) return onComplete.Call(nullptr);
@@ -64,7 +64,7 @@ void LoadBoardObject(Engine::Transform* parent, const Tarsk::LoginBonusMst& row,
         onComplete.Call(object);
       }),
       System::Action<>([onComplete, path] {
-        Engine::Log::Error("login bonus: the board " + path + " did not load");
+        Engine::Log::Warning("login bonus: the board " + path + " did not load");
         onComplete.Call(nullptr);
       }));
 }

@@ -23,6 +23,9 @@ namespace Lumeva {
 
 bool LoginBonusTaskCreator::IsSpecial(const Tarsk::LoginBonusMst& row) { return row.Type() == Tarsk::LOGIN_BONUS_TYPE::CALENDAR; }
 
+// A bonus that cannot be shown (no row, no board) is left out with a warning: the rewards are
+// granted already, and an error would bring up the error dialog and reset the game instead of
+// going on with the next bonus.
 void LoginBonusTaskCreator::Create(const std::vector<Tarsk::ProtocolData::LoginBonus>& datas, SkipableTask* loginBonusTask,
                                    System::Action<> onCreateEnd) {
   if (!loginBonusTask) return onCreateEnd.Call();
@@ -41,7 +44,7 @@ void LoginBonusTaskCreator::Create(const std::vector<Tarsk::ProtocolData::LoginB
     }
     steps.Push(Fenlow::TaskSequence::Task([self, row, data, loginBonusTask](System::Action<> next) {
       if (!self) return next.Call();
-      if (!row) Engine::Log::Error("login bonus: bonus " + std::to_string(data.master_login_bonus_id) + " has no row; it is not shown");
+      if (!row) Engine::Log::Warning("login bonus: bonus " + std::to_string(data.master_login_bonus_id) + " has no row; it is not shown");
       LoginBonusController::CreateBoard(self->m_boardRootTransform.Get(), row,
                                         System::Action<LoginBonusController*>([self, data, loginBonusTask, next](LoginBonusController* board) {
                                           if (!self || !board) return next.Call();
@@ -58,7 +61,7 @@ void LoginBonusTaskCreator::AddSpecialProduction(const Tarsk::MstPtr<Tarsk::Logi
                                                  bool first, SkipableTask& loginBonusTask) {
   LoginBonusBoardManager* manager = m_boardManager.Get();
   if (!manager || LoginBonusBoardManager::BoardPath(*row).empty()) {
-    Engine::Log::Error("login bonus: bonus " + std::to_string(row->Id()) + " has no special board; it is not shown");
+    Engine::Log::Warning("login bonus: bonus " + std::to_string(row->Id()) + " has no special board; it is not shown");
     return;
   }
   const auto dayCount = static_cast<std::int32_t>(data.day_counts.size());

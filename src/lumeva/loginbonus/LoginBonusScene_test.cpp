@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 
 #include "engine/render/Texture.h"
 #include "engine/templates/SceneTemplate.h"
@@ -21,6 +22,7 @@
 #include "lumeva/loginbonus/LoginBonusScene.h"
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/home/LoginBonusMstTable.h"
 #include "tarsk/mst/home/LoginBonusRewardSettingMstTable.h"
 #include "tarsk/enums/LOGIN_BONUS_TYPE.h"
@@ -229,11 +231,19 @@ TEST_P(LoginBonusProductionTest, DayZeroAndADayBeyondTheRowsShowNoToday) {
   EXPECT_FALSE(Board(1)->transform()->Find("LastDay")->sceneObject()->activeSelf());
 }
 
+// A bonus the client cannot show (no row, a board that does not load) is left out with a
+// warning: an error would bring up the error dialog and reset the game on the way home.
 TEST_P(LoginBonusProductionTest, ABonusWithoutARowOrBoardIsLeftOutAndTheSceneStillEnds) {
-  Open({Bonus(999, 1)});
+  std::ifstream file(fs::path(LUMEVA_CONTENT_MST) / "login_bonus.csv");
+  std::stringstream rows;
+  rows << file.rdbuf() << "98,Broken Bonus,NORMAL,0,0,1,NoSuchBoard,login_bonus_board_normal,0,1\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LoginBonusMstTable>(rows.str()));
+  Open({Bonus(999, 1), Bonus(98, 1)});
   EXPECT_TRUE(scene->TaskCreator()->Boards().empty());
   ASSERT_TRUE(RunUntil([this] { return ended > 0; }));
   EXPECT_EQ(ended, 1);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+  EXPECT_EQ(CountLogs(Engine::LogType::Warning), 2u) << "each bonus left out is told of";
 }
 
 TEST_P(LoginBonusProductionTest, ANameThatIsNotAPlainFileNameNeverBecomesAPath) {

@@ -195,7 +195,7 @@ void LoginBonusSpecialBoardCreateTask::Play(System::Action<> onCompleted) {
     if (alive.expired()) return;
     // A board that could not be made is told in the log; the production goes on without it.
     if (!board) {
-      Engine::Log::Error("login bonus: no special board for bonus " + std::to_string(row ? row->Id() : 0));
+      Engine::Log::Warning("login bonus: no special board for bonus " + std::to_string(row ? row->Id() : 0));
       return onCompleted.Call();
     }
     board->Setup(row, dayCount, sample, total, System::Action<>([alive, onCompleted] {

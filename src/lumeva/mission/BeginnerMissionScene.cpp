@@ -122,7 +122,9 @@ void BeginnerMissionScene::Run(System::Action<> onClosed) {
         }
         auto plan = MakePlan();
         if (!plan) {
-          Engine::Log::Error("beginner mission: no beginner mission is released");
+          // Every beginner mission has closed while the home still offered them: nothing to show,
+          // and nothing that calls for the error dialog and a reset.
+          Engine::Log::Warning("beginner mission: no beginner mission is released; the screen closes");
           release();
           return closed.Call();
         }

@@ -9,7 +9,10 @@
 #include "system/Json.h"
 
 #include "lumeva/mission/testing/MissionTesting.h"
+#include "engine/Log.h"
 #include "tarsk/data/managers/MngMissionData.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/mst/home/BeginnerMissionMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -94,6 +97,13 @@ class BeginnerMissionSceneTest : public Testing::Mission::GamePeerTest {
     return mission ? mission->Status() : MISSION_STATUS::NONE;
   }
 
+  // The routes sent after the last request of `route`.
+  std::vector<std::string> RoutesAfter(const std::string& route) const {
+    const auto routes = Routes();
+    const auto last = std::find(routes.rbegin(), routes.rend(), route);
+    return last == routes.rend() ? std::vector<std::string>{} : std::vector<std::string>(last.base(), routes.end());
+  }
+
   bool closed = false;
   int closedCount = 0;
 };
@@ -103,6 +113,7 @@ TEST_F(BeginnerMissionSceneTest, ClearedBingoMissionsAreReceivedAnimatedAndAnnou
   ASSERT_TRUE(Open());
   const auto body = nlohmann::json::parse(LastBody("mission_receive"));
   EXPECT_EQ(body["master_mission_ids"], nlohmann::json({401, 402, 403}));
+  EXPECT_EQ(RoutesAfter("mission_receive"), (std::vector<std::string>{"home"})) << "the home data follow the receive";
   // The three cells and the first line were earned: cells first, then the line.
   using Lumeva::Bingo::BingoRewardType;
   EXPECT_EQ(Collected(Result(), BingoRewardType::Cell), 3u);
@@ -138,6 +149,9 @@ TEST_F(BeginnerMissionSceneTest, ClearedBingoMissionsAreReceivedAnimatedAndAnnou
   EXPECT_EQ(BeginnerMissionScene::Instance(), first);
   const auto routes = Routes();
   EXPECT_EQ(std::count(routes.begin(), routes.end(), std::string("mission_receive")), receives);
+  EXPECT_EQ(std::vector<std::string>(routes.begin() + static_cast<std::ptrdiff_t>(before.size()), routes.end()),
+            (std::vector<std::string>{"mission_get"}))
+      << "nothing to receive: neither a receive nor a home refresh";
   EXPECT_TRUE(CloseAnnouncements().empty());
   Result()->Dialog()->Close();
   ASSERT_TRUE(RunUntil([&] { return closed; }));
@@ -175,6 +189,7 @@ TEST_F(BeginnerMissionSceneTest, AFailedReceiveShowsTheBingoUnchangedAndAnnounce
   Fail("mission_receive");
   ASSERT_TRUE(Open());
   ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_EQ(RoutesAfter("mission_receive"), (std::vector<std::string>{"home"})) << "the home data are refreshed all the same";
   Tick(20);
   EXPECT_EQ(Showing(), "");
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
@@ -183,6 +198,25 @@ TEST_F(BeginnerMissionSceneTest, AFailedReceiveShowsTheBingoUnchangedAndAnnounce
   EXPECT_EQ(ServerStatus(401), MISSION_STATUS::CLEAR);
   Result()->Dialog()->Close();
   ASSERT_TRUE(RunUntil([&] { return closed; }));
+}
+
+// With every beginner mission closed (the home may still show its button) the overlay closes at
+// once after the fetch: a warning, not an error, which would reset the game.
+TEST_F(BeginnerMissionSceneTest, WithNoReleasedBeginnerMissionTheOverlayClosesAtOnceWithoutAnError) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::BeginnerMissionMstTable>(
+      "id,level,number,master_mission_id,master_release_label_id\n1,1,1,401,3\n1,1,2,402,3\n"));
+  int errors = 0;
+  const Engine::Log::Handler count = [&errors](const std::string&, const std::string&, Engine::LogType type) {
+    if (type == Engine::LogType::Error || type == Engine::LogType::Exception) ++errors;
+  };
+  Engine::Log::AddMainThreadHandler(count);
+  EXPECT_FALSE(Open());
+  Engine::Log::RemoveMainThreadHandler(count);
+  EXPECT_EQ(closedCount, 1);
+  EXPECT_EQ(errors, 0);
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  const auto routes = Routes();
+  EXPECT_EQ(std::count(routes.begin(), routes.end(), std::string("mission_receive")), 0);
 }
 
 TEST_F(BeginnerMissionSceneTest, AFailedFetchClosesAtOnceAndReleasesTheLock) {

@@ -14,34 +14,11 @@
 
 namespace Lumeva {
 
-namespace {
-
-template <class T>
-const T* BingoSettingPick(const std::vector<T>& list, std::size_t index) {
-  if (list.empty()) return nullptr;
-  return &list[std::min(index, list.size() - 1)];
+EventBingoSetting::SheetInfo EventBingoSetting::GetSheetInfo(std::size_t idx) const {
+  return idx < m_SheetInfo.size() ? m_SheetInfo[idx] : SheetInfo{};
 }
 
-}  // namespace
-
-Engine::Color EventBingoSetting::SheetColor(std::size_t index) const {
-  const auto* c = BingoSettingPick(m_SheetColors, index);
-  return c ? *c : Engine::Color::white();
-}
-Engine::Color EventBingoSetting::FontColor(std::size_t index) const {
-  const auto* c = BingoSettingPick(m_FontColors, index);
-  return c ? *c : Engine::Color::black();
-}
-Engine::Color EventBingoSetting::LineColor(std::size_t index) const {
-  const auto* c = BingoSettingPick(m_LineColors, index);
-  return c ? *c : Engine::Color::white();
-}
-Engine::Sprite* EventBingoSetting::FrameSprite(std::size_t index) const {
-  const auto* s = BingoSettingPick(m_FrameSprites, index);
-  return s ? s->Get() : nullptr;
-}
-
-LUMEVA_COMPONENT_DEFINE(EventBingoSetting, "Lumeva.EventBingoSetting", m_SheetColors, m_FontColors, m_LineColors, m_FrameSprites);
+LUMEVA_COMPONENT_DEFINE(EventBingoSetting, "Lumeva.EventBingoSetting", m_SheetInfo);
 
 }  // namespace Lumeva
 
@@ -98,8 +75,8 @@ void BingoCellItem::Setup(std::uint32_t selectSheetLevel, std::uint32_t currentS
     m_MissionProgressBar->setFillAmount(
         total < 1 ? 0.0f : std::clamp(static_cast<float>(cellData->CurrentProgress) / static_cast<float>(total), 0.0f, 1.0f));
   if (m_Settings) {
-    BingoDialogTint(m_UnStartedCover, m_Settings->SheetColor(k));
-    BingoDialogTint(m_Cover, m_Settings->SheetColor(k));
+    BingoDialogTint(m_UnStartedCover, m_Settings->GetSheetColor(k));
+    BingoDialogTint(m_Cover, m_Settings->GetSheetColor(k));
   }
   BingoDialogShow(m_UnStartedObjects, c < s);
   const bool cleared = cellData->IsCleared();
@@ -110,9 +87,9 @@ void BingoCellItem::Setup(std::uint32_t selectSheetLevel, std::uint32_t currentS
     else if (row) m_RewardIcon->SetCardExchangeItem(row->Type(), row->Value(), row->Amount());
   }
   if (m_Settings) {
-    if (m_Frame && m_Settings->FrameSprite(k)) m_Frame->setSprite(m_Settings->FrameSprite(k));
+    if (m_Frame && m_Settings->GetRewardCellFrameImage(k)) m_Frame->setSprite(m_Settings->GetRewardCellFrameImage(k));
     for (const auto& graphic : m_ColorChangeObjects)
-      if (graphic) graphic->setColor(m_Settings->FontColor(k));
+      if (graphic) graphic->setColor(m_Settings->GetRewardCellFontColor(k));
   }
   CellNumber = cellData->CellNumber();
   m_OnClick = cleared && c == s ? System::Action<>() : std::move(onClick);
@@ -178,8 +155,8 @@ void BingoClearRewardItem::Setup(const Tarsk::IBingoRewardSettingMst* setting) {
     }
   }
   if (m_Settings && setting) {
-    BingoDialogTint(m_ClearBg, m_Settings->SheetColor(BingoDialogSheetIndex(setting->Level())));
-    BingoDialogTint(m_UnStartedBg, m_Settings->SheetColor(BingoDialogSheetIndex(setting->Level())));
+    BingoDialogTint(m_ClearBg, m_Settings->GetSheetColor(BingoDialogSheetIndex(setting->Level())));
+    BingoDialogTint(m_UnStartedBg, m_Settings->GetSheetColor(BingoDialogSheetIndex(setting->Level())));
   }
   BingoDialogShow(m_ClearObj, false);
   BingoDialogShowOf(m_UnStartedBg, false);
@@ -293,7 +270,7 @@ void BingoSheetScrollItem::Setup(std::uint32_t sheetNumber, bool isLock, bool is
   BingoDialogShowOf(m_LivelyDotImage, isCurrentSheet);
   if (m_LivelyDotImage && i < m_DotColors.size()) m_LivelyDotImage->setColor(m_DotColors[i]);
   BingoDialogShow(m_ClearImageObj, isClear);
-  if (m_Settings) BingoDialogTint(m_ClearImage, m_Settings->SheetColor(i));
+  if (m_Settings) BingoDialogTint(m_ClearImage, m_Settings->GetSheetColor(i));
   BingoDialogShow(m_ClearAnimObj, false);
   BingoDialogText(m_NumberText, std::to_string(sheetNumber));
   if (m_sheetSelectButton) m_sheetSelectButton->SetOnClick(std::move(onClickSheetSelect));
@@ -420,7 +397,7 @@ void BingoDialog::Rebuild() {
   BingoDialogShow(m_NotStartedObj, s > c);
   BingoDialogShowOf(m_FrameCover, s > c);
   if (m_Setting)
-    for (const auto& line : m_BingoLineList) BingoDialogTint(line, m_Setting->LineColor(BingoDialogSheetIndex(s)));
+    for (const auto& line : m_BingoLineList) BingoDialogTint(line, m_Setting->GetBingoLineColor(BingoDialogSheetIndex(s)));
   // The drawn lines: those whose three cells are cleared, on a started sheet.
   const auto cleared = sheet->CreateAccomplishedCellNumberList();
   const std::set<std::uint32_t> clearedSet(cleared.begin(), cleared.end());

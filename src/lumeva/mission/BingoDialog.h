@@ -24,19 +24,26 @@
 
 namespace Lumeva {
 
-// The look of each sheet, by sheet index (level - 1); the last entry serves higher sheets.
+// The look of each bingo sheet, by zero-based sheet index (level - 1). A sheet beyond the
+// entries is drawn in opaque white without a frame image.
 class EventBingoSetting : public Fenlow::FenlowBehaviour {
  public:
-  Engine::Color SheetColor(std::size_t index) const;
-  Engine::Color FontColor(std::size_t index) const;
-  Engine::Color LineColor(std::size_t index) const;
-  Engine::Sprite* FrameSprite(std::size_t index) const;
+  struct SheetInfo {
+    Engine::Color m_FontColor = Engine::Color::white();  // the reward-cell text
+    Engine::Ref<Engine::Sprite> m_FrameImage;            // the reward-cell frame
+    Engine::Color m_BingoLineColor = Engine::Color::white();
+    Engine::Color m_SheetColor = Engine::Color::white();
+    LUMEVA_STRUCT_FIELDS(SheetInfo, m_FontColor, m_FrameImage, m_BingoLineColor, m_SheetColor);
+  };
+
+  SheetInfo GetSheetInfo(std::size_t idx) const;
+  Engine::Color GetRewardCellFontColor(std::size_t idx) const { return GetSheetInfo(idx).m_FontColor; }
+  Engine::Sprite* GetRewardCellFrameImage(std::size_t idx) const { return GetSheetInfo(idx).m_FrameImage.Get(); }
+  Engine::Color GetBingoLineColor(std::size_t idx) const { return GetSheetInfo(idx).m_BingoLineColor; }
+  Engine::Color GetSheetColor(std::size_t idx) const { return GetSheetInfo(idx).m_SheetColor; }
 
  private:
-  std::vector<Engine::Color> m_SheetColors;
-  std::vector<Engine::Color> m_FontColors;
-  std::vector<Engine::Color> m_LineColors;
-  std::vector<Engine::Ref<Engine::Sprite>> m_FrameSprites;
+  std::vector<SheetInfo> m_SheetInfo;
 
  public:
   LUMEVA_COMPONENT_DECLARE(EventBingoSetting);

@@ -117,6 +117,9 @@ class BingoAnimation : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(BingoAnimation);
 };
 
+// The client has no separate sheet-completion reward item with its own particle animation:
+// no screen presents one. A completed sheet animates on the sheet reward of the bingo view
+// (BingoCompleteItem) and its selector entry.
 class BingoResultDialog : public Fenlow::FenlowBehaviour {
  public:
   using RewardMap = std::vector<std::pair<BingoRewardType, std::shared_ptr<std::vector<Tarsk::RewardData>>>>;

@@ -7,6 +7,8 @@
 
 #include <limits>
 
+#include "engine/templates/TemplateData.h"
+
 #include "lumeva/mission/BeginnerMissionScene.h"
 #include "lumeva/mission/MissionRewardIndex.h"
 #include "lumeva/mission/testing/MissionTesting.h"
@@ -211,6 +213,42 @@ TEST_F(BingoRulesTest, CellsOfCompletedLinesRestInTheBingoLookAndTheLinesAreDraw
     for (const auto& line : dialog->LineImages()) drawn.push_back(line->sceneObject()->activeSelf());
     EXPECT_EQ(drawn, c.lines);
   }
+}
+
+// Each sheet takes its look from the view's settings by its index; a sheet beyond the settings
+// is drawn in opaque white without a frame image (not in the look of the last entry).
+TEST_F(BingoRulesTest, ASheetTakesTheLookOfItsEntryAndOneBeyondTheEntriesIsWhite) {
+  auto* view = MakeView();
+  ASSERT_NE(view, nullptr);
+  auto* dialog = view->Dialog();
+  dialog->sceneObject()->SetActive(true);
+  const auto* setting = view->sceneObject()->GetComponentInChildren<Lumeva::EventBingoSetting>(true);
+  ASSERT_NE(setting, nullptr);
+  struct Case {
+    std::size_t index;
+    const char* line;  // the bingo-line colour, as the template writes it
+    const char* sheet;
+    bool frame;
+  };
+  const Case cases[] = {
+      {0, "#FF6FA8E6", "#FF8CBC59", true},
+      {2, "#F5A623E6", "#F5B94A59", true},
+      {3, "#FFFFFFFF", "#FFFFFFFF", false},
+      {20, "#FFFFFFFF", "#FFFFFFFF", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    EXPECT_EQ(setting->GetBingoLineColor(c.index), *Engine::TemplateJson::ParseHexColor(c.line));
+    EXPECT_EQ(setting->GetSheetColor(c.index), *Engine::TemplateJson::ParseHexColor(c.sheet));
+    EXPECT_EQ(setting->GetRewardCellFrameImage(c.index) != nullptr, c.frame);
+    const auto info = setting->GetSheetInfo(c.index);
+    EXPECT_EQ(info.m_BingoLineColor, setting->GetBingoLineColor(c.index));
+    EXPECT_EQ(info.m_FontColor, setting->GetRewardCellFontColor(c.index));
+  }
+  // The drawn lines of the shown sheet wear its line colour.
+  ASSERT_TRUE(dialog->Initialized(Lumeva::Bingo::BINGO_TYPE::BEGINNER_MISSION, Bingo({1, 2})));
+  ASSERT_FALSE(dialog->LineImages().empty());
+  for (const auto& line : dialog->LineImages()) EXPECT_EQ(line->color(), setting->GetBingoLineColor(0));
 }
 
 TEST_F(BingoRulesTest, TheRewardIndexFollowsTheTableAcrossReloads) {
