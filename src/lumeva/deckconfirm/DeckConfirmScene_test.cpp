@@ -819,6 +819,11 @@ TEST_F(DeckConfirmPeerTest, TheShownDeckIsEditedSentAndMadeTheMainDeck) {
   EXPECT_TRUE(c->TotalParamDialog()->IsOpened());
   EXPECT_EQ(c->TotalParamDialog()->DeckNumber()->GetText(), "02");
   EXPECT_EQ(c->TotalParamDialog()->RowCount(), 9);
+  // Each member row tells its live skill as on the deck edit screen.
+  auto* row = c->TotalParamDialog()->Row(0);
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(row->SkillInfoText(), nullptr) << "the deck confirmation's detail rows have no skill detail";
+  EXPECT_FALSE(row->SkillInfoText()->GetText().empty());
 }
 
 // Boost rows whose values are not their positions (1, 3, 5): an item is stored as its row's
