@@ -29,16 +29,22 @@ namespace Lumeva::Scenes::Gacha {
 
 using PricePtr = std::shared_ptr<Tarsk::IGachaPriceData>;
 
-// The hint balloon above a run button: the first hint of the price (its limit, its ensured
-// rarity, its bonus), the next one after each cycle.
+// The hint balloon above a run button: the hints of the price (its limit, its ensured rarity,
+// its bonus). A single hint plays the animator's state 2 and stays; several cycle without end,
+// each shown for one play of state 0, the next one at its end. State 1 is the balloon's entry.
 class PopupIcon final : public Fenlow::RectTransformBehaviour {
  public:
   void SetUI(const Tarsk::IGachaPriceData& priceData, const Tarsk::IGachaSetData& setData);
   void PlayAnimation(int nextIndex);
   const std::vector<std::string>& Texts() const { return m_texts; }
+  Tarsk::TextMeshUI* Label() const { return m_Label.Get(); }
+  Tarsk::AnimatorPlayer* Animator() const { return m_animatorPlayer.Get(); }
+  // 0 while cycling, 2 for a single hint, -1 before the first.
+  int AnimIndex() const { return m_animIndex; }
 
  private:
   Engine::Ref<Tarsk::TextMeshUI> m_Label;
+  Engine::Ref<Tarsk::AnimatorPlayer> m_animatorPlayer;
   std::vector<std::string> m_texts;
   int m_animIndex = -1;
 
@@ -68,6 +74,10 @@ class RunButtonBase : public Fenlow::RectTransformBehaviour {
   Tarsk::TextMeshUI* PriceText() const { return m_priceText.Get(); }
   Tarsk::TextMeshUI* LimitedText() const { return m_limitedText.Get(); }
   Engine::SceneObject* LimitedRoot() const { return m_LimitedRoot.Get(); }
+  Engine::RectTransform* RemainingUI() const { return m_RemainingUI.Get(); }
+  Tarsk::TextMeshUI* RemainingText() const { return m_RemainingText.Get(); }
+  Tarsk::TextMeshUI* RemainingCount() const { return m_RemainingCount.Get(); }
+  Tarsk::ConsumeIcon* Icon() const { return m_icon.Get(); }
   bool IsGrayout() const { return m_IsGrayout; }
   int CurrentTextIdx = 0;
 
