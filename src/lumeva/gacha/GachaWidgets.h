@@ -4,6 +4,10 @@
 // and step-up images (InfoUI, StepupInfoUI), the remaining-time label with its ticket mark
 // (GachaInfoUI), and the offer's background that changes by itself or by its arrows
 // (GachaBgUI). Every setup call rewrites the whole state, so pooled widgets can show any offer.
+// Left out: a limit label of its own beside the run button and a header of held gems and
+// single-draw tickets that follows the gem updates. No screen places either (the limit shows on
+// the button's cover and in its balloon, the held gems in the shell's header), so no player
+// would see them.
 
 #include <cstdint>
 #include <memory>
@@ -89,6 +93,8 @@ class RunButtonBase : public Fenlow::RectTransformBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_priceText;
   Engine::Ref<Tarsk::TextMeshUI> m_freeText;
   Engine::Ref<PopupIcon> m_popup;
+  // The bonus label, hidden when the button is made; nothing fills it: a price's bonus items
+  // show as a hint of the balloon instead.
   Engine::Ref<Engine::SceneObject> m_BonusUI;
   Engine::Ref<Tarsk::ButtonEvent> m_buttonUIEvent;
   Engine::Ref<Engine::SceneObject> m_LimitedRoot;
