@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -40,6 +41,7 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/testing/SceneTestSupport.h"
 #include "tarsk/data/model/OverflowUtils.h"
+#include "tarsk/data/model/RewardUtils.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/data/model/StorePurchase.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -944,6 +946,74 @@ TEST_P(GachaTopRoadTest, ABonusRowOfAnUnknownCardIsHidden) {
   Frames(30);
   ASSERT_TRUE(top->BonusDialog()->IsOpened());
   EXPECT_EQ(top->BonusDialog()->ShownRowCount(), 1);
+}
+
+// The bonus dialog's list is virtualised: a dozen exchange items get the few entries in sight,
+// rebound as the list scrolls, each naming its reward with its amount from two on and showing
+// the remaining plate only for a limited exchange. Refreshing an open dialog rebuilds it.
+TEST_P(GachaTopRoadTest, TheBonusListBindsOnlyTheEntriesInSightAsItScrolls) {
+  std::string items = "id,consume_type,value,amount,master_exchange_item_reward_id,exchange_limit,time_reset_type,"
+                      "recommend_mark_closed_at,master_event_id,priority,master_release_label_id\n";
+  std::string rewards = "id,number,type,give_type,value,level,amount,master_release_label_id\n";
+  constexpr int kCount = 12;
+  for (int i = 1; i <= kCount; ++i) {
+    // Odd ids: one ticket, unlimited; even ids: three tickets, at most twice.
+    items += std::to_string(i) + ",ITEM,8," + std::to_string(10 * i) + "," + std::to_string(i) + "," + (i % 2 ? "0" : "2") +
+             ",NONE,,0," + std::to_string(200 - i) + ",1\n";
+    rewards += std::to_string(i) + ",1,ITEM,GIFT,7,0," + (i % 2 ? "1" : "3") + ",1\n";
+  }
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ExchangeItemMstTable>(items));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ExchangeItemRewardMstTable>(rewards));
+  Tarsk::MngExchangeItemData::CreateWithMst();
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  const auto row = Tarsk::LotteryMstTable::Get(1);
+  ASSERT_TRUE(row);
+  auto list = Lumeva::Scenes::Gacha::GachaUtils::GetExchangeItemDataArray(*row);
+  ASSERT_EQ(list.size(), static_cast<std::size_t>(kCount));
+  auto* dialog = top->BonusDialog();
+  dialog->Open(Lumeva::Scenes::Gacha::GachaUtils::GetExchangeMst(*row), list, 120);
+  Frames(30);
+  ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_GT(dialog->ShownRowCount(), 0);
+  EXPECT_LT(dialog->ShownRowCount(), kCount) << "only the entries in sight are built";
+
+  const std::string ticket = Tarsk::RewardUtils::GetRewardName(Tarsk::REWARD_TYPE::ITEM, 7);
+  const auto shown = [dialog] {
+    std::map<int, Lumeva::Scenes::Gacha::GachaBonusScrollItem*> byIndex;
+    dialog->Scroll()->ForEachScrollItem([&byIndex](Lumeva::Scenes::Gacha::GachaBonusScrollItem* entry) {
+      if (entry->Index() >= 0 && entry->sceneObject()->activeInHierarchy()) byIndex[entry->Index()] = entry;
+    });
+    return byIndex;
+  };
+  const auto expectEntry = [&ticket](Lumeva::Scenes::Gacha::GachaBonusScrollItem* entry, int index) {
+    ASSERT_NE(entry, nullptr) << index;
+    const bool one = index % 2 == 0;  // list position 0 is id 1
+    EXPECT_EQ(entry->Name()->GetText(), one ? ticket : ticket + " " + Tarsk::TextMstTable::GetText("Common_Amount", 3)) << index;
+    EXPECT_EQ(entry->RemainingRoot()->activeSelf(), !one) << index;
+  };
+  auto entries = shown();
+  ASSERT_TRUE(entries.contains(0));
+  EXPECT_FALSE(entries.contains(kCount - 1));
+  expectEntry(entries[0], 0);
+  expectEntry(entries[1], 1);
+
+  dialog->Scroll()->ScrollItemToTail(kCount - 1);
+  Frames(10);
+  entries = shown();
+  ASSERT_TRUE(entries.contains(kCount - 1)) << "the last item is bound when it comes in sight";
+  EXPECT_FALSE(entries.contains(0));
+  expectEntry(entries[kCount - 1], kCount - 1);
+  expectEntry(entries[kCount - 2], kCount - 2);
+
+  // The open dialog refreshed with one item and new points.
+  dialog->UpdateUI(Lumeva::Scenes::Gacha::GachaUtils::GetExchangeMst(*row), {list.front()}, 30);
+  Frames(5);
+  EXPECT_EQ(dialog->ShownRowCount(), 1);
+  EXPECT_EQ(dialog->BonusText()->GetText(), Tarsk::TextMstTable::GetText("GachaTop_BonusCount_Dialog", 30));
+  entries = shown();
+  ASSERT_TRUE(entries.contains(0));
+  expectEntry(entries[0], 0);
 }
 
 // A tap on a banner cell selects its offer at once, without fitting the page to the offers it
