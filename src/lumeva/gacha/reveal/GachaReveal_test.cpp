@@ -25,6 +25,7 @@
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
@@ -146,6 +147,38 @@ SignOrders OrdersOf(const Engine::SceneObject* sign) {
 
 // SetOrder moves every sprite by the order and every mask's front by it and its back by one
 // less, so each mask still covers the sprite it covered; Skip ends the current state.
+// A sequence as its subclasses see it: the skip action installed or not, skipping on or off.
+class ProbeSequence final : public Lumeva::Scenes::Gacha::GachaEffectSequenceBase {
+ public:
+  void Install(Action action) { OnSkipAction = std::move(action); }
+  void SetSkipable(bool skipable) { m_IsSkipable = skipable; }
+};
+
+TEST(GachaEffectPieces, ASkipMarksASkippableSequenceOnceAndRunsItsActionOnce) {
+  struct Case {
+    const char* what;
+    bool skipable;
+    bool installed;
+    bool marked;
+    int runs;
+  };
+  for (const Case& c : {Case{"skippable with an action", true, true, true, 1},
+                        Case{"skippable without an action: the mark only", true, false, true, 0},
+                        Case{"not skippable: nothing", false, true, false, 0}}) {
+    auto* object = Engine::SceneObject::Create("Probe");
+    auto* probe = object->AddComponent<ProbeSequence>();
+    probe->SetSkipable(c.skipable);
+    int runs = 0;
+    if (c.installed) probe->Install([&runs] { ++runs; });
+    probe->DoSkip();
+    probe->DoSkip();
+    EXPECT_EQ(probe->IsSkiped, c.marked) << c.what;
+    EXPECT_EQ(runs, c.runs) << c.what << ": a second skip runs nothing";
+    EXPECT_EQ(probe->HasSkipAction(), c.installed && !c.skipable) << c.what << ": a skip takes its action out";
+    Engine::Object::DestroyImmediate(object);
+  }
+}
+
 TEST(GachaEffectPieces, TheSignatureGoesAboveACanvasWithItsMasksAndSkipsToItsEnd) {
   auto* sign = Engine::SceneTemplate::Parse(kSignWithSprites, "sign")->Instantiate(nullptr);
   auto* animation = sign->GetComponent<Lumeva::Scenes::Gacha::SignAnimation>();
@@ -446,6 +479,30 @@ TEST_P(GachaRevealRoadTest, TheCardDetailsReplayPutsTheSignatureAboveItsCanvas) 
 
 // A result this client's card master does not know is not staged (no empty reveal, no crash);
 // a reveal without a result screen returns to the scene it names.
+// The back key skips like the skip button once the first-run tutorial is done; during the
+// tutorial it is not taken. Its action goes when the screen exits.
+TEST_P(GachaRevealRoadTest, TheBackKeySkipsOnlyOnceTheTutorialIsDone) {
+  Tarsk::BackKeyManager::Construct();
+  for (bool done : {false, true}) {
+    Tarsk::TutorialController::Agent().m_LocalTutorialProgress =
+        done ? Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE : Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE;
+    auto* play = Stage(kTenDraw);
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return loaded == 1; }));
+    const std::size_t before = Tarsk::BackKeyManager::Object()->ActionCount();
+    play->PostEnterScene(true, nullptr);
+    Frames(60);  // the fade-in
+    EXPECT_EQ(Tarsk::BackKeyManager::Object()->ActionCount(), before + (done ? 1 : 0)) << "done " << done;
+    Tarsk::BackKeyManager::Object()->OnBackKey();
+    EXPECT_EQ(play->Introduction()->IsSkiped, done) << "done " << done;
+    EXPECT_EQ(play->SkipButton()->sceneObject()->activeSelf(), !done) << "done " << done;
+    play->ExitScene(true, nullptr);
+    EXPECT_EQ(Tarsk::BackKeyManager::Object()->ActionCount(), before) << "done " << done;
+    Engine::Object::DestroyImmediate(play->sceneObject());
+    Frames(1);
+  }
+}
+
 TEST_P(GachaRevealRoadTest, UnknownCardsAreLeftOutAndAStagingWithoutResultReturns) {
   auto* play = Stage({999999, 1012}, 0, true);
   ASSERT_NE(play, nullptr);
