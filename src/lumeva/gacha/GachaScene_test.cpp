@@ -1722,6 +1722,40 @@ TEST_P(GachaRunButtonTest, AUsedUpDailyLimitCoversTheButtonAndATapDoesNothing) {
   Engine::Object::DestroyImmediate(top->sceneObject());
 }
 
+// A step-up offer: the step plate on the button of price number 1 only; past its last step
+// every button is covered with the step-up's end.
+TEST_P(GachaRunButtonTest, AStepUpOfferShowsItsStepAndPastItsLastStepCoversItsButtons) {
+  GachaScene* top = OpenOffer(2);
+  ASSERT_NE(top, nullptr);
+  auto* step = dynamic_cast<Tarsk::StepupGachaSetData*>(top->SelectedGacha()->CurrentSet());
+  ASSERT_NE(step, nullptr);
+  std::size_t shown = 0;
+  for (const auto& button : top->PriceUI()->Buttons()) {
+    if (!button->sceneObject()->activeSelf()) continue;
+    ++shown;
+    const bool first = button->StepPlate()->activeSelf();
+    EXPECT_FALSE(button->LimitedRoot()->activeSelf());
+    if (first)
+      EXPECT_EQ(button->StepText()->GetText(),
+                Tarsk::TextMstTable::GetText("Common_OwnedAndCostAmount", Tarsk::TextMstTable::GetText("Common_PinkText", step->StepNo()),
+                                             step->MaxStepNo));
+  }
+  ASSERT_GT(shown, 0u);
+  std::size_t plates = 0;
+  for (const auto& button : top->PriceUI()->Buttons()) plates += button->StepPlate()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(plates, 1u) << "only price number 1 carries the plate";
+
+  step->MaxStepNo = step->StepNo() - 1;
+  top->Controller()->SelectGacha(top->SelectedGacha());
+  Frames(5);
+  for (const auto& button : top->PriceUI()->Buttons()) {
+    if (!button->sceneObject()->activeSelf()) continue;
+    EXPECT_TRUE(button->LimitedRoot()->activeSelf());
+    EXPECT_EQ(button->LimitedText()->GetText(), Tarsk::TextMstTable::GetText("GachaTop_LimitStepup"));
+  }
+  Engine::Object::DestroyImmediate(top->sceneObject());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, GachaRunButtonTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
                          ::Testing::UiPictureScreenName);
 

@@ -116,6 +116,8 @@ class BuyButton final : public RunButtonBase {
   void SetTextMode(bool isFreeOnly, const Tarsk::IGachaPriceData& priceData);
   void SetStepup(const Tarsk::IGachaSetData& setData, const Tarsk::IGachaPriceData& priceData);
   Tarsk::TextMeshUI* Label() const;
+  Engine::SceneObject* StepPlate() const { return m_StepupObjRoot.Get(); }
+  Tarsk::TextMeshUI* StepText() const { return m_StepText.Get(); }
 
  protected:
   void DoSetButtonMode(bool isFreeOnly) override;
