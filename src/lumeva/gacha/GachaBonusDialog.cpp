@@ -10,6 +10,7 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/system/InputManager.h"
 
 namespace Lumeva::Scenes::Gacha {
 
@@ -87,9 +88,12 @@ void GachaBonusDialog::InitUI() {
       };
       item->Init(data);
     });
-    // Built a frame later, from the first entry at the top.
+    // The list is built a frame later, from the first entry at the top; input waits for it, so
+    // no tap lands on the dialog before its entries stand.
     Engine::Ref<GachaBonusScroll> scroll = m_Scroll;
-    m_Scroll->Create(static_cast<int>(m_exhangeItemData.size()), Action([scroll] {
+    auto lock = Tarsk::InputManager::Lock(this);
+    m_Scroll->Create(static_cast<int>(m_exhangeItemData.size()), Action([scroll, lock] {
+      Tarsk::InputManager::Unlock(lock);
       if (scroll) scroll->SetIndexPosition(0);
     }));
   }

@@ -975,6 +975,7 @@ TEST_P(GachaTopRoadTest, TheBonusListBindsOnlyTheEntriesInSightAsItScrolls) {
   dialog->Open(Lumeva::Scenes::Gacha::GachaUtils::GetExchangeMst(*row), list, 120);
   Frames(30);
   ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_GT(dialog->ShownRowCount(), 0);
   EXPECT_LT(dialog->ShownRowCount(), kCount) << "only the entries in sight are built";
 
@@ -1009,6 +1010,7 @@ TEST_P(GachaTopRoadTest, TheBonusListBindsOnlyTheEntriesInSightAsItScrolls) {
   // The open dialog refreshed with one item and new points.
   dialog->UpdateUI(Lumeva::Scenes::Gacha::GachaUtils::GetExchangeMst(*row), {list.front()}, 30);
   Frames(5);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_EQ(dialog->ShownRowCount(), 1);
   EXPECT_EQ(dialog->BonusText()->GetText(), Tarsk::TextMstTable::GetText("GachaTop_BonusCount_Dialog", 30));
   entries = shown();
