@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "GlParity.h"
@@ -521,6 +522,27 @@ TEST_P(GachaRevealRoadTest, UnknownCardsAreLeftOutAndAStagingWithoutResultReturn
   ASSERT_NE(empty, nullptr);
   ASSERT_TRUE(FramesUntil([&] { return loaded == 1 && empty->Step() == 4; })) << "an empty draw stages the list and ends";
   EXPECT_EQ(pushed, Tarsk::SceneType::GachaResultScene);
+}
+
+// Opened without input the scene stages a sample: three or four cards of the card table,
+// returning to the gacha top through the result screen.
+TEST_P(GachaRevealRoadTest, WithoutInputASampleOfThreeOrFourCardsIsStaged) {
+  std::set<std::size_t> counts;
+  for (int i = 0; i < 12; ++i) {
+    auto* root = Engine::SceneTemplate::Load("scenes/GachaPlayScene")->Instantiate(nullptr);
+    auto* play = root->GetComponent<GachaPlayScene>();
+    ASSERT_NE(play, nullptr);
+    play->ReloadScene(true, nullptr);
+    const auto& data = play->Data();
+    counts.insert(data.List.size());
+    EXPECT_FALSE(data.PlayGachaData);
+    EXPECT_EQ(data.PopToSceneType, Tarsk::SceneType::GachaScene);
+    EXPECT_FALSE(data.IsSkipResult);
+    for (const auto& card : data.List) EXPECT_TRUE(card && card->CardData() && Tarsk::CardMstTable::Get(card->CardData()->CardId()));
+    Engine::Object::DestroyImmediate(root);
+    Frames(1);
+  }
+  for (std::size_t n : counts) EXPECT_TRUE(n == 3 || n == 4) << n;
 }
 
 // A draw answer holding more results than its price draws is staged with the price's count.
