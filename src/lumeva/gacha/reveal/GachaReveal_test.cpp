@@ -578,6 +578,31 @@ TEST_P(GachaRevealTest, TheCardListFlipsAStripOfEachCardsRarity) {
   EXPECT_TRUE(::Testing::GlDrawsAsTheRasterizer(Engine::UIFrame::drawList()));
 }
 
+// Three cards on ten slots: the other slots look for strips of no rarity, find none and stay
+// hidden. A skip while the strips flip drops the strips not started yet and completes the list
+// at once.
+TEST_P(GachaRevealRoadTest, AShortDrawFlipsOnlyItsStripsAndASkipCutsTheListShort) {
+  auto* play = Stage({1001, 1002, 1012});
+  ASSERT_NE(play, nullptr);
+  ASSERT_TRUE(FramesUntil([&] { return loaded == 1 && play->Step() == 2; }));
+  auto* list = play->CardList();
+  ASSERT_EQ(list->ActiveObjects().size(), 3u);
+  ASSERT_EQ(list->Slots().size(), 10u);
+  for (std::size_t i = 3; i < list->Slots().size(); ++i) EXPECT_FALSE(list->Slots()[i]->sceneObject()->activeSelf()) << i;
+  Frames(15);  // 0.25 s: strips 0 and 1 have started, strip 2 starts at 0.4 s
+  const auto started = [list] {
+    int n = 0;
+    for (const auto& strip : list->ActiveObjects()) n += strip->Strip()->sceneObject()->activeSelf() ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(started(), 2);
+  play->SkipButton()->SimulateClick();
+  EXPECT_GE(play->Step(), 3) << "the list completes at once";
+  EXPECT_FALSE(list->HasSkipAction());
+  Frames(30);
+  EXPECT_EQ(started(), 2) << "the third strip never starts";
+}
+
 // The tap wait of the play scene's template: it loops until a tap, a skip only marks it, and it
 // completes once, when its exit state has played after the tap. The card movie canvas's card
 // set-ups hide it and call back; a movie that cannot play ends at once.
