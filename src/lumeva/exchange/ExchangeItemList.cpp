@@ -703,8 +703,7 @@ bool ExchangeItemListScene::AskCanEnter(Engine::Component* lifeCycle, const Tars
 }
 
 void ExchangeItemListScene::OpenScene(const Tarsk::MstPtr<Tarsk::ExchangeMst>& exchangeMst) {
-  if (exchangeMst) Tarsk::SceneController::PushSceneAdditive(SceneType::ExchangeItemListScene, ExchangeSceneData::CreateInputData(exchangeMst));
-  else Tarsk::SceneController::PushSceneAdditive(SceneType::ExchangeItemListScene);
+  ExchangeSceneData::OpenScene(exchangeMst);
 }
 
 void ExchangeItemListScene::LoadScene(bool isForward, Action onComplete) {

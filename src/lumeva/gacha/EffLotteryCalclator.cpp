@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <random>
 #include <vector>
 
-#include "fenlow/time/GameTime.h"
-#include "system/Statics.h"
+#include "fenlow/linq/IEnumerableExtensions.h"
 #include "tarsk/ids/MovieKey.h"
 #include "tarsk/mst/gacha/LotteryEffMovieTables.h"
 #include "tarsk/mst/gacha/LotteryTables.h"
@@ -24,13 +24,6 @@ std::mt19937& EffLotteryEngineRandom() {
   return generator;
 }
 
-// Seeded once, on first use, with the game clock's unix seconds.
-std::unique_ptr<std::mt19937>& EffLotterySharedRandom() {
-  static std::unique_ptr<std::mt19937> generator;
-  return generator;
-}
-System::StaticReset s_effLotteryCalclatorReset([] { EffLotterySharedRandom().reset(); });
-
 std::uint32_t MovieIdOfKey(std::string_view key) {
   const auto row = Tarsk::MovieKeyMstTable::Get(std::string(key));
   return row ? row->MasterMovieId() : 0;
@@ -46,12 +39,14 @@ EffLotteryCalclator::RandomSources EffLotteryCalclator::RandomSources::Default()
     if (max < min) std::swap(min, max);
     return std::uniform_real_distribution<float>(min, std::nextafter(max, max + 1.0f))(EffLotteryEngineRandom());
   };
-  sources.Pick = [](std::size_t count) -> std::size_t {
-    auto& generator = EffLotterySharedRandom();
-    if (!generator) generator = std::make_unique<std::mt19937>(static_cast<std::uint32_t>(Fenlow::GameTime::NowUnixTime()));
-    return count == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, count - 1)(*generator);
-  };
+  sources.Pick = PickSharedIndex;
   return sources;
+}
+
+std::size_t PickSharedIndex(std::size_t count) {
+  std::vector<std::size_t> indexes(count);
+  std::iota(indexes.begin(), indexes.end(), std::size_t{0});
+  return Fenlow::IEnumerableExtensions::ElementAtRandom(indexes);
 }
 
 EffLotteryCalclator::EffLotteryCalclator(bool isEvolveSequence) { SetupRarityTables(isEvolveSequence); }

@@ -19,6 +19,10 @@
 
 namespace Lumeva::Scenes::Gacha {
 
+// An index below `count` (0 for none) from the base library's random element pick, whose one
+// generator is seeded on first use with the game clock's unix seconds.
+std::size_t PickSharedIndex(std::size_t count);
+
 enum class EFF_STEPS { NONE = 0, PHASE_INTRODUCTION = 1, PHASE_IRIS_IN = 2, PHASE_SERIF_BG = 3, PHASE_MAX = 4 };
 
 class IEffLotteryCalclator {

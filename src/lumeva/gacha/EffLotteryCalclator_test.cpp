@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "fenlow/linq/IEnumerableExtensions.h"
+#include "fenlow/linq/SeededRandom.h"
+#include "fenlow/time/GameTime.h"
+#include "system/Statics.h"
 #include "lumeva/gacha/testing/GachaTesting.h"
 #include "tarsk/data/model/GachaData.h"
 #include "tarsk/masterdata/MstTestSupport.h"
@@ -82,6 +86,31 @@ TEST_F(EffLotteryTest, TheIntroductionFollowsTheThresholdTheWeightsAndTheDrawnGr
     }
     EXPECT_EQ(picks, std::vector<std::size_t>{c.pickedAmong}) << c.what;
   }
+}
+
+// The row pick is the base library's random element pick: it draws from the one generator that
+// every other pick of the client draws from, so what they draw moves it along.
+TEST_F(EffLotteryTest, TheRowPickDrawsFromTheBaseLibrarysSharedGenerator) {
+  System::Statics::ResetAll();
+  Engine::Time::SetClock(clock);
+  ::Testing::Gacha::LoadShippedTables();
+  Fenlow::GameTime::SetBaseTime(1'800'000'000);
+  // The shared generator is seeded on its first use, at these clock seconds.
+  Fenlow::Detail::SeededRandom expected(Fenlow::Detail::SeededRandom::GameClockSeed());
+  auto sources = EffLotteryCalclator::RandomSources::Default();
+  sources.Range = [](float, float) { return 50.0f; };
+  const auto offer = Offer(1);
+  // A UR of each group: the rows of both groups are candidates, in table order (TRUV first).
+  const auto cards = Cards({1012, 1016});
+  const std::vector<int> two{0, 1};
+  std::vector<BAND_CATEGORY> picked, want;
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(Fenlow::IEnumerableExtensions::ElementAtRandom(two), expected.Next(0, 2));
+    EffLotteryCalclator calc(offer.get(), cards, sources);
+    picked.push_back(calc.GroupCategory());
+    want.push_back(expected.Next(0, 2) == 0 ? BAND_CATEGORY::TRUV : BAND_CATEGORY::PLOMRE);
+  }
+  EXPECT_EQ(picked, want);
 }
 
 TEST_F(EffLotteryTest, ZeroWeightsAndAMissingGroupRowFallBackToANormalMovie) {

@@ -11,6 +11,7 @@
 #include "tarsk/enums/POINT_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 #include "tarsk/mst/gacha/ExchangeTables.h"
+#include "tarsk/scene/SceneController.h"
 
 namespace Lumeva::ExchangeSceneData {
 
@@ -51,6 +52,14 @@ inline std::optional<MyInput> CreateInputData(Tarsk::CONSUME_TYPE consumeType, s
   for (const auto& row : Tarsk::ExchangeMstTable::Items())
     if (row && row->ConsumeType() == consumeType && row->Value() == value) return MyInput(row);
   return std::nullopt;
+}
+
+// Pushes the exchange item list over the current screen with that exchange as its input, or
+// with none without a row (the list then shows the exchange it showed last). It does not ask
+// whether the exchange can be entered.
+inline void OpenScene(const Tarsk::MstPtr<Tarsk::ExchangeMst>& exchangeMst) {
+  if (exchangeMst) Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::ExchangeItemListScene, CreateInputData(exchangeMst));
+  else Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::ExchangeItemListScene);
 }
 
 }  // namespace Lumeva::ExchangeSceneData

@@ -10,7 +10,7 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
-#include "tarsk/scene/SceneController.h"
+#include "tarsk/system/InputManager.h"
 
 namespace Lumeva::Scenes::Gacha {
 
@@ -76,48 +76,49 @@ void GachaBonusDialog::UpdateUI(Tarsk::MstPtr<Tarsk::ExchangeMst> exchangeMst, I
 void GachaBonusDialog::InitUI() {
   if (m_LotteryBonusText) m_LotteryBonusText->SetText(TextMstTable::GetText("GachaTop_BonusCount_Dialog", m_bonusAmount));
   Engine::Ref<GachaBonusDialog> self(this);
-  if (m_RowTemplate) {
-    m_RowTemplate->sceneObject()->SetActive(false);
-    Engine::Transform* parent = m_RowTemplate->transform()->parent();
-    while (m_rows.size() < m_exhangeItemData.size()) {
-      auto* copy = Engine::SceneObject::Instantiate(m_RowTemplate->sceneObject(), parent);
-      m_rows.emplace_back(copy->GetComponent<GachaBonusScrollItem>());
-    }
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-      if (!m_rows[i]) continue;
-      const bool shown = i < m_exhangeItemData.size();
-      m_rows[i]->sceneObject()->SetActive(shown);
-      if (!shown) continue;
+  if (m_Scroll) {
+    m_Scroll->OnInitializeItem = System::Action<GachaBonusScrollItem*>([self](GachaBonusScrollItem* item) {
+      if (!self || !item) return;
+      const int index = item->Index();
+      if (index < 0 || static_cast<std::size_t>(index) >= self->m_exhangeItemData.size()) return;
+      const auto& data = self->m_exhangeItemData[static_cast<std::size_t>(index)];
       // The reward's detail, worded as one the exchange can give.
-      m_rows[i]->OnRequestDetail = [reward = m_exhangeItemData[i] ? m_exhangeItemData[i]->ExchangeItemRewardMst() : nullptr] {
+      item->OnRequestDetail = [reward = data ? data->ExchangeItemRewardMst() : nullptr] {
         if (reward) RewardDetailDialog::Open(*reward, RewardDetailDialog::RewardTextType::CanBeAcquired, nullptr);
       };
-      m_rows[i]->Init(m_exhangeItemData[i]);
-    }
+      item->Init(data);
+    });
+    // The list is built a frame later, from the first entry at the top; input waits for it, so
+    // no tap lands on the dialog before its entries stand.
+    Engine::Ref<GachaBonusScroll> scroll = m_Scroll;
+    auto lock = Tarsk::InputManager::Lock(this);
+    m_Scroll->Create(static_cast<int>(m_exhangeItemData.size()), Action([scroll, lock] {
+      Tarsk::InputManager::Unlock(lock);
+      if (scroll) scroll->SetIndexPosition(0);
+    }));
   }
   if (m_ExchangeButton) {
     m_ExchangeButton->sceneObject()->SetActive(m_exchangeMst != nullptr);
     // The exchange item list of the gacha's exchange, pushed over the gacha top.
     m_ExchangeButton->SetOnClick([self] {
-      if (!self) return;
-      if (self->m_exchangeMst)
-        Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::ExchangeItemListScene,
-                                                  ExchangeSceneData::CreateInputData(self->m_exchangeMst));
-      else
-        Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::ExchangeItemListScene);
+      if (self && self->m_exchangeMst) ExchangeSceneData::OpenScene(self->m_exchangeMst);
     });
   }
 }
 
 int GachaBonusDialog::ShownRowCount() const {
   int n = 0;
-  for (const auto& row : m_rows) n += row && row->sceneObject()->activeSelf() ? 1 : 0;
+  if (m_Scroll)
+    m_Scroll->ForEachScrollItem([&n](const GachaBonusScrollItem* item) {
+      n += item->Index() >= 0 && item->sceneObject()->activeInHierarchy() ? 1 : 0;
+    });
   return n;
 }
 
-LUMEVA_COMPONENT_DEFINE(GachaBonusScrollItem, "Lumeva.Scenes.Gacha.GachaBonusScrollItem", m_bigCardIcon, m_itemImage, m_itemName,
-                        m_price, m_remainingRoot, m_remainingText, m_button);
+LUMEVA_DERIVED_COMPONENT_DEFINE(GachaBonusScrollItem, Tarsk::ScrollItemBase, "Lumeva.Scenes.Gacha.GachaBonusScrollItem", m_bigCardIcon,
+                                m_itemImage, m_itemName, m_price, m_remainingRoot, m_remainingText, m_button);
+LUMEVA_DERIVED_COMPONENT_DEFINE(GachaBonusScroll, Tarsk::ScrollBase<GachaBonusScrollItem>, "Lumeva.Scenes.Gacha.GachaBonusScroll");
 LUMEVA_DERIVED_COMPONENT_DEFINE(GachaBonusDialog, Tarsk::DialogBase, "Lumeva.Scenes.Gacha.GachaBonusDialog", m_ExchangeButton,
-                                m_LotteryBonusText, m_RowTemplate);
+                                m_LotteryBonusText, m_Scroll);
 
 }  // namespace Lumeva::Scenes::Gacha

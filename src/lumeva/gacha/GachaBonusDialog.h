@@ -1,6 +1,7 @@
 #pragma once
 // The bonus dialog of an offer: the exchange points of the gacha the player holds and what
-// they can be exchanged for, with a button to the exchange item list of that gacha.
+// they can be exchanged for (a virtualised list, one exchange item per entry), with a button to
+// the exchange item list of that gacha.
 
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "tarsk/data/model/ExchangeItemData.h"
 #include "tarsk/mst/gacha/ExchangeTables.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
 #include "tarsk/ui/icons/CardIcon.h"
@@ -16,7 +18,7 @@
 
 namespace Lumeva::Scenes::Gacha {
 
-class GachaBonusScrollItem final : public Fenlow::RectTransformBehaviour {
+class GachaBonusScrollItem final : public Tarsk::ScrollItemBase {
  public:
   void Init(std::shared_ptr<Tarsk::ExchangeItemData> data) {
     m_data = std::move(data);
@@ -42,6 +44,11 @@ class GachaBonusScrollItem final : public Fenlow::RectTransformBehaviour {
   LUMEVA_COMPONENT_DECLARE(GachaBonusScrollItem);
 };
 
+class GachaBonusScroll final : public Tarsk::ScrollBase<GachaBonusScrollItem> {
+ public:
+  LUMEVA_COMPONENT_DECLARE(GachaBonusScroll);
+};
+
 class GachaBonusDialog final : public Tarsk::DialogBase {
  public:
   using Items = std::vector<std::shared_ptr<Tarsk::ExchangeItemData>>;
@@ -50,7 +57,9 @@ class GachaBonusDialog final : public Tarsk::DialogBase {
   void InitUI();
   Tarsk::TextMeshUI* BonusText() const { return m_LotteryBonusText.Get(); }
   Tarsk::ButtonEvent* ExchangeButton() const { return m_ExchangeButton.Get(); }
+  // The entries in sight that show an exchange item.
   int ShownRowCount() const;
+  GachaBonusScroll* Scroll() const { return m_Scroll.Get(); }
 
  protected:
   void DoOnOpen() override { InitUI(); }
@@ -58,11 +67,10 @@ class GachaBonusDialog final : public Tarsk::DialogBase {
  private:
   Engine::Ref<Tarsk::ButtonEvent> m_ExchangeButton;
   Engine::Ref<Tarsk::TextMeshUI> m_LotteryBonusText;
-  Engine::Ref<GachaBonusScrollItem> m_RowTemplate;
+  Engine::Ref<GachaBonusScroll> m_Scroll;
   std::int32_t m_bonusAmount = 0;
   Items m_exhangeItemData;
   Tarsk::MstPtr<Tarsk::ExchangeMst> m_exchangeMst;
-  std::vector<Engine::Ref<GachaBonusScrollItem>> m_rows;
 
  public:
   LUMEVA_COMPONENT_DECLARE(GachaBonusDialog);

@@ -2,6 +2,7 @@
 // and pushes the new holdings, the server's lack and expiry codes, and the records the play
 // and result screens are entered with. The offers of the top screen: filter and order.
 #include "lumeva/gacha/GachaController.h"
+#include "lumeva/gacha/ExchangeSceneData.h"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,34 @@ TEST(GachaSceneInputs, PlayDataKeepsOnlyCardResultsInOrder) {
   ASSERT_EQ(exchange.List.size(), 1u);
   EXPECT_TRUE(exchange.IsSkipResult);
   EXPECT_FALSE(exchange.PlayGachaData);
+}
+
+// The exchange item list's input from an exchange row: its point type by the row's value (0 to
+// 3, else none) and, for an event exchange, the event of the first exchange item paid the same
+// way; the input for a payment is the table's first row paid so, none without one.
+TEST_F(GachaDrawTest, TheExchangeListsInputTakesItsPointTypeAndEventFromTheRow) {
+  std::ifstream in(std::filesystem::path(LUMEVA_CONTENT_MST) / "exchange.csv");
+  std::stringstream csv;
+  csv << in.rdbuf() << "6,EVENT,EVENT_POINT,3,,Event Without Items,MAIN,80,0,1\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ExchangeMstTable>(csv.str()));
+  struct Case {
+    std::uint32_t id;
+    Tarsk::POINT_TYPE pointType;
+    std::uint32_t eventId;
+  };
+  for (const Case& c : {Case{1, Tarsk::POINT_TYPE::NONE, 0},     // an item exchange of value 8
+                        Case{2, Tarsk::POINT_TYPE::COIN, 1},     // the winter event's points
+                        Case{5, Tarsk::POINT_TYPE::SEAL, 0},     // a point exchange is no event
+                        Case{6, Tarsk::POINT_TYPE::LIVE_STAMP, 0}}) {  // an event without items
+    const auto input = Lumeva::ExchangeSceneData::CreateInputData(Tarsk::ExchangeMstTable::Get(c.id));
+    EXPECT_EQ(input.PointType, c.pointType) << c.id;
+    EXPECT_EQ(input.EventId, c.eventId) << c.id;
+    EXPECT_EQ(input.Value(), Tarsk::ExchangeMstTable::Get(c.id)->Value()) << c.id;
+  }
+  const auto found = Lumeva::ExchangeSceneData::CreateInputData(Tarsk::CONSUME_TYPE::ITEM, 11);
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(found->ExchangeMst->Id(), 3u) << "whatever its release label";
+  EXPECT_FALSE(Lumeva::ExchangeSceneData::CreateInputData(Tarsk::CONSUME_TYPE::ITEM, 999).has_value());
 }
 
 // The offers the top shows: outside the tutorial none at or above the tutorial id; ordered by

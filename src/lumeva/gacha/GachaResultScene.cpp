@@ -258,9 +258,7 @@ void GachaResultScene::SetExchange(const Tarsk::IGachaPriceData* price, const Ta
     const auto exchange = lotteryMst ? Scenes::Gacha::GachaUtils::GetExchangeMst(*lotteryMst) : nullptr;
     m_ExchangeButton->SetOnClick([exchange] {
       Tarsk::Fade::FadeOut(Tarsk::Fade::FadeColor::Black, nullptr);
-      if (exchange)
-        Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::ExchangeItemListScene, ExchangeSceneData::CreateInputData(exchange));
-      else Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::ExchangeItemListScene);
+      ExchangeSceneData::OpenScene(exchange);
     });
   }
   const Tarsk::IGachaSetData* set = m_sceneData.PlayGachaData ? m_sceneData.PlayGachaData->CurrentSet() : nullptr;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -40,6 +41,7 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/testing/SceneTestSupport.h"
 #include "tarsk/data/model/OverflowUtils.h"
+#include "tarsk/data/model/RewardUtils.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/data/model/StorePurchase.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -946,6 +948,76 @@ TEST_P(GachaTopRoadTest, ABonusRowOfAnUnknownCardIsHidden) {
   EXPECT_EQ(top->BonusDialog()->ShownRowCount(), 1);
 }
 
+// The bonus dialog's list is virtualised: a dozen exchange items get the few entries in sight,
+// rebound as the list scrolls, each naming its reward with its amount from two on and showing
+// the remaining plate only for a limited exchange. Refreshing an open dialog rebuilds it.
+TEST_P(GachaTopRoadTest, TheBonusListBindsOnlyTheEntriesInSightAsItScrolls) {
+  std::string items = "id,consume_type,value,amount,master_exchange_item_reward_id,exchange_limit,time_reset_type,"
+                      "recommend_mark_closed_at,master_event_id,priority,master_release_label_id\n";
+  std::string rewards = "id,number,type,give_type,value,level,amount,master_release_label_id\n";
+  constexpr int kCount = 12;
+  for (int i = 1; i <= kCount; ++i) {
+    // Odd ids: one ticket, unlimited; even ids: three tickets, at most twice.
+    items += std::to_string(i) + ",ITEM,8," + std::to_string(10 * i) + "," + std::to_string(i) + "," + (i % 2 ? "0" : "2") +
+             ",NONE,,0," + std::to_string(200 - i) + ",1\n";
+    rewards += std::to_string(i) + ",1,ITEM,GIFT,7,0," + (i % 2 ? "1" : "3") + ",1\n";
+  }
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ExchangeItemMstTable>(items));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ExchangeItemRewardMstTable>(rewards));
+  Tarsk::MngExchangeItemData::CreateWithMst();
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  const auto row = Tarsk::LotteryMstTable::Get(1);
+  ASSERT_TRUE(row);
+  auto list = Lumeva::Scenes::Gacha::GachaUtils::GetExchangeItemDataArray(*row);
+  ASSERT_EQ(list.size(), static_cast<std::size_t>(kCount));
+  auto* dialog = top->BonusDialog();
+  dialog->Open(Lumeva::Scenes::Gacha::GachaUtils::GetExchangeMst(*row), list, 120);
+  Frames(30);
+  ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_GT(dialog->ShownRowCount(), 0);
+  EXPECT_LT(dialog->ShownRowCount(), kCount) << "only the entries in sight are built";
+
+  const std::string ticket = Tarsk::RewardUtils::GetRewardName(Tarsk::REWARD_TYPE::ITEM, 7);
+  const auto shown = [dialog] {
+    std::map<int, Lumeva::Scenes::Gacha::GachaBonusScrollItem*> byIndex;
+    dialog->Scroll()->ForEachScrollItem([&byIndex](Lumeva::Scenes::Gacha::GachaBonusScrollItem* entry) {
+      if (entry->Index() >= 0 && entry->sceneObject()->activeInHierarchy()) byIndex[entry->Index()] = entry;
+    });
+    return byIndex;
+  };
+  const auto expectEntry = [&ticket](Lumeva::Scenes::Gacha::GachaBonusScrollItem* entry, int index) {
+    ASSERT_NE(entry, nullptr) << index;
+    const bool one = index % 2 == 0;  // list position 0 is id 1
+    EXPECT_EQ(entry->Name()->GetText(), one ? ticket : ticket + " " + Tarsk::TextMstTable::GetText("Common_Amount", 3)) << index;
+    EXPECT_EQ(entry->RemainingRoot()->activeSelf(), !one) << index;
+  };
+  auto entries = shown();
+  ASSERT_TRUE(entries.contains(0));
+  EXPECT_FALSE(entries.contains(kCount - 1));
+  expectEntry(entries[0], 0);
+  expectEntry(entries[1], 1);
+
+  dialog->Scroll()->ScrollItemToTail(kCount - 1);
+  Frames(10);
+  entries = shown();
+  ASSERT_TRUE(entries.contains(kCount - 1)) << "the last item is bound when it comes in sight";
+  EXPECT_FALSE(entries.contains(0));
+  expectEntry(entries[kCount - 1], kCount - 1);
+  expectEntry(entries[kCount - 2], kCount - 2);
+
+  // The open dialog refreshed with one item and new points.
+  dialog->UpdateUI(Lumeva::Scenes::Gacha::GachaUtils::GetExchangeMst(*row), {list.front()}, 30);
+  Frames(5);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_EQ(dialog->ShownRowCount(), 1);
+  EXPECT_EQ(dialog->BonusText()->GetText(), Tarsk::TextMstTable::GetText("GachaTop_BonusCount_Dialog", 30));
+  entries = shown();
+  ASSERT_TRUE(entries.contains(0));
+  expectEntry(entries[0], 0);
+}
+
 // A tap on a banner cell selects its offer at once, without fitting the page to the offers it
 // passes on the way; out-of-range and already-selected cells neither scroll nor select.
 TEST_P(GachaTopRoadTest, ATappedBannerSelectsItsOfferAtOnceAndOnlyIt) {
@@ -1234,6 +1306,18 @@ class GachaConfirmRoadTest : public GachaPictureTest {
     ASSERT_LT(at, shown.size()) << number;
     top->PriceUI()->Buttons()[at]->Button()->SimulateClick();
   }
+  // The shipped prices with the premium offer's (price id 1) replaced by `rows`, the offers
+  // built again on them.
+  static void RewritePremiumPrices(const std::string& rows) {
+    std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / "lottery_price.csv");
+    std::string csv, line;
+    std::getline(in, line);
+    csv = line + "\n";
+    while (std::getline(in, line))
+      if (!line.starts_with("1,")) csv += line + "\n";
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LotteryPriceMstTable>(csv + rows));
+    Tarsk::MngLoginData::CreateWithMst();
+  }
   static std::string Red(const std::string& text) { return Tarsk::TextMstTable::GetText("Common_RedText", text); }
   static std::string Gem(std::int64_t value) { return Tarsk::OverflowUtils::AdaptOverflowFormat_Gem(value, true); }
   static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -1386,21 +1470,13 @@ class GachaPriceKindsTest : public GachaConfirmRoadTest {
  protected:
   void SetUp() override {
     GachaConfirmRoadTest::SetUp();
-    std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / "lottery_price.csv");
-    std::string csv, line;
-    std::getline(in, line);
-    csv = line + "\n";
-    while (std::getline(in, line))
-      if (!line.starts_with("1,")) csv += line + "\n";
-    csv += "1,1,CHARGE_GEM,1,100,0,0,0,0,1\n"
-           "1,2,POINT,1,500,0,0,0,0,1\n"
-           "1,4,NONE,1,0,0,1,0,0,1\n"
-           "1,5,GEM,10,2500,0,0,0,0,1\n"
-           "1,6,CHARGE_GEM,1,100,0,0,0,0,1\n"
-           "1,7,ITEM,1,2,0,0,7,0,1\n"
-           "1,8,GEM,3,0,0,0,0,0,1\n";
-    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LotteryPriceMstTable>(csv));
-    Tarsk::MngLoginData::CreateWithMst();
+    RewritePremiumPrices("1,1,CHARGE_GEM,1,100,0,0,0,0,1\n"
+                         "1,2,POINT,1,500,0,0,0,0,1\n"
+                         "1,4,NONE,1,0,0,1,0,0,1\n"
+                         "1,5,GEM,10,2500,0,0,0,0,1\n"
+                         "1,6,CHARGE_GEM,1,100,0,0,0,0,1\n"
+                         "1,7,ITEM,1,2,0,0,7,0,1\n"
+                         "1,8,GEM,3,0,0,0,0,0,1\n");
   }
 };
 
@@ -1543,6 +1619,147 @@ TEST_P(GachaPriceKindsTest, AReleasedRowOpensTheConfirmationOverTheList) {
   EXPECT_EQ(confirm->FreeAfter()->GetText(), "0");
   EXPECT_EQ(confirm->ChargeAfter()->GetText(), "100");
 }
+
+// The page's run buttons of the premium offer with its prices rewritten: a paid-gem single draw
+// with a daily limit of one, the ten-draw with its ensured rarity and bonus items, a ticket
+// draw of two tickets and a zero price; number 5 goes to the price list.
+class GachaRunButtonTest : public GachaConfirmRoadTest {
+ protected:
+  void SetUp() override {
+    GachaConfirmRoadTest::SetUp();
+    RewritePremiumPrices("1,1,CHARGE_GEM,1,100,0,1,0,0,1\n"
+                         "1,2,GEM,10,2500,0,0,0,1,1\n"
+                         "1,3,ITEM,1,2,0,0,7,0,1\n"
+                         "1,4,NONE,1,0,0,0,0,0,1\n"
+                         "1,5,GEM,10,2500,0,0,0,0,1\n");
+    SetGems(3000, 500);
+  }
+  static Lumeva::Scenes::Gacha::BuyButton* ButtonOf(GachaScene* top, std::uint32_t number) {
+    // The page's buttons run from the highest number: 4, 3, 2, 1.
+    const std::size_t at = 4 - number;
+    return at < top->PriceUI()->Buttons().size() ? top->PriceUI()->Buttons()[at].Get() : nullptr;
+  }
+  static std::shared_ptr<Tarsk::IGachaPriceData> PriceOf(GachaScene* top, std::uint32_t number) {
+    for (const auto& price : top->SelectedGacha()->CurrentSet()->PriceList())
+      if (price->Number() == number) return price;
+    return nullptr;
+  }
+};
+
+TEST_P(GachaRunButtonTest, EachButtonShowsItsPriceKindItsLimitsAndItsHints) {
+  Tarsk::MngItemData::UpdateItemDataTable({Tarsk::ProtocolData::Item{41, 7, 1, 0}});
+  GachaScene* top = OpenOffer(1);
+  ASSERT_NE(top, nullptr);
+  const auto& buttons = top->PriceUI()->Buttons();
+  ASSERT_EQ(buttons.size(), 5u) << "one pooled button per price of the set";
+  EXPECT_FALSE(buttons[4]->sceneObject()->activeSelf()) << "number 5 has no page button";
+  struct Case {
+    std::uint32_t number;
+    int textIdx;
+    bool priceShown;
+  };
+  for (const Case& c : {Case{4, 2, false}, Case{3, 0, true}, Case{2, 0, true}, Case{1, 1, true}}) {
+    SCOPED_TRACE(c.number);
+    auto* button = ButtonOf(top, c.number);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->sceneObject()->activeSelf());
+    EXPECT_EQ(button->CurrentTextIdx, c.textIdx);
+    EXPECT_EQ(button->PriceText()->sceneObject()->activeSelf(), c.priceShown);
+  }
+  EXPECT_FALSE(ButtonOf(top, 4)->Icon()->sceneObject()->activeSelf()) << "a zero price shows no icon";
+
+  // The paid single draw: its daily remainder in red on the wide plate.
+  auto* paid = ButtonOf(top, 1);
+  ASSERT_TRUE(paid->RemainingUI()->sceneObject()->activeSelf());
+  EXPECT_FLOAT_EQ(paid->RemainingUI()->sizeDelta().x, 178.0f);
+  EXPECT_EQ(paid->RemainingText()->GetText(), Red(Tarsk::TextMstTable::GetText("GachaResult_RemainingDailyAny")));
+  EXPECT_EQ(paid->RemainingCount()->GetText(), Red("1"));
+  EXPECT_FALSE(paid->LimitedRoot()->activeSelf());
+
+  // One ticket of two: greyed and off.
+  auto* ticket = ButtonOf(top, 3);
+  EXPECT_TRUE(ticket->IsGrayout());
+  EXPECT_FALSE(ticket->Button()->enabled());
+
+  // The ten-draw's balloon cycles between its ensured rarity (SR and up) and its bonus, one hint
+  // per play of the balloon's cycle state.
+  auto* balloon = ButtonOf(top, 2)->Popup();
+  ASSERT_TRUE(balloon->sceneObject()->activeSelf());
+  const std::vector<std::string> hints{Tarsk::TextMstTable::GetText("GachaTop_BuyButton_Balloon_ReritySR"),
+                                       Tarsk::TextMstTable::GetText("GachaTop_BuyButton_Balloon_BonusItem")};
+  ASSERT_EQ(balloon->Texts(), hints);
+  EXPECT_EQ(balloon->AnimIndex(), 0);
+  EXPECT_EQ(balloon->Animator()->CurrentStateInfo().StateName, "BalloonCycle");
+  std::vector<std::string> seen{balloon->Label()->GetText()};
+  for (int i = 0; i < 2; ++i) {
+    Frames(160);
+    seen.push_back(balloon->Label()->GetText());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{hints[0], hints[1], hints[0]}));
+
+  // The paid draw's one hint (its daily limit) stays, its state held at the end.
+  auto* single = paid->Popup();
+  ASSERT_EQ(single->Texts().size(), 1u);
+  EXPECT_EQ(single->AnimIndex(), 2);
+  EXPECT_EQ(single->Animator()->CurrentStateInfo().StateName, "BalloonStay");
+  EXPECT_EQ(single->Label()->GetText(), single->Texts().front());
+  Engine::Object::DestroyImmediate(top->sceneObject());
+}
+
+// A used-up daily limit covers the button with its reason, and a tap does nothing.
+TEST_P(GachaRunButtonTest, AUsedUpDailyLimitCoversTheButtonAndATapDoesNothing) {
+  GachaScene* top = OpenOffer(1);
+  ASSERT_NE(top, nullptr);
+  PriceOf(top, 1)->SetExecuteCount(1, 1);
+  top->Controller()->SelectGacha(top->SelectedGacha());
+  Frames(5);
+  auto* paid = ButtonOf(top, 1);
+  ASSERT_TRUE(paid->LimitedRoot()->activeSelf());
+  EXPECT_EQ(paid->LimitedText()->GetText(), Tarsk::TextMstTable::GetText("GachaTop_LimitOverDailyRepeat"));
+  EXPECT_FALSE(paid->RemainingUI()->sceneObject()->activeSelf()) << "nothing remains";
+  EXPECT_FALSE(paid->Popup()->sceneObject()->activeSelf()) << "its one limit is used up";
+  paid->Button()->SimulateClick();
+  Frames(30);
+  EXPECT_FALSE(top->ConfirmDialog()->IsOpened());
+  Engine::Object::DestroyImmediate(top->sceneObject());
+}
+
+// A step-up offer: the step plate on the button of price number 1 only; past its last step
+// every button is covered with the step-up's end.
+TEST_P(GachaRunButtonTest, AStepUpOfferShowsItsStepAndPastItsLastStepCoversItsButtons) {
+  GachaScene* top = OpenOffer(2);
+  ASSERT_NE(top, nullptr);
+  auto* step = dynamic_cast<Tarsk::StepupGachaSetData*>(top->SelectedGacha()->CurrentSet());
+  ASSERT_NE(step, nullptr);
+  std::size_t shown = 0;
+  for (const auto& button : top->PriceUI()->Buttons()) {
+    if (!button->sceneObject()->activeSelf()) continue;
+    ++shown;
+    const bool first = button->StepPlate()->activeSelf();
+    EXPECT_FALSE(button->LimitedRoot()->activeSelf());
+    if (first)
+      EXPECT_EQ(button->StepText()->GetText(),
+                Tarsk::TextMstTable::GetText("Common_OwnedAndCostAmount", Tarsk::TextMstTable::GetText("Common_PinkText", step->StepNo()),
+                                             step->MaxStepNo));
+  }
+  ASSERT_GT(shown, 0u);
+  std::size_t plates = 0;
+  for (const auto& button : top->PriceUI()->Buttons()) plates += button->StepPlate()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(plates, 1u) << "only price number 1 carries the plate";
+
+  step->MaxStepNo = step->StepNo() - 1;
+  top->Controller()->SelectGacha(top->SelectedGacha());
+  Frames(5);
+  for (const auto& button : top->PriceUI()->Buttons()) {
+    if (!button->sceneObject()->activeSelf()) continue;
+    EXPECT_TRUE(button->LimitedRoot()->activeSelf());
+    EXPECT_EQ(button->LimitedText()->GetText(), Tarsk::TextMstTable::GetText("GachaTop_LimitStepup"));
+  }
+  Engine::Object::DestroyImmediate(top->sceneObject());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GachaRunButtonTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
 
 // The consumption dialog: what the price takes before and after; execute reports after the
 // close, close reports nothing, and a closed dialog's buttons do nothing.

@@ -58,20 +58,26 @@ void PopupIcon::SetUI(const Tarsk::IGachaPriceData& priceData, const Tarsk::IGac
 }
 
 void PopupIcon::PlayAnimation(int nextIndex) {
-  if (m_texts.empty()) return sceneObject()->SetActive(false);
   sceneObject()->SetActive(true);
+  if (m_animatorPlayer) m_animatorPlayer->Play(1, nullptr);
+  if (m_texts.empty()) return sceneObject()->SetActive(false);
+  Engine::Ref<PopupIcon> self(this);
   if (m_texts.size() == 1) {
+    // The one hint stays: its state is held where it ends.
     m_animIndex = 2;
     if (m_Label) m_Label->SetText(m_texts.front());
+    if (m_animatorPlayer) m_animatorPlayer->Play(2, Action([self] {
+      if (self && self->m_animatorPlayer) self->m_animatorPlayer->Pause();
+    }));
     return;
   }
   const std::size_t index = nextIndex >= 0 && static_cast<std::size_t>(nextIndex) < m_texts.size() ? nextIndex : 0;
-  m_animIndex = 0;
   if (m_Label) m_Label->SetText(m_texts[index]);
-  // The next hint after a while, as long as the balloon lives.
-  Engine::Ref<PopupIcon> self(this);
-  CallWaitForSeconds(2.5f, Action([self, index] {
-    if (self && self->m_animIndex == 0) self->PlayAnimation(static_cast<int>(index) + 1);
+  m_animIndex = 0;
+  // The next hint when this one's state has played (a balloon set up again plays state 1
+  // first, which drops the pending end).
+  if (m_animatorPlayer) m_animatorPlayer->Play(0, Action([self, index] {
+    if (self) self->PlayAnimation(static_cast<int>(index) + 1);
   }));
 }
 
@@ -256,6 +262,8 @@ Engine::RectTransform* GachaPriceUI::GetTutorialBuyButton() const {
 }
 
 void GachaPriceUI::OnDestroy() {
+  // The pooled buttons (the template too) stand under m_parent, which the screens' templates
+  // make the row itself, so they are destroyed with it.
   m_buyButtonList.clear();
   OnReleased = nullptr;
 }
@@ -433,7 +441,7 @@ void GachaBgUI::Exit() {
   if (m_BgObject) m_BgObject->SetActive(false);
 }
 
-LUMEVA_COMPONENT_DEFINE(PopupIcon, "Lumeva.Scenes.Gacha.PopupIcon", m_Label);
+LUMEVA_COMPONENT_DEFINE(PopupIcon, "Lumeva.Scenes.Gacha.PopupIcon", m_Label, m_animatorPlayer);
 LUMEVA_COMPONENT_DEFINE(RunButtonBase, "", m_icon, m_priceText, m_freeText, m_popup, m_BonusUI, m_buttonUIEvent, m_LimitedRoot,
                         m_limitedText, m_grayout, m_RemainingUI, m_RemainingCount, m_RemainingText);
 LUMEVA_DERIVED_COMPONENT_DEFINE(BuyButton, RunButtonBase, "Lumeva.Scenes.Gacha.BuyButton", m_ButtonRoot, m_NumInvitationArray,

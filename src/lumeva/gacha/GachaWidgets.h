@@ -4,6 +4,10 @@
 // and step-up images (InfoUI, StepupInfoUI), the remaining-time label with its ticket mark
 // (GachaInfoUI), and the offer's background that changes by itself or by its arrows
 // (GachaBgUI). Every setup call rewrites the whole state, so pooled widgets can show any offer.
+// Left out: a limit label of its own beside the run button and a header of held gems and
+// single-draw tickets that follows the gem updates. No screen places either (the limit shows on
+// the button's cover and in its balloon, the held gems in the shell's header), so no player
+// would see them.
 
 #include <cstdint>
 #include <memory>
@@ -29,16 +33,22 @@ namespace Lumeva::Scenes::Gacha {
 
 using PricePtr = std::shared_ptr<Tarsk::IGachaPriceData>;
 
-// The hint balloon above a run button: the first hint of the price (its limit, its ensured
-// rarity, its bonus), the next one after each cycle.
+// The hint balloon above a run button: the hints of the price (its limit, its ensured rarity,
+// its bonus). A single hint plays the animator's state 2 and stays; several cycle without end,
+// each shown for one play of state 0, the next one at its end. State 1 is the balloon's entry.
 class PopupIcon final : public Fenlow::RectTransformBehaviour {
  public:
   void SetUI(const Tarsk::IGachaPriceData& priceData, const Tarsk::IGachaSetData& setData);
   void PlayAnimation(int nextIndex);
   const std::vector<std::string>& Texts() const { return m_texts; }
+  Tarsk::TextMeshUI* Label() const { return m_Label.Get(); }
+  Tarsk::AnimatorPlayer* Animator() const { return m_animatorPlayer.Get(); }
+  // 0 while cycling, 2 for a single hint, -1 before the first.
+  int AnimIndex() const { return m_animIndex; }
 
  private:
   Engine::Ref<Tarsk::TextMeshUI> m_Label;
+  Engine::Ref<Tarsk::AnimatorPlayer> m_animatorPlayer;
   std::vector<std::string> m_texts;
   int m_animIndex = -1;
 
@@ -68,6 +78,10 @@ class RunButtonBase : public Fenlow::RectTransformBehaviour {
   Tarsk::TextMeshUI* PriceText() const { return m_priceText.Get(); }
   Tarsk::TextMeshUI* LimitedText() const { return m_limitedText.Get(); }
   Engine::SceneObject* LimitedRoot() const { return m_LimitedRoot.Get(); }
+  Engine::RectTransform* RemainingUI() const { return m_RemainingUI.Get(); }
+  Tarsk::TextMeshUI* RemainingText() const { return m_RemainingText.Get(); }
+  Tarsk::TextMeshUI* RemainingCount() const { return m_RemainingCount.Get(); }
+  Tarsk::ConsumeIcon* Icon() const { return m_icon.Get(); }
   bool IsGrayout() const { return m_IsGrayout; }
   int CurrentTextIdx = 0;
 
@@ -79,6 +93,8 @@ class RunButtonBase : public Fenlow::RectTransformBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_priceText;
   Engine::Ref<Tarsk::TextMeshUI> m_freeText;
   Engine::Ref<PopupIcon> m_popup;
+  // The bonus label, hidden when the button is made; nothing fills it: a price's bonus items
+  // show as a hint of the balloon instead.
   Engine::Ref<Engine::SceneObject> m_BonusUI;
   Engine::Ref<Tarsk::ButtonEvent> m_buttonUIEvent;
   Engine::Ref<Engine::SceneObject> m_LimitedRoot;
@@ -100,6 +116,8 @@ class BuyButton final : public RunButtonBase {
   void SetTextMode(bool isFreeOnly, const Tarsk::IGachaPriceData& priceData);
   void SetStepup(const Tarsk::IGachaSetData& setData, const Tarsk::IGachaPriceData& priceData);
   Tarsk::TextMeshUI* Label() const;
+  Engine::SceneObject* StepPlate() const { return m_StepupObjRoot.Get(); }
+  Tarsk::TextMeshUI* StepText() const { return m_StepText.Get(); }
 
  protected:
   void DoSetButtonMode(bool isFreeOnly) override;

@@ -1,13 +1,12 @@
 #include "lumeva/gacha/reveal/CardListSequence.h"
 
 #include <deque>
-#include <random>
 #include <utility>
 
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/templates/SceneTemplate.h"
-#include "fenlow/time/GameTime.h"
+#include "lumeva/gacha/EffLotteryCalclator.h"
 #include "tarsk/sound/SoundKey.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
@@ -24,11 +23,6 @@ int CardListAnimIndexOf(RARITY rarity) {
     case RARITY::UR: return 2;
     default: return 0;
   }
-}
-
-std::size_t CardListDefaultPick(std::size_t count) {
-  static std::mt19937 generator(static_cast<std::uint32_t>(Fenlow::GameTime::NowUnixTime()));
-  return count == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, count - 1)(generator);
 }
 }  // namespace
 
@@ -64,7 +58,7 @@ void CardListSequence::Awake() {
 
 void CardListSequence::Prepare(const GachaSceneData::GachaPlaySceneData& data, Tarsk::BAND_CATEGORY category, Action onComplete) {
   if (m_bgImage) m_bgImage->SetActive(false);
-  const PickIndex pick = m_pick ? m_pick : PickIndex(CardListDefaultPick);
+  const PickIndex pick = m_pick ? m_pick : PickIndex(PickSharedIndex);
   for (std::size_t i = 0; i < m_cardItems.size(); ++i) {
     auto& slot = m_cardItems[i];
     if (!slot) continue;

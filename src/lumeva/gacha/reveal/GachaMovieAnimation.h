@@ -79,7 +79,8 @@ class MoviePlayEffectSequence final : public GachaEffectSequenceBase {
   LUMEVA_COMPONENT_DECLARE(MoviePlayEffectSequence);
 };
 
-// A movie canvas for a card's own movie; its card set-ups hide it and call back.
+// A movie canvas for a card's own movie; its card set-ups only hide it. They still call back, so
+// a caller that waits on one is not left waiting.
 class CardMovieUI final : public Fenlow::FenlowBehaviour {
  public:
   using Action = System::Action<>;

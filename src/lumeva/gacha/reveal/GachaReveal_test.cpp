@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "GlParity.h"
@@ -25,6 +26,7 @@
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
@@ -146,6 +148,38 @@ SignOrders OrdersOf(const Engine::SceneObject* sign) {
 
 // SetOrder moves every sprite by the order and every mask's front by it and its back by one
 // less, so each mask still covers the sprite it covered; Skip ends the current state.
+// A sequence as its subclasses see it: the skip action installed or not, skipping on or off.
+class ProbeSequence final : public Lumeva::Scenes::Gacha::GachaEffectSequenceBase {
+ public:
+  void Install(Action action) { OnSkipAction = std::move(action); }
+  void SetSkipable(bool skipable) { m_IsSkipable = skipable; }
+};
+
+TEST(GachaEffectPieces, ASkipMarksASkippableSequenceOnceAndRunsItsActionOnce) {
+  struct Case {
+    const char* what;
+    bool skipable;
+    bool installed;
+    bool marked;
+    int runs;
+  };
+  for (const Case& c : {Case{"skippable with an action", true, true, true, 1},
+                        Case{"skippable without an action: the mark only", true, false, true, 0},
+                        Case{"not skippable: nothing", false, true, false, 0}}) {
+    auto* object = Engine::SceneObject::Create("Probe");
+    auto* probe = object->AddComponent<ProbeSequence>();
+    probe->SetSkipable(c.skipable);
+    int runs = 0;
+    if (c.installed) probe->Install([&runs] { ++runs; });
+    probe->DoSkip();
+    probe->DoSkip();
+    EXPECT_EQ(probe->IsSkiped, c.marked) << c.what;
+    EXPECT_EQ(runs, c.runs) << c.what << ": a second skip runs nothing";
+    EXPECT_EQ(probe->HasSkipAction(), c.installed && !c.skipable) << c.what << ": a skip takes its action out";
+    Engine::Object::DestroyImmediate(object);
+  }
+}
+
 TEST(GachaEffectPieces, TheSignatureGoesAboveACanvasWithItsMasksAndSkipsToItsEnd) {
   auto* sign = Engine::SceneTemplate::Parse(kSignWithSprites, "sign")->Instantiate(nullptr);
   auto* animation = sign->GetComponent<Lumeva::Scenes::Gacha::SignAnimation>();
@@ -446,6 +480,30 @@ TEST_P(GachaRevealRoadTest, TheCardDetailsReplayPutsTheSignatureAboveItsCanvas) 
 
 // A result this client's card master does not know is not staged (no empty reveal, no crash);
 // a reveal without a result screen returns to the scene it names.
+// The back key skips like the skip button once the first-run tutorial is done; during the
+// tutorial it is not taken. Its action goes when the screen exits.
+TEST_P(GachaRevealRoadTest, TheBackKeySkipsOnlyOnceTheTutorialIsDone) {
+  Tarsk::BackKeyManager::Construct();
+  for (bool done : {false, true}) {
+    Tarsk::TutorialController::Agent().m_LocalTutorialProgress =
+        done ? Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE : Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE;
+    auto* play = Stage(kTenDraw);
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return loaded == 1; }));
+    const std::size_t before = Tarsk::BackKeyManager::Object()->ActionCount();
+    play->PostEnterScene(true, nullptr);
+    Frames(60);  // the fade-in
+    EXPECT_EQ(Tarsk::BackKeyManager::Object()->ActionCount(), before + (done ? 1 : 0)) << "done " << done;
+    Tarsk::BackKeyManager::Object()->OnBackKey();
+    EXPECT_EQ(play->Introduction()->IsSkiped, done) << "done " << done;
+    EXPECT_EQ(play->SkipButton()->sceneObject()->activeSelf(), !done) << "done " << done;
+    play->ExitScene(true, nullptr);
+    EXPECT_EQ(Tarsk::BackKeyManager::Object()->ActionCount(), before) << "done " << done;
+    Engine::Object::DestroyImmediate(play->sceneObject());
+    Frames(1);
+  }
+}
+
 TEST_P(GachaRevealRoadTest, UnknownCardsAreLeftOutAndAStagingWithoutResultReturns) {
   auto* play = Stage({999999, 1012}, 0, true);
   ASSERT_NE(play, nullptr);
@@ -464,6 +522,27 @@ TEST_P(GachaRevealRoadTest, UnknownCardsAreLeftOutAndAStagingWithoutResultReturn
   ASSERT_NE(empty, nullptr);
   ASSERT_TRUE(FramesUntil([&] { return loaded == 1 && empty->Step() == 4; })) << "an empty draw stages the list and ends";
   EXPECT_EQ(pushed, Tarsk::SceneType::GachaResultScene);
+}
+
+// Opened without input the scene stages a sample: three or four cards of the card table,
+// returning to the gacha top through the result screen.
+TEST_P(GachaRevealRoadTest, WithoutInputASampleOfThreeOrFourCardsIsStaged) {
+  std::set<std::size_t> counts;
+  for (int i = 0; i < 12; ++i) {
+    auto* root = Engine::SceneTemplate::Load("scenes/GachaPlayScene")->Instantiate(nullptr);
+    auto* play = root->GetComponent<GachaPlayScene>();
+    ASSERT_NE(play, nullptr);
+    play->ReloadScene(true, nullptr);
+    const auto& data = play->Data();
+    counts.insert(data.List.size());
+    EXPECT_FALSE(data.PlayGachaData);
+    EXPECT_EQ(data.PopToSceneType, Tarsk::SceneType::GachaScene);
+    EXPECT_FALSE(data.IsSkipResult);
+    for (const auto& card : data.List) EXPECT_TRUE(card && card->CardData() && Tarsk::CardMstTable::Get(card->CardData()->CardId()));
+    Engine::Object::DestroyImmediate(root);
+    Frames(1);
+  }
+  for (std::size_t n : counts) EXPECT_TRUE(n == 3 || n == 4) << n;
 }
 
 // A draw answer holding more results than its price draws is staged with the price's count.
@@ -497,6 +576,31 @@ TEST_P(GachaRevealTest, TheCardListFlipsAStripOfEachCardsRarity) {
   EXPECT_EQ(shown, 6);
   EXPECT_TRUE(Matches(Name("gacha_reveal_list"), Drawn()));
   EXPECT_TRUE(::Testing::GlDrawsAsTheRasterizer(Engine::UIFrame::drawList()));
+}
+
+// Three cards on ten slots: the other slots look for strips of no rarity, find none and stay
+// hidden. A skip while the strips flip drops the strips not started yet and completes the list
+// at once.
+TEST_P(GachaRevealRoadTest, AShortDrawFlipsOnlyItsStripsAndASkipCutsTheListShort) {
+  auto* play = Stage({1001, 1002, 1012});
+  ASSERT_NE(play, nullptr);
+  ASSERT_TRUE(FramesUntil([&] { return loaded == 1 && play->Step() == 2; }));
+  auto* list = play->CardList();
+  ASSERT_EQ(list->ActiveObjects().size(), 3u);
+  ASSERT_EQ(list->Slots().size(), 10u);
+  for (std::size_t i = 3; i < list->Slots().size(); ++i) EXPECT_FALSE(list->Slots()[i]->sceneObject()->activeSelf()) << i;
+  Frames(15);  // 0.25 s: strips 0 and 1 have started, strip 2 starts at 0.4 s
+  const auto started = [list] {
+    int n = 0;
+    for (const auto& strip : list->ActiveObjects()) n += strip->Strip()->sceneObject()->activeSelf() ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(started(), 2);
+  play->SkipButton()->SimulateClick();
+  EXPECT_GE(play->Step(), 3) << "the list completes at once";
+  EXPECT_FALSE(list->HasSkipAction());
+  Frames(30);
+  EXPECT_EQ(started(), 2) << "the third strip never starts";
 }
 
 // The tap wait of the play scene's template: it loops until a tap, a skip only marks it, and it
