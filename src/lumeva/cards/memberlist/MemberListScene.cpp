@@ -132,8 +132,10 @@ void MemberListScene::ReloadScene(bool isForward, Action onComplete) {
   ChangeScroll(Tarsk::MngSaveData::DialogSaveData().MemberListThumbnailSizeIndex() == 0);
   for (auto* scroll : {m_memberListScrollSmall.Get(), m_memberListScrollLarge.Get()})
     if (scroll) scroll->Clear();
-  SetCharaList(true);
-  auto part = Join(2, std::move(onComplete));
+  // The grid builds its items a frame later; the screen enters once they are there, so their
+  // entry finds them.
+  auto part = Join(3, std::move(onComplete));
+  SetCharaList(true, part());
   Lumeva::CommonBgMovieScene::PlayKey("Common_Member", part(), false);
   if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);
   m_isAllViewSave = true;
@@ -146,7 +148,7 @@ void MemberListScene::ReloadScene(bool isForward, Action onComplete) {
   part().Call();
 }
 
-void MemberListScene::SetCharaList(bool isEnter) {
+void MemberListScene::SetCharaList(bool isEnter, Action onBuilt) {
   MemberSortController* controller = m_memberSortController.Get();
   CardList owned;
   for (const auto& card : Tarsk::MngCardData::CardDataList()) owned.push_back(card);
@@ -186,9 +188,12 @@ void MemberListScene::SetCharaList(bool isEnter) {
       if (self) self->OnClickCard(card);
     });
     scroll->Create(m_cardDataList, controller, focus, false, m_PrevSceneType == Tarsk::SceneType::CardDetailScene, isEnter, training,
-                   m_EventData.get(), m_ShowEventBonus, open, open, [scrollRef, focus] {
+                   m_EventData.get(), m_ShowEventBonus, open, open, [scrollRef, focus, onBuilt] {
                      if (scrollRef && focus == -1) scrollRef->SetVerticalNormalizedPosition(1.0f);
+                     onBuilt.Call();
                    });
+  } else {
+    onBuilt.Call();
   }
   if (m_memberSortMenu && controller) m_memberSortMenu->SetSortButton(controller->CheckDefaultFilter());
 }

@@ -48,8 +48,9 @@ class MemberListScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::any CreateSceneSaveData() override { return MySave{m_PrevSceneType, m_currentCardData}; }
   void SetMainHeader() override;
 
-  // The list rebuild (`isEnter` for the one of the screen's entry).
-  void SetCharaList(bool isEnter);
+  // The list rebuild (`isEnter` for the one of the screen's entry); `onBuilt` once the grid
+  // holds its items.
+  void SetCharaList(bool isEnter, Action onBuilt = nullptr);
   void OnClickCard(const CardPtr& card);
   void OnSortMenuButton(MemberSortMenu::ButtonType type);
   void OnChangeMode(Tarsk::SceneType sceneType);

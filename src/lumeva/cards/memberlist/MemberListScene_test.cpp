@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "engine/Log.h"
 #include "engine/Screen.h"
@@ -14,6 +15,7 @@
 #include "fenlow/time/GameTime.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngDeckData.h"
+#include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/managers/testing/MemberManagerTest.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -23,6 +25,7 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/CharacterGroupMstTable.h"
 #include "tarsk/mst/cards/NewSkillMstTable.h"
+#include "tarsk/mst/events/EventTables.h"
 #include "tarsk/masterdata/SceneTitleMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -39,6 +42,7 @@ namespace {
 namespace fs = std::filesystem;
 using Lumeva::MemberListScene;
 using Lumeva::MemberSortController;
+using Lumeva::Scenes::MemberList::MemberListItem;
 using Tarsk::SceneController;
 using Tarsk::SceneType;
 
@@ -214,6 +218,57 @@ TEST_F(MemberListTest, CancellingTheFilterLeavesListAndRecordAsTheyWere) {
   EXPECT_EQ(scene->ShownCards().size(), 5u);
   EXPECT_EQ(Tarsk::MngSaveData::OptionSaveData().MemberSort().SelectRarityTypes(), "UR:True,SR:False,R:False");
   EXPECT_TRUE(scene->SortMenu()->FilterMark()->activeSelf());
+}
+
+// Entering forward, the items start their paused entry one after another, 0.03 s per data
+// index: item 10 a third of a second after item 0. Every item has finished once the screen
+// has settled.
+TEST_F(MemberListTest, ItemsEnterOneAfterAnotherByTheirPlaceInTheList) {
+  SceneController::CleanPushSceneSingle(SceneType::MemberListScene, std::any(SceneType::CardDetailScene));
+  std::map<int, int> started;  // data index -> the frame its entry ran from
+  for (int frame = 0; frame < 180; ++frame) {
+    if (MemberListScene* scene = MemberListScene::Instance(); scene && scene->Scroll())
+      scene->Scroll()->ForEachScrollItem([&](MemberListItem* item) {
+        const Tarsk::AnimatorPlayerLite* entry = item->EntryAnimator();
+        if (entry && item->Index() >= 0 && entry->IsSamePlayingStateIndex(0) && entry->animator()->speed() > 0.0f)
+          started.emplace(item->Index(), frame);
+      });
+    Tick();
+  }
+  ASSERT_TRUE(RunUntil(Settled));
+  ASSERT_TRUE(started.contains(0));
+  ASSERT_TRUE(started.contains(10));
+  EXPECT_NEAR(started[10] - started[0], 18, 1);  // 0.3 s at sixty frames a second
+  EXPECT_LT(started[1], started[10]);
+  MemberListScene::Instance()->Scroll()->ForEachScrollItem([](MemberListItem* item) {
+    if (item->Index() >= 0) EXPECT_FALSE(item->EntryAnimator()->IsPlaying()) << item->Index();
+  });
+}
+
+// During an event whose bonuses the list shows, a card with a bonus carries the mark of the
+// event's type and no other; the cards without one carry none.
+TEST_F(MemberListTest, DuringAnEventCardsWithABonusCarryTheMarkOfItsType) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>("id,name,type,master_release_label_id\n1,Icons,ICON_COLLECTION,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventCardBonusMstTable>(
+      "master_event_id,target_id,point_bonus_ratio_list,event_ticket_bonus_amount_list\n1,1004,[1000],[]\n"));
+  Tarsk::MngEventData::CreateWithMst();
+  ASSERT_NE(Tarsk::MngEventData::FindInSessionEventData(), nullptr);
+  MemberListScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  int marks = 0, items = 0;
+  scene->Scroll()->ForEachScrollItem([&](MemberListItem* item) {
+    if (item->Index() < 0 || !item->ShownCard()) return;
+    ++items;
+    EXPECT_EQ(item->BonusIcons().size(), 3u);
+    for (const auto& bonus : item->BonusIcons()) {
+      const bool expected = bonus.eventType == Tarsk::EVENT_TYPE::ICON_COLLECTION && item->ShownCard()->CardId() == 1004;
+      EXPECT_EQ(bonus.image->activeSelf(), expected) << item->ShownCard()->CardId() << " " << static_cast<int>(bonus.eventType);
+      marks += bonus.image->activeSelf() ? 1 : 0;
+    }
+  });
+  EXPECT_EQ(items, 20);
+  EXPECT_EQ(marks, 1);
+  Tarsk::MngEventData::Init();
 }
 
 // Pictures of the list, its filter dialog and its size dialog.
