@@ -17,7 +17,6 @@
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/shell/MainHeader.h"
-#include "tarsk/ui/shell/ShellPorts.h"
 #include "tarsk/ui/shell/SubMenuDialog.h"  // MainHeader.h needs it complete
 
 namespace Lumeva {
@@ -196,11 +195,6 @@ void MemberListScene::SetCharaList(bool isEnter, Action onBuilt) {
     onBuilt.Call();
   }
   if (m_memberSortMenu && controller) m_memberSortMenu->SetSortButton(controller->CheckDefaultFilter());
-}
-
-void MemberListScene::ShowMessage(const std::string& text) {
-  m_ShownMessages.push_back(text);
-  Tarsk::ShellPorts::ShowShortMessage(m_ShortMessageDialog, text);
 }
 
 void MemberListScene::OnClickCard(const CardPtr& card) {

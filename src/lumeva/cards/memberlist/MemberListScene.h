@@ -16,7 +16,6 @@
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/anim/MenuTween.h"
-#include "tarsk/ui/dialog/ShortMessageDialog.h"
 
 namespace Tarsk {
 class EventData;
@@ -71,7 +70,6 @@ class MemberListScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   MemberSortMenu* SortMenu() const { return m_memberSortMenu.Get(); }
   MemberList::MemberListSizeChangeContent* SizeChange() const { return m_sizeChange.Get(); }
   MemberList::MemberListSizeChangeDialog* SizeChangeDialog() const { return m_sizeChangeDialog.Get(); }
-  const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
   // The last focus index a build found (-1 for none).
   int LastFocusIndex() const { return m_LastFocusIndex; }
 
@@ -81,7 +79,6 @@ class MemberListScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
  private:
   void BindControls();
-  void ShowMessage(const std::string& text);
 
   static inline Engine::Ref<MemberListScene> ms_Instance;
 
@@ -109,8 +106,6 @@ class MemberListScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   bool m_ShowEventBonus = true;
   Engine::Ref<Scenes::MemberList::MemberListScroll> m_memberListScroll;
   Engine::Ref<MemberList::MemberListSizeChangeDialog> m_sizeChangeDialog;
-  Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
-  std::vector<std::string> m_ShownMessages;
   int m_LastFocusIndex = -1;
   bool m_ControlsBound = false;
 

@@ -139,7 +139,6 @@ TEST_F(MemberListTest, ATapMarksOnlyThatCardAndOpensItsScreen) {
   EXPECT_TRUE(Tarsk::MngCardData::CheckViewCardId(card->CardId()));
   EXPECT_FALSE(Tarsk::MngCardData::CheckViewCardId(scene->ShownCards()[4]->CardId()));
   EXPECT_FALSE(scene->IsAllViewSave());
-  EXPECT_TRUE(scene->ShownMessages().empty());
   // The tapped card is the focus of the next build.
   scene->SetCharaList(false);
   EXPECT_EQ(scene->LastFocusIndex(), 3);
