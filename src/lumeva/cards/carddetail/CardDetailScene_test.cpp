@@ -432,6 +432,21 @@ TEST_F(CardDetailTest, AnAnimatedCardShowsItsMemoriaOnTheEvolvedSideAndTheStillP
   EXPECT_TRUE(shared->IsCreated()) << "the stage still draws into it";
 }
 
+// The card panel glows behind a card that grows beyond level 99, on the threshold: a maximum
+// level of 100 glows, 99 does not.
+TEST_F(CardDetailTest, TheCardPanelGlowsOnlyForACardThatGrowsBeyondLevel99) {
+  for (const std::int32_t maxLevel : {99, 100}) {
+    SCOPED_TRACE(maxLevel);
+    Lumeva::CardTesting::UseMaxLevel(maxLevel);
+    ASSERT_EQ(Owned(102)->MaxLevel(), maxLevel);
+    CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputFriend(Owned(102), false));
+    ASSERT_NE(detail, nullptr);
+    Engine::SceneObject* glow = detail->Layout()->IconLayout()->CardEffect();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->activeSelf(), maxLevel > 99);
+  }
+}
+
 // A large card view of a template with a grey-out and a group node (as other screens place
 // it): the main group of the card's character reaches the node, and the view greys out only
 // when it has both the grey-out and its overlay.
