@@ -84,11 +84,16 @@ void MemberListScene::OnSortMenuButton(MemberSortMenu::ButtonType type) {
 void MemberListScene::OnChangeMode(Tarsk::SceneType sceneType) {
   if (!IsCardScreen(sceneType)) return;
   SetInputData(CreateMyInput(sceneType));
+  Reenter(nullptr);
+}
+
+void MemberListScene::Reenter(Action onComplete) {
   Engine::Ref<MemberListScene> self(this);
-  ReloadScene(true, [self] {
-    if (!self) return;
-    self->EnterScene(false, [self] {
-      if (self) self->PostEnterScene(true, nullptr);
+  ReloadScene(true, [self, onComplete] {
+    if (!self) return onComplete.Call();
+    self->EnterScene(false, [self, onComplete] {
+      if (!self) return onComplete.Call();
+      self->PostEnterScene(true, onComplete);
     });
   });
 }

@@ -44,6 +44,9 @@ class MemberListScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
   void ExitScene(bool isForward, Action onComplete) override;
+  // Pushed again while it is shown (a mode of the deck menu chosen on the list): the list takes
+  // the new input as a change on its mode bar does.
+  void RollbackScene(Action onComplete) override { Reenter(std::move(onComplete)); }
   std::any CreateSceneSaveData() override { return MySave{m_PrevSceneType, m_currentCardData}; }
   void SetMainHeader() override;
 
@@ -79,6 +82,9 @@ class MemberListScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
  private:
   void BindControls();
+  // The input taken again in place: reload forward, enter backward (no header or list entry
+  // anew from the screen itself), post-enter forward.
+  void Reenter(Action onComplete);
 
   static inline Engine::Ref<MemberListScene> ms_Instance;
 
