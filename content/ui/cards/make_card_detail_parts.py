@@ -177,6 +177,20 @@ def main():
     put(d, effect)
     lay['m_trainingEffectControll'] = 'TrainingEffect'
 
+    # The glow behind the card of a card that grows beyond level 99: beside the card panel, in
+    # its place (the growth screens copy the panel and put their own glow into it).
+    glow_area = node('CardGlow', tuple(area['rect']['anchoredPosition']), tuple(area['rect']['sizeDelta']),
+                     anchor=(tuple(area['rect']['anchorMin']), tuple(area['rect']['anchorMax'])), pivot=tuple(area['rect']['pivot']))
+    glow = image('Effect', 'UI/Growth/sparkle', tuple(card['rect']['anchoredPosition']), (700, 700), '#FFE070D0',
+                 anchor=((0.5, 1), (0.5, 1)))
+    glow['active'] = False
+    glow_area['children'] = [glow]
+    kids = [c for c in layout['children'] if c['name'] != 'CardGlow']
+    kids.insert(next(i for i, c in enumerate(kids) if c['name'] == 'CardArea'), glow_area)
+    layout['children'] = kids
+    icon = next(c for c in area['components'] if c['type'] == 'Lumeva.Scenes.CardDetail.CardDetailIconLayout')
+    icon['m_CardEffect'] = 'Layout/CardGlow/Effect'
+
     with open(DETAIL, 'w', encoding='utf-8') as f:
         f.write(json.dumps(d, indent=1, ensure_ascii=False))
 

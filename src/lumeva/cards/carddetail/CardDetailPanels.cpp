@@ -29,6 +29,10 @@ void BigCardIconLayout::Setup(const CardPtr& cardData) {
   if (Tarsk::DataNode::CardTypeIcon* icon = m_cardTypeIcon.Get();
       icon && !(m_CardDataNode && icon->sceneObject()->transform()->IsChildOf(m_CardDataNode->sceneObject()->transform())))
     icon->OnReceive(Tarsk::DataRef<Tarsk::CardData>(cardData), nullptr);
+  if (Tarsk::GroupMstNode* group = m_GroupMstNode.Get()) {
+    const auto chara = Tarsk::CharacterMstTable::Get(cardData->CharacterId());
+    group->Broadcast(chara ? Tarsk::GroupMstTable::Get(chara->MasterGroupId()) : Tarsk::MstPtr<Tarsk::GroupMst>(), nullptr);
+  }
   const int evolveCount = cardData->EvolveCount();
   for (std::size_t i = 0; i < m_rarityImage.size(); ++i) {
     Engine::Image* image = m_rarityImage[i].Get();
@@ -60,12 +64,16 @@ void BigCardIconLayout::OnDestroy() {
     image->sceneObject()->SetActive(false);
     image->setTexture(nullptr);
   }
-  // Let go of the shared texture without destroying it: the stage still draws into it.
+  // The shared texture's pixels go with the view that showed them; the stage draws them again
+  // when it next renders.
+  if (Engine::RenderTexture* texture = m_renderTexture.Get()) texture->Release();
   m_renderTexture = nullptr;
 }
 
 void BigCardIconLayout::SetGrayout(bool isGray) {
-  if (m_GrayoutImage) m_GrayoutImage->SetActive(isGray);
+  if (!m_Grayout || !m_GrayoutImage) return;
+  m_Grayout->SetGrayout(isGray);
+  m_GrayoutImage->SetActive(isGray);
 }
 
 std::vector<Tarsk::MstPtr<Tarsk::GroupMst>> CardDetailCardInfoLayout::GroupsOf(const Tarsk::CardData& card) {
@@ -170,7 +178,7 @@ void CardDetailIconLayout::SetCardType(int type) {
 
 LUMEVA_COMPONENT_DEFINE(BigCardIconLayout, "Lumeva.Scenes.CardDetail.BigCardIconLayout", m_CardDataNode, m_cardTypeIcon,
                         m_rarityImage, m_evolvedRaritySprite, m_useMemoria, m_memoriaObject, m_memoriaHideObjects,
-                        m_GrayoutImage);
+                        m_Grayout, m_GrayoutImage, m_GroupMstNode);
 LUMEVA_COMPONENT_DEFINE(CardDetailCardInfoLayout, "Lumeva.Scenes.CardDetail.CardDetailCardInfoLayout", m_cardNameText,
                         m_charaNameText, m_kizunaRoot, m_kizunaText, m_groupIcons, m_groupPartsImage, m_animator,
                         m_canvasGrouop);

@@ -16,6 +16,7 @@
 #include "system/Delegate.h"
 #include "tarsk/data/model/nodes/DataNodes.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/GrayoutUI.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/nodes/CardNodes.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
@@ -29,9 +30,11 @@ namespace Scenes::CardDetail {
 
 class BigCardIconLayout : public Fenlow::FenlowBehaviour {
  public:
-  // Hands the card to the pictures under the card node and to the card-type icon, shows one
-  // evolution mark per evolve step and puts the still picture back in place of a memoria.
+  // Hands the card to the pictures under the card node and to the card-type icon, the main
+  // group of the card's character to the group node, shows one evolution mark per evolve step
+  // and puts the still picture back in place of a memoria.
   void Setup(const CardPtr& cardData);
+  // Greys the view out (the grey-out and its overlay); a view without both parts stays as it is.
   void SetGrayout(bool isGray);
   // Shows the memoria stage's texture in place of the still picture (true), or the still
   // picture (false).
@@ -40,6 +43,7 @@ class BigCardIconLayout : public Fenlow::FenlowBehaviour {
   const CardPtr& ShownCard() const { return m_Shown; }
   Engine::RawImage* MemoriaObject() const { return m_memoriaObject.Get(); }
   Engine::RenderTexture* KeptTexture() const { return m_renderTexture.Get(); }
+  Tarsk::GroupMstNode* GroupNode() const { return m_GroupMstNode.Get(); }
 
  protected:
   void OnDestroy() override;
@@ -52,9 +56,11 @@ class BigCardIconLayout : public Fenlow::FenlowBehaviour {
   bool m_useMemoria = false;
   Engine::Ref<Engine::RawImage> m_memoriaObject;
   std::vector<Engine::Ref<Engine::SceneObject>> m_memoriaHideObjects;
+  Engine::Ref<Tarsk::GrayoutUI> m_Grayout;
   Engine::Ref<Engine::SceneObject> m_GrayoutImage;
-  // The shared memoria texture last shown; only held, never destroyed here (the stage keeps
-  // drawing into it).
+  Engine::Ref<Tarsk::GroupMstNode> m_GroupMstNode;
+  // The shared memoria texture last shown, released when the view goes (never destroyed here:
+  // the stage keeps drawing into it and makes its pixels again).
   Engine::Ref<Engine::RenderTexture> m_renderTexture;
   CardPtr m_Shown;
 
@@ -115,7 +121,8 @@ class CardDetailIconLayout : public Fenlow::FenlowBehaviour {
 
   void Setup(bool isForward, const CardPtr& cardData, bool isEvolved);
   void Setup(const CardPtr& cardData, bool isEvolved) { Setup(false, cardData, isEvolved); }
-  // 0 normal, 1 evolved.
+  // 0 normal, 1 evolved. The side toggle is the one way a side is chosen (there is no swap of
+  // the shown side on its own); the event card view shows or hides CardInfo() itself.
   void SetCardType(int type);
   void SetGrayout(bool isGray) {
     if (m_bigCardIconLayout) m_bigCardIconLayout->SetGrayout(isGray);

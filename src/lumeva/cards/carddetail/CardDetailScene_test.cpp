@@ -28,6 +28,7 @@
 #include "tarsk/masterdata/SceneTitleMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/CharacterGroupMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/cards/NewSkillMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -415,17 +416,69 @@ TEST_F(CardDetailTest, AnAnimatedCardShowsItsMemoriaOnTheEvolvedSideAndTheStillP
   Tick(3);
   EXPECT_FALSE(big->IsMemoriaShown());
   EXPECT_TRUE(visual->activeSelf());
-  // A card view destroyed while it shows the memoria lets go of the texture; the stage keeps it.
+  // A card view destroyed while it shows the memoria releases the texture's pixels; the stage
+  // keeps the texture and draws them again.
   detail->Layout()->OnMove(true);
   Paged();
   Tick(3);
   ASSERT_TRUE(big->IsMemoriaShown());
   Engine::RenderTexture* shared = Lumeva::MemoriaController::Texture();
+  ASSERT_TRUE(shared->IsCreated());
   Engine::Object::DestroyImmediate(big->sceneObject());
-  Tick(2);
   ASSERT_TRUE(Engine::IsAlive(shared));
   EXPECT_EQ(Lumeva::MemoriaController::Texture(), shared);
+  EXPECT_FALSE(shared->IsCreated()) << "released with the view";
+  detail->Memoria()->MemoriaCamera()->Render();
   EXPECT_TRUE(shared->IsCreated()) << "the stage still draws into it";
+}
+
+// The card panel glows behind a card that grows beyond level 99, on the threshold: a maximum
+// level of 100 glows, 99 does not.
+TEST_F(CardDetailTest, TheCardPanelGlowsOnlyForACardThatGrowsBeyondLevel99) {
+  for (const std::int32_t maxLevel : {99, 100}) {
+    SCOPED_TRACE(maxLevel);
+    Lumeva::CardTesting::UseMaxLevel(maxLevel);
+    ASSERT_EQ(Owned(102)->MaxLevel(), maxLevel);
+    CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputFriend(Owned(102), false));
+    ASSERT_NE(detail, nullptr);
+    Engine::SceneObject* glow = detail->Layout()->IconLayout()->CardEffect();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->activeSelf(), maxLevel > 99);
+  }
+}
+
+// A large card view of a template with a grey-out and a group node (as other screens place
+// it): the main group of the card's character reaches the node, and the view greys out only
+// when it has both the grey-out and its overlay.
+TEST_F(CardDetailTest, TheLargeCardViewGreysOutWithBothPartsAndHandsOnTheMainGroup) {
+  const auto view = [](bool withGrayout) {
+    const std::string json = std::string(R"({"name":"Card","components":[)") + (withGrayout ? R"({"type":"Tarsk.GrayoutUI"},)" : "") +
+                             R"({"type":"Lumeva.Scenes.CardDetail.BigCardIconLayout",)" + (withGrayout ? R"("m_Grayout":".",)" : "") +
+                             R"("m_GrayoutImage":"Gray","m_GroupMstNode":"Group"}],
+        "children":[{"name":"Gray","active":false},{"name":"Group","components":[{"type":"Tarsk.GroupMstNode"}]}]})";
+    return Engine::SceneTemplate::Parse(json, withGrayout ? "BigCardWithGrayout" : "BigCardOverlayOnly")->Instantiate();
+  };
+  const Lumeva::CardPtr card = Owned(101);
+  const auto chara = Tarsk::CharacterMstTable::Get(card->CharacterId());
+  ASSERT_TRUE(chara);
+  for (const bool withGrayout : {true, false}) {
+    SCOPED_TRACE(withGrayout ? "grey-out and overlay" : "overlay only");
+    Engine::SceneObject* root = view(withGrayout);
+    auto* big = root->GetComponent<Lumeva::Scenes::CardDetail::BigCardIconLayout>();
+    ASSERT_NE(big, nullptr);
+    big->Setup(card);
+    ASSERT_NE(big->GroupNode(), nullptr);
+    ASSERT_TRUE(big->GroupNode()->Data());
+    EXPECT_EQ(big->GroupNode()->Data()->Id(), chara->MasterGroupId());
+    Engine::SceneObject* overlay = root->transform()->Find("Gray")->sceneObject();
+    big->SetGrayout(true);
+    EXPECT_EQ(overlay->activeSelf(), withGrayout);
+    if (withGrayout) EXPECT_TRUE(root->GetComponent<Tarsk::GrayoutUI>()->IsGrayout());
+    big->SetGrayout(false);
+    EXPECT_FALSE(overlay->activeSelf());
+    if (withGrayout) EXPECT_FALSE(root->GetComponent<Tarsk::GrayoutUI>()->IsGrayout());
+    Engine::Object::DestroyImmediate(root);
+  }
 }
 
 TEST_F(CardDetailTest, WithoutAMemoriaStageTheCardKeepsItsStillPicture) {

@@ -63,6 +63,7 @@ class MemberListItem : public Tarsk::ScrollItemBase {
   Engine::SceneObject* UnreadEpisodeIcon() const { return m_releasedUnReadEpisodeIcon.Get(); }
   const std::vector<EventBonus>& BonusIcons() const { return m_BonusIcons; }
   Tarsk::ButtonEvent* Button() const { return m_buttonEvent.Get(); }
+  Tarsk::AnimatorPlayerLite* EntryAnimator() const { return m_AnimatorPlayer.Get(); }
   // The parameter line as last set.
   const std::string& ParamText() const { return m_ParamText; }
   const CardPtr& ShownCard() const { return m_ShownCard; }
@@ -128,6 +129,9 @@ class MemberListScroll : public Tarsk::ScrollBase<MemberListItem> {
  public:
   LUMEVA_COMPONENT_DECLARE(MemberListScroll);
 };
+
+// Not built: a bonus headline over a card icon (its one call only hides it) and the episode
+// level list, scroll and row (nothing beyond their bases). No screen of the client places them.
 
 }  // namespace Lumeva::Scenes::MemberList
 

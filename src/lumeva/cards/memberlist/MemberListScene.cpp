@@ -17,7 +17,6 @@
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/shell/MainHeader.h"
-#include "tarsk/ui/shell/ShellPorts.h"
 #include "tarsk/ui/shell/SubMenuDialog.h"  // MainHeader.h needs it complete
 
 namespace Lumeva {
@@ -85,11 +84,16 @@ void MemberListScene::OnSortMenuButton(MemberSortMenu::ButtonType type) {
 void MemberListScene::OnChangeMode(Tarsk::SceneType sceneType) {
   if (!IsCardScreen(sceneType)) return;
   SetInputData(CreateMyInput(sceneType));
+  Reenter(nullptr);
+}
+
+void MemberListScene::Reenter(Action onComplete) {
   Engine::Ref<MemberListScene> self(this);
-  ReloadScene(true, [self] {
-    if (!self) return;
-    self->EnterScene(false, [self] {
-      if (self) self->PostEnterScene(true, nullptr);
+  ReloadScene(true, [self, onComplete] {
+    if (!self) return onComplete.Call();
+    self->EnterScene(false, [self, onComplete] {
+      if (!self) return onComplete.Call();
+      self->PostEnterScene(true, onComplete);
     });
   });
 }
@@ -132,8 +136,10 @@ void MemberListScene::ReloadScene(bool isForward, Action onComplete) {
   ChangeScroll(Tarsk::MngSaveData::DialogSaveData().MemberListThumbnailSizeIndex() == 0);
   for (auto* scroll : {m_memberListScrollSmall.Get(), m_memberListScrollLarge.Get()})
     if (scroll) scroll->Clear();
-  SetCharaList(true);
-  auto part = Join(2, std::move(onComplete));
+  // The grid builds its items a frame later; the screen enters once they are there, so their
+  // entry finds them.
+  auto part = Join(3, std::move(onComplete));
+  SetCharaList(true, part());
   Lumeva::CommonBgMovieScene::PlayKey("Common_Member", part(), false);
   if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);
   m_isAllViewSave = true;
@@ -146,7 +152,7 @@ void MemberListScene::ReloadScene(bool isForward, Action onComplete) {
   part().Call();
 }
 
-void MemberListScene::SetCharaList(bool isEnter) {
+void MemberListScene::SetCharaList(bool isEnter, Action onBuilt) {
   MemberSortController* controller = m_memberSortController.Get();
   CardList owned;
   for (const auto& card : Tarsk::MngCardData::CardDataList()) owned.push_back(card);
@@ -186,16 +192,14 @@ void MemberListScene::SetCharaList(bool isEnter) {
       if (self) self->OnClickCard(card);
     });
     scroll->Create(m_cardDataList, controller, focus, false, m_PrevSceneType == Tarsk::SceneType::CardDetailScene, isEnter, training,
-                   m_EventData.get(), m_ShowEventBonus, open, open, [scrollRef, focus] {
+                   m_EventData.get(), m_ShowEventBonus, open, open, [scrollRef, focus, onBuilt] {
                      if (scrollRef && focus == -1) scrollRef->SetVerticalNormalizedPosition(1.0f);
+                     onBuilt.Call();
                    });
+  } else {
+    onBuilt.Call();
   }
   if (m_memberSortMenu && controller) m_memberSortMenu->SetSortButton(controller->CheckDefaultFilter());
-}
-
-void MemberListScene::ShowMessage(const std::string& text) {
-  m_ShownMessages.push_back(text);
-  Tarsk::ShellPorts::ShowShortMessage(m_ShortMessageDialog, text);
 }
 
 void MemberListScene::OnClickCard(const CardPtr& card) {

@@ -16,7 +16,6 @@
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/anim/MenuTween.h"
-#include "tarsk/ui/dialog/ShortMessageDialog.h"
 
 namespace Tarsk {
 class EventData;
@@ -45,11 +44,15 @@ class MemberListScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
   void ExitScene(bool isForward, Action onComplete) override;
+  // Pushed again while it is shown (a mode of the deck menu chosen on the list): the list takes
+  // the new input as a change on its mode bar does.
+  void RollbackScene(Action onComplete) override { Reenter(std::move(onComplete)); }
   std::any CreateSceneSaveData() override { return MySave{m_PrevSceneType, m_currentCardData}; }
   void SetMainHeader() override;
 
-  // The list rebuild (`isEnter` for the one of the screen's entry).
-  void SetCharaList(bool isEnter);
+  // The list rebuild (`isEnter` for the one of the screen's entry); `onBuilt` once the grid
+  // holds its items.
+  void SetCharaList(bool isEnter, Action onBuilt = nullptr);
   void OnClickCard(const CardPtr& card);
   void OnSortMenuButton(MemberSortMenu::ButtonType type);
   void OnChangeMode(Tarsk::SceneType sceneType);
@@ -70,7 +73,6 @@ class MemberListScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   MemberSortMenu* SortMenu() const { return m_memberSortMenu.Get(); }
   MemberList::MemberListSizeChangeContent* SizeChange() const { return m_sizeChange.Get(); }
   MemberList::MemberListSizeChangeDialog* SizeChangeDialog() const { return m_sizeChangeDialog.Get(); }
-  const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
   // The last focus index a build found (-1 for none).
   int LastFocusIndex() const { return m_LastFocusIndex; }
 
@@ -80,7 +82,9 @@ class MemberListScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
  private:
   void BindControls();
-  void ShowMessage(const std::string& text);
+  // The input taken again in place: reload forward, enter backward (no header or list entry
+  // anew from the screen itself), post-enter forward.
+  void Reenter(Action onComplete);
 
   static inline Engine::Ref<MemberListScene> ms_Instance;
 
@@ -108,8 +112,6 @@ class MemberListScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   bool m_ShowEventBonus = true;
   Engine::Ref<Scenes::MemberList::MemberListScroll> m_memberListScroll;
   Engine::Ref<MemberList::MemberListSizeChangeDialog> m_sizeChangeDialog;
-  Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
-  std::vector<std::string> m_ShownMessages;
   int m_LastFocusIndex = -1;
   bool m_ControlsBound = false;
 

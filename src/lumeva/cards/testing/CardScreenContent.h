@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "fenlow/runtime/CoroutineManager.h"
@@ -23,6 +24,8 @@
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/masterdata/SceneTitleMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CardLevelMstTable.h"
+#include "tarsk/mst/cards/CardRarityMstTable.h"
 #include "tarsk/mst/cards/CharacterGroupMstTable.h"
 #include "tarsk/mst/cards/NewSkillMstTable.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -69,6 +72,23 @@ inline void UseCardScreenContent(std::vector<std::filesystem::path> pictureFolde
   }
   Tarsk::MngCardData::SetCardDataList(cards);
   Tarsk::MngDeckData::Init();
+}
+
+// Every rarity grows to `maxLevel` before its first evolution, along a level curve that reaches
+// that far; the player's cards are read anew with it.
+inline void UseMaxLevel(std::int32_t maxLevel) {
+  std::string rarities = "rarity,max_level,base_evolve_count,master_card_skill_level_id,exchange_master_item_id,exchange_item_amount,"
+                         "master_release_label_id\n";
+  for (const char* rarity : {"R", "SR", "UR"}) rarities += std::string(rarity) + "," + std::to_string(maxLevel) + ",0,1,4,1,1\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardRarityMstTable>(rarities));
+  std::string levels = "id,level,exp,hp_ratio,smile_ratio,pure_ratio,cool_ratio,master_release_label_id\n";
+  for (std::int32_t level = 1; level <= maxLevel; ++level)
+    levels += "2," + std::to_string(level) + "," + std::to_string((level - 1) * 1000) + ",10000,10000,10000,10000,1\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardLevelMstTable>(levels));
+  std::vector<Tarsk::ProtocolData::Card> cards;
+  for (const auto& card : Tarsk::MngCardData::CardDataList()) cards.push_back(card->Card());
+  Tarsk::MngCardData::Init();
+  Tarsk::MngCardData::SetCardDataList(cards);
 }
 
 }  // namespace Lumeva::CardTesting
