@@ -23,6 +23,7 @@
 #include "tarsk/scene/testing/SceneTestSupport.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
+#include "tarsk/data/managers/ManagerSupport.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/managers/TutorialState.h"
 #include "tarsk/ui/dialog/testing/DialogTest.h"
@@ -495,6 +496,33 @@ TEST_F(NoticeTest, AutomaticNoticesShowTheChatToastFirstThenOneMissionAtATime) {
   Seconds(3.5);
   EXPECT_FALSE(MissionShowing());
   EXPECT_TRUE(placed.manager->IsAutoNoticeEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NoticeTest, TheInstalledChannelsShowTheMissionsTheManagersReportCleared) {
+  // Before the install a manager's list is only logged; after it the toasts play.
+  std::vector<std::uint32_t> cleared{1, 20};
+  RunMissionNotice(cleared);
+  Frames(2);
+  EXPECT_FALSE(MissionShowing());
+  ASSERT_TRUE(InstallNoticeChannels());
+  EXPECT_TRUE(MissionNoticeRoute::IsMissionClearNoticeInstalled());
+  cleared = {1, 20};
+  RunMissionNotice(cleared);
+  EXPECT_TRUE(cleared.empty());
+  Frames(2);
+  EXPECT_TRUE(MissionShowing());
+  EXPECT_EQ(MissionRows(), std::vector<std::string>{"ライブを1回クリア"});
+  EXPECT_EQ(placed.manager->QueueCount(), 2u);  // the special card first, then the (empty) chat notice
+  // A second install keeps the channels placed and one observer filed.
+  ASSERT_TRUE(InstallNoticeChannels());
+  EXPECT_EQ(placed.manager->GetComponentsInChildren<MissionClearNoticeChannel>(true).size(), 1u);
+  MngMissionData::UnionLatestClearMissionIdList({2});
+  EXPECT_TRUE(MngMissionData::LatestClearMissionIdList().empty());
+  EXPECT_EQ(placed.manager->QueueCount(), 5u);  // one more mission, chat and special notice
 }
 
 }  // namespace
