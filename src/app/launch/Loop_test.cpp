@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "app/launch/testing/ClientRoadTest.h"
-#include "tarsk/ui/notice/NoticeManager.h"
 #include "tarsk/ui/shell/MainFooter.h"
 #include "app/ports/ShellEdges.h"
 #include "engine/audio/AudioEngine.h"
@@ -134,8 +133,7 @@ class ClientLoop : public App::Testing::ClientRoadTest {
       return;
     }
     driver.Run(kSecond);
-    // The toasts of the missions the login cleared play out first (bounded).
-    for (int i = 0; i < 10 * kSecond && Tarsk::NoticeManager::IsNoticing(); ++i) driver.Run(1);
+    UntilTheToastsHavePlayed();
     if (Logged("LoadAsset Error: BundleObjects/HomeBanner/"))
       fault = "the home's banners do not load from this package: its error dialog returns to the title\n" + Trail();
   }
