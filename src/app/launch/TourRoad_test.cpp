@@ -91,6 +91,8 @@ class TourRoad : public App::Testing::WindowRoadTest {
     ASSERT_NO_FATAL_FAILURE(ReturningPlayerToHome(leftLoading));
     ASSERT_TRUE(leftLoading) << "the installation never leaves the loading screen\n" << Trail();
     driver.Run(kSecond);
+    // The header lies under the toasts.
+    UntilTheToastsHavePlayed();
     ExpectNoDeadEnd("the home");
   }
 

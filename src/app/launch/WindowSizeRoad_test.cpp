@@ -19,6 +19,7 @@ TEST_F(WindowSizeRoad, TitleHomeAndMusicSelectInTheDefaultWindow) {
   bool leftLoading = false;
   ASSERT_NO_FATAL_FAILURE(ReturningPlayerToHome(leftLoading));
   ASSERT_TRUE(leftLoading) << "the installation never leaves the loading screen\n" << Trail();
+  UntilTheToastsHavePlayed();
   Picture("window_home", kSecond / 2);
   Tap(Tarsk::MainFooter::GetMusicSelectButton()->sceneObject(), "MainFooter/Live");
   ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::MusicSelectScene); }, 30)) << Trail();

@@ -19,6 +19,12 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/mst/home/UserRankMstTable.h"
+#include "tarsk/mst/home/MissionMstTable.h"
+#include "tarsk/mst/home/MissionRewardMstTable.h"
+#include "tarsk/mst/story/ChatTables.h"
+#include "lumeva/notice/ChatNotice.h"
+#include "lumeva/notice/MissionClearNotice.h"
+#include "tarsk/ui/notice/NoticeManager.h"
 #include "tarsk/enums/LIVE_MISSION_TYPE.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/cards/CardMstTable.h"
@@ -824,6 +830,75 @@ TEST_F(LiveResultSceneTest, TheEventPanelCountsThePointsPassesTheCrossedRewardsA
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->State(), UIState::NexScene);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Records the notices the result screen pushes on one channel: the ids the input holds.
+class ResultNoticeChannel final : public Fenlow::FenlowBehaviour, public Tarsk::Notice::INoticeChannel {
+ public:
+  Tarsk::NoticeChannelName name = Tarsk::NoticeChannelName::MissionClear;
+  std::vector<std::vector<std::uint32_t>> shown;
+  bool IsIdle() const override { return true; }
+  Tarsk::NoticeChannelName ChannelName() const override { return name; }
+  void Initialize() override {}
+  void SetVertical(bool) override {}
+  void Play(const std::any& arg, System::Action<>, System::Action<> onComplete) override {
+    std::vector<std::uint32_t> ids;
+    if (const auto* mission = std::any_cast<Tarsk::Notice::MissionClearNoticeChannel::InputPtr>(&arg); mission && *mission)
+      for (const auto& row : (*mission)->MissionList) ids.push_back(row->Id());
+    if (const auto* chat = std::any_cast<Tarsk::Notice::ChatNoticeChannel::InputPtr>(&arg); chat && *chat)
+      for (const auto& chapter : (*chat)->ChatChapterList) ids.push_back(chapter ? chapter->Id() : 0);
+    shown.push_back(ids);
+    onComplete.Call();
+  }
+  void Skip() override {}
+};
+
+TEST_F(LiveResultSceneTest, TheNoticeStepsToastTheClearedMissionsThenTheChatMissionsEachWaitingForATap) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MissionMstTable>(
+      "id,title,detail,type,parent_master_mission_id,condition_type,condition_values,condition_number,"
+      "master_mission_reward_id,priority,master_release_label_id\n"
+      "1,ライブを1回クリア,,DAILY,0,LIVE_CLEAR_COUNT,[],1,1,100,1\n"
+      "2,隠し,,DAILY,0,STEALTH_APP_LOGIN,[],1,1,99,1\n"
+      "3,会話を読む,,CHAT,0,LIVE_CLEAR_COUNT,[],1,3,98,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MissionRewardMstTable>(
+      "id,number,type,give_type,value,level,amount,master_release_label_id\n1,1,GEM,GIFT,0,0,50,1\n"
+      "3,1,CHAT_CHAPTER,DIRECT,5,0,1,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ChatChapterMstTable>(
+      "id,master_chat_id,room_id,chapter_id,script_key,title,first_line_value,notice_value,appear_stamp_id_list,"
+      "master_release_label_id\n5,1,1,5,a,t,f,新しいメッセージ,,1\n"));
+  // The notice layer stays across screens, as the shell's does.
+  auto* noticeObject = Engine::SceneObject::Create("Notice");
+  Engine::Object::DontDestroyOnLoad(noticeObject);
+  auto* missions = noticeObject->AddComponent<ResultNoticeChannel>();
+  auto* chats = noticeObject->AddComponent<ResultNoticeChannel>();
+  chats->name = Tarsk::NoticeChannelName::ChatNotice;
+  noticeObject->AddComponent<Tarsk::NoticeManager>()->SetChannels({missions, chats});
+
+  LiveResults result = Played();
+  result.result.ClearMissionIdList = {2, 1, 3, 99};
+  LiveResultUIController* c = Open(result);
+  ASSERT_NE(c, nullptr);
+  for (int taps = 0; taps < 10 && c->State() != UIState::MissionNotification; ++taps) {
+    c->View()->FinishAll();
+    Tap(c);
+  }
+  ASSERT_EQ(c->State(), UIState::MissionNotification);
+  // The hidden mission and the id without a row are left out, and so is the chat mission.
+  EXPECT_EQ(missions->shown, (std::vector<std::vector<std::uint32_t>>{{1}}));
+  EXPECT_TRUE(chats->shown.empty());
+  Tick(30);
+  EXPECT_EQ(c->State(), UIState::MissionNotification);  // the toast's step waits for a tap
+  Tap(c);
+  EXPECT_EQ(c->State(), UIState::ChatNotification);
+  EXPECT_EQ(chats->shown, (std::vector<std::vector<std::uint32_t>>{{5}}));
+  Tap(c);
+  EXPECT_GT(static_cast<int>(c->State()), static_cast<int>(UIState::ChatNotification));
+  EXPECT_EQ(missions->shown.size(), 1u);
+  Engine::Object::Destroy(noticeObject);
 }
 
 }  // namespace

@@ -13,7 +13,13 @@
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/enums/EVENT_TYPE.h"
 #include "lumeva/multi/screens/MultiResultPanels.h"
+#include "lumeva/notice/ChatNotice.h"
+#include "lumeva/notice/MissionClearNotice.h"
 #include "lumeva/reward/live/LiveResultDialogs.h"
+#include "tarsk/enums/MissionConditionTypeExtensions.h"
+#include "tarsk/enums/MissionTypeExtensions.h"
+#include "tarsk/mst/home/MissionMstTable.h"
+#include "tarsk/ui/notice/NoticeManager.h"
 #include "system/EnumTraits.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -132,9 +138,11 @@ void LiveResultUIController::ChangeView(UIState state) {
       if (m_View) m_View->ShowExpResult(m_Result.result.RankRateBeforeLive, Tarsk::MngUserData::RankRate());
       return;
     case UIState::MissionNotification:
+      return ShowMissionClearNotification();
     case UIState::ChatNotification:
-      // Nothing of these to show: the mission and chat toasts belong to the notice channels.
-      return ChangeState();
+      // In the tutorial the step shows nothing and waits for the next tap.
+      if (Tarsk::TutorialState::IsTutorialDoing()) return;
+      return ShowChatOpenNotification();
     case UIState::EventResult: {
       // The event points of an event live; a multi-ranking event's song played alone gives none.
       const auto& event = m_Result.eventData;
@@ -164,6 +172,33 @@ void LiveResultUIController::ChangeView(UIState state) {
       return;
   }
   throw std::out_of_range("state");
+}
+
+std::vector<std::uint32_t> LiveResultUIController::ClearedMissionsOfKind(bool chat) const {
+  std::vector<std::uint32_t> ids;
+  for (std::uint32_t id : m_Result.result.ClearMissionIdList) {
+    const auto row = Tarsk::MissionMstTable::Get(id);
+    if (!row || row->Type() == Tarsk::MISSION_TYPE::NONE || Tarsk::MissionConditionTypeExtensions::IsStealth(row->ConditionType()))
+      continue;
+    if (Tarsk::MissionTypeExtensions::IsChat(row->Type()) == chat) ids.push_back(id);
+  }
+  return ids;
+}
+
+// The toasts of the missions the live cleared wait on the notice channels; the step waits for
+// the next tap (none to show: straight on).
+void LiveResultUIController::ShowMissionClearNotification() {
+  const auto ids = ClearedMissionsOfKind(false);
+  if (ids.empty()) return ChangeState();
+  Tarsk::NoticeManager::Push(Tarsk::NoticeChannelName::MissionClear,
+                             std::any(Tarsk::Notice::MissionClearNoticeChannel::CreateInput(ids, 0)));
+}
+
+void LiveResultUIController::ShowChatOpenNotification() {
+  const auto ids = ClearedMissionsOfKind(true);
+  if (ids.empty()) return ChangeState();
+  Tarsk::NoticeManager::Push(Tarsk::NoticeChannelName::ChatNotice,
+                             std::any(Tarsk::Notice::ChatNoticeChannel::CreateInput(ids, 0.0f)));
 }
 
 std::vector<std::uint32_t> LiveResultUIController::NewlyClearedLiveMissions() const {

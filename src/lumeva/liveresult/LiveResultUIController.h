@@ -3,7 +3,8 @@
 // the room's shared result, with the room timer running (paused at the last step); every other
 // live starts at the play result. Each moves one step per tap (or per closed dialog) up to the
 // last, which runs OnSceneEnd (the restart selection, a multiplayer live's play-again panel); a tap while a panel animates finishes the animation instead. Steps with nothing
-// to show (no newly cleared live mission, no rank change, no event) pass at once. A rehearsal
+// to show (no newly cleared live mission, no cleared mission or chat mission for the toasts,
+// no rank change, no event) pass at once. A rehearsal
 // goes from the play result straight to the end.
 
 #include <cstdint>
@@ -83,6 +84,10 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
  private:
   void OpenGoals();
   void ReleaseRequest();
+  // The live's cleared missions that are shown, chat missions or the others.
+  std::vector<std::uint32_t> ClearedMissionsOfKind(bool chat) const;
+  void ShowMissionClearNotification();
+  void ShowChatOpenNotification();
 
   Engine::Ref<LiveResultView> m_View;
   Engine::Ref<Tarsk::ButtonEvent> m_SkipButton;

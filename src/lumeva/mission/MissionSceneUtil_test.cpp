@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/templates/SceneTemplate.h"
+#include "lumeva/mission/MissionControls.h"
+#include "tarsk/masterdata/TextMstTable.h"
 #include "fenlow/time/GameTime.h"
 #include "lumeva/mission/MissionDialog.h"
 #include "lumeva/mission/MissionNarrowDownDialog.h"
@@ -202,6 +205,56 @@ TEST_F(MissionRulesTest, TheShippedMissionsSortIntoNormalChatSpecialAndHiddenAnd
     tabs.push_back(MissionSceneUtil::ConvertMissionTabType(m->Type()));
   EXPECT_EQ(tabs, (std::vector<MissionTabType>{MissionTabType::Daily, MissionTabType::Main, MissionTabType::Subscription,
                                                 MissionTabType::Campaign_2}));
+}
+
+}  // namespace
+
+namespace {
+
+// The attention line above the list, per tab kind: the daily note, a campaign or event
+// mission's deadline (after the daily note when both apply), the membership note.
+TEST_F(MissionRulesTest, TheAttentionLineShowsTheDailyNoteTheDeadlineOrTheMembershipNote) {
+  Testing::Mission::UseMissionArt();
+  Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
+  auto* root = Engine::SceneTemplate::Load("mission/MissionDialog")->Instantiate(nullptr);
+  auto* dialog = root->GetComponent<MissionDialog>();
+  ASSERT_NE(dialog, nullptr);
+  auto* attention = dialog->Attention();
+  ASSERT_NE(attention, nullptr);
+  const std::string daily = Tarsk::TextMstTable::GetText("Mission_Attention_Daily");
+  ASSERT_FALSE(daily.empty());
+  const std::string until = Tarsk::TextMstTable::GetText("Mission_Attention_ExpireTime", "2026/01/02 12:00:00");
+  // 2026-01-02 03:00 UTC is 12:00 in the display offset.
+  const auto withDeadline = std::make_shared<Tarsk::MissionData>(Record(1, MISSION_STATUS::PROGRESS, 0, kNow + 27 * 3600));
+  ASSERT_TRUE(withDeadline->ExistsChallengeTimeLimit());
+  struct Case {
+    const char* name;
+    MissionTabType tab;
+    Lumeva::MissionDataPtr mission;
+    bool isDaily;
+    bool general, timeIcon;
+    std::string text;  // of the shown root (the time icon's when neither shows)
+  };
+  const Case cases[] = {
+      {"none", MissionTabType::None, withDeadline, true, false, false, ""},
+      {"main", MissionTabType::Main, withDeadline, true, false, false, ""},
+      {"daily", MissionTabType::Daily, nullptr, false, false, true, daily},
+      {"membership", MissionTabType::Subscription, withDeadline, true, true, false,
+       Tarsk::TextMstTable::GetText("Mission_Attention_Subscription")},
+      {"campaign daily without deadline: set but hidden", MissionTabType::Campaign_1, nullptr, true, false, false, daily},
+      {"campaign deadline", MissionTabType::Campaign_9, withDeadline, false, false, true, until},
+      {"event daily with deadline", MissionTabType::EventStar, withDeadline, true, false, true, daily + "\n" + until},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    attention->Setup(c.tab, c.mission, c.isDaily);
+    EXPECT_EQ(attention->IsGeneralTextShown(), c.general);
+    EXPECT_EQ(attention->IsTimeIconTextShown(), c.timeIcon);
+    if (c.general) EXPECT_EQ(attention->GeneralText(), c.text);
+    else if (!c.text.empty()) EXPECT_EQ(attention->TimeIconText(), c.text);
+  }
+  Engine::Object::Destroy(root);
+  Tarsk::SpriteLoader::SetSource(nullptr);
 }
 
 }  // namespace

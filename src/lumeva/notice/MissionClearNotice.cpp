@@ -32,6 +32,8 @@ System::Action<> MissionClearOnce(System::Action<> next) {
 
 }  // namespace
 
+// The row plays no animation of its own: its template holds none, and the window's slide and
+// fade carry the toast in and out.
 void MissionClearNoticeWindowItem::Setup(const MissionMst& mission, System::Action<> onClick) {
   if (m_Event) m_Event->SetOnClick(ButtonEvent::Action([onClick] { onClick.Call(); }));
   if (m_TitleText) m_TitleText->SetText(mission.Title());
@@ -168,6 +170,9 @@ void MissionClearNoticeChannel::OnDestroy() {
   m_WindowList.clear();
 }
 
+// The card's In and Out are one scale tween, played forward and backward; the card itself is
+// the reward icon of the card with its name (the card detail's large view belongs to the card
+// screens).
 void MissionClearSpecialNoticeWindowItem::Awake() {
   if (!m_Animator) {
     m_Animator = sceneObject()->AddComponent<Fenlow::TweenScale>();

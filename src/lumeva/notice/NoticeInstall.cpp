@@ -12,6 +12,7 @@
 #include "lumeva/notice/MissionClearNotice.h"
 #include "lumeva/chat/data/MngChatData.h"
 #include "lumeva/reward/RewardAnnouncer.h"
+#include "tarsk/data/managers/ManagerSupport.h"
 #include "tarsk/ui/notice/NoticeManager.h"
 
 namespace Tarsk::Notice {
@@ -51,20 +52,25 @@ bool InstallNoticeChannels() {
     Engine::Log::Error("InstallNoticeChannels: no notice manager");
     return false;
   }
-  if (manager->GetComponentInChildren<MissionClearNoticeChannel>(true) != nullptr) return true;
-  try {
-    Engine::SceneObject* root = Engine::SceneTemplate::Load("notice/NoticeChannels")->Instantiate(manager->transform());
-    manager->SetChannels({root->GetComponentInChildren<MissionClearNoticeChannel>(true),
-                          root->GetComponentInChildren<ChatNoticeChannel>(true),
-                          root->GetComponentInChildren<MissionClearSpecialNoticeChannel>(true),
-                          root->GetComponentInChildren<GroupExpNoticeChannel>(true)});
-  } catch (const std::exception& e) {
-    Engine::Log::Error(std::string("InstallNoticeChannels: ") + e.what());
-    return false;
+  if (manager->GetComponentInChildren<MissionClearNoticeChannel>(true) == nullptr) {
+    try {
+      Engine::SceneObject* root = Engine::SceneTemplate::Load("notice/NoticeChannels")->Instantiate(manager->transform());
+      manager->SetChannels({root->GetComponentInChildren<MissionClearNoticeChannel>(true),
+                            root->GetComponentInChildren<ChatNoticeChannel>(true),
+                            root->GetComponentInChildren<MissionClearSpecialNoticeChannel>(true),
+                            root->GetComponentInChildren<GroupExpNoticeChannel>(true)});
+    } catch (const std::exception& e) {
+      Engine::Log::Error(std::string("InstallNoticeChannels: ") + e.what());
+      return false;
+    }
   }
+  // Filed under its channel's name, a second observer takes the first one's place.
   manager->AddObserver(NoticeChannelName::MissionClear, std::make_shared<MissionClearNoticeObserver>());
   NoticeManager::SetAutoNoticeSource(std::make_shared<AutoNoticeSource>());
   Lumeva::RewardAnnouncer::SetChatNotification(Lumeva::RewardAnnouncer::ChatNotification(&ShowChatChapterRewards));
+  // The missions that login bonuses, card evolutions, exchanges and home actions clear.
+  MissionNoticeRoute::SetMissionClearNotice(MissionNoticeRoute::Routine(
+      [](const std::vector<std::uint32_t>& ids) { MissionClearNoticeUtils::InvokeMissionClearNotice(ids); }));
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The client's notice channels: the shipped template "notice/NoticeChannels" placed under the
-// notice manager, its channels handed to the manager, and the mission-clear observer filed.
+// notice manager, its channels handed to the manager, the mission-clear observer filed, and
+// the managers' lists of cleared missions routed to the mission-clear notices.
 // The channels draw on the canvas the notice manager stands on; no camera of this client
 // carries the core-system camera tag, so the channels keep no canvas of their own to give a
 // camera to.
@@ -27,7 +28,8 @@ class AutoNoticeSource final : public IAutoNoticeSource {
 // Queues the chat toast of the not yet released chapters that chat-chapter rewards name.
 void ShowChatChapterRewards(const std::vector<RewardData>& rewards);
 
-// Once per notice manager; false (logged) when there is no manager or the template is missing.
+// Places the channels once per notice manager; false (logged) when there is no manager or the
+// template is missing. The observer, the sources and the route are installed on every call.
 bool InstallNoticeChannels();
 
 }  // namespace Tarsk::Notice

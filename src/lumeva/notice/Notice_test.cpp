@@ -23,6 +23,7 @@
 #include "tarsk/scene/testing/SceneTestSupport.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
+#include "tarsk/data/managers/ManagerSupport.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/managers/TutorialState.h"
 #include "tarsk/ui/dialog/testing/DialogTest.h"
@@ -495,6 +496,73 @@ TEST_F(NoticeTest, AutomaticNoticesShowTheChatToastFirstThenOneMissionAtATime) {
   Seconds(3.5);
   EXPECT_FALSE(MissionShowing());
   EXPECT_TRUE(placed.manager->IsAutoNoticeEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NoticeTest, TheInstalledChannelsShowTheMissionsTheManagersReportCleared) {
+  // Before the install a manager's list is only logged; after it the toasts play.
+  std::vector<std::uint32_t> cleared{1, 20};
+  RunMissionNotice(cleared);
+  Frames(2);
+  EXPECT_FALSE(MissionShowing());
+  ASSERT_TRUE(InstallNoticeChannels());
+  EXPECT_TRUE(MissionNoticeRoute::IsMissionClearNoticeInstalled());
+  cleared = {1, 20};
+  RunMissionNotice(cleared);
+  EXPECT_TRUE(cleared.empty());
+  Frames(2);
+  EXPECT_TRUE(MissionShowing());
+  EXPECT_EQ(MissionRows(), std::vector<std::string>{"ライブを1回クリア"});
+  EXPECT_EQ(placed.manager->QueueCount(), 2u);  // the special card first, then the (empty) chat notice
+  // A second install keeps the channels placed and one observer filed.
+  ASSERT_TRUE(InstallNoticeChannels());
+  EXPECT_EQ(placed.manager->GetComponentsInChildren<MissionClearNoticeChannel>(true).size(), 1u);
+  MngMissionData::UnionLatestClearMissionIdList({2});
+  EXPECT_TRUE(MngMissionData::LatestClearMissionIdList().empty());
+  EXPECT_EQ(placed.manager->QueueCount(), 5u);  // one more mission, chat and special notice
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NoticeTest, AnIdleOffsetLengthensEveryWaitAndATapDuringTheAppearLeavesTheWaitWhole) {
+  // Offset 1.5: each wait lasts 3.5 s. A tap in the appear stands the window at its end.
+  placed.mission->Play(std::any(MissionClearNoticeChannel::CreateInput({1}, 1.5f)), System::Action<>([this] {
+                         placed.mission->Skip();
+                       }),
+                       Count());
+  Frames(2);
+  placed.mission->Window()->ItemList().front()->Event()->OnClick().Call();
+  Frames(2);  // the appear has ended: the wait starts
+  Seconds(3.4);
+  EXPECT_TRUE(MissionShowing());
+  EXPECT_EQ(completed, 0);
+  Seconds(0.1 + 0.4);  // the end of the wait and the vanish
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(MissionShowing());
+}
+
+TEST_F(NoticeTest, InvokeWithOnlyChatMissionsShowsTheChatToastBetweenTwoEmptyNotices) {
+  MissionClearNoticeUtils::InvokeMissionClearNotice(std::vector<std::uint32_t>{10});
+  Frames(2);
+  // The empty mission notice ended at once and the chat toast plays; the empty special notice
+  // waits behind it and ends at once when its turn comes.
+  EXPECT_FALSE(MissionShowing());
+  EXPECT_TRUE(placed.chat->sceneObject()->activeSelf());
+  EXPECT_EQ(placed.manager->QueueCount(), 1u);
+  for (int i = 0; i < 1200 && placed.chat->sceneObject()->activeSelf(); ++i) {
+    placed.chat->Skip();
+    Frames(1);
+  }
+  Frames(2);
+  EXPECT_FALSE(placed.chat->sceneObject()->activeSelf());
+  EXPECT_FALSE(placed.special->sceneObject()->activeSelf());
+  EXPECT_EQ(placed.manager->QueueCount(), 0u);
+  EXPECT_FALSE(NoticeManager::IsNoticing());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "fenlow/time/GameTime.h"
@@ -92,6 +93,24 @@ TEST_P(DueDateDialogTest, IdsOfPresentsThatLeftTheBoxAreForgotten) {
   MngSaveData::PresentBoxSaveData().NotifiedExpirationPresentIdList() = {1, 99};
   EXPECT_EQ(Ids(DueDateDialog::CollectExpiringPresents()), (std::vector<std::uint64_t>{3, 4}));
   EXPECT_EQ(MngSaveData::PresentBoxSaveData().NotifiedExpirationPresentIdList(), (std::vector<std::uint64_t>{1}));
+}
+
+TEST_P(DueDateDialogTest, AnExpiredPresentStillInTheBoxIsListedOnceAndAMissingConstantCountsAsNoHours) {
+  if (GetParam().name != std::string("1920x1080")) GTEST_SKIP() << "one screen is enough";
+  MngPresentBoxData::SetPresentDataList({Gift(8, 2, kNow + kHour, "期限切れ"), Gift(9, 1, kNow + 2 * kHour, "今まで"),
+                                         Gift(10, 1, kNow + 2 * kHour + 1, "一秒後")});
+  // Two hours later the first has expired while it stayed in the box, the second expires now.
+  Fenlow::GameTime::SetBaseTime(kNow + 2 * kHour);
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>("id,value,master_release_label_id\nOTHER,1,1\n"));
+  // With no hours configured only what expires by now is announced.
+  EXPECT_EQ(Ids(DueDateDialog::CollectExpiringPresents()), (std::vector<std::uint64_t>{8, 9}));
+  DueDateDialog::CheckPresentBox(System::Action<>([this] { ++closed; }));
+  Frames(4);
+  ASSERT_TRUE(DueDateDialog::Instance()->IsOpened());
+  DueDateDialog::Instance()->Close();
+  Frames(4);
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(DueDateDialog::CollectExpiringPresents().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DueDateDialogTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);

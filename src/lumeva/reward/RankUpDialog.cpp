@@ -347,6 +347,8 @@ void StoryReleaseDialog::Show(const std::vector<std::shared_ptr<IStoryPartData>>
   if (m_Message) m_Message->SetText(row ? Fenlow::StringExtensions::AsFormat(row->Message(), typeName, list) : list);
   sceneObject()->SetActive(true);
   Open();
+  // Played without stopping it first: the dialogs' sounds go through the controls' player,
+  // which only plays, and a story's dialog opens only after the one before it has closed.
   UiSound::PlaySe(std::string(SoundKey::MainUi::Se::StoryReleaseDialog));
 }
 

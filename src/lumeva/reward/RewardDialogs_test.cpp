@@ -14,6 +14,11 @@
 #include "lumeva/reward/SingleRewardDialog.h"
 #include "lumeva/reward/testing/RewardTesting.h"
 #include "tarsk/data/managers/MngMissionData.h"
+#include "tarsk/data/managers/MngStoryData.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/mst/events/EventTables.h"
+#include "tarsk/mst/story/StoryReleaseTables.h"
+#include "tarsk/mst/story/StoryTables.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
@@ -398,6 +403,78 @@ TEST_F(RewardDialogsTest, AForcedCloseClosesTheSingleDialogWithoutCallingItsOpen
   dialog->Close();
   Frames(4);
   EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Group 2's sub stories 10 (parts 101-104 at levels 3 to 6, part 105 at level 5 behind a live
+// the player has not scored) and 11 (part 111 at level 4, after the locked part), group 3's sub
+// story 12 (part 121 at level 4) and its event story 20 of event 7 (parts at 100, 200 and 250
+// points).
+class StoryReleaseCheckTest : public RewardDialogsTest {
+ protected:
+  void SetUp() override {
+    RewardDialogsTest::SetUp();
+    using Tarsk::MstTesting::WriteAndLoad;
+    ASSERT_TRUE(WriteAndLoad<ReleaseLabelMstTable>("id,opened_at,closed_at\n1,2000/01/01 00:00:00,\n"));
+    ASSERT_TRUE(WriteAndLoad<GroupMstTable>("id,name,category,master_release_label_id\n2,Two,TRUV,1\n3,Three,TRUV,1\n"));
+    ASSERT_TRUE(WriteAndLoad<StoryMstTable>(
+        "id,type,master_group_id,chapter_number,name,master_release_label_id\n"
+        "10,SUB,2,1,Ten,1\n11,SUB,2,2,Eleven,1\n12,SUB,3,1,Twelve,1\n20,EVENT,3,1,Event,1\n"));
+    ASSERT_TRUE(WriteAndLoad<StoryPartMstTable>(
+        "id,master_story_id,number,name,master_release_label_id\n"
+        "101,10,1,A,1\n102,10,2,B,1\n103,10,3,C,1\n104,10,4,D,1\n105,10,5,E,1\n111,11,1,F,1\n121,12,1,G,1\n"
+        "201,20,1,H,1\n202,20,2,I,1\n203,20,3,J,1\n"));
+    ASSERT_TRUE(WriteAndLoad<StoryReleaseMstTable>(
+        "master_story_part_id,user_rank,group_level,master_live_id,live_score,master_mission_id,event_point,"
+        "opened_at_after_event\n"
+        "101,0,3,0,0,0,0,\n102,0,4,0,0,0,0,\n103,0,5,0,0,0,0,\n104,0,6,0,0,0,0,\n105,0,5,1,30000,0,0,\n"
+        "111,0,4,0,0,0,0,\n121,0,4,0,0,0,0,\n201,0,0,0,0,0,100,\n202,0,0,0,0,0,200,\n203,0,0,0,0,0,250,\n"));
+    ASSERT_TRUE(WriteAndLoad<EventStoryMstTable>("master_event_id,master_story_id,master_release_label_id\n7,20,1\n"));
+    MngStoryData::Init();
+    MngStoryData::CreateWithMst();
+  }
+  static std::vector<std::vector<std::uint32_t>> Ids(const StoryReleaseDialog::Collected& collected) {
+    std::vector<std::vector<std::uint32_t>> ids;
+    for (const auto& parts : collected) {
+      ids.emplace_back();
+      for (const auto& part : parts) ids.back().push_back(part->StoryPartId());
+    }
+    return ids;
+  }
+};
+
+TEST_F(StoryReleaseCheckTest, ASubStoryCheckCollectsTheLevelsAboveTheOldOneUpToTheNewAndStopsAtALockedPart) {
+  // Levels 4 and 5 of group 2; the part behind the live stops the walk, so story 11 is not
+  // reached; group 3's story is not walked.
+  EXPECT_EQ(Ids(StoryReleaseDialog::CollectSubStoryParts(2, 3, 5, 0, 0, 0)),
+            (std::vector<std::vector<std::uint32_t>>{{102, 103}}));
+  EXPECT_TRUE(StoryReleaseDialog::CollectSubStoryParts(2, 5, 5, 0, 0, 0).empty());
+  EXPECT_EQ(Ids(StoryReleaseDialog::CollectSubStoryParts(3, 3, 4, 0, 0, 0)), (std::vector<std::vector<std::uint32_t>>{{121}}));
+  // The dialog names the story type and the parts, and the check goes on when it closes.
+  Testing::PlaceTemplate("reward/StoryReleaseDialog", canvas->transform())->SetActive(false);
+  StoryReleaseDialog::OpenSubStoryDialog(2, 3, 5, 0, 0, 0, System::Action<>([this] { ++closed; }));
+  Frames(4);
+  auto* dialog = StoryReleaseDialog::Instance();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(dialog->TitleText()->GetText(), "ストーリー解放");
+  EXPECT_EQ(closed, 0);
+  dialog->Close();
+  Frames(4);
+  EXPECT_EQ(closed, 1);
+  // Nothing released: the check ends before it returns.
+  StoryReleaseDialog::OpenSubStoryDialog(2, 6, 6, 0, 0, 0, System::Action<>([this] { ++closed; }));
+  EXPECT_EQ(closed, 2);
+}
+
+TEST_F(StoryReleaseCheckTest, AnEventStoryCheckTakesThePartsAboveTheOldPointsUpToAndAtTheNew) {
+  EXPECT_EQ(Ids(StoryReleaseDialog::CollectEventStoryParts(7, 100, 200)), (std::vector<std::vector<std::uint32_t>>{{202}}));
+  EXPECT_EQ(Ids(StoryReleaseDialog::CollectEventStoryParts(7, 99, 250)),
+            (std::vector<std::vector<std::uint32_t>>{{201, 202, 203}}));
+  EXPECT_TRUE(StoryReleaseDialog::CollectEventStoryParts(8, 0, 1000).empty());
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "tarsk/network/Protocol.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/TarskUtils.h"
+#include "tarsk/ui/notice/NoticeManager.h"
 
 namespace App::Testing {
 
@@ -208,6 +209,11 @@ class ClientRoadTest : public ::Testing::EngineTest {
     Tap("BgButton");
     ASSERT_TRUE(Until([this] { return Logged("lumeva: login done (tutorial done)"); }, 60)) << Trail();
     ASSERT_TRUE(WalkLoginNotices(90)) << Trail();
+  }
+
+  // The toasts over the home (those of the missions the login cleared) play out (bounded).
+  void UntilTheToastsHavePlayed() {
+    for (int i = 0; i < 10 * kSecond && Tarsk::NoticeManager::IsNoticing(); ++i) driver.Run(1);
   }
 
   // After a login: the login notices play by themselves, the login-bonus boards, the notices'

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -156,5 +157,28 @@ TEST_P(LiveResultDialogsTest, RankUpShowsTheRegainedStaminaAndWhetherTheMaximumR
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LiveResultDialogsTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
+
+}  // namespace
+
+namespace {
+
+TEST_P(LiveResultDialogsTest, AShorterDeckSkipsThePositionsPastItsCards) {
+  if (GetParam().name != std::string("1920x1080")) GTEST_SKIP() << "one screen is enough";
+  // The nine cards' rows by position, in formation order 4, 3, 5, 2, 6, 1, 7, 0, 8.
+  auto* nine = Bond();
+  std::vector<std::string> gains;
+  for (const auto& row : nine->Contents()) gains.push_back(row->GetValueText()->GetText());
+  ASSERT_EQ(gains.size(), 9u);
+  // Five cards: positions 4, 3, 2, 1, 0.
+  ProtocolData::Deck deck;
+  deck.slot = 1;
+  deck.main_card_ids = {100, 101, 102, 103, 104};
+  MngDeckData::SetDeckDatas({deck});
+  auto* five = Bond();
+  std::vector<std::string> shown;
+  for (const auto& row : five->Contents()) shown.push_back(row->GetValueText()->GetText());
+  EXPECT_EQ(shown, (std::vector<std::string>{gains[0], gains[1], gains[3], gains[5], gains[7]}));
+  EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), 5u) << "each row's gain tells its card";
+}
 
 }  // namespace
