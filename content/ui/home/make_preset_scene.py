@@ -448,7 +448,7 @@ def search_dialog():
                       image(n + 'Chosen', A + 'preset_member_chosen', (0, 0), (200, 250), active=False)]))
     template = image('SearchGroupTemplate', A + 'preset_group_panel', (0, 0), (1500, 290), extra=[
         {'type': 'LayoutElement', 'm_PreferredHeight': 290},
-        {'type': 'Lumeva.HomePreset.CharaSelect.Search.GroupParts', 'm_GroupNameImage': '@SgLogo',
+        {'type': 'Lumeva.HomePreset.CharaSelect.Search.GroupParts', 'm_Settings': '@SearchSettings', 'm_GroupNameImage': '@SgLogo',
          'm_innerCell': ['@SgMember%d' % k for k in range(5)], 'Frame': '@SearchGroupTemplate'}],
         children=[image('SgLogo', None, (-600, 0), (240, 120), active=False)] + cells, active=False)
     # The group panels stack in a vertical scroll view, as many as there are groups; the dialog
@@ -461,6 +461,12 @@ def search_dialog():
         {'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#FFFFFF00', 'm_RaycastTarget': True}, {'type': 'RectMask2D'},
         {'type': 'ScrollRect', 'm_Content': '@SearchGroups', 'm_Viewport': '@SearchGroupsView', 'm_Horizontal': False}],
         children=[groups])
+    # Each group's panel background and chosen frame: the favourite member pictures of the event
+    # screens (the last entry serves the groups without one of their own).
+    settings = node('SearchSettings', (0, 0), (10, 10), comps=[{
+        'type': 'Lumeva.Favorite.FavoriteSettings',
+        'm_GroupInfoList': [{'m_BandCategory': cat, 'm_AreaBackground': 'UI/Event/fav_area_' + cat.lower(),
+                             'm_MemberSelectBackground': 'UI/Event/fav_select_' + cat.lower()} for cat in ('TRUV', 'PLOMRE', 'OTHER')]}])
     comp = {'type': 'Lumeva.HomePreset.CharaSelect.Search.CharaSearchWindowDialog', 'm_escapeButton': '@SearchClose',
             'm_appendButtonList': ['@SearchDecide'], 'm_SearchWindow': '@SearchPanel', 'm_AllButton': '@SearchAll',
             'm_UndoButton': '@SearchUndo', 'm_ScrollViewParent': '@SearchGroups', 'm_CellElement': '@SearchGroupTemplate'}
@@ -474,6 +480,7 @@ def search_dialog():
             label_button('SearchUndo', 'UI/Art/button_gray', '選択解除', (-150, -410), (300, 92), 30),
             label_button('SearchDecide', 'UI/Art/button_pink', '決定', (420, -410), (360, 96), 34),
         ]),
+        settings,
     ], active=False)
 
 

@@ -20,7 +20,7 @@ class CardSelectPictureTest : public Testing::UiPictureTest {
   void SetUp() override {
     UiPictureTest::SetUp();
     Lumeva::CardTesting::UseCardScreenContent({LUMEVA_NODES_ART});
-    for (const char* folder : {"UI/Book", "UI/Home", "UI/Shell/Art"})  // the search window is the home preset editor's
+    for (const char* folder : {"UI/Book", "UI/Home", "UI/Event", "UI/Shell/Art"})  // the search window is the home preset editor's
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     ProfileCardSelectController::ResetKeptSettings();
     auto* root = Engine::SceneTemplate::Load("UI/Book/ProfileCardSelect")->Instantiate(screen->transform());

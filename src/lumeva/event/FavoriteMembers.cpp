@@ -47,12 +47,6 @@ std::string CharacterImagePath(std::uint32_t characterId) {
   return std::string("BundleObjects/Favorite/Character/") + name;
 }
 
-const GroupInfo* FavoriteSettings::GetGroupInfo(Tarsk::BAND_CATEGORY bandCategory) const {
-  for (const auto& info : m_GroupInfoList)
-    if (info.m_BandCategory == bandCategory) return &info;
-  return m_GroupInfoList.empty() ? nullptr : &m_GroupInfoList.back();
-}
-
 // ---- a member tile ----
 
 void FavoriteMember::Setup(const Tarsk::MstPtr<Tarsk::CharacterMst>& characterMst) {
@@ -346,7 +340,6 @@ void EmotionalMemberDialog::DoOnDestroy() {
 
 }  // namespace Lumeva::Event
 
-LUMEVA_COMPONENT_DEFINE(Lumeva::Favorite::FavoriteSettings, "Lumeva.Favorite.FavoriteSettings", m_GroupInfoList);
 LUMEVA_COMPONENT_DEFINE(Lumeva::Favorite::FavoriteMember, "Lumeva.Favorite.FavoriteMember", m_Settings, m_ToggleButton, m_Character,
                         m_SelectedImage, m_NameText);
 LUMEVA_COMPONENT_DEFINE(Lumeva::Favorite::FavoriteGroupMemberView, "Lumeva.Favorite.FavoriteGroupMemberView", m_Settings, m_GroupLogo,

@@ -1,8 +1,8 @@
 #pragma once
 // The favourite member of an event with a member ranking: the dialog that lists the available
 // characters group by group (a panel per band category, a tile per member, one selected at a
-// time), the confirmation that must be answered before the choice is sent, and the settings
-// that give each group its backgrounds.
+// time) and the confirmation that must be answered before the choice is sent; each group's
+// backgrounds come from the shared favourite settings.
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/favorite/FavoriteSettings.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/enums/BAND_CATEGORY.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
@@ -25,24 +26,6 @@ namespace Lumeva::Favorite {
 
 // "BundleObjects/Favorite/Character/{0:D5}": the picture of a member in the choice.
 std::string CharacterImagePath(std::uint32_t characterId);
-
-struct GroupInfo {
-  Tarsk::BAND_CATEGORY m_BandCategory = Tarsk::BAND_CATEGORY::NONE;
-  Engine::Ref<Engine::Sprite> m_AreaBackground;
-  Engine::Ref<Engine::Sprite> m_MemberSelectBackground;
-  LUMEVA_STRUCT_FIELDS(GroupInfo, m_BandCategory, m_AreaBackground, m_MemberSelectBackground);
-};
-
-class FavoriteSettings : public Fenlow::FenlowBehaviour {
- public:
-  // The category's entry; the last entry serves a category without one (none for an empty list).
-  const GroupInfo* GetGroupInfo(Tarsk::BAND_CATEGORY bandCategory) const;
-
-  std::vector<GroupInfo> m_GroupInfoList;
-
- public:
-  LUMEVA_COMPONENT_DECLARE(FavoriteSettings);
-};
 
 class FavoriteMember : public Fenlow::FenlowBehaviour {
  public:

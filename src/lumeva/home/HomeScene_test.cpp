@@ -103,7 +103,7 @@ class HomeSceneTest : public Testing::ShellTest {
                                       built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
       return path.starts_with("scenes/") || path.starts_with("shell/") ? content(path) : built(path);
     });
-    for (const char* folder : {"UI/Home", "UI/Decor", "UI/Periphery", "UI/Art", "UI/Menus"})
+    for (const char* folder : {"UI/Home", "UI/Decor", "UI/Periphery", "UI/Art", "UI/Menus", "UI/Event"})
       Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     using Tarsk::MstTesting::WriteAndLoad;
     const fs::path mst(LUMEVA_CONTENT_MST);

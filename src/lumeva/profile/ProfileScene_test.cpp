@@ -36,7 +36,7 @@ class ProfileSceneTest : public Lumeva::ProfileTesting::ProfilePeerTest {
     [[maybe_unused]] volatile auto keep = &Engine::HorizontalLayoutGroup::setSpacing;
     Engine::Screen::SetResolution(1920, 1080);
     Lumeva::CardTesting::UseCardScreenContent({LUMEVA_NODES_ART, LUMEVA_CARD_VISUALS});
-    for (const char* folder : {"UI/Profile", "UI/Book", "UI/Periphery", "UI/Home", "UI/Shell/Art"})
+    for (const char* folder : {"UI/Profile", "UI/Book", "UI/Periphery", "UI/Home", "UI/Event", "UI/Shell/Art"})
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     Tarsk::MngCardData::Init();
     ASSERT_TRUE(PeerUser().has_value());

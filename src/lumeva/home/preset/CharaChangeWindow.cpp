@@ -58,11 +58,12 @@ namespace CharaSelect::Search {
 bool SearchCellElement::IsChosen() const { return m_SelectedFrame && m_SelectedFrame->sceneObject()->activeSelf(); }
 
 void GroupParts::UpdateContent(const GroupDataSource& group) {
-  // The panel's background and the members' chosen frame are the template's own for every
-  // group: the per-group pictures live in the favourite member settings of the event screens,
-  // a module built on this one, which this panel cannot take.
   m_ActiveCell.clear();
   m_Group = group.m_type;
+  // The group's pictures: the panel's background and the members' chosen frame (the
+  // template's own without settings).
+  const Favorite::GroupInfo* info = m_Settings ? m_Settings->GetGroupInfo(group.m_type) : nullptr;
+  if (info && Frame) Frame->setSprite(info->m_AreaBackground.Get());
   m_LogoLoad.Dispose();
   if (const auto row = Tarsk::GroupUtils::GetGroupMst(group.m_type); row && m_GroupNameImage) {
     Engine::Ref<Engine::Image> logo = m_GroupNameImage;
@@ -85,6 +86,7 @@ void GroupParts::UpdateContent(const GroupDataSource& group) {
     m_ActiveCell.emplace_back(cell);
     cell->CharaID = member.m_CharaID;
     if (cell->m_CharaNameText) cell->m_CharaNameText->SetText(member.m_CharaName);
+    if (info && cell->m_SelectedFrame) cell->m_SelectedFrame->setSprite(info->m_MemberSelectBackground.Get());
     if (cell->m_CharaImage) {
       Engine::Ref<Engine::Image> picture = cell->m_CharaImage;
       cell->Load = Tarsk::SpriteLoader::TryLoadSprite(this, "BundleObjects/Favorite/Character/" + member.m_CharaImageName,
@@ -543,8 +545,8 @@ void CharaSelectWindow::OnPick(bool isEvolve, std::uint32_t id) {
 LUMEVA_DERIVED_COMPONENT_DEFINE(CharaSelect::Search::SearchCellElement, Tarsk::ScrollItemBase,
                                 "Lumeva.HomePreset.CharaSelect.Search.SearchCellElement", m_ButtonEvent, m_CharaImage, m_SelectedFrame,
                                 m_CharaNameText);
-LUMEVA_COMPONENT_DEFINE(CharaSelect::Search::GroupParts, "Lumeva.HomePreset.CharaSelect.Search.GroupParts", m_GroupNameImage, m_innerCell,
-                        Frame);
+LUMEVA_COMPONENT_DEFINE(CharaSelect::Search::GroupParts, "Lumeva.HomePreset.CharaSelect.Search.GroupParts", m_Settings, m_GroupNameImage,
+                        m_innerCell, Frame);
 LUMEVA_DERIVED_COMPONENT_DEFINE(CharaSelect::Search::CharaSearchWindowDialog, Tarsk::DialogBase,
                                 "Lumeva.HomePreset.CharaSelect.Search.CharaSearchWindowDialog", m_SearchWindow, m_AllButton, m_UndoButton,
                                 m_ScrollViewParent, m_CellElement);

@@ -18,6 +18,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/favorite/FavoriteSettings.h"
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/home/preset/HomePresetScene.h"
 #include "system/Delegate.h"
@@ -74,8 +75,8 @@ class SearchCellElement final : public Tarsk::ScrollItemBase {
   LUMEVA_COMPONENT_DECLARE(SearchCellElement);
 };
 
-// One group's panel: its logo and its members; a tap switches a member's frame and reports
-// (chosen now, character id).
+// One group's panel: its logo and its members, dressed with the group's pictures of the
+// settings; a tap switches a member's frame and reports (chosen now, character id).
 class GroupParts final : public Fenlow::FenlowBehaviour {
  public:
   void Initialize(System::Action<bool, std::uint32_t> clickAction) { m_onClick = std::move(clickAction); }
@@ -84,6 +85,7 @@ class GroupParts final : public Fenlow::FenlowBehaviour {
   const std::vector<Engine::Ref<SearchCellElement>>& ActiveCell() const { return m_ActiveCell; }
 
  private:
+  Engine::Ref<Favorite::FavoriteSettings> m_Settings;
   Engine::Ref<Engine::Image> m_GroupNameImage;
   std::vector<Engine::Ref<SearchCellElement>> m_innerCell;
   Engine::Ref<Engine::Image> Frame;

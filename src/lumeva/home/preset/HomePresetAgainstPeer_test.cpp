@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "PictureTesting.h"
 #include "UiPictures.h"
@@ -78,7 +81,7 @@ class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
                                       built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
       return path.starts_with("BundleObjects/") ? built(path) : content(path);
     });
-    for (const char* folder : {"UI/Home", "UI/Art", "UI/Shell/Art", "UI/Menus", "BundleObjects/HomePreset/FrontEffect"})
+    for (const char* folder : {"UI/Home", "UI/Art", "UI/Shell/Art", "UI/Menus", "UI/Event", "BundleObjects/HomePreset/FrontEffect"})
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     // The short messages the windows show.
     Tarsk::UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("dialogs/ShortMessageDialog")}});
@@ -728,6 +731,35 @@ TEST_F(HomePresetAgainstPeer, TheSearchDialogScrollsToTheGroupsBelowTheFirstOnes
   Click(dialog->CloseButton());
   ASSERT_TRUE(Settle());
   EXPECT_FALSE(dialog->IsOpened());
+}
+
+// Each group panel wears its group's pictures of the shared favourite settings: the panel's
+// background and its members' chosen frame; a group the settings do not name takes the last
+// entry's.
+TEST_F(HomePresetAgainstPeer, TheSearchDialogsGroupPanelsWearTheirGroupsPictures) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterMstTable>(
+      "id,name,category,master_release_label_id\n101,Aoi,TRUV,1\n201,Sora,PLOMRE,1\n301,Kei,KORVENDA,1\n"));
+  FreshCharaLists();
+  OpenSlot(0);
+  auto* window = OpenCharaChange();
+  ASSERT_NE(window, nullptr);
+  auto* dialog = window->Page(CharaChangeWindowController::ScrollTabType::Photo)->SearchDialog();
+  Click(window->Sort()->FilterButton());
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  Settle();
+  const auto name = [](const Engine::Image* image) { return image && image->sprite() ? image->sprite()->name() : std::string(); };
+  std::map<Tarsk::BAND_CATEGORY, std::pair<std::string, std::string>> worn;
+  for (const auto& panel : dialog->Panels()) {
+    ASSERT_EQ(panel->ActiveCell().size(), 1u);
+    worn[panel->Group()] = {name(panel->sceneObject()->GetComponent<Engine::Image>()), name(panel->ActiveCell()[0]->SelectedFrame())};
+  }
+  using Tarsk::BAND_CATEGORY;
+  EXPECT_EQ(worn, (std::map<BAND_CATEGORY, std::pair<std::string, std::string>>{
+                      {BAND_CATEGORY::TRUV, {"UI/Event/fav_area_truv", "UI/Event/fav_select_truv"}},
+                      {BAND_CATEGORY::PLOMRE, {"UI/Event/fav_area_plomre", "UI/Event/fav_select_plomre"}},
+                      {BAND_CATEGORY::KORVENDA, {"UI/Event/fav_area_other", "UI/Event/fav_select_other"}}}));
+  Click(dialog->CloseButton());
+  ASSERT_TRUE(Settle());
 }
 
 TEST_F(HomePresetAgainstPeer, AnEvolvedCardIsListedInBothLooksAndOnlyTheEvolvedAnimationCardIsMarked) {
