@@ -3,8 +3,9 @@
 # detail's own card view (its card with both sides, page marker, pager arrows, name plate, status
 # and profile panels with their tabs), copied from content/ui/scenes/CardDetailScene.json, in a
 # window with its title and close button. The enlarged view, the card animation and the effect
-# replay belong to the card detail screen and stay there. Run it after changing the card detail's
-# view or the window here.
+# replay belong to the card detail screen and stay there. The card carries a grey-out and its
+# overlay, which the dialog turns on for a card the player does not own. Run it after changing
+# the card detail's view or the window here.
 import copy
 import json
 import os
@@ -16,10 +17,15 @@ DETAIL = os.path.join(SCENES, 'CardDetailScene.json')
 PREFIX = 'Dialogs/Pickup'
 FRAME = PREFIX + '/Panel/Frame'
 SCALE = 0.8
-# The card detail screen's buttons over the card: their overlays are the screen's.
-DROPPED = ('Layout/CardArea/Card/Buttons',)
-DROPPED_FIELDS = ('m_expansionButtonEvent', 'm_cardAnimeEvent', 'm_cardEffectEvent', 'm_cardDetailExpansionControll',
-                  'm_cardAnimeControll', 'm_cardDetailEffectControll', 'm_trainingEffectControll')
+# The card detail screen's buttons over the card: their overlays are the screen's; and the glow
+# behind a card that grows beyond level 99, drawn with the growth screens' art.
+DROPPED = ('Layout/CardArea/Card/Buttons', 'Layout/CardGlow')
+DROPPED_FIELDS = {
+    'Lumeva.Scenes.CardDetail.CardDetailLayout': ('m_expansionButtonEvent', 'm_cardAnimeEvent', 'm_cardEffectEvent',
+                                                  'm_cardDetailExpansionControll', 'm_cardAnimeControll',
+                                                  'm_cardDetailEffectControll', 'm_trainingEffectControll'),
+    'Lumeva.Scenes.CardDetail.CardDetailIconLayout': ('m_CardEffect',),
+}
 
 
 def child(n, name):
@@ -48,15 +54,31 @@ def layout_copy():
 
     def rewrite(n):
         for comp in n.get('components', []):
-            if comp['type'] == 'Lumeva.Scenes.CardDetail.CardDetailLayout':
-                for k in DROPPED_FIELDS:
-                    comp.pop(k, None)
+            for k in DROPPED_FIELDS.get(comp['type'], ()):
+                comp.pop(k, None)
             for k in list(comp):
                 comp[k] = moved(comp[k])
         for c in n.get('children', []):
             rewrite(c)
     rewrite(layout)
+    add_grayout(layout)
     return layout
+
+
+# The card's grey-out: the control on the card and a dark veil over its picture, hidden until
+# the view greys out.
+def add_grayout(layout):
+    card = child(child(layout, 'CardArea'), 'Card')
+    path = FRAME + '/Layout/CardArea/Card'
+    card['components'] = [c for c in card['components'] if c['type'] != 'Tarsk.GrayoutUI'] + [{'type': 'Tarsk.GrayoutUI'}]
+    big = next(c for c in card['components'] if c['type'] == 'Lumeva.Scenes.CardDetail.BigCardIconLayout')
+    big.update({'m_Grayout': path, 'm_GrayoutImage': path + '/Grayout'})
+    veil = {'name': 'Grayout', 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0], 'anchoredPosition': [0, 0]},
+            'components': [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_RaycastTarget': False, 'm_Color': '#140A1A80'}],
+            'active': False, 'children': []}
+    kept = [c for c in card['children'] if c['name'] != 'Grayout']
+    at = next((i for i, c in enumerate(kept) if c['name'] == 'Favorite'), len(kept))
+    card['children'] = kept[:at] + [veil] + kept[at:]
 
 
 def main():

@@ -11,10 +11,13 @@
 #include <set>
 #include <sstream>
 #include <fstream>
+#include <utility>
 
 #include "engine/Scenes.h"
+#include "engine/Transform.h"
 #include "engine/render/Texture.h"
 #include "fenlow/time/GameTime.h"
+#include "lumeva/cards/carddetail/CardDetailPanels.h"
 #include "lumeva/gacha/GachaDetailDialog.h"
 #include "lumeva/gacha/GachaPlayScene.h"
 #include "lumeva/gacha/GachaResultScene.h"
@@ -48,6 +51,7 @@
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/controls/GrayoutUI.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
@@ -916,6 +920,18 @@ TEST_P(GachaTopRoadTest, ThePickupDialogPagesByFlicksAndKeepsOwnedCardsOfTheBook
   EXPECT_EQ(pickup->ListData().CardIndex(), 2) << "starts on the given card";
   EXPECT_EQ(pickup->CurrentCard(), owned) << "an owned card is shown as it is";
   EXPECT_TRUE(pickup->DataList()[1].CardData()->IsMaxLevel()) << "a sample card of the book at its full status";
+  // The book greys out the cards the player does not own: the card's grey-out and its veil.
+  Lumeva::Scenes::CardDetail::BigCardIconLayout* big = pickup->Layout()->IconLayout()->BigCard();
+  ASSERT_NE(big, nullptr);
+  auto* grey = big->sceneObject()->GetComponent<Tarsk::GrayoutUI>();
+  ASSERT_NE(grey, nullptr);
+  Engine::Transform* veilTransform = big->sceneObject()->transform()->Find("Grayout");
+  ASSERT_NE(veilTransform, nullptr);
+  Engine::SceneObject* veil = veilTransform->sceneObject();
+  const auto greyed = [&] { return std::pair{grey->IsGrayout(), veil->activeSelf()}; };
+  EXPECT_EQ(greyed(), std::pair(false, false)) << "an owned card";
+  EXPECT_EQ(flick(-300, 0), 1001u);
+  EXPECT_EQ(greyed(), std::pair(true, true)) << "a sample card";
   EXPECT_FALSE(pickup->Layout()->IsEnableExpansion) << "the book's switches hold while it is open";
   EXPECT_FALSE(pickup->Layout()->DetailToggle()->sceneObject()->activeSelf());
   pickup->Close();
@@ -925,6 +941,7 @@ TEST_P(GachaTopRoadTest, ThePickupDialogPagesByFlicksAndKeepsOwnedCardsOfTheBook
   pickup->Open(three);
   Frames(10);
   EXPECT_TRUE(pickup->Layout()->DetailToggle()->sceneObject()->activeSelf());
+  EXPECT_EQ(greyed(), std::pair(false, false)) << "the rate pages' samples stay in colour";
   pickup->Close();
   Frames(10);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
