@@ -326,8 +326,8 @@ TEST_F(ClientPortsTest, TheSubMenuHoldingsEntryOpensTheHoldingsTabAndReturnsToTh
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
-// A mission's challenge button reaches the scene stack: the top it reads is the stack's, and
-// the wipe's preparation calls back once with its input lock released.
+// The footer's shop badge: a banner shop not yet seen, and the seen list kept to shops the
+// master still has.
 TEST_F(ClientPortsTest, TheFootersShopBadgeShowsWhileAShopOfferedAsABannerIsNotYetSeen) {
   Boot();
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
@@ -343,8 +343,16 @@ TEST_F(ClientPortsTest, TheFootersShopBadgeShowsWhileAShopOfferedAsABannerIsNotY
   EXPECT_TRUE(Tarsk::ShellPorts::State().HasShopBadge()) << "the item shop has an offer left and was never opened";
   seen.push_back(2);  // the shop screen confirms its banners
   EXPECT_FALSE(Tarsk::ShellPorts::State().HasShopBadge());
+  // A shop the master dropped since the player saw it leaves the seen list, which is saved.
+  seen = {9, 2};
+  Tarsk::ShellPorts::State().DropRemovedConfirmedShops();
+  EXPECT_EQ(seen, std::vector<std::uint32_t>{2});
+  EXPECT_EQ(Tarsk::Data::SaveData::BadgeAndVoiceConditionSaveData::Load().ConfirmedShopIDList(), std::vector<std::uint32_t>{2});
+  EXPECT_FALSE(Tarsk::ShellPorts::State().HasShopBadge());
 }
 
+// A mission's challenge button reaches the scene stack: the top it reads is the stack's, and
+// the wipe's preparation calls back once with its input lock released.
 TEST_F(ClientPortsTest, MissionChallengesReachTheSceneStackAndTheWipe) {
   Boot();
   auto screens = Tarsk::MissionChallengePort::Screens();

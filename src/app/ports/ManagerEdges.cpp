@@ -29,6 +29,7 @@
 #include "tarsk/data/model/GachaData.h"
 #include "tarsk/data/model/ShopSaveDataPort.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/mst/gacha/BillingTables.h"
 #include "tarsk/platform/attribution/AttributionManager.h"
 #include "tarsk/platform/games/Achievement.h"
 #include "tarsk/platform/games/SocialApi.h"
@@ -71,6 +72,13 @@ class ManagerShellState final : public Tarsk::IShellState {
     for (const auto& shop : Lumeva::GemShopController::CreateShopBannerList())
       if (std::find(seen.begin(), seen.end(), shop->Id()) == seen.end()) return true;
     return false;
+  }
+  void DropRemovedConfirmedShops() override {
+    auto& save = Tarsk::MngSaveData::BadgeAndVoiceConditionSaveData();
+    auto& seen = save.ConfirmedShopIDList();
+    seen.erase(std::remove_if(seen.begin(), seen.end(), [](std::uint32_t id) { return !Tarsk::BillingShopMstTable::Get(id); }),
+               seen.end());
+    if (!save.Save()) Engine::Log::Warning("footer: the seen shops were not saved");
   }
 };
 

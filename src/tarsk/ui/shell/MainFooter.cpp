@@ -185,7 +185,7 @@ void MainFooterObject::SetFooterCanvasSortOrder(int order) {
 }
 
 void MainFooterObject::UpdateBadge() {
-  const IShellState& state = ShellPorts::State();
+  IShellState& state = ShellPorts::State();
   const bool tutorial = state.IsTutorialDoing();
   const std::pair<Engine::SceneObject*, bool> badges[] = {
       {m_StoryBadge.Get(), state.IsUnreadStory()},        {m_ChatBadge.Get(), state.IsUnreadChat()},
@@ -194,6 +194,7 @@ void MainFooterObject::UpdateBadge() {
   };
   for (const auto& [badge, on] : badges)
     if (badge != nullptr) badge->SetActive(!tutorial && on);
+  state.DropRemovedConfirmedShops();
 }
 
 void MainFooterObject::SetSDChara(std::uint32_t charaId, Action onComplete) {

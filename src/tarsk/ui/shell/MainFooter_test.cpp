@@ -153,9 +153,11 @@ TEST_F(MainFooterTest, BadgesFollowTheStateAndHideDuringTheTutorial) {
   const std::pair<const char*, bool> expected[] = {
       {"Buttons/Story/Badge", true}, {"Buttons/Gacha/Badge", true}, {"Buttons/Shop/Badge", true}, {"Buttons/Event/Badge", false}};
   for (const auto& [path, on] : expected) EXPECT_EQ(Find(footer, path)->activeSelf(), on) << path;
+  EXPECT_EQ(state->shopDrops, 1) << "the seen shops are tidied after the badges";
   state->tutorial = true;
   MainFooter::UpdateBadge();
   for (const auto& [path, on] : expected) EXPECT_FALSE(Find(footer, path)->activeSelf()) << path;
+  EXPECT_EQ(state->shopDrops, 2) << "also while the tutorial hides them";
 }
 
 TEST_F(MainFooterTest, TheFigureCallsBackOnceAlsoForAnUnknownCharacter) {

@@ -49,6 +49,9 @@ class IShellState {
   virtual bool DailyGachaIsPossible() const { return false; }
   virtual bool HasEventBadge() const { return false; }
   virtual bool HasShopBadge() const { return false; }
+  // Forgets the shops the player has seen that the shop master no longer carries, and saves the
+  // seen list (also when nothing was dropped); the footer asks for it after each badge update.
+  virtual void DropRemovedConfirmedShops() {}
 };
 
 // Update events of the game-state managers; raised by whoever changes the values.

@@ -72,6 +72,8 @@ struct FakeShellState : Tarsk::IShellState {
   bool DailyGachaIsPossible() const override { return dailyGacha; }
   bool HasEventBadge() const override { return eventBadge; }
   bool HasShopBadge() const override { return shopBadge; }
+  void DropRemovedConfirmedShops() override { ++shopDrops; }
+  int shopDrops = 0;
 };
 
 // Records what the shell asks for; overlays and dialogs stay open until the test closes them.
