@@ -13,12 +13,11 @@
 #include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "lumeva/cards/carddetail/CardDetailScene.h"
 #include "lumeva/cards/growth/testing/GrowthScreenContent.h"
+#include "lumeva/cards/testing/CardScreenContent.h"
 #include "lumeva/cards/memberlist/MemberListScene.h"
 #include "lumeva/notice/ChatNotice.h"
 #include "tarsk/data/model/OverflowUtils.h"
 #include "tarsk/ui/input/InputGesture.h"
-#include "tarsk/mst/cards/CardLevelMstTable.h"
-#include "tarsk/mst/cards/CardRarityMstTable.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "tarsk/masterdata/NavigationMstTable.h"
@@ -199,20 +198,7 @@ TEST_F(PracticeSceneTest, TheCardPanelGlowsOnlyForACardThatGrowsBeyondLevel99) {
   };
   for (const std::int32_t maxLevel : {99, 100}) {
     SCOPED_TRACE(maxLevel);
-    // Every rarity grows to `maxLevel` before its first evolution.
-    std::string rarities = "rarity,max_level,base_evolve_count,master_card_skill_level_id,exchange_master_item_id,exchange_item_amount,"
-                           "master_release_label_id\n";
-    for (const char* rarity : {"R", "SR", "UR"}) rarities += std::string(rarity) + "," + std::to_string(maxLevel) + ",0,1,4,1,1\n";
-    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardRarityMstTable>(rarities));
-    // and the level curve of the card reaches that far.
-    std::string levels = "id,level,exp,hp_ratio,smile_ratio,pure_ratio,cool_ratio,master_release_label_id\n";
-    for (std::int32_t level = 1; level <= maxLevel; ++level)
-      levels += "2," + std::to_string(level) + "," + std::to_string((level - 1) * 1000) + ",10000,10000,10000,10000,1\n";
-    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardLevelMstTable>(levels));
-    std::vector<Tarsk::ProtocolData::Card> cards;
-    for (const auto& card : Tarsk::MngCardData::CardDataList()) cards.push_back(card->Card());
-    Tarsk::MngCardData::Init();  // the cards anew, reading the new rarity rows
-    Tarsk::MngCardData::SetCardDataList(cards);
+    ASSERT_NO_FATAL_FAILURE(Lumeva::CardTesting::UseMaxLevel(maxLevel));
     ASSERT_EQ(PracticeOwned(102)->MaxLevel(), maxLevel);
 
     SceneController::CleanPushSceneSingle(SceneType::StampScene);
