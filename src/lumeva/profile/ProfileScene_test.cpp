@@ -2,6 +2,7 @@
 // card selection and the name input in scenes of their own; a new favourite card and a rename
 // reach the server and show on the profile. The top bar opens
 // the own high-score rate and the title plate the shown title's detail.
+#include "engine/controls/ScrollRect.h"
 #include "lumeva/profile/ProfileScene.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,10 @@ TEST_F(ProfileSceneTest, TheCardButtonOpensTheSelectionSceneWhoseNewChoiceReache
   auto* search = select->SearchDialog();
   ASSERT_NE(search, nullptr);
   ASSERT_TRUE(RunUntil([search] { return search->IsOpened() && !search->IsBusy() && Idle(); }));
+  // Its group panels stand in a scroll view, so groups past the first ones are reached.
+  ASSERT_FALSE(search->Panels().empty());
+  EXPECT_NE(search->Panels().back()->sceneObject()->GetComponentInParent<Engine::ScrollRect>(), nullptr)
+      << "the search window's groups lie outside a scroll view";
   search->UndoButton()->SimulateClick();
   ASSERT_TRUE(search->TempSearchList().empty());
   search->AllButton()->SimulateClick();
