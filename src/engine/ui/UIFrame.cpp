@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/Renderers.h"
@@ -376,7 +377,8 @@ bool Prepare(const Item& it, PixelRect viewport, Prepared& p) {
   if (const Texture* tex = g->mainTexture()) state.texture = tex->WeakId();
   const Material* material = g->materialForRendering();
   if (material != nullptr) state.material = material->WeakId();
-  state.effect = ShaderEffects::Of(material, state.params);
+  // Without a material the state's parameters stay as made (what the effects give for none).
+  if (material != nullptr) state.effect = ShaderEffects::Of(material, state.params);
   // A material's tiling of its main texture moves the texture coordinates.
   p.tiled = material != nullptr && material->HasTextureTiling(Material::kMainTexture);
   if (p.tiled) {
@@ -595,6 +597,32 @@ void EmitOverlays(State& s) {
   s.emittedValid = true;
 }
 
+// Whether two states draw the same. The effect parameters are first compared as bytes: a
+// still item's are copies of the same values, and comparing them float by float is most of
+// the cost. Equal bytes draw the same (a parameter that is not a number too); else as ==.
+bool SameState(const DrawState& a, const DrawState& b) {
+  static_assert(sizeof(EffectParams) == 31 * sizeof(float), "effect parameters are floats only, without padding");
+  const auto* pa = reinterpret_cast<const unsigned char*>(&a.params);
+  const auto* pb = reinterpret_cast<const unsigned char*>(&b.params);
+  std::uint64_t differ = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= sizeof(EffectParams); i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, pa + i, 8);
+    std::memcpy(&y, pb + i, 8);
+    differ |= x ^ y;
+  }
+  for (; i < sizeof(EffectParams); i += 4) {
+    std::uint32_t x, y;
+    std::memcpy(&x, pa + i, 4);
+    std::memcpy(&y, pb + i, 4);
+    differ |= x ^ y;
+  }
+  if (differ != 0) return a == b;
+  return a.texture == b.texture && a.material == b.material && a.clip == b.clip && a.stencilRef == b.stencilRef &&
+         a.stencilOp == b.stencilOp && a.colorWrite == b.colorWrite && a.opaque == b.opaque && a.effect == b.effect;
+}
+
 // Brings the last step's overlay list up to date in place: true when every item draws as
 // many vertices and indices under the same state as it did (so that the commands hold), the
 // items whose mesh, transform, tint or tiling changed written again. False: nothing to rely
@@ -615,7 +643,7 @@ bool RefreshOverlays(State& s) {
         NoteDrawn(s, p.graphic, it, u, nullptr, e.firstIndex);
         continue;
       }
-      if (!e.drawn || e.vertexCount != p.vertices->size() || e.indexCount != p.indices->size() || !(e.state == p.state))
+      if (!e.drawn || e.vertexCount != p.vertices->size() || e.indexCount != p.indices->size() || !SameState(e.state, p.state))
         return false;
       NoteDrawn(s, p.graphic, it, u, nullptr, e.firstIndex);
       if (e.Same(it, p)) continue;
