@@ -61,6 +61,7 @@ struct Prepared {
   const std::vector<UIVertex>* vertices = nullptr;
   const std::vector<std::uint32_t>* indices = nullptr;
   DrawState state;
+  bool defaultParams = true;  // the state's effect parameters are as made (no material)
   bool tiled = false;
   Vector2 uvScale{1.0f, 1.0f}, uvOffset{0.0f, 0.0f};
 };
@@ -68,14 +69,17 @@ struct Prepared {
 // What one overlay item put in the screen's list last step, to refill it in place.
 struct Emitted {
   bool drawn = false;  // false: it drew nothing
+  bool tiled = false;
+  bool defaultParams = false;  // the state's effect parameters are as made (no material)
   ObjectId graphic;
   std::uint64_t meshVersion = 0;
-  DrawState state;
+  std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
   Affine toSpace;
   Color tint;
-  bool tiled = false;
   Vector2 uvScale, uvOffset;
-  std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+  // Last, its effect parameters at the very end: a still step reads them only when they
+  // are not as made.
+  DrawState state;
 
   // Whether the prepared item writes what this one wrote.
   bool Same(const Item& it, const Prepared& p) const {
@@ -378,7 +382,10 @@ bool Prepare(const Item& it, PixelRect viewport, Prepared& p) {
   const Material* material = g->materialForRendering();
   if (material != nullptr) state.material = material->WeakId();
   // Without a material the state's parameters stay as made (what the effects give for none).
-  if (material != nullptr) state.effect = ShaderEffects::Of(material, state.params);
+  if (material != nullptr) {
+    state.effect = ShaderEffects::Of(material, state.params);
+    p.defaultParams = false;
+  }
   // A material's tiling of its main texture moves the texture coordinates.
   p.tiled = material != nullptr && material->HasTextureTiling(Material::kMainTexture);
   if (p.tiled) {
@@ -458,6 +465,7 @@ Graphic* EmitItem(DrawList& list, const Item& it, const Unit& u, Camera* camera,
   if (note != nullptr) {
     note->drawn = true;
     note->state = p.state;
+    note->defaultParams = p.defaultParams;
     note->firstVertex = base;
     note->vertexCount = static_cast<std::uint32_t>(vertexCount);
     note->firstIndex = static_cast<std::uint32_t>(out - list.indexAt(0));
@@ -597,6 +605,12 @@ void EmitOverlays(State& s) {
   s.emittedValid = true;
 }
 
+// Whether two states are equal but for their effect parameters.
+bool SameFields(const DrawState& a, const DrawState& b) {
+  return a.texture == b.texture && a.material == b.material && a.clip == b.clip && a.stencilRef == b.stencilRef &&
+         a.stencilOp == b.stencilOp && a.colorWrite == b.colorWrite && a.opaque == b.opaque && a.effect == b.effect;
+}
+
 // Whether two states draw the same. The effect parameters are first compared as bytes: a
 // still item's are copies of the same values, and comparing them float by float is most of
 // the cost. Equal bytes draw the same (a parameter that is not a number too); else as ==.
@@ -618,9 +632,7 @@ bool SameState(const DrawState& a, const DrawState& b) {
     std::memcpy(&y, pb + i, 4);
     differ |= x ^ y;
   }
-  if (differ != 0) return a == b;
-  return a.texture == b.texture && a.material == b.material && a.clip == b.clip && a.stencilRef == b.stencilRef &&
-         a.stencilOp == b.stencilOp && a.colorWrite == b.colorWrite && a.opaque == b.opaque && a.effect == b.effect;
+  return differ != 0 ? a == b : SameFields(a, b);
 }
 
 // Brings the last step's overlay list up to date in place: true when every item draws as
@@ -643,7 +655,8 @@ bool RefreshOverlays(State& s) {
         NoteDrawn(s, p.graphic, it, u, nullptr, e.firstIndex);
         continue;
       }
-      if (!e.drawn || e.vertexCount != p.vertices->size() || e.indexCount != p.indices->size() || !SameState(e.state, p.state))
+      if (!e.drawn || e.vertexCount != p.vertices->size() || e.indexCount != p.indices->size() ||
+          !(e.defaultParams && p.defaultParams ? SameFields(e.state, p.state) : SameState(e.state, p.state)))
         return false;
       NoteDrawn(s, p.graphic, it, u, nullptr, e.firstIndex);
       if (e.Same(it, p)) continue;
