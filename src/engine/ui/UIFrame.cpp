@@ -66,6 +66,30 @@ struct Prepared {
   Vector2 uvScale{1.0f, 1.0f}, uvOffset{0.0f, 0.0f};
 };
 
+// Whether two values made of floats only hold the same bytes (then they draw the same, a
+// value that is not a number too). Comparing them so is much cheaper than float by float.
+template <class T>
+bool SameBytes(const T& a, const T& b) {
+  static_assert(sizeof(T) % sizeof(float) == 0 && alignof(T) == alignof(float), "floats only, without padding");
+  const auto* pa = reinterpret_cast<const unsigned char*>(&a);
+  const auto* pb = reinterpret_cast<const unsigned char*>(&b);
+  std::uint64_t differ = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= sizeof(T); i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, pa + i, 8);
+    std::memcpy(&y, pb + i, 8);
+    differ |= x ^ y;
+  }
+  for (; i < sizeof(T); i += 4) {
+    std::uint32_t x, y;
+    std::memcpy(&x, pa + i, 4);
+    std::memcpy(&y, pb + i, 4);
+    differ |= x ^ y;
+  }
+  return differ == 0;
+}
+
 // What one overlay item put in the screen's list last step, to refill it in place.
 struct Emitted {
   bool drawn = false;  // false: it drew nothing
@@ -83,8 +107,11 @@ struct Emitted {
 
   // Whether the prepared item writes what this one wrote.
   bool Same(const Item& it, const Prepared& p) const {
-    return graphic == it.graphic && meshVersion == p.graphic->meshVersion() && Equal(toSpace, it.toSpace) &&
-           tint == it.tint && tiled == p.tiled && uvScale == p.uvScale && uvOffset == p.uvOffset;
+    if (graphic != it.graphic || meshVersion != p.graphic->meshVersion() || tiled != p.tiled) return false;
+    if (SameBytes(toSpace, it.toSpace) && SameBytes(tint, it.tint) && SameBytes(uvScale, p.uvScale) &&
+        SameBytes(uvOffset, p.uvOffset))
+      return true;
+    return Equal(toSpace, it.toSpace) && tint == it.tint && uvScale == p.uvScale && uvOffset == p.uvOffset;
   }
   static bool Equal(const Affine& a, const Affine& b) {
     return a.cx == b.cx && a.cy == b.cy && a.cz == b.cz && a.t == b.t;
@@ -616,23 +643,7 @@ bool SameFields(const DrawState& a, const DrawState& b) {
 // the cost. Equal bytes draw the same (a parameter that is not a number too); else as ==.
 bool SameState(const DrawState& a, const DrawState& b) {
   static_assert(sizeof(EffectParams) == 31 * sizeof(float), "effect parameters are floats only, without padding");
-  const auto* pa = reinterpret_cast<const unsigned char*>(&a.params);
-  const auto* pb = reinterpret_cast<const unsigned char*>(&b.params);
-  std::uint64_t differ = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= sizeof(EffectParams); i += 8) {
-    std::uint64_t x, y;
-    std::memcpy(&x, pa + i, 8);
-    std::memcpy(&y, pb + i, 8);
-    differ |= x ^ y;
-  }
-  for (; i < sizeof(EffectParams); i += 4) {
-    std::uint32_t x, y;
-    std::memcpy(&x, pa + i, 4);
-    std::memcpy(&y, pb + i, 4);
-    differ |= x ^ y;
-  }
-  return differ != 0 ? a == b : SameFields(a, b);
+  return SameBytes(a.params, b.params) ? SameFields(a, b) : a == b;
 }
 
 // Brings the last step's overlay list up to date in place: true when every item draws as
