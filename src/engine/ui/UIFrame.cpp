@@ -101,9 +101,46 @@ struct Emitted {
   Affine toSpace;
   Color tint;
   Vector2 uvScale, uvOffset;
-  // Last, its effect parameters at the very end: a still step reads them only when they
-  // are not as made.
-  DrawState state;
+  // The state it drew under but for its effect parameters: those not as made are kept aside
+  // (at `params` in State::emittedParams), so that a still step reads less.
+  ObjectId texture, material;
+  PixelRect clip;
+  std::uint8_t stencilRef = 0;
+  StencilOp stencilOp = StencilOp::Keep;
+  bool colorWrite = true;
+  bool opaque = false;
+  ShaderEffect effect = ShaderEffect::Normal;
+  std::uint32_t params = 0;
+
+  void NoteState(const DrawState& st, bool asMade, std::vector<EffectParams>& aside) {
+    texture = st.texture;
+    material = st.material;
+    clip = st.clip;
+    stencilRef = st.stencilRef;
+    stencilOp = st.stencilOp;
+    colorWrite = st.colorWrite;
+    opaque = st.opaque;
+    effect = st.effect;
+    defaultParams = asMade;
+    if (!asMade) {
+      params = static_cast<std::uint32_t>(aside.size());
+      aside.push_back(st.params);
+    }
+  }
+  // Whether `st` (its parameters as made when `asMade`) is the state this drew under, as ==
+  // tells; parameters of equal bytes draw the same (one that is not a number too).
+  bool SameState(const DrawState& st, bool asMade, const std::vector<EffectParams>& aside) const {
+    if (!(texture == st.texture && material == st.material && clip == st.clip && stencilRef == st.stencilRef &&
+          stencilOp == st.stencilOp && colorWrite == st.colorWrite && opaque == st.opaque && effect == st.effect))
+      return false;
+    if (defaultParams && asMade) return true;
+    static const EffectParams kAsMade{};
+    const EffectParams& mine = defaultParams ? kAsMade : aside[params];
+    if (SameBytes(mine, st.params)) return true;
+    DrawState drew = st;
+    drew.params = mine;
+    return drew == st;
+  }
 
   // Whether the prepared item writes what this one wrote.
   bool Same(const Item& it, const Prepared& p) const {
@@ -146,6 +183,7 @@ struct State {
   std::vector<DrawnGraphic> drawn;
   // What each overlay item put in the screen's list, while only overlays draw there.
   std::vector<Emitted> emitted;
+  std::vector<EffectParams> emittedParams;  // their effect parameters not as made
   bool emittedValid = false;
   std::size_t drawnCount = 0;
   // drawnHitBounds() of the drawn list as of the transform version hitVersion (0: none);
@@ -478,7 +516,7 @@ void Write(const Prepared& p, const Item& it, const Unit& u, Camera* camera, Dra
 
 // Returns the item's graphic (null: gone).
 Graphic* EmitItem(DrawList& list, const Item& it, const Unit& u, Camera* camera, PixelRect viewport,
-                  Emitted* note = nullptr) {
+                  Emitted* note = nullptr, std::vector<EffectParams>* noteParams = nullptr) {
   Prepared p;
   if (!Prepare(it, viewport, p)) {
     if (note != nullptr) note->drawn = false;
@@ -491,8 +529,7 @@ Graphic* EmitItem(DrawList& list, const Item& it, const Unit& u, Camera* camera,
   Write(p, it, u, camera, v, out, base);
   if (note != nullptr) {
     note->drawn = true;
-    note->state = p.state;
-    note->defaultParams = p.defaultParams;
+    note->NoteState(p.state, p.defaultParams, *noteParams);
     note->firstVertex = base;
     note->vertexCount = static_cast<std::uint32_t>(vertexCount);
     note->firstIndex = static_cast<std::uint32_t>(out - list.indexAt(0));
@@ -620,30 +657,17 @@ void EmitOverlays(State& s) {
   s.screen.Reset(Screen::width(), Screen::height());
   s.screen.AddClear(Color::black(), s.screen.fullRect());
   s.emitted.clear();
+  s.emittedParams.clear();
   for (const Unit& u : s.units) {
     if (u.mode != RenderMode::ScreenSpaceOverlay) continue;
     for (std::size_t i = u.firstItem; i < u.endItem; ++i) {
       s.emitted.emplace_back();
       const std::size_t first = s.screen.indices().size();
-      Graphic* g = EmitItem(s.screen, s.items[i], u, nullptr, s.screen.fullRect(), &s.emitted.back());
+      Graphic* g = EmitItem(s.screen, s.items[i], u, nullptr, s.screen.fullRect(), &s.emitted.back(), &s.emittedParams);
       NoteDrawn(s, g, s.items[i], u, nullptr, first);
     }
   }
   s.emittedValid = true;
-}
-
-// Whether two states are equal but for their effect parameters.
-bool SameFields(const DrawState& a, const DrawState& b) {
-  return a.texture == b.texture && a.material == b.material && a.clip == b.clip && a.stencilRef == b.stencilRef &&
-         a.stencilOp == b.stencilOp && a.colorWrite == b.colorWrite && a.opaque == b.opaque && a.effect == b.effect;
-}
-
-// Whether two states draw the same. The effect parameters are first compared as bytes: a
-// still item's are copies of the same values, and comparing them float by float is most of
-// the cost. Equal bytes draw the same (a parameter that is not a number too); else as ==.
-bool SameState(const DrawState& a, const DrawState& b) {
-  static_assert(sizeof(EffectParams) == 31 * sizeof(float), "effect parameters are floats only, without padding");
-  return SameBytes(a.params, b.params) ? SameFields(a, b) : a == b;
 }
 
 // Brings the last step's overlay list up to date in place: true when every item draws as
@@ -667,7 +691,7 @@ bool RefreshOverlays(State& s) {
         continue;
       }
       if (!e.drawn || e.vertexCount != p.vertices->size() || e.indexCount != p.indices->size() ||
-          !(e.defaultParams && p.defaultParams ? SameFields(e.state, p.state) : SameState(e.state, p.state)))
+          !e.SameState(p.state, p.defaultParams, s.emittedParams))
         return false;
       NoteDrawn(s, p.graphic, it, u, nullptr, e.firstIndex);
       if (e.Same(it, p)) continue;
