@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/Renderers.h"
@@ -60,26 +61,94 @@ struct Prepared {
   const std::vector<UIVertex>* vertices = nullptr;
   const std::vector<std::uint32_t>* indices = nullptr;
   DrawState state;
+  bool defaultParams = true;  // the state's effect parameters are as made (no material)
   bool tiled = false;
   Vector2 uvScale{1.0f, 1.0f}, uvOffset{0.0f, 0.0f};
 };
 
+// Whether two values made of floats only hold the same bytes (then they draw the same, a
+// value that is not a number too). Comparing them so is much cheaper than float by float.
+template <class T>
+bool SameBytes(const T& a, const T& b) {
+  static_assert(sizeof(T) % sizeof(float) == 0 && alignof(T) == alignof(float), "floats only, without padding");
+  const auto* pa = reinterpret_cast<const unsigned char*>(&a);
+  const auto* pb = reinterpret_cast<const unsigned char*>(&b);
+  std::uint64_t differ = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= sizeof(T); i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, pa + i, 8);
+    std::memcpy(&y, pb + i, 8);
+    differ |= x ^ y;
+  }
+  for (; i < sizeof(T); i += 4) {
+    std::uint32_t x, y;
+    std::memcpy(&x, pa + i, 4);
+    std::memcpy(&y, pb + i, 4);
+    differ |= x ^ y;
+  }
+  return differ == 0;
+}
+
 // What one overlay item put in the screen's list last step, to refill it in place.
 struct Emitted {
   bool drawn = false;  // false: it drew nothing
+  bool tiled = false;
+  bool defaultParams = false;  // the state's effect parameters are as made (no material)
   ObjectId graphic;
   std::uint64_t meshVersion = 0;
-  DrawState state;
+  std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
   Affine toSpace;
   Color tint;
-  bool tiled = false;
   Vector2 uvScale, uvOffset;
-  std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+  // The state it drew under but for its effect parameters: those not as made are kept aside
+  // (at `params` in State::emittedParams), so that a still step reads less.
+  ObjectId texture, material;
+  PixelRect clip;
+  std::uint8_t stencilRef = 0;
+  StencilOp stencilOp = StencilOp::Keep;
+  bool colorWrite = true;
+  bool opaque = false;
+  ShaderEffect effect = ShaderEffect::Normal;
+  std::uint32_t params = 0;
+
+  void NoteState(const DrawState& st, bool asMade, std::vector<EffectParams>& aside) {
+    texture = st.texture;
+    material = st.material;
+    clip = st.clip;
+    stencilRef = st.stencilRef;
+    stencilOp = st.stencilOp;
+    colorWrite = st.colorWrite;
+    opaque = st.opaque;
+    effect = st.effect;
+    defaultParams = asMade;
+    if (!asMade) {
+      params = static_cast<std::uint32_t>(aside.size());
+      aside.push_back(st.params);
+    }
+  }
+  // Whether `st` (its parameters as made when `asMade`) is the state this drew under, as ==
+  // tells; parameters of equal bytes draw the same (one that is not a number too).
+  bool SameState(const DrawState& st, bool asMade, const std::vector<EffectParams>& aside) const {
+    if (!(texture == st.texture && material == st.material && clip == st.clip && stencilRef == st.stencilRef &&
+          stencilOp == st.stencilOp && colorWrite == st.colorWrite && opaque == st.opaque && effect == st.effect))
+      return false;
+    if (defaultParams && asMade) return true;
+    static const EffectParams kAsMade{};
+    const EffectParams& mine = defaultParams ? kAsMade : aside[params];
+    if (SameBytes(mine, st.params)) return true;
+    DrawState drew = st;
+    drew.params = mine;
+    return drew == st;
+  }
 
   // Whether the prepared item writes what this one wrote.
   bool Same(const Item& it, const Prepared& p) const {
-    return graphic == it.graphic && meshVersion == p.graphic->meshVersion() && Equal(toSpace, it.toSpace) &&
-           tint == it.tint && tiled == p.tiled && uvScale == p.uvScale && uvOffset == p.uvOffset;
+    if (graphic != it.graphic || meshVersion != p.graphic->meshVersion() || tiled != p.tiled) return false;
+    if (SameBytes(toSpace, it.toSpace) && SameBytes(tint, it.tint) && SameBytes(uvScale, p.uvScale) &&
+        SameBytes(uvOffset, p.uvOffset))
+      return true;
+    return Equal(toSpace, it.toSpace) && tint == it.tint && uvScale == p.uvScale && uvOffset == p.uvOffset;
   }
   static bool Equal(const Affine& a, const Affine& b) {
     return a.cx == b.cx && a.cy == b.cy && a.cz == b.cz && a.t == b.t;
@@ -114,6 +183,7 @@ struct State {
   std::vector<DrawnGraphic> drawn;
   // What each overlay item put in the screen's list, while only overlays draw there.
   std::vector<Emitted> emitted;
+  std::vector<EffectParams> emittedParams;  // their effect parameters not as made
   bool emittedValid = false;
   std::size_t drawnCount = 0;
   // drawnHitBounds() of the drawn list as of the transform version hitVersion (0: none);
@@ -376,7 +446,11 @@ bool Prepare(const Item& it, PixelRect viewport, Prepared& p) {
   if (const Texture* tex = g->mainTexture()) state.texture = tex->WeakId();
   const Material* material = g->materialForRendering();
   if (material != nullptr) state.material = material->WeakId();
-  state.effect = ShaderEffects::Of(material, state.params);
+  // Without a material the state's parameters stay as made (what the effects give for none).
+  if (material != nullptr) {
+    state.effect = ShaderEffects::Of(material, state.params);
+    p.defaultParams = false;
+  }
   // A material's tiling of its main texture moves the texture coordinates.
   p.tiled = material != nullptr && material->HasTextureTiling(Material::kMainTexture);
   if (p.tiled) {
@@ -442,7 +516,7 @@ void Write(const Prepared& p, const Item& it, const Unit& u, Camera* camera, Dra
 
 // Returns the item's graphic (null: gone).
 Graphic* EmitItem(DrawList& list, const Item& it, const Unit& u, Camera* camera, PixelRect viewport,
-                  Emitted* note = nullptr) {
+                  Emitted* note = nullptr, std::vector<EffectParams>* noteParams = nullptr) {
   Prepared p;
   if (!Prepare(it, viewport, p)) {
     if (note != nullptr) note->drawn = false;
@@ -455,7 +529,7 @@ Graphic* EmitItem(DrawList& list, const Item& it, const Unit& u, Camera* camera,
   Write(p, it, u, camera, v, out, base);
   if (note != nullptr) {
     note->drawn = true;
-    note->state = p.state;
+    note->NoteState(p.state, p.defaultParams, *noteParams);
     note->firstVertex = base;
     note->vertexCount = static_cast<std::uint32_t>(vertexCount);
     note->firstIndex = static_cast<std::uint32_t>(out - list.indexAt(0));
@@ -583,12 +657,13 @@ void EmitOverlays(State& s) {
   s.screen.Reset(Screen::width(), Screen::height());
   s.screen.AddClear(Color::black(), s.screen.fullRect());
   s.emitted.clear();
+  s.emittedParams.clear();
   for (const Unit& u : s.units) {
     if (u.mode != RenderMode::ScreenSpaceOverlay) continue;
     for (std::size_t i = u.firstItem; i < u.endItem; ++i) {
       s.emitted.emplace_back();
       const std::size_t first = s.screen.indices().size();
-      Graphic* g = EmitItem(s.screen, s.items[i], u, nullptr, s.screen.fullRect(), &s.emitted.back());
+      Graphic* g = EmitItem(s.screen, s.items[i], u, nullptr, s.screen.fullRect(), &s.emitted.back(), &s.emittedParams);
       NoteDrawn(s, g, s.items[i], u, nullptr, first);
     }
   }
@@ -615,7 +690,8 @@ bool RefreshOverlays(State& s) {
         NoteDrawn(s, p.graphic, it, u, nullptr, e.firstIndex);
         continue;
       }
-      if (!e.drawn || e.vertexCount != p.vertices->size() || e.indexCount != p.indices->size() || !(e.state == p.state))
+      if (!e.drawn || e.vertexCount != p.vertices->size() || e.indexCount != p.indices->size() ||
+          !e.SameState(p.state, p.defaultParams, s.emittedParams))
         return false;
       NoteDrawn(s, p.graphic, it, u, nullptr, e.firstIndex);
       if (e.Same(it, p)) continue;

@@ -119,6 +119,8 @@ TEST_F(UIFrameTest, ChangesOnAStillScreenShowInTheNextFrame) {
   Canvas* canvas = MakeCanvas();
   Image* left = MakeImage(canvas->transform(), {-60, 0}, {20, 20}, Color(1, 0, 0, 1));
   Image* right = MakeImage(canvas->transform(), {60, 0}, {20, 20}, Color(0, 1, 0, 1));
+  Material* tint = Material::CreateWithShader("UI/Tint");
+  tint->setColor({0, 1, 1, 1});
   bool edit = false;
   Canvas::willRenderCanvases() += System::Action<>([&] {
     if (edit)
@@ -147,6 +149,10 @@ TEST_F(UIFrameTest, ChangesOnAStillScreenShowInTheNextFrame) {
        }, 160, 50, {0, 0, 0, 255}},
       {"the other one kept", [] {}, 40, 80, {255, 0, 0, 255}},
       {"filled again", [&] { right->setFillAmount(1); }, 160, 50, {255, 255, 0, 255}},
+      {"under a tint material", [&] { right->setMaterial(tint); }, 160, 50, {0, 255, 0, 255}},
+      {"the material's colour changed", [&] { tint->setColor({1, 0, 0, 1}); }, 160, 50, {255, 0, 0, 255}},
+      {"the material's colour kept", [] {}, 160, 50, {255, 0, 0, 255}},
+      {"the material taken off", [&] { right->setMaterial(nullptr); }, 160, 50, {255, 255, 0, 255}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
