@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "GlParity.h"
+#include "engine/Animator.h"
 #include "engine/Log.h"
+#include "engine/Renderers.h"
 #include "engine/render/Texture.h"
 #include "lumeva/chat/data/MngChatData.h"
 #include "lumeva/gacha/GachaSceneData.h"
@@ -846,6 +848,59 @@ TEST_F(HomeSceneTest, TheArrowsStepBetweenFilledPresetsAndTheCheckBoxMarksTheMai
   EXPECT_FALSE(manager->IsSetMain());
   Frames(5);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// What the arrows' animator shows: its state, how far the state has played, the right arrow's
+// place and the arrows' opacity.
+struct ArrowsSeen {
+  std::string state;
+  float time = 0, rightX = 0, alpha = 0;
+  bool shown = false;
+};
+
+ArrowsSeen SeeArrows(HomeScene* home) {
+  auto* right = home->FrontUI()->ArrowRightButton()->sceneObject();
+  auto* arrows = right->transform()->parent()->sceneObject();
+  const auto info = arrows->GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0);
+  return {info.name, info.normalizedTime, right->GetComponent<Engine::RectTransform>()->anchoredPosition().x,
+          arrows->GetComponent<Engine::CanvasGroup>()->alpha(), arrows->activeInHierarchy()};
+}
+
+TEST_F(HomeSceneTest, OnEveryReturnTheArrowsSlideInFromTheSidesWhileMorePresetsThanOneAreFilled) {
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  const float placed = SeeArrows(home).rightX;
+  // A return to the home: the screen is reloaded, then entered, as the scene stack does it.
+  const auto comeBack = [&] {
+    int reloaded = 0, entered = 0;
+    home->ReloadScene(false, [&] { ++reloaded; });
+    home->EnterScene(false, [&] { ++entered; });
+    Frames(3);
+    const ArrowsSeen during = SeeArrows(home);
+    Frames(40);
+    EXPECT_EQ(reloaded, 1);
+    EXPECT_EQ(entered, 1);
+    return std::make_pair(during, SeeArrows(home));
+  };
+  const auto [during, after] = comeBack();
+  EXPECT_TRUE(during.shown);
+  EXPECT_EQ(during.state, "ArrowsIn");
+  EXPECT_GT(during.time, 0.0f);
+  EXPECT_LT(during.time, 1.0f);
+  EXPECT_GT(during.rightX, placed);
+  EXPECT_LT(during.alpha, 1.0f);
+  // Played out, the arrows stand where the screen draws them.
+  EXPECT_TRUE(after.shown);
+  EXPECT_EQ(after.state, "ArrowsIn");
+  EXPECT_GE(after.time, 1.0f);
+  EXPECT_FLOAT_EQ(after.rightX, placed);
+  EXPECT_FLOAT_EQ(after.alpha, 1.0f);
+  // With one filled preset there is nothing to step to: the animation does not bring them back.
+  Tarsk::ProtocolData::PresetData only, empty;
+  only.master_card_id = 1001;
+  HomePresetManager::Instance()->Load({only, empty, empty, empty});
+  EXPECT_FALSE(comeBack().first.shown);
+  EXPECT_FALSE(SeeArrows(home).shown);
 }
 
 // The footer's template has no small figure yet (the sample content has no figure art), so the
