@@ -517,8 +517,7 @@ void HomeScene::PlayVoice(bool tap) {
   const std::uint32_t characterId = card->MasterCharacterId();
   Engine::Ref<HomeScene> self(this);
   // The line and the member's name go into the character-line balloon; the balloon's talk
-  // animation plays in and out where the scene gives it one (the sample home gives none, so
-  // the balloon keeps the last line until the next).
+  // animation frames it in as the line starts and out when the line has been spoken.
   Tarsk::SysVoice::PlayCharaSysVoice(
       characterId, true,
       Tarsk::SysVoice::TextCallback([self, characterId](std::string text) {
