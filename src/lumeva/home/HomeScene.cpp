@@ -621,6 +621,8 @@ HomeScene::VoiceData HomeScene::CreateVoiceData(const HomePresetData& preset, co
 
 void HomeScene::StopVoiceAnime() {
   if (m_FrontUI && m_FrontUI->Serif()) m_FrontUI->Serif()->End();
+  // The balloon stands as its talk animation ends.
+  if (m_FrontUI && m_FrontUI->CharaTalkAnimation()) m_FrontUI->CharaTalkAnimation()->Skip();
   isAnime = false;
   Tarsk::SoundManager::StopOption option;
   option.fadeOutSec = VoiceFadeTime / 1000;

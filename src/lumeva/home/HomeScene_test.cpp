@@ -988,6 +988,15 @@ TEST_F(HomeVoiceTest, TheTalkBalloonFramesInWithTheLineAndOutWhenTheLineHasBeenS
   Frames(30);
   EXPECT_FALSE(talk->IsPlaying());
   EXPECT_FLOAT_EQ(balloon->alpha(), 0.0f);
+  // Leaving the screen while the balloon frames in puts it at the end of its animation.
+  home->FrontUI()->TouchToPlayVoice()->SimulateClick();
+  Frames(3);
+  ASSERT_TRUE(talk->IsSamePlayingStateIndex(0));
+  ASSERT_LT(balloon->alpha(), 1.0f);
+  home->PreExitScene(true, nullptr);
+  Frames(1);
+  EXPECT_FLOAT_EQ(balloon->alpha(), 1.0f);
+  EXPECT_FALSE(talk->IsPlaying());
 }
 
 // The footer's template has no small figure yet (the sample content has no figure art), so the
