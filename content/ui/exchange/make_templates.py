@@ -361,7 +361,10 @@ def scene():
         {'type': 'Canvas', 'm_SortingOrder': 10},
         {'type': 'CanvasScaler', 'm_UiScaleMode': 1, 'm_ReferenceResolution': [1920, 1080], 'm_ScreenMatchMode': 1},
         {'type': 'GraphicRaycaster'},
-        {'type': 'Tarsk.MenuTween'},
+        # The menu: the list comes in from below (above when going back) and fades in with the
+        # currency line and the buttons over it.
+        {'type': 'Tarsk.MenuTween', 'm_Slides': [{'m_Target': 'Controller/List', 'm_Side': 0}],
+         'm_Alphas': ['@Controller/List', '@Controller/Currency', '@Waiting', '@Filter']},
         {'type': 'Lumeva.ExchangeItemListScene', 'm_MenuTween': '@.', 'm_Controller': '@Controller', 'm_WaittingButton': '@Waiting',
          'm_FilterButton': '@Filter'}],
         'children': [
@@ -434,7 +437,7 @@ def top_scene():
         {'type': 'Canvas', 'm_SortingOrder': 10},
         {'type': 'CanvasScaler', 'm_UiScaleMode': 1, 'm_ReferenceResolution': [1920, 1080], 'm_ScreenMatchMode': 1},
         {'type': 'GraphicRaycaster'},
-        {'type': 'Tarsk.MenuTween'},
+        {'type': 'Tarsk.MenuTween', 'm_Slides': [{'m_Target': 'List', 'm_Side': 0}], 'm_Alphas': ['@List']},
         {'type': 'Lumeva.ExchangeTopScene', 'm_MenuTween': '@.', 'm_Scroll': '@List/View', 'm_RowTemplate': '@List/View/Content/Row', 'm_EmptyText': '@Empty'}],
         'children': [
             stretch('Bg', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Exchange/exchange_bg', 'm_RaycastTarget': False}]),

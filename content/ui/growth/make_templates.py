@@ -125,6 +125,37 @@ def card_area(name='CardArea'):
     return area
 
 
+def card_motion(area):
+    # The practice screens' card animator: paging carries the card and its name plate out to one
+    # side and the next card in from the other (the screen takes the new card at the void
+    # notice, half-way); an arrival from a neighbouring card screen fades the card in. Every
+    # state ends with the card where the screen draws it.
+    moved = [c for c in area['children'] if c['name'] in ('Card', 'NamePlate')]
+    for c in moved:
+        c['components'].insert(2, {'type': 'CanvasGroup'})
+
+    def page(name, side):
+        tracks = []
+        for c in moved:
+            x = c['rect'].get('anchoredPosition', [0, 0])[0]
+            tracks.append({'m_Target': c['name'], 'm_Property': 'x', 'm_Keys': [
+                {'m_Time': 0, 'm_Value': x}, {'m_Time': 0.15, 'm_Value': x - side * 120},
+                {'m_Time': 0.151, 'm_Value': x + side * 120}, {'m_Time': 0.3, 'm_Value': x}]})
+            tracks.append({'m_Target': c['name'], 'm_Property': 'alpha', 'm_Keys': [
+                {'m_Time': 0, 'm_Value': 1}, {'m_Time': 0.15, 'm_Value': 0}, {'m_Time': 0.3, 'm_Value': 1}]})
+        return {'m_Name': name, 'm_Length': 0.3, 'm_Loop': False, 'm_Tracks': tracks,
+                'm_Events': [{'m_Time': 0.15, 'm_Function': 'AnimationEvent_NotifyVoid'}]}
+    arrive = {'m_Name': 'Arrive', 'm_Length': 0.25, 'm_Loop': False, 'm_Tracks': [
+        {'m_Target': c['name'], 'm_Property': 'alpha', 'm_Keys': [{'m_Time': 0, 'm_Value': 0}, {'m_Time': 0.25, 'm_Value': 1}]}
+        for c in moved]}
+    area['components'] += [
+        {'type': 'Animator'},
+        {'type': 'Tarsk.KeyframeClips', 'm_States': [page('ToNext', 1), page('ToPrevious', -1), arrive]},
+        {'type': 'Tarsk.AnimatorPlayerLite', 'm_Animator': area['name'], 'm_StateInfoList': [
+            {'m_StateName': n, 'm_Layer': 0} for n in ('Idle', 'ToNext', 'ToPrevious', 'Arrive')]}]
+    return area
+
+
 def shared_top():
     d, find = detail_parts()
     return copy.deepcopy(find(d, 'Background')), copy.deepcopy(find(d, 'Navigation'))
@@ -222,6 +253,7 @@ def practice_scene(type_name, skill):
     # Four rows in view (the first row's top 268 below the panel's), the rest scrolled to.
     rows = [practice_list(P + '/Items', -268, 400, 100)]
     comp = {'type': type_name, 'm_navigation': 'Navigation', 'm_pager': 'CardArea/Pager', 'm_iconLayout': 'CardArea',
+            'm_cardAnimator': 'CardArea',
             'm_levelText': P + '/Level/Value', 'm_maxLevelText': P + '/Level/Max', 'm_expWordText': P + '/Gain/Word',
             'm_expText': P + '/Exp', 'm_remainText': P + '/Gain/Value', 'm_gauge': P + '/Gauge', 'm_maxObject': P + '/MaxMark',
             'm_gainRoot': P + '/Gain', 'm_levelUpObject': P + '/LevelUp', 'm_coinText': P + '/Coins/Text',
@@ -280,7 +312,7 @@ def practice_scene(type_name, skill):
     comp['m_resultLayout'] = P + '/Result'
     skip = hide(image('Skip', None, (0, 0), (0, 0), '#FFFFFF00', raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}],
                       anchor=((0, 0), (1, 1))))
-    root = canvas_root(type_name.split('.')[-1], [comp], [bg, card_area(), panel, nav, skip])
+    root = canvas_root(type_name.split('.')[-1], [comp], [bg, card_motion(card_area()), panel, nav, skip])
     return root
 
 

@@ -568,6 +568,24 @@ def item_list_row_content():
     ]
 
 
+def side_panel(panel):
+    # The side animator: its first state brings the panel in from the left edge and fades it in,
+    # its second takes it out the same way, within the menu's exit; in place it stands where the
+    # screen draws it.
+    x = panel['rect']['anchoredPosition'][0]
+
+    def state(name, xs, alphas, length):
+        return {'m_Name': name, 'm_Length': length, 'm_Loop': False, 'm_Tracks': [
+            {'m_Target': '', 'm_Property': 'x', 'm_Keys': [{'m_Time': 0, 'm_Value': xs[0]}, {'m_Time': length, 'm_Value': xs[1]}]},
+            {'m_Target': '', 'm_Property': 'alpha', 'm_Keys': [{'m_Time': 0, 'm_Value': alphas[0]}, {'m_Time': length, 'm_Value': alphas[1]}]}]}
+    panel['components'] += [
+        {'type': 'CanvasGroup'}, {'type': 'Animator'},
+        {'type': 'Tarsk.KeyframeClips', 'm_States': [state('In', (x - 360, x), (0, 1), 0.3), state('Out', (x, x - 360), (1, 0), 0.25)]},
+        {'type': 'Tarsk.AnimatorPlayerLite', 'm_Animator': '@ItemSide',
+         'm_StateInfoList': [{'m_StateName': 'In', 'm_Layer': 0}, {'m_StateName': 'Out', 'm_Layer': 0}]}]
+    return panel
+
+
 def item_list_scene():
     names = ['強化素材', 'ブースト', 'チケット', 'スタンプ', 'その他']
     tabs = []
@@ -577,12 +595,17 @@ def item_list_scene():
                                                   text('ItemTabLabel%d' % (i + 1), name, (0, 4), (250, 60), 32, INK, 'Center')]))
     children = [
         image('Background', 'UI/Shop/bg', (0, 0), (2600, 1500)),
-        image('ItemSide', 'UI/Shop/side', (-770, -40), (340, 900), children=[text('ItemSideTitle', 'ITEMS', (0, 380), (280, 70), 44, WHITE, 'Center')]),
+        side_panel(image('ItemSide', 'UI/Shop/side', (-770, -40), (340, 900),
+                         children=[text('ItemSideTitle', 'ITEMS', (0, 380), (280, 70), 44, WHITE, 'Center')])),
     ] + tabs + [
         scroll('ItemListList', (170, -50), (1360, 860), item_list_row(), 160),
         node('ItemListEmpty', (170, 0), (1200, 120), active=False, children=[text('ItemListEmptyText', '', (0, 0), (1100, 100), 38, SOFT, 'Center')]),
     ]
-    root = canvas_root('ItemListScene', [{'type': 'Lumeva.ItemListScene', 'm_List': '@ItemListList',
+    # The menu: the tabs come in from the left, the list fades in.
+    menu = {'type': 'Tarsk.MenuTween', 'm_Slides': [{'m_Target': 'ItemTab%d' % (i + 1), 'm_Side': 1} for i in range(5)],
+            'm_Alphas': ['@ItemListList', '@ItemListEmpty']}
+    root = canvas_root('ItemListScene', [menu, {'type': 'Lumeva.ItemListScene', 'm_MenuTween': '@ItemListScene',
+                                          'm_SideAnimator': '@ItemSide', 'm_List': '@ItemListList',
                                           'm_TabButtons': ['@ItemTab%d' % (i + 1) for i in range(5)],
                                           'm_TabSelected': ['@ItemTabOn%d' % (i + 1) for i in range(5)],
                                           'm_EmptyObject': '@ItemListEmpty', 'm_EmptyText': '@ItemListEmptyText'}], children)

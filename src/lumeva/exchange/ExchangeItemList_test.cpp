@@ -358,6 +358,7 @@ TEST_P(ExchangeListTest, ATicketExchangeListsTheCardsThatPassTheMemberFilter) {
   // server here, so the rows are laid out from the counts held).
   const auto [root, scene, controller] = Enter(Tarsk::ExchangeMstTable::Get(4));
   ASSERT_NE(controller, nullptr);
+  scene->PostEnterScene(true, nullptr);  // the menu comes in
   EXPECT_TRUE(scene->FilterButton()->sceneObject()->activeSelf());
   EXPECT_FALSE(scene->WaittingButton()->sceneObject()->activeSelf());
   controller->Show(Tarsk::EXCHANGE_TYPE::TICKET, Tarsk::CONSUME_TYPE::ITEM, 20, Tarsk::POINT_TYPE::NONE, 0, 1.0f);
@@ -525,10 +526,20 @@ TEST_P(ExchangeListTest, TheMenuAndTheHeaderEachMoveTheEntryOnOnce) {
   auto* menu = root->GetComponent<Tarsk::MenuTween>();
   ASSERT_NE(menu, nullptr) << "the template's menu tween";
   auto* group = ::Testing::Gacha::AddFadingMenuItem(menu, 1.5f);
+  // The template's menu: the list slides and fades, the currency line fades; the hidden
+  // waiting button is put at its end and not waited for.
+  auto* list = static_cast<Engine::RectTransform*>(root->transform()->Find("Controller/List"));
+  auto* currency = root->transform()->Find("Controller/Currency");
+  ASSERT_TRUE(list && currency);
+  const Engine::Vector2 placed{0, -80};  // its place in the template (already prepared away here)
+  const auto alpha = [](Engine::Transform* t) { return t->sceneObject()->GetComponent<Engine::CanvasGroup>()->alpha(); };
   scene->ReloadScene(true, nullptr);
   controller->Show(Tarsk::EXCHANGE_TYPE::ITEM, Tarsk::CONSUME_TYPE::ITEM, 8, Tarsk::POINT_TYPE::NONE, 0, 1.0f);
   Frames(1);
   EXPECT_EQ(group->alpha(), 0.0f) << "waits for the entry";
+  EXPECT_EQ(alpha(list), 0.0f);
+  EXPECT_EQ(alpha(currency), 0.0f);
+  EXPECT_LT(list->anchoredPosition().y, placed.y);
   ASSERT_EQ(controller->Rows().size(), 2u);
   int entered = 0;
   scene->PostEnterScene(true, [&] { ++entered; });
@@ -538,6 +549,9 @@ TEST_P(ExchangeListTest, TheMenuAndTheHeaderEachMoveTheEntryOnOnce) {
   Frames(60);
   EXPECT_EQ(entered, 1);
   EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(alpha(list), 1.0f);
+  EXPECT_FLOAT_EQ(alpha(currency), 1.0f);
+  EXPECT_FLOAT_EQ(list->anchoredPosition().y, placed.y);
   int left = 0;
   scene->PreExitScene(true, [&] { ++left; });
   Frames(120);

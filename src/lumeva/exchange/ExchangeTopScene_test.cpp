@@ -190,20 +190,33 @@ TEST_P(ExchangeTopRoadTest, TheMenuEntersWithTheHeaderAndTheExitWaitsForIt) {
   auto* menu = top->GetComponent<Tarsk::MenuTween>();
   ASSERT_NE(menu, nullptr) << "the template's menu tween";
   auto* group = ::Testing::Gacha::AddFadingMenuItem(menu, 0.5f);
+  // The template's menu: the list, which comes in from below and fades in.
+  auto* list = static_cast<Engine::RectTransform*>(top->transform()->Find("List"));
+  ASSERT_NE(list, nullptr);
+  const Engine::Vector2 placed{0, -40};  // its place in the template (already prepared away here)
+  auto* listGroup = list->sceneObject()->GetComponent<Engine::CanvasGroup>();
+  ASSERT_NE(listGroup, nullptr);
   top->ReloadScene(true, nullptr);
   Frames(1);
   EXPECT_EQ(group->alpha(), 0.0f) << "waits for the entry";
+  EXPECT_EQ(listGroup->alpha(), 0.0f);
+  EXPECT_LT(list->anchoredPosition().y, placed.y) << "below its place";
   int entered = 0;
   top->PostEnterScene(true, [&] { ++entered; });
   Frames(60);
   EXPECT_EQ(entered, 1) << "the header's end passed the entry; the menu's found nothing left";
   EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(listGroup->alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(list->anchoredPosition().x, placed.x);
+  EXPECT_FLOAT_EQ(list->anchoredPosition().y, placed.y) << "where the screen draws it";
   int exited = 0;
   top->ExitScene(true, [&] { ++exited; });
   EXPECT_EQ(exited, 0) << "the menu is still leaving";
   Frames(60);
   EXPECT_EQ(exited, 1);
   EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+  EXPECT_FLOAT_EQ(listGroup->alpha(), 0.0f);
+  EXPECT_GT(list->anchoredPosition().y, placed.y) << "left upwards, going on";
 }
 
 // A sound manager over the home BGM of the sample tables (the key HomeScene_Bgm_Truv names

@@ -517,8 +517,7 @@ void HomeScene::PlayVoice(bool tap) {
   const std::uint32_t characterId = card->MasterCharacterId();
   Engine::Ref<HomeScene> self(this);
   // The line and the member's name go into the character-line balloon; the balloon's talk
-  // animation plays in and out where the scene gives it one (the sample home gives none, so
-  // the balloon keeps the last line until the next).
+  // animation frames it in as the line starts and out when the line has been spoken.
   Tarsk::SysVoice::PlayCharaSysVoice(
       characterId, true,
       Tarsk::SysVoice::TextCallback([self, characterId](std::string text) {
@@ -622,6 +621,8 @@ HomeScene::VoiceData HomeScene::CreateVoiceData(const HomePresetData& preset, co
 
 void HomeScene::StopVoiceAnime() {
   if (m_FrontUI && m_FrontUI->Serif()) m_FrontUI->Serif()->End();
+  // The balloon stands as its talk animation ends.
+  if (m_FrontUI && m_FrontUI->CharaTalkAnimation()) m_FrontUI->CharaTalkAnimation()->Skip();
   isAnime = false;
   Tarsk::SoundManager::StopOption option;
   option.fadeOutSec = VoiceFadeTime / 1000;

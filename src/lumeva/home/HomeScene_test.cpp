@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <map>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -15,7 +16,10 @@
 #include <vector>
 
 #include "GlParity.h"
+#include "engine/Animator.h"
 #include "engine/Log.h"
+#include "engine/Renderers.h"
+#include "engine/SceneObject.h"
 #include "engine/render/Texture.h"
 #include "lumeva/chat/data/MngChatData.h"
 #include "lumeva/gacha/GachaSceneData.h"
@@ -62,7 +66,10 @@
 #include "tarsk/mst/story/SoundCueTables.h"
 #include "tarsk/mst/story/SysVoiceTables.h"
 #include "tarsk/scene/ScenePorts.h"
+#include "tarsk/sound/SoundDatabase.h"
+#include "tarsk/sound/SoundManager.h"
 #include "tarsk/sound/SysVoice.h"
+#include "tarsk/sound/testing/TestBank.h"
 #include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
@@ -848,6 +855,150 @@ TEST_F(HomeSceneTest, TheArrowsStepBetweenFilledPresetsAndTheCheckBoxMarksTheMai
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
+// What the arrows' animator shows: its state, how far the state has played, the right arrow's
+// place and the arrows' opacity.
+struct ArrowsSeen {
+  std::string state;
+  float time = 0, rightX = 0, alpha = 0;
+  bool shown = false;
+};
+
+ArrowsSeen SeeArrows(HomeScene* home) {
+  auto* right = home->FrontUI()->ArrowRightButton()->sceneObject();
+  auto* arrows = right->transform()->parent()->sceneObject();
+  const auto info = arrows->GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0);
+  return {info.name, info.normalizedTime, right->GetComponent<Engine::RectTransform>()->anchoredPosition().x,
+          arrows->GetComponent<Engine::CanvasGroup>()->alpha(), arrows->activeInHierarchy()};
+}
+
+TEST_F(HomeSceneTest, OnEveryReturnTheArrowsSlideInFromTheSidesWhileMorePresetsThanOneAreFilled) {
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  const float placed = SeeArrows(home).rightX;
+  // A return to the home: the screen is reloaded, then entered, as the scene stack does it.
+  const auto comeBack = [&] {
+    int reloaded = 0, entered = 0;
+    home->ReloadScene(false, [&] { ++reloaded; });
+    home->EnterScene(false, [&] { ++entered; });
+    Frames(3);
+    const ArrowsSeen during = SeeArrows(home);
+    Frames(40);
+    EXPECT_EQ(reloaded, 1);
+    EXPECT_EQ(entered, 1);
+    return std::make_pair(during, SeeArrows(home));
+  };
+  const auto [during, after] = comeBack();
+  EXPECT_TRUE(during.shown);
+  EXPECT_EQ(during.state, "ArrowsIn");
+  EXPECT_GT(during.time, 0.0f);
+  EXPECT_LT(during.time, 1.0f);
+  EXPECT_GT(during.rightX, placed);
+  EXPECT_LT(during.alpha, 1.0f);
+  // Played out, the arrows stand where the screen draws them.
+  EXPECT_TRUE(after.shown);
+  EXPECT_EQ(after.state, "ArrowsIn");
+  EXPECT_GE(after.time, 1.0f);
+  EXPECT_FLOAT_EQ(after.rightX, placed);
+  EXPECT_FLOAT_EQ(after.alpha, 1.0f);
+  // With one filled preset there is nothing to step to: the animation does not bring them back.
+  Tarsk::ProtocolData::PresetData only, empty;
+  only.master_card_id = 1001;
+  HomePresetManager::Instance()->Load({only, empty, empty, empty});
+  EXPECT_FALSE(comeBack().first.shown);
+  EXPECT_FALSE(SeeArrows(home).shown);
+}
+
+// A sound manager over the sample voice rows, every line a quiet cue of three seconds. The
+// audio is rendered only when a test asks (`Speak`), so a line goes on until then.
+class HeldVoices {
+ public:
+  void Install(const fs::path& bankDir) {
+    Engine::Audio::AudioEngine::Initialize({48000, true, 0});
+    std::map<std::string, std::vector<std::pair<std::string, int>>> sheets;
+    std::istringstream rows(Testing::ReadText(fs::path(LUMEVA_CONTENT_MST) / "voice.csv"));
+    std::string line;
+    std::getline(rows, line);  // id,num,cue_sheet_name,cue_name,...
+    while (std::getline(rows, line)) {
+      std::vector<std::string> cells;
+      std::istringstream cellsOf(line);
+      for (std::string cell; std::getline(cellsOf, cell, ',');) cells.push_back(cell);
+      if (cells.size() > 3) sheets[cells[2]].push_back({cells[3], 3000});
+    }
+    for (const auto& [sheet, cues] : sheets) Tarsk::SoundTesting::WriteBank(bankDir, sheet, cues, 0.01f);
+    Tarsk::SoundManager::SetSoundLocater(std::make_shared<Tarsk::Sound::SoundLocater>(bankDir));
+    Tarsk::SoundManager::SetSaveData(std::make_shared<NoSave>());
+    m_Object = Engine::SceneObject::Create("SoundManager");
+    m_Object->AddComponent<Tarsk::SoundManager>();
+    Engine::Player::Frames(1, 1.0 / 60.0);
+    ASSERT_TRUE(Tarsk::SoundManager::IsInitialize());
+    Tarsk::SoundManager::AddLocalMstData();
+  }
+  void Uninstall() {
+    if (m_Object) Engine::Object::DestroyImmediate(m_Object);
+    m_Object = nullptr;
+    Engine::Audio::AudioEngine::Finalize();
+  }
+  // Plays the audio on for `ms`.
+  static void Speak(int ms) { Tarsk::SoundTesting::RenderStep(ms); }
+
+ private:
+  class NoSave final : public Tarsk::Sound::ISoundSaveData {
+   public:
+    Volumes GetVolumes() override { return {}; }
+    std::uint32_t GetEstimatedLatency() override { return 0; }
+    void SaveEstimatedLatency(std::uint32_t) override {}
+  };
+  Engine::SceneObject* m_Object = nullptr;
+};
+
+class HomeVoiceTest : public HomeSceneTest {
+ protected:
+  void SetUp() override {
+    HomeSceneTest::SetUp();
+    voices.Install(fs::path(::testing::TempDir()) / "home_voice_banks");
+  }
+  void TearDown() override {
+    voices.Uninstall();
+    HomeSceneTest::TearDown();
+  }
+  HeldVoices voices;
+};
+
+TEST_F(HomeVoiceTest, TheTalkBalloonFramesInWithTheLineAndOutWhenTheLineHasBeenSpoken) {
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  auto* talk = home->FrontUI()->CharaTalkAnimation();
+  ASSERT_NE(talk, nullptr);
+  auto* balloon = home->FrontUI()->CharacterTextUi()->GetComponent<Engine::CanvasGroup>();
+  ASSERT_NE(balloon, nullptr);
+  home->FrontUI()->TouchToPlayVoice()->SimulateClick();
+  Frames(3);
+  ASSERT_TRUE(BalloonShown(home));
+  EXPECT_TRUE(talk->IsSamePlayingStateIndex(0));
+  EXPECT_GT(balloon->alpha(), 0.0f);
+  EXPECT_LT(balloon->alpha(), 1.0f);
+  Frames(30);
+  EXPECT_FALSE(talk->IsPlaying());
+  EXPECT_FLOAT_EQ(balloon->alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(home->FrontUI()->CharacterTextUi()->transform()->localScale().x, 1.0f);
+  // The line has been spoken: the balloon frames out.
+  HeldVoices::Speak(3500);
+  Frames(3);
+  EXPECT_TRUE(talk->IsSamePlayingStateIndex(1));
+  Frames(30);
+  EXPECT_FALSE(talk->IsPlaying());
+  EXPECT_FLOAT_EQ(balloon->alpha(), 0.0f);
+  // Leaving the screen while the balloon frames in puts it at the end of its animation.
+  home->FrontUI()->TouchToPlayVoice()->SimulateClick();
+  Frames(3);
+  ASSERT_TRUE(talk->IsSamePlayingStateIndex(0));
+  ASSERT_LT(balloon->alpha(), 1.0f);
+  home->PreExitScene(true, nullptr);
+  Frames(1);
+  EXPECT_FLOAT_EQ(balloon->alpha(), 1.0f);
+  EXPECT_FALSE(talk->IsPlaying());
+}
+
 // The footer's template has no small figure yet (the sample content has no figure art), so the
 // card that stands for the footer's member is what can be seen here.
 TEST_F(HomeSceneTest, TheFootersMemberStandsForTheMainPresetElseTheFirstPresetWithACard) {
@@ -1057,6 +1208,8 @@ class HomePictureTest : public HomeSceneTest, public ::testing::WithParamInterfa
  protected:
   void SetUp() override {
     HomeSceneTest::SetUp();
+    // The member's line goes on while the picture is taken.
+    voices.Install(fs::path(::testing::TempDir()) / "home_picture_voice_banks");
     const Shape shape = GetParam();
     screen = MakeScreen(shape.width, shape.height);
     Engine::Screen::SetSafeArea(shape.safeArea);
@@ -1071,8 +1224,13 @@ class HomePictureTest : public HomeSceneTest, public ::testing::WithParamInterfa
     safe->AddComponent<Tarsk::SafeArea>();
     MakeMainUI(safe->transform());
   }
+  void TearDown() override {
+    voices.Uninstall();
+    HomeSceneTest::TearDown();
+  }
   std::string Name(const char* what) const { return std::string(what) + "_" + GetParam().name; }
   Engine::Canvas* screen = nullptr;
+  HeldVoices voices;
 };
 
 TEST_P(HomePictureTest, HomeWithTheMemberAndBanners) {

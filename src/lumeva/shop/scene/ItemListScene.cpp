@@ -68,11 +68,17 @@ namespace Lumeva {
 
 using Action = System::Action<>;
 
-void ItemListScene::ReloadScene(bool, Action onComplete) {
+void ItemListScene::ReloadScene(bool isForward, Action onComplete) {
   if (const auto* save = std::any_cast<MySave>(&SaveData()))
     m_MySave = *save;
   else
     m_MySave = MySave{};
+  if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);
+  // The side panel waits at the start of its entry until the screen has come in.
+  if (m_SideAnimator) {
+    m_SideAnimator->Play(0);
+    m_SideAnimator->Pause();
+  }
   if (m_EmptyText) m_EmptyText->SetText(Tarsk::TextMstTable::GetText("ItemList_Empty"));
   Engine::Ref<ItemListScene> self(this);
   for (std::size_t i = 0; i < m_TabButtons.size(); ++i)
@@ -149,7 +155,11 @@ void ItemListScene::PostEnterScene(bool isForward, Action onComplete) {
   // The wipe the leaving screen prepared opens first, then the header and the rows come in.
   Engine::Ref<ItemListScene> self(this);
   Lumeva::WipeSystem::Play(Action([self, isForward, onComplete]() mutable {
-    if (self) self->EnterListItem();
+    if (self) {
+      if (self->m_MenuTween) self->m_MenuTween->Enter(isForward, nullptr);
+      self->EnterListItem();
+      if (self->m_SideAnimator) self->m_SideAnimator->Resume();
+    }
     Tarsk::MainHeader::PlayEnter(isForward, std::move(onComplete));
   }));
 }
@@ -157,6 +167,12 @@ void ItemListScene::PostEnterScene(bool isForward, Action onComplete) {
 void ItemListScene::PreExitScene(bool isForward, Action onComplete) {
   Tarsk::MainHeader::ClearBackButtonAction();
   Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
+}
+
+void ItemListScene::ExitScene(bool isForward, Action onComplete) {
+  if (m_SideAnimator) m_SideAnimator->Play(1);
+  if (!m_MenuTween) return onComplete.Call();
+  m_MenuTween->Exit(isForward, std::move(onComplete));
 }
 
 void ItemListScene::SetMainHeader() {
@@ -176,6 +192,7 @@ void ItemListScene::DoOnDestroy() {
   if (ms_Instance.Get() == this) ms_Instance = nullptr;
 }
 
-LUMEVA_COMPONENT_DEFINE(ItemListScene, "Lumeva.ItemListScene", m_List, m_TabButtons, m_TabSelected, m_EmptyObject, m_EmptyText);
+LUMEVA_COMPONENT_DEFINE(ItemListScene, "Lumeva.ItemListScene", m_List, m_TabButtons, m_TabSelected, m_EmptyObject, m_EmptyText,
+                        m_MenuTween, m_SideAnimator);
 
 }  // namespace Lumeva

@@ -4,9 +4,8 @@
 // its detail button opens the reward detail. The tab and the scroll position are kept in the
 // scene save data, so returning to the list restores both.
 //
-// The screen's motion is the rows' entry one after another; it has no menu tween or side
-// animator of its own: the client's menu tweens carry no slides in any screen yet, so one here
-// would move nothing, and the side panel is drawn still.
+// The screen's motion: the menu tween brings the tabs and the list in, the side animator the
+// side panel (its first state in, its second out), and the rows enter one after another.
 
 #include <any>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "tarsk/enums/ITEM_TAB.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
+#include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -75,6 +75,7 @@ class ItemListScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void EnterScene(bool isForward, Action onComplete) override;
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
+  void ExitScene(bool isForward, Action onComplete) override;
   std::any CreateSceneSaveData() override;
   void SetMainHeader() override;
 
@@ -85,6 +86,7 @@ class ItemListScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   float ScrollFactor() const;
   const std::vector<Tarsk::RewardData>& Rows() const { return m_Rows; }
   Tarsk::SimpleScroll* List() const { return m_List.Get(); }
+  Tarsk::AnimatorPlayerLite* SideAnimator() const { return m_SideAnimator.Get(); }
 
  protected:
   void DoAwake() override { ms_Instance = this; }
@@ -102,6 +104,8 @@ class ItemListScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::vector<Engine::Ref<Engine::SceneObject>> m_TabSelected;
   Engine::Ref<Engine::SceneObject> m_EmptyObject;
   Engine::Ref<Tarsk::TextMeshUI> m_EmptyText;
+  Engine::Ref<Tarsk::MenuTween> m_MenuTween;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_SideAnimator;
 
  public:
   LUMEVA_COMPONENT_DECLARE(ItemListScene);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/Animator.h"
 #include "engine/Renderers.h"
 #include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/shop/scene/ItemListScene.h"
@@ -90,6 +91,48 @@ TEST_F(ItemListTest, TheRowsEnterOneAfterAnotherFromTheTop) {
   ASSERT_TRUE(Idle());
   Tick(120);  // two seconds
   for (const auto& [index, alpha] : shown()) EXPECT_FLOAT_EQ(alpha, 1.0f) << index;
+}
+
+// The screen's menu and side panel: entering, the tabs slide in from the left and the side
+// panel comes in by its animator's first state, both ending where the screen draws them;
+// leaving, the panel goes out by its second state.
+TEST_F(ItemListTest, TheTabsAndTheSidePanelComeInWithTheScreenAndTheSidePanelGoesOutWithIt) {
+  const auto rect = [](const char* path) {
+    return static_cast<Engine::RectTransform*>(ItemListScene::Instance()->transform()->Find(path));
+  };
+  const auto state = [] { return ItemListScene::Instance()->SideAnimator()->animator()->GetCurrentAnimatorStateInfo(0); };
+  // Opened over the home, as the menu opens it.
+  Tarsk::SceneController::CleanPushSceneSingle(SceneType::HomeScene, {});
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::HomeScene); }));
+  Tarsk::SceneController::PushSceneAdditive(SceneType::ItemListScene, {});
+  ASSERT_TRUE(RunUntil([] { return ItemListScene::Instance() && ItemListScene::Instance()->SideAnimator(); }));
+  // Waiting for the screen's entry: the tabs off to the left, the panel at the start of its entry.
+  bool tabsAway = false, panelAway = false;
+  ASSERT_TRUE(RunUntil([&] {
+    if (auto* tab = rect("ItemTab1")) tabsAway = tabsAway || tab->anchoredPosition().x < -1000.0f;
+    if (auto* side = rect("ItemSide"))
+      panelAway = panelAway || (side->sceneObject()->GetComponent<Engine::CanvasGroup>()->alpha() < 1.0f && state().name == "In");
+    return Settled(SceneType::ItemListScene);
+  }));
+  EXPECT_TRUE(tabsAway);
+  EXPECT_TRUE(panelAway);
+  Tick(60);
+  for (const char* tab : {"ItemTab1", "ItemTab5"}) EXPECT_FLOAT_EQ(rect(tab)->anchoredPosition().x, -770.0f) << tab;
+  EXPECT_EQ(state().name, "In");
+  EXPECT_GE(state().normalizedTime, 1.0f);
+  EXPECT_FLOAT_EQ(rect("ItemSide")->anchoredPosition().x, -770.0f);
+  EXPECT_FLOAT_EQ(rect("ItemSide")->sceneObject()->GetComponent<Engine::CanvasGroup>()->alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(rect("ItemListList")->sceneObject()->GetComponent<Engine::CanvasGroup>()->alpha(), 1.0f);
+  // Back to the home.
+  Tarsk::SceneController::PopScene();
+  float panelAlpha = 1.0f;
+  EXPECT_TRUE(RunUntil([&] {
+    if (!ItemListScene::Instance() || state().name != "Out") return !ItemListScene::Instance();
+    panelAlpha = rect("ItemSide")->sceneObject()->GetComponent<Engine::CanvasGroup>()->alpha();
+    return state().normalizedTime >= 1.0f;
+  }));
+  EXPECT_FLOAT_EQ(panelAlpha, 0.0f) << "the panel went out while the screen was left";
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::HomeScene); }));
 }
 
 // A row's detail shows the reward worded as one the player holds, over the list.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/Renderers.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "tarsk/screen/MainCanvas.h"
@@ -9,7 +10,36 @@
 namespace Tarsk {
 
 void MenuTween::AddSlide(Fenlow::TweenAnchoredPosition* tween, TweenSlide::Side side) {
-  m_TweenSlides.push_back({Engine::Ref<Fenlow::TweenAnchoredPosition>(tween), side});
+  auto* rect = dynamic_cast<Engine::RectTransform*>(tween->transform());
+  m_TweenSlides.push_back({Engine::Ref<Fenlow::TweenAnchoredPosition>(tween), side, rect ? rect->anchoredPosition() : Engine::Vector2{}});
+}
+
+namespace {
+
+template <class T>
+T* TweenOf(Engine::SceneObject* object, float duration) {
+  if (auto* tween = object->GetComponent<T>()) return tween;
+  auto* tween = object->AddComponent<T>();
+  tween->setDurationBase(duration);
+  tween->setEnabled(false);
+  return tween;
+}
+
+}  // namespace
+
+void MenuTween::Awake() {
+  FenlowBehaviour::Awake();
+  for (const SlideTarget& slide : m_Slides) {
+    if (!slide.m_Target) continue;
+    const int side = slide.m_Side >= 0 && slide.m_Side <= 4 ? slide.m_Side : 0;
+    AddSlide(TweenOf<Fenlow::TweenAnchoredPosition>(slide.m_Target->sceneObject(), m_TweenDuration), static_cast<TweenSlide::Side>(side));
+  }
+  for (const auto& target : m_Alphas) {
+    if (!target) continue;
+    auto* object = target->sceneObject();
+    if (!object->GetComponent<Engine::CanvasGroup>()) object->AddComponent<Engine::CanvasGroup>();
+    AddAlpha(TweenOf<Fenlow::TweenCanvasGroupAlpha>(object, m_TweenDuration));
+  }
 }
 
 void MenuTween::AddAlpha(Fenlow::TweenCanvasGroupAlpha* tween) {
@@ -58,8 +88,8 @@ void MenuTween::SetFromTo(bool isEnter, bool isForward) {
       case Side::Bottom: from = {0, -h}; break;
     }
     slide.TweenAnchoredPosition->setTimeScale(timeScale);
-    slide.TweenAnchoredPosition->setFrom(from);
-    slide.TweenAnchoredPosition->setTo({0, 0});
+    slide.TweenAnchoredPosition->setFrom(slide.Rest + from);
+    slide.TweenAnchoredPosition->setTo(slide.Rest);
   }
   for (auto& alpha : m_TweenAlphas) {
     if (!alpha) continue;
@@ -91,12 +121,18 @@ void MenuTween::Prepare(bool isForward) {
 void MenuTween::Play(bool isEnter, bool isForward, Action onComplete) {
   SetFromTo(isEnter, isForward);
   std::vector<Fenlow::TweenBase*> tweens;
+  // A hidden element is not stepped: it is put at the end at once and not waited for.
+  const auto take = [&tweens, isEnter](Fenlow::TweenBase* tween) {
+    if (tween->sceneObject()->activeInHierarchy()) return tweens.push_back(tween);
+    tween->setFactor(isEnter ? 1.0f : 0.0f);
+    tween->Sample();
+  };
   if (IsSlideEnabled())
     for (auto& slide : m_TweenSlides)
-      if (slide.TweenAnchoredPosition) tweens.push_back(slide.TweenAnchoredPosition.Get());
+      if (slide.TweenAnchoredPosition) take(slide.TweenAnchoredPosition.Get());
   if (IsAlphaEnabled())
     for (auto& alpha : m_TweenAlphas)
-      if (alpha) tweens.push_back(alpha.Get());
+      if (alpha) take(alpha.Get());
   if (tweens.empty()) {
     onComplete.Call();
     return;
@@ -110,6 +146,6 @@ void MenuTween::Play(bool isEnter, bool isForward, Action onComplete) {
   }
 }
 
-LUMEVA_COMPONENT_DEFINE(MenuTween, "Tarsk.MenuTween", m_TweenTimeScale, m_TweenSlideRange);
+LUMEVA_COMPONENT_DEFINE(MenuTween, "Tarsk.MenuTween", m_TweenTimeScale, m_TweenSlideRange, m_Slides, m_Alphas, m_TweenDuration);
 
 }  // namespace Tarsk

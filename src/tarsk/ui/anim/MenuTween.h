@@ -1,7 +1,9 @@
 #pragma once
 // MenuTween: a screen's menu elements slide in from a side and/or fade in when the screen is
 // entered, and slide and fade out when it is left. The direction of navigation flips the
-// vertical slides of elements without a side.
+// vertical slides of elements without a side. An element slides from its place moved by the
+// offset of its side back to its place, the place it held when it was added. A template names
+// its elements (m_Slides, m_Alphas); they get their tweens when the screen wakes.
 
 #include <vector>
 
@@ -21,6 +23,13 @@ class MenuTween final : public Fenlow::FenlowBehaviour {
     enum class Side { None = 0, Left = 1, Right = 2, Top = 3, Bottom = 4 };
     Engine::Ref<Fenlow::TweenAnchoredPosition> TweenAnchoredPosition;
     Side AnchorSide = Side::None;
+    Engine::Vector2 Rest;
+  };
+  // A template's element: the object that slides and its side (the values of Side).
+  struct SlideTarget {
+    Engine::Ref<Engine::RectTransform> m_Target;
+    int m_Side = 0;
+    LUMEVA_STRUCT_FIELDS(SlideTarget, m_Target, m_Side);
   };
   using Action = System::Action<>;
 
@@ -42,6 +51,7 @@ class MenuTween final : public Fenlow::FenlowBehaviour {
   float m_TweenSlideRange = 1.0f;
 
  protected:
+  void Awake() override;
   void OnDestroy() override;
 
  private:
@@ -53,6 +63,9 @@ class MenuTween final : public Fenlow::FenlowBehaviour {
   std::vector<TweenSlide> m_TweenSlides;
   std::vector<Engine::Ref<Fenlow::TweenCanvasGroupAlpha>> m_TweenAlphas;
   Mode m_TweenMode = Mode::Both;
+  std::vector<SlideTarget> m_Slides;
+  std::vector<Engine::Ref<Engine::RectTransform>> m_Alphas;
+  float m_TweenDuration = 0.3f;
 
  public:
   LUMEVA_COMPONENT_DECLARE(MenuTween);

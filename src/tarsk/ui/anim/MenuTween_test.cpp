@@ -93,6 +93,26 @@ TEST_F(MenuTweenTest, AlphaModeLeavesSlidesAtRestAndEmptyCompletesAtOnce) {
   EXPECT_EQ(done, 2);
 }
 
+// An element placed away from the origin slides from its place moved by its side's offset back
+// to that place; a hidden element is put at its end and not waited for.
+TEST_F(MenuTweenTest, ElementsComeBackToTheirOwnPlaceAndHiddenOnesAreNotWaitedFor) {
+  auto* rect = static_cast<Engine::RectTransform*>(slideObject->transform());
+  rect->setAnchoredPosition({-770, 220});
+  menu->AddSlide(slide, Side::Left);
+  menu->AddAlpha(alpha);
+  group->sceneObject()->SetActive(false);
+  menu->PrepareEnter(true);
+  EXPECT_EQ(Position().x, -770.0f - 1920.0f);
+  EXPECT_EQ(Position().y, 220.0f);
+  int done = 0;
+  menu->Enter(true, [&] { ++done; });
+  EXPECT_FLOAT_EQ(group->alpha(), 1.0f) << "hidden: at its end at once";
+  Frames(30);
+  EXPECT_EQ(done, 1) << "the hidden element held nothing up";
+  EXPECT_EQ(Position().x, -770.0f);
+  EXPECT_EQ(Position().y, 220.0f);
+}
+
 TEST_F(MenuTweenTest, ExitForwardWithoutASideMovesUp) {
   menu->AddSlide(slide, Side::None);
   menu->PrepareEnter(true);

@@ -1,5 +1,6 @@
 #include "lumeva/cards/growth/practice/PracticeScene.h"
 
+#include "lumeva/cards/CardScreenTimeline.h"
 #include "lumeva/cards/carddetail/MemoriaController.h"
 #include "lumeva/notice/ChatNotice.h"
 #include "lumeva/tutorial/Navigation.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -109,6 +111,7 @@ std::string PracticeSceneCoins(std::int64_t amount) {
 
 void PracticeSceneBase::DoOnDestroy() {
   m_repeat.Stop();
+  Tarsk::InputManager::Unlock(std::exchange(m_MoveLock, nullptr));
   if (ms_Instance.Get() == this) ms_Instance = nullptr;
 }
 
@@ -244,7 +247,11 @@ void PracticeSceneBase::ReloadScene(bool isForward, Action onComplete) {
   if (m_skipRoot) m_skipRoot->SetActive(false);
   const bool forward = isForward && !MemberTransitionExtensions::IsBetweenMember(RecentSceneType(), true);
   Lumeva::CommonBgMovieScene::PlayKey("Common_Member", [self, forward, onComplete] {
-    if (self) self->UpdateCard(forward);
+    if (self) {
+      self->UpdateCard(forward);
+      // From a neighbouring card screen (or back) the card arrives by the card animator.
+      if (!forward && self->m_cardAnimator) self->m_cardAnimator->Play(3);
+    }
     onComplete.Call();
   }, false);
 }
@@ -443,9 +450,19 @@ void PracticeSceneBase::Update() {
 }
 
 void PracticeSceneBase::OnMove(bool next) {
-  if (m_session.IsAnimation() || m_session.IsLocked() || m_CurrentMemberList.Count() <= 1) return;
+  if (m_session.IsAnimation() || m_session.IsLocked() || m_MoveLock || m_CurrentMemberList.Count() <= 1) return;
   m_CardData = m_CurrentMemberList.Move(next ? 1 : -1);
-  UpdateCard(true);
+  if (!m_cardAnimator) return UpdateCard(true);
+  m_MoveLock = Tarsk::InputManager::Lock(this);
+  Engine::Ref<PracticeSceneBase> self(this);
+  CardScreenTimeline::Play(
+      m_cardAnimator.Get(), next ? 1 : 2,
+      [self] {
+        if (self) self->UpdateCard(true);
+      },
+      [self] {
+        if (self) Tarsk::InputManager::Unlock(std::exchange(self->m_MoveLock, nullptr));
+      });
 }
 
 void PracticeSceneBase::OnFlick(Engine::Vector2 delta) {
@@ -520,7 +537,7 @@ void PracticeSceneBase::PreExitScene(bool isForward, Action onComplete) {
 
 void PracticeSceneBase::ExitScene(bool, Action onComplete) { onComplete.Call(); }
 
-LUMEVA_COMPONENT_DEFINE(PracticeSceneBase, "Lumeva.PracticeSceneBase", m_expFullGaugeTime, m_navigation, m_pager, m_iconLayout, m_resultLayout,
+LUMEVA_COMPONENT_DEFINE(PracticeSceneBase, "Lumeva.PracticeSceneBase", m_expFullGaugeTime, m_navigation, m_pager, m_cardAnimator, m_iconLayout, m_resultLayout,
                         m_titleText, m_levelText, m_maxLevelText, m_expText, m_remainText, m_skillNameText, m_skillDetailText,
                         m_coinText, m_balloonText, m_emptyText, m_resetText, m_recommendText, m_decideText, m_expWordText, m_gauge,
                         m_maxObject, m_gainRoot, m_levelUpObject, m_balloon, m_emptyObject, m_skipRoot, m_paramNowTexts,

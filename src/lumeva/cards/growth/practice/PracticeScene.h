@@ -20,6 +20,8 @@
 #include "lumeva/cards/growth/LongPressRepeat.h"
 #include "lumeva/cards/growth/practice/PracticePanels.h"
 #include "tarsk/scene/SceneBase.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -113,8 +115,9 @@ class PracticeSceneBase : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void ExitScene(bool isForward, Action onComplete) override;
 
   void OnBack();
-  // Pages the cards. The screen template has no card animator, so the new card is set up at
-  // once, and an entry from a neighbouring card screen plays no card arrival of its own.
+  // Pages the cards: the card animator carries the card out and the next one in (states 1 and
+  // 2), the screen taking the new card at the animation's void notice; paging waits for the
+  // animation's end. Without a card animator the new card is set up at once.
   void OnMove(bool next);
   void OnFlick(Engine::Vector2 delta);
   // The decide button: the confirmation, then the request.
@@ -148,6 +151,7 @@ class PracticeSceneBase : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::CardDetail::CardDetailIconLayout* IconLayout() const { return m_iconLayout.Get(); }
   Scenes::Practice::PracticeResultExpLayout* ResultLayout() const { return m_resultLayout.Get(); }
   Tarsk::ButtonEvent* SkipButton() const { return m_skipButton.Get(); }
+  Tarsk::AnimatorPlayerLite* CardAnimator() const { return m_cardAnimator.Get(); }
 
  protected:
   PracticeSceneBase(Tarsk::SceneType type, Growth::PracticeKind kind) : m_sceneType(type), m_kind(kind), m_session(kind) {}
@@ -179,6 +183,10 @@ class PracticeSceneBase : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
   Engine::Ref<MemberNavigation> m_navigation;
   Engine::Ref<MemberCardPager> m_pager;
+  // States: 1 to the next card, 2 to the previous card, 3 the arrival from a neighbouring
+  // card screen.
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_cardAnimator;
+  Tarsk::InputManager::LockPtr m_MoveLock;
   Engine::Ref<Scenes::CardDetail::CardDetailIconLayout> m_iconLayout;
   Engine::Ref<MemoriaController> m_memoriaController;
   Engine::Ref<Scenes::Practice::PracticeResultExpLayout> m_resultLayout;

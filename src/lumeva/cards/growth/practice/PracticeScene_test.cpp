@@ -6,7 +6,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/Animator.h"
 #include "engine/Log.h"
+#include "engine/Renderers.h"
 #include "engine/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -71,6 +73,18 @@ class PracticeSceneTest : public Tarsk::ManagerTesting::MemberManagerTest {
     if (!RunUntil([type] { return PracticeSettled(type) && Tarsk::InputManager::LockCount() == 0; })) return nullptr;
     Tick(3);
     return PracticeSceneBase::Instance();
+  }
+  // The card detail of `card` over a plain screen, opened as the member list opens it.
+  bool OpenCardDetail(const Lumeva::CardPtr& card) {
+    SceneController::CleanPushSceneSingle(SceneType::StampScene);
+    if (!RunUntil([] { return SceneController::TopSceneType() == SceneType::StampScene && !SceneController::IsSwitching(); })) return false;
+    SceneController::PushSceneAdditive(SceneType::CardDetailScene,
+                                       Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(
+                                           card, std::nullopt, true, true, true, true, true, true, SceneType::MemberListScene, false));
+    return RunUntil([] {
+      return SceneController::TopSceneType() == SceneType::CardDetailScene && !SceneController::IsSwitching() &&
+             Lumeva::CardDetailScene::Instance() && Tarsk::InputManager::LockCount() == 0;
+    });
   }
 };
 
@@ -162,8 +176,10 @@ TEST_F(PracticeSceneTest, PagingGoesRoundTheOwnedCardsAndIsIgnoredDuringTheCount
   EXPECT_TRUE(scene->Pager()->IsVisible());
   scene->OnMove(true);
   EXPECT_EQ(scene->CurrentCard()->UniqueId(), 101u);
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
   scene->OnFlick({200, -40});
   EXPECT_EQ(scene->CurrentCard()->UniqueId(), 103u);
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
   scene->Row(0)->Plus()->SimulateClick();
   Answer("card_reinforce", R"({"card":{"id":103,"master_card_id":1003,"exp":400,"skill_exp":0,"evolve":[],"episode":[],"created_date_time":0}})");
   scene->SendReinforce();
@@ -201,15 +217,7 @@ TEST_F(PracticeSceneTest, TheCardPanelGlowsOnlyForACardThatGrowsBeyondLevel99) {
     ASSERT_NO_FATAL_FAILURE(Lumeva::CardTesting::UseMaxLevel(maxLevel));
     ASSERT_EQ(PracticeOwned(102)->MaxLevel(), maxLevel);
 
-    SceneController::CleanPushSceneSingle(SceneType::StampScene);
-    ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::StampScene && !SceneController::IsSwitching(); }));
-    SceneController::PushSceneAdditive(SceneType::CardDetailScene, Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(
-                                                                       PracticeOwned(102), std::nullopt, true, true, true, true, true,
-                                                                       true, SceneType::MemberListScene, false));
-    ASSERT_TRUE(RunUntil([] {
-      return SceneController::TopSceneType() == SceneType::CardDetailScene && !SceneController::IsSwitching() &&
-             Lumeva::CardDetailScene::Instance() && Tarsk::InputManager::LockCount() == 0;
-    }));
+    ASSERT_TRUE(OpenCardDetail(PracticeOwned(102)));
     Tarsk::ButtonEvent* lesson = tab(Lumeva::CardDetailScene::Instance()->Navigation(), Lumeva::MemberNavigation::ButtonType::Lesson);
     ASSERT_NE(lesson, nullptr);
     lesson->SimulateClick();
@@ -377,7 +385,75 @@ TEST_F(PracticeSceneTest, AFlickOnTheCardPagesTheOwnedCards) {
     ASSERT_TRUE(static_cast<bool>(rects[0]->FlickAction)) << "the flick area is not wired";
     rects[0]->FlickAction.Call(c.delta);
     EXPECT_EQ(scene->CurrentCard()->UniqueId(), c.shown) << c.why;
+    ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
   }
+}
+
+// Paging by the pager's buttons: the card animator carries the shown card out and the next one
+// in, the screen taking the new card half-way; until the animation has ended the input is held
+// and a further page is not taken. Played out, the card stands where the screen draws it.
+TEST_F(PracticeSceneTest, PagingCarriesTheCardOutAndTheNextOneInBeforeTheNextPage) {
+  const Lumeva::CardList list{PracticeOwned(101), PracticeOwned(102), PracticeOwned(103)};
+  for (const SceneType type : {SceneType::PracticeScene, SceneType::SkillPracticeScene}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    PracticeSceneBase* scene = Open(type, list[1], list);
+    ASSERT_NE(scene, nullptr);
+    Tarsk::AnimatorPlayerLite* animator = scene->CardAnimator();
+    ASSERT_NE(animator, nullptr);
+    auto* card = scene->IconLayout()->transform()->Find("Card");
+    ASSERT_NE(card, nullptr);
+    auto* rect = static_cast<Engine::RectTransform*>(card);
+    const float placed = rect->anchoredPosition().x;
+    const auto name = [&] { return scene->IconLayout()->CardInfo()->CardNameText()->GetText(); };
+    struct Case {
+      bool next;
+      std::uint64_t shown;
+      const char* state;
+      float side;
+    };
+    for (const Case& c : {Case{true, 103, "ToNext", -1.0f}, Case{false, 102, "ToPrevious", 1.0f}}) {
+      SCOPED_TRACE(c.state);
+      const std::string before = name();
+      (c.next ? scene->Pager()->NextButton() : scene->Pager()->PrevButton())->SimulateClick();
+      EXPECT_EQ(scene->CurrentCard()->UniqueId(), c.shown);
+      EXPECT_EQ(Tarsk::InputManager::LockCount(), 1);
+      Tick(4);
+      // On its way out: the card shown before, moving to the side it leaves by and fading.
+      EXPECT_EQ(animator->animator()->GetCurrentAnimatorStateInfo(0).name, c.state);
+      EXPECT_EQ(name(), before);
+      EXPECT_GT((rect->anchoredPosition().x - placed) * c.side, 0.0f);
+      EXPECT_LT(card->sceneObject()->GetComponent<Engine::CanvasGroup>()->alpha(), 1.0f);
+      scene->OnMove(!c.next);  // not taken while the card moves
+      EXPECT_EQ(scene->CurrentCard()->UniqueId(), c.shown);
+      ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+      EXPECT_EQ(name(), scene->CurrentCard()->CardName());
+      EXPECT_NE(name(), before);
+      EXPECT_GE(animator->CurrentNormalizedTime(), 1.0f);
+      EXPECT_FLOAT_EQ(rect->anchoredPosition().x, placed);
+      EXPECT_FLOAT_EQ(card->sceneObject()->GetComponent<Engine::CanvasGroup>()->alpha(), 1.0f);
+    }
+  }
+}
+
+// Between the card screens the card arrives by the card animator: from the card detail's lesson
+// tab the practice screen fades its card in.
+TEST_F(PracticeSceneTest, FromTheCardDetailTheCardArrivesByTheCardAnimator) {
+  ASSERT_TRUE(OpenCardDetail(PracticeOwned(102)));
+  Lumeva::CardDetailScene::Instance()->Navigation()->Handle(Lumeva::MemberNavigation::ButtonType::Lesson);
+  float alpha = -1.0f;
+  ASSERT_TRUE(RunUntil([&] {
+    auto* scene = PracticeSceneBase::Instance();
+    if (!scene || !scene->CardAnimator() || !scene->CardAnimator()->animator()) return false;
+    if (scene->CardAnimator()->animator()->GetCurrentAnimatorStateInfo(0).name != "Arrive") return false;
+    alpha = scene->IconLayout()->transform()->Find("Card")->sceneObject()->GetComponent<Engine::CanvasGroup>()->alpha();
+    return true;
+  }));
+  EXPECT_LT(alpha, 1.0f);
+  ASSERT_TRUE(RunUntil([] { return PracticeSettled(SceneType::PracticeScene) && Tarsk::InputManager::LockCount() == 0; }));
+  Tick(30);
+  PracticeSceneBase* scene = PracticeSceneBase::Instance();
+  EXPECT_GE(scene->CardAnimator()->CurrentNormalizedTime(), 1.0f);
+  EXPECT_FLOAT_EQ(scene->IconLayout()->transform()->Find("Card")->sceneObject()->GetComponent<Engine::CanvasGroup>()->alpha(), 1.0f);
 }
 
 // Level practice: a tap on a chat notice during the gauge count skips the count, as the
