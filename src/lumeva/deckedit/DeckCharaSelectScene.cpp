@@ -209,8 +209,8 @@ DeckCharaSelectScene::MyInput DeckCharaSelectScene::CreateInputData(std::shared_
 
 void DeckCharaSelectScene::DoOnDestroy() {
   if (ms_Instance.Get() == this) ms_Instance = nullptr;
-  // Popped back to a deck screen that is loaded anew, the screen goes before its exit step
-  // runs: what the exit keeps is kept here.
+  // Gone after its exit began but before its exit step ran (its switch cut short): what the
+  // exit keeps is kept here.
   if (m_Leaving) FinishExit();
 }
 

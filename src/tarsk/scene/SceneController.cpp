@@ -267,10 +267,22 @@ Coroutine SwitchSceneCoroutine(LoadSceneMode mode, Engine::Ref<SceneBase> exitSc
   std::any outputData;
   if (!isForward && exitScene) outputData = exitScene->CreateSceneOutputData();
   const bool exitDirection = mode == LoadSceneMode::Additive ? isForward : false;
+  // A single-mode load closes every other scene, the leaving one included: the leaving
+  // screen then runs PreExitScene and ExitScene before the load starts, so its exit work
+  // is done while it is still there. Otherwise ExitScene runs beside EnterScene.
+  const bool exitsBeforeLoad = mode == LoadSceneMode::Single && !enterScene && exitScene;
 
   // Phase 1: the leaving screen's PreExitScene while the entering one is made ready.
   Completion phase1;
   if (exitScene) exitScene->PreExitScene(exitDirection, phase1.Next());
+  if (exitsBeforeLoad) {
+    while (!phase1.Done()) co_yield nullptr;
+    if (exitScene) {
+      Completion exited;
+      exitScene->ExitScene(exitDirection, exited.Next());
+      while (!exited.Done()) co_yield nullptr;
+    }
+  }
   auto setupDone = phase1.Next();
   auto loadFailed = std::make_shared<bool>(false);
   auto setUp = [=](SceneBase* scene) {
@@ -313,7 +325,7 @@ Coroutine SwitchSceneCoroutine(LoadSceneMode mode, Engine::Ref<SceneBase> exitSc
 
   // Phase 2: ExitScene and EnterScene together.
   Completion phase2;
-  if (exitScene) {
+  if (exitScene && !exitsBeforeLoad) {
     auto done = phase2.Next();
     exitScene->ExitScene(exitDirection, Action([exitScene, done] {
                            if (exitScene) {
@@ -342,13 +354,16 @@ Coroutine SwitchSceneCoroutine(LoadSceneMode mode, Engine::Ref<SceneBase> exitSc
   co_yield nullptr;
 }
 
-Coroutine PushSceneCoroutine(bool isCleanPush, LoadSceneMode mode, SceneType enterType, std::any inputData, Action onCompleted) {
+// `leavingScene`: the shown screen when its record has already been cleared; it runs its exit
+// hooks though the push starts from an empty stack.
+Coroutine PushSceneCoroutine(bool isCleanPush, LoadSceneMode mode, SceneType enterType, std::any inputData, Action onCompleted,
+                             Engine::Ref<SceneBase> leavingScene) {
   if (enterType == SceneType::SizeOf) co_return;
   auto lock = InputManager::Lock();
   auto& stack = S().ms_SceneDataStack;
   std::shared_ptr<SceneData> exitData = stack.empty() ? nullptr : std::make_shared<SceneData>(stack.back());
   const SceneType exitType = TypeOf(exitData.get());
-  Engine::Ref<SceneBase> exitScene = SceneController::LatestActiveScene(exitType);
+  Engine::Ref<SceneBase> exitScene = exitData ? SceneController::LatestActiveScene(exitType) : leavingScene.Get();
 
   if (enterType == SceneController::TopSceneType()) {
     if (SceneBase* cached = S().ms_SceneCache.Peek(enterType)) {
@@ -428,19 +443,24 @@ Coroutine PopSceneCoroutine(LoadSceneMode mode, int popNum) {
   co_yield nullptr;
 }
 
-void ProcessPushScene(bool isCleanPush, LoadSceneMode mode, SceneType type, std::any data, Action onCompleted) {
-  Run(PushSceneCoroutine(isCleanPush, mode, type, std::move(data), std::move(onCompleted)));
+void ProcessPushScene(bool isCleanPush, LoadSceneMode mode, SceneType type, std::any data, Action onCompleted,
+                      SceneBase* leavingScene = nullptr) {
+  Run(PushSceneCoroutine(isCleanPush, mode, type, std::move(data), std::move(onCompleted), leavingScene));
 }
 
 void ProcessPopScene(LoadSceneMode mode, int popNum) { Run(PopSceneCoroutine(mode, popNum)); }
 
 void PopToScene(SceneType target, LoadSceneMode mode, bool toFirstScene, std::any inputData) {
   auto& records = S().ms_SceneDataStack;
-  if (target == SceneType::HomeScene && toFirstScene && !SceneController::IsExistStashSceneType(SceneType::HomeScene))
+  // Home is pushed from an empty stack, but the screen shown still leaves through its exit.
+  SceneBase* leaving = nullptr;
+  if (target == SceneType::HomeScene && toFirstScene && !SceneController::IsExistStashSceneType(SceneType::HomeScene)) {
+    leaving = SceneController::LatestActiveScene(SceneController::TopSceneType());
     ClearStack();
+  }
   if (S().SceneHistoryCount <= 0) {
     if (records.empty() || records.front().SceneType != SceneType::HomeScene) {
-      ProcessPushScene(true, mode, SceneType::HomeScene, {}, nullptr);
+      ProcessPushScene(true, mode, SceneType::HomeScene, {}, nullptr, leaving);
       return;
     }
     target = SceneType::HomeScene;

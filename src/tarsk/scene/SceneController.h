@@ -8,6 +8,12 @@
 // Every push or pop runs as a routine on the persistent "SceneStack" object and returns at
 // once; a push's completion runs one frame after its switch ends.
 //
+// The leaving screen runs its exit hooks (PreExitScene, then ExitScene) before anything
+// closes it: when the entering screen is loaded in single mode, which closes every other
+// scene, both run before that load starts; otherwise ExitScene runs beside the entering
+// screen's EnterScene. A return home that starts from a cleared stack still lets the shown
+// screen leave this way.
+//
 // A failed load releases everything it took (loading flag, input lock) before its callback,
 // and a switch whose entering screen cannot be set up releases its lock and the switching
 // flag and leaves the stack's records as they were pushed; Init is not needed to go on. The

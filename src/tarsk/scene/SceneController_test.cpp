@@ -108,13 +108,93 @@ TEST_F(SceneControllerTest, WorkedSequenceOfPushesAndPops) {
       {"push A additive", [] { SceneController::PushSceneAdditive(A); }, {Home, A}, 1, {Home, A},
        Hooks{"Home.PreExit(F)", "Mission.Load(F)", "Home.Exit(F)", "Mission.Enter(F)", "Mission.PostEnter(F)"}},
       {"push B single", [] { SceneController::PushSceneSingle(B); }, {Home, A, B}, 2, {B},
-       Hooks{"Mission.PreExit(B)", "Shop.Load(F)", "Shop.Enter(F)", "Shop.PostEnter(F)"}},
+       Hooks{"Mission.PreExit(B)", "Mission.Exit(B)", "Shop.Load(F)", "Shop.Enter(F)", "Shop.PostEnter(F)"}},
       {"pop to A", [] { SceneController::PopScene(); }, {Home, A}, 1, {A},
-       Hooks{"Shop.PreExit(B)", "Mission.Load(B)", "Mission.Enter(B)", "Mission.PostEnter(B)"}},
+       Hooks{"Shop.PreExit(B)", "Shop.Exit(B)", "Mission.Load(B)", "Mission.Enter(B)", "Mission.PostEnter(B)"}},
       {"pop to home", [] { SceneController::PopScene(); }, {Home}, 0, {Home},
-       Hooks{"Mission.PreExit(B)", "Home.Load(B)", "Home.Enter(B)", "Home.PostEnter(B)"}},
+       Hooks{"Mission.PreExit(B)", "Mission.Exit(B)", "Home.Load(B)", "Home.Enter(B)", "Home.PostEnter(B)"}},
       {"pop on home alone", [] { SceneController::PopScene(); }, {Home}, 0, {Home}, Hooks{}},
   });
+}
+
+// A single-mode load closes every other scene: the leaving screen runs its whole exit before
+// that load, on every road that ends in one.
+TEST_F(SceneControllerTest, LeavingScreenExitsBeforeASingleModeLoadClosesIt) {
+  using SC = SceneController;
+  struct Case {
+    const char* what;
+    std::vector<std::function<void()>> before;
+    std::function<void()> leave;
+    std::vector<ST> stack;
+    Hooks hooks;
+  } cases[] = {
+      {"back to a screen loaded anew",
+       {[] { SC::CleanPushSceneSingle(A); }, [] { SC::PushSceneSingle(B); }},
+       [] { SC::PopScene(); },
+       {A},
+       {"Shop.PreExit(B)", "Shop.Exit(B)", "Shop.Destroyed", "Mission.Load(B)", "Mission.Enter(B)", "Mission.PostEnter(B)"}},
+      {"forward in single mode",
+       {[] { SC::CleanPushSceneSingle(A); }},
+       [] { SC::PushSceneSingle(B); },
+       {A, B},
+       {"Mission.PreExit(B)", "Mission.Exit(B)", "Mission.Destroyed", "Shop.Load(F)", "Shop.Enter(F)", "Shop.PostEnter(F)"}},
+      {"clean push home, the empty scene first",
+       {[] { SC::CleanPushSceneSingle(A); }},
+       [] { SC::CleanPushSceneSingle(Home); },
+       {Home},
+       {"Mission.PreExit(B)", "Mission.Exit(B)", "Mission.Destroyed", "Empty.Destroyed", "Home.Load(F)", "Home.Enter(F)",
+        "Home.PostEnter(F)"}},
+      {"back beyond the history: home from a cleared stack",
+       {[] { SC::CleanPushSceneSingle(A); }},
+       [] { SC::PopScene(); },
+       {Home},
+       {"Mission.PreExit(B)", "Mission.Exit(B)", "Mission.Destroyed", "Empty.Destroyed", "Home.Load(F)", "Home.Enter(F)",
+        "Home.PostEnter(F)"}},
+      {"back home with no home record, a cached screen below",
+       {[] { SC::CleanPushSceneSingle(A); }, [] { SC::PushSceneAdditive(B); }},
+       [] { SC::PopToFirstSceneSingle(Home); },
+       {Home},
+       {"Shop.PreExit(B)", "Shop.Exit(B)", "Mission.Destroyed", "Shop.Destroyed", "Empty.Destroyed", "Home.Load(F)",
+        "Home.Enter(F)", "Home.PostEnter(F)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneJournal::Get().noteDestroyed = false;
+    SC::Init();
+    for (ST t : {ST::EmptyScene, Home, A, B}) Tarsk::SceneTypeExtensions::UnloadAsync(t);
+    Settle();
+    for (const auto& step : c.before) {
+      step();
+      Settle();
+    }
+    TakeJournal();
+    SceneJournal::Get().noteDestroyed = true;
+    c.leave();
+    Settle();
+    EXPECT_EQ(StackTypes(), c.stack);
+    EXPECT_EQ(TakeJournal(), c.hooks);
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  }
+}
+
+// The single-mode load waits for the leaving screen's ExitScene to call back.
+TEST_F(SceneControllerTest, SingleModeLoadWaitsForTheLeavingScreensExit) {
+  SceneController::CleanPushSceneSingle(A);
+  Settle();
+  TakeJournal();
+  SceneJournal::Get().holdExit = {A};
+  SceneController::PushSceneSingle(B);
+  Frames(10);
+  EXPECT_EQ(TakeJournal(), (Hooks{"Mission.PreExit(B)", "Mission.Exit(B)"}));
+  EXPECT_NE(SceneBase_Latest(A), nullptr);
+  EXPECT_FALSE(Tarsk::SceneTypeExtensions::IsValid(B));
+  EXPECT_GT(Tarsk::InputManager::LockCount(), 0);
+  SceneJournal::Get().Release();
+  Settle();
+  EXPECT_EQ(TakeJournal(), (Hooks{"Shop.Load(F)", "Shop.Enter(F)", "Shop.PostEnter(F)"}));
+  EXPECT_EQ(SceneBase_Latest(A), nullptr);
+  EXPECT_EQ(StackTypes(), (std::vector<ST>{A, B}));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 TEST_F(SceneControllerTest, ReturningScreenSeesItsSaveDataAndTheLeftScreensOutput) {

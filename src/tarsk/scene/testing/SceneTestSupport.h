@@ -17,9 +17,12 @@ namespace Testing {
 struct SceneJournal {
   std::vector<std::string> entries;
   std::set<Tarsk::SceneType> nonCachable;
-  // Hooks of these types keep their callbacks until Release is called.
+  // EnterScene and ExitScene of these types keep their callbacks until Release is called.
   std::set<Tarsk::SceneType> holdEnter;
+  std::set<Tarsk::SceneType> holdExit;
   std::vector<System::Action<>> held;
+  // Also notes "<name>.Destroyed" when a scene object goes.
+  bool noteDestroyed = false;
   void Release() {
     auto callbacks = std::move(held);
     held.clear();
@@ -53,11 +56,17 @@ class RecordingScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
     return n.substr(0, n.size() - 5);  // without "Scene"
   }
 
+ protected:
+  void DoOnDestroy() override {
+    if (SceneJournal::Get().noteDestroyed) SceneJournal::Get().entries.push_back(Name() + ".Destroyed");
+  }
+
  private:
   void Note(const char* hook, bool forward, Action done) {
     auto& j = SceneJournal::Get();
     j.entries.push_back(Name() + "." + hook + "(" + (forward ? "F" : "B") + ")");
-    if (std::string(hook) == "Enter" && j.holdEnter.contains(m_Type))
+    const std::string name = hook;
+    if ((name == "Enter" && j.holdEnter.contains(m_Type)) || (name == "Exit" && j.holdExit.contains(m_Type)))
       j.held.push_back(done);
     else
       done.Call();
