@@ -2,6 +2,7 @@
 // event exchange first (once, for its event's offers), the lantern exchange only while a lantern
 // is held, then the Star Shard and seal exchanges (the seal exchange first during the tutorial); a row opens the item list of its exchange. Pictures at
 // 1920 x 1080, 19.5:9 and 4:3.
+#include "ScratchFolder.h"
 #include "lumeva/exchange/ExchangeTopScene.h"
 
 #include <gtest/gtest.h>
@@ -225,7 +226,7 @@ class ExchangeSoundTest : public ExchangeTopTest {
  protected:
   void SetUp() override {
     ExchangeTopTest::SetUp();
-    sound.Install(fs::path(::testing::TempDir()) / "exchange_banks", Tarsk::Sound::SoundId(5, 0));
+    sound.Install(::Testing::ScratchFolder("lumeva-exchange-banks"), Tarsk::Sound::SoundId(5, 0));
   }
   void TearDown() override {
     sound.Uninstall();

@@ -1,6 +1,7 @@
 // The home screen from its shipped template, art and sample rows, under the shell's header and
 // footer: the entry chain, the front UI's banner routing and automatic hiding, and pictures
 // at 1920 x 1080, 4:3 and 19.5:9.
+#include "ScratchFolder.h"
 #include "lumeva/home/HomeScene.h"
 
 #include <gtest/gtest.h>
@@ -955,7 +956,7 @@ class HomeVoiceTest : public HomeSceneTest {
  protected:
   void SetUp() override {
     HomeSceneTest::SetUp();
-    voices.Install(fs::path(::testing::TempDir()) / "home_voice_banks");
+    voices.Install(::Testing::ScratchFolder("lumeva-home-voice-banks"));
   }
   void TearDown() override {
     voices.Uninstall();
@@ -1209,7 +1210,7 @@ class HomePictureTest : public HomeSceneTest, public ::testing::WithParamInterfa
   void SetUp() override {
     HomeSceneTest::SetUp();
     // The member's line goes on while the picture is taken.
-    voices.Install(fs::path(::testing::TempDir()) / "home_picture_voice_banks");
+    voices.Install(::Testing::ScratchFolder("lumeva-home-picture-voice-banks"));
     const Shape shape = GetParam();
     screen = MakeScreen(shape.width, shape.height);
     Engine::Screen::SetSafeArea(shape.safeArea);

@@ -1,3 +1,4 @@
+#include "ScratchFolder.h"
 #include "lumeva/live/NoteData.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 #undef ROW0
 
 TEST(NoteData, LoadReadsFileAndNamesMissingOne) {
-  auto dir = std::filesystem::temp_directory_path() / "lumeva_notedata_test";
+  auto dir = ::Testing::ScratchFolder("lumeva-notedata");
   std::filesystem::create_directories(dir);
   {
     std::ofstream(dir / "a.json") << kChart;
