@@ -124,6 +124,10 @@ std::string EnterProgramFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Mesa's software GL (the off-screen contexts of the GL tests) draws on the calling thread:
+  // its worker threads, still running as a test child ended, have crashed LeakSanitizer's
+  // tracer under a loaded parallel run. A value set outside is kept.
+  setenv("LP_NUM_THREADS", "0", 0);
   const std::string each = TakeOption(argc, argv, "lumeva_each");
   const std::string timeout = TakeOption(argc, argv, "lumeva_each_timeout");
   // Flag files are read here, from the folder the program was started in, which Google Test
