@@ -76,8 +76,11 @@ class ManagerShellState final : public Tarsk::IShellState {
   void DropRemovedConfirmedShops() override {
     auto& save = Tarsk::MngSaveData::BadgeAndVoiceConditionSaveData();
     auto& seen = save.ConfirmedShopIDList();
-    seen.erase(std::remove_if(seen.begin(), seen.end(), [](std::uint32_t id) { return !Tarsk::BillingShopMstTable::Get(id); }),
-               seen.end());
+    const auto removed =
+        std::remove_if(seen.begin(), seen.end(), [](std::uint32_t id) { return !Tarsk::BillingShopMstTable::Get(id); });
+    // The footer asks at every badge update: the file is written only when an id went.
+    if (removed == seen.end()) return;
+    seen.erase(removed, seen.end());
     if (!save.Save()) Engine::Log::Warning("footer: the seen shops were not saved");
   }
 };
