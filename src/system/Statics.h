@@ -8,8 +8,10 @@ namespace System {
 
 class Statics {
  public:
-  // Registers a hook; hooks run in reverse order of registration (dependents first).
-  static void Register(std::function<void()> reset);
+  // Registers a hook; hooks run in reverse order of registration (dependents first). A hook
+  // registered `first` runs before all the others: work still in flight on other threads
+  // finishes there while the state it reads is still in place.
+  static void Register(std::function<void()> reset, bool first = false);
   static void ResetAll();
 };
 
@@ -18,7 +20,7 @@ class Statics {
 // The hook is named after its file: files are compiled in batches (cmake/Modules.cmake), where
 // two files' hooks of the same name would clash.
 struct StaticReset {
-  explicit StaticReset(std::function<void()> reset) { Statics::Register(std::move(reset)); }
+  explicit StaticReset(std::function<void()> reset, bool first = false) { Statics::Register(std::move(reset), first); }
 };
 
 }  // namespace System

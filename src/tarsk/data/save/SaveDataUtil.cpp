@@ -269,8 +269,9 @@ BackgroundWriter& Writer() {
   return writer;
 }
 
-// A reset (between tests, on a restart) leaves nothing half-written behind it.
-const System::StaticReset s_flushOnReset([] { Writer().Flush(); });
+// A reset (between tests, on a restart) leaves nothing half-written behind it; the writes end
+// before any other state goes (they read the platform's data folder).
+const System::StaticReset s_flushOnReset([] { Writer().Flush(); }, true);
 
 }  // namespace
 
