@@ -284,7 +284,15 @@ void MultiMatchingView::OnShowMemberDecited() {
   PauseTimer();
   Tarsk::TrySetText(titleTextMeshUI.Get(), TextMstTable::GetText("MultiMatching_MemberDecited"));
   OpenShortMessage(TextMstTable::GetText("MultiMatching_MemberDecited"), nullptr, kMemberDecidedSeconds);
-  // The master starts the live once every member is waiting in the room.
+  // Every client shows the decision for its whole time before the live is chosen, so no one
+  // fades out under the message.
+  m_WaitLiveStart = false;
+  m_StartLiveIn = kMemberDecidedSeconds;
+}
+
+// The master starts the live once every member is waiting in the room.
+void MultiMatchingView::StartLive() {
+  SetButtonsEnable(false);
   m_WaitLiveStart = true;
 }
 
@@ -341,6 +349,13 @@ void MultiMatchingView::OnChangeToWaitFullMember() {
 
 void MultiMatchingView::Update() {
   auto* room = MultiRoomAccess::Current();
+  if (m_StartLiveIn >= 0.0f) {
+    m_StartLiveIn -= Engine::Time::deltaTime();
+    if (m_StartLiveIn <= 0.0f) {
+      m_StartLiveIn = -1.0f;
+      StartLive();
+    }
+  }
   if (m_WaitAllMatchWaiting && room && Multi::AllStatus(room->Players(), PlayerStatus::MatchWaiting)) {
     m_WaitAllMatchWaiting = false;
     if (stampButtonButtonEvent) {

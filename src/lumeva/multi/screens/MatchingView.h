@@ -102,6 +102,7 @@ class MultiMatchingView : public Fenlow::FenlowBehaviour {
   void OnMatchFailure();
   void OnChangeToWaitFullMember();
   void OnShowMemberDecited();
+  void StartLive();
   void OnMoveSceneCall(const std::vector<std::string>& args);
   void OnClickStartLive();
   void StartDecided();
@@ -122,6 +123,8 @@ class MultiMatchingView : public Fenlow::FenlowBehaviour {
   Tarsk::InputManager::LockPtr lockData;
   bool m_WaitAllMatchWaiting = false;
   bool m_WaitLiveStart = false;
+  // Seconds left until the live starts after the members were decided (none: below 0).
+  float m_StartLiveIn = -1.0f;
   bool m_Decided = false;
   std::string m_LastMessage;
 

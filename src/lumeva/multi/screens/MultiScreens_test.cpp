@@ -198,6 +198,10 @@ class MultiScreensTest : public ::Testing::UiPictureTest {
       Frames(1);
     }
   }
+  // Frames until the live-start request has left (the decision shows for four seconds first).
+  void RunUntilStarted(int frames = 300) {
+    for (int i = 0; i < frames && room->started.empty(); ++i) Run(1);
+  }
   MultiEventTopScene* OpenTop(std::any input = Lumeva::MultiEventTopInput{2, false}) {
     SceneController::CleanPushSceneSingle(SceneType::MultiEventTopScene, std::move(input));
     for (int i = 0; i < 120 && !(SceneController::TopSceneType() == SceneType::MultiEventTopScene && !SceneController::IsSwitching() &&
@@ -351,6 +355,7 @@ TEST_P(MultiScreensTest, TopThroughPrivateRoomCreationToMatchingWithBots) {
   view->StartButton()->SimulateClick();
   Run(6);
   EXPECT_TRUE(view->IsDecided());
+  RunUntilStarted();
   EXPECT_EQ(room->room.roomTime, 60);
   ASSERT_EQ(room->started.size(), 1u);
   EXPECT_EQ(room->started[0].eventId, 2u);
@@ -621,6 +626,13 @@ TEST_P(MultiScreensRulesTest, PublicMatchingWidensThenCreatesAndTheFullRoomDecid
   for (int i = 0; i < 3; ++i) room->AddBot("Bot" + std::to_string(i), 1005);
   Run(8);
   EXPECT_TRUE(view->IsDecided());
+  // "Members decided" shows for its four seconds before the live is chosen and the room moves.
+  const std::string decided = Tarsk::TextMstTable::GetText("MultiMatching_MemberDecited");
+  EXPECT_EQ(view->LastMessage(), decided);
+  Run(220);  // 3.8 s after the decision
+  EXPECT_TRUE(room->started.empty());
+  EXPECT_EQ(view->LastMessage(), decided);
+  RunUntilStarted(30);
   EXPECT_EQ(room->started.size(), 1u);
 }
 
@@ -651,7 +663,7 @@ TEST_P(MultiScreensRulesTest, TheMoveIntoTheLiveGoesUnderBlackAndARefusedStartLi
   Run(4);
   view->StartButton()->SimulateClick();
   bool rising = false;
-  for (int i = 0; i < 240 && room->started.empty(); ++i) {
+  for (int i = 0; i < 480 && room->started.empty(); ++i) {
     Run(1);
     rising = rising || (Tarsk::Fade::IsShown() && Tarsk::Fade::Alpha() < 1.0f);
   }
@@ -741,7 +753,7 @@ TEST_P(MultiScreensRulesTest, TheBackKeyOnTheMatchingLeavesTheRoomAndDisconnects
   Run(4);
   ASSERT_TRUE(static_cast<bool>(room->handlers.playerEntered));
   view->StartButton()->SimulateClick();
-  Run(6);
+  RunUntilStarted();
   ASSERT_EQ(room->started.size(), 1u);
   EXPECT_FALSE(static_cast<bool>(room->handlers.playerEntered));
   EXPECT_FALSE(static_cast<bool>(room->handlers.remoteCall));
