@@ -5,6 +5,16 @@
 // the event). It lives from CreateScene until Dispose or Release and survives scene changes;
 // the multiplayer manager is its only user. The service is dispatched once a frame from the
 // engine's frame start (and by Service() in tests).
+//
+// Two departures, on purpose. The object is not the root of a micro scene of its own loaded
+// through the scene controller: it has nothing to show and no template, so CreateScene makes
+// it at once with a scene object that survives scene loads (its pause relay), and Dispose
+// destroys both; one instance at a time, created on demand and gone after Dispose, as the
+// scene would give, but without a load of some frames under an input lock that nothing needs,
+// and without a scene type on the controller's stack that every scene change would have to
+// step over. And there is no LoadLevel: scene changes of a room go through the scene
+// controller on every client after the master's "_MoveScene" call, so the service never
+// loads a scene itself.
 
 #include <cstdint>
 #include <functional>
