@@ -39,7 +39,13 @@ class RequestLock {
 class PracticeSession {
  public:
   explicit PracticeSession(PracticeKind kind, float fullGaugeTime = -1.0f)
-      : m_Kind(kind), m_FullTime(fullGaugeTime > 0 ? fullGaugeTime : (kind == PracticeKind::Level ? 0.5f : 1.0f)) {}
+      : m_Kind(kind), m_FullTime(DefaultFullTime(kind)) {
+    SetFullGaugeTime(fullGaugeTime);
+  }
+  // The seconds one gauge segment takes, as the screen object sets it; 0 or less keeps the
+  // kind's default (0.5 s for levels, 1.0 s for skills).
+  void SetFullGaugeTime(float seconds) { m_FullTime = seconds > 0 ? seconds : DefaultFullTime(m_Kind); }
+  float FullGaugeTime() const { return m_FullTime; }
 
   // Shows a card: the list is built from the held items, every count 0.
   void SetCard(std::shared_ptr<const Tarsk::CardData> card);
@@ -80,6 +86,7 @@ class PracticeSession {
   const GaugeCount& Gauge() const { return m_Gauge; }
 
  private:
+  static float DefaultFullTime(PracticeKind kind) { return kind == PracticeKind::Level ? 0.5f : 1.0f; }
   void Finish(bool ok, Tarsk::RESULT_CODE code);
 
   PracticeKind m_Kind;

@@ -117,6 +117,7 @@ void PracticeSceneBase::DoOnDestroy() {
 
 void PracticeSceneBase::LoadScene(bool isForward, Action onComplete) {
   Engine::Ref<PracticeSceneBase> self(this);
+  m_session.SetFullGaugeTime(m_expFullGaugeTime);
   if (m_navigation) {
     m_navigation->OnButtonTypeChaged = [self](MemberNavigation::ButtonType type) {
       if (self) MemberNavigation::Jump(type, self->m_CardData, self->m_MemberList.CardList(), self->m_prevTargetSceneType);

@@ -291,6 +291,27 @@ TEST_F(PracticeSceneTest, TheResultPanelCountsTheGainUpAndATapSkipsIt) {
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
+// Each screen counts a gauge segment in the time its screen object sets (the shipped templates
+// set the level screen's 0.5 s and the skill screen's 1.0 s).
+TEST_F(PracticeSceneTest, TheGaugeSegmentTimeComesFromTheScreenObject) {
+  const auto templateTime = [](const char* file) {
+    std::ifstream in(fs::path(LUMEVA_UI_CONTENT) / "scenes" / file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const auto at = text.find("\"m_expFullGaugeTime\":");
+    return at == std::string::npos ? -1.0f : std::stof(text.substr(at + 21));
+  };
+  const struct {
+    SceneType type;
+    const char* file;
+  } screens[] = {{SceneType::PracticeScene, "PracticeScene.json"}, {SceneType::SkillPracticeScene, "SkillPracticeScene.json"}};
+  for (const auto& screen : screens) {
+    PracticeSceneBase* scene = Open(screen.type, PracticeOwned(102));
+    ASSERT_NE(scene, nullptr) << screen.file;
+    EXPECT_GT(templateTime(screen.file), 0.0f) << screen.file;
+    EXPECT_FLOAT_EQ(scene->Session().FullGaugeTime(), templateTime(screen.file)) << screen.file;
+  }
+}
+
 // Coins short: the balloon says so and the decide button stays off although experience is
 // chosen; the recommendation finds nothing it can pay and says so, every count left at 0.
 TEST_F(PracticeSceneTest, TooFewCoinsKeepTheDecideButtonOffAndTheRecommendationEmpty) {
