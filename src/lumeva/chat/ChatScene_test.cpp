@@ -21,6 +21,7 @@
 #include "lumeva/chat/data/ChatLoader.h"
 #include "lumeva/chat/data/MngChatData.h"
 #include "lumeva/mission/testing/MissionTesting.h"
+#include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/masterdata/MstTestSupport.h"
@@ -232,8 +233,10 @@ TEST_F(ChatScenePeerTest, AChapterPlaysThroughChoicesARewardAndAStillStopsAndGoe
 
   // The still runs by itself, then the talk ends and is reported with the choices made.
   ASSERT_TRUE(RunUntil([&] { return ChatImageView::Object()->IsStillRunning(); }));
+  EXPECT_TRUE(ChatImageView::Object()->sceneObject()->activeInHierarchy());
   ASSERT_TRUE(RunUntil([&] { return List(c)->IsTalkEnd(); }, 3000));
   EXPECT_FALSE(ChatImageView::Object()->IsShowing());
+  EXPECT_FALSE(ChatImageView::Object()->sceneObject()->activeInHierarchy()) << "the viewer's tap area stays over the talk";
   EXPECT_NE(LastBody("chat_talk_end").find(R"("select_talk_id_list":["t05a","t08"])"), std::string::npos) << LastBody("chat_talk_end");
   EXPECT_TRUE(MngChatData::IsOpenChapter(1, 1, 1));
   EXPECT_EQ(Tarsk::MngSaveData::ChatSaveData().LoadProgress("lumina_001"), "");
@@ -399,6 +402,9 @@ TEST_F(ChatScenePeerTest, AnAttachmentPutAwayLeavesTheHeadersBackButtonHidden) {
   ASSERT_EQ(Tarsk::MainHeader::Object(), header);
   ASSERT_TRUE(header && header->BackButton());
   ASSERT_FALSE(header->BackButton()->sceneObject()->activeSelf());
+  // The viewer's tap area spans the screen above everything of the chat: it is there only while
+  // a picture is shown.
+  EXPECT_FALSE(c->ImageViewer()->sceneObject()->activeInHierarchy());
   bool shown = false;
   ChatImageView::SetAttachment("chat_t_0002", System::Action<>([&] { shown = true; }));
   ASSERT_TRUE(RunUntil([&] { return shown; }));
@@ -406,9 +412,38 @@ TEST_F(ChatScenePeerTest, AnAttachmentPutAwayLeavesTheHeadersBackButtonHidden) {
   c->ImageViewer()->Button()->SimulateClick();
   Tick(2);
   EXPECT_FALSE(c->ImageViewer()->IsShowing());
+  EXPECT_FALSE(c->ImageViewer()->sceneObject()->activeInHierarchy());
   EXPECT_FALSE(header->BackButton()->sceneObject()->activeSelf());
   EXPECT_TRUE(c->GetBackButton()->sceneObject()->activeSelf());  // the chat's own
 }
+
+// The talk's ways out (the header's end button and the tap area around the window) once a talk
+// has started: open to the player, but held shut by the first-run guide's lock until the guide's
+// talk has ended.
+class ChatSceneWayOutTest : public ChatScenePeerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ChatSceneWayOutTest, TheTalksWayOutOpensWithTheTalkUnlessTheFirstRunGuideLocksIt) {
+  const bool guided = GetParam();
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(guided ? Tarsk::LOCAL_TUTORIAL_PROGRESS::CHAT
+                                                                      : Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE);
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  // What the guide's chat step does as its talk starts.
+  if (guided) c->OnTalkStart(System::Action<>([c] { c->TutorialInputLock(); }));
+  ASSERT_TRUE(OpenLuminaRoom(c));
+  ASSERT_TRUE(ChoiceOpen(c));
+  auto* end = List(c)->Header()->TalkEndButton();
+  EXPECT_EQ(end->enabled(), !guided);
+  EXPECT_EQ(List(c)->TalkBgMask()->enabled(), !guided);
+  end->SimulateClick();
+  List(c)->TalkBgMask()->SimulateClick();
+  Tick(30);
+  EXPECT_EQ(c->IsWindowOpen(), guided);
+  EXPECT_EQ(List(c)->IsPlaying(), guided) << "the guide's talk closed half way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Guide, ChatSceneWayOutTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "InTheGuide" : "AfterTheGuide"; });
 
 // A talk end action given to the controller (the first-run guide's) runs after the new marks are
 // renewed: the room just read loses its mark.

@@ -8,6 +8,7 @@
 #include "fenlow/runtime/Waits.h"
 #include "lumeva/chat/data/ChatLoader.h"
 #include "lumeva/chat/data/MngChatData.h"
+#include "lumeva/tutorial/TutorialController.h"
 #include "system/Statics.h"
 #include "tarsk/data/model/GroupData.h"
 #include "tarsk/data/model/RewardData.h"
@@ -1015,6 +1016,9 @@ void MainTalkList::TutorialHeaderLock(bool flag) {
 }
 
 void MainTalkList::BackEventEnable(bool flag) {
+  // The first-run guide holds the talk's way out under its own lock (TutorialHeaderLock): the
+  // talk it opened is not left half way.
+  if (Tarsk::TutorialController::IsTutorialDoing()) return;
   if (m_Header) m_Header->TalkEndEventEnable(flag);
   if (m_TalkBgMaskEvent) m_TalkBgMaskEvent->SetEnable(flag);
 }

@@ -287,6 +287,7 @@ class MainTalkList : public Fenlow::FenlowBehaviour {
   std::vector<IMainTalkObject*> TalkObjects() const;
   MainTalkChoices* Choice() const { return m_Choice.Get(); }
   TalkAreaHeader* Header() const { return m_Header.Get(); }
+  Tarsk::ButtonEvent* TalkBgMask() const { return m_TalkBgMaskEvent.Get(); }
 
  protected:
   void OnDestroy() override;

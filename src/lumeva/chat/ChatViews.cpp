@@ -123,11 +123,17 @@ void ChatImageViewObject::Initialize() {
   Clear();
 }
 
-void ChatImageViewObject::Clear() {
+void ChatImageViewObject::HideParts() {
   ChatViewsShow(m_Attachment, false);
   ChatViewsShow(m_Still, false);
   ChatViewsShow(m_Bg, false);
   if (m_Event) m_Event->SetOnClick(nullptr);
+}
+
+void ChatImageViewObject::Clear() {
+  HideParts();
+  // The viewer's tap area spans the screen above the talk: it is there only while a picture is.
+  sceneObject()->SetActive(false);
 }
 
 bool ChatImageViewObject::IsShowing() const {
@@ -174,13 +180,13 @@ Engine::Coroutine ChatImageViewObject::StillSequence(std::string value, System::
       co_yield hold;
     }
   }
-  Clear();
   m_StillRunning = false;
+  Clear();
   onComplete.Call();
 }
 
 void ChatImageViewObject::SetStill(const std::string& value, System::Action<> onComplete) {
-  Clear();
+  HideParts();
   if (!isActiveAndEnabled()) return onComplete.Call();
   StartCoroutine(StillSequence(value, std::move(onComplete)));
 }

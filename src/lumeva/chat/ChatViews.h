@@ -82,6 +82,7 @@ class ChatIllustObject : public Fenlow::FenlowBehaviour {
 class ChatImageViewObject : public Fenlow::FenlowBehaviour {
  public:
   void Initialize();
+  // Hides the picture and the viewer with it.
   void Clear();
   void SetAttachment(const std::string& value, System::Action<> onComplete);
   void SetStill(const std::string& value, System::Action<> onComplete);
@@ -95,6 +96,7 @@ class ChatImageViewObject : public Fenlow::FenlowBehaviour {
 
  private:
   Engine::Coroutine StillSequence(std::string value, System::Action<> onComplete);
+  void HideParts();
   Engine::Ref<Engine::Image> m_Bg;
   Engine::Ref<Engine::Image> m_Attachment;
   Engine::Ref<Engine::Image> m_Still;
