@@ -92,7 +92,7 @@ void AlbumUnitCardThumbnail::Setup(const UnitPtr& unit, AlbumConst::CardType for
 
 void AlbumUnitCardThumbnail::SetupPartyCard(const UnitList& units, Action onClick) {
   ++m_Generation;
-  if (units.size() < 2) return;
+  if (units.size() != 2) return;  // a joint card is the card of a pair
   std::vector<Tarsk::MstPtr<Tarsk::AlbumMultiUnitMMst>> multi;
   for (const auto& row : Tarsk::AlbumMultiUnitMMstTable::Items())
     if (std::any_of(units.begin(), units.end(), [&](const UnitPtr& u) { return u && u->UnitId() == row->UnitId(); })) multi.push_back(row);

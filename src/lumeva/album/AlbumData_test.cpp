@@ -81,14 +81,14 @@ TEST_F(AlbumTablesTest, BackgroundPathTakesTheAttributeAndRarityWords) {
 TEST_F(AlbumTablesTest, BothPartyCardsNeedEveryMemberInRankMaxForm) {
   const auto member = Tarsk::AlbumUnitMMstTable::Get(16);
   const auto loner = Tarsk::AlbumUnitMMstTable::Get(1);
-  MngAlbumData::SetUnitIdList({{16, 1, 0}, {17, 1, 0}, {18, 1, 0}, {19, 0, 0}, {1, 1, 0}});
-  EXPECT_FALSE(AlbumConst::HadBothPartyCard(*member));  // 19 only in normal form
+  MngAlbumData::SetUnitIdList({{16, 1, 0}, {17, 0, 0}, {1, 1, 0}});
+  EXPECT_FALSE(AlbumConst::HadBothPartyCard(*member));  // 17 only in normal form
   EXPECT_FALSE(AlbumConst::HadBothPartyCard(*loner));   // no party card
-  MngAlbumData::SetUnitIdList({{16, 1, 0}, {17, 1, 0}, {18, 1, 0}, {19, 1, 0}});
+  MngAlbumData::SetUnitIdList({{16, 1, 0}, {17, 1, 0}});
   EXPECT_TRUE(AlbumConst::HadBothPartyCard(*member));
   // The table's owned lists ask the album list.
   Tarsk::AlbumUnitMMstTable::UpdateTargetItems(4);
-  EXPECT_EQ(Tarsk::AlbumUnitMMstTable::LinkedHadItemsRankUp()->size(), 4u);
+  EXPECT_EQ(Tarsk::AlbumUnitMMstTable::LinkedHadItemsRankUp()->size(), 2u);
 }
 
 TEST(AlbumSecrets, ThePasswordIsTheDigestOfPartNameAndPart) {

@@ -359,7 +359,7 @@ TEST_P(AlbumPagerTest, APartySeriesShowsItsMembersAndTheJointCard) {
   auto* party = List(controller)->Party();
   ASSERT_TRUE(party->sceneObject()->activeSelf());
   EXPECT_EQ(List(controller)->Pattern()->Shown(), nullptr);
-  EXPECT_EQ(party->PartyCard()->NameText(), "SORA KAZAMI & NAGI TSUKISHIRO & KAEDE MINASE & RIKO HAYAMA");
+  EXPECT_EQ(party->PartyCard()->NameText(), "SORA KAZAMI & NAGI TSUKISHIRO");
   EXPECT_NE(party->PartyCard()->UnitImage()->sprite(), nullptr);
   // The joint card grows out under the lock, and shrinks away again.
   auto* expanded = party->transform()->Find("Expanded")->sceneObject();
@@ -392,6 +392,31 @@ TEST_P(AlbumPagerTest, APartySeriesShowsItsMembersAndTheJointCard) {
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(info->PartyPanel()->sceneObject()->activeSelf());
   EXPECT_FALSE(info->Card()->ViewedNotSignCard) << "put back with its signed picture";
+}
+
+// A joint card is the card of a pair: a party series of three shows its members but sets no
+// joint card up (no name, no picture, no tap).
+TEST_P(AlbumPagerTest, APartyOfThreeHasNoJointCard) {
+  const auto append = [](const char* table, const std::string& rows) { return Tarsk::SampleTesting::ReadSource(table) + rows; };
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::AlbumUnitMMstTable>(
+      append("Mst/album_unit_m", "18,203,4,Scarlet Sprint,Scarlet Sprint,Kaede Minase,Kaede Minase,118,218,5,3,1\n")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::AlbumUnitSeriesMMstTable>(append("Mst/album_unit_series_m", "18,4,18,2,1\n")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::AlbumMultiUnitMMstTable>(
+      append("Mst/album_multi_unit_m", "1,18,3,Scarlet Sprint,Scarlet Sprint,party_1,1\n")));
+  MngAlbumData::SetUnitIdList({{16, 1, 0}, {17, 1, 0}, {18, 1, 0}});
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_TRUE(OpenOtherSeries(controller, 4));
+  auto* party = List(controller)->Party();
+  ASSERT_TRUE(party->sceneObject()->activeSelf());
+  int members = 0;
+  for (const auto& card : party->Cards()) members += card && card->sceneObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(members, 3);
+  EXPECT_EQ(party->PartyCard()->NameText(), "");
+  EXPECT_FALSE(party->PartyCard()->UnitImage()->sceneObject()->activeSelf());
+  party->PartyCard()->Event()->SimulateClick();
+  Frames(6);
+  EXPECT_EQ(party->AnimIndex(), 0) << "the joint card takes no tap";
 }
 
 }  // namespace
