@@ -18,6 +18,8 @@
 #include "engine/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Sprite.h"
+#include "lumeva/boot/BootCanvas.h"
+#include "lumeva/boot/MainUIScene.h"
 #include "lumeva/chat/data/ChatLoader.h"
 #include "lumeva/chat/data/MngChatData.h"
 #include "lumeva/mission/testing/MissionTesting.h"
@@ -770,5 +772,52 @@ TEST_P(ChatScenePictureTest, CharacterRowsShowTheirFaceNameAndNewMarkAndTakeTaps
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChatScenePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+// The open talk window under the screen header as the client shows it (the main UI's own canvas):
+// the window's title bar comes below the header's lower edge and the window ends inside the
+// screen, in the desktop window's size and every shape.
+class ChatSceneLayoutTest : public ChatScenePeerTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
+ protected:
+  // The lowest and highest screen row of a rectangle as drawn.
+  static std::pair<float, float> Rows(Engine::RectTransform* rect) {
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const auto* canvas = Engine::Canvas::Of(rect)->rootCanvas();
+    return {canvas->WorldToScreenPoint(corners[0]).y, canvas->WorldToScreenPoint(corners[2]).y};
+  }
+};
+
+TEST_P(ChatSceneLayoutTest, TheTalkWindowsTitleBarSitsBelowTheScreenHeader) {
+  Engine::Screen::SetResolution(GetParam().width, GetParam().height);
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Shell", "UI/Shell");
+  Engine::SceneObject* shell = nullptr;
+  Lumeva::MakeBootCanvas("MainUIScene", Lumeva::MainUIScene::kSortingOrder, "shell/MainUI", &shell);
+  ASSERT_NE(shell, nullptr);
+  auto* header = shell->GetComponentInChildren<Tarsk::MainHeaderObject>(true);
+  ASSERT_NE(header, nullptr);
+  header->Initialize();
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(OpenLuminaRoom(c));
+  ASSERT_TRUE(ChoiceOpen(c));
+  Tick(30);
+  ASSERT_TRUE(header->sceneObject()->activeInHierarchy());
+  const auto headerRows = Rows(static_cast<Engine::RectTransform*>(header->transform()));
+  EXPECT_FLOAT_EQ(headerRows.second, static_cast<float>(GetParam().height)) << "the header stands at the top";
+  auto* bar = List(c)->Header()->TitleBg();
+  ASSERT_NE(bar, nullptr);
+  const auto barRows = Rows(static_cast<Engine::RectTransform*>(bar->transform()));
+  EXPECT_LE(barRows.second, headerRows.first + 0.5f) << "the title bar runs under the header";
+  const auto windowRows = Rows(static_cast<Engine::RectTransform*>(c->Talk->transform()));
+  EXPECT_GE(windowRows.first, -0.5f) << "the window runs off the screen's lower edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChatSceneLayoutTest,
+                         ::testing::Values(::Testing::ScreenSize{"window_1280x720", 1280, 720}, ::Testing::ScreenSize{"1920x1080", 1920, 1080},
+                                           ::Testing::ScreenSize{"4x3_1440x1080", 1440, 1080},
+                                           ::Testing::ScreenSize{"tall_2340x1080", 2340, 1080}),
+                         [](const ::testing::TestParamInfo<::Testing::ScreenSize>& info) {
+                           return info.param.width == 1280 ? std::string("Window") : ::Testing::UiPictureScreenName(info);
+                         });
 
 }  // namespace
