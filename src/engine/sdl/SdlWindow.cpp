@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/Log.h"
@@ -208,6 +209,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
   int w = width, h = height;
   impl->OutputSize(w, h);
   Screen::SetResolution(std::max(w, 1), std::max(h, 1));
+  // The display's dots per inch, for the distances measured on the screen (drag and flick
+  // thresholds); a display that reports none keeps the headless default.
+  float ddpi = 0.0f;
+  const int display = SDL_GetWindowDisplayIndex(impl->window);
+  if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && std::isfinite(ddpi) && ddpi > 0.0f)
+    Screen::SetDpi(ddpi);
   return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(impl)));
 }
 

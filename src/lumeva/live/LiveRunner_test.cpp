@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/Screen.h"
 #include "lumeva/live/testing/LiveRunFixture.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/music/LiveComboMstTable.h"
@@ -285,6 +286,27 @@ TEST(LiveRunner, TapTimingTakesTheTouchesOfItsLanesBack) {
     EXPECT_EQ(r.fastCount, c.fast);
     EXPECT_EQ(r.slowCount, c.slow);
   }
+}
+
+// A flick is a move of sqrt(1500) px at 300 dots per inch within the flick time, scaled by the
+// screen's dpi: about 38.7 px at 300 dpi, 12.4 px at 96.
+TEST(LiveRunner, TheFlickDistanceFollowsTheScreensDpi) {
+  struct Case {
+    float dpi, distance;
+    R result;
+  };
+  const Case cases[] = {{300, 90, R::PERFECT}, {300, 20, R::MISS}, {96, 20, R::PERFECT}, {96, 10, R::MISS}};
+  const float before = Engine::Screen::dpi();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.dpi << " dpi, " << c.distance << " px");
+    Engine::Screen::SetDpi(c.dpi);
+    LiveRunConfig cfg = Testing::RunConfig({{1, 8, 4, 2.0f, 2}}, false);
+    cfg.script = {At(1.9f, 1, P::Down, 4), At(1.995f, 1, P::Move, 4, 0.0f, c.distance), At(2.2f, 1, P::Up, 4, 0.0f, c.distance)};
+    const LiveRunResult r = RunLive(cfg);
+    ASSERT_EQ(r.judgements.size(), 1u);
+    EXPECT_EQ(r.judgements[0].result, c.result);
+  }
+  Engine::Screen::SetDpi(before);
 }
 
 // Markers are created their travel time before their hit time: earlier at a slower note

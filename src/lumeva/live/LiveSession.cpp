@@ -7,6 +7,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "engine/Screen.h"
 #include "lumeva/live/LiveInputControl.h"
 #include "lumeva/live/LiveInputGestureEvent.h"
 #include "lumeva/live/LiveMarkerSystem.h"
@@ -156,7 +157,7 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
   float perfectWindow = 0.0f;
   for (const auto& w : cfg.windows)
     if (w.type == INPUT_RESULT_TYPE::PERFECT) perfectWindow = w.offsetTimeSec;
-  p.surface.Start(stage.screen, stage.dpi);
+  p.surface.Start(stage.screen, Engine::Screen::dpi());
   p.surface.SetFlickStackTime(LiveSettings::FlickStackTime());
   {
     std::array<std::optional<RectPosition>, LiveConst::LaneCount> areas;

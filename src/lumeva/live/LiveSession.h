@@ -33,10 +33,10 @@ class LiveStatusSystem;
 
 // Where the lanes lie on the screen (pixels, origin lower-left): each lane runs from its start
 // point (`laneStarts`) to its judgement point (`lanePoints`); `collision` is one lane's touch
-// area about its judgement point, turned to the lane's direction.
+// area about its judgement point, turned to the lane's direction. The touch surface measures
+// flicks at the screen's dots per inch (Engine::Screen::dpi).
 struct LiveStageGeometry {
   Engine::Rect screen{0.0f, 0.0f, 1920.0f, 1080.0f};
-  float dpi = 300.0f;
   std::array<Engine::Vector2, LiveConst::LaneCount> laneStarts{};
   std::array<Engine::Vector2, LiveConst::LaneCount> lanePoints{};
   Engine::Rect collision{-140.0f, -160.0f, 280.0f, 320.0f};

@@ -143,7 +143,7 @@ void TapTimingAdjustLiveDialog::NewRun() {
   for (int lane = 0; lane < LiveConst::LaneCount; ++lane) parts->results.SetLaneTapOffset(lane, LiveUtils::GetLaneTapOffset(lane, timing));
   parts->markers = std::make_unique<Scenes::Live::LiveMarkerSystem>(m_Clock, parts->results, false);
   const LiveStageGeometry stage = StageGeometry(m_Stage.Get());
-  parts->surface.Start(stage.screen, stage.dpi);
+  parts->surface.Start(stage.screen, Engine::Screen::dpi());
   std::array<std::optional<Scenes::Live::RectPosition>, LiveConst::LaneCount> areas;
   for (std::size_t i = 0; i < areas.size(); ++i) areas[i] = Scenes::Live::CalcCollision(stage.laneStarts[i], stage.lanePoints[i], stage.collision, {});
   parts->surface.Initialize(areas, stage.lanePoints);
