@@ -57,7 +57,10 @@ class LiveInputResultControl {
   float MissOffsetTimeNormal() const { return m_MissOffsetTimeNormal; }
   float MissOffsetTimeSlider() const { return m_MissOffsetTimeSlider; }
   // Tap offset per lane in seconds (the lane timing options); 0 by default. A positive offset
-  // is a player who taps that late: a touch of the lane counts as made that much earlier.
+  // is a player who taps that late: a touch of the lane counts as made that much earlier
+  // (elapsed time - offset), here and in the input control's press check. The tap-timing
+  // measurement records a later tap as a positive value and stores it as the lanes' timing,
+  // so adding the offset instead would push a late player's touches later still.
   void SetLaneTapOffset(int lane, float seconds);
   float LaneTapOffset(int lane) const {
     return lane >= 0 && lane < LiveConst::LaneCount ? m_LaneTapOffset[static_cast<std::size_t>(lane)] : 0.0f;
