@@ -29,7 +29,7 @@ const std::vector<SpriteRenderer*>& SpriteRenderer::all() { return Registry(); }
 LUMEVA_COMPONENT_DEFINE(CanvasGroup, "CanvasGroup", m_Alpha, m_Interactable, m_BlocksRaycasts, m_IgnoreParentGroups);
 LUMEVA_COMPONENT_DEFINE(CanvasRenderer, "CanvasRenderer", m_Color);
 LUMEVA_COMPONENT_DEFINE(SpriteRenderer, "SpriteRenderer", m_Color, m_Sprite, m_Material, m_SortingOrder);
-LUMEVA_COMPONENT_DEFINE(ParticleSystemRenderer, "ParticleSystemRenderer", m_SortingOrder);
+LUMEVA_COMPONENT_DEFINE(ParticleSystemRenderer, "ParticleSystemRenderer", m_SortingOrder, m_Material);
 LUMEVA_COMPONENT_DEFINE(SpriteMask, "SpriteMask", m_FrontSortingOrder, m_BackSortingOrder);
 LUMEVA_COMPONENT_DEFINE(SortingGroup, "SortingGroup", m_SortingOrder);
 

@@ -77,14 +77,18 @@ class SpriteRenderer final : public Component {
   LUMEVA_COMPONENT_DECLARE(SpriteRenderer);
 };
 
-// The drawing order of a particle system's particles among the world renderers.
+// The drawing order of a particle system's particles among the world renderers, and the
+// material they are drawn with (its main texture is the particles' picture).
 class ParticleSystemRenderer final : public Component {
  public:
   int sortingOrder() const { return m_SortingOrder; }
   void setSortingOrder(int order) { m_SortingOrder = order; }
+  Material* material() const { return m_Material.Get(); }
+  void setMaterial(Material* material) { m_Material = material; }
 
  private:
   int m_SortingOrder = 0;
+  Ref<Material> m_Material;
   LUMEVA_COMPONENT_DECLARE(ParticleSystemRenderer);
 };
 

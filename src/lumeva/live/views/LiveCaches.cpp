@@ -83,6 +83,16 @@ void LiveTextureCache::Load(Action onComplete) {
   if (m_CacheRoot)
     for (auto* renderer : m_CacheRoot->sceneObject()->GetComponentsInChildren<Engine::SpriteRenderer>(true))
       if (renderer->sprite() != nullptr) Warm(renderer->sprite());
+  if (m_CacheRoot)
+    for (auto* renderer : m_CacheRoot->sceneObject()->GetComponentsInChildren<Engine::ParticleSystemRenderer>(true)) {
+      Engine::Material* material = renderer->material();
+      auto* texture = material ? dynamic_cast<Engine::Texture2D*>(material->mainTexture()) : nullptr;
+      if (texture == nullptr || texture->width() <= 0 || texture->height() <= 0) continue;
+      Engine::Ref<Engine::Sprite>& sprite = m_TextureSprites[texture];
+      if (!sprite)
+        sprite = Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())});
+      Warm(sprite.Get());
+    }
   if (m_Grid.IsWaiting()) return;
   m_Grid.MarkWaiting();
   m_WaitRenderCoroutine = CallWaitForOneFrame(Action([this] { m_Grid.Finish(); }));
@@ -105,6 +115,9 @@ void LiveTextureCache::Warm(Engine::Sprite* sprite) {
 void LiveTextureCache::OnDestroy() {
   m_WaitRenderCoroutine.Dispose();
   m_Grid.Drop(ClearRenderer);
+  for (auto& [texture, sprite] : m_TextureSprites)
+    if (sprite) Engine::Object::Destroy(sprite.Get());
+  m_TextureSprites.clear();
 }
 
 LUMEVA_COMPONENT_DEFINE(LiveSpriteCache, "Lumeva.Scenes.Live.LiveSpriteCache", m_SpriteAtlasList, m_CacheImage, m_CacheImageParent);

@@ -9,6 +9,7 @@
 // world (cells 0.1 x 0.1 units) and warms the sprites of the sprite renderers under its root.
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "engine/Renderers.h"
@@ -125,7 +126,8 @@ class LiveTextureCache : public Fenlow::FenlowBehaviour {
   LiveTextureCache() { m_Grid.SetColumns(100); }
   // The column count from the parent's width (a rectangle parent); every cell's sprite cleared.
   void Init();
-  // Warms the sprite of every sprite renderer under the root, inactive ones included.
+  // Warms the sprite of every sprite renderer under the root and the main texture of every
+  // particle renderer's material under it, inactive ones included.
   void Load(Action onComplete);
 
   void SetCells(Engine::Transform* cacheRoot, Engine::SpriteRenderer* cacheRenderer, Engine::Transform* parent) {
@@ -145,6 +147,8 @@ class LiveTextureCache : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SpriteRenderer> m_CacheRenderer;
   Engine::Ref<Engine::Transform> m_CacheRendererParent;
   LiveCacheGrid<Engine::SpriteRenderer> m_Grid;
+  // A whole-texture sprite per particle texture warmed, made once and destroyed with the cache.
+  std::map<const Engine::Texture2D*, Engine::Ref<Engine::Sprite>> m_TextureSprites;
   Fenlow::CoroutineShell m_WaitRenderCoroutine;
 
  public:

@@ -8,6 +8,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/events/testing/UiTestScene.h"
+#include "engine/Renderers.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "fenlow/runtime/CoroutineManager.h"
@@ -137,7 +139,7 @@ TEST_F(LiveCachesTest, DestroyingACacheDropsItsWaitingCompletionsAndLetsGoOfTheS
   EXPECT_EQ(calls, 0);
 }
 
-TEST_F(LiveCachesTest, TextureCacheWarmsTheSpritesOfTheRenderersUnderItsRoot) {
+TEST_F(LiveCachesTest, TextureCacheWarmsTheSpritesAndParticleTexturesOfTheRenderersUnderItsRoot) {
   auto* object = Engine::SceneObject::Create("TextureCache");
   auto* root = Engine::SceneObject::Create("Root");
   root->transform()->SetParent(object->transform(), false);
@@ -145,6 +147,17 @@ TEST_F(LiveCachesTest, TextureCacheWarmsTheSpritesOfTheRenderersUnderItsRoot) {
     auto* r = Engine::SceneObject::Create("R")->AddComponent<Engine::SpriteRenderer>();
     r->sceneObject()->transform()->SetParent(root->transform(), false);
     if (i != 1) r->setSprite(NewSprite());  // the one without a sprite is skipped
+    if (i == 2) r->sceneObject()->SetActive(false);
+  }
+  // Particle renderers: their material's main texture is warmed whole, once per texture.
+  auto* particleTexture = Engine::Texture2D::Create(8, 2);
+  for (int i = 0; i < 3; ++i) {
+    auto* r = Engine::SceneObject::Create("P")->AddComponent<Engine::ParticleSystemRenderer>();
+    r->sceneObject()->transform()->SetParent(root->transform(), false);
+    if (i == 1) continue;  // no material: skipped
+    auto* material = Engine::Material::Create("Particles");
+    material->setMainTexture(particleTexture);
+    r->setMaterial(material);
     if (i == 2) r->sceneObject()->SetActive(false);
   }
   auto* parent = Engine::SceneObject::Create("Cells");
@@ -158,9 +171,17 @@ TEST_F(LiveCachesTest, TextureCacheWarmsTheSpritesOfTheRenderersUnderItsRoot) {
   EXPECT_EQ(cache->Grid().Columns(), 100);
   int calls = 0;
   cache->Load(System::Action<>([&] { ++calls; }));
-  ASSERT_EQ(cache->Grid().Cells().size(), 2u);
+  ASSERT_EQ(cache->Grid().Cells().size(), 4u);
   EXPECT_EQ(cache->Grid().Cells()[1]->sprite(), sprites[1]);
   EXPECT_FLOAT_EQ(cache->Grid().Cells()[1]->sceneObject()->transform()->localPosition().x, 0.1f);
+  for (std::size_t i : {2u, 3u}) {
+    const Engine::Sprite* warmed = cache->Grid().Cells()[i]->sprite();
+    ASSERT_NE(warmed, nullptr);
+    EXPECT_EQ(warmed->texture(), particleTexture);
+    EXPECT_EQ(warmed->rect().width, 8.0f);
+    EXPECT_EQ(warmed->rect().height, 2.0f);
+  }
+  EXPECT_EQ(cache->Grid().Cells()[2]->sprite(), cache->Grid().Cells()[3]->sprite());
   Frames(2);
   EXPECT_EQ(calls, 1);
   for (const auto& cell : cache->Grid().Cells()) EXPECT_FALSE(cell->sceneObject()->activeSelf());
