@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/Renderers.h"
 #include "engine/Screen.h"
 #include "lumeva/loading/LoadingScene.h"
 #include "engine/templates/SceneTemplate.h"
@@ -266,6 +267,26 @@ TEST_F(LoadingSceneTest, WithNothingToKeepTheGaugeFillsAndTheScreenLeadsHomeWith
   for (int i = 0; i < 60 && Tarsk::SceneController::IsSwitching(); ++i) Frames();
   Frames(3);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The effects below the loading effect draw with the screen's canvas: its sorting order is
+// added to every particle and sprite renderer there, inactive ones included.
+TEST_F(LoadingSceneTest, TheEffectsRenderersTakeTheCanvasOrder) {
+  const auto* tree = Engine::SceneTemplate::Parse(R"({"name": "Loading", "rect": {}, "components": [
+      {"type": "Canvas", "m_SortingOrder": 900}, {"type": "Lumeva.LoadingScene", "m_LoadingEffect": "Effect"}],
+    "children": [{"name": "Effect", "children": [
+      {"name": "Particles", "components": [{"type": "ParticleSystemRenderer", "m_SortingOrder": 3}]},
+      {"name": "Hidden", "active": false, "components": [{"type": "ParticleSystemRenderer"}]},
+      {"name": "Sprite", "components": [{"type": "SpriteRenderer", "m_SortingOrder": 2}]}]}]})", "loading_effect");
+  auto* root = tree->Instantiate();
+  ASSERT_NE(LoadingScene::Instance(), nullptr);
+  const auto particles = root->GetComponentsInChildren<Engine::ParticleSystemRenderer>(true);
+  ASSERT_EQ(particles.size(), 2u);
+  EXPECT_EQ(particles[0]->sortingOrder(), 903);
+  EXPECT_EQ(particles[1]->sortingOrder(), 900);
+  const auto sprites = root->GetComponentsInChildren<Engine::SpriteRenderer>(true);
+  ASSERT_EQ(sprites.size(), 1u);
+  EXPECT_EQ(sprites[0]->sortingOrder(), 902);
 }
 
 TEST_F(LoadingSceneTest, TheTutorialTakingOverLeavesTheSceneStackAlone) {

@@ -133,6 +133,8 @@ void LoadingScene::Awake() {
   if (!m_Canvas) m_Canvas = GetComponent<Engine::Canvas>();
   if (m_LoadingEffect && m_Canvas) {
     const int order = m_Canvas->sortingOrder();
+    for (auto* renderer : m_LoadingEffect->GetComponentsInChildren<Engine::ParticleSystemRenderer>(true))
+      renderer->setSortingOrder(renderer->sortingOrder() + order);
     for (auto* renderer : m_LoadingEffect->GetComponentsInChildren<Engine::SpriteRenderer>(true))
       renderer->setSortingOrder(renderer->sortingOrder() + order);
   }
