@@ -6,6 +6,10 @@
 #include <cmath>
 
 #include "lumeva/live/views/ComboUI.h"
+#include "engine/SceneObject.h"
+#include "engine/events/testing/UiTestScene.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
 #include "lumeva/live/views/EnergyNumber.h"
 #include "lumeva/live/views/InputResultUI.h"
 #include "lumeva/live/views/LifeBoard.h"
@@ -100,14 +104,51 @@ TEST(LiveGaugeTest, FractionsClampAndAnEmptyMaximumEmpties) {
   EXPECT_EQ(LiveGauge::Fraction(3, 2), 1.0f);
   EXPECT_EQ(LiveGauge::Fraction(-3, 2), 0.0f);
   EXPECT_FLOAT_EQ(LiveGauge::Fraction(1, 4), 0.25f);
+}
 
-  LiveGaugeTween tween;
-  tween.SetFrom(-1.0f);
-  tween.SetTo(2.0f);
-  EXPECT_EQ(tween.From(), 0.0f);
-  EXPECT_EQ(tween.To(), 1.0f);
-  tween.UpdateValue(0.5f);  // no gauge: nothing to move, nothing to crash
-  EXPECT_EQ(tween.Value(), 0.0f);
+class LiveGaugeObjectTest : public ::Testing::UiTest {};
+
+// The tween on the gauge's object finds the gauge itself and moves it as the tween engine
+// samples it; every fill goes to "_Fill" of the picture's own material copy (the shared
+// material is left alone) and to the picture's fill; the copy goes with the gauge.
+TEST_F(LiveGaugeObjectTest, TheTweenFindsItsGaugeWhichFillsItsOwnMaterialCopy) {
+  auto* object = Engine::SceneObject::CreateUI("Gauge");
+  auto* picture = object->AddComponent<Engine::Image>();
+  auto* shared = Engine::Material::Create("GaugeMaterial");
+  picture->setMaterial(shared);
+  auto* gauge = object->AddComponent<LiveGauge>();
+  gauge->SetPicture(picture);
+  auto* tween = object->AddComponent<LiveGaugeTween>();
+  tween->SetFrom(-1.0f);
+  tween->SetTo(2.0f);
+  EXPECT_EQ(tween->From(), 0.0f);
+  EXPECT_EQ(tween->To(), 1.0f);
+  tween->SetFrom(0.2f);
+  tween->SetTo(0.6f);
+  tween->setFactor(0.5f);
+  tween->Sample();
+  EXPECT_FLOAT_EQ(gauge->FillAmount(), 0.4f);
+  Engine::Ref<Engine::Material> own = gauge->MaterialInstance();
+  ASSERT_TRUE(own);
+  EXPECT_NE(own.Get(), shared);
+  EXPECT_EQ(picture->material(), own.Get());
+  EXPECT_FLOAT_EQ(own->GetFloat("_Fill"), 0.4f);
+  EXPECT_EQ(shared->GetFloat("_Fill"), 0.0f);
+  EXPECT_FLOAT_EQ(picture->fillAmount(), 0.4f);
+  gauge->SetFillAmount(5, 0);
+  EXPECT_EQ(own->GetFloat("_Fill"), 0.0f);
+  gauge->SetFillAmount(3, 2);
+  EXPECT_EQ(own->GetFloat("_Fill"), 1.0f);
+  tween->SetBeginFromCurrentValue();
+  EXPECT_EQ(tween->From(), 1.0f);
+  EXPECT_EQ(gauge->MaterialInstance(), own.Get());  // one copy for every write
+  Engine::Object::DestroyImmediate(gauge);
+  EXPECT_EQ(picture->material(), nullptr);
+  Frames(1);
+  EXPECT_FALSE(own);
+  tween->setFactor(1.0f);
+  tween->Sample();  // no gauge left: nothing to move, nothing to crash
+  EXPECT_EQ(tween->Value(), 0.0f);
 }
 
 TEST(ScoreGaugeSegmentsTest, FillsBySegmentUpToTheMaximum) {
