@@ -20,6 +20,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "lumeva/live/LiveRunner.h"
 #include "lumeva/live/LiveSession.h"
+#include "lumeva/liverestart/LiveRestartSelectScene.h"
 #include "lumeva/live/scene/LiveScene.h"
 #include "lumeva/home/HomePresetView.h"
 #include "lumeva/shop/purchase/ConfirmMedalScene.h"
@@ -207,21 +208,30 @@ TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
   Picture("loop_result", kSecond * 4);
 
   // Taps on the result until it lets the player go, then the restart selection's music select.
+  std::optional<bool> restartBackdrop;
   ASSERT_TRUE(Until(
-      [this] {
+      [this, &restartBackdrop] {
         if (SettledOn(Tarsk::SceneType::MusicSelectScene)) return true;
         if (driver.Frames() % 30 != 0) return false;
         // The bond-point and rank-up dialogs of the result close by their buttons.
         for (const char* close : {"GetKizunaPointDialog/CloseButton", "LiveRankUpDialog/CloseButton"})
           if (ShownIdle(close)) return driver.Tap(close), false;
-        // The restart selection after the result: on to the music selection.
-        if (ShownIdle("LiveRestart/MusicSelect")) return driver.Tap("LiveRestart/MusicSelect"), false;
+        // The restart selection after the result, over a blurred still of it: on to the music
+        // selection.
+        if (ShownIdle("LiveRestart/MusicSelect")) {
+          const auto* restart = Lumeva::LiveRestartSelectScene::Instance();
+          const auto* blur = restart ? restart->Blur() : nullptr;
+          restartBackdrop = blur && blur->capturedTexture() && blur->texture() == blur->capturedTexture();
+          return driver.Tap("LiveRestart/MusicSelect"), false;
+        }
         if (ShownIdle("TapArea")) driver.Tap("TapArea");
         return false;
       },
       60))
       << Trail();
   Picture("loop_music_select_again");
+  ASSERT_TRUE(restartBackdrop.has_value()) << "no restart selection after the result";
+  EXPECT_TRUE(*restartBackdrop) << "the restart selection shows no still of the result";
   EXPECT_TRUE(peers->api->Problems().empty()) << Trail();
 }
 

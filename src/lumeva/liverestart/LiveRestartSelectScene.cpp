@@ -5,7 +5,6 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/templates/SceneTemplate.h"
-#include "engine/ui/Camera.h"
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
 #include "lumeva/event/EventRankingScene.h"
 #include "lumeva/event/EventSelectScene.h"
@@ -119,8 +118,9 @@ void LiveRestartSelectScene::ReloadScene(bool isForward, Action onComplete) {
   Engine::Ref<LiveRestartSelectScene> self(this);
   Action build([self, isForward, onComplete] {
     if (!self) return onComplete.Call();
-    // A still capture of the result below, when there is a camera to take it from.
-    if (isForward && self->blur && Engine::Camera::main()) self->blur->Capture();
+    // A still capture of the result below: the frame of the canvas's camera, or the screen as
+    // last drawn where the canvases have none (the client's camera carries no main tag).
+    if (isForward && self->blur) self->blur->Capture();
     self->BuildContent();
     onComplete.Call();
   });

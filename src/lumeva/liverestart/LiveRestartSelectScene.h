@@ -55,6 +55,8 @@ class LiveRestartSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType
 
   Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::LiveRestartSelectScene; }
   static LiveRestartSelectScene* Instance() { return ms_Instance.Get(); }
+  // The blurred still of the screen below.
+  StaticBluredScreen* Blur() const { return blur.Get(); }
 
   void SetMainHeader() override;
   std::any CreateSceneSaveData() override { return m_MySave; }
