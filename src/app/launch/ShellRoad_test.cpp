@@ -22,6 +22,7 @@
 #include "lumeva/terms/TermsOfService.h"
 #include "lumeva/transfer/DataTakeOverIssueScene.h"
 #include "lumeva/transfer/QXAlignmentDialog.h"
+#include "tarsk/data/managers/MngHomeData.h"
 #include "tarsk/data/save/OptionSaveData.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/ui/shell/SubMenuDialog.h"
@@ -174,6 +175,29 @@ TEST_F(ShellRoad, TheSubMenusOverlaysOpenAndGiveTheMenuBack) {
   EXPECT_TRUE(Tarsk::Data::SaveData::OptionSaveData::Load().IsSocialLogiEnable());
   EXPECT_TRUE(SubMenuOpen());
   ExpectNoDeadEnd("Grid/Achievement");
+}
+
+// A successful alignment from the sub-menu refreshes the home data and then the home's
+// present-box badge, and the menu comes back.
+TEST_F(ShellRoad, ASuccessfulAlignmentRefreshesTheHomesPresentBadge) {
+  ASSERT_NO_FATAL_FAILURE(ToHome());
+  Engine::SceneObject* badge = ClientDriver::Find("Gift/Badge");
+  ASSERT_NE(badge, nullptr) << Trail();
+  badge->SetActive(!Tarsk::MngHomeData::NotReceivedPresent());  // shown wrong until refreshed
+  Tap("MainHeader/Menu");
+  ASSERT_TRUE(Until([] { return SubMenuOpen() && ClientDriver::Idle(); }, 10)) << Trail();
+  Tap("Grid/QXAlignment");
+  const auto dialog = [] { return FindComponent<Lumeva::QXAlignmentDialog>("QXAlignmentDialog"); };
+  ASSERT_TRUE(Until([&] { return IsOpen(dialog()) && ClientDriver::Idle(); }, 30)) << Trail();
+  const std::size_t homeCalls = Calls("home");
+  dialog()->UserIdInput()->setText("qx-7");
+  dialog()->PasswordInput()->setText("secret");
+  Tap(dialog()->ApplyButton()->sceneObject(), "the alignment's apply button");
+  ASSERT_TRUE(Until([&] { return Calls("qx_migrate") == 1 && !IsOpen(dialog()) && SubMenuOpen() && ClientDriver::Idle(); }, 30))
+      << Trail();
+  EXPECT_EQ(Calls("home"), homeCalls + 1) << Trail();
+  EXPECT_EQ(badge->activeSelf(), Tarsk::MngHomeData::NotReceivedPresent());
+  ExpectNoDeadEnd("Grid/QXAlignment");
 }
 
 TEST_F(ShellRoad, TheGachaBonusListShowsARewardAndOpensTheExchangeList) {

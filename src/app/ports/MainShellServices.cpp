@@ -86,8 +86,14 @@ class ClientShellServices final : public Tarsk::IShellServices {
       case Overlay::AlbumTakeOver: return static_cast<void>(Lumeva::Scripts::Album::TakeOverDialog::Open(nullptr, onClosed));
       case Overlay::DataTakeOver: return Lumeva::DataTakeOverIssueScene::Open(onClosed);
       case Overlay::Terms: return Lumeva::TermsOfServiceScene::Open(onClosed, Lumeva::TermsOfServiceScene::PAGE_TYPE::Terms);
-      // The alignment dialog calls back once when it closes (or could not be made).
-      case Overlay::QXAlignment: return static_cast<void>(Lumeva::QXAlignmentDialog::OpenDialog(nullptr, onClosed));
+      // The alignment dialog calls back once when it closes (or could not be made); a
+      // successful alignment refreshes the home data and then the header's present-box badge.
+      case Overlay::QXAlignment: {
+        System::Action<> presentBoxBadge;
+        if (auto* header = Tarsk::MainHeader::Object())
+          if (auto* menu = header->SubMenu()) presentBoxBadge = menu->OnUpdatePresentBoxBatch();
+        return static_cast<void>(Lumeva::QXAlignmentDialog::OpenDialog(presentBoxBadge, onClosed));
+      }
     }
     onClosed.Call();
   }
