@@ -305,6 +305,52 @@ TEST_F(MusicSelectSceneTest, TheWheelListsEveryChartOfTheLevelAndTurnsWithASound
   EXPECT_EQ(scene->PlayingLiveId(), playing);
 }
 
+// A cell shows its song's name and artist, the full-combo mark and the perfect one side by
+// side, and slides a name wider than its mask through it (a name that fits stays put).
+TEST_F(MusicSelectSceneTest, EachCellShowsItsSongBothComboMarksAndSlidesANameTooWideForItsMask) {
+  const std::uint32_t liveId = 11;
+  const std::uint32_t missions[] = {9, 16};  // full combo and perfect full combo of NORMAL
+  Tarsk::MngLiveData::GetLiveData(liveId)->AddClearMission(missions);
+  auto* scene = Open(FreeInput(liveId, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* wheel = scene->Scroll();
+  const int selected = wheel->SelectedIndex();
+  auto* cell = wheel->CellOf(selected);
+  ASSERT_NE(cell, nullptr);
+  const auto& live = *wheel->Items()[static_cast<std::size_t>(selected)].Data;
+  ASSERT_EQ(live.LiveId(), liveId);
+  EXPECT_EQ(cell->LiveName(), live.MusicName());
+  EXPECT_EQ(cell->ArtistName(), live.MusicMst().Artist());
+  EXPECT_TRUE(cell->IsFullComboShown());
+  EXPECT_TRUE(cell->IsPerfectFullComboShown());
+  auto* other = wheel->CellOf(selected == 0 ? 1 : selected - 1);
+  ASSERT_NE(other, nullptr);
+  EXPECT_FALSE(other->IsFullComboShown());
+  EXPECT_FALSE(other->IsPerfectFullComboShown());
+
+  // Both names fit their masks: neither moves.
+  auto* nameTween = cell->MusicNameTween();
+  auto* artistTween = cell->ArtistNameTween();
+  ASSERT_NE(nameTween, nullptr);
+  ASSERT_NE(artistTween, nullptr);
+  EXPECT_EQ(nameTween->To().x, 0.0f);
+  EXPECT_EQ(artistTween->To().x, 0.0f);
+  // A mask narrower than the song's name: the name slides left by the overflow and back.
+  auto* nameMask = static_cast<Engine::RectTransform*>(nameTween->transform()->parent());
+  nameMask->setSizeDelta({150, nameMask->sizeDelta().y});
+  ASSERT_TRUE(wheel->FocusLiveId(liveId, 0));
+  auto* name = static_cast<Engine::RectTransform*>(nameTween->transform());
+  EXPECT_LT(nameTween->To().x, -20.0f);
+  EXPECT_EQ(name->anchoredPosition().x, 0.0f);
+  float leftmost = 0.0f;
+  for (int i = 0; i < 600 && leftmost > nameTween->To().x + 1.0f; ++i) {
+    Frames(1);
+    leftmost = std::min(leftmost, name->anchoredPosition().x);
+  }
+  EXPECT_LE(leftmost, nameTween->To().x + 1.0f);
+  EXPECT_EQ(artistTween->To().x, 0.0f);
+}
+
 // The footer's background takes the tint of the level turned on: the level opened with, then
 // each level tapped; a tap on the level already on changes nothing.
 TEST_F(MusicSelectSceneTest, TheFooterBackgroundTakesTheMaterialOfTheSelectedLevel) {

@@ -13,6 +13,7 @@
 #include "tarsk/sound/SoundKey.h"
 #include "tarsk/ui/controls/UiSound.h"
 #include "tarsk/ui/decor/GroupMaterials.h"
+#include "tarsk/ui/widgets/TextScroll.h"
 
 namespace Lumeva {
 
@@ -20,6 +21,8 @@ using Tarsk::LIVE_LEVEL;
 
 namespace {
 constexpr LIVE_LEVEL kLevels[] = {LIVE_LEVEL::NORMAL, LIVE_LEVEL::HARD, LIVE_LEVEL::EXPERT, LIVE_LEVEL::MASTER};
+// A name scroll rests this long at its end before it starts over.
+constexpr float kNameScrollWaitSeconds = 2.0f;
 
 void Show(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -67,8 +70,20 @@ void MusicSelectScrollCell::UpdateContent(const MusicSelectScrollItemData& item)
     }
   }
 
-  if (m_LiveName) m_LiveName->SetText(live.MusicName());
-  if (m_ArtistName) m_ArtistName->SetText(live.MusicMst().Artist());
+  // Names wider than their masks slide through them; each scroll starts again at the front.
+  const auto name = [this](Tarsk::TextMeshUI* text, Engine::RectTransform* mask, Engine::Ref<Fenlow::TweenAnchoredPosition>& tweenRef,
+                           Fenlow::CoroutineShell* move, const std::string& value) {
+    if (text == nullptr) return;
+    text->SetText(value);
+    // Templates carry no tweens: each label gets one of its own on first use.
+    if (!tweenRef && mask != nullptr) tweenRef = text->sceneObject()->AddComponent<Fenlow::TweenAnchoredPosition>();
+    Fenlow::TweenAnchoredPosition* tween = tweenRef.Get();
+    Tarsk::TextScrollUtils::StopTextMove(tween, move);
+    Tarsk::TextScrollUtils::Setup(this, value, text, mask, tween, move, kNameScrollWaitSeconds);
+    if (tween != nullptr) tween->Resume();
+  };
+  name(m_LiveName.Get(), m_MusicNameTextMask.Get(), m_MusicNameTextTween, &m_MusicNameMove, live.MusicName());
+  name(m_ArtistName.Get(), m_ArtistNameTextMask.Get(), m_ArtistNameTextTween, &m_ArtistNameMove, live.MusicMst().Artist());
   if (m_GroupColor) m_GroupColor->setColor(LumevaColorUtil::ToColor(level));
   const int type = static_cast<int>(live.CardType()) - 1;
   if (m_TypeIcon && type >= 0 && type < static_cast<int>(m_TypeIconList.size()) && m_TypeIconList[type])
@@ -89,7 +104,7 @@ void MusicSelectScrollCell::UpdateContent(const MusicSelectScrollItemData& item)
   for (std::size_t i = 0; i < m_LabelList.size() && i < std::size(labels); ++i) Show(m_LabelList[i], labels[i]);
 
   if (m_DifficultyNumber) m_DifficultyNumber->SetText(std::to_string(std::max(0, live.GetMusicLevel(level))));
-  Show(m_FullComboObj, live.IsFullCombo(level) && !live.IsPerfectFullCombo(level));
+  Show(m_FullComboObj, live.IsFullCombo(level));
   Show(m_PerfectFullComboObj, live.IsPerfectFullCombo(level));
 }
 
@@ -99,6 +114,11 @@ void MusicSelectScrollCell::UpdatePosition(float position) {
 }
 
 void MusicSelectScrollCell::OnEnable() { ApplyPose(); }
+
+void MusicSelectScrollCell::OnDestroy() {
+  Tarsk::TextScrollUtils::StopTextMove(m_MusicNameTextTween.Get(), &m_MusicNameMove);
+  Tarsk::TextScrollUtils::StopTextMove(m_ArtistNameTextTween.Get(), &m_ArtistNameMove);
+}
 
 void MusicSelectScrollCell::ApplyPose() {
   const float bend = m_Bend * currentPosition * currentPosition;
@@ -320,7 +340,8 @@ void MusicSelectScroll::OnEndDrag(Engine::PointerEventData& eventData) {
   if (m_Scroller) m_Scroller->OnEndDrag(eventData);
 }
 
-LUMEVA_COMPONENT_DEFINE(MusicSelectScrollCell, "Lumeva.MusicSelectScrollCell", m_LiveName, m_ArtistName, m_GroupColor,
+LUMEVA_COMPONENT_DEFINE(MusicSelectScrollCell, "Lumeva.MusicSelectScrollCell", m_LiveName, m_MusicNameTextMask, m_ArtistName,
+                        m_ArtistNameTextMask, m_GroupColor,
                         m_GroupLogo, m_TypeIcon, m_TypeIconList, m_LevelObjList, m_NoneObjList, m_ClearObjList,
                         m_DifficultyNumber, m_LabelList, m_FullComboObj, m_PerfectFullComboObj, m_Button, m_Body,
                         m_CellHeight, m_Bend, m_EnterOffset, m_EnterDuration, waitTime);

@@ -11,7 +11,9 @@
 #include "engine/events/EventHandlers.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
+#include "fenlow/runtime/CoroutineShell.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
+#include "fenlow/tween/TweenTransforms.h"
 #include "system/Delegate.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
@@ -65,18 +67,30 @@ class MusicSelectScrollCell : public Fenlow::RectTransformBehaviour {
   bool IsLabelShown(Label label) const;
   bool IsLevelShown(Tarsk::LIVE_LEVEL level) const;
   bool IsFullComboShown() const { return m_FullComboObj && m_FullComboObj->activeSelf(); }
+  bool IsPerfectFullComboShown() const { return m_PerfectFullComboObj && m_PerfectFullComboObj->activeSelf(); }
+  // The running scrolls of the song's and the artist's names (a text wider than its mask
+  // slides inside it, waits and starts over).
+  Fenlow::TweenAnchoredPosition* MusicNameTween() const { return m_MusicNameTextTween.Get(); }
+  Fenlow::TweenAnchoredPosition* ArtistNameTween() const { return m_ArtistNameTextTween.Get(); }
   std::uint32_t GroupLogoId() const { return currentGroupId; }
   Tarsk::ButtonEvent* Button() const { return m_Button.Get(); }
 
  protected:
   void Update() override;
   void OnEnable() override;
+  void OnDestroy() override;
 
  private:
   void ApplyPose();
 
   Engine::Ref<Tarsk::TextMeshUI> m_LiveName;
+  Engine::Ref<Engine::RectTransform> m_MusicNameTextMask;
+  Engine::Ref<Fenlow::TweenAnchoredPosition> m_MusicNameTextTween;
   Engine::Ref<Tarsk::TextMeshUI> m_ArtistName;
+  Engine::Ref<Engine::RectTransform> m_ArtistNameTextMask;
+  Engine::Ref<Fenlow::TweenAnchoredPosition> m_ArtistNameTextTween;
+  // The waits between the passes of the two name scrolls.
+  Fenlow::CoroutineShell m_MusicNameMove, m_ArtistNameMove;
   Engine::Ref<Engine::Image> m_GroupColor;
   Engine::Ref<Engine::Image> m_GroupLogo;
   Engine::Ref<Engine::Image> m_TypeIcon;
