@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/launch/ScreenProbe.h"
 #include "app/ports/ClientPorts.h"
 #include "engine/Player.h"
 #include "engine/Time.h"
@@ -69,6 +70,8 @@ void ClientBoot::Start(const LaunchOptions& options, const ClientFolders& folder
   }));
   // The toasts of cleared missions and released chats play on the shell's notice layer.
   Tarsk::Notice::InstallNoticeChannels();
+  // The screen probe of the window road, only when LUMEVA_PROBE names its file.
+  ScreenProbe::InstallFromEnvironment();
 }
 
 }  // namespace App
