@@ -33,6 +33,7 @@
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/notice/NoticeManager.h"
 #include "tarsk/ui/shell/ShellPorts.h"
 
@@ -351,6 +352,18 @@ void DeckConfirmController::ExitAnim(System::Action<> onComplete) {
                                      if (!alive.expired()) Tarsk::InputManager::Unlock(std::exchange(m_ExitLock, nullptr));
                                      onComplete.Call();
                                    }));
+}
+
+void DeckConfirmController::OpenBluetoothNotificationDialog(System::Action<> onComplete) {
+  if (!m_BluetoothNotificationDialog) {
+    if (Tarsk::UIController::Instance() == nullptr) Tarsk::UIController::Initialize();
+    m_BluetoothNotificationDialog =
+        Tarsk::UIController::OpenUI<Tarsk::BluetoothNotificationDialog>(Tarsk::BluetoothNotificationDialog::kTemplateName, false);
+  }
+  Tarsk::BluetoothNotificationDialog* dialog = m_BluetoothNotificationDialog.Get();
+  if (dialog == nullptr) return onComplete.Call();
+  dialog->OnClosedOnce = [onComplete](Tarsk::DialogResultCode) { onComplete.Call(); };
+  dialog->Open();
 }
 
 // --- skip ------------------------------------------------------------------------------------

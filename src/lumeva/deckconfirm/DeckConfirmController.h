@@ -40,6 +40,7 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/dialog/SimpleCardDialog.h"
 #include "tarsk/ui/icons/CardIcon.h"
 
 namespace Tarsk {
@@ -87,6 +88,15 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   void SetAnim();
   void EnterAnim();
   void ExitAnim(System::Action<> onComplete);
+  bool IsExiting() const { return m_ExitLock != nullptr; }
+  using DeckEditController::CurrentFocusDeckIndex;
+  using DeckEditController::FrameAnimator;
+  // The battery step after the entry: the live selection's step, which goes on at once.
+  void BatteryCheck(System::Action<> onComplete) { onComplete.Call(); }
+  // Opens the Bluetooth audio notice and calls back once when it closes, whatever its result
+  // (at once when it cannot be opened).
+  void OpenBluetoothNotificationDialog(System::Action<> onComplete);
+  Tarsk::BluetoothNotificationDialog* BluetoothNotificationDialog() const { return m_BluetoothNotificationDialog.Get(); }
 
   std::int32_t UseStamina() const { return m_UseStaminaValue; }
   bool IsAutoPlay() const;
@@ -127,6 +137,7 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   std::any CardDetailInput(const CardPtr& card) const override;
   void OpenRecommend() override;
   void OpenTotalParam() override;
+  bool ShowsPageChanges() const override { return !IsExiting(); }
 
  private:
   void RefreshStamina();
@@ -165,6 +176,7 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   std::int32_t m_SkipTicketAmount = 0;
   Tarsk::MstPtr<Tarsk::ItemMst> m_ConsumedTicket;
   Tarsk::InputManager::LockPtr m_ExitLock;
+  Engine::Ref<Tarsk::BluetoothNotificationDialog> m_BluetoothNotificationDialog;
 
   std::shared_ptr<const Tarsk::LiveData> m_LiveData;
   Tarsk::LIVE_TYPE m_LiveType = Tarsk::LIVE_TYPE::FREE;

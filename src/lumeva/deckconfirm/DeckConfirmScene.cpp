@@ -83,8 +83,14 @@ void DeckConfirmScene::EnterScene(bool isForward, Action onComplete) {
 void DeckConfirmScene::PostEnterScene(bool, Action onComplete) {
   if (m_Controller) m_Controller->EnterAnim();
   onComplete.Call();
-  auto* live = m_Controller ? m_Controller->LiveButton() : nullptr;
-  Tarsk::TutorialScreenSteps::DeckConfirm(this, live ? live->rectTransform() : nullptr);
+  Engine::Ref<DeckConfirmScene> self(this);
+  const Action tutorial([self] {
+    if (!self) return;
+    auto* live = self->m_Controller ? self->m_Controller->LiveButton() : nullptr;
+    Tarsk::TutorialScreenSteps::DeckConfirm(self.Get(), live ? live->rectTransform() : nullptr);
+  });
+  if (!m_Controller) return tutorial.Call();
+  m_Controller->BatteryCheck(tutorial);
 }
 
 void DeckConfirmScene::PreExitScene(bool isForward, Action onComplete) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "tarsk/masterdata/SampleTablesTesting.h"
@@ -15,6 +16,7 @@
 #include "lumeva/cards/CardScreenInputs.h"
 #include "lumeva/cards/testing/CardScreenContent.h"
 #include "lumeva/deckconfirm/BoostGrid.h"
+#include "tarsk/ui/dialog/UIController.h"
 #include "lumeva/deckedit/RecommendDeckEdit.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
@@ -219,6 +221,50 @@ TEST_F(DeckConfirmTest, PagingWrapsAroundAndAnIncompleteDeckCannotStart) {
   c->SelectPage(4);  // wraps as well
   ASSERT_TRUE(RunUntil([c] { return !c->IsSwitching(); }));
   EXPECT_EQ(c->FocusTab(), 1);
+}
+
+// A page change while the frame's exit plays moves the focus only: the shown deck stays and
+// the exit is not overrun by the paging state.
+TEST_F(DeckConfirmTest, APageChangeDuringTheExitMovesOnlyTheFocus) {
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  int exited = 0;
+  c->ExitAnim([&] { ++exited; });
+  ASSERT_TRUE(c->IsExiting());
+  ASSERT_NE(c->FrameAnimator(), nullptr);
+  ASSERT_TRUE(c->FrameAnimator()->IsSamePlayingStateIndex(1));  // FrameOut
+  c->Page(1);
+  EXPECT_EQ(c->CurrentFocusDeckIndex(), 1);
+  EXPECT_FALSE(c->IsSwitching());
+  EXPECT_TRUE(c->FrameAnimator()->IsSamePlayingStateIndex(1));
+  EXPECT_EQ(c->FocusTab(), 0);  // the first deck still shows
+  ASSERT_TRUE(RunUntil([&] { return exited == 1; }));
+  EXPECT_EQ(c->FocusTab(), 0);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The battery step goes on at once; the Bluetooth notice calls back once when it closes.
+TEST_F(DeckConfirmTest, TheBatteryStepGoesOnAtOnceAndTheBluetoothNoticeOnceItCloses) {
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  int battery = 0;
+  c->BatteryCheck([&] { ++battery; });
+  EXPECT_EQ(battery, 1);
+  // The dialog stack with the shipped database.
+  std::ifstream uidb(std::filesystem::path(LUMEVA_UI_CONTENT) / "templates" / "UIDB.asset", std::ios::binary);
+  Tarsk::UIDB::Parse(std::string((std::istreambuf_iterator<char>(uidb)), {}), "UIDB");
+  Tarsk::UIController::Initialize();
+  int closed = 0;
+  c->OpenBluetoothNotificationDialog([&] { ++closed; });
+  auto* dialog = c->BluetoothNotificationDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsOpened() && !dialog->IsBusy(); }));
+  EXPECT_EQ(closed, 0);
+  dialog->Close();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsClosed() && !dialog->IsBusy(); }));
+  Tick(5);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 // The live start ends once whichever call fails: the changed deck's update, or the live start

@@ -263,6 +263,7 @@ void DeckEditController::SwitchTo(int next, bool forward) {
   // The focus moves at once; the deck is redrawn at the animation's notice and the input is
   // free at its end (both at once without an animation).
   m_CurrentFocusDeckIndex = next;
+  if (!ShowsPageChanges()) return;
   m_SwitchLock = Tarsk::InputManager::Lock(this);
   if (m_Animation) m_Animation->Resume();
   std::weak_ptr<bool> alive = m_Alive;

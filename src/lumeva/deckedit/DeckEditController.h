@@ -118,6 +118,9 @@ class DeckEditController : public Fenlow::FenlowBehaviour {
   virtual int MemberSelectDeckIndex() const { return m_CurrentFocusDeckIndex + 1; }
   virtual Tarsk::SceneType DetailReturnScene() const { return Tarsk::SceneType::DeckEditScene; }
   virtual bool CanPage() const { return true; }
+  // While true a page change only moves the focus: the frame's exit is playing, and the
+  // paging state must not run over it.
+  virtual bool ShowsPageChanges() const { return true; }
   // The deck status panel of the shown deck, and what else a screen shows of it.
   virtual void SetupDeckStatus();
   // The event type whose point bonus the status panel counts.
