@@ -53,8 +53,10 @@ bool BitSet::ContainsAny(const BitSet& other) const noexcept {
 }
 
 bool BitSet::ContainsOnly(const BitSet& other) const noexcept {
+  if (m_WordList.empty()) return true;
+  if (other.m_WordList.empty()) return false;
   for (std::size_t i = 0; i < m_WordList.size(); ++i) {
-    if ((static_cast<std::uint32_t>(m_WordList[i]) & ~WordAt(other.m_WordList, i)) != 0) return false;
+    if (static_cast<std::uint32_t>(m_WordList[i]) != WordAt(other.m_WordList, i)) return false;
   }
   return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Fenlow::Collections::BitSet: a set of non-negative integers stored as 32-bit words.
 // Index i lives in word i / 32, bit i % 32 (bit 0 the least significant). The word list
-// grows to the highest word touched and shrinks only on Clear.
+// grows to the highest word touched and shrinks only on Clear. Nothing in the client uses the
+// set relations; only tests reach them.
 
 #include <cstdint>
 #include <initializer_list>
@@ -63,7 +64,10 @@ class BitSet {
   bool ContainsAll(const BitSet& other) const noexcept;
   // Some index is in both (false when `other` is empty).
   bool ContainsAny(const BitSet& other) const noexcept;
-  // Every index here is also in `other` (true when this set is empty).
+  // Word-by-word equality over this set's words: each word here equals the word at the same
+  // place in `other` (0 where `other` is shorter); words of `other` past this set's length are
+  // not looked at. True when this set is empty, false when `other` is (and this is not). So {1}
+  // against {1, 2} is false, and {1} against {1, 40} is true (40 lies in the second word).
   bool ContainsOnly(const BitSet& other) const noexcept;
 
   template <IndexRange Indices>

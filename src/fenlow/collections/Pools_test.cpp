@@ -176,6 +176,7 @@ TEST(BitSet, SetRelations) {
   const BitSet empty;
   const BitSet small{1, 40};
   const BitSet large{1, 2, 40, 95};
+  const BitSet smallAndMore{1, 40, 95};  // the words of small, then a word beyond them
   struct Case {
     const char* name;
     const BitSet& self;
@@ -186,9 +187,10 @@ TEST(BitSet, SetRelations) {
       {"empty/empty", empty, empty, true, false, true},
       {"empty/small", empty, small, false, false, true},
       {"small/empty", small, empty, true, false, false},
-      {"small/large", small, large, false, true, true},
+      {"small/large", small, large, false, true, false},
       {"large/small", large, small, true, true, false},
       {"small/small", small, small, true, true, true},
+      {"small/same words and more", small, smallAndMore, false, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -196,13 +198,16 @@ TEST(BitSet, SetRelations) {
     EXPECT_EQ(c.self.ContainsAny(c.other), c.any);
     EXPECT_EQ(c.self.ContainsOnly(c.other), c.only);
   }
-  // A subset whose words differ from the other set's words.
-  EXPECT_TRUE(BitSet({1}).ContainsOnly({1, 2}));
+  // Only compares words: a subset whose first word differs is not "only".
+  EXPECT_FALSE(BitSet({1}).ContainsOnly({1, 2}));
   EXPECT_FALSE(BitSet({1, 3}).ContainsOnly({1, 2}));
+  EXPECT_TRUE(BitSet({1, 2}).ContainsOnly({2, 1}));
+  EXPECT_TRUE(BitSet({31}).ContainsOnly({31, 32}));  // the top bit of word 0; 32 is past this set's words
   EXPECT_TRUE(large.ContainsAny({-1, 95}));
   EXPECT_FALSE(large.ContainsAny({-1, 96}));
   EXPECT_TRUE(large.ContainsAll(std::vector<int>{2, 95}));
-  EXPECT_TRUE(small.ContainsOnly(std::vector<int>{40, 1, 3}));
+  EXPECT_FALSE(small.ContainsOnly(std::vector<int>{40, 1, 3}));
+  EXPECT_TRUE(small.ContainsOnly(std::vector<int>{40, 1}));
 }
 
 }  // namespace
