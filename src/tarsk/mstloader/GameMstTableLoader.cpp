@@ -19,7 +19,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array<std::string_view, 29> kLocalTables{
+constexpr std::array<std::string_view, 30> kLocalTables{
     "Tarsk.BgmMstTable"sv,
     "Tarsk.BillingSubscriptionMstTable"sv,
     "Tarsk.BillingSubscriptionRewardMstTable"sv,
@@ -49,6 +49,7 @@ constexpr std::array<std::string_view, 29> kLocalTables{
     "Tarsk.UrlMstTable"sv,
     "Tarsk.UserRankMstTable"sv,
     "Tarsk.VoiceMstTable"sv,
+    "Tarsk.VoiceKeyMstTable"sv,  // voices played by key before the full load
 };
 
 #define T(name) "Tarsk." #name "MstTable"sv

@@ -56,6 +56,33 @@ TEST_F(LoaderTest, EveryTableOfBothSetsIsInTheProgramWithItsFile) {
   }
 }
 
+// The start-up set, in queue order: the tables the title and the sound and movie managers
+// read before the full load (a voice played by key then needs the voice-key table).
+TEST(LoaderSets, StartUpSetIsExactlyTheThirtyTablesTheTitleReads) {
+  const std::vector<std::string_view> expected{
+      "Tarsk.BgmMstTable", "Tarsk.BillingSubscriptionMstTable", "Tarsk.BillingSubscriptionRewardMstTable",
+      "Tarsk.CardSysVoiceMstTable", "Tarsk.CharacterSysVoiceMstTable", "Tarsk.ParvelenResultCodeMstTable",
+      "Tarsk.ComicMstTable", "Tarsk.ConstMstTable", "Tarsk.DateConditionMstTable",
+      "Tarsk.DateConditionOthersMstTable", "Tarsk.DialogMstTable", "Tarsk.DialogButtonMstTable",
+      "Tarsk.GamelibResultCodeMstTable", "Tarsk.LotteryEffMovieMstTable", "Tarsk.LotteryEffMovieRatioMstTable",
+      "Tarsk.MembershipWallpaperMstTable", "Tarsk.MovieMstTable", "Tarsk.MovieKeyMstTable",
+      "Tarsk.PartVoiceKeyMstTable", "Tarsk.ResourceDownloadMstTable", "Tarsk.ResultCodeMstTable",
+      "Tarsk.SeMstTable", "Tarsk.SoundKeyMstTable", "Tarsk.SysVoiceKeyMstTable", "Tarsk.TextMstTable",
+      "Tarsk.TitleScreenMstTable", "Tarsk.UrlMstTable", "Tarsk.UserRankMstTable", "Tarsk.VoiceMstTable",
+      "Tarsk.VoiceKeyMstTable",
+  };
+  const auto local = GameMstTableLoader::LocalTables();
+  EXPECT_EQ(std::vector<std::string_view>(local.begin(), local.end()), expected);
+}
+
+TEST_F(LoaderTest, StartUpSetFillsTheVoiceKeyTable) {
+  GameMstTableLoader::LoadLocal(Record("local"));
+  RunFrames();
+  ASSERT_EQ(GameMstTableLoader::LocalState(), State::Loaded);
+  EXPECT_GT(Tarsk::MstTableRegistry::Find("Tarsk.VoiceKeyMstTable")->Count(), 0);
+  EXPECT_EQ(GameMstTableLoader::FullState(), State::UnLoaded);
+}
+
 TEST_F(LoaderTest, StartUpSetLoadsOnceAndCallsQueuedCallersInOrder) {
   GameMstTableLoader::LoadLocal(Record("first"));
   GameMstTableLoader::LoadLocal(Record("second"));
