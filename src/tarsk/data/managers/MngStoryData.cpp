@@ -99,13 +99,10 @@ void MngStoryData::CreateWithMst() {
   table.Clear();
   for (const auto& group : GroupMstTable::Items())
     for (const STORY_TYPE type : {STORY_TYPE::MAIN, STORY_TYPE::SUB, STORY_TYPE::EVENT}) {
-      MstPtr<StoryMst> previous;
       const auto stories = StoryMstTable::GetStoryMstList(type, group->Id());
       if (!stories) continue;
-      for (const auto& story : *stories) {
-        table.Add(story->Id(), std::make_shared<StoryData>(story, previous));
-        previous = story;
-      }
+      // Chapters stand alone: no chapter waits for the one before it.
+      for (const auto& story : *stories) table.Add(story->Id(), std::make_shared<StoryData>(story, nullptr));
     }
 }
 

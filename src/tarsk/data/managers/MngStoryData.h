@@ -1,7 +1,9 @@
 #pragma once
 // The story chapters of every group (main, sub and event stories) with their parts and read
 // marks: whether a part is released, whether a group has a part to read, and the reading of
-// a part sent to the server.
+// a part sent to the server. Every chapter is built without a previous chapter, so a chapter's
+// first part is readable whatever was read of the chapter before; a later part waits for the
+// part before it.
 
 #include <cstdint>
 #include <memory>

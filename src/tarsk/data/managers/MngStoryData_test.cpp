@@ -128,6 +128,19 @@ TEST_F(StoryManagerTest, ReadMarksAndNewParts) {
   EXPECT_TRUE(MngStoryData::StoryDataList().empty());
 }
 
+TEST_F(StoryManagerTest, EachChapterOpensWithoutTheChapterBeforeItRead) {
+  MngStoryData::InstallPorts();
+  // Nothing read: chapter 2 (story 2) opens with part 3 although chapter 1's last part is unread.
+  EXPECT_TRUE(MngStoryData::GetStoryPartData(1)->IsReadable());
+  EXPECT_FALSE(MngStoryData::GetStoryPartData(2)->IsReadable());
+  EXPECT_TRUE(MngStoryData::GetStoryPartData(3)->IsReadable());
+  EXPECT_FALSE(MngStoryData::GetStoryPartData(4)->IsReadable());
+  EXPECT_TRUE(MngStoryData::GetStoryPartData(5)->IsReadable()) << "the sub story after the main ones";
+  EXPECT_EQ(MngStoryData::GetStoryData(2)->PreviousStoryMst(), nullptr);
+  Protocol::OnUpdateReadStoryListNotify().Invoke({{2, {3}}});
+  EXPECT_TRUE(MngStoryData::GetStoryPartData(4)->IsReadable());
+}
+
 TEST_F(StoryManagerTest, AFailedReadStillCompletesWithNoRewardsAndMarksNothing) {
   Answer("story_read", R"({"reward_list":[{"type":1,"amount":2}]})");
   std::vector<std::size_t> rewards;
