@@ -55,6 +55,7 @@ struct LoginState {
   std::string AssetHash;
   std::shared_ptr<const IServerConfig> m_config;
   MngLoginData::AssetHashHistorySource history;
+  MngLoginData::ManifestCacheCheck manifestCached;
   std::function<bool()> tutorialReLogin;
   System::Event<> initialized;
 };
@@ -252,8 +253,10 @@ std::string MngLoginData::CanUsedAssetHashes(const std::string& platform, const 
   std::vector<std::string> tried = *history;
   if (std::find(tried.begin(), tried.end(), frontHash) == tried.end()) tried.push_back(frontHash);
   std::reverse(tried.begin(), tried.end());
-  for (const std::string& hash : tried)
-    if (Loader::CheckDownloadedManifestFile(hash)) return hash;
+  for (const std::string& hash : tried) {
+    const bool cached = L().manifestCached ? L().manifestCached(hash) : Loader::CheckDownloadedManifestFile(hash);
+    if (cached) return hash;
+  }
   return builtInHash;
 }
 
@@ -269,6 +272,7 @@ void MngLoginData::SaveAssetHash() {
 }
 
 void MngLoginData::SetAssetHashHistorySource(AssetHashHistorySource source) { L().history = std::move(source); }
+void MngLoginData::SetManifestCacheCheck(ManifestCacheCheck check) { L().manifestCached = std::move(check); }
 void MngLoginData::SetTutorialReLoginCheck(std::function<bool()> check) { L().tutorialReLogin = std::move(check); }
 
 bool MngPaybackData::Codes::IsRepayable() const {

@@ -75,6 +75,10 @@ class MngLoginData {
   // module, which installs it; until then there is no history.
   using AssetHashHistorySource = std::function<std::optional<std::vector<std::string>>(const std::string& platform)>;
   static void SetAssetHashHistorySource(AssetHashHistorySource source);
+  // Whether a content version's manifest is in the download cache: the asset loader's own
+  // test (Loader::CheckDownloadedManifestFile) unless one is set here.
+  using ManifestCacheCheck = std::function<bool(const std::string& hash)>;
+  static void SetManifestCacheCheck(ManifestCacheCheck check);
   // Whether the player left the tutorial after its first live without a favourite card:
   // the tutorial controller installs it; until then false (nothing to re-create).
   static void SetTutorialReLoginCheck(std::function<bool()> check);

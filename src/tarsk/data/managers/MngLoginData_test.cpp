@@ -4,8 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "EngineFixture.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/save/SaveDataUtil.h"
 #include "tarsk/loader/Loader.h"
@@ -52,10 +57,99 @@ TEST_F(MngLoginDataTest, TheHashLastUsedWinsWithoutAHistory) {
   EXPECT_EQ(MngLoginData::AssetHash(), "bbbb");
 }
 
-TEST_F(MngLoginDataTest, TheHistoryIsTriedFromItsEndAndFallsBackToTheBuiltInHash) {
-  MngLoginData::SetAssetHashHistorySource([](const std::string&) { return std::optional<std::vector<std::string>>({}); });
-  EXPECT_EQ(MngLoginData::CanUsedAssetHashes("Android", "bbbb", "aaaa"), "bbbb") << "an empty history takes the hash last used";
+// Built-in hash A; the hash last used, the platform's history and the cached manifests vary.
+// The history is tried from its end, the hash last used first when the history lacks it; the
+// first cached one wins, none cached gives the built-in hash; without a history (or with an
+// empty one) the hash last used is taken without a cache check.
+TEST_F(MngLoginDataTest, TheHashIsChosenByHistoryOrderAndTheCache) {
+  using Hashes = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    const char* front;
+    std::optional<Hashes> history;
+    std::set<std::string> cached;
+    const char* expected;
+    Hashes tried;
+  } cases[] = {
+      {"only the oldest cached", "B", Hashes{"H1", "H2"}, {"H1"}, "H1", {"B", "H2", "H1"}},
+      {"nothing cached", "B", Hashes{"H1", "H2"}, {}, "A", {"B", "H2", "H1"}},
+      {"the hash last used cached", "B", Hashes{"H1", "H2"}, {"B", "H1"}, "B", {"B"}},
+      {"the newest cached before an older one", "B", Hashes{"H1", "H2"}, {"H1", "H2"}, "H2", {"B", "H2"}},
+      {"the hash last used in the history", "H1", Hashes{"H1", "H2", "H3"}, {"H1"}, "H1", {"H3", "H2", "H1"}},
+      {"no history", "B", std::nullopt, {}, "B", {}},
+      {"an empty history", "B", Hashes{}, {}, "B", {}},
+      {"no hash last used", "", Hashes{"H1"}, {"H1"}, "A", {}},
+      {"the hash last used is the built-in one", "A", Hashes{"H1"}, {"H1"}, "A", {}},
+  };
+  WriteBuiltIn("A");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Hashes tried;
+    std::vector<std::string> platforms;
+    MngLoginData::SetAssetHashHistorySource([&c, &platforms](const std::string& platform) {
+      platforms.push_back(platform);
+      return c.history;
+    });
+    MngLoginData::SetManifestCacheCheck([&c, &tried](const std::string& hash) {
+      tried.push_back(hash);
+      return c.cached.contains(hash);
+    });
+    MngLoginData::SetAssetHash("");
+    Tarsk::MngSaveData::OfflineGameSaveData().SetAssetHash(c.front);
+    MngLoginData::LoadAssetHash("Android");
+    EXPECT_EQ(MngLoginData::AssetHash(), c.expected);
+    EXPECT_EQ(tried, c.tried);
+    if (!platforms.empty()) {
+      EXPECT_EQ(platforms, std::vector<std::string>{"Android"});
+    }
+  }
+  MngLoginData::SetManifestCacheCheck(nullptr);
 }
+
+// The login sends the user request once per login: a second login without a logout answers at
+// once; a tutorial left after its first live without a made user makes it first. The login
+// flag turns on only when the login has completed.
+struct LoginCase {
+  const char* what;
+  bool reLogin;
+  bool logoutBetween;
+  std::vector<std::string> routes;
+};
+
+class SendLoginTest : public Tarsk::ManagerTesting::ManagerTest, public ::testing::WithParamInterface<LoginCase> {};
+
+TEST_P(SendLoginTest, TheUserDataIsAskedOncePerLogin) {
+  const LoginCase& c = GetParam();
+  MngLoginData::Init();
+  bool reLogin = c.reLogin;
+  MngLoginData::SetTutorialReLoginCheck([&reLogin] { return reLogin; });
+  for (const auto& route : c.routes) Answer(route, "{}");
+  int done = 0;
+  MngLoginData::SendLogin([&done, &reLogin] {
+    ++done;
+    reLogin = false;  // the user is made now
+  });
+  EXPECT_FALSE(MngLoginData::IsLogin());
+  ASSERT_TRUE(RunUntil([&] { return done == 1; }));
+  EXPECT_TRUE(MngLoginData::IsLogin());
+  if (c.logoutBetween) {
+    MngLoginData::Logout();
+    EXPECT_FALSE(MngLoginData::IsLogin());
+  }
+  MngLoginData::SendLogin([&done] { ++done; });
+  ASSERT_TRUE(RunUntil([&] { return done == 2; }));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Routes(), c.routes);
+  EXPECT_TRUE(MngLoginData::IsLogin());
+  EXPECT_EQ(done, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Login, SendLoginTest,
+                         ::testing::Values(LoginCase{"TwiceWithoutALogout", false, false, {"user_get"}},
+                                           LoginCase{"AgainAfterALogout", false, true, {"user_get", "user_get"}},
+                                           LoginCase{"TutorialReLoginMakesTheUserFirst", true, false,
+                                                     {"user_get", "user_initialize", "user_get"}}),
+                         [](const ::testing::TestParamInfo<LoginCase>& info) { return info.param.what; });
 
 TEST_F(MngLoginDataTest, AMissingBuiltInFileIsReported) {
   MngLoginData::LoadAssetHash("Android");
