@@ -81,6 +81,34 @@ std::vector<std::shared_ptr<MissionData>> MembershipData::GetMissionData(
   return found;
 }
 
+namespace {
+
+std::optional<std::vector<MembershipData::RewardStruct>> ToRewardStructs(
+    const std::optional<std::vector<SubscriptionLoginBonusDay>>& days) {
+  if (!days) return std::nullopt;
+  std::vector<MembershipData::RewardStruct> out;
+  out.reserve(days->size());
+  for (const auto& day : *days) {
+    MembershipData::RewardStruct entry;
+    entry.Number = day.Number;
+    for (const auto& row : day.RewardMstList)
+      if (row) entry.RewardDataList.emplace_back(*row);
+    out.push_back(std::move(entry));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::vector<MembershipData::RewardStruct>> MembershipData::GetLoginBonusData(
+    const BillingSubscriptionMst* billingSubscriptionMst) {
+  return ToRewardStructs(BillingSubscriptionMstTable::GetLoginBonusData(billingSubscriptionMst));
+}
+
+std::optional<std::vector<MembershipData::RewardStruct>> MembershipData::GetLoginBonusData(std::string_view label) {
+  return ToRewardStructs(BillingSubscriptionMstTable::GetLoginBonusData(label));
+}
+
 SubscriptionData::SubscriptionData(const ProtocolData::Subscription& subscription) : m_subscription(subscription) {
   for (const auto& row : BillingSubscriptionMstTable::Items())
     if (row->Label() == subscription.master_billing_subscription_label) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fenlow/time/GameTime.h"
@@ -24,6 +25,11 @@ class MembershipData {
     std::vector<RewardData> RewardDataList;
     std::int32_t Number = 0;
   };
+  // The membership's login-bonus days of the billing subscription table
+  // (BillingSubscriptionMstTable::GetLoginBonusData), one per day, each reward row wrapped as a
+  // reward; none when the table gives none (no row, no login-bonus benefit).
+  static std::optional<std::vector<RewardStruct>> GetLoginBonusData(const BillingSubscriptionMst* billingSubscriptionMst);
+  static std::optional<std::vector<RewardStruct>> GetLoginBonusData(std::string_view label);
 
   // Keeps the record itself: later changes to it show through the pass-through values.
   explicit MembershipData(std::shared_ptr<ProtocolData::Membership> membership);

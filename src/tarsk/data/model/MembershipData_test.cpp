@@ -12,6 +12,8 @@
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/home/LoginBonusRewardMstTable.h"
+#include "tarsk/mst/home/LoginBonusRewardSettingMstTable.h"
 
 namespace Tarsk {
 namespace {
@@ -176,6 +178,36 @@ TEST_F(MembershipTest, MembershipMissionsInBenefitOrder) {
   const SubscriptionData unknown(subscription);
   EXPECT_EQ(unknown.Mst(), nullptr);
   EXPECT_TRUE(unknown.Rewards().empty());
+}
+
+// The login-bonus days come as reward structs: each day's number and its rewards in number order.
+TEST_F(MembershipTest, LoginBonusDaysAsRewardStructs) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<BillingSubscriptionMstTable>(
+      "master_billing_product_id,label,device_type,subscription_type,master_release_label_id\n"
+      "p.gold,gold,2,MEMBERSHIP,1\n"));
+  ASSERT_TRUE(MstTesting::WriteAndLoad<BillingSubscriptionRewardMstTable>(
+      "master_billing_subscription_label,number,subscription_reward_type,value,master_release_label_id\n"
+      "gold,1,LOGIN_BONUS,7,1\n"));
+  ASSERT_TRUE(MstTesting::WriteAndLoad<LoginBonusRewardSettingMstTable>(
+      "master_login_bonus_id,day_count,master_login_bonus_reward_id,master_release_label_id\n7,1,70,1\n7,2,71,1\n"));
+  ASSERT_TRUE(MstTesting::WriteAndLoad<LoginBonusRewardMstTable>(
+      "id,number,type,give_type,value,level,amount,master_release_label_id\n"
+      "70,2,ITEM,GIFT,5,0,2,1\n71,1,GEM,GIFT,0,0,3,1\n70,1,GEM,GIFT,0,0,1,1\n"));
+  const auto days = MembershipData::GetLoginBonusData("gold");
+  ASSERT_TRUE(days.has_value());
+  ASSERT_EQ(days->size(), 2u);
+  EXPECT_EQ((*days)[0].Number, 1);
+  ASSERT_EQ((*days)[0].RewardDataList.size(), 2u);
+  EXPECT_EQ((*days)[0].RewardDataList[0].RewardType, REWARD_TYPE::GEM);
+  EXPECT_EQ((*days)[0].RewardDataList[0].RewardAmount, 1);
+  EXPECT_EQ((*days)[0].RewardDataList[1].RewardType, REWARD_TYPE::ITEM);
+  EXPECT_EQ((*days)[0].RewardDataList[1].RewardValue, 5u);
+  EXPECT_EQ((*days)[0].RewardDataList[1].GiveType, GIVE_TYPE::GIFT);
+  EXPECT_EQ((*days)[1].Number, 2);
+  ASSERT_EQ((*days)[1].RewardDataList.size(), 1u);
+  EXPECT_EQ((*days)[1].RewardDataList[0].RewardAmount, 3);
+  EXPECT_FALSE(MembershipData::GetLoginBonusData("none").has_value());
+  EXPECT_FALSE(MembershipData::GetLoginBonusData(nullptr).has_value());
 }
 
 TEST(PaybackCodeDataTest, RepayableOnlyWithPaidGemsAndACode) {
