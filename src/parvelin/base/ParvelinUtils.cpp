@@ -13,7 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 struct State {
-  ParvelinLog::LogLevel level = ParvelinLog::LogLevel::None;
   std::map<std::string, std::shared_ptr<StopWatchScope>> timers;
 };
 State& S() {
@@ -28,43 +27,33 @@ const DisposablePtr& Empty::Default() {
   return empty;
 }
 
-ParvelinLog::LogLevel ParvelinLog::LogLevelMode() { return S().level; }
-void ParvelinLog::SetLogLevelMode(LogLevel level) { S().level = level; }
-void ParvelinLog::Log(const std::string& message) {
-  if (EnableLog()) Engine::Log::Write(Engine::LogType::Log, std::string(TAG) + message);
-}
-void ParvelinLog::Warning(const std::string& message) {
-  if (EnableLog()) Engine::Log::Write(Engine::LogType::Warning, std::string(TAG) + message);
-}
-void ParvelinLog::Assert(const std::string& message) {
-  if (EnableLog()) Engine::Log::Write(Engine::LogType::Assert, std::string(TAG) + message);
-}
-
 std::string ParvelinUtils::ToConvertDelimiter(std::string text) {
   std::replace(text.begin(), text.end(), '\\', '/');
   return text;
 }
 
-Engine::Coroutine ParvelinUtils::CleanEmptyDirectory(fs::path dirPath) {
+namespace {
+
+// One folder of the clean-up: deleted when it holds nothing, else each subfolder in turn.
+Engine::Coroutine CleanDirectory(fs::path folder) {
   std::error_code ec;
-  if (!fs::is_directory(dirPath, ec)) co_return;
-  std::vector<fs::path> folders;
-  for (auto it = fs::recursive_directory_iterator(dirPath, ec); it != fs::recursive_directory_iterator(); it.increment(ec))
-    if (it->is_directory(ec) && !it->is_symlink(ec)) folders.push_back(it->path());
-  std::sort(folders.begin(), folders.end(), [](const fs::path& a, const fs::path& b) {
-    return std::distance(a.begin(), a.end()) > std::distance(b.begin(), b.end());
-  });
-  folders.push_back(dirPath);
-  std::ptrdiff_t depth = std::distance(folders.front().begin(), folders.front().end());
-  for (const auto& folder : folders) {
-    const auto d = std::distance(folder.begin(), folder.end());
-    if (d != depth) {
-      depth = d;
-      co_yield nullptr;
-    }
-    if (fs::is_empty(folder, ec)) fs::remove(folder, ec);
+  if (!fs::is_directory(folder, ec) || fs::is_symlink(folder, ec)) co_return;
+  const bool empty = fs::is_empty(folder, ec);
+  if (ec) co_return;
+  if (empty) {
+    fs::remove(folder, ec);
+    co_return;
   }
+  std::vector<fs::path> subfolders;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (it->is_directory(ec) && !it->is_symlink(ec)) subfolders.push_back(it->path());
+  std::sort(subfolders.begin(), subfolders.end());
+  for (auto& subfolder : subfolders) co_yield CleanDirectory(std::move(subfolder));
 }
+
+}  // namespace
+
+Engine::Coroutine ParvelinUtils::CleanEmptyDirectory(fs::path dirPath) { co_yield CleanDirectory(std::move(dirPath)); }
 
 std::shared_ptr<StopWatchScope> StopWatchScope::Create(std::string tag) {
   auto scope = std::make_shared<StopWatchScope>();

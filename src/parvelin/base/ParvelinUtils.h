@@ -1,5 +1,5 @@
 #pragma once
-// The library's floor: its log (compiled in only with PARVELIN_ENABLE_LOG), the no-op
+// The library's floor: its log (ParvelinLog.h, compiled in only with PARVELIN_ENABLE_LOG), the no-op
 // disposable, once-only callbacks, backslash conversion, the empty-folder clean-up, timing
 // scopes, and the component that disposes registered objects when its scene object goes.
 
@@ -14,6 +14,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Enumerator.h"
 #include "engine/Log.h"
+#include "parvelin/base/ParvelinLog.h"
 
 namespace Parvelin {
 
@@ -30,32 +31,6 @@ class Empty final : public IDisposable {
   void Dispose() override {}
 };
 
-class ParvelinLog {
- public:
-  static constexpr const char* ENABLE_PARVELIN_LOG = "PARVELIN_ENABLE_LOG";
-  static constexpr const char* TAG = "[Parvelin]";
-  static constexpr long MB = 1048576;
-  enum class LogLevel { None = 0, Simple = 1, Detail = 2, DeepDetail = 3 };
-
-  static LogLevel LogLevelMode();
-  static void SetLogLevelMode(LogLevel level);
-  static bool EnableLog() { return LogLevelMode() != LogLevel::None; }
-  static bool EnableLogDetail() { return LogLevelMode() > LogLevel::Simple; }
-  static bool EnableLogDeep() { return LogLevelMode() > LogLevel::Detail; }
-  static void Log(const std::string& message);
-  static void Warning(const std::string& message);
-  static void Assert(const std::string& message);
-};
-
-// Log calls that vanish, arguments included, from builds without PARVELIN_ENABLE_LOG.
-#ifdef PARVELIN_ENABLE_LOG
-#define PARVELIN_LOG(message) ::Parvelin::ParvelinLog::Log(message)
-#define PARVELIN_WARNING(message) ::Parvelin::ParvelinLog::Warning(message)
-#else
-#define PARVELIN_LOG(message) ((void)0)
-#define PARVELIN_WARNING(message) ((void)0)
-#endif
-
 class ParvelinUtils {
  public:
   static std::string ToConvertDelimiter(std::string text);
@@ -68,8 +43,11 @@ class ParvelinUtils {
     if (callback) callback(std::forward<Args>(args)...);
   }
   static void SetNoBackupForIOS(const std::string&) {}
-  // Deletes the empty folders below `dirPath` (deepest first), then `dirPath` itself when it
-  // is left empty; one frame per level.
+  // Deletes the empty folders at and below `dirPath`, walking depth first: a folder holding
+  // nothing is deleted, any other is walked into, one nested coroutine per subfolder (yielded
+  // for the runner to run to its end). A folder is tested before its children, so one that
+  // becomes empty only because its empty subfolders went stays. Links are not followed; a
+  // folder that cannot be listed or removed is left as it is (the clean-up is best effort).
   static Engine::Coroutine CleanEmptyDirectory(std::filesystem::path dirPath);
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/SceneObject.h"
@@ -46,21 +47,48 @@ TEST_F(ParvelinUtilsTest, OnceInvokeEmptiesTheHolder) {
   EXPECT_EQ(ParvelinUtils::ToConvertDelimiter("a\\b\\c/d"), "a/b/c/d");
 }
 
-TEST_F(ParvelinUtilsTest, CleanEmptyDirectoryKeepsFoldersWithFiles) {
-  fs::create_directories(root / "c" / "x" / "y");
-  fs::create_directories(root / "c" / "keep");
-  std::ofstream(root / "c" / "keep" / "f") << "f";
-  auto routine = ParvelinUtils::CleanEmptyDirectory(root / "c");
+// Runs a coroutine as the engine's runner does: a yielded coroutine runs to its end before the
+// one that yielded it goes on. Gives the number of frames it waited.
+int RunNested(Engine::IEnumerator& routine) {
+  std::vector<Engine::IEnumerator*> stack{&routine};
   int frames = 0;
-  while (routine.MoveNext()) ++frames;
-  EXPECT_FALSE(fs::exists(root / "c" / "x"));
-  EXPECT_TRUE(fs::exists(root / "c" / "keep" / "f"));
-  EXPECT_GE(frames, 2);
-  fs::remove(root / "c" / "keep" / "f");
-  auto again = ParvelinUtils::CleanEmptyDirectory(root / "c");
-  while (again.MoveNext()) {
+  while (!stack.empty()) {
+    if (!stack.back()->MoveNext()) {
+      stack.pop_back();
+      continue;
+    }
+    if (auto* nested = stack.back()->Current().AsEnumerator()) stack.push_back(nested);
+    else ++frames;
   }
-  EXPECT_FALSE(fs::exists(root / "c"));
+  return frames;
+}
+
+// The walk is depth first and tests a folder before its children: folders left empty by the
+// clean-up of their children stay, as do folders with files.
+TEST_F(ParvelinUtilsTest, CleanEmptyDirectoryDeletesEmptyFoldersButNotTheParentsTheyLeaveEmpty) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> folders, files;
+    std::vector<const char*> gone, kept;
+  } cases[] = {
+      {"a missing path", {}, {}, {}, {}},
+      {"an empty folder", {"c"}, {}, {"c"}, {}},
+      {"one empty subfolder", {"c/x"}, {}, {"c/x"}, {"c"}},
+      {"a chain of empty folders", {"c/x/y"}, {}, {"c/x/y"}, {"c", "c/x"}},
+      {"folders with and without files", {"c/x", "c/keep"}, {"c/keep/f"}, {"c/x"}, {"c", "c/keep/f"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path base = root / "clean";
+    fs::remove_all(base);
+    fs::create_directories(base);
+    for (const char* folder : c.folders) fs::create_directories(base / folder);
+    for (const char* file : c.files) std::ofstream(base / file) << "f";
+    auto routine = ParvelinUtils::CleanEmptyDirectory(base / "c");
+    EXPECT_EQ(RunNested(routine), 0);
+    for (const char* path : c.gone) EXPECT_FALSE(fs::exists(base / path)) << path;
+    for (const char* path : c.kept) EXPECT_TRUE(fs::exists(base / path)) << path;
+  }
 }
 
 TEST_F(ParvelinUtilsTest, TimersAndTheLogSwitch) {
