@@ -7,6 +7,7 @@
 // is removed and the line is split at every separator (where two separators could match at
 // one place, the first in the given order wins); the pieces are appended in order. Quotes
 // only join lines: a separator inside quotes still splits.
+// Part of the command-script framework, which only tests reach (no client code uses it).
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // Behaviours built from commands: the contract (Init, Begin, Update, End, Dispose), a base
 // that forwards to overridable hooks, and a builder that maps a command to a behaviour.
+// Part of the command-script framework, which only tests reach (no client code uses it).
 
 #include <memory>
 #include <utility>

@@ -7,6 +7,7 @@
 // command token arrives, and also when the tokens run out, so the script's last command is
 // kept. Each command is built from (its token, the count of commands built before it, its
 // parameters).
+// No code of the client creates any class of this framework; only tests reach it.
 //
 //   Tamlo::TamloParseSystem<std::shared_ptr<Cmd>> parser(
 //       std::make_shared<Tamlo::Formatter>(std::vector<std::string>{","}, Tamlo::SplitOption::None),

@@ -7,6 +7,8 @@
 //    every later read), keyed by the dictionary's key comparer when it has one. Duplicate
 //    keys make every read of Table() throw System::ArgumentException and leave it unbuilt.
 // Iteration yields the pair objects in list order.
+// No screen of the client reads one: the only owner is the safe-area simulator's settings,
+// itself reached by tests only, so tests are what reach this table.
 //
 // Owners declare their pair and dictionary types by deriving, adding only constructors:
 //

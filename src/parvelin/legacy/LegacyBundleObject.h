@@ -2,6 +2,7 @@
 // The older bundle system's bundle objects: one per manifest entry of a repository; a bundle
 // object downloads or loads itself after its dependencies, through requests of the transfer
 // engine. Progress monitors count completed bundles against registered ones.
+// Nothing in the game creates them; only tests reach them.
 
 #include <cstdint>
 #include <functional>

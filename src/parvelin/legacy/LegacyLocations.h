@@ -103,20 +103,27 @@ struct VersionDirectory {
   const std::string& GetDirectory() const { return format; }
 };
 
+// The URIs of bundles, manifests and the version file. ToString(platform) of each is the
+// local path (file URIs) or the text of its URI for the platform alone: the platform folder
+// for bundles and manifests (whose own URIs need a name or a hash), the version file's URI for
+// versions.
 struct BundleUri {
   std::shared_ptr<const PlatformDomain> m_platformDomain;
   BundleDirectory m_directory;
   std::string GetUri(const RuntimePlatform& platform, const std::string& name, const Parvelin::Bundles::Hash128& hash) const;
+  std::string ToString(const RuntimePlatform& platform) const { return m_platformDomain->ToString(platform); }
 };
 struct ManifestUri {
   std::shared_ptr<const PlatformDomain> m_platformDomain;
   ManifestDirectory m_directory;
   std::string GetUri(const RuntimePlatform& platform, const Parvelin::Bundles::Hash128& hash) const;
+  std::string ToString(const RuntimePlatform& platform) const { return m_platformDomain->ToString(platform); }
 };
 struct VersionUri {
   std::shared_ptr<const PlatformDomain> m_platformDomain;
   VersionDirectory m_directory;
   std::string GetUri(const RuntimePlatform& platform) const;
+  std::string ToString(const RuntimePlatform& platform) const { return LocalPathOf(GetUri(platform)); }
 };
 
 }  // namespace Mirq::Tov::LegacyAssetBundles

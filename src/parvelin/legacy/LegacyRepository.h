@@ -3,6 +3,8 @@
 // its manifest bundle), it reads the manifest through its manifest object instantiator and
 // makes one bundle object per entry, spreading that over frames; the collector gathers its
 // bundle objects (optionally with their dependencies) over frames too.
+// Nothing in the game creates a repository, its bundle objects or the cluster; only tests
+// reach them.
 
 #include <cstdint>
 #include <functional>

@@ -3,6 +3,7 @@
 // repositories it serves. `instance()` reads the cluster asset "RepositoryCluster" of the
 // resources folder (JSON) on first use, creates the one transfer manager and gives every
 // repository that manager and its cache folder:
+// (Nothing in the game creates the cluster; only tests reach it.)
 //
 //   {"bundleDownloadPipelineSize": 2, "bundleLoadPipelineSize": 2, "timeoutCollection": [10, 30],
 //    "forceTimeoutInterval": 5, "repositoryCollection": [{"identifier": "base",

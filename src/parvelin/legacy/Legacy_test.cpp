@@ -38,6 +38,15 @@ TEST(LegacyLocations, UrisFollowTheirDomainsAndPatterns) {
   EXPECT_TRUE(desktop.uri().starts_with("file://")) << desktop.uri();
   const ToStringPlatformDomain local(std::make_shared<StreamingAssetsDomain>(desktop));
   EXPECT_FALSE(local.ToString("LinuxPlayer").starts_with("file:")) << local.ToString("LinuxPlayer");
+  // The URI assets' text forms: a path for file URIs, the URI's text otherwise.
+  auto localPlatform = std::make_shared<ToStringPlatformDomain>(std::make_shared<StreamingAssetsDomain>(desktop));
+  const std::string folder = localPlatform->ToString("LinuxPlayer");
+  EXPECT_TRUE(folder.ends_with("bundles/LinuxPlayer/")) << folder;
+  EXPECT_EQ((BundleUri{localPlatform, BundleDirectory{"{1}/{0}"}}.ToString("LinuxPlayer")), folder);
+  EXPECT_EQ((ManifestUri{localPlatform, ManifestDirectory{"manifest_{0}"}}.ToString("LinuxPlayer")), folder);
+  EXPECT_EQ((VersionUri{localPlatform, VersionDirectory{"version.json"}}.ToString("LinuxPlayer")), folder + "version.json");
+  EXPECT_EQ(bundle.ToString("Android"), "http://cdn.example/assets/Android/");
+  EXPECT_EQ((VersionUri{platform, VersionDirectory{"version.json"}}.ToString("Android")), "http://cdn.example/assets/Android/version.json");
   // A placeholder beyond the pattern's values, and patterns that climb, are refused.
   EXPECT_THROW((BundleDirectory{"{2}"}.GetDirectory("a", hash)), System::FormatException);
   EXPECT_THROW((BundleUri{platform, BundleDirectory{"../{0}"}}.GetUri("Android", "a", hash)), System::ArgumentException);

@@ -1,6 +1,14 @@
 #pragma once
 // Published content versions: the version record, the version list (CSV and JSON forms), the
 // newest-version selector and the loader that downloads the list.
+//
+// The configuration layer that would let authored assets assemble a version loader (a
+// loader builder, the list's path and file name, CSV and JSON file builders, an abstract
+// selector and loader base) is left out on purpose: this client has one fixed arrangement, so
+// Tarsk::Downloads::TarskManifestConfig::Group builds the loader directly (the CSV version list
+// at the group's root, this selector with the group's environment and the group's fixed
+// develop version). Where a second arrangement is needed, that layer is the place for it.
+// The form of the list is chosen by DLManifestVersionLoader::Form instead of a file builder.
 
 #include <cstdint>
 #include <memory>

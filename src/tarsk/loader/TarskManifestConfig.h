@@ -3,7 +3,9 @@
 // built-in group (the manifest shipped with the application, read at start-up). A group
 // names where its manifest bundle comes from, the bundle group, and how its bundle manifest
 // is read. Its values are package data: FromJson reads the configuration file the package
-// ships ("Config/TarskManifestConfig.json").
+// ships ("Config/TarskManifestConfig.json"). Group assembles each group's manifest-version
+// loader itself, in place of the library's version-loader configuration assets (see
+// parvelin/manifest/ManifestVersion.h).
 
 #include <filesystem>
 #include <functional>
