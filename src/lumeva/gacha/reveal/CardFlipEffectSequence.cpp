@@ -603,7 +603,12 @@ void CardFlipEffectSequence::OnActionComplete() {
   ShowSerifPanel(false);
   m_onTapEvent = nullptr;
   OnSkipAction = nullptr;
-  if (m_tapEvent) m_tapEvent->SetOnClick(nullptr);
+  // The card's tap area goes with its card: the play scene keeps one sequence per rarity
+  // class, and a tap area left over the screen would take the taps meant for the next card's.
+  if (m_tapEvent) {
+    m_tapEvent->SetOnClick(nullptr);
+    m_tapEvent->sceneObject()->SetActive(false);
+  }
   if (m_signRoot) Fenlow::ComponentExtensions::DestroyChildren(m_signRoot->transform());
   m_signAnimation = nullptr;
   Tarsk::SoundManager::StopAllSe();

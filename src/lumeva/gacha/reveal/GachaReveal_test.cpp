@@ -14,6 +14,8 @@
 
 #include "GlParity.h"
 #include "engine/Player.h"
+#include "engine/events/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/Renderers.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -252,6 +254,7 @@ class GachaRevealTest : public ::Testing::UiPictureTest {
     Tarsk::SpriteLoader::SetSource(sprites);
     Tarsk::MngSaveData::LoadSaveData();
     screen->sceneObject()->SetActive(false);
+    Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
   }
   void TearDown() override {
     Tarsk::SpriteLoader::SetSource(nullptr);
@@ -298,9 +301,19 @@ class GachaRevealTest : public ::Testing::UiPictureTest {
     play->ReloadScene(true, [this] { ++loaded; });
     return play;
   }
-  // Taps the reveal now playing: through the iris-in, the card front and the wait at the end.
+  // A finger on the middle of the card now revealed (where its picture shows), down and a frame
+  // later up: through the iris-in, the card front and the wait at the end.
   void TapReveal(GachaPlayScene* play) {
-    if (auto* flip = play->CurrentFlip(); flip && flip->TapEvent()) flip->TapEvent()->SimulateClick();
+    auto* flip = play->CurrentFlip();
+    if (!flip || !flip->MainImage()) return;
+    auto* rect = static_cast<Engine::RectTransform*>(flip->MainImage()->transform());
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const Engine::Vector2 at = Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+    Engine::Input::queue().PushTouchDown(1, at);
+    Frames(1);
+    Engine::Input::queue().PushTouchUp(1, at);
+    Frames(1);
   }
   // Runs frames until `done`, at most `frames` of 1/60 s.
   template <class F>
@@ -326,8 +339,10 @@ class GachaRevealRoadTest : public GachaRevealTest {};
 // second group.
 const std::vector<std::uint32_t> kTenDraw{1001, 1003, 1002, 1005, 1012, 1007, 1004, 1009, 1008, 1011};
 
-// The whole chain by taps alone: every card's reveal ends in its wait for a tap, each flip
-// sequence serves its rarity class, and the result screen gets every card.
+// The whole chain by taps alone, each a finger on the card's picture: every card's reveal ends
+// in its wait for a tap, each flip sequence serves its rarity class (the tap area of a card of
+// another class before takes none of the next card's taps), and the result screen gets every
+// card.
 TEST_P(GachaRevealRoadTest, ATenDrawIsRevealedCardByCardByTapsAndGoesToTheResult) {
   auto* play = Stage(kTenDraw, 3);
   ASSERT_NE(play, nullptr);
