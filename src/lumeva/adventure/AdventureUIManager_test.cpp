@@ -41,11 +41,13 @@ class AdventureUIManagerTest : public ::Testing::EngineTest {
     ui->Init();
     stage->calls.clear();
   }
-  // Starts a new line: files the log and fires the queues; the count of completed sequences.
+  // Starts a new line: files the log and fires the queues; the count of sequences completed
+  // during the call. A line that waits for loads completes later, when they finish: its
+  // completion is counted in `linesCompleted`, which outlives the call.
   int NextLine() {
-    int completed = 0;
-    ui->UpdateSequence(true, AdventureUIManager::Done([&completed] { ++completed; }));
-    return completed;
+    const int before = linesCompleted;
+    ui->UpdateSequence(true, Count(linesCompleted));
+    return linesCompleted - before;
   }
   static TalkArgs Talk(std::string name, std::string text, TEXT_VIEW_TYPE view = TEXT_VIEW_TYPE::TALK) {
     TalkArgs a;
@@ -60,6 +62,7 @@ class AdventureUIManagerTest : public ::Testing::EngineTest {
   }
   AdventureUIManager* ui = nullptr;
   std::shared_ptr<RecordingStage> stage;
+  int linesCompleted = 0;
 };
 
 // Nothing acts when it is asked: at the next line the queues fire in the order productions,
@@ -99,8 +102,10 @@ TEST_F(AdventureUIManagerTest, ALineWaitsForItsImageLoadsInTheOrderTheyWereAsked
   EXPECT_EQ(stage->calls, (std::vector<std::string>{"LoadBg a"}));
   ASSERT_TRUE(stage->Finish("LoadBg"));
   EXPECT_EQ(stage->calls, (std::vector<std::string>{"LoadBg a", "LoadStill s"}));
+  EXPECT_EQ(linesCompleted, 0) << "the line completes only once its last load has finished";
   ASSERT_TRUE(stage->Finish("LoadStill"));
   EXPECT_EQ(stage->calls.back(), "ShowBackground a");
+  EXPECT_EQ(linesCompleted, 1);
   // The next line loads nothing again.
   EXPECT_EQ(NextLine(), 1);
 }
