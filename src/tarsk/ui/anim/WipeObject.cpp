@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -47,6 +48,17 @@ void WipeObject::PlayReadyAnimation(Engine::Texture* beforeScreenshot, Action on
 }
 
 void WipeObject::PlayWipeAnimation(Action onComplete) {
+  // Played again while its wipe runs (a screen's entrance and the code that prepared the wipe
+  // both play it): the wipe goes on, and each caller hears of its end once. Taking the later
+  // callback in place of the first left a scene switch waiting for that wipe forever.
+  if (m_state == State::Wipe) {
+    Action first = std::exchange(m_OnComplete, nullptr);
+    m_OnComplete = Action([first, onComplete] {
+      first.Call();
+      onComplete.Call();
+    });
+    return;
+  }
   m_OnComplete = std::move(onComplete);
   sceneObject()->SetActive(true);
   m_state = State::Wipe;

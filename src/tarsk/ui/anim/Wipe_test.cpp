@@ -81,6 +81,28 @@ TEST_F(WipeTest, PrepareCoversThenPlayUncovers) {
   EXPECT_EQ(WipeSystem::PrevWipeId(), 0u);
 }
 
+// Two callers play one prepared wipe (a screen's entrance and the code that prepared it): the
+// wipe runs once, to its end, and each caller hears of the end once.
+TEST_F(WipeTest, APlayDuringTheWipeJoinsItAndEachCallerHearsTheEndOnce) {
+  InstallCover();
+  MakeSystem();
+  int ready = 0, first = 0, second = 0;
+  WipeSystem::PreparePlay(5, Count(ready));
+  Until(ready, 1);
+  ASSERT_EQ(ready, 1);
+  WipeSystem::Play(Count(first));
+  Frames(2);
+  WipeSystem::Play(Count(second));
+  EXPECT_TRUE(WipeSystem::IsActive());
+  Until(second, 1);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+  EXPECT_FALSE(WipeSystem::IsActive());
+  Frames(30);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+}
+
 TEST_F(WipeTest, SecondPreparationReplacesTheFirstCover) {
   InstallCover();
   MakeSystem();
