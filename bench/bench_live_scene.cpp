@@ -34,6 +34,7 @@
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "lumeva/live/HeadlessLiveSound.h"
+#include "lumeva/live/LiveSettings.h"
 #include "lumeva/live/LiveRunner.h"
 #include "lumeva/live/LiveSession.h"
 #include "lumeva/live/scene/LiveScene.h"
@@ -48,6 +49,7 @@
 #include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
+#include "tarsk/loader/Loader.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
@@ -78,11 +80,14 @@ void LoadSample(const char* name) {
     throw std::runtime_error(std::string("cannot load the sample table ") + name);
 }
 
+// The pictures of a built art folder and the atlas descriptions beside them (the lane card
+// icons' atlas: without it the live scene's template does not load).
 void CopyPictures(const fs::path& from, const fs::path& to) {
   const fs::path target = fs::path(Engine::Application::resourcesPath()) / to;
   fs::create_directories(target);
   for (const auto& f : fs::directory_iterator(from))
-    if (f.path().extension() == ".png") fs::copy_file(f.path(), target / f.path().filename(), fs::copy_options::overwrite_existing);
+    if (f.path().extension() == ".png" || f.path().extension() == ".spriteatlas")
+      fs::copy_file(f.path(), target / f.path().filename(), fs::copy_options::overwrite_existing);
 }
 
 // The engine, the scene stack with the shipped templates and art, the sample tables and the
@@ -103,6 +108,13 @@ struct World {
     Engine::SceneTemplate::SetSource(Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT));
     CopyPictures(fs::path(LUMEVA_UI_BUILT) / "UI/Live", "UI/Live");
     CopyPictures(fs::path(LUMEVA_UI_BUILT) / "UI/Art", "UI/Art");
+    // The sample's game settings (the live's frame rate) and live settings, as the client has them.
+    fs::copy_file(fs::path(LUMEVA_CONTENT_DIR) / "resources" / "GameSettings.json",
+                  fs::path(Engine::Application::resourcesPath()) / "GameSettings.json", fs::copy_options::overwrite_existing);
+    const fs::path liveSettings = Tarsk::Loader::ContentRoot() / LiveSettings::kAssetPath;
+    fs::create_directories(liveSettings.parent_path());
+    fs::copy_file(fs::path(LUMEVA_CONTENT_DIR) / "settings" / LiveSettings::kAssetPath, liveSettings,
+                  fs::copy_options::overwrite_existing);
     LoadSample<Tarsk::ReleaseLabelMstTable>("release_label");
     LoadSample<Tarsk::TextMstTable>("text");
     LoadSample<Tarsk::LiveMstTable>("live");
@@ -170,8 +182,13 @@ World& LiveMidSong() {
   if (w.Started() && w.running != w.config) w.Leave();
   if (!w.Started()) {
     w.PushLive();
-    if (!w.RunUntil([&] { return w.Started() && LiveScene::Instance()->Session()->Clock().ElapsedTime() > 10.0f; }, 6000))
-      throw std::runtime_error("the live did not reach ten seconds");
+    if (!w.RunUntil([&] { return w.Started() && LiveScene::Instance()->Session()->Clock().ElapsedTime() > 10.0f; }, 6000)) {
+      const LiveScene* live = LiveScene::Instance();
+      throw std::runtime_error(std::string("the live did not reach ten seconds: ") +
+                               (live == nullptr            ? "the live scene did not open (its template did not load)"
+                                : live->Session() == nullptr ? "its session was not made"
+                                                             : "it stopped at " + std::to_string(live->Session()->Clock().ElapsedTime()) + " s"));
+    }
   }
   return w;
 }

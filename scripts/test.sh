@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test with AddressSanitizer and UndefinedBehaviorSanitizer, runs
-# the fuzzers for a bounded time, and builds the client, its tools and the benchmarks optimised.
-# Both builds treat warnings as errors.
+# the fuzzers for a bounded time, builds the client, its tools and the benchmarks optimised and
+# runs every benchmark once, briefly. Both builds treat warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -98,11 +98,21 @@ if [ "$release_jobs" -lt "$build_jobs" ] && jobs -rp | grep -qx "$release_build"
   release_build=$!
 fi
 echo "== optimised build =="
+release_built=0
 if wait "$release_build"; then
   tail -n 1 build/release-build.log
+  release_built=1
 else
   cat build/release-build.log
   status=1
+fi
+
+# Every benchmark of every program runs once, briefly (scripts/bench.sh --once, about 30
+# CPU-seconds): a program that aborts or a benchmark that reports an error fails the run, so a
+# benchmark broken by a change is seen with it. Its figures are not kept.
+if [ "$release_built" = 1 ]; then
+  echo "== benchmarks, once each =="
+  bash scripts/bench.sh --built build/release --once || status=1
 fi
 unchanged "the tree's git status" "$tree_before" "$(tree_status)" || status=1
 unchanged "the file system's top level" "$top_before" "$(top_level)" || status=1
