@@ -59,10 +59,12 @@ TEST_F(ClientRoad, OnlineNewPlayerLogsInUpToTheTutorial) {
   EXPECT_FALSE(ClientDriver::Shown("ClosedCaution"));
   Picture("online_startup", 2);
   ASSERT_NO_FATAL_FAILURE(FirstOnlineLogin(true));
-  // The hand-over: the loading screen, then the tutorial, which opens with its first story
-  // in the story scene; taps on the stage go through its lines.
+  // The hand-over: with nothing to download the title begins the tutorial itself (the loading
+  // screen waits for the tutorial's end), which opens with its first story in the story scene;
+  // taps on the stage go through its lines.
   ASSERT_TRUE(Until([this] { return HandedOver(); }, 30)) << Trail();
   ASSERT_TRUE(Until([] { return ShownIdle("AdventureScene/TextWindow"); }, 30)) << Trail();
+  EXPECT_FALSE(LoadingScreenCame()) << Trail();
   Picture("online_tutorial_story");
   for (int i = 0; i < 10 && ClientDriver::Shown("AdventureScene/TextWindow"); ++i) {
     Tap("AdventureScene/TapArea");
@@ -108,9 +110,14 @@ TEST_F(ClientRoad, OnlineReturningPlayerLogsInToTheGame) {
   Tarsk::TarskUtils::ResetApplication();
   ASSERT_TRUE(Until(&OnTitleWithThePrompt, 90)) << Trail();
   Picture("online_returning_title");
+  const std::size_t scenesBefore = scenes.size();
   Tap("BgButton");
   ASSERT_TRUE(Until([this] { return Logged("lumeva: login done (tutorial done)"); }, 60)) << Trail();
   ASSERT_TRUE(Until([this] { return HandedOver(); }, 30)) << Trail();
+  // The main tutorial is done: the title goes on to the data loading of the loading screen.
+  ASSERT_TRUE(Until([this, scenesBefore] {
+    return std::find(scenes.begin() + static_cast<std::ptrdiff_t>(scenesBefore), scenes.end(), "LoadingScene") != scenes.end();
+  }, 30)) << Trail();
   EXPECT_FALSE(ClientDriver::Shown("AgreeDialog"));
   // The hand-over lands on the home screen, after the login notices and bonuses of the day, with
   // its front UI and the player's preset.

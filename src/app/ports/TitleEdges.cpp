@@ -122,16 +122,9 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
 
   bool IsAcquiredPaybackCode() override { return Tarsk::MngPaybackData::IsAcquiredPaybackCode(); }
   void SendPaybackCodeGet(Next next) override { Tarsk::MngPaybackData::SendPaybackCodeGet(std::move(next)); }
-  Lumeva::PaybackCodeData PaybackCode() override {
+  Tarsk::PaybackCodeData PaybackCode() override {
     const auto& codes = Tarsk::MngPaybackData::PaybackCodeData();
-    Lumeva::PaybackCodeData data;
-    try {
-      data.ChargeGem = std::stoll(codes.ChargeGem);
-    } catch (const std::exception&) {
-      data.ChargeGem = 0;  // an unreadable balance holds nothing to refund
-    }
-    data.PaybackCode = codes.PaybackCode;
-    return data;
+    return Tarsk::PaybackCodeData(codes.TotalGem, codes.FreeGem, codes.ChargeGem, codes.PaybackCode);
   }
 
   bool IsUserDataError() override { return Tarsk::MngMusicData::IsCheckDataError() || Tarsk::MngLiveData::IsCheckDataError(); }
@@ -142,18 +135,18 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
     Lumeva::GemShopController::RestoreUnfinishedOrders(
         System::Action<const std::vector<MirqGameLib::Order>&>([next](const std::vector<MirqGameLib::Order>&) { next.Call(); }), next);
   }
-  // The download decision: nothing missing goes on to the loading screen (which hands over
-  // to the first-run tutorial or the home screen); an accepted
-  // confirmation goes to the resource download screen, which then leads to the loading
-  // screen; a declined one back to the title.
-  void HandOver(bool isTutorialEnd, Next onDeclined) override {
+  // The download decision: nothing missing goes to the title's hand-over (the first-run
+  // tutorial, or the loading screen once its main part is done); an accepted confirmation goes
+  // to the resource download screen, which then leads to the loading screen; a declined one
+  // back to the title.
+  void HandOver(bool isTutorialEnd, Next onNothingToDownload, Next onDeclined) override {
     std::shared_ptr<Tarsk::DownloadConfirm> confirm;
     if (isTutorialEnd) confirm = std::make_shared<Tarsk::AdditionalDLConfirm>();
     else confirm = std::make_shared<Tarsk::TutorialDLConfirm>();
     if (!confirm->IsNeed()) {
       Engine::Log::Message(std::string("lumeva: login done (tutorial ") + (isTutorialEnd ? "done" : "not done") +
-                           "): nothing to download, to the loading screen");
-      Lumeva::LoadingScene::StartDataLoading();
+                           "): nothing to download, to the hand-over");
+      onNothingToDownload.Call();
       return;
     }
     confirm->Play(nullptr, {}, System::Action<Tarsk::DownloadConfirm::Result>([onDeclined](Tarsk::DownloadConfirm::Result result) {
@@ -161,6 +154,8 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
       else onDeclined.Call();
     }));
   }
+  bool BeginTutorial(Next onBeginningFadeComplete) override { return Tarsk::TutorialController::Begin(std::move(onBeginningFadeComplete)); }
+  void StartDataLoading() override { Lumeva::LoadingScene::StartDataLoading(); }
   void SetClipboard(const std::string& text) override { OrrinLib::Clipboard::SetText(text); }
   bool IsSocialLogined() override { return Tarsk::SocialApi::IsLogined(); }
   void SocialSignIn(System::Action<bool> onAnswer, Next onDone) override {

@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/text/Text.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 
 namespace Lumeva {
@@ -91,6 +92,9 @@ void ServiceEndStartDialog::Open(const std::string& userId, const std::string& p
   BindClick(infoButtonButtonEvent, this, &ServiceEndStartDialog::OnClickInfo);
   SetTexts(kDialogId, titleTextMeshProUGUI, descTextTextMeshProUGUI);
   if (userIdTextTextMeshProUGUI) userIdTextTextMeshProUGUI->SetText(userId);
+  // The code and the balance are the server's texts: shown as they are, never as markup.
+  for (auto* text : {paybackCodeTextTextMeshProUGUI.Get(), paidGemTextTextMeshProUGUI.Get()})
+    if (text && text->TextMesh()) text->TextMesh()->setRichText(false);
   if (paybackCodeTextTextMeshProUGUI) paybackCodeTextTextMeshProUGUI->SetText(paybackCode);
   if (paidGemTextTextMeshProUGUI) paidGemTextTextMeshProUGUI->SetText(paidGem);
   DialogBase::Open();

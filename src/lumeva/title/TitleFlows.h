@@ -10,15 +10,9 @@
 #include <string>
 
 #include "system/Delegate.h"
+#include "tarsk/data/model/MembershipData.h"
 
 namespace Lumeva {
-
-// The refund data of the closed service.
-struct PaybackCodeData {
-  std::int64_t ChargeGem = 0;
-  std::string PaybackCode;
-  bool IsRepayable() const { return ChargeGem >= 1 && !PaybackCode.empty(); }
-};
 
 class ITitleFlows {
  public:
@@ -44,18 +38,26 @@ class ITitleFlows {
   // The shared background-movie scene.
   virtual void CreateCommonBgMovieScene(Next next) = 0;
 
-  // MngPaybackData: fetched already, the fetch (calls back on success and failure), the data.
+  // MngPaybackData: fetched already, the fetch (calls back on success and failure), the data
+  // (its texts as the server sent them).
   virtual bool IsAcquiredPaybackCode() = 0;
   virtual void SendPaybackCodeGet(Next next) = 0;
-  virtual PaybackCodeData PaybackCode() = 0;
+  virtual Tarsk::PaybackCodeData PaybackCode() = 0;
 
   // Every song or every live is locked (MngMusicData / MngLiveData).
   virtual bool IsUserDataError() = 0;
   // GemShopController.RestoreUnfinishedOrders; calls back on success and failure.
   virtual void RestoreUnfinishedOrders(Next next) = 0;
-  // After the login: the download decision and the tutorial or game hand-over; `onDeclined`
-  // when the player declines the download (the title then waits for a tap again).
-  virtual void HandOver(bool isTutorialEnd, Next onDeclined) = 0;
+  // After the login, the download decision (AdditionalDLConfirm once the tutorial has ended,
+  // TutorialDLConfirm before): nothing to download calls `onNothingToDownload` (the title's
+  // hand-over); an accepted confirmation goes to the resource download scene, which leads to
+  // the loading scene; a declined one calls `onDeclined` (the title waits for a tap again).
+  virtual void HandOver(bool isTutorialEnd, Next onNothingToDownload, Next onDeclined) = 0;
+  // TutorialController.Begin: true when the first-run tutorial starts or resumes;
+  // `onBeginningFadeComplete` when its opening fade has ended.
+  virtual bool BeginTutorial(Next onBeginningFadeComplete) = 0;
+  // LoadingScene.StartDataLoading, which leads to the game's screens.
+  virtual void StartDataLoading() = 0;
 
   // The native bridge's clipboard.
   virtual void SetClipboard(const std::string& text) = 0;

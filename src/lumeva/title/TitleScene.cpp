@@ -416,10 +416,27 @@ void TitleScene::LoginTask() {
       else next.Call();
     }));
   }
-  m_LoginChain.Process(System::Action<>([tutorialEnd, cancel] {
-    if (ITitleFlows* f = TitleFlows::Get()) f->HandOver(tutorialEnd, cancel);
-    else cancel.Invoke();
+  m_LoginChain.Process(System::Action<>([self, tutorialEnd, cancel] {
+    ITitleFlows* f = TitleFlows::Get();
+    if (f == nullptr) return cancel.Invoke();
+    f->HandOver(tutorialEnd, Action([self] {
+      if (self) self->TutorialTask();
+    }), cancel);
   }));
+}
+
+void TitleScene::TutorialTask() {
+  ITitleFlows* flows = Flows("no hand-over");
+  if (flows == nullptr) return;
+  Engine::Ref<TitleScene> self(this);
+  const bool begun = flows->BeginTutorial(Action([self] {
+    if (self && Tarsk::MngSaveData::UserSaveData().IsSkipLiveTutorial()) SetActive(self->m_frontFadeImage, true);
+  }));
+  if (begun) return;
+  auto& user = Tarsk::MngSaveData::UserSaveData();
+  user.IsTutorialEnd(true);
+  if (!user.Save()) Engine::Log::Warning("TitleScene: the tutorial-ended flag was not saved");
+  flows->StartDataLoading();
 }
 
 void TitleScene::OpenGameClosedInformation(Action onComplete) {
@@ -483,8 +500,8 @@ void TitleScene::OpenServiceEndDialog(const std::string& dialogId, bool isEnable
   dialog->Open(dialogId);
 }
 
-std::string TitleScene::PaybackCopyText(std::uint64_t userId, const std::string& code, std::int64_t chargeGem) {
-  std::string text = Tarsk::TextMstTable::GetText(kCopyTextId, std::to_string(userId), code, std::to_string(chargeGem));
+std::string TitleScene::PaybackCopyText(std::uint64_t userId, const std::string& code, const std::string& chargeGem) {
+  std::string text = Tarsk::TextMstTable::GetText(kCopyTextId, std::to_string(userId), code, chargeGem);
   std::string out;
   out.reserve(text.size());
   for (std::size_t from = 0;;) {
@@ -502,7 +519,9 @@ void TitleScene::OpenServiceEndStartDialog(Action onComplete) {
   Engine::Ref<TitleScene> self(this);
   Engine::Ref<ServiceEndStartDialog> ref(dialog);
   ITitleFlows* flows = TitleFlows::Get();
-  const PaybackCodeData data = flows != nullptr ? flows->PaybackCode() : PaybackCodeData{};
+  const Tarsk::PaybackCodeData data = flows != nullptr ? flows->PaybackCode() : Tarsk::PaybackCodeData("0", "0", "0", "");
+  const std::string code = data.PaybackCode.value_or("");
+  const std::string chargeGem = data.ChargeGem.value_or("");
   const std::uint64_t userId = UserSaveData::Load().UserID();
   dialog->OnClickOk = [ref, onComplete] {
     if (ref) ref->Close();
@@ -517,12 +536,13 @@ void TitleScene::OpenServiceEndStartDialog(Action onComplete) {
   dialog->OnClickRefund = [self] {
     if (self) self->OpenPaybackForm();
   };
-  dialog->OnClickCopy = [self, userId, data] {
+  dialog->OnClickCopy = [self, userId, code, chargeGem] {
     if (!self) return;
-    if (ITitleFlows* f = Flows("no clipboard")) f->SetClipboard(PaybackCopyText(userId, data.PaybackCode, data.ChargeGem));
+    if (ITitleFlows* f = Flows("no clipboard")) f->SetClipboard(PaybackCopyText(userId, code, chargeGem));
     self->OpenShortMessage(Tarsk::TextMstTable::GetText(kCopyMessageId));
   };
-  dialog->Open(std::to_string(userId), data.PaybackCode, std::to_string(data.ChargeGem));
+  // The balance as the server wrote it.
+  dialog->Open(std::to_string(userId), code, chargeGem);
 }
 
 void TitleScene::OpenTermsDialog() {

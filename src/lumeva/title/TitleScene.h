@@ -62,7 +62,7 @@ class TitleScene : public Fenlow::FenlowBehaviour, public Tarsk::ISceneType {
   static const Tarsk::Data::SaveData::TitleScreenSaveData::TitleScreen* ChooseTitleScreen(
       const Tarsk::Data::SaveData::TitleScreenSaveData& data, std::int64_t now, std::uint32_t random);
   // The clipboard text of the refund dialog: the copy format with "<br>" as line feeds.
-  static std::string PaybackCopyText(std::uint64_t userId, const std::string& code, std::int64_t chargeGem);
+  static std::string PaybackCopyText(std::uint64_t userId, const std::string& code, const std::string& chargeGem);
 
   bool IsLogin() const { return m_isLogin; }
   bool HasTapHandler() const { return static_cast<bool>(m_OnPressBg); }
@@ -92,6 +92,9 @@ class TitleScene : public Fenlow::FenlowBehaviour, public Tarsk::ISceneType {
   void OnTap();
   void LoginTask();
   void CancelLogin();
+  // The hand-over after a login with nothing to download: the tutorial begins, or (its main
+  // part done) the tutorial-ended flag is saved and the data loading starts.
+  void TutorialTask();
   void OfflineStart(Action next);
   static void SocialLogin(Action onComplete);
   template <class T>

@@ -65,10 +65,20 @@ class RecordedFlows final : public ITitleFlows {
     acquired = true;
     next.Call();
   }
-  PaybackCodeData PaybackCode() override { return payback; }
+  Tarsk::PaybackCodeData PaybackCode() override { return payback; }
   bool IsUserDataError() override { return false; }
   void RestoreUnfinishedOrders(Next next) override { next.Call(); }
-  void HandOver(bool isTutorialEnd, Next) override { handOvers.push_back(isTutorialEnd); }
+  void HandOver(bool isTutorialEnd, Next onNothingToDownload, Next) override {
+    handOvers.push_back(isTutorialEnd);
+    if (nothingToDownload) onNothingToDownload.Call();
+  }
+  bool BeginTutorial(Next onBeginningFadeComplete) override {
+    ++tutorialBegins;
+    if (!tutorialStarts) return false;
+    onBeginningFadeComplete.Call();
+    return true;
+  }
+  void StartDataLoading() override { ++dataLoadings; }
   void SetClipboard(const std::string& text) override { clipboard = text; }
   bool IsSocialLogined() override { return logined; }
   void SocialSignIn(System::Action<bool> onAnswer, Next onDone) override {
@@ -83,7 +93,9 @@ class RecordedFlows final : public ITitleFlows {
   int core = 0, init = 0, boots = 0, offlineBoots = 0, logouts = 0, offlineData = 0, mainUI = 0, paybackFetches = 0;
   bool loadingWhileBuilt = false, loadingWhileOfflineBoot = true;
   bool cancelInit = false, acquired = false;
-  PaybackCodeData payback;
+  Tarsk::PaybackCodeData payback{"0", "0", "0", ""};
+  bool nothingToDownload = false, tutorialStarts = false;
+  int tutorialBegins = 0, dataLoadings = 0;
   Next bootDone, bootCancel, titleListClosed;
   bool titleListOpen = false;
   int titleLists = 0;
@@ -206,7 +218,7 @@ TEST_F(TitleSceneTest, TheOfflineTitleListButtonOpensTheListOnceWhileItIsOpen) {
 TEST_F(TitleSceneTest, InTheRefundPeriodTheOfflineStartShowsTheRefundCodeOnce) {
   ASSERT_TRUE(LoadPhaseDates());
   Fenlow::GameTime::SetBaseTime(kRefundStart + 86400);
-  flows->payback = {1200, "K7Q2-M9XD-4RTZ"};
+  flows->payback = {"1200", "0", "1200", "K7Q2-M9XD-4RTZ"};
   Tarsk::Data::SaveData::UserSaveData user = Tarsk::Data::SaveData::UserSaveData::Load();
   user.UserID(582013947);
   ASSERT_TRUE(user.Save());
@@ -235,16 +247,56 @@ TEST_F(TitleSceneTest, InTheRefundPeriodTheOfflineStartShowsTheRefundCodeOnce) {
   EXPECT_EQ(flows->paybackFetches, 1);
 }
 
-TEST_F(TitleSceneTest, InTheRefundPeriodWithoutRepayableGemsTheNoRefundAnnouncementShows) {
+// In the refund period the refund dialog opens only for repayable data: paid gems reading as a
+// whole number of at least 1 and a code that is not blank; its balance is the server's text.
+struct RefundCase {
+  const char* what;
+  const char* chargeGem;
+  const char* code;
+  bool refund;
+};
+
+class TitleRefundTest : public TitleSceneTest, public ::testing::WithParamInterface<RefundCase> {};
+
+TEST_P(TitleRefundTest, TheRefundDialogOpensOnlyForRepayableData) {
+  const RefundCase& c = GetParam();
   ASSERT_TRUE(LoadPhaseDates());
   Fenlow::GameTime::SetBaseTime(kRefundStart + 86400);
-  flows->payback = {0, "K7Q2"};
+  flows->payback = {"0", "0", c.chargeGem, c.code};
   Load();
-  ASSERT_TRUE(RunUntil([&] { return scene->ServiceEndDialogObject() != nullptr; }));
-  EXPECT_EQ(scene->ServiceEndDialogObject()->TitleText(),
-            Tarsk::DialogMstTable::Get("GameClose_AnnounceNoPayback")->Title());
-  EXPECT_EQ(scene->ServiceEndStartDialogObject(), nullptr);
+  ASSERT_TRUE(RunUntil([&] { return scene->ServiceEndDialogObject() != nullptr || scene->ServiceEndStartDialogObject() != nullptr; }));
+  Frames(2);
+  if (c.refund) {
+    ASSERT_NE(scene->ServiceEndStartDialogObject(), nullptr);
+    ServiceEndStartDialog* dialog = scene->ServiceEndStartDialogObject();
+    EXPECT_EQ(dialog->PaidGemText(), c.chargeGem);
+    EXPECT_EQ(dialog->PaybackCodeText(), c.code);
+    EXPECT_EQ(scene->ServiceEndDialogObject(), nullptr);
+    // The server's texts are shown as they are, never as markup.
+    int plain = 0;
+    for (auto* text : dialog->sceneObject()->GetComponentsInChildren<Tarsk::TextMeshUI>(true))
+      if (text->GetText() == c.chargeGem || text->GetText() == c.code) {
+        EXPECT_FALSE(text->TextMesh()->richText()) << text->GetText();
+        ++plain;
+      }
+    EXPECT_EQ(plain, 2);
+  } else {
+    ASSERT_NE(scene->ServiceEndDialogObject(), nullptr);
+    EXPECT_EQ(scene->ServiceEndDialogObject()->TitleText(), Tarsk::DialogMstTable::Get("GameClose_AnnounceNoPayback")->Title());
+    EXPECT_EQ(scene->ServiceEndStartDialogObject(), nullptr);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Refund, TitleRefundTest,
+                         ::testing::Values(RefundCase{"NoPaidGems", "0", "K7Q2", false},
+                                           RefundCase{"NotANumber", "12x", "K7Q2", false},
+                                           RefundCase{"EmptyBalance", "", "K7Q2", false},
+                                           RefundCase{"EmptyCode", "5", "", false},
+                                           RefundCase{"BlankCode", "5", " \t ", false},
+                                           RefundCase{"OnePaidGem", "1", "K7Q2", true},
+                                           RefundCase{"ServerTextShown", "0042", "K7Q2", true},
+                                           RefundCase{"MarkupShownAsText", "3", "<b>K7Q2</b>", true}),
+                         [](const ::testing::TestParamInfo<RefundCase>& info) { return info.param.what; });
 
 TEST_F(TitleSceneTest, TheLoadingIndicatorShowsACharacterOnlyWhileTheGameIsPlayable) {
   Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Download", "UI/Download", ".png");
@@ -296,6 +348,45 @@ TEST_F(TitleSceneTest, WhileTheServiceRunsOneTapStartsOneLoginAndACancelWaitsFor
   EXPECT_EQ(flows->handOvers, std::vector<bool>{false});
 }
 
+// After a login with nothing to download the title asks the tutorial to begin; only when it
+// does not (its main part is done) is the tutorial-ended flag saved and the data loading
+// started. The front cover returns at the end of the opening fade when the live tutorial is
+// skipped.
+TEST_F(TitleSceneTest, TheHandOverBeginsTheTutorialAndLoadsTheDataOnlyWhenItDoesNotStart) {
+  struct Case {
+    const char* what;
+    bool starts, skipLive;
+    bool cover;
+  } cases[] = {
+      {"tutorial starts", true, false, false},
+      {"tutorial starts, live skipped", true, true, true},
+      {"main tutorial done", false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    flows = std::make_shared<RecordedFlows>();
+    flows->nothingToDownload = true;
+    flows->tutorialStarts = c.starts;
+    TitleFlows::Set(flows);
+    auto& user = Tarsk::MngSaveData::UserSaveData();
+    user.IsTutorialEnd(false);
+    user.IsSkipLiveTutorial(c.skipLive);
+    ASSERT_TRUE(user.Save());
+    Load();
+    ASSERT_TRUE(RunUntil([&] { return scene->HasTapHandler(); }));
+    EXPECT_FALSE(Shown("FrontFade"));
+    Find("BgButton")->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+    flows->bootDone.Invoke();
+    EXPECT_EQ(flows->handOvers, std::vector<bool>{false});
+    EXPECT_EQ(flows->tutorialBegins, 1);
+    EXPECT_EQ(flows->dataLoadings, c.starts ? 0 : 1);
+    EXPECT_EQ(Shown("FrontFade"), c.cover);
+    EXPECT_EQ(Tarsk::Data::SaveData::UserSaveData::Load().IsTutorialEnd(), !c.starts);
+    Engine::Object::DestroyImmediate(scene->sceneObject());
+    Frames(2);
+  }
+}
+
 // Before the tap is taken the title signs in to the games service (unless signed in already),
 // keeping the social-login option as the answer says, and runs the permission requests; after
 // the service end it asks only for the permissions.
@@ -324,7 +415,9 @@ TEST_F(TitleSceneTest, TheTitleSequenceSignsInAndAsksForThePermissionsBeforeTheT
     EXPECT_EQ(flows->signIns, c.signIns);
     EXPECT_EQ(flows->permissionRuns, 1);
     EXPECT_EQ(Tarsk::MngSaveData::OptionSaveData().IsSocialLogiEnable(), c.option);
-    if (!c.closed) EXPECT_TRUE(RunUntil([&] { return scene->HasTapHandler(); }));
+    if (!c.closed) {
+      EXPECT_TRUE(RunUntil([&] { return scene->HasTapHandler(); }));
+    }
     Engine::Object::DestroyImmediate(scene->sceneObject());
     Frames(2);
   }

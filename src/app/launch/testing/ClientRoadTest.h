@@ -27,6 +27,7 @@
 #include "lumeva/boot/CoreSystemScene.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/title/TitleScene.h"
+#include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/enums/TUTORIAL_PROGRESS.h"
@@ -113,10 +114,14 @@ class ClientRoadTest : public ::Testing::EngineTest {
     Engine::Object::DestroyImmediate(shot);
   }
 
-  // The title has handed over: the loading screen (or the home scene) has come.
+  // The title has handed over: the first-run tutorial has begun (a new player without a
+  // download goes there straight from the title), or the loading screen (or the home scene)
+  // has come.
   bool HandedOver() const {
-    return std::find(scenes.begin(), scenes.end(), "LoadingScene") != scenes.end() || ClientDriver::ActiveScene() == "HomeScene";
+    return Tarsk::TutorialController::IsTutorialDoing() || std::find(scenes.begin(), scenes.end(), "LoadingScene") != scenes.end() ||
+           ClientDriver::ActiveScene() == "HomeScene";
   }
+  bool LoadingScreenCame() const { return std::find(scenes.begin(), scenes.end(), "LoadingScene") != scenes.end(); }
   bool Logged(const std::string& part) const {
     return std::any_of(logs.begin(), logs.end(), [&part](const ::Testing::LogEntry& e) { return e.message.find(part) != std::string::npos; });
   }
