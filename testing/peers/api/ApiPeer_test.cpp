@@ -440,6 +440,40 @@ TEST_F(ApiPeerGame, ALiveEndRecordsTheScoreAndGrantsExpAndFirstClearRewards) {
   EXPECT_EQ(Data("live_mission", {{"master_live_id", 11}}, Other)["score_ranking"], "50.0%");
 }
 
+// A cleared live gives every member of the deck it was played with the bond points of the
+// sample data (10) times its live boost (boost 2 doubles them; a value without a boost row
+// gives the base), and answers those members with their points before and after; a lost
+// live gives none.
+TEST_F(ApiPeerGame, AClearedLiveGivesTheDecksMembersBondPointsByItsBoost) {
+  const Json user = Data("user_get");
+  const Json deck = user["deck_list"][0];
+  ASSERT_EQ(deck["slot"], 1);
+  ASSERT_EQ(deck["main_card_ids"].size(), 9u);
+  const auto bondOf = [](const Json& list) {
+    std::map<std::uint32_t, std::pair<std::uint64_t, std::uint64_t>> points;  // character -> (before, after)
+    for (const auto& ch : list) points[ch["master_character_id"]] = {ch["before_exp"], ch["exp"]};
+    return points;
+  };
+  const struct {
+    int boost, hp;
+    std::uint64_t before, after;
+    std::size_t members;
+  } plays[] = {{2, 50, 0, 20, 9}, {0, 50, 20, 30, 9}, {1, 0, 30, 30, 0}};
+  for (const auto& play : plays) {
+    SCOPED_TRACE(play.boost);
+    Data("live_start", {{"master_live_id", 11}, {"level", 1}, {"deck_slot", 1}, {"live_boost", play.boost}});
+    Json end = Cleared;
+    end["live_score"]["hp"] = play.hp;
+    const auto gained = bondOf(Data("live_end", end)["character_list"]);
+    EXPECT_EQ(gained.size(), play.members);
+    for (const auto& [character, points] : gained) EXPECT_EQ(points, std::make_pair(play.before, play.after)) << character;
+    std::set<std::uint32_t> held;
+    for (const auto& [character, points] : bondOf(Data("user_get")["character_list"]))
+      if (points.second == play.after) held.insert(character);
+    EXPECT_EQ(held.size(), 9u);  // the tenth member is not in the deck
+  }
+}
+
 TEST_F(ApiPeerGame, GiftsMoveIntoHoldingsOnceAndStaminaRecoverySpendsAnItem) {
   // A story part's first reading gives gems directly; a mission reward goes to the present box.
   const Json before = Data("user_get");

@@ -21,14 +21,44 @@ void RequireLevel(std::int32_t level) {
   if (level < 1 || level > 4) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "no live level " + std::to_string(level));
 }
 
-std::uint32_t StartLive(Context& c, std::uint32_t liveId, std::int32_t level, std::uint32_t eventId) {
+std::uint32_t StartLive(Context& c, std::uint32_t liveId, std::int32_t level, std::uint32_t eventId, std::uint32_t deckSlot,
+                        std::int32_t liveBoost) {
   LiveOf(c, liveId);
   RequireLevel(level);
   if (c.me.stamina.stamina < StaminaPerLive) throw GameError(RESULT_CODE::ERROR_USER_STAMINA_SHORTAGE, "not enough stamina");
   c.me.stamina.stamina -= StaminaPerLive;
   c.me.stamina.last_updated_time = c.now;
-  c.me.playing = PlayingLive{liveId, level, eventId};
+  c.me.playing = PlayingLive{liveId, level, eventId, deckSlot, liveBoost};
   return StaminaPerLive;
+}
+
+// A cleared live's bond points: every member of the deck's main cards gains the base points
+// times the live boost's multiplier (the base alone without a boost row), up to the maximum.
+// Answers the members whose points changed, with their points before and after.
+std::vector<PD::Character> GrantBond(Context& c, std::uint32_t deckSlot, std::int32_t liveBoost) {
+  const Master& m = c.master();
+  const auto ratio = m.boostExpRatios.find(liveBoost);
+  const std::int64_t gain = ratio == m.boostExpRatios.end() ? m.bondPerLive : m.bondPerLive * (ratio->second / 10000);
+  std::vector<PD::Character> changed;
+  const auto deck = std::find_if(c.me.decks.begin(), c.me.decks.end(), [&](const PD::Deck& d) { return d.slot == deckSlot; });
+  if (gain <= 0 || deck == c.me.decks.end()) return changed;
+  for (const std::uint64_t cardId : deck->main_card_ids) {
+    const auto card = std::find_if(c.me.cards.begin(), c.me.cards.end(), [&](const PD::Card& held) { return held.id == cardId; });
+    if (card == c.me.cards.end() || !m.cards.contains(card->master_card_id)) continue;
+    const std::uint32_t characterId = m.cards.at(card->master_card_id).characterId;
+    if (std::any_of(changed.begin(), changed.end(), [&](const PD::Character& ch) { return ch.master_character_id == characterId; }))
+      continue;
+    auto member = std::find_if(c.me.characters.begin(), c.me.characters.end(),
+                               [&](const PD::Character& ch) { return ch.master_character_id == characterId; });
+    if (member == c.me.characters.end()) member = c.me.characters.insert(c.me.characters.end(), {characterId, 0, 0});
+    std::uint64_t points = member->exp + static_cast<std::uint64_t>(gain);
+    if (m.bondMax > 0) points = std::min(points, static_cast<std::uint64_t>(m.bondMax));
+    if (points == member->exp) continue;
+    member->before_exp = member->exp;
+    member->exp = points;
+    changed.push_back(*member);
+  }
+  return changed;
 }
 
 PD::Live& LiveRecord(UserState& me, std::uint32_t liveId, std::int32_t level) {
@@ -52,9 +82,11 @@ std::vector<std::uint32_t> Append(std::vector<std::uint32_t> a, const std::vecto
 }
 
 // Records a clear (or a failed play) of the live and fills what every live-end answer
-// carries: the live record, rewards, achieved missions and the event points.
+// carries: the live record, rewards, achieved missions, bond points and the event points.
 template <class Out>
-void RecordPlay(Context& c, std::uint32_t liveId, std::int32_t level, std::uint32_t eventId, const PD::LiveScore& score, Out& out) {
+void RecordPlay(Context& c, const PlayingLive& play, const PD::LiveScore& score, Out& out) {
+  const std::uint32_t liveId = play.liveId, eventId = play.eventId;
+  const std::int32_t level = play.level;
   if (score.score < 0 || score.max_combo < 0) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "a negative score");
   PD::Live& live = LiveRecord(c.me, liveId, level);
   live.high_score = std::max(live.high_score, score.score);
@@ -67,6 +99,7 @@ void RecordPlay(Context& c, std::uint32_t liveId, std::int32_t level, std::uint3
   out.music_mission_reward_list.emplace();
   out.ranking_change.emplace();
   out.event_ranking_data.emplace();
+  if constexpr (requires { out.character_list; }) out.character_list.emplace();  // a live lost gives no bond points
   if (score.hp > 0) {
     ++live.clear_count;
     AddExp(c, ExpPerLevel * level);
@@ -78,6 +111,7 @@ void RecordPlay(Context& c, std::uint32_t liveId, std::int32_t level, std::uint3
       out.reward_list->push_back(Grant(c, row.reward, "Live clear"));
     }
     *out.clear_mission_ids = Append(Count(c, "LIVE_CLEAR_COUNT", 1), Count(c, "USER_RANK", 0));
+    if constexpr (requires { out.character_list; }) out.character_list = GrantBond(c, play.deckSlot, play.liveBoost);
   }
   if (eventId != 0) {
     const std::int32_t points = score.score / ScorePerEventPoint;
@@ -99,14 +133,14 @@ template <class Out>
 void EndLive(Context& c, std::uint32_t liveId, std::int32_t level, const PD::LiveScore& score, Out& out) {
   if (!c.me.playing || c.me.playing->liveId != liveId || c.me.playing->level != level)
     throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "live " + std::to_string(liveId) + " at that level was not started");
-  const auto eventId = c.me.playing->eventId;
+  const PlayingLive play = *c.me.playing;
   c.me.playing.reset();
-  RecordPlay(c, liveId, level, eventId, score, out);
+  RecordPlay(c, play, score, out);
 }
 
 // A skip plays a cleared live again at its highest cleared level, with its high score.
 template <class Out>
-void SkipLive(Context& c, std::uint32_t liveId, std::uint32_t eventId, Out& out) {
+void SkipLive(Context& c, std::uint32_t liveId, std::uint32_t eventId, std::uint32_t deckSlot, std::int32_t liveBoost, Out& out) {
   LiveOf(c, liveId);
   const PD::Live* best = nullptr;
   for (const auto& live : c.me.lives)
@@ -118,7 +152,7 @@ void SkipLive(Context& c, std::uint32_t liveId, std::uint32_t eventId, Out& out)
   score.hp = 1;
   score.score = best->high_score;
   score.max_combo = best->max_combo;
-  RecordPlay(c, liveId, best->level, eventId, score, out);
+  RecordPlay(c, PlayingLive{liveId, best->level, eventId, deckSlot, liveBoost}, score, out);
 }
 
 void RequireEvent(const Context& c, std::uint32_t eventId) {
@@ -137,7 +171,7 @@ std::string Percent(int part, int whole) {
 
 void AddLiveCalls(Handlers& h) {
   ON(LiveStart) {
-    StartLive(c, in.master_live_id, in.level, in.master_event_id);
+    StartLive(c, in.master_live_id, in.level, in.master_event_id, in.deck_slot, in.live_boost);
     return Tarsk::RecvLiveStartRData{};
   });
   ON(LiveEnd) {
@@ -251,7 +285,7 @@ void AddLiveCalls(Handlers& h) {
   });
   ON(LiveSkip) {
     Tarsk::RecvLiveSkipRData out;
-    SkipLive(c, in.master_live_id, in.master_event_id, out);
+    SkipLive(c, in.master_live_id, in.master_event_id, in.deck_slot, in.live_boost, out);
     return out;
   });
   ON(MusicBuy) {
@@ -266,7 +300,7 @@ void AddLiveCalls(Handlers& h) {
   ON(MultiLiveStart) {
     if (in.token.empty()) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "a multi live needs its room token");
     Tarsk::RecvMultiLiveStartRData out;
-    out.consumed_stamina = StartLive(c, in.master_live_id, in.level, in.master_event_id);
+    out.consumed_stamina = StartLive(c, in.master_live_id, in.level, in.master_event_id, in.deck_slot, in.live_boost);
     return out;
   });
   ON(MultiLiveEnd) {
@@ -281,7 +315,7 @@ void AddLiveCalls(Handlers& h) {
 
   ON(StarLiveStart) {
     RequireEvent(c, in.master_event_id);
-    StartLive(c, in.master_live_id, in.level, in.master_event_id);
+    StartLive(c, in.master_live_id, in.level, in.master_event_id, in.deck_slot, in.live_boost);
     return Tarsk::RecvStarLiveStartRData{};
   });
   ON(StarLiveEnd) {
@@ -298,7 +332,7 @@ void AddLiveCalls(Handlers& h) {
   ON(StarLiveSkip) {
     RequireEvent(c, in.master_event_id);
     Tarsk::RecvStarLiveSkipRData out;
-    SkipLive(c, in.master_live_id, in.master_event_id, out);
+    SkipLive(c, in.master_live_id, in.master_event_id, in.deck_slot, in.live_boost, out);
     out.star_level = c.me.starLevel;
     return out;
   });

@@ -162,6 +162,12 @@ Master LoadMaster(const std::filesystem::path& dir) {
     const Table t(dir, "const");
     for (std::size_t r = 0; r < t.Size(); ++r)
       if (t.Text(r, "id") == "TUTORIAL_MIN_LOTTERY_ID") m.tutorialMinLotteryId = t.Id(r, "value");
+      else if (t.Text(r, "id") == "CHARACTER_FRIENDSHIP_REWARD_BASE") m.bondPerLive = t.Int(r, "value");
+      else if (t.Text(r, "id") == "CHARACTER_FRIENDSHIP_MAX") m.bondMax = t.Int(r, "value");
+  }
+  {
+    const Table t(dir, "live_boost");
+    for (std::size_t r = 0; r < t.Size(); ++r) m.boostExpRatios[t.Int(r, "value")] = t.Int(r, "exp_ratio");
   }
   {
     const Table t(dir, "live");

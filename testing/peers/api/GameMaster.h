@@ -132,6 +132,12 @@ struct Master {
   // Lotteries from this id up are the first run's (the constant TUTORIAL_MIN_LOTTERY_ID; 0
   // when the content has none, then no lottery is).
   std::uint32_t tutorialMinLotteryId = 0;
+  // Bond points: what a cleared live gives each member of the deck before its boost (the
+  // constant CHARACTER_FRIENDSHIP_REWARD_BASE), the most a member holds
+  // (CHARACTER_FRIENDSHIP_MAX, 0 for no limit), and each live boost's multiplier of them (the
+  // boost table's exp_ratio in ten-thousandths, by boost value).
+  std::int64_t bondPerLive = 0, bondMax = 0;
+  std::map<std::int32_t, std::int64_t> boostExpRatios;
   std::map<std::uint32_t, LiveRow> lives;
   std::vector<std::uint32_t> musicIds;
   std::map<std::uint32_t, std::int32_t> musicPrices;  // music id -> items of musicPriceItem

@@ -42,6 +42,8 @@ struct PlayingLive {
   std::uint32_t liveId = 0;
   std::int32_t level = 0;
   std::uint32_t eventId = 0;
+  std::uint32_t deckSlot = 0;
+  std::int32_t liveBoost = 0;
 };
 
 struct UserState {
