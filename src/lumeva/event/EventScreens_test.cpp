@@ -67,6 +67,13 @@
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
+#include "ScratchFolder.h"
+#include "engine/Screen.h"
+#include "engine/events/EventSystem.h"
+#include "engine/ui/Canvas.h"
+#include "lumeva/home/HomePresetView.h"
+#include "tarsk/mst/story/SoundKeyTables.h"
+#include "tarsk/sound/testing/OneBgmSoundManager.h"
 
 namespace {
 
@@ -1855,6 +1862,107 @@ TEST_F(EventPeerTest, TheStarEventTopPreviewsTheTargetItShowsThroughTheOnePrevie
   view->Targets()[2]->SelectButton()->SimulateClick();
   EXPECT_FALSE(view->PreviewQueue().IsBusy()) << "the same song queues nothing";
   EXPECT_EQ(view->PreviewHandle().SoundId(), preview(missions[2].liveId));
+}
+
+// The star event top under a sound manager and a finger on a 1920x1080 screen.
+class StarTopSoundTest : public EventPeerTest {
+ protected:
+  void SetUp() override {
+    EventPeerTest::SetUp();
+    Tarsk::MngLiveData::CreateWithMst();  // the lives, as after a login
+    Engine::Screen::SetResolution(1920, 1080);
+    Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+    const auto home = Tarsk::SoundKeyMstTable::Get(Lumeva::LumevaBgmUtil::GetHomeBgmSoundKey());
+    ASSERT_NE(home, nullptr);
+    const auto banks = ::Testing::ScratchFolder("lumeva-event-banks");
+    sound.Install(banks, home->SoundId());
+    Tarsk::SoundTesting::WriteBank(banks, "BGM_PREVIEW", {{"preview", 2000}});
+    Engine::Object::DontDestroyOnLoad(Tarsk::SoundManager::Instance()->sceneObject());  // it outlives the scene switches
+    // Every target's preview plays the one cue of its own sheet.
+    std::vector<Tarsk::Sound::SoundMstData> previews;
+    for (const auto& live : Tarsk::MngLiveData::LiveDataList())
+      if (live && live->PreviewBgmId() != 0)
+        previews.emplace_back(Tarsk::Sound::SoundId::Create(live->PreviewBgmId()), Tarsk::SOUND_TYPE::BGM, "BGM_PREVIEW", "preview", true);
+    Tarsk::SoundManager::AddDataList(Tarsk::SOUND_TYPE::BGM, previews);
+  }
+  void TearDown() override {
+    sound.Uninstall();
+    EventPeerTest::TearDown();
+  }
+  static bool Playing(Tarsk::Sound::SoundId id) {
+    for (const auto& bgm : Tarsk::SoundManager::GetPlayingBgmList())
+      if (bgm.SoundId == id) return true;
+    return false;
+  }
+  static Tarsk::Sound::SoundId PreviewOf(std::uint32_t liveId) {
+    return Tarsk::Sound::SoundId::Create(Tarsk::MngLiveData::GetLiveData(liveId)->PreviewBgmId());
+  }
+  // A finger down and up on the middle of the control as drawn.
+  void Tap(Engine::Component* control) {
+    auto* rect = static_cast<Engine::RectTransform*>(control->transform());
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const Engine::Vector2 at = Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+    Engine::Input::queue().Push({Engine::InputEvent::Type::TouchDown, 1, at});
+    Frames(1);
+    Engine::Input::queue().Push({Engine::InputEvent::Type::TouchUp, 1, at});
+    Frames(1);
+  }
+  Tarsk::SoundTesting::OneBgmSoundManager sound;
+};
+
+// Entered through the scene stack (as the selection and the end of a star live enter it), the
+// star top plays the preview of the target it shows, not the home theme, and a tap on that same
+// target keeps the preview; its animation plays the enter state, and the leave state on exit.
+TEST_F(StarTopSoundTest, TheTopEntersOnTheShownTargetsPreviewAndNotOnTheHomeTheme) {
+  const auto e = Tarsk::MngEventData::GetEventData(kStarEvent);
+  ASSERT_NE(e, nullptr);
+  Tarsk::MngSaveData::EventSaveData().SaveFirstTransition(kStarEvent);  // a later visit: no tips over the screen
+  Tarsk::SoundManager::StopBgm();
+  Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::StarEventTopScene, Lumeva::EventSelectScene::TopSceneInput(*e));
+  ASSERT_TRUE(RunUntil(Settled(Tarsk::SceneType::StarEventTopScene)));
+  auto* top = dynamic_cast<StarEventTopScene*>(Tarsk::SceneController::LatestActiveScene(Tarsk::SceneType::StarEventTopScene));
+  ASSERT_NE(top, nullptr);
+  auto* view = top->View();
+  const auto* shown = view->SelectingMission();
+  ASSERT_NE(shown, nullptr);
+  const auto preview = PreviewOf(shown->liveId);
+  EXPECT_TRUE(RunUntil([&] { return Playing(preview); })) << "the shown target's song";
+  Frames(60);
+  EXPECT_TRUE(Playing(preview));
+  EXPECT_FALSE(sound.Plays()) << "the home theme took over the preview";
+  ASSERT_NE(top->AnimatorPlayer(), nullptr);
+  ASSERT_NE(top->AnimatorPlayer()->animator(), nullptr);
+  EXPECT_EQ(top->AnimatorPlayer()->animator()->GetCurrentAnimatorStateInfo(0).name, "In");
+
+  Tap(view->Targets()[static_cast<std::size_t>(view->SelectedIndex())]->SelectButton());
+  Frames(30);
+  EXPECT_TRUE(Playing(preview)) << "a tap on the target shown";
+  EXPECT_FALSE(sound.Plays());
+  top->ExitScene(true, nullptr);
+  EXPECT_EQ(top->AnimatorPlayer()->animator()->GetCurrentAnimatorStateInfo(0).name, "Out");
+}
+
+// The banner strip shows only when some banner names a gacha whose lottery has an image row.
+TEST_F(EventPeerTest, TheStarTopShowsItsBannerStripOnlyForAGachaWithAnImage) {
+  Tarsk::MngLiveData::CreateWithMst();
+  const auto e = Tarsk::MngEventData::GetEventData(kStarEvent);
+  ASSERT_NE(e, nullptr);
+  auto* top = Place<StarEventTopScene>("StarEventTopScene");
+  ASSERT_NE(top, nullptr);
+  struct Case {
+    const char* rows;
+    bool shown;
+  };
+  for (const Case& c : {Case{"1,77,,10,1\n", false}, Case{"1,77,,10,1\n1,1,,20,1\n", true}, Case{"", false}}) {
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventTopBannerMstTable>(
+        std::string("master_event_id,master_gacha_id,sprite_name,priority,master_release_label_id\n") + c.rows));
+    e->UpdateTopBannerList();
+    top->View()->Initialize(e);
+    Frames(2);
+    ASSERT_NE(top->View()->GachaBanner(), nullptr);
+    EXPECT_EQ(top->View()->GachaBanner()->sceneObject()->activeSelf(), c.shown) << c.rows;
+  }
 }
 
 }  // namespace

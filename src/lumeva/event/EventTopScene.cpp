@@ -55,16 +55,19 @@ void EventTopFlow::FetchEvent(std::uint32_t eventId, bool withMissions, Action o
   requests.Process(std::move(onComplete));
 }
 
-void EventTopFlow::Transition(Tarsk::SceneBase* scene, std::uint32_t eventId, Engine::Transform* openingRoot, Action onComplete) {
+void EventTopFlow::Transition(Tarsk::SceneBase* scene, std::uint32_t eventId, Engine::Transform* openingRoot, Action onComplete,
+                              TransitionLook look) {
   Engine::Ref<Tarsk::SceneBase> owner(scene);
   Engine::Ref<Engine::Transform> root(openingRoot);
+  Engine::Ref<Tarsk::AnimatorPlayerLite> animation(look.enterAnimation);
   Fenlow::ParallelTask tasks;
-  tasks.Push(Fenlow::TaskSequence::Task([](Action done) {
-    Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
-    done.Call();
-  }));
+  if (look.homeBgm)
+    tasks.Push(Fenlow::TaskSequence::Task([](Action done) {
+      Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
+      done.Call();
+    }));
   tasks.Push(Fenlow::TaskSequence::Task([](Action done) { Tarsk::MainHeader::PlayEnter(true, done); }));
-  tasks.Push(Fenlow::TaskSequence::Task([owner, root, eventId](Action done) {
+  tasks.Push(Fenlow::TaskSequence::Task([owner, root, eventId, animation](Action done) {
     Fenlow::ParallelTask inner;
     inner.Push(Fenlow::TaskSequence::Task([](Action wiped) { WipeSystem::Play(wiped); }));
     const auto eventData = Tarsk::MngEventData::GetEventData(eventId);
@@ -72,6 +75,12 @@ void EventTopFlow::Transition(Tarsk::SceneBase* scene, std::uint32_t eventId, En
       inner.Push(Fenlow::TaskSequence::Task([owner, root, eventId](Action played) {
         if (!owner) return played.Call();
         Scripts::Event::EventOpening::Start(owner.Get(), root.Get(), eventId, played);
+      }));
+    // The enter animation last, started and not waited for.
+    if (animation)
+      inner.Push(Fenlow::TaskSequence::Task([animation](Action started) {
+        if (animation) animation->Play(0);
+        started.Call();
       }));
     inner.Process(done);
   }));

@@ -13,6 +13,7 @@
 #include "lumeva/event/EventTopViews.h"
 #include "tarsk/enums/SceneType.h"
 #include "tarsk/scene/SceneBase.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/anim/MenuTween.h"
 
 namespace Lumeva {
@@ -66,7 +67,14 @@ class EventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 namespace EventTopFlow {
 void SetHeader(Tarsk::SceneBase* scene, const std::string& titleId);
 void FetchEvent(std::uint32_t eventId, bool withMissions, System::Action<> onComplete);
-void Transition(Tarsk::SceneBase* scene, std::uint32_t eventId, Engine::Transform* openingRoot, System::Action<> onComplete);
+// What a top adds to the transition: the home theme (a top that previews a song of its own
+// leaves the BGM to the preview) and its enter animation, started last beside the wipe.
+struct TransitionLook {
+  bool homeBgm = true;
+  Tarsk::AnimatorPlayerLite* enterAnimation = nullptr;
+};
+void Transition(Tarsk::SceneBase* scene, std::uint32_t eventId, Engine::Transform* openingRoot, System::Action<> onComplete,
+                TransitionLook look = {});
 void RemoveClosedFirstTransitions();
 // The entry productions, strictly in order: the scene counts as entered (`onEntered`), the
 // view's own productions (the tips on a first visit, the member choice) run to their end, then

@@ -31,6 +31,8 @@
 #include "tarsk/mst/events/EventPointTables.h"
 #include "tarsk/mst/events/StarEventTables.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/mst/gacha/LotteryTables.h"
+#include "tarsk/data/model/GachaSetData.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/data/model/GroupData.h"
 #include "tarsk/system/InputManager.h"
@@ -121,6 +123,14 @@ const Tarsk::StarEventLevelRewardSettingMst* StarEventTopView::NextStarLevelRow(
   return highest;
 }
 
+bool StarEventTopView::HasBannerWithImage(const Tarsk::EventData& eventData) {
+  for (const auto& banner : eventData.EventTopBannerList()) {
+    const auto lottery = banner ? Tarsk::LotteryMstTable::Get(banner->MasterGachaId()) : nullptr;
+    if (lottery && Tarsk::LotteryMstExtensions::ToImageMst(*lottery)) return true;
+  }
+  return false;
+}
+
 std::int64_t StarEventTopView::AssistTickets() {
   std::int64_t sum = 0;
   for (const auto& item : Tarsk::ItemMstTable::Items())
@@ -195,9 +205,9 @@ void StarEventTopView::Initialize(const std::shared_ptr<Tarsk::EventData>& event
   StarText(m_CurrentPt, Tarsk::TextMstTable::GetText("Common_EventPoint", e.EventPointAmount()));
   StarShow(m_StarLvBefore.Get(), e.BeforeEventStarLevel() > 0);
   if (m_EventGachaBanner) {
-    const auto& banners = e.EventTopBannerList();
-    m_EventGachaBanner->sceneObject()->SetActive(!banners.empty());
-    if (!banners.empty()) m_EventGachaBanner->Setup(banners, nullptr);
+    const bool shown = HasBannerWithImage(e);
+    m_EventGachaBanner->sceneObject()->SetActive(shown);
+    if (shown) m_EventGachaBanner->Setup(e.EventTopBannerList(), nullptr);
   }
   StarText(m_TermText, TermText(e));
   const bool inSession = e.IsInSession();
@@ -570,7 +580,8 @@ void StarEventTopScene::PostEnterScene(bool, Action onComplete) {
                              EventTopFlow::Productions(self.Get(), self->SceneType(), eventId, MyInput(eventId),
                                                        Fenlow::TaskSequence::Task([eventId](Action next) { ShowFirstTips(eventId, next); }),
                                                        onComplete);
-                           }));
+                           }),
+                           {false, m_AnimatorPlayer.Get()});
 }
 
 void StarEventTopScene::ShowFirstTips(std::uint32_t eventId, Action onClosed) {
@@ -595,6 +606,7 @@ void StarEventTopScene::SaveLiveData() {
 
 void StarEventTopScene::ExitScene(bool isForward, Action onComplete) {
   SaveLiveData();
+  if (m_AnimatorPlayer) m_AnimatorPlayer->Play(1);
   if (m_MenuTween) m_MenuTween->Exit(isForward, std::move(onComplete));
   else onComplete.Call();
 }
@@ -608,7 +620,7 @@ LUMEVA_COMPONENT_DEFINE(StarEventTopView, "Lumeva.StarEventTopView", m_Backgroun
                         m_EventTopButtons, m_BonusDetailDialog, m_BonusContent, m_Targets, m_StarLights, m_MedalSprites, m_LevelButtons,
                         m_ScoreClearAmount, m_FirstFree, m_SkipContent, m_ScoreClearStamp, m_ShareButton, m_ShareBalloon, m_ArtistName,
                         m_GroupImage, m_FullCombo, m_AllPerfect);
-LUMEVA_COMPONENT_DEFINE(StarEventTopScene, "Lumeva.StarEventTopScene", m_MenuTween, m_View, m_OpeningRootTransform, m_StarLvUpDialog,
+LUMEVA_COMPONENT_DEFINE(StarEventTopScene, "Lumeva.StarEventTopScene", m_MenuTween, m_View, m_OpeningRootTransform, m_AnimatorPlayer, m_StarLvUpDialog,
                         m_StarAssistsConfirmDialog, m_StarMissionChangeConfirmDialog);
 
 }  // namespace Lumeva

@@ -88,6 +88,8 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   static std::int64_t PointsLeft(const Tarsk::EventPointMst& next, std::int64_t pointScore);
   // The star-level reward row the player reaches next (the highest when all are reached).
   static const Tarsk::StarEventLevelRewardSettingMst* NextStarLevelRow(const Tarsk::EventData& eventData);
+  // The banner strip shows only when some banner names a gacha whose lottery has an image row.
+  static bool HasBannerWithImage(const Tarsk::EventData& eventData);
   // The star-assist tickets held: every available item of the live-ticket effect.
   static std::int64_t AssistTickets();
 
@@ -98,6 +100,7 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   Tarsk::ButtonEvent* LiveButton() const { return m_LiveButton.Get(); }
   int LitStars() const;
   StarEventBonusContent* BonusContent() const { return m_BonusContent.Get(); }
+  EventGachaBannerScroll* GachaBanner() const { return m_EventGachaBanner.Get(); }
   Tarsk::ButtonEvent* AssistButton() const { return m_StarAssistButton.Get(); }
   // The target selected and the level a live of it starts at.
   const Tarsk::EventData::StarMission* SelectingMission() const;
@@ -194,6 +197,7 @@ class StarEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void ExitScene(bool isForward, Action onComplete) override;
 
   StarEventTopView* View() const { return m_View.Get(); }
+  Tarsk::AnimatorPlayerLite* AnimatorPlayer() const { return m_AnimatorPlayer.Get(); }
   // The target change: refused with a message when the coins do not cover the price; else the
   // confirmation with the price, whose OK sends the change, fills the view again with the new
   // targets and closes it.
@@ -222,6 +226,8 @@ class StarEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Tarsk::MenuTween> m_MenuTween;
   Engine::Ref<StarEventTopView> m_View;
   Engine::Ref<Engine::Transform> m_OpeningRootTransform;
+  // The screen's animation: state 0 on entering, 1 on leaving.
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_AnimatorPlayer;
   Engine::Ref<StarLvUpDialog> m_StarLvUpDialog;
   Engine::Ref<StarAssistsConfirmDialog> m_StarAssistsConfirmDialog;
   Engine::Ref<StarMissionChangeConfirmDialog> m_StarMissionChangeConfirmDialog;
