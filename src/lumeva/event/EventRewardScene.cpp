@@ -41,6 +41,18 @@ void AddList(std::vector<RewardList>& lists, RewardListType type, std::string ta
   lists.push_back(std::move(list));
 }
 
+// The row of the list shown at data index `index`, none when it is not on the list.
+template <class Item>
+Item* ShownItemAt(Tarsk::SimpleScroll* scroll, int index) {
+  Item* found = nullptr;
+  if (scroll)
+    scroll->ForEachScrollItem([&](Tarsk::ScrollItemBase* item) {
+      if (item && item->Index() == index && item->sceneObject()->activeInHierarchy())
+        if (auto* row = dynamic_cast<Item*>(item)) found = row;
+    });
+  return found;
+}
+
 std::string LabelText(const Engine::Ref<Tarsk::TextMeshUI>& label) {
   const auto* text = label ? label->GetComponent<Engine::Text>() : nullptr;
   return text ? text->text() : std::string();
@@ -290,17 +302,44 @@ void EventRewardDialog::Show(int tab) {
   m_Scroll->Create(any ? static_cast<int>(m_Lists[static_cast<std::size_t>(tab)].rows.size()) : 0, 0, nullptr, false);
 }
 
-EventRewardListScrollCell* EventRewardDialog::CellOf(int index) const {
-  EventRewardListScrollCell* found = nullptr;
-  if (m_Scroll)
-    m_Scroll->ForEachScrollItem([&](Tarsk::ScrollItemBase* item) {
-      if (item && item->Index() == index && item->sceneObject()->activeInHierarchy())
-        if (auto* cell = dynamic_cast<EventRewardListScrollCell*>(item)) found = cell;
-    });
-  return found;
-}
+EventRewardListScrollCell* EventRewardDialog::CellOf(int index) const { return ShownItemAt<EventRewardListScrollCell>(m_Scroll.Get(), index); }
 
 void EventRewardDialog::DoOnClosed() {
+  if (m_Scroll) m_Scroll->Clear();
+}
+
+void EventRewardListDialogItem::Setup(const Tarsk::RewardData& reward) {
+  if (m_RewardIcon) m_RewardIcon->Load(reward, Tarsk::RewardIcon::Visibility::Core, nullptr);
+  if (m_RewardItemAmount) m_RewardItemAmount->SetText(std::to_string(reward.RewardAmount));
+  if (m_RewardItemName) m_RewardItemName->SetText(reward.RewardName());
+}
+
+std::string EventRewardListDialogItem::NameText() const { return LabelText(m_RewardItemName); }
+std::string EventRewardListDialogItem::AmountText() const { return LabelText(m_RewardItemAmount); }
+
+void EventRewardListDialog::DoStart() {
+  if (m_TitleText) m_TitleText->SetText(Tarsk::TextMstTable::GetText("EventReward_RankingRewardDialogTitle"));
+}
+
+void EventRewardListDialog::Open(const std::vector<Tarsk::RewardData>& rewardList) {
+  DialogBase::Open();
+  m_Rewards = rewardList;
+  if (!m_Scroll) return;
+  Engine::Ref<EventRewardListDialog> self(this);
+  m_Scroll->OnInitializeItem = System::Action<Tarsk::ScrollItemBase*>([self](Tarsk::ScrollItemBase* base) {
+    auto* item = dynamic_cast<EventRewardListDialogItem*>(base);
+    if (!self || !item || item->Index() < 0 || static_cast<std::size_t>(item->Index()) >= self->m_Rewards.size()) return;
+    item->Setup(self->m_Rewards[static_cast<std::size_t>(item->Index())]);
+  });
+  m_Scroll->Clear();
+  m_Scroll->Create(static_cast<int>(m_Rewards.size()), 0, nullptr, false);
+}
+
+std::string EventRewardListDialog::TitleText() const { return LabelText(m_TitleText); }
+
+EventRewardListDialogItem* EventRewardListDialog::ItemOf(int index) const { return ShownItemAt<EventRewardListDialogItem>(m_Scroll.Get(), index); }
+
+void EventRewardListDialog::DoOnClosed() {
   if (m_Scroll) m_Scroll->Clear();
 }
 
@@ -310,6 +349,9 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(EventRewardListScrollCell, Tarsk::ScrollItemBase
                                 m_Category, m_TitleText, m_NameText, m_RewardItemAmount, m_RewardIcon, m_GetImage, m_Grayout,
                                 m_FirstBackground, m_SecondBackground);
 LUMEVA_DERIVED_COMPONENT_DEFINE(EventRewardDialog, Tarsk::DialogBase, "Lumeva.Event.Reward.EventRewardDialog", m_Tabs, m_Scroll, m_EmptyText);
+LUMEVA_DERIVED_COMPONENT_DEFINE(EventRewardListDialogItem, Tarsk::ScrollItemBase, "Lumeva.Event.Reward.EventRewardListDialogItem", m_RewardIcon,
+                                m_RewardItemAmount, m_RewardItemName);
+LUMEVA_DERIVED_COMPONENT_DEFINE(EventRewardListDialog, Tarsk::DialogBase, "Lumeva.Event.Reward.EventRewardListDialog", m_TitleText, m_Scroll);
 
 }  // namespace Lumeva::Event::Reward
 

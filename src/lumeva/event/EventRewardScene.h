@@ -2,7 +2,10 @@
 // The reward overlay of an event: one tab per kind of reward list the event has (point
 // thresholds, star levels, point, score, group score and member ranking bands), each listing
 // its entries with their rewards, the reached ones greyed and marked as obtained, and beside
-// the list the next card the player can still earn from it.
+// the list the next card the player can still earn from it. The tab bar is a plain text tab bar
+// of six tabs placed in the template (those past the event's lists hidden), not a paged bar
+// copied from a tab template: six kinds of list always fit, and every tab has its own frame, so
+// the last one needs no right-end frame of its own.
 
 #include <cstdint>
 #include <memory>
@@ -161,6 +164,46 @@ class EventRewardDialog : public Tarsk::DialogBase {
 
  public:
   LUMEVA_COMPONENT_DECLARE(EventRewardDialog);
+};
+
+// One row of the reward list dialog: the reward's icon, name and amount.
+class EventRewardListDialogItem : public Tarsk::ScrollItemBase {
+ public:
+  void Setup(const Tarsk::RewardData& reward);
+  std::string NameText() const;
+  std::string AmountText() const;
+  Tarsk::RewardIcon* Icon() const { return m_RewardIcon.Get(); }
+
+ private:
+  Engine::Ref<Tarsk::RewardIcon> m_RewardIcon;
+  Engine::Ref<Tarsk::TextMeshUI> m_RewardItemAmount;
+  Engine::Ref<Tarsk::TextMeshUI> m_RewardItemName;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(EventRewardListDialogItem);
+};
+
+// A plain list of rewards under the ranking reward title (content/ui/event/EventRewardListDialog.json).
+// No event screen opens it: the overlay lists the rewards in its own tabs.
+class EventRewardListDialog : public Tarsk::DialogBase {
+ public:
+  // Opens the dialog with a row per reward, in the order given.
+  void Open(const std::vector<Tarsk::RewardData>& rewardList);
+  const std::vector<Tarsk::RewardData>& Rewards() const { return m_Rewards; }
+  std::string TitleText() const;
+  EventRewardListDialogItem* ItemOf(int index) const;
+
+ protected:
+  void DoStart() override;
+  void DoOnClosed() override;
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> m_TitleText;
+  Engine::Ref<Tarsk::SimpleScroll> m_Scroll;
+  std::vector<Tarsk::RewardData> m_Rewards;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(EventRewardListDialog);
 };
 
 }  // namespace Lumeva::Event::Reward

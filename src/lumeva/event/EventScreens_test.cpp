@@ -136,6 +136,18 @@ void UseEventArt() {
   Tarsk::SpriteLoader::SetSource(std::make_shared<EventArtSource>());
 }
 
+// A finger down and, a frame later, up on the middle of the control as drawn.
+void Press(Engine::Component* control, const std::function<void()>& frame) {
+  auto* rect = static_cast<Engine::RectTransform*>(control->transform());
+  Engine::Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  const Engine::Vector2 at = Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+  Engine::Input::queue().Push({Engine::InputEvent::Type::TouchDown, 1, at});
+  frame();
+  Engine::Input::queue().Push({Engine::InputEvent::Type::TouchUp, 1, at});
+  frame();
+}
+
 std::string LabelOf(Tarsk::TextMeshUI* label) {
   const auto* text = label ? label->GetComponent<Engine::Text>() : nullptr;
   return text ? text->text() : std::string();
@@ -630,6 +642,38 @@ class EventPictureTest : public Testing::UiPictureTest {
     return opened ? top : nullptr;
   }
 };
+
+// The reward list dialog (no event screen opens it): the ranking reward title over a row per
+// reward with its name and amount, in the order given; its close button ends it.
+TEST_P(EventPictureTest, TheRewardListDialogListsARowPerReward) {
+  auto* root = Engine::SceneTemplate::Load("event/EventRewardListDialog")->Instantiate(Root());
+  auto* dialog = root ? root->GetComponent<Lumeva::Event::Reward::EventRewardListDialog>() : nullptr;
+  ASSERT_NE(dialog, nullptr);
+  const auto gift = Tarsk::GIVE_TYPE::GIFT;
+  const std::vector<Tarsk::RewardData> rewards{Tarsk::RewardData(Tarsk::REWARD_TYPE::GEM, 0, 300, 0, gift),
+                                               Tarsk::RewardData(Tarsk::REWARD_TYPE::ITEM, 2, 12, 0, gift),
+                                               Tarsk::RewardData(Tarsk::REWARD_TYPE::CARD, 1011, 1, 1, gift)};
+  dialog->Open(rewards);
+  for (int i = 0; i < 60 && !dialog->IsOpened(); ++i) Frames(1);
+  Frames(10);
+  ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(dialog->TitleText(), "ランキング報酬");
+  for (std::size_t i = 0; i < rewards.size(); ++i) {
+    auto* row = dialog->ItemOf(static_cast<int>(i));
+    ASSERT_NE(row, nullptr) << i;
+    EXPECT_EQ(row->NameText(), rewards[i].RewardName()) << i;
+    EXPECT_EQ(row->AmountText(), std::to_string(rewards[i].RewardAmount)) << i;
+  }
+  EXPECT_EQ(dialog->ItemOf(3), nullptr);
+  if (GetParam().width == 1920) {
+    EXPECT_TRUE(Matches(Name("event_reward_list_dialog"), Drawn()));
+  }
+  auto* close = dialog->transform()->Find("Panel/CloseButton");
+  ASSERT_NE(close, nullptr);
+  Press(close, [this] { Frames(1); });
+  for (int i = 0; i < 60 && !dialog->IsClosed(); ++i) Frames(1);
+  EXPECT_TRUE(dialog->IsClosed());
+}
 
 TEST_P(EventPictureTest, TheTopOfAnIconCollectionEvent) {
   Tarsk::ProtocolData::EventPoint icons;
@@ -1897,16 +1941,8 @@ class StarTopSoundTest : public EventPeerTest {
   static Tarsk::Sound::SoundId PreviewOf(std::uint32_t liveId) {
     return Tarsk::Sound::SoundId::Create(Tarsk::MngLiveData::GetLiveData(liveId)->PreviewBgmId());
   }
-  // A finger down and up on the middle of the control as drawn.
   void Tap(Engine::Component* control) {
-    auto* rect = static_cast<Engine::RectTransform*>(control->transform());
-    Engine::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    const Engine::Vector2 at = Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
-    Engine::Input::queue().Push({Engine::InputEvent::Type::TouchDown, 1, at});
-    Frames(1);
-    Engine::Input::queue().Push({Engine::InputEvent::Type::TouchUp, 1, at});
-    Frames(1);
+    Press(control, [this] { Frames(1); });
   }
   Tarsk::SoundTesting::OneBgmSoundManager sound;
 };
