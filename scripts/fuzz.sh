@@ -52,10 +52,38 @@ if [ ${#names[@]} -eq 0 ]; then
 fi
 json_harnesses=" chat_script scene_template build_map build_map_table chart live_settings live_script manifest manifest_config version_list media_version media_build_map server_answer cue_sheet storage_table fade_settings legacy_manifest skeleton "
 
+# The harnesses of the files the client keeps on disk also start from the damaged forms of
+# their seeds that the client must survive (src/parvelin/testing/Damage.h): cut to half,
+# random bytes of the same length, emptied. A harness whose first byte chooses the form keeps
+# that byte. They are made for each run under the build folder, never committed.
+damaged_harnesses=" manifest build_map build_map_table storage_table version_list bundle_archive media_version media_build_map "
+prefixed_harnesses=" manifest build_map_table storage_table version_list media_version media_build_map "
+damaged_seeds() {  # damaged_seeds HARNESS OUT
+  local keep=0
+  [[ "$prefixed_harnesses" == *" $1 "* ]] && keep=1
+  mkdir -p "$2"
+  python3 - "fuzz/corpus/$1" "$2" "$keep" <<'PY'
+import os, random, sys
+source, out, keep = sys.argv[1], sys.argv[2], int(sys.argv[3])
+for name in sorted(os.listdir(source)):
+    data = open(os.path.join(source, name), "rb").read()
+    head, body = data[:keep], data[keep:]
+    rng = random.Random(name)
+    forms = {"cut": body[: len(body) // 2], "random": bytes(rng.randrange(256) for _ in body), "empty": b""}
+    for form, damaged in forms.items():
+        open(os.path.join(out, name + "." + form), "wb").write(head + damaged)
+PY
+}
+
 run_one() {
   local name=$1 work="$build/run/$1"
   rm -rf "$work"
   mkdir -p "$work/corpus" "$work/artifacts"
+  local damaged=()
+  if [[ "$damaged_harnesses" == *" $name "* ]]; then
+    damaged_seeds "$name" "$work/damaged"
+    damaged=("$work/damaged")
+  fi
   local dict=()
   if [ -f "fuzz/dict/$name.dict" ] || [[ "$json_harnesses" == *" $name "* ]]; then
     : > "$work/dict"
@@ -70,7 +98,7 @@ run_one() {
   TMPDIR=$tmp ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -runs="$runs" -timeout=25 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
     -max_len=65536 -print_final_stats=1 -artifact_prefix="$work/artifacts/" "${dict[@]}" \
-    "$work/corpus" "fuzz/corpus/$name" >"$work/log" 2>&1 || status=$?
+    "$work/corpus" "fuzz/corpus/$name" "${damaged[@]}" >"$work/log" 2>&1 || status=$?
   local runs speed edges
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -1)
   speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work/log" | tail -1)
@@ -88,8 +116,8 @@ run_one() {
   fi
   printf '%-16s runs %10s  exec/s %7s  edges %6s\n' "$name" "${runs:-?}" "${speed:-?}" "${edges:-?}" > "$work/summary"
 }
-export -f run_one
-export seconds runs json_harnesses build
+export -f run_one damaged_seeds
+export seconds runs json_harnesses damaged_harnesses prefixed_harnesses build
 
 status=0
 printf '%s\n' "${names[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one {}' || status=1

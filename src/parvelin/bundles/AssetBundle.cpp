@@ -77,7 +77,8 @@ AssetBundle* AssetBundle::LoadFromFile(const std::filesystem::path& path, std::u
   return Adopt(std::move(archive));
 }
 
-std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::filesystem::path& path, std::uint32_t crc) {
+std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::filesystem::path& path, std::uint32_t crc,
+                                                                     bool cachedCopy) {
   auto request = std::make_shared<AssetBundleCreateRequest>();
   struct Opened {
     std::shared_ptr<BundleArchive> archive;
@@ -85,12 +86,12 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const s
   };
   const std::uint64_t begunAfter = s_unloadAllCount;
   Background::Run<Opened>(
-      [path, crc] {
+      [path, crc, cachedCopy] {
         Opened opened;
-        opened.archive = BundleArchive::Open(path, crc, opened.error);
+        opened.archive = BundleArchive::Open(path, crc, opened.error, cachedCopy && crc == 0);
         return opened;
       },
-      [request, begunAfter](std::optional<Opened> opened, std::exception_ptr failure) {
+      [request, begunAfter, cachedCopy](std::optional<Opened> opened, std::exception_ptr) {
         if (opened && opened->archive) {
           AssetBundle* bundle = Adopt(std::move(opened->archive));
           if (bundle != nullptr && begunAfter != s_unloadAllCount) bundle->m_GivesWay = true;
@@ -98,7 +99,8 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const s
           if (!request->m_Bundle) request->m_Error = "a bundle of that name is loaded already";
         } else {
           request->m_Error = opened ? opened->error : "open failed";
-          Engine::Log::Error("Failed to open the bundle " + request->m_Error);
+          request->m_FileFailed = true;
+          if (!cachedCopy) Engine::Log::Error("Failed to open the bundle " + request->m_Error);
         }
         request->Complete();
       });

@@ -38,8 +38,11 @@ class AssetBundle final : public Engine::EngineObject {
   // the latest UnloadAllAssetBundles and ended after it gives way: the next load of its name
   // unloads it (its loaded objects stay) and takes its place.
   static AssetBundle* LoadFromFile(const std::filesystem::path& path, std::uint32_t crc = 0);
+  // `cachedCopy`: the file is a copy a cache keeps of what a server or the package holds. With a
+  // zero `crc` every entry is read against its zip CRC before the bundle is trusted, and a
+  // failure is the caller's to report (it fetches the file again), not an error in the log.
   static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::filesystem::path& path,
-                                                                     std::uint32_t crc = 0);
+                                                                     std::uint32_t crc = 0, bool cachedCopy = false);
   static std::vector<AssetBundle*> GetAllLoadedAssetBundles();
   static void UnloadAllAssetBundles(bool unloadAllObjects);
   // The CRC-32 of a file's bytes (what LoadFromFile compares); 0 when it cannot be read.
@@ -86,11 +89,14 @@ class AssetBundleCreateRequest final : public Engine::AsyncOperation {
   // The opened bundle (null after a failure or once it was unloaded).
   AssetBundle* assetBundle() const { return m_Bundle.Get(); }
   const std::string& error() const { return m_Error; }
+  // The file itself failed (missing, not a bundle, damaged, another CRC), not the adoption.
+  bool fileFailed() const { return m_FileFailed; }
 
  private:
   friend class AssetBundle;
   Engine::Ref<AssetBundle> m_Bundle;
   std::string m_Error;
+  bool m_FileFailed = false;
 };
 
 class AssetBundleRequest final : public Engine::AsyncOperation {

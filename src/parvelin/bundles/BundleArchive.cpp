@@ -59,7 +59,8 @@ std::uint32_t AssetBundle::FileCrc(const std::filesystem::path& path) {
   return static_cast<std::uint32_t>(crc);
 }
 
-std::shared_ptr<BundleArchive> BundleArchive::Open(const std::filesystem::path& path, std::uint32_t crc, std::string& error) {
+std::shared_ptr<BundleArchive> BundleArchive::Open(const std::filesystem::path& path, std::uint32_t crc, std::string& error,
+                                                   bool checkEveryEntry) {
   const std::string where = path.string() + ": ";
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
@@ -123,6 +124,14 @@ std::shared_ptr<BundleArchive> BundleArchive::Open(const std::filesystem::path& 
     archive->m_Scenes.push_back(s.get<std::string>());
   }
   if (!archive->m_Scenes.empty() && !archive->m_Order.empty()) return bad("a scene bundle holds no assets");
+  if (checkEveryEntry) {
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i < archive->m_Order.size(); ++i)
+      if (!ReadEntry(zip, Format::AssetEntry(i).c_str(), kMaxAssetBytes, bytes, why)) {
+        error = where + why;
+        return nullptr;
+      }
+  }
   return archive;
 }
 

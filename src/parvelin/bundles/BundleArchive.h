@@ -21,8 +21,10 @@ class BundleArchive {
   static constexpr std::size_t kMaxAssets = 100000;
 
   // Null with `error` set when the file is missing, not a bundle, damaged, or its CRC-32
-  // differs from a non-zero `crc`.
-  static std::shared_ptr<BundleArchive> Open(const std::filesystem::path& path, std::uint32_t crc, std::string& error);
+  // differs from a non-zero `crc`. With `checkEveryEntry` every asset entry is read once
+  // against its zip CRC as well (a file that has no CRC of its own to compare).
+  static std::shared_ptr<BundleArchive> Open(const std::filesystem::path& path, std::uint32_t crc, std::string& error,
+                                             bool checkEveryEntry = false);
   ~BundleArchive();
 
   struct Asset {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/Log.h"
 #include "parvelin/base/Background.h"
 #include "parvelin/bundles/Caching.h"
 
@@ -38,11 +39,15 @@ void BundleWebRequest::Start() {
     Open(file->string());
     return;
   }
-  const auto part = fs::path(file->string() + ".part");
+  Download(*file);
+}
+
+void BundleWebRequest::Download(const fs::path& file) {
+  const auto part = fs::path(file.string() + ".part");
   m_Request = Engine::WebRequest::Create(m_Url, Engine::WebRequest::kHttpVerbGET);
   m_Request->SetDownloadHandler(std::make_unique<Engine::DownloadHandlerFile>(part));
   std::weak_ptr<BundleWebRequest> weak = shared_from_this();
-  m_Request->SendWebRequest().AddCompleted([weak, part, target = *file](Engine::AsyncOperation*) {
+  m_Request->SendWebRequest().AddCompleted([weak, part, target = file](Engine::AsyncOperation*) {
     auto self = weak.lock();
     if (!self || self->isDone()) return;
     if (self->m_Request->result() != Engine::WebRequest::Result::Success) {
@@ -75,9 +80,12 @@ void BundleWebRequest::Start() {
 }
 
 void BundleWebRequest::Open(const std::string& path) {
-  m_Open = AssetBundle::LoadFromFileAsync(path, m_Crc);
+  // A cached copy is checked whole before it is trusted; one that fails goes, and the file is
+  // fetched again from its source as if it had never been cached.
+  const bool cached = m_FromCache;
+  m_Open = AssetBundle::LoadFromFileAsync(path, m_Crc, cached);
   std::weak_ptr<BundleWebRequest> weak = shared_from_this();
-  m_Open->AddCompleted([weak](Engine::AsyncOperation* op) {
+  m_Open->AddCompleted([weak, path, cached](Engine::AsyncOperation* op) {
     auto self = weak.lock();
     if (!self || self->isDone()) {
       // Aborted (or dropped) while the file was opening: nobody takes the bundle.
@@ -85,6 +93,13 @@ void BundleWebRequest::Open(const std::string& path) {
       return;
     }
     self->m_Bundle = self->m_Open->assetBundle();
+    if (!self->m_Bundle && cached && self->m_Open->fileFailed()) {
+      Engine::Log::Warning("Removed the damaged cached bundle " + path + " (" + self->m_Open->error() + "); fetching it again");
+      Caching::ClearCachedVersion(self->m_Name, self->m_Hash);
+      self->m_FromCache = false;
+      self->Download(path);
+      return;
+    }
     if (!self->m_Bundle) {
       self->Fail(self->m_Open->error());
       return;

@@ -2,9 +2,12 @@
 // A bundle fetched through the versioned cache: a cached version (name, 128-bit hash) opens
 // from the cache; otherwise the file is downloaded beside its cache place, checked against the
 // CRC-32 (when non-zero), moved into the cache and opened. Completes once, on the main
-// thread, with the bundle or an error; a failed download leaves nothing in the cache.
+// thread, with the bundle or an error; a failed download leaves nothing in the cache. A cached
+// version that fails its check (the whole file's CRC, or with none every entry's) is removed
+// with one warning and downloaded again.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -30,6 +33,7 @@ class BundleWebRequest final : public Engine::AsyncOperation, public std::enable
  private:
   BundleWebRequest() = default;
   void Start();
+  void Download(const std::filesystem::path& file);
   void Open(const std::string& path);
   void Fail(std::string error);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "EngineFixture.h"
@@ -11,6 +12,7 @@
 #include "parvelin/bundles/AssetBundleWriter.h"
 #include "parvelin/bundles/Caching.h"
 #include "parvelin/testing/CdnPeer.h"
+#include "parvelin/testing/Damage.h"
 #include "system/Statics.h"
 
 namespace {
@@ -92,6 +94,65 @@ TEST_F(BundleWebRequestTest, FailuresLeaveNothingInTheCache) {
   EXPECT_TRUE(Caching::GetCachedVersions("manifest").empty());
   for (const auto& entry : fs::recursive_directory_iterator(Caching::CacheFolder()))
     EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+}
+
+// A cached version damaged on disk (each of the ways a kept file is found damaged, with and
+// without a CRC to compare, and one changed byte inside an entry) is removed with one warning
+// naming it and downloaded again: the request gives the bundle as if it had never been cached.
+TEST_F(BundleWebRequestTest, ADamagedCachedVersionIsFetchedAgain) {
+  struct Case {
+    std::string name;
+    std::function<void(const fs::path&)> damage;
+  };
+  std::vector<Case> cases;
+  for (const auto damage : Parvelin::Testing::kDamages)
+    cases.push_back({Parvelin::Testing::DamageName(damage), [damage](const fs::path& file) {
+                       ASSERT_TRUE(Parvelin::Testing::DamageFile(file, damage));
+                     }});
+  // One byte of the asset's stored bytes: the archive opens, the entry's CRC does not match.
+  cases.push_back({"entry", [](const fs::path& file) {
+                     std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+                     const std::string bytes{std::istreambuf_iterator<char>(io), {}};
+                     // The local header of the asset's entry "a/0": its data follows the name
+                     // and the extra field, whose lengths the header holds.
+                     std::size_t at = std::string::npos;
+                     for (auto h = bytes.find(std::string("PK\x03\x04", 4)); h != std::string::npos; h = bytes.find(std::string("PK\x03\x04", 4), h + 4)) {
+                       const auto u16 = [&](std::size_t i) {
+                         return static_cast<std::size_t>(static_cast<unsigned char>(bytes[i])) |
+                                static_cast<std::size_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
+                       };
+                       if (bytes.compare(h + 30, u16(h + 26), "a/0") == 0) at = h + 30 + u16(h + 26) + u16(h + 28);
+                     }
+                     ASSERT_NE(at, std::string::npos);
+                     io.seekp(static_cast<std::streamoff>(at));
+                     io.put(static_cast<char>(bytes[at] ^ 0x5a));
+                   }});
+  const auto crc = Publish("m.bundle", "payload-payload-payload");
+  int round = 0;
+  for (const auto& c : cases)
+    for (const std::uint32_t expected : {0u, crc}) {
+      SCOPED_TRACE(c.name + (expected != 0 ? " with its CRC" : " without a CRC"));
+      const auto version = Hash128::Parse("0000000000000000000000000000" + std::to_string(1000 + round++));
+      Run(BundleWebRequest::Get(peer.Url() + "m.bundle", "manifest", version, expected))->assetBundle()->Unload(true);
+      const auto file = *Caching::VersionFile("manifest", version);
+      c.damage(file);
+      const auto fetches = peer.RequestCount("server", "m.bundle");
+      logs.clear();
+      auto again = Run(BundleWebRequest::Get(peer.Url() + "m.bundle", "manifest", version, expected));
+      ASSERT_TRUE(again->error().empty()) << again->error();
+      EXPECT_FALSE(again->fromCache());
+      EXPECT_EQ(Text(again->assetBundle()), "payload-payload-payload");
+      EXPECT_EQ(peer.RequestCount("server", "m.bundle"), fetches + 1);
+      EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+      ASSERT_EQ(CountLogs(Engine::LogType::Warning), 1u);
+      EXPECT_NE(logs.back().message.find(file.string()), std::string::npos) << logs.back().message;
+      again->assetBundle()->Unload(true);
+      // The copy fetched again is kept and opens from the cache.
+      auto third = Run(BundleWebRequest::Get(peer.Url() + "m.bundle", "manifest", version, expected));
+      EXPECT_TRUE(third->fromCache());
+      EXPECT_EQ(Text(third->assetBundle()), "payload-payload-payload");
+      third->assetBundle()->Unload(true);
+    }
 }
 
 // An abort while the cached file is still opening: the bundle that arrives after it is let go

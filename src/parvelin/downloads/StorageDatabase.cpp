@@ -15,6 +15,7 @@
 
 #include "parvelin/base/NrbfTable.h"
 #include "parvelin/base/SafePath.h"
+#include "parvelin/bundles/AssetBundle.h"
 #include "system/Exceptions.h"
 #include "system/Statics.h"
 
@@ -233,6 +234,7 @@ void StorageDatabase::Dispose() {
   } catch (const std::exception& e) {
     Engine::Log::Error(std::string("Storage table not written: ") + e.what());
   }
+  m_Verified.clear();
   m_RuntimeTable.clear();
   {
     const auto lock = LockRows();
@@ -262,7 +264,25 @@ bool StorageDatabase::IsBreak(const CachedFileData& data, const CachableBundle& 
 
 bool StorageDatabase::HasStorage(const CachableBundle& bundle) const {
   auto it = m_RuntimeTable.find(bundle.Identifier);
-  return it != m_RuntimeTable.end() && !IsBreak(it->second, bundle) && it->second.BundleInfo->IsMatchVersion(bundle);
+  if (it == m_RuntimeTable.end() || !it->second.BundleInfo->IsMatchVersion(bundle)) return false;
+  const auto& file = it->second.File;
+  std::error_code ec;
+  if (!file || !fs::is_regular_file(*file, ec)) return false;
+  // The stored copy of this version is checked against the manifest (its length, and once a
+  // session its CRC) before it is trusted; a damaged one goes, and the bundle is downloaded
+  // again as if it had never been.
+  const auto damaged = [&](const std::string& why) {
+    Engine::Log::Warning("Removed the damaged downloaded bundle " + file->string() + " (" + why + "); downloading it again");
+    RemoveInside(*file);
+    return false;
+  };
+  if (IsBreak(it->second, bundle))
+    return damaged(std::to_string(fs::file_size(*file, ec)) + " bytes, expected " + std::to_string(bundle.PreviewSize));
+  if (bundle.Crc == 0 || m_Verified.contains(bundle.Identifier)) return true;
+  if (const auto crc = Bundles::AssetBundle::FileCrc(*file); crc != bundle.Crc)
+    return damaged("CRC " + std::to_string(crc) + ", expected " + std::to_string(bundle.Crc));
+  m_Verified.insert(bundle.Identifier);
+  return true;
 }
 
 ResultCode StorageDatabase::Save(const FileInfo& fileInfo, const CachableBundle& bundle) {
@@ -285,6 +305,8 @@ ResultCode StorageDatabase::Save(const FileInfo& fileInfo, const CachableBundle&
   }
   auto row = std::make_shared<const LocalBundleData>(LocalBundleData{bundle.Identifier, bundle.Name, bundle.Hash, bundle.Crc});
   m_RuntimeTable[bundle.Identifier] = {row, location};
+  // The download job checked the file it stored.
+  m_Verified.insert(bundle.Identifier);
   {
     const auto lock = LockRows();
     m_Rows.push_back(std::move(row));
@@ -294,6 +316,7 @@ ResultCode StorageDatabase::Save(const FileInfo& fileInfo, const CachableBundle&
 }
 
 ResultCode StorageDatabase::Delete(const CachableBundle& bundle) {
+  m_Verified.erase(bundle.Identifier);
   auto it = m_RuntimeTable.find(bundle.Identifier);
   if (it == m_RuntimeTable.end()) return ParvelinResult::NotFoundSaveData(bundle.Identifier);
   auto file = it->second.File;
@@ -332,6 +355,7 @@ void StorageDatabase::CleanUp() {
   } catch (const std::exception& e) {
     Engine::Log::Warning(std::string("Storage table write before clearing failed: ") + e.what());
   }
+  m_Verified.clear();
   m_RuntimeTable.clear();
   {
     const auto lock = LockRows();
@@ -369,7 +393,12 @@ Engine::Coroutine StorageDatabase::Initialize(Platform platform, const GroupConf
         m_Rows.push_back(std::move(row));
       }
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    // The files it listed are unclaimed now: the next flush deletes them and they are
+    // downloaded again.
+    Engine::Log::Warning("Removed the damaged storage table " + m_VersionFile.string() + " (" + e.what() +
+                         "); the downloaded bundles are fetched again");
+    fs::remove(m_VersionFile, ec);
     m_RuntimeTable.clear();
     {
       const auto lock = LockRows();

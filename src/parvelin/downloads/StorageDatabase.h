@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,8 @@ class StorageDatabase {
 
   // None for a bundle whose name or hash would leave the cache folder.
   AccessLocationPtr GetSaveLocation(const CachableBundle& bundle) const;
+  // Whether the cache holds this version: a record, its file of the manifest's length and, the
+  // first time a session, of the manifest's CRC (a file that fails is removed, with a warning).
   bool HasStorage(const CachableBundle& bundle) const;
   ResultCode Save(const FileInfo& fileInfo, const CachableBundle& bundle);
   ResultCode Delete(const CachableBundle& bundle);
@@ -152,6 +155,8 @@ class StorageDatabase {
   std::filesystem::path m_SaveDirRoot;
   std::filesystem::path m_VersionFile;
   std::map<std::string, CachedFileData> m_RuntimeTable;
+  // Identifiers whose file matched the manifest's CRC this session.
+  mutable std::set<std::string> m_Verified;
   std::vector<std::shared_ptr<const LocalBundleData>> m_Rows;  // in insertion order, read by the writer
   struct Writer;
   std::unique_ptr<Writer> m_Writer;

@@ -13,6 +13,7 @@
 #include "EngineFixture.h"
 #include "parvelin/downloads/StorageProvider.h"
 #include "parvelin/testing/CutWrite.h"
+#include "parvelin/testing/Damage.h"
 
 namespace {
 
@@ -41,8 +42,10 @@ class StorageDatabaseTest : public ::Testing::EngineTest {
     auto routine = db.Flush();
     while (routine.MoveNext()) Frames();
   }
+  // The CRC-32 of "data", the bytes Put writes by default.
+  static constexpr std::uint32_t kDataCrc = 2918445923u;
   CachableBundle Bundle(const std::string& id, const std::string& hash, std::int64_t size = 4) {
-    return {id, "ui/" + id, hash, 7, size};
+    return {id, "ui/" + id, hash, kDataCrc, size};
   }
   FileInfo Put(const CachableBundle& b, const std::string& bytes = "data") {
     const auto path = db.GetSaveLocation(b)->FullPath();
@@ -67,7 +70,7 @@ TEST_F(StorageDatabaseTest, SavesVersionsAndAnswersWhatIsCached) {
   sizeChanged.PreviewSize = 5;
   EXPECT_FALSE(db.HasStorage(sizeChanged));
   auto crcChanged = v1;
-  crcChanged.Crc = 8;
+  crcChanged.Crc = kDataCrc + 1;
   EXPECT_FALSE(db.HasStorage(crcChanged));
 
   const auto v2 = Bundle("title", "h2");
@@ -103,6 +106,43 @@ TEST_F(StorageDatabaseTest, InitializeKeepsRecordsWithFilesAndSurvivesABadTable)
     std::ofstream(db.VersionFile()) << bad;
     Init();
     EXPECT_TRUE(db.GetCachedList().empty()) << bad;
+  }
+}
+
+// A copy damaged on disk (each way a kept file is found damaged) is no longer cached: the
+// first look of a session checks the file against the manifest's CRC and removes it with one
+// warning naming it, and the bundle is downloaded again. A damaged table starts the cache
+// empty with one warning naming the table.
+TEST_F(StorageDatabaseTest, ADamagedCopyOrTableIsNamedRemovedAndDownloadedAgain) {
+  for (const auto damage : Parvelin::Testing::kDamages) {
+    SCOPED_TRACE(Parvelin::Testing::DamageName(damage));
+    const auto a = Bundle("a", "h");
+    ASSERT_EQ(db.Save(Put(a), a), ParvelinResult::Success());
+    db.Sync();
+    const auto file = db.GetSaveLocation(a)->FullPath();
+    ASSERT_TRUE(Parvelin::Testing::DamageFile(file, damage));
+    Init();
+    logs.clear();
+    EXPECT_FALSE(db.HasStorage(a));
+    EXPECT_FALSE(db.HasStorage(a));
+    EXPECT_FALSE(fs::exists(file));
+    ASSERT_EQ(CountLogs(Engine::LogType::Warning), 1u);
+    EXPECT_NE(logs.back().message.find(file), std::string::npos);
+    // The fresh download is trusted again.
+    ASSERT_EQ(db.Save(Put(a), a), ParvelinResult::Success());
+    EXPECT_TRUE(db.HasStorage(a));
+    db.Sync();
+
+    ASSERT_TRUE(Parvelin::Testing::DamageFile(db.VersionFile(), damage));
+    logs.clear();
+    Init();
+    EXPECT_TRUE(db.GetCachedList().empty());
+    ASSERT_EQ(CountLogs(Engine::LogType::Warning), 1u);
+    EXPECT_NE(logs.back().message.find(db.VersionFile().string()), std::string::npos);
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+    RunFlush();
+    db.Sync();
+    EXPECT_FALSE(fs::exists(file));  // unclaimed now: it goes, and comes again when needed
   }
 }
 
@@ -264,7 +304,7 @@ TEST_F(StorageDatabaseTest, TheBinaryTableKeepsItsRecordsAndItsRename) {
   const auto builder = binary.Build();
   auto table = StorageFileTable::Read(db.VersionFile(), &builder);
   ASSERT_EQ(table.m_list.size(), 1u);
-  EXPECT_EQ(table.m_list[0].ToString(), "a[h1](7)");
+  EXPECT_EQ(table.m_list[0].ToString(), "a[h1](" + std::to_string(kDataCrc) + ")");
   // Not JSON: the JSON reader refuses it, and a JSON database starts empty over it.
   EXPECT_THROW(StorageFileTable::Read(db.VersionFile()), System::InvalidDataException);
   // A crash before the rename keeps the previous binary table.
@@ -309,8 +349,10 @@ TEST_F(StorageDatabaseTest, TheProviderListsWhatIsMissingAndClearsOneBundleAFram
   const auto missing = provider.GetNeedUpdateList();
   ASSERT_EQ(missing.size(), 1u);
   EXPECT_EQ(missing[0]->Identifier(), "b");
-  EXPECT_EQ(provider.ToString(), "\nui/a\n[Local]\n" + db.GetSaveLocation(a)->FullPath() + "\nh\n7\n\n" + std::string(49, '=') +
-                                     "\n\nui/c\n[Local]\n" + db.GetSaveLocation(c)->FullPath() + "\nh\n7\n\n" + std::string(49, '=') + "\n");
+  const std::string crc = std::to_string(kDataCrc);
+  EXPECT_EQ(provider.ToString(), "\nui/a\n[Local]\n" + db.GetSaveLocation(a)->FullPath() + "\nh\n" + crc + "\n\n" +
+                                     std::string(49, '=') + "\n\nui/c\n[Local]\n" + db.GetSaveLocation(c)->FullPath() + "\nh\n" +
+                                     crc + "\n\n" + std::string(49, '=') + "\n");
   auto clear = provider.AllClear();
   ASSERT_TRUE(clear.MoveNext());
   EXPECT_FALSE(db.HasStorage(a));

@@ -1,9 +1,11 @@
 #include "parvelin/media/MediaFileManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <unordered_set>
 
+#include "engine/Log.h"
 #include "parvelin/base/ParvelinUtils.h"
 #include "parvelin/base/SafePath.h"
 #include "parvelin/media/FileHash.h"
@@ -163,7 +165,23 @@ LoadProcessPtr MediaFileManager::Merge(LoadProcessPtr prerequisite, AccessLocati
                                   std::move(secondaryPartPath), std::move(savePath), data);
 }
 
-void MediaFileManager::LoadCacheDatabase(const std::string& path) { CacheDatabase = m_SaveBuilder.Read(path); }
+void MediaFileManager::LoadCacheDatabase(const std::string& path) {
+  std::error_code ec;
+  if (!m_SaveBuilder.EmptyIfFailure() || !fs::is_regular_file(path, ec)) {
+    CacheDatabase = m_SaveBuilder.Read(path);
+    return;
+  }
+  // A table that does not read names no file: the files it listed are cleaned up as orphans
+  // and downloaded again.
+  try {
+    CacheDatabase = m_SaveBuilder.Parse(detail::ReadAllBytes(path));
+  } catch (const std::exception& e) {
+    Engine::Log::Warning("Removed the damaged media version table " + path + " (" + e.what() +
+                         "); its files are downloaded again");
+    fs::remove(path, ec);
+    CacheDatabase = MediaVersionTable();
+  }
+}
 
 void MediaFileManager::SaveDatabase() { m_SaveBuilder.Write(SaveFile->FullPath(), CacheDatabase); }
 
@@ -221,12 +239,37 @@ ResultCode MediaFileManager::DeleteFile(const MediaVersionTable::FileData& entry
   return ParvelinResult::FileNotFound(path);
 }
 
+namespace {
+// A manifest's hash that names the file's MD5 (32 hexadecimal digits); a record without one
+// has nothing to check its stored bytes against.
+bool IsMd5Text(const std::string& hash) {
+  return hash.size() == 32 &&
+         std::all_of(hash.begin(), hash.end(), [](char c) { return FileHash::ConvertHexCharacterToInt32(c) >= 0; });
+}
+}  // namespace
+
 bool MediaFileManager::HasCacheFile(const IMediaFileData& data) const {
   if (!CacheDatabase.IsSameVersion(data)) return false;
   const auto location = GetSaveLocation(data);
   if (!location) return false;
   const auto info = FileInfo::Of(location->FullPath());
-  return info.exists && info.length == data.Size();
+  if (!info.exists) return false;
+  // The stored file of this version is checked against the manifest (its size, and once a
+  // session its MD5) before it is trusted; a damaged one goes (start-up drops its entry) and
+  // the file is downloaded again as if it had never been there.
+  const auto damaged = [&](const std::string& why) {
+    Engine::Log::Warning("Removed the damaged media file " + info.fullName + " (" + why + "); downloading it again");
+    std::error_code ec;
+    if (IsInStorage(info.fullName)) fs::remove(info.fullName, ec);
+    return false;
+  };
+  if (info.length != data.Size())
+    return damaged(std::to_string(info.length) + " bytes, expected " + std::to_string(data.Size()));
+  const std::string verified = data.Identifier() + "/" + data.Hash();
+  if (m_Verified.contains(verified) || !IsMd5Text(data.Hash())) return true;
+  if (!FileHash::Validate(info.fullName, data.Hash())) return damaged("not of its MD5");
+  m_Verified.insert(verified);
+  return true;
 }
 
 std::vector<std::string> MediaFileManager::GetSavedFileList() const {

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,8 @@ class MediaFileManager : public virtual IMediaFileManager {
   ResultCode DeleteFiles(const std::vector<const IMediaFileData*>& files);
   ResultCode DeleteFile(const IMediaFileData& data);
   ResultCode DeleteFile(const MediaVersionTable::FileData& entry);
-  // The table holds the record's hash and the stored file has the record's size.
+  // The table holds the record's hash and the stored file has the record's size and, the first
+  // time a session, its MD5 (a file that fails is removed, with a warning).
   bool HasCacheFile(const IMediaFileData& data) const;
   std::vector<std::string> GetSavedFileList() const;
   void Error(ResultCode code);
@@ -140,6 +142,8 @@ class MediaFileManager : public virtual IMediaFileManager {
   std::unique_ptr<IErrorHandler> m_ErrorHandler;
   bool m_IsRunning = false;
   System::Action<> OnStartAny, OnStopAny;
+  // "<identifier>/<hash>" of the files whose MD5 matched this session.
+  mutable std::set<std::string> m_Verified;
 };
 
 }  // namespace Parvelin::Downloads::Media

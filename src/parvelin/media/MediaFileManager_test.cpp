@@ -12,6 +12,7 @@
 #include "engine/net/WebRequest.h"
 #include "parvelin/base/Background.h"
 #include "parvelin/media/FileHash.h"
+#include "parvelin/testing/Damage.h"
 #include "parvelin/media/SplitFile.h"
 #include "parvelin/testing/CdnPeer.h"
 
@@ -362,6 +363,51 @@ TEST_F(MediaManagerTest, AFileThatFailsItsChecksumIsReportedOnceAndNotKept) {
   EXPECT_FALSE(sound->HasPlayableFile("title"));
 }
 
+// A stored file damaged on disk (each way a kept file is found damaged) is checked against the
+// manifest's MD5 the first time a session looks, removed with one warning naming it and
+// downloaded again; a damaged version table starts empty with one warning, and its files are
+// cleaned up and downloaded again. No error reaches the manager's list.
+TEST_F(MediaManagerTest, ADamagedStoredFileOrTableIsNamedRemovedAndDownloadedAgain) {
+  const auto acb = Serve("bgm/disk", "disk", H("d1"), "_acb", ".acb", 3000, 8);
+  const SoundFileData bank("bgm/disk", "disk", "disk", H("d1"), {}, acb.wholeRecord, acb.primaryRecord, acb.secondaryRecord,
+                           MediaFileData(), MediaFileData(), MediaFileData(), false);
+  const std::string name = "disk_" + acb.wholeRecord.Hash() + ".acb";
+  int fetches = 0;
+  // A new session on the same folder: a fresh manager, set up and logged in.
+  auto session = [&] {
+    sound = soundConfig->BuildManager("Android");
+    sound->SetOnError([this](const std::vector<ResultCode>& list) { soundErrors.push_back(list); });
+    auto setup = sound->Setup("Android", package, *soundConfig);
+    ASSERT_TRUE(Run(setup));
+    remote.manifests["sound_map"] = std::make_shared<BytesManifest>(BuildMapJson::WriteSound({{bank}}));
+    auto login = sound->Login("Android", remote, *soundConfig);
+    ASSERT_TRUE(Run(login));
+  };
+  ASSERT_NO_FATAL_FAILURE(session());
+  ASSERT_TRUE(Prepare(sound->PrepareForPlaying("disk")));
+  ++fetches;
+  for (const bool table : {false, true})
+    for (const auto damage : Parvelin::Testing::kDamages) {
+      SCOPED_TRACE(std::string(table ? "the table " : "the file ") + Parvelin::Testing::DamageName(damage));
+      const fs::path file = table ? SoundFolder() / "version.json" : SoundFolder() / name;
+      ASSERT_TRUE(Parvelin::Testing::DamageFile(file, damage, static_cast<std::uint32_t>(fetches)));
+      logs.clear();
+      ASSERT_NO_FATAL_FAILURE(session());
+      EXPECT_FALSE(sound->HasPlayableFile("disk"));
+      ASSERT_TRUE(Prepare(sound->PrepareForPlaying("disk")));
+      ++fetches;
+      EXPECT_EQ(peer.RequestCount("server", P("disk", "d1", ".acb")), fetches);
+      EXPECT_EQ(ReadFile(SoundFolder() / name), acb.whole);
+      EXPECT_TRUE(sound->HasPlayableFile("disk"));
+      const auto named = std::count_if(logs.begin(), logs.end(), [&](const ::Testing::LogEntry& e) {
+        return e.type == Engine::LogType::Warning && e.message.find(file.string()) != std::string::npos;
+      });
+      EXPECT_EQ(named, 1);
+      EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+      EXPECT_TRUE(soundErrors.empty());
+    }
+}
+
 TEST_F(MediaManagerTest, AVersionChangeReplacesTheStoredFile) {
   SetUpManagers();
   const auto v1 = Serve("bgm/home", "home", H("h1"), "_acb", ".acb", 3000, 6);
@@ -470,8 +516,11 @@ TEST_F(MediaManagerRulesTest, RegistrationReplacesOlderVersionsAndDeletionsGoOnP
   Write(Stored("a_h1.acb"), 4);
   EXPECT_TRUE(m.RegisterFileData(v1).IsSuccess());  // a first version: added
   EXPECT_TRUE(m.HasCacheFile(v1));
-  EXPECT_FALSE(m.HasCacheFile(MediaFileData("se/a_acb", "a", "h1", 5)));  // another size
-  EXPECT_FALSE(m.HasCacheFile(v2));                                      // another version
+  EXPECT_FALSE(m.HasCacheFile(v2));  // another version
+  // A stored file of another size than its record's is damaged: it goes, to come again.
+  EXPECT_FALSE(m.HasCacheFile(MediaFileData("se/a_acb", "a", "h1", 5)));
+  EXPECT_FALSE(fs::exists(Stored("a_h1.acb")));
+  Write(Stored("a_h1.acb"), 4);
   EXPECT_TRUE(m.RegisterFileData(v1).IsSuccess());  // the same version: nothing deleted
   EXPECT_TRUE(fs::exists(Stored("a_h1.acb")));
   Write(Stored("a_h2.acb"), 4);

@@ -386,8 +386,11 @@ std::optional<SaveDataUtil::Found> SaveDataUtil::LoadText(std::string_view logic
     for (const auto& name : List(dir, SplitLogical(logicalName))) {
       const fs::path path = dir / name;
       if (auto file = ReadChecked(path); file && !file->text.empty()) return Found{std::move(file->text), path};
+      // A damaged variant is never taken again: the section reads its backup where it keeps
+      // one, else starts from its defaults, and the other sections stay as they are.
+      Engine::Log::Warning("Removed the damaged save file " + path.string() + " of " + std::string(logicalName));
       std::error_code ignored;
-      fs::remove(path, ignored);  // a damaged variant is never taken again
+      fs::remove(path, ignored);
     }
   } catch (const std::exception& e) {
     Warn("load", logicalName, e);

@@ -110,9 +110,13 @@ TEST_F(SaveStoreTest, DamagedOrUndecryptableFileLoadsAsNoneAndTheDefaultReplaces
   for (const auto& c : cases) {
     for (const auto& f : Files("SampleData")) fs::remove(Dir() / f);
     WriteBytes(Dir() / c.name, c.bytes);
+    logs.clear();
     std::optional<Sample> loaded;
     EXPECT_NO_THROW(loaded = SaveDataUtil::Load<Sample>("SampleData.dat")) << c.what;
     EXPECT_FALSE(loaded) << c.what;
+    // One warning names the file that went.
+    ASSERT_EQ(CountLogs(Engine::LogType::Warning), 1u) << c.what;
+    EXPECT_NE(logs.back().message.find(c.name), std::string::npos) << logs.back().message;
     const Sample fallback = Tarsk::Data::SaveData::LoadOrDefault<Sample>("SampleData.dat");
     EXPECT_EQ(fallback.Number, 5) << c.what;
     const auto left = Files("SampleData");
