@@ -1,5 +1,7 @@
 #include "mirqgamelib/KVStorage.h"
 
+#include <optional>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -112,31 +114,41 @@ std::string KVStorage::GetString(const std::string& key, const std::string& defa
 void KVStorage::SetString(const std::string& key, const std::string& value) { data[key] = value; }
 void KVStorage::DeleteKey(const std::string& key) { data.erase(key); }
 
-void KVStorage::Load() {
+namespace {
+// The pairs of a file's text; none when it does not read as their form.
+std::optional<std::map<std::string, std::string>> ReadPairs(const std::optional<Bytes>& bytes) {
+  if (!bytes) return std::nullopt;
+  const std::string text(bytes->begin(), bytes->end());
+  MGLLog::DebugJson("KVStorage.Load", text);
+  const nlohmann::json decoded = nlohmann::json::parse(text, nullptr, false);
+  if (decoded.is_discarded() || !decoded.is_object()) return std::nullopt;
+  auto it = decoded.find("pairs");
+  if (it == decoded.end() || !it->is_array()) return std::nullopt;
   std::map<std::string, std::string> loaded;
+  for (const auto& pair : *it) {
+    if (!pair.is_object()) continue;
+    auto k = pair.find("key");
+    auto v = pair.find("value");
+    if (k == pair.end() || !k->is_string()) continue;
+    loaded[k->get<std::string>()] = v != pair.end() && v->is_string() ? v->get<std::string>() : std::string();
+  }
+  return loaded;
+}
+}  // namespace
+
+void KVStorage::Load() {
   const auto bytes = _storage->LoadFromFile(file);
-  if (bytes) {
-    const std::string text(bytes->begin(), bytes->end());
-    MGLLog::DebugJson("KVStorage.Load", text);
-    const nlohmann::json decoded = nlohmann::json::parse(text, nullptr, false);
-    const nlohmann::json* pairs = nullptr;
-    if (!decoded.is_discarded() && decoded.is_object()) {
-      auto it = decoded.find("pairs");
-      if (it != decoded.end() && it->is_array()) pairs = &*it;
-    }
-    if (!pairs) {
+  auto loaded = ReadPairs(bytes);
+  if (!loaded) {
+    // The store holds the device's identity: a damaged or missing file reads its backup copy.
+    if (auto backup = ReadPairs(_storage->LoadFromFile(file + std::string(kBackupSuffix)))) {
+      if (bytes) MGLLog::Warning("KVStorage: " + file + " does not hold the pairs; its backup is read.");
+      loaded = std::move(backup);
+    } else if (bytes) {
       MGLLog::Warning("KVStorage: " + file + " does not hold the pairs; it reads as empty.");
-    } else {
-      for (const auto& pair : *pairs) {
-        if (!pair.is_object()) continue;
-        auto k = pair.find("key");
-        auto v = pair.find("value");
-        if (k == pair.end() || !k->is_string()) continue;
-        loaded[k->get<std::string>()] = v != pair.end() && v->is_string() ? v->get<std::string>() : std::string();
-      }
     }
   }
-  data = std::move(loaded);
+  data = loaded ? std::move(*loaded) : std::map<std::string, std::string>();
 }
 
 void KVStorage::Save() {
@@ -145,6 +157,8 @@ void KVStorage::Save() {
   const std::string text = nlohmann::json{{"pairs", pairs}}.dump();
   MGLLog::DebugJson("KVStorage.Save", text);
   _storage->SaveToFile(file, Bytes(text.begin(), text.end()));
+  // The backup follows the file, each written whole: a crash leaves at least one of them whole.
+  _storage->SaveToFile(file + std::string(kBackupSuffix), Bytes(text.begin(), text.end()));
 }
 
 std::future<void> KVStorage::LoadAsync() {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace MirqGameLib {
@@ -66,9 +67,14 @@ class KVStorage {
   void DeleteKey(const std::string& key);
   std::map<std::string, std::string>& getAll() { return data; }
 
-  // Replaces the map with the file's pairs (a later pair of a key wins). A missing file gives
-  // an empty map; a file that does not read as the pairs' form too, logged.
+  // The backup copy of the file, "<file>_bk", written after it by every save.
+  static constexpr std::string_view kBackupSuffix = "_bk";
+
+  // Replaces the map with the file's pairs (a later pair of a key wins). A missing file, or one
+  // that does not read as the pairs' form (logged), reads its backup; without a sound backup
+  // the map is empty.
   void Load();
+  // Writes the file, then its backup.
   void Save();
   std::future<void> LoadAsync();
   std::future<void> SaveAsync();

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "parvelin/testing/CutWrite.h"
+#include "parvelin/testing/Damage.h"
 
 namespace {
 
@@ -52,6 +53,28 @@ TEST(KVStorageTest, AFileStoreGivesTheSameMapBackAndReadsBadFilesAsEmpty) {
   EXPECT_EQ(twice.GetString("a", ""), "2");
   EXPECT_THROW(storage->SaveToFile("../escape.json", {}), std::invalid_argument);
   EXPECT_THROW(storage->SaveToFile("a/b.json", {}), std::invalid_argument);
+  std::filesystem::remove_all(folder);
+}
+
+// The store holds the device's identity: a file damaged in any of the ways a kept file is found
+// damaged reads its backup, with one warning; the next save writes both again.
+TEST(KVStorageTest, ADamagedFileReadsItsBackup) {
+  const auto folder = FreshFolder("backup");
+  auto storage = std::make_shared<FileStorage>(folder);
+  KVStorage kvs("state.json", storage);
+  kvs.SetString("uuid", "abc");
+  kvs.Save();
+  for (const auto damage : Parvelin::Testing::kDamages) {
+    ASSERT_TRUE(Parvelin::Testing::DamageFile(folder / "state.json", damage));
+    KVStorage again("state.json", storage);
+    again.Load();
+    EXPECT_EQ(again.GetString("uuid", "lost"), "abc") << Parvelin::Testing::DamageName(damage);
+    again.Save();
+  }
+  std::filesystem::remove(folder / "state.json");
+  KVStorage missing("state.json", storage);
+  missing.Load();
+  EXPECT_EQ(missing.GetString("uuid", "lost"), "abc");
   std::filesystem::remove_all(folder);
 }
 

@@ -80,10 +80,11 @@ void BundleWebRequest::Download(const fs::path& file) {
 }
 
 void BundleWebRequest::Open(const std::string& path) {
-  // A cached copy is checked whole before it is trusted; one that fails goes, and the file is
-  // fetched again from its source as if it had never been cached.
+  // The file in the cache is checked whole before it is trusted. A cached copy that fails goes,
+  // and the file is fetched again from its source as if it had never been cached; a download
+  // that fails goes too, and the request fails.
   const bool cached = m_FromCache;
-  m_Open = AssetBundle::LoadFromFileAsync(path, m_Crc, cached);
+  m_Open = AssetBundle::LoadFromFileAsync(path, m_Crc, true);
   std::weak_ptr<BundleWebRequest> weak = shared_from_this();
   m_Open->AddCompleted([weak, path, cached](Engine::AsyncOperation* op) {
     auto self = weak.lock();
@@ -101,6 +102,8 @@ void BundleWebRequest::Open(const std::string& path) {
       return;
     }
     if (!self->m_Bundle) {
+      // A download that arrived damaged is not kept either.
+      if (self->m_Open->fileFailed()) Caching::ClearCachedVersion(self->m_Name, self->m_Hash);
       self->Fail(self->m_Open->error());
       return;
     }

@@ -85,6 +85,10 @@ TEST_F(BundleWebRequestTest, FailuresLeaveNothingInTheCache) {
   EXPECT_NE(wrongCrc->error().find("CRC mismatch"), std::string::npos);
   auto missing = Run(BundleWebRequest::Get(peer.Url() + "none.bundle", "manifest", v1, 0));
   EXPECT_EQ(missing->error(), "HTTP/1.1 404 Not Found");
+  // A download that arrives damaged (no CRC to compare: its entries are checked) is not kept.
+  peer.Put("server", "junk.bundle", std::string("PK\x03\x04 not a bundle"));
+  auto junk = Run(BundleWebRequest::Get(peer.Url() + "junk.bundle", "manifest", v1, 0));
+  EXPECT_NE(junk->error().find("not a bundle"), std::string::npos) << junk->error();
   auto refused = Run(BundleWebRequest::Get(peer.Url() + "m.bundle", "../escape", v1, 0));
   EXPECT_FALSE(refused->error().empty());
   auto aborted = BundleWebRequest::Get(peer.Url() + "m.bundle", "manifest", v1, crc);

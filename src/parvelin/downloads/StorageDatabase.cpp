@@ -393,11 +393,11 @@ Engine::Coroutine StorageDatabase::Initialize(Platform platform, const GroupConf
         m_Rows.push_back(std::move(row));
       }
     }
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
     // The files it listed are unclaimed now: the next flush deletes them and they are
-    // downloaded again.
-    Engine::Log::Warning("Removed the damaged storage table " + m_VersionFile.string() + " (" + e.what() +
-                         "); the downloaded bundles are fetched again");
+    // downloaded again. (The parser's message may quote the damaged bytes: the log gets none.)
+    Engine::Log::Warning("Removed the damaged storage table " + m_VersionFile.string() +
+                         " (it does not read); the downloaded bundles are fetched again");
     fs::remove(m_VersionFile, ec);
     m_RuntimeTable.clear();
     {

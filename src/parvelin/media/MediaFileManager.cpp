@@ -175,9 +175,9 @@ void MediaFileManager::LoadCacheDatabase(const std::string& path) {
   // and downloaded again.
   try {
     CacheDatabase = m_SaveBuilder.Parse(detail::ReadAllBytes(path));
-  } catch (const std::exception& e) {
-    Engine::Log::Warning("Removed the damaged media version table " + path + " (" + e.what() +
-                         "); its files are downloaded again");
+  } catch (const std::exception&) {
+    // (The parser's message may quote the damaged bytes: the log gets none of them.)
+    Engine::Log::Warning("Removed the damaged media version table " + path + " (it does not read); its files are downloaded again");
     fs::remove(path, ec);
     CacheDatabase = MediaVersionTable();
   }
