@@ -232,8 +232,8 @@ TEST_F(GachaDrawTest, TheTopListsTheOpenOffersByPriorityWithoutTutorialOffers) {
   const auto shown = GachaScene::ShownOffers(false);
   std::vector<std::uint32_t> ids;
   for (const auto& offer : shown) ids.push_back(offer->MasterLotteryId());
-  // Sample offers: 2 (priority 200), 3 (150), 1 (100).
-  EXPECT_EQ(ids, (std::vector<std::uint32_t>{2, 3, 1}));
+  // Sample offers: 2 (priority 200), 3 (150), 1 (100), the item lottery 4 (50).
+  EXPECT_EQ(ids, (std::vector<std::uint32_t>{2, 3, 1, 4}));
   for (const auto& offer : shown) EXPECT_LT(offer->MasterLotteryId(), GachaScene::TutorialGachaId());
 }
 
