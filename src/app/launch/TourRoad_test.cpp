@@ -495,8 +495,8 @@ TEST_F(TourRoad, TheHomesOwnButtonsAndBannersLeadOn) {
   for (std::size_t i = 0; i < banners; ++i) {
     const std::string step = "home banner " + std::to_string(i);
     home = ClientDriver::Find("HomeScene")->GetComponent<Lumeva::HomeScene>();
-    // The carousel is moved on, as a flick moves it, until that banner's cell stands in its
-    // middle (a looping carousel shows a banner beside the last one too).
+    // The carousel is moved on by its arrow until that banner's cell stands in its middle (a
+    // looping carousel shows a banner beside the last one too).
     Engine::SceneObject* cell = nullptr;
     int frames = 0;
     ASSERT_TRUE(Until([&] {
@@ -514,7 +514,7 @@ TEST_F(TourRoad, TheHomesOwnButtonsAndBannersLeadOn) {
         if (cell == nullptr || distance < nearest) cell = item->sceneObject(), nearest = distance;
       }
       if (cell != nullptr && nearest < 1) return HomeSettled();
-      if (++frames % kSecond == 0) home->FrontUI()->BannerScroll()->OnMove(true);
+      if (++frames % kSecond == 0 && ClientDriver::Shown("Banner/Right")) Tap("Banner/Right");
       return false;
     }, 30)) << step << " is not on the screen\n" << Trail();
     const auto before = OpenDialogs();

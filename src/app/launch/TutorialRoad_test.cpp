@@ -20,7 +20,6 @@
 #include "lumeva/chat/ChatViews.h"
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/home/HomeScene.h"
-#include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/live/scene/LiveScene.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
@@ -210,8 +209,8 @@ class TutorialRoad : public App::Testing::WindowRoadTest {
     ASSERT_TRUE(Until([] { return Spotlit("Live"); }, 30)) << Trail() << Buttons();
     Tap("FocusRoot/Live");
     // The live's loading card waits its time on the wall clock; its skip ends it at once.
-    ASSERT_TRUE(TapStoriesUntil([] {
-      if (auto* card = Lumeva::LiveLoadingScene::Instance(); card && ClientDriver::Shown("LiveLoadingScene/Skip")) card->Skip();
+    ASSERT_TRUE(TapStoriesUntil([this] {
+      if (ShownIdle("LiveLoadingScene/Skip")) Tap("LiveLoadingScene/Skip");
       return ShownIdle("GuideDialog/Center");
     }, 60)) << Trail() << Buttons()
         << ClientDriver::Idle() << ClientDriver::ActiveScene() << (Lumeva::LiveScene::Instance() ? Lumeva::LiveScene::Instance()->Session()->IsLoaded() : false)
@@ -268,7 +267,11 @@ class TutorialRoad : public App::Testing::WindowRoadTest {
       return SettledOn(Tarsk::SceneType::HomeScene) && overlay && overlay->IsSequenceRunning();
     }, 120)) << Trail() << Buttons();
     EXPECT_EQ(Tarsk::TutorialController::LocalTutorialProgress(), L::CHAT);
-    Tap("FocusRoot/ChildRow(Clone)");
+    // A tap inside the spotlight's ring, where the notice's middle is.
+    ASSERT_TRUE(Until([] { return Spotlit("ChildRow(Clone)"); }, 30)) << Trail() << Buttons();
+    auto* ring = Tarsk::Navigation::Instance()->FocusEffect();
+    ASSERT_TRUE(ring && ring->activeInHierarchy());
+    Tap(ring, "the spotlight's ring");
 
     // The chat: its guide, the spotlight on the talk, the talk itself.
     ASSERT_TRUE(Until([] { return ShownIdle("GuideDialog/Center"); }, 30)) << Trail() << Buttons();
@@ -278,10 +281,10 @@ class TutorialRoad : public App::Testing::WindowRoadTest {
     Tap("FocusRoot/SelectRow(Clone)");
     ASSERT_TRUE(Until([this] {
       if (Spotlit("BackButton")) return true;
-      // The talk's one answer, once its choice has opened.
+      // The talk's one answer, tapped where it is drawn once its choice has opened.
       auto* choice = Lumeva::Chat::ChatController::Controller()->Talk->Talk()->Choice();
-      if (choice && choice->IsActiveChoise() && !choice->IsInputEnd() && choice->Current() == choice->TalkWindow())
-        choice->TalkWindow()->Slot(0)->Button()->SimulateClick();
+      if (choice && choice->IsActiveChoise() && !choice->IsInputEnd() && choice->Current() == choice->TalkWindow() && ClientDriver::Idle())
+        Tap(choice->TalkWindow()->Slot(0)->sceneObject(), "the talk's answer");
       driver.Run(kSecond / 2);
       return false;
     }, 120)) << Trail() << Buttons() << ClientDriver::Idle() << static_cast<int>(Tarsk::TutorialController::LocalTutorialProgress());

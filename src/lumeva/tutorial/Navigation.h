@@ -79,6 +79,8 @@ class Navigation : public Fenlow::FenlowBehaviour {
   SubTutorialDialog* SubDialog() const { return m_SubTutorialDialog.Get(); }
   NavigationBalloon* Balloon() const { return m_Balloon.Get(); }
   Engine::RectTransform* FocusRoot() const { return m_NavigationFocusRoot.Get(); }
+  // The ring drawn around a spotlit button.
+  Engine::SceneObject* FocusEffect() const { return m_NavigationEffect.Get(); }
   Engine::RectTransform* BalloonFocusRoot() const { return m_BalloonFocusRoot.Get(); }
 
  protected:
