@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/templates/SceneTemplate.h"
+#include "engine/text/Text.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/text/Format.h"
 #include "lumeva/profile/ProfileRules.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/ui/dialog/TextDialog.h"
 
 namespace Lumeva {
 
@@ -90,95 +94,166 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(NameInputDialog, Tarsk::DialogBase, "Lumeva.Name
 
 namespace Lumeva::Scenes::PlayerProfile {
 
+void BirthdayConfirmDialog::SetUI(std::chrono::year_month_day date) {
+  if (m_BirthDayMonth) m_BirthDayMonth->SetText(Fenlow::StringExtensions::AsFormat("{0:D2}", static_cast<int>(static_cast<unsigned>(date.month()))));
+  if (m_BirthDayDay) m_BirthDayDay->SetText(Fenlow::StringExtensions::AsFormat("{0:D2}", static_cast<int>(static_cast<unsigned>(date.day()))));
+}
+
+void BirthdayConfirmDialog::SetButtonAction() {
+  Engine::Ref<BirthdayConfirmDialog> self(this);
+  SetAppendButtonAction(0, Action([self] {
+    if (self) self->Close();
+  }));
+}
+
+void BirthdayConfirmDialog::SetGrayOutButton(bool grayed) {
+  m_GrayedOut = grayed;
+  for (const auto& button : {m_Ok, m_Cancel}) {
+    if (!button) continue;
+    button->SetGrayout(grayed);
+    button->SetEnable(!grayed);
+  }
+  SetEscapeButtonEnable(!grayed);
+}
+
+std::string BirthdayConfirmDialog::MonthText() const {
+  const auto* text = m_BirthDayMonth ? m_BirthDayMonth->GetComponent<Engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
+std::string BirthdayConfirmDialog::DayText() const {
+  const auto* text = m_BirthDayDay ? m_BirthDayDay->GetComponent<Engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
 void BirthdaySettingDialog::Open(bool isForward, std::function<void(int, int)> onOk, System::Action<> onCancel) {
-  if (isForward) m_selectedMonth = m_selectedDay = 1;
+  if (isForward) {
+    m_selectedMonth = SELECT_MONTH;
+    m_selectedDay = SELECT_DAY;
+  }
+  Engine::Ref<BirthdaySettingDialog> self(this);
+  SetAppendButtonAction(0, Action([self] {
+    if (self) self->ClickOk();
+  }));
+  OnClosedOnce = ResultAction([onCancel](Tarsk::DialogResultCode code) {
+    if (code == Tarsk::DialogResultCode::Escape) onCancel.Call();
+  });
+  m_currentDayLength = DaysInMonth(m_selectedMonth);
+  m_selectedDay = std::min(m_selectedDay, m_currentDayLength);
+  BuildPicker(m_MonthScroll.Get(), 12, m_selectedMonth, true);
+  BuildPicker(m_DayScroll.Get(), m_currentDayLength, m_selectedDay, false);
   m_OnOk = std::move(onOk);
   m_OnCancel = std::move(onCancel);
-  m_Confirming = false;
-  DisposeNotDispConfirmButtonTime();
-  SetGrayOutButton(false);
-  if (!m_Bound) {
-    m_Bound = true;
-    if (m_MonthUp) m_MonthUp->SetOnClick(Tarsk::ButtonEvent::Action([this] { StepMonth(1); }));
-    if (m_MonthDown) m_MonthDown->SetOnClick(Tarsk::ButtonEvent::Action([this] { StepMonth(-1); }));
-    if (m_DayUp) m_DayUp->SetOnClick(Tarsk::ButtonEvent::Action([this] { StepDay(1); }));
-    if (m_DayDown) m_DayDown->SetOnClick(Tarsk::ButtonEvent::Action([this] { StepDay(-1); }));
-  }
-  SetAppendButtonAction(0, Action([this] { Confirm(); }));
-  Show();
   Tarsk::DialogBase::Open();
 }
 
-void BirthdaySettingDialog::StepMonth(int delta) {
-  if (m_Confirming) return;
-  m_selectedMonth = (m_selectedMonth - 1 + delta + 12) % 12 + 1;
-  m_selectedDay = std::min(m_selectedDay, DaysInMonth(m_selectedMonth));
-  Show();
+std::string BirthdaySettingDialog::GetInputBirth() const {
+  return Fenlow::StringExtensions::AsFormat("{0:D4}-{1:D2}-{2:D2}", TMP_YEAR, m_selectedMonth, m_selectedDay);
 }
 
-void BirthdaySettingDialog::StepDay(int delta) {
-  if (m_Confirming) return;
-  const int days = DaysInMonth(m_selectedMonth);
-  m_selectedDay = (m_selectedDay - 1 + delta + days) % days + 1;
-  Show();
+void BirthdaySettingDialog::HighlightItems(SelectAmountScroll* scroll, int maximum, int selected) {
+  if (!scroll) return;
+  scroll->ForEachScrollItem([&](SelectAmountScrollItem* item) {
+    item->Setup(static_cast<float>(item->Index()), 0, static_cast<float>(maximum));
+    item->OnFit(item->Index() == selected);
+  });
 }
 
-void BirthdaySettingDialog::Confirm() {
-  if (!m_Confirming) {
-    m_Confirming = true;
-    Show();
-    DisposeNotDispConfirmButtonTime();
-    SetGrayOutButton(true);
-    Engine::Ref<BirthdaySettingDialog> self(this);
-    m_NotDispConfirmButtonTimer = Fenlow::CoroutineManager::CallWaitForSeconds(
-        this, m_NotDispConfirmButtonTime, System::Action<>([self] {
-          if (self) self->SetGrayOutButton(false);
-        }));
+// A picker of 1 to `maximum`: a blank item at each end, item k showing k.
+void BirthdaySettingDialog::BuildPicker(SelectAmountScroll* scroll, int maximum, int start, bool isMonth) {
+  if (!scroll) return;
+  Engine::Ref<BirthdaySettingDialog> self(this);
+  scroll->OnInitializeItem = System::Action<SelectAmountScrollItem*>([self, isMonth](SelectAmountScrollItem* item) {
+    if (!self || !item) return;
+    item->Setup(static_cast<float>(item->Index()), 0, static_cast<float>(isMonth ? 12 : self->m_currentDayLength));
+    item->OnFit(item->Index() == (isMonth ? self->m_selectedMonth : self->m_selectedDay));
+  });
+  scroll->OnFitItem = System::Action<int>([self, isMonth](int index) {
+    if (!self) return;
+    if (isMonth) self->OnFitMonth(index);
+    else self->OnFitDay(index);
+  });
+  scroll->CreatePicker(this, maximum + 2, start - 1);
+}
+
+void BirthdaySettingDialog::UpdateDayPicker() {
+  m_currentDayLength = DaysInMonth(m_selectedMonth);
+  m_selectedDay = std::min(m_selectedDay, m_currentDayLength);
+  SelectAmountScroll* scroll = m_DayScroll.Get();
+  if (!scroll) return;
+  Engine::Ref<SelectAmountScroll> list(scroll);
+  Engine::Ref<BirthdaySettingDialog> self(this);
+  scroll->ResizePicker(this, m_currentDayLength + 2, m_selectedDay - 1, Action([self, list] {
+                         if (self && list) self->HighlightItems(list.Get(), self->m_currentDayLength, self->m_selectedDay);
+                       }));
+}
+
+void BirthdaySettingDialog::OnFitMonth(int index) {
+  m_selectedMonth = std::clamp(index + 1, 1, 12);
+  HighlightItems(m_MonthScroll.Get(), 12, m_selectedMonth);
+  UpdateDayPicker();
+}
+
+void BirthdaySettingDialog::OnFitDay(int index) {
+  m_selectedDay = std::clamp(index + 1, 1, m_currentDayLength);
+  HighlightItems(m_DayScroll.Get(), m_currentDayLength, m_selectedDay);
+}
+
+void BirthdaySettingDialog::ClickOk() {
+  for (const auto& scroll : {m_MonthScroll, m_DayScroll})
+    if (scroll && scroll->IsMoving()) return;
+  const auto date = AgeBirth::ParseBirth(GetInputBirth());
+  if (!date) {
+    Tarsk::TextDialog::Open(this, "GemAgeError", {Action([] { Tarsk::TextDialog::Close(); })});
     return;
   }
-  if (m_ConfirmGrayedOut) return;
-  m_Confirming = false;
-  const int month = m_selectedMonth, day = m_selectedDay;
-  auto onOk = m_OnOk;
-  Close();
-  if (onOk) onOk(month, day);
+  OpenConfirmDialog(*date, m_OnOk, m_OnCancel);
 }
 
-void BirthdaySettingDialog::DoOnClickEscapeButton() {
-  if (m_Confirming) {  // back to the pickers, the selection kept
-    if (m_ConfirmGrayedOut) return;
-    m_Confirming = false;
-    Show();
-    return;
+void BirthdaySettingDialog::OpenConfirmDialog(std::chrono::year_month_day date, std::function<void(int, int)> onOk, System::Action<> onCancel) {
+  if (!m_BirthdayConfirmDialog) {
+    auto* root = Engine::SceneTemplate::Load(m_BirthdayConfirmDialogTemplate)->Instantiate(transform()->parent());
+    m_BirthdayConfirmDialog = root ? root->GetComponent<BirthdayConfirmDialog>() : nullptr;
   }
-  std::exchange(m_OnCancel, nullptr).Call();
-  Close();
+  auto* confirm = m_BirthdayConfirmDialog.Get();
+  // Without the confirmation the date cannot be confirmed: nothing is handed on.
+  if (!confirm) return Engine::Log::Error("profile: the birthday confirmation could not be made");
+  confirm->SetUI(date);
+  confirm->SetButtonAction();
+  Engine::Ref<BirthdaySettingDialog> self(this);
+  const int month = static_cast<int>(static_cast<unsigned>(date.month())), day = static_cast<int>(static_cast<unsigned>(date.day()));
+  confirm->OnClosedOnce = ResultAction([self, month, day, onOk, onCancel](Tarsk::DialogResultCode code) {
+    if (code != Tarsk::DialogResultCode::Escape) {
+      if (onOk) onOk(month, day);
+      return;
+    }
+    if (self) self->Open(false, onOk, onCancel);  // back to the same choice
+  });
+  for (const auto& button : {m_OkButton, m_CancelButton})
+    if (button) button->SetEnable(false);
+  confirm->Open();
+  confirm->SetGrayOutButton(true);
+  DisposeNotDispConfirmButtonTime();
+  Engine::Ref<BirthdayConfirmDialog> shown(confirm);
+  m_NotDispConfirmButtonTimer = Fenlow::CoroutineManager::CallWaitForSeconds(
+      this, m_NotDispConfirmButtonTime, System::Action<>([self, shown] {
+        if (!self) return;
+        for (const auto& button : {self->m_OkButton, self->m_CancelButton})
+          if (button) button->SetEnable(true);
+        // Closed with the OK result behind the confirmation: the cancel callback does not run.
+        self->OnClosedOnce = nullptr;
+        self->SetResultCode(Tarsk::DialogResultCode::Append_0);
+        self->Close();
+        if (shown) shown->SetGrayOutButton(false);
+      }));
 }
 
 void BirthdaySettingDialog::DisposeNotDispConfirmButtonTime() { m_NotDispConfirmButtonTimer.Dispose(); }
 
-void BirthdaySettingDialog::SetGrayOutButton(bool grayed) {
-  m_ConfirmGrayedOut = grayed;
-  if (AppendButtonCount() > 0) {
-    SetAppendButtonGrayout(0, grayed);
-    SetAppendButtonEnable(0, !grayed);
-  }
-  SetEscapeButtonGrayout(grayed);
-  SetEscapeButtonEnable(!grayed);
-}
-
-void BirthdaySettingDialog::DoOnClosed() {
+void BirthdaySettingDialog::DoOnDestroy() {
   DisposeNotDispConfirmButtonTime();
-  SetGrayOutButton(false);
-}
-
-void BirthdaySettingDialog::DoOnDestroy() { DisposeNotDispConfirmButtonTime(); }
-
-void BirthdaySettingDialog::Show() {
-  if (m_MonthText) m_MonthText->SetText(Fenlow::StringExtensions::AsFormat("{0:D2}", m_selectedMonth));
-  if (m_DayText) m_DayText->SetText(Fenlow::StringExtensions::AsFormat("{0:D2}", m_selectedDay));
-  if (m_ConfirmRoot) m_ConfirmRoot->SetActive(m_Confirming);
-  if (m_ConfirmText) m_ConfirmText->SetText(Fenlow::StringExtensions::AsFormat("{0:D2}/{1:D2}", m_selectedMonth, m_selectedDay));
+  m_OnOk = nullptr;
+  m_OnCancel = nullptr;
 }
 
 void PlayerProfileOpenSettingDialog::DoAwake() {
@@ -236,9 +311,10 @@ void PlayerProfileOpenSettingDialog::SelectOK() {
   });
 }
 
-LUMEVA_DERIVED_COMPONENT_DEFINE(BirthdaySettingDialog, Tarsk::DialogBase, "Lumeva.Scenes.PlayerProfile.BirthdaySettingDialog", m_MonthText,
-                                m_DayText, m_ConfirmText, m_MonthUp, m_MonthDown, m_DayUp, m_DayDown, m_ConfirmRoot,
-                                m_NotDispConfirmButtonTime);
+LUMEVA_DERIVED_COMPONENT_DEFINE(BirthdayConfirmDialog, Tarsk::DialogBase, "Lumeva.Scenes.PlayerProfile.BirthdayConfirmDialog", m_BirthDayMonth,
+                                m_BirthDayDay, m_Ok, m_Cancel);
+LUMEVA_DERIVED_COMPONENT_DEFINE(BirthdaySettingDialog, Tarsk::DialogBase, "Lumeva.Scenes.PlayerProfile.BirthdaySettingDialog", m_MonthScroll,
+                                m_DayScroll, m_OkButton, m_CancelButton, m_BirthdayConfirmDialogTemplate, m_NotDispConfirmButtonTime);
 LUMEVA_DERIVED_COMPONENT_DEFINE(PlayerProfileOpenSettingDialog, Tarsk::DialogBase,
                                 "Lumeva.Scenes.PlayerProfile.PlayerProfileOpenSettingDialog", m_Switches, m_SwitchOn, m_Labels);
 

@@ -1,9 +1,10 @@
 #pragma once
 // The own profile's dialogs: the name input (trimmed, bounded, the NG check, closed only when
 // the caller's send step reports success), the birthday setting (month and day of the year
-// 2000, confirmed before it is handed on) and the open settings (six switches sent as profile
+// 2000 on two pickers, confirmed on a second dialog before it is handed on) and the open settings (six switches sent as profile
 // types when one differs from its flag).
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "fenlow/runtime/CoroutineShell.h"
 #include "lumeva/profile/NameInput.h"
 #include "lumeva/profile/ProfileEdits.h"
+#include "lumeva/shop/purchase/AgeConfirmDialog.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
@@ -53,40 +55,71 @@ class NameInputDialog : public Tarsk::DialogBase {
 
 namespace Lumeva::Scenes::PlayerProfile {
 
+// The confirmation of a birthday: month and day, its first appended button closes it.
+class BirthdayConfirmDialog : public Tarsk::DialogBase {
+ public:
+  void SetUI(std::chrono::year_month_day date);
+  void SetButtonAction();
+  // Greys out both buttons and disables them (and the back key), or the reverse.
+  void SetGrayOutButton(bool grayed);
+  bool IsGrayedOut() const { return m_GrayedOut; }
+  std::string MonthText() const;
+  std::string DayText() const;
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> m_BirthDayMonth, m_BirthDayDay;
+  Engine::Ref<Tarsk::ButtonEvent> m_Ok, m_Cancel;
+  bool m_GrayedOut = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(BirthdayConfirmDialog);
+};
+
+// Month and day on two snapping pickers (of the year 2000, so February has 29 days), confirmed
+// on a second dialog before they are handed on.
 class BirthdaySettingDialog : public Tarsk::DialogBase {
  public:
-  // `onOk` gets month and day once confirmed.
+  static constexpr int TMP_YEAR = 2000;
+  static constexpr int SELECT_MONTH = 1, SELECT_DAY = 1;
+
+  // `onOk` gets month and day once confirmed; `onCancel` runs when the setting is escaped. A
+  // forward opening starts on 1 January, else on the last selection.
   void Open(bool isForward, std::function<void(int month, int day)> onOk, System::Action<> onCancel);
-  void StepMonth(int delta);
-  void StepDay(int delta);
-  // The confirmation step: its OK hands the date on. For m_NotDispConfirmButtonTime seconds
-  // after the confirmation has come up its buttons are greyed out and do not react, so a double
-  // tap on OK does not confirm at once.
-  void Confirm();
-  bool IsConfirming() const { return m_Confirming; }
-  bool IsConfirmGrayedOut() const { return m_ConfirmGrayedOut; }
-  int Month() const { return m_selectedMonth; }
-  int Day() const { return m_selectedDay; }
+  // The selection as "yyyy-MM-dd" of the year 2000.
+  std::string GetInputBirth() const;
+  // The OK button: ignored while a picker moves; a selection that is no date opens "GemAgeError".
+  void ClickOk();
+  // A picker came to rest with item `index` at its head.
+  void OnFitMonth(int index);
+  void OnFitDay(int index);
+  // The confirmation of `date`: its buttons stay greyed out for m_NotDispConfirmButtonTime
+  // seconds, then the setting closes behind it; OK hands the date on, escape opens the setting again.
+  void OpenConfirmDialog(std::chrono::year_month_day date, std::function<void(int, int)> onOk, System::Action<> onCancel);
   // Cancels a pending end of the grey-out.
   void DisposeNotDispConfirmButtonTime();
+  int Month() const { return m_selectedMonth; }
+  int Day() const { return m_selectedDay; }
+  int CurrentDayLength() const { return m_currentDayLength; }
+  SelectAmountScroll* MonthScroll() const { return m_MonthScroll.Get(); }
+  SelectAmountScroll* DayScroll() const { return m_DayScroll.Get(); }
+  BirthdayConfirmDialog* Confirmation() const { return m_BirthdayConfirmDialog.Get(); }
 
  protected:
-  void DoOnClickEscapeButton() override;
-  void DoOnClosed() override;
   void DoOnDestroy() override;
 
  private:
-  void Show();
-  void SetGrayOutButton(bool grayed);
+  void BuildPicker(SelectAmountScroll* scroll, int maximum, int start, bool isMonth);
+  void HighlightItems(SelectAmountScroll* scroll, int maximum, int selected);
+  void UpdateDayPicker();
+
   float m_NotDispConfirmButtonTime = 0.5f;
   Fenlow::CoroutineShell m_NotDispConfirmButtonTimer;
-  bool m_ConfirmGrayedOut = false;
-  Engine::Ref<Tarsk::TextMeshUI> m_MonthText, m_DayText, m_ConfirmText;
-  Engine::Ref<Tarsk::ButtonEvent> m_MonthUp, m_MonthDown, m_DayUp, m_DayDown;
-  Engine::Ref<Engine::SceneObject> m_ConfirmRoot;
-  int m_selectedMonth = 1, m_selectedDay = 1;
-  bool m_Confirming = false;
-  bool m_Bound = false;
+  Engine::Ref<SelectAmountScroll> m_MonthScroll, m_DayScroll;
+  Engine::Ref<Tarsk::ButtonEvent> m_OkButton, m_CancelButton;
+  std::string m_BirthdayConfirmDialogTemplate = "UI/Profile/BirthdayConfirmDialog";
+  Engine::Ref<BirthdayConfirmDialog> m_BirthdayConfirmDialog;
+  int m_selectedMonth = SELECT_MONTH, m_selectedDay = SELECT_DAY;
+  int m_currentDayLength = 31;
   std::function<void(int, int)> m_OnOk;
   System::Action<> m_OnCancel;
 

@@ -44,6 +44,16 @@ class ProfileDialogTest : public Testing::UiPictureTest {
   D* Make(const char* name) {
     return Engine::SceneTemplate::Load(std::string("UI/Profile/") + name)->Instantiate(screen->transform())->GetComponent<D>();
   }
+  // A finger down and up on the middle of the control as drawn.
+  void Tap(Engine::Component* control) {
+    ASSERT_NE(control, nullptr);
+    auto* rect = static_cast<Engine::RectTransform*>(control->transform());
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const Engine::Vector2 at = Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+    Step({Testing::TouchDown(at.x, at.y)});
+    Step({Testing::TouchUp(at.x, at.y)});
+  }
   template <class D>
   bool Settle(D* d, bool opened) {
     for (int i = 0; i < 90 && (d->IsOpened() != opened || d->IsBusy()); ++i) Frames(1);
@@ -105,29 +115,55 @@ TEST_P(ProfileDialogRulesTest, TheNameInputClosesOnlyAfterTheSendStepSucceeds) {
   EXPECT_EQ(completed, 2);
 }
 
-TEST_P(ProfileDialogRulesTest, TheBirthdayKeepsItsDayWithinTheMonthAndIsConfirmedFirst) {
+// The birthday: the day picker follows the month (31 March, then February, gives 29 in the year
+// 2000); OK opens the confirmation of that date over the setting, which closes behind it once
+// the confirmation's buttons react; escaping the confirmation shows the setting again with the
+// same date, and the confirmation's OK hands the date on.
+TEST_P(ProfileDialogRulesTest, TheBirthdayPickersKeepTheDayInTheMonthAndTheDateIsConfirmedFirst) {
   auto* d = Make<BirthdaySettingDialog>("BirthdaySettingDialog");
   std::vector<std::pair<int, int>> chosen;
-  d->Open(true, [&](int m, int day) { chosen.emplace_back(m, day); }, nullptr);
+  int cancelled = 0;
+  d->Open(true, [&](int m, int day) { chosen.emplace_back(m, day); }, [&] { ++cancelled; });
   ASSERT_TRUE(Settle(d, true));
-  d->StepMonth(2);
-  d->StepDay(-1);  // 31 March
+  Frames(30);  // the pickers come to rest on their start
+  ASSERT_NE(d->MonthScroll(), nullptr);
+  ASSERT_NE(d->DayScroll(), nullptr);
+  EXPECT_EQ(d->MonthScroll()->DataCount(), 14) << "a blank at each end and twelve months";
+  EXPECT_EQ(d->DayScroll()->DataCount(), 33);
+  d->OnFitMonth(2);  // the month picker rests on March
+  d->OnFitDay(30);
   EXPECT_EQ(d->Day(), 31);
-  d->StepMonth(-1);
+  d->OnFitMonth(1);
   EXPECT_EQ(d->Month(), 2);
   EXPECT_EQ(d->Day(), 29) << "February of 2000";
-  d->Confirm();
-  EXPECT_TRUE(d->IsConfirming());
-  Frames(40);  // the confirmation's buttons react again
-  d->OnClickEscapeButton();
-  EXPECT_FALSE(d->IsConfirming());
-  EXPECT_TRUE(d->IsOpened());
+  EXPECT_EQ(d->CurrentDayLength(), 29);
+  EXPECT_EQ(d->GetInputBirth(), "2000-02-29");
+  Frames(30);
+  EXPECT_EQ(d->DayScroll()->DataCount(), 31);
+  Tap(d->AppendButton(0));
+  auto* confirm = d->Confirmation();
+  ASSERT_NE(confirm, nullptr);
+  ASSERT_TRUE(Settle(confirm, true));
+  EXPECT_EQ(confirm->MonthText(), "02");
+  EXPECT_EQ(confirm->DayText(), "29");
+  Frames(40);  // the buttons react again and the setting has closed behind
+  EXPECT_FALSE(confirm->IsGrayedOut());
+  EXPECT_TRUE(Settle(d, false));
+  confirm->OnClickEscapeButton();
+  ASSERT_TRUE(Settle(confirm, false));
+  ASSERT_TRUE(Settle(d, true)) << "escaping the confirmation shows the setting again";
+  EXPECT_EQ(d->Month(), 2);
   EXPECT_EQ(d->Day(), 29);
-  d->Confirm();
-  Frames(40);  // the confirmation's buttons react again
-  d->Confirm();
-  ASSERT_TRUE(Settle(d, false));
+  EXPECT_EQ(cancelled, 0);
+  Frames(30);
+  Tap(d->AppendButton(0));
+  ASSERT_TRUE(Settle(confirm, true));
+  Frames(40);
+  Tap(confirm->AppendButton(0));
+  ASSERT_TRUE(Settle(confirm, false));
   EXPECT_EQ(chosen, (std::vector<std::pair<int, int>>{{2, 29}}));
+  EXPECT_FALSE(d->IsOpened());
+  EXPECT_EQ(cancelled, 0);
 }
 
 TEST_P(ProfileDialogRulesTest, TheBirthdayConfirmationIgnoresTapsForItsFirstHalfSecond) {
@@ -135,27 +171,23 @@ TEST_P(ProfileDialogRulesTest, TheBirthdayConfirmationIgnoresTapsForItsFirstHalf
   std::vector<std::pair<int, int>> chosen;
   d->Open(true, [&](int m, int day) { chosen.emplace_back(m, day); }, nullptr);
   ASSERT_TRUE(Settle(d, true));
+  Frames(30);
   ASSERT_NE(d->AppendButton(0), nullptr);
-  const auto tapOk = [&] {
-    auto* rect = static_cast<Engine::RectTransform*>(d->AppendButton(0)->transform());
-    Engine::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    const Engine::Vector2 at = Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
-    Step({Testing::TouchDown(at.x, at.y)});
-    Step({Testing::TouchUp(at.x, at.y)});
-  };
-  tapOk();
-  ASSERT_TRUE(d->IsConfirming());
-  tapOk();  // the double tap's second half
-  d->OnClickEscapeButton();  // nor does the back key go back yet
-  EXPECT_TRUE(d->IsConfirming());
+  Tap(d->AppendButton(0));
+  auto* confirm = d->Confirmation();
+  ASSERT_NE(confirm, nullptr);
+  ASSERT_TRUE(confirm->IsGrayedOut());
+  Tap(confirm->AppendButton(0));  // the double tap's second half
+  confirm->OnClickEscapeButton();  // nor does the back key go back yet
+  EXPECT_TRUE(confirm->IsOpened() || confirm->IsBusy());
   EXPECT_TRUE(chosen.empty());
-  Frames(28 - 2);  // 28 frames of 1/60 s since the confirmation came up: just short of 0.5 s
-  EXPECT_TRUE(d->IsConfirmGrayedOut());
+  Frames(28 - 4);  // 28 frames of 1/60 s since the confirmation came up: just short of 0.5 s
+  EXPECT_TRUE(confirm->IsGrayedOut());
   Frames(4);  // just past
-  EXPECT_FALSE(d->IsConfirmGrayedOut());
-  tapOk();
-  ASSERT_TRUE(Settle(d, false));
+  EXPECT_FALSE(confirm->IsGrayedOut());
+  ASSERT_TRUE(Settle(confirm, true));
+  Tap(confirm->AppendButton(0));
+  ASSERT_TRUE(Settle(confirm, false));
   EXPECT_EQ(chosen, (std::vector<std::pair<int, int>>{{1, 1}}));
 }
 

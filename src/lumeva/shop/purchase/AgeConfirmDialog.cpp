@@ -28,8 +28,7 @@ std::string AgeBirth::BirthFormat(int year, int month, int day) {
   return text;
 }
 
-std::optional<std::chrono::year_month_day> AgeBirth::AcceptedBirth(const std::string& text,
-                                                                   std::chrono::year_month_day today) {
+std::optional<std::chrono::year_month_day> AgeBirth::ParseBirth(const std::string& text) {
   // Exactly "yyyy-MM-dd": ten characters, digits but at the two dashes.
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   for (std::size_t i = 0; i < text.size(); ++i)
@@ -37,8 +36,15 @@ std::optional<std::chrono::year_month_day> AgeBirth::AcceptedBirth(const std::st
   const int y = std::stoi(text.substr(0, 4)), m = std::stoi(text.substr(5, 2)), d = std::stoi(text.substr(8, 2));
   const std::chrono::year_month_day date{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)},
                                          std::chrono::day{static_cast<unsigned>(d)}};
-  if (!date.ok() || y <= 1800) return std::nullopt;
-  if (std::chrono::sys_days{date} > std::chrono::sys_days{today}) return std::nullopt;
+  if (!date.ok()) return std::nullopt;
+  return date;
+}
+
+std::optional<std::chrono::year_month_day> AgeBirth::AcceptedBirth(const std::string& text,
+                                                                   std::chrono::year_month_day today) {
+  const auto date = ParseBirth(text);
+  if (!date || static_cast<int>(date->year()) <= 1800) return std::nullopt;
+  if (std::chrono::sys_days{*date} > std::chrono::sys_days{today}) return std::nullopt;
   return date;
 }
 
@@ -70,6 +76,24 @@ void SelectAmountScrollItem::OnFit(bool fitted) {
   m_AmountText->SetFontSize(fitted ? base * 1.4f : base);
   const int number = static_cast<int>(m_num);
   m_AmountText->SetText(Tarsk::TextMstTable::GetText(fitted ? "Common_PinkText" : "Common_BlackText", number));
+}
+
+void SelectAmountScroll::CreatePicker(Engine::Behaviour* owner, int count, int first) {
+  Engine::Ref<SelectAmountScroll> list(this);
+  Create(count, first, System::Action<>([list, first] {
+           if (auto* item = list ? list->FetchItem(first + 1) : nullptr) item->OnFit(true);
+         }),
+         true);
+  Fenlow::CoroutineManager::CallWaitForSeconds(owner, 0.15f, System::Action<>([list, first] {
+                                                  if (list) list->SetIndexPosition(first);
+                                                }));
+}
+
+void SelectAmountScroll::ResizePicker(Engine::Behaviour* owner, int count, int first, System::Action<> refit) {
+  SetIndexPosition(first);
+  SetDataCount(count);
+  InitializeScrollItem();
+  Fenlow::CoroutineManager::CallWaitForOneFrame(owner, std::move(refit));
 }
 
 }  // namespace Lumeva
@@ -172,15 +196,7 @@ void AgeConfirmDialog::BuildPicker(SelectAmountScroll* scroll, int minimum, int 
     else
       self->OnFitMonth(index);
   });
-  const int startIndex = start - minimum;
-  Engine::Ref<SelectAmountScroll> list(scroll);
-  scroll->Create(maximum - minimum + 3, startIndex, Action([list, startIndex] {
-                   if (auto* item = list ? list->FetchItem(startIndex + 1) : nullptr) item->OnFit(true);
-                 }),
-                 true);
-  Fenlow::CoroutineManager::CallWaitForSeconds(this, 0.15f, Action([list, startIndex] {
-                                                  if (list) list->SetIndexPosition(startIndex);
-                                                }));
+  scroll->CreatePicker(this, maximum - minimum + 3, start - minimum);
 }
 
 void AgeConfirmDialog::BuildDayPicker() {
@@ -197,15 +213,7 @@ void AgeConfirmDialog::BuildDayPicker() {
   scroll->OnFitItem = System::Action<int>([self](int index) {
     if (self) self->OnFitDay(index);
   });
-  const int first = std::min(m_selectedDay, m_currentDayLength) - 1;
-  Engine::Ref<SelectAmountScroll> list(scroll);
-  scroll->Create(m_currentDayLength + 2, first, Action([list, first] {
-                   if (auto* item = list ? list->FetchItem(first + 1) : nullptr) item->OnFit(true);
-                 }),
-                 true);
-  Fenlow::CoroutineManager::CallWaitForSeconds(this, 0.15f, Action([list, first] {
-                                                  if (list) list->SetIndexPosition(first);
-                                                }));
+  scroll->CreatePicker(this, m_currentDayLength + 2, std::min(m_selectedDay, m_currentDayLength) - 1);
 }
 
 void AgeConfirmDialog::UpdateDayPicker() {
@@ -213,17 +221,12 @@ void AgeConfirmDialog::UpdateDayPicker() {
   m_selectedDay = std::min(m_selectedDay, m_currentDayLength);
   SelectAmountScroll* scroll = m_DayScroll.Get();
   if (!scroll) return;
-  scroll->SetIndexPosition(m_selectedDay - 1);
-  scroll->SetDataCount(m_currentDayLength + 2);
-  scroll->InitializeScrollItem();
   Engine::Ref<SelectAmountScroll> list(scroll);
   Engine::Ref<AgeConfirmDialog> self(this);
-  Fenlow::CoroutineManager::CallWaitForOneFrame(this, Action([self, list] {
-                                                  if (!self || !list) return;
-                                                  list->ForEachScrollItem([&](SelectAmountScrollItem* item) {
-                                                    item->OnFit(item->Index() == self->m_selectedDay);
-                                                  });
-                                                }));
+  scroll->ResizePicker(this, m_currentDayLength + 2, m_selectedDay - 1, Action([self, list] {
+                         if (!self || !list) return;
+                         list->ForEachScrollItem([&](SelectAmountScrollItem* item) { item->OnFit(item->Index() == self->m_selectedDay); });
+                       }));
 }
 
 void AgeConfirmDialog::PlaySwitch() {

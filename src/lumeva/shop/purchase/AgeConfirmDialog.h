@@ -26,6 +26,8 @@ constexpr int SELECT_DAY = 1;
 int DaysInMonth(int year, int month);
 // "{0:D4}-{1:D2}-{2:D2}".
 std::string BirthFormat(int year, int month, int day);
+// The text read back exactly as "yyyy-MM-dd", none when it is no date.
+std::optional<std::chrono::year_month_day> ParseBirth(const std::string& text);
 // The text read back exactly as "yyyy-MM-dd"; accepted when its year is above 1800 and it is
 // not later than `today`.
 std::optional<std::chrono::year_month_day> AcceptedBirth(const std::string& text, std::chrono::year_month_day today);
@@ -55,6 +57,11 @@ class SelectAmountScrollItem : public Tarsk::ScrollItemBase {
 class SelectAmountScroll : public Tarsk::ScrollBase<SelectAmountScrollItem> {
  public:
   bool IsMoving() { return IsScrolling() || !IsFitDone; }
+  // Makes `count` items (the two blanks included) resting on data index `first`: its item is
+  // highlighted at once and the picker moves to it 0.15 seconds later, while `owner` lives.
+  void CreatePicker(Engine::Behaviour* owner, int count, int first);
+  // The item count becomes `count`, resting on `first`; `refit` runs a frame later.
+  void ResizePicker(Engine::Behaviour* owner, int count, int first, System::Action<> refit);
   LUMEVA_COMPONENT_DECLARE(SelectAmountScroll);
 };
 
