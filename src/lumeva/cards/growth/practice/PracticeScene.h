@@ -3,7 +3,9 @@
 // holds with a count each, what the choice brings (level, experience, stats or skill) and
 // costs, the reinforcement request and the gauge count after it. The two screens differ only
 // in the kind of practice (see PracticeRules.h); paging, the tab bar and the back button are
-// those of the other card screens.
+// those of the other card screens. Not built: the earlier practice row and its list (the
+// three-button row before the one below), the practice result status layout (no behaviour), and
+// the photo choice row with its list: no practice or training screen places any of them.
 
 #include <any>
 #include <array>
