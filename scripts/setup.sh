@@ -11,6 +11,7 @@ packages=(
   libpng-dev libsdl2-dev libepoxy-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth librsvg2-bin zipcmp zipmerge ziptool
   libopenal-dev libasound2-dev libsndfile1-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libswresample-dev
   clang-16 libclang-rt-16-dev
+  xdotool imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do

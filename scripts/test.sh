@@ -114,6 +114,14 @@ if [ "$release_built" = 1 ]; then
   echo "== benchmarks, once each =="
   bash scripts/bench.sh --built build/release --once || status=1
 fi
+
+# The window road (docs/window-road.md): the optimised client in a window on a virtual display,
+# against the stand-in servers on 127.0.0.1, driven by pointer and key events on three roads;
+# bounded in time, its logs and pictures in build/release/window-road.
+if [ "$release_built" = 1 ]; then
+  echo "== window road =="
+  bash scripts/window_road.sh build/release || status=1
+fi
 unchanged "the tree's git status" "$tree_before" "$(tree_status)" || status=1
 unchanged "the file system's top level" "$top_before" "$(top_level)" || status=1
 exit $status

@@ -1,0 +1,349 @@
+"""The window road's roads, step by step (scripts/window_road.py runs them). Each step waits for
+the screen the probe reports, presses a control at its screen point and checks that it answered;
+`road.picture` keeps the screen after the step."""
+
+import os
+import time
+
+from window_road import KNOWN_BLOCKS, KnownBlocked, StepFailed, log, matches
+
+# The login notices over the home after a login: the login-bonus boards, the notices' reward
+# dialogs and the navigation guides, tapped on until the home has settled with none of them.
+NOTICE_TAPS = ["LoginBonusScene/TapArea", "SingleRewardDialog/CloseButton", "MultiRewardDialog/CloseButton", "GuideDialog/Exit",
+               "GuideDialog/Center"]
+STORY_TAP = "AdventureScene/TapArea"
+# Taps on the reveal's card before it counts as not advancing: ten cards take at most two each.
+REVEAL_TAPS = 40
+
+
+def top(name):
+    return lambda s: s["top"] == name
+
+
+def settled_home(client, s):
+    return s["top"] == "HomeScene" and s["locked"] == 0 and not any(client.shown(p, s) for p in NOTICE_TAPS)
+
+
+def walk_login_notices(client, seconds=120):
+    """The login notices played and tapped away: the home settled with nothing over it."""
+    quiet = [0.0]
+
+    def done(s):
+        if not settled_home(client, s):
+            quiet[0] = 0.0
+            return False
+        if quiet[0] == 0.0:
+            quiet[0] = time.monotonic()
+        return time.monotonic() - quiet[0] > 1.0
+
+    return client.tap_until(NOTICE_TAPS, done, seconds, "the home with its login notices done")
+
+
+def title_to_login(road, client, first):
+    """The title with its prompt, the tap, the terms on a first start."""
+    client.wait(lambda s: s["scene"] == "TitleScene" and client.find("BgButton", s) is not None, 120, "the title with its prompt")
+    road.picture(client.name, "title")
+    # The title takes its tap once its prompt has come in: tapped again until it answers.
+    client.tap_until(["BgButton"], lambda s: client.find("Agree", s) is not None if first else s["scene"] != "TitleScene", 60,
+                     "the terms" if first else "the login")
+    if first:
+        road.picture(client.name, "terms")
+        client.tap("Agree", answered=lambda s: s["scene"] != "TitleScene" or not client.shown("AgreeDialog", s),
+                   what="the terms to close")
+
+
+def close_guide(road, client, step):
+    client.wait(lambda s: client.find("GuideDialog/Center", s) is not None, 60, "the guide of " + step)
+    road.picture(client.name, step + "-guide")
+    client.tap("GuideDialog/Center", answered=lambda s: not client.shown("GuideDialog/Center", s), what="the guide to close")
+
+
+def spotlit(client, name):
+    return lambda s: client.find("FocusRoot/" + name, s) is not None
+
+
+def decide(road, client, screen):
+    client.wait(lambda s: s["top"] == screen and client.find("Decide", s) is not None, 90, screen + " with its decision")
+    road.picture(client.name, screen)
+    client.tap("Decide", answered=lambda s: client.find("SystemDialog/Slot1", s) is not None, what="the confirmation")
+    client.tap("SystemDialog/Slot1", answered=lambda s: not client.shown("SystemDialog/Slot1", s), what="the choice to be taken")
+
+
+def live_to_result(road, client, seconds=200):
+    """The live plays until its song ends (the road taps no lane), then its result is tapped on."""
+    client.wait(lambda s: s["top"] == "LiveScene" and client.shown("Board/Pause", s), 90, "the live playing", stable=False)
+    road.picture(client.name, "live")
+    client.wait(lambda s: s["top"] == "LiveResultScene", seconds, "the live's result after its song", stable=False)
+    road.picture(client.name, "live-result")
+
+
+# --- road a ----------------------------------------------------------------------------------
+
+
+def road_a(road):
+    client = road.launch("a", online=True, data=os.path.join(road.out, "player"))
+    title_to_login(road, client, first=True)
+
+    # The first story, the favourite band and its story, the member and its story, to the
+    # tutorial's first home with its spotlight on the gacha.
+    client.tap_until([STORY_TAP], top("FavoriteBandSettingScene"), 300, "the band choice")
+    decide(road, client, "FavoriteBandSettingScene")
+    client.tap_until([STORY_TAP], top("TitleFavoriteMemberSettingScene"), 300, "the member choice")
+    decide(road, client, "TitleFavoriteMemberSettingScene")
+    client.tap_until([STORY_TAP], lambda s: s["top"] == "HomeScene" and spotlit(client, "Gacha")(s), 300, "the tutorial's home")
+    road.picture("a", "home-gacha")
+
+    # The gacha: the footer's button under the spotlight, the story and guide, the free draw.
+    client.tap("FocusRoot/Gacha", answered=lambda s: s["top"] != "HomeScene", what="the gacha to open")
+    client.tap_until([STORY_TAP], lambda s: client.find("GuideDialog/Center", s) is not None, 180, "the gacha's guide")
+    close_guide(road, client, "gacha")
+    client.wait(spotlit(client, "Buy"), 60, "the spotlight on the free draw")
+    road.picture("a", "gacha-buy")
+    client.tap("FocusRoot/Buy", answered=lambda s: client.find("TextDialog/Slot1", s) is not None, what="the draw's confirmation")
+    client.tap("TextDialog/Slot1", answered=lambda s: s["top"] != "GachaScene" or not client.shown("TextDialog/Slot1", s),
+               what="the draw")
+
+    # The reveal, card by card: each tap on the card shows the next, never the skip.
+    reveal_cards(road, client)
+    close_guide(road, client, "gacha-result")
+    client.tap_until([STORY_TAP], spotlit(client, "Back"), 180, "the spotlight on the way back")
+    client.tap("FocusRoot/Back", answered=lambda s: s["top"] == "HomeScene", what="the home")
+    client.wait(lambda s: s["top"] == "HomeScene" and spotlit(client, "Live")(s), 60, "the home's spotlight on the live")
+    road.picture("a", "home-live")
+
+    # The music selection, the guest, the deck, the tutorial's live played to its end.
+    client.tap("FocusRoot/Live", answered=lambda s: s["top"] == "MusicSelectScene" or client.shown("GuideDialog/Center", s),
+               what="the music selection")
+    close_guide(road, client, "music-select")
+    client.tap_until([STORY_TAP], spotlit(client, "Start"), 180, "the spotlight on the live start")
+    client.tap("FocusRoot/Start", answered=top("LiveGuestSelectScene"), what="the guest selection")
+    client.wait(spotlit(client, "Cell(Clone)"), 60, "the spotlight on a guest")
+    road.picture("a", "guest")
+    client.tap("FocusRoot/Cell(Clone)", answered=lambda s: client.shown("GuideDialog/Center", s), what="the deck's guide")
+    close_guide(road, client, "deck")
+    client.wait(spotlit(client, "Live"), 60, "the spotlight on the live button")
+    client.tap("FocusRoot/Live", answered=lambda s: s["top"] != "DeckConfirmScene" or client.shown(STORY_TAP, s),
+               what="the group's story or the live")
+    client.tap_until([STORY_TAP, "LiveLoadingScene/Skip"], lambda s: client.find("GuideDialog/Center", s) is not None, 180,
+                     "the live's guide")
+    close_guide(road, client, "live")
+    live_to_result(road, client)
+    client.tap_until(["GetKizunaPointDialog/CloseButton", "LiveResultScene/TapArea"],
+                     lambda s: client.find("GuideDialog/Center", s) is not None, 90, "the result's guide")
+    close_guide(road, client, "live-result")
+
+    # The story after the live, the name typed into its field.
+    client.tap_until([STORY_TAP], lambda s: client.find("TitleNameInputScene/Decide", s) is not None, 300, "the name input")
+    # The field pressed, the name it offers erased and another typed; the field shows it.
+    client.tap("TitleNameInputScene/Field", answered=lambda s: True, what="the name field")
+    client.keys("End", *(["BackSpace"] * 16))
+    client.type("Mina")
+    client.wait(lambda s: any(matches(c, "TitleNameInputScene/Field") and c.get("text") == "Mina" for c in s["controls"]), 20,
+                "the typed name in its field")
+    road.picture("a", "name")
+    before = road.peer_calls("tutorial_user_update_name")
+    client.tap("TitleNameInputScene/Decide", answered=lambda s: road.peer_calls("tutorial_user_update_name") > before,
+               what="the name sent to the server")
+
+    # The story after the name, the home with the chat under the spotlight, the chat.
+    client.tap_until([STORY_TAP], lambda s: s["top"] == "HomeScene" and spotlit(client, "ChildRow(Clone)")(s), 300,
+                     "the home's spotlight on the chat")
+    road.picture("a", "home-chat")
+    client.tap("FocusRoot/ChildRow(Clone)", answered=lambda s: client.shown("GuideDialog/Center", s), what="the chat's guide")
+    close_guide(road, client, "chat")
+    client.tap("FocusRoot/SelectRow(Clone)", seconds=60, answered=lambda s: not spotlit(client, "SelectRow(Clone)")(s),
+               what="the talk to open")
+    answer_chat(road, client)
+    client.tap("FocusRoot/BackButton", answered=lambda s: s["top"] == "HomeScene", what="the home")
+
+    # The closing guide, the end dialog, the ordinary home with its notices.
+    close_guide(road, client, "home-end")
+    client.tap("TutorialEndDialog/Slot1", seconds=60, answered=lambda s: not client.shown("TutorialEndDialog/Slot1", s),
+               what="the end dialog to close")
+    walk_login_notices(client, 150)
+    road.picture("a", "home")
+    if road.peer_calls("tutorial_step") < 1:
+        raise StepFailed("the tutorial's steps never reached the server")
+    client.quit()
+
+
+def reveal_cards(road, client, name="a"):
+    """The reveal tapped through card by card (a card's tap finishes its entrance, the next one
+    shows the next card); a reveal that has not reached its result after far more taps than its
+    ten cards take is the known block, after which the skip carries the road on."""
+    taps = 0
+    until = time.monotonic() + 150 * road.slow
+    while time.monotonic() < until:
+        s = client.wait(lambda s: True, 30, "the reveal", stable=False)
+        if s["top"] == "GachaResultScene" or client.shown("GuideDialog/Center", s):
+            road.picture(name, "gacha-result")
+            log(name + ": the reveal shown card by card (%d taps)" % taps)
+            return
+        card = client.find("GachaPlayScene/Tap", s)
+        if card is None:
+            time.sleep(0.2)
+            continue
+        if taps >= REVEAL_TAPS:
+            road.picture(name, "gacha-reveal-stuck")
+            road.blocked.append((name, "gacha-reveal", "no result after %d taps on the card" % taps))
+            log(name + ": KNOWN-BLOCKED gacha-reveal: %s; the skip carries the road on" % KNOWN_BLOCKS["gacha-reveal"])
+            client.tap("GachaPlayScene/Skip", answered=lambda s: s["top"] == "GachaResultScene" or client.shown("GuideDialog", s),
+                       what="the reveal to end by its skip")
+            return
+        client.press(card)
+        road.count("tap reveal")
+        taps += 1
+        if taps % 4 == 1:
+            road.picture(name, "gacha-card")
+        time.sleep(0.7)
+    raise StepFailed(name + ": the reveal never ended; last screen: " + client.describe())
+
+
+def answer_chat(road, client):
+    """The talk's answer, pressed once its choice has opened, until the spotlight is on the way
+    back; an answer that never takes the tap is the known block, where the road stops."""
+    until = time.monotonic() + 120 * road.slow
+    tapped = 0
+    while time.monotonic() < until:
+        s = client.wait(lambda s: True, 30, "the talk", stable=False)
+        if spotlit(client, "BackButton")(s):
+            road.picture("a", "chat-done")
+            return
+        choice = client.find("Choices/Talk/Frame0", s)
+        if choice is not None:
+            client.press(choice)
+            road.count("tap chat answer")
+            tapped += 1
+            if tapped == 1:
+                road.picture("a", "chat-answer")
+        time.sleep(0.5)
+    road.picture("a", "chat-stuck")
+    raise KnownBlocked("chat-answer: %s (%d taps on the answer); the road stops at the tutorial's chat" %
+                       (KNOWN_BLOCKS["chat-answer"], tapped))
+
+
+# --- road b ----------------------------------------------------------------------------------
+
+
+FOOTER = "MainFooter/Buttons/"
+# What closes what a screen opens over itself on a first visit or after a step.
+CLOSERS = ["GuideDialog/Center", "GuideDialog/Exit", "SingleRewardDialog/CloseButton", "MultiRewardDialog/CloseButton",
+           "GetKizunaPointDialog/CloseButton", "TextDialog/Slot1", "SystemDialog/Slot1"]
+
+
+def nothing_over(client, s):
+    return not any(client.shown(p, s) for p in CLOSERS)
+
+
+def footer_to(road, client, button, seconds=60):
+    """The footer's button, its screen (any first-visit guide tapped away) settled."""
+    client.tap(FOOTER + button, answered=lambda s: s["top"] != "HomeScene" or not nothing_over(client, s),
+               what="the footer's %s screen" % button)
+    s = client.tap_until(CLOSERS, lambda s: s["top"] != "HomeScene" and nothing_over(client, s) and s["locked"] == 0, seconds,
+                         "the %s screen settled" % button)
+    road.picture("b", "footer-" + button)
+    log("b: %s: %s" % (button, client.describe()))
+    return s
+
+
+def back_home(road, client, via=FOOTER + "Home"):
+    client.tap(via, answered=lambda s: s["top"] == "HomeScene", what="the home")
+    walk_login_notices(client, 60)
+
+
+def road_b(road):
+    client = road.launch("b", online=True, data=os.path.join(road.out, "player"))
+    title_to_login(road, client, first=False)
+    walk_login_notices(client, 150)
+    road.picture("b", "home")
+
+    # Each footer screen and back.
+    for button in ["Live", "Story", "Member", "Gacha", "Shop", "Event"]:
+        footer_to(road, client, button)
+        back_home(road, client)
+
+    # A live: the music selection, a guest, the deck, the song played to its end, its result
+    # tapped on, back to the home.
+    footer_to(road, client, "Live")
+    client.tap("Start", answered=top("LiveGuestSelectScene"), what="the guest selection")
+    client.tap("Cell(Clone)", answered=top("DeckConfirmScene"), what="the deck")
+    road.picture("b", "deck")
+    client.tap("DeckConfirmScene/Live", answered=lambda s: s["top"] != "DeckConfirmScene", what="the live to load")
+    client.tap_until(["LiveLoadingScene/Skip"], lambda s: s["top"] == "LiveScene" and client.shown("Board/Pause", s), 90,
+                     "the live")
+    live_to_result(road, client)
+    client.tap_until(["GetKizunaPointDialog/CloseButton", "LiveResultScene/TapArea"] + CLOSERS,
+                     lambda s: s["top"] not in ("LiveScene", "LiveResultScene"), 90, "the screen after the result")
+    road.picture("b", "after-live")
+    log("b: after the live: " + client.describe())
+    back_home(road, client)
+
+    # A gacha draw with gems: the draw, its confirmation, the reveal, the result, back.
+    footer_to(road, client, "Gacha")
+    before = road.peer_calls("lottery_draw")
+    client.tap("Prices/Buy", answered=lambda s: not nothing_over(client, s) or client.shown("Confirm/Panel", s), what="the draw's confirmation")
+    road.picture("b", "gacha-confirm")
+    log("b: gacha confirmation: " + client.describe())
+    client.tap_until(["TextDialog/Slot1", "Confirm/Panel/Buttons/Slot1", "Confirm/Panel/Buttons/Ok"],
+                     lambda s: s["top"] == "GachaPlayScene" or client.shown("GachaPlayScene/Tap", s), 60, "the reveal")
+    reveal_cards(road, client, "b")
+    log("b: gacha result: " + client.describe())
+    client.tap_until(CLOSERS + ["GachaResultScene/Back", "MainHeader/Back"], lambda s: s["top"] == "GachaScene" and nothing_over(client, s), 60,
+                     "the gacha again")
+    if road.peer_calls("lottery_draw") <= before:
+        raise StepFailed("b: the draw never reached the server")
+    back_home(road, client)
+
+    # The shop and back.
+    footer_to(road, client, "Shop")
+    back_home(road, client)
+    client.quit()
+
+
+def offline_buttons(client, s):
+    return s["scene"] == "TitleScene" and client.find("Buttons/TitleList", s) is not None and client.find("Album", s) is not None
+
+
+def road_c(road):
+    client = road.launch("c", online=False, data=os.path.join(road.out, "offline-player"))
+    client.wait(lambda s: client.find("Agree", s) is not None, 120, "the terms")
+    road.picture("c", "terms")
+    client.tap("Agree", answered=lambda s: offline_buttons(client, s), what="the offline buttons")
+    road.picture("c", "offline")
+    back = lambda s: offline_buttons(client, s)  # noqa: E731
+
+    # The notices of the service's end.
+    client.tap("Buttons/Information", answered=lambda s: not offline_buttons(client, s), what="the service-end notices")
+    road.picture("c", "information")
+    if client.find("OKButton") is None:
+        raise StepFailed("c: the notices have no OK button: " + client.describe())
+    client.tap("OKButton", answered=back, what="the offline buttons again")
+
+    # The member book, a member's page and back.
+    client.tap("Album", answered=top("MemberIllustrateListScene"), what="the member book")
+    road.picture("c", "album")
+    # The other band's members.
+    groups = [c for c in client.snap["controls"] if c["name"].endswith("/BookGroupItem") and client.find(c["name"])]
+    if len(groups) < 2:
+        raise StepFailed("c: the member book shows %d bands: %s" % (len(groups), client.describe()))
+    client.press(groups[1])
+    time.sleep(1.5)
+    road.picture("c", "album-band")
+    client.tap("MainHeader/Back", answered=back, what="the offline buttons again")
+
+    # The title list, its second tab, and back.
+    client.tap("Buttons/TitleList", answered=lambda s: client.find("Tab1", s) is not None and client.find("MainHeader/Back", s) is not None,
+               what="the title list")
+    road.picture("c", "title-list")
+    client.tap("Tab1", answered=lambda s: True, what="the list's second tab")
+    time.sleep(0.5)
+    road.picture("c", "title-list-tab")
+    client.tap("MainHeader/Back", answered=back, what="the offline buttons again")
+    client.quit()
+
+
+ROADS = {
+    "a": ("a new player from the first start through the tutorial to the ordinary home", road_a),
+    "b": ("the same player started again: the home, the footer's screens, a live, a gacha draw, the shop", road_b),
+    "c": ("the offline road of the embedded default: album, title list, notices", road_c),
+}
