@@ -409,6 +409,10 @@ class Road:
                 log("road %s: %s" % (letter, title))
                 begun = time.monotonic()
                 try:
+                    # b plays a's player: where a stopped at a known block, so does b.
+                    stopped = [r for r in self.results if r[0] == "a" and r[1] == "KNOWN-BLOCKED" and not r[2].startswith("went on")]
+                    if letter == "b" and stopped:
+                        raise KnownBlocked("it plays road a's player, which stopped at " + stopped[0][2].split(":")[0])
                     body(self)
                     past = ["%s (%s: %s)" % (b, KNOWN_BLOCKS[b], d) for r, b, d in self.blocked if r == letter]
                     if past:

@@ -52,10 +52,24 @@ def title_to_login(road, client, first):
                    what="the terms to close")
 
 
-def close_guide(road, client, step):
-    client.wait(lambda s: client.find("GuideDialog/Center", s) is not None, 60, "the guide of " + step)
-    road.picture(client.name, step + "-guide")
-    client.tap("GuideDialog/Center", answered=lambda s: not client.shown("GuideDialog/Center", s), what="the guide to close")
+def close_guide(road, client, step, instead=None):
+    """The guide tapped closed; `instead`: what shows when the guide went by itself or a tap made
+    as it came in closed it (then there is nothing to close)."""
+    guide = "GuideDialog/Center"
+
+    def ready(s):
+        return client.find(guide, s) is not None or (instead is not None and instead(s))
+
+    s = client.wait(ready, 60, "the guide of " + step)
+    if client.find(guide, s) is not None:
+        road.picture(client.name, step + "-guide")
+        # Once come to rest: a guide still opening lets a tap through to what lies under it.
+        time.sleep(0.5)
+        s = client.wait(ready, 30, "the guide of " + step)
+    if client.find(guide, s) is None:
+        log("%s: the guide of %s had gone before its tap" % (client.name, step))
+        return
+    client.tap(guide, answered=lambda s: not client.shown(guide, s), what="the guide to close")
 
 
 def spotlit(client, name):
@@ -128,9 +142,12 @@ def road_a(road):
                      "the live's guide")
     close_guide(road, client, "live")
     live_to_result(road, client)
-    client.tap_until(["GetKizunaPointDialog/CloseButton", "LiveResultScene/TapArea"],
-                     lambda s: client.find("GuideDialog/Center", s) is not None, 90, "the result's guide")
-    close_guide(road, client, "live-result")
+    # The result's guide, or the story after it where a tap on the result reached the guide as
+    # it came.
+    s = client.tap_until(["GetKizunaPointDialog/CloseButton", "LiveResultScene/TapArea"],
+                         lambda s: client.find("GuideDialog/Center", s) is not None or s["top"] == "AdventureScene", 120,
+                         "the result's guide")
+    close_guide(road, client, "live-result", instead=top("AdventureScene"))
 
     # The story after the live, the name typed into its field.
     client.tap_until([STORY_TAP], lambda s: client.find("TitleNameInputScene/Decide", s) is not None, 300, "the name input")
@@ -265,7 +282,7 @@ def road_b(road):
     # A live: the music selection, a guest, the deck, the song played to its end, its result
     # tapped on, back to the home.
     footer_to(road, client, "Live")
-    client.tap("Start", answered=top("LiveGuestSelectScene"), what="the guest selection")
+    client.tap("MusicSelectScene/Start", answered=top("LiveGuestSelectScene"), what="the guest selection")
     client.tap("Cell(Clone)", answered=top("DeckConfirmScene"), what="the deck")
     road.picture("b", "deck")
     client.tap("DeckConfirmScene/Live", answered=lambda s: s["top"] != "DeckConfirmScene", what="the live to load")
