@@ -263,8 +263,10 @@ def footer_to(road, client, button, seconds=60):
     return s
 
 
-def back_home(road, client, via=FOOTER + "Home"):
-    client.tap(via, answered=lambda s: s["top"] == "HomeScene", what="the home")
+def back_home(road, client):
+    """The footer's home button, or the header's back where the screen has no footer, until the
+    home has settled."""
+    client.tap_until([FOOTER + "Home", "MainHeader/Back"] + CLOSERS, lambda s: settled_home(client, s), 60, "the home")
     walk_login_notices(client, 60)
 
 
