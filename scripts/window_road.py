@@ -42,11 +42,10 @@ class KnownBlocked(Exception):
     """A step the client does not take yet (a mend under way): reported, not failed."""
 
 
-# Names the client's blocked steps are known by, with what blocks them.
-KNOWN_BLOCKS = {
-    "gacha-reveal": "the gacha reveal's first card does not advance on a tap (only the skip ends it)",
-    "chat-answer": "the tutorial chat's answer takes no tap",
-}
+# The steps the client is known not to take yet, by name, with what blocks them (none now): a
+# road that meets one raises KnownBlocked, or appends (road, name, detail) to Road.blocked where
+# it finds a way past.
+KNOWN_BLOCKS = {}
 
 
 def log(text):

@@ -5,7 +5,7 @@ the screen the probe reports, presses a control at its screen point and checks t
 import os
 import time
 
-from window_road import KNOWN_BLOCKS, KnownBlocked, StepFailed, log, matches
+from window_road import StepFailed, log, matches
 
 # The login notices over the home after a login: the login-bonus boards, the notices' reward
 # dialogs and the navigation guides, tapped on until the home has settled with none of them.
@@ -186,15 +186,14 @@ def road_a(road):
 
 def reveal_cards(road, client, name="a"):
     """The reveal tapped through card by card (a card's tap finishes its entrance, the next one
-    shows the next card); a reveal that has not reached its result after far more taps than its
-    ten cards take is the known block, after which the skip carries the road on."""
+    shows the next card), never by its skip, until the result."""
     taps = 0
     until = time.monotonic() + 150 * road.slow
     while time.monotonic() < until:
         s = client.wait(lambda s: True, 30, "the reveal", stable=False)
         if s["top"] == "GachaResultScene" or client.shown("GuideDialog/Center", s):
             road.picture(name, "gacha-result")
-            log(name + ": the reveal shown card by card (%d taps)" % taps)
+            log("%s: the reveal shown card by card (%d taps)" % (name, taps))
             return
         card = client.find("GachaPlayScene/Tap", s)
         if card is None:
@@ -202,11 +201,7 @@ def reveal_cards(road, client, name="a"):
             continue
         if taps >= REVEAL_TAPS:
             road.picture(name, "gacha-reveal-stuck")
-            road.blocked.append((name, "gacha-reveal", "no result after %d taps on the card" % taps))
-            log(name + ": KNOWN-BLOCKED gacha-reveal: %s; the skip carries the road on" % KNOWN_BLOCKS["gacha-reveal"])
-            client.tap("GachaPlayScene/Skip", answered=lambda s: s["top"] == "GachaResultScene" or client.shown("GuideDialog", s),
-                       what="the reveal to end by its skip")
-            return
+            raise StepFailed("%s: the reveal has not reached its result after %d taps on its cards" % (name, taps))
         client.press(card)
         road.count("tap reveal")
         taps += 1
@@ -218,7 +213,7 @@ def reveal_cards(road, client, name="a"):
 
 def answer_chat(road, client):
     """The talk's answer, pressed once its choice has opened, until the spotlight is on the way
-    back; an answer that never takes the tap is the known block, where the road stops."""
+    back."""
     until = time.monotonic() + 120 * road.slow
     tapped = 0
     while time.monotonic() < until:
@@ -235,8 +230,7 @@ def answer_chat(road, client):
                 road.picture("a", "chat-answer")
         time.sleep(0.5)
     road.picture("a", "chat-stuck")
-    raise KnownBlocked("chat-answer: %s (%d taps on the answer); the road stops at the tutorial's chat" %
-                       (KNOWN_BLOCKS["chat-answer"], tapped))
+    raise StepFailed("a: the talk never ended (%d taps on its answer); last screen: %s" % (tapped, client.describe()))
 
 
 # --- road b ----------------------------------------------------------------------------------
