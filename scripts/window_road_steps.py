@@ -248,6 +248,9 @@ def nothing_over(client, s):
 
 def footer_to(road, client, button, seconds=60):
     """The footer's button, its screen (any first-visit guide tapped away) settled."""
+    # The footer and the home come in with a tween after a return: the press waits for its end.
+    time.sleep(1.0)
+    client.wait(lambda s: settled_home(client, s) and client.find(FOOTER + button, s) is not None, 30, "the footer's " + button)
     client.tap(FOOTER + button, answered=lambda s: s["top"] != "HomeScene" or not nothing_over(client, s),
                what="the footer's %s screen" % button)
     s = client.tap_until(CLOSERS, lambda s: s["top"] != "HomeScene" and nothing_over(client, s) and s["locked"] == 0, seconds,
