@@ -358,12 +358,11 @@ void TitleScene::StartVoice() {
     if (only != 0 && row->MasterCharacterId() != only) continue;
     characters.push_back(row->MasterCharacterId());
   }
-  if (characters.empty()) {
-    Tarsk::SoundManager::PlaySe(std::string(kTapSe), Tarsk::SoundManager::DefaultSePlayOption);
-  } else {
-    Tarsk::SysVoice::PlayCharacterSysVoice(characters[Generator()() % characters.size()], Tarsk::SYSTEM_VOICE_TYPE::TITLE,
-                                           true, nullptr);
-  }
+  // Without a title line that has a voice, the tap sound stands in for it.
+  const bool spoken = !characters.empty() &&
+                      Tarsk::SysVoice::PlayCharacterSysVoice(characters[Generator()() % characters.size()],
+                                                             Tarsk::SYSTEM_VOICE_TYPE::TITLE, true, nullptr);
+  if (!spoken) Tarsk::SoundManager::PlaySe(std::string(kTapSe), Tarsk::SoundManager::DefaultSePlayOption);
   saved.VoicePlayCharaID(0);
   saved.Save();
 }
@@ -400,26 +399,27 @@ void TitleScene::LoginTask() {
     if (ITitleFlows* f = TitleFlows::Get()) f->TitleBoot(next, cancel);
     else cancel.Invoke();
   }));
-  const bool tutorialEnd = UserSaveData::Load().IsTutorialEnd();
-  if (tutorialEnd) {
-    m_LoginChain.Push(Fenlow::TaskSequence::Task([self](System::Action<> next) {
-      ITitleFlows* f = TitleFlows::Get();
-      if (f == nullptr || !self) return;
-      if (!f->IsUserDataError()) return next.Call();
-      self->m_LoginChain.Clear();
-      Tarsk::SystemDialog::Create("ErrorTitle", {});
-      Tarsk::SystemDialog::SetOnClosedOnce([](Tarsk::DialogResultCode) { Tarsk::TarskUtils::ResetApplication(); });
-      Tarsk::SystemDialog::Open();
-    }));
-    m_LoginChain.Push(Fenlow::TaskSequence::Task([](System::Action<> next) {
-      if (ITitleFlows* f = TitleFlows::Get()) f->RestoreUnfinishedOrders(next);
-      else next.Call();
-    }));
-  }
-  m_LoginChain.Process(System::Action<>([self, tutorialEnd, cancel] {
+  // The steps after the online boot read the tutorial-ended flag when they run: the boot's
+  // login may change it (the server's tutorial progress).
+  const auto tutorialEnded = [] { return UserSaveData::Load().IsTutorialEnd(); };
+  m_LoginChain.Push(Fenlow::TaskSequence::Task([self, tutorialEnded](System::Action<> next) {
+    ITitleFlows* f = TitleFlows::Get();
+    if (f == nullptr || !self) return;
+    if (!tutorialEnded() || !f->IsUserDataError()) return next.Call();
+    self->m_LoginChain.Clear();
+    Tarsk::SystemDialog::Create("ErrorTitle", {});
+    Tarsk::SystemDialog::SetOnClosedOnce([](Tarsk::DialogResultCode) { Tarsk::TarskUtils::ResetApplication(); });
+    Tarsk::SystemDialog::Open();
+  }));
+  m_LoginChain.Push(Fenlow::TaskSequence::Task([tutorialEnded](System::Action<> next) {
+    ITitleFlows* f = TitleFlows::Get();
+    if (f != nullptr && tutorialEnded()) f->RestoreUnfinishedOrders(next);
+    else next.Call();
+  }));
+  m_LoginChain.Process(System::Action<>([self, tutorialEnded, cancel] {
     ITitleFlows* f = TitleFlows::Get();
     if (f == nullptr) return cancel.Invoke();
-    f->HandOver(tutorialEnd, Action([self] {
+    f->HandOver(tutorialEnded(), Action([self] {
       if (self) self->TutorialTask();
     }), cancel);
   }));

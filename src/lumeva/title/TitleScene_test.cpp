@@ -67,7 +67,11 @@ class RecordedFlows final : public ITitleFlows {
   }
   Tarsk::PaybackCodeData PaybackCode() override { return payback; }
   bool IsUserDataError() override { return false; }
-  void RestoreUnfinishedOrders(Next next) override { next.Call(); }
+  void RestoreUnfinishedOrders(Next next) override {
+    ++restores;
+    next.Call();
+  }
+  int restores = 0;
   void HandOver(bool isTutorialEnd, Next onNothingToDownload, Next) override {
     handOvers.push_back(isTutorialEnd);
     if (nothingToDownload) onNothingToDownload.Call();
@@ -346,6 +350,30 @@ TEST_F(TitleSceneTest, WhileTheServiceRunsOneTapStartsOneLoginAndACancelWaitsFor
   EXPECT_EQ(flows->boots, 2);
   flows->bootDone.Invoke();
   EXPECT_EQ(flows->handOvers, std::vector<bool>{false});
+}
+
+// The steps after the online boot take the tutorial-ended flag as the boot left it: a login
+// that finds the tutorial done on the server restores the unfinished orders and hands over as
+// a returning player, and one that finds it not done skips the restore.
+TEST_F(TitleSceneTest, AfterTheBootTheLoginReadsTheTutorialFlagTheBootLeft) {
+  for (const bool endedByTheBoot : {true, false}) {
+    SCOPED_TRACE(endedByTheBoot ? "the boot ends the tutorial" : "the boot leaves it running");
+    flows = std::make_shared<RecordedFlows>();
+    TitleFlows::Set(flows);
+    auto& user = Tarsk::MngSaveData::UserSaveData();
+    user.IsTutorialEnd(!endedByTheBoot);
+    ASSERT_TRUE(user.Save());
+    Load();
+    ASSERT_TRUE(RunUntil([&] { return scene->HasTapHandler(); }));
+    Find("BgButton")->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+    user.IsTutorialEnd(endedByTheBoot);
+    ASSERT_TRUE(user.Save());
+    flows->bootDone.Invoke();
+    EXPECT_EQ(flows->restores, endedByTheBoot ? 1 : 0);
+    EXPECT_EQ(flows->handOvers, std::vector<bool>{endedByTheBoot});
+    Engine::Object::DestroyImmediate(scene->sceneObject());
+    Frames(2);
+  }
 }
 
 // After a login with nothing to download the title asks the tutorial to begin; only when it

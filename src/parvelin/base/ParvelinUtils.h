@@ -34,6 +34,10 @@ class Empty final : public IDisposable {
 class ParvelinUtils {
  public:
   static std::string ToConvertDelimiter(std::string text);
+  // Disposes the disposable when there is one.
+  static void DisposeIfNotNull(const DisposablePtr& disposable) {
+    if (disposable) disposable->Dispose();
+  }
   // Takes the callback out of its holder and calls it when there was one: a held callback
   // runs at most once.
   template <class F, class... Args>

@@ -35,6 +35,9 @@ TEST_F(ParvelinUtilsTest, DisposablesGoWithTheirSceneObject) {
   EXPECT_EQ(disposed, 3);  // nothing to tie to: disposed at once
   EXPECT_THROW(DestroyCallComponentExtensions::GetOrAdd(nullptr), System::NullReferenceException);
   EXPECT_EQ(DestroyCallComponentExtensions::AddTo(nullptr, static_cast<Engine::SceneObject*>(nullptr)), nullptr);
+  ParvelinUtils::DisposeIfNotNull(std::make_shared<Counting>(&disposed));
+  ParvelinUtils::DisposeIfNotNull(nullptr);
+  EXPECT_EQ(disposed, 4);
 }
 
 TEST_F(ParvelinUtilsTest, OnceInvokeEmptiesTheHolder) {

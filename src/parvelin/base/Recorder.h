@@ -57,8 +57,9 @@ class FileRecorder final : public IRecorder {
   void Stop() override;
   // Ignored while not recording; a value already caught under the tag is kept once.
   void Catch(const std::string& tag, const std::string& value) override;
-  // Writes the file while recording (from its start); throws IOException when the folder or
-  // the file cannot be made or written.
+  // Writes the file while recording, from its start and replacing what it held (written over
+  // in place, a longer earlier dump of the same minute would leave its tail behind the new
+  // one); throws IOException when the folder or the file cannot be made or written.
   void Dump() override;
 
   bool IsLogging() const { return m_isLogging; }

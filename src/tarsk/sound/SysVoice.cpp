@@ -70,23 +70,25 @@ std::optional<Line> ChooseForCard(const CardMst* card, const SysVoice::DateIds& 
   return Choose(CharaLines(card->MasterCharacterId(), types), dateIds);
 }
 
-void PlayLine(const Line& line, bool stopAllVoice, const SysVoice::TextCallback& onPlay, const System::Action<>& onComplete) {
+// False when the line has no voice row (nothing plays).
+bool PlayLine(const Line& line, bool stopAllVoice, const SysVoice::TextCallback& onPlay, const System::Action<>& onComplete) {
   auto row = VoiceMstTable::Get(line.voiceId, 0);
   if (!row) {
     onPlay.Call(std::string());
     onComplete.Call();
-    return;
+    return false;
   }
   onPlay.Call(line.textJa);
   SoundManager::PlayVoice(row->SoundId(), SoundManager::DefaultVoicePlayOption, onComplete, nullptr, stopAllVoice);
+  return true;
 }
 
-void PlayOneOfType(std::vector<Line> lines, bool stopAllVoice, const SysVoice::TextCallback& onPlay) {
+bool PlayOneOfType(std::vector<Line> lines, bool stopAllVoice, const SysVoice::TextCallback& onPlay) {
   if (lines.empty()) {
     onPlay.Call(std::string());
-    return;
+    return false;
   }
-  PlayLine(Pick(lines), stopAllVoice, onPlay, nullptr);
+  return PlayLine(Pick(lines), stopAllVoice, onPlay, nullptr);
 }
 
 }  // namespace
@@ -134,9 +136,9 @@ void SysVoice::PlayCardSysVoice(std::uint32_t cardId, SYSTEM_VOICE_TYPE type, bo
   PlayOneOfType(CardLines(card->MasterCardSysVoiceId(), {type}), stopAllVoice, onPlayCallback);
 }
 
-void SysVoice::PlayCharacterSysVoice(std::uint32_t characterId, SYSTEM_VOICE_TYPE type, bool stopAllVoice,
+bool SysVoice::PlayCharacterSysVoice(std::uint32_t characterId, SYSTEM_VOICE_TYPE type, bool stopAllVoice,
                                      TextCallback onPlayCallback) {
-  PlayOneOfType(CharaLines(characterId, {type}), stopAllVoice, onPlayCallback);
+  return PlayOneOfType(CharaLines(characterId, {type}), stopAllVoice, onPlayCallback);
 }
 
 void SysVoice::LoadSysVoice(std::uint32_t cardId, System::Action<> onComplete, const DateIds& dateConditionIds,

@@ -37,7 +37,8 @@ class SysVoice {
   static void PlayCharaSysVoice(std::uint32_t characterId, bool stopAllVoice, TextCallback onPlayCallback,
                                 System::Action<> onComplete, const DateIds& dateConditionIds, const Types& types);
   static void PlayCardSysVoice(std::uint32_t cardId, SYSTEM_VOICE_TYPE type, bool stopAllVoice, TextCallback onPlayCallback);
-  static void PlayCharacterSysVoice(std::uint32_t characterId, SYSTEM_VOICE_TYPE type, bool stopAllVoice,
+  // False when the character has no line of that type with a voice to play.
+  static bool PlayCharacterSysVoice(std::uint32_t characterId, SYSTEM_VOICE_TYPE type, bool stopAllVoice,
                                     TextCallback onPlayCallback);
   // Prepares (does not play) a line chosen the same way.
   static void LoadSysVoice(const CardMst* cardMst, System::Action<> onComplete, const DateIds& dateConditionIds,

@@ -23,6 +23,8 @@ void PracticeResultExpLayout::Setup(std::int32_t beforeLv, std::int32_t afterLv,
 }
 
 void PracticeResultExpLayout::PlayLevelUp() {
+  // The level-up mark comes with the animation: the templates' level-up states have no clip
+  // of their own that shows it.
   if (m_levelUpObject) m_levelUpObject->SetActive(true);
   Engine::Animator* animator = m_levelUpAnimator.Get();
   if (!animator) return;

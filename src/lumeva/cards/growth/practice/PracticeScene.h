@@ -6,6 +6,11 @@
 // those of the other card screens. Not built: the earlier practice row and its list (the
 // three-button row before the one below), the practice result status layout (no behaviour), and
 // the photo choice row with its list: no practice or training screen places any of them.
+// The experience, card and button-text panels and the gauge animation controller of these
+// screens are not components of their own: their set-up is the screen's (ShowPanel, Refresh,
+// UpdateCard, ShowGauge below) and their rules are Growth::LevelPanel, SkillPanel and
+// GaugeCount (PracticeRules.h), which the two screens share; the result panel is
+// PracticeResultExpLayout (PracticePanels.h).
 
 #include <any>
 #include <array>
