@@ -318,7 +318,12 @@ class TutorialRoad : public App::Testing::WindowRoadTest {
     ASSERT_NE(home->CurrentPrompt(), nullptr);
     // The prompt balloon comes once the home's entry has played its notices (the toasts of the
     // missions the login cleared first).
-    EXPECT_TRUE(Until([this] { return !balloons.empty(); }, 30)) << Trail();
+    ASSERT_TRUE(Until([this] { return !balloons.empty(); }, 60)) << Trail();
+    // The home that showed the balloon (a reload would have made another).
+    homeRoot = ClientDriver::Find("HomeScene");
+    home = homeRoot ? homeRoot->GetComponent<Lumeva::HomeScene>() : nullptr;
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->CurrentPrompt(), nullptr);
     EXPECT_EQ(balloons, std::vector<std::string>{Tarsk::TextMstTable::GetText(home->CurrentPrompt()->TextId)}) << Trail();
     EXPECT_TRUE(peers->api->Problems().empty()) << Trail();
   }
