@@ -85,7 +85,14 @@ void StaticBluredScreen::Capture() {
     const Engine::Canvas* root = canvas != nullptr ? canvas->rootCanvas() : nullptr;
     if (root != nullptr) {
       const auto* rootRect = static_cast<const Engine::RectTransform*>(root->transform());
-      static_cast<Engine::RectTransform*>(transform())->setSizeDelta(rootRect->rect().size());
+      auto* rect = static_cast<Engine::RectTransform*>(transform());
+      // Width and height with the anchors kept: the size delta is what the canvas's size
+      // exceeds the anchors' span by (zero for a rectangle stretched over a canvas-sized parent).
+      const auto* parent = dynamic_cast<const Engine::RectTransform*>(rect->parent());
+      const Engine::Vector2 parentSize = parent != nullptr ? parent->rect().size() : Engine::Vector2{};
+      const Engine::Vector2 span = rect->anchorMax() - rect->anchorMin();
+      const Engine::Vector2 size = rootRect->rect().size();
+      rect->setSizeDelta({size.x - parentSize.x * span.x, size.y - parentSize.y * span.y});
     }
   }
 }

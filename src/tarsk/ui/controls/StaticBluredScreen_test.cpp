@@ -55,16 +55,21 @@ TEST_F(BlurredScreenTest, FilterSizeAndKeepSizeSettingsShapeTheCapture) {
     Engine::FilterMode filter;
     Rate rate;
     bool keepCanvasSize;
+    bool stretched;  // anchored to the parent's corners, as the screens place their backdrops
     int width, height;
   };
-  const Case cases[] = {{Engine::FilterMode::Point, Rate::x1, false, 64, 32},
-                        {Engine::FilterMode::Bilinear, Rate::x2, true, 32, 16},
-                        {Engine::FilterMode::Trilinear, Rate::x4, false, 16, 8}};
+  const Case cases[] = {{Engine::FilterMode::Point, Rate::x1, false, false, 64, 32},
+                        {Engine::FilterMode::Bilinear, Rate::x2, true, false, 32, 16},
+                        {Engine::FilterMode::Bilinear, Rate::x1, true, true, 64, 32},
+                        {Engine::FilterMode::Trilinear, Rate::x4, false, false, 16, 8}};
   const Engine::Vector2 canvasSize = Rt(canvas->transform())->rect().size();
   ASSERT_NE(canvasSize.x, 100.0f);
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.rate));
-    Rt(screen->transform())->setSizeDelta({100, 100});
+    Engine::RectTransform* rect = Rt(screen->transform());
+    rect->setAnchorMin(c.stretched ? Engine::Vector2{0, 0} : Engine::Vector2{0.5f, 0.5f});
+    rect->setAnchorMax(c.stretched ? Engine::Vector2{1, 1} : Engine::Vector2{0.5f, 0.5f});
+    rect->setSizeDelta({100, 100});
     screen->setFilterMode(c.filter);
     screen->setDesamplingRate(c.rate);
     screen->setKeepCanvasSize(c.keepCanvasSize);
@@ -77,14 +82,10 @@ TEST_F(BlurredScreenTest, FilterSizeAndKeepSizeSettingsShapeTheCapture) {
     EXPECT_EQ(screen->capturedTexture()->filterMode(), c.filter);
     EXPECT_EQ(screen->capturedTexture()->width(), c.width);
     EXPECT_EQ(screen->capturedTexture()->height(), c.height);
-    const Engine::Vector2 size = Rt(screen->transform())->sizeDelta();
-    if (c.keepCanvasSize) {
-      EXPECT_EQ(size.x, canvasSize.x);
-      EXPECT_EQ(size.y, canvasSize.y);
-    } else {
-      EXPECT_EQ(size.x, 100.0f);
-      EXPECT_EQ(size.y, 100.0f);
-    }
+    const Engine::Vector2 size = rect->rect().size();
+    const Engine::Vector2 expected = c.keepCanvasSize ? canvasSize : Engine::Vector2{100, 100};
+    EXPECT_EQ(size.x, expected.x);
+    EXPECT_EQ(size.y, expected.y);
     screen->Release();
   }
   screen->setReductionRate(Rate::x8);
