@@ -87,6 +87,8 @@ class CardDetailCardInfoLayout : public Fenlow::FenlowBehaviour {
   Tarsk::TextMeshUI* CharaNameText() const { return m_charaNameText.Get(); }
   Engine::SceneObject* KizunaRoot() const { return m_kizunaRoot.Get(); }
   Tarsk::TextMeshUI* KizunaText() const { return m_kizunaText.Get(); }
+  // The plate's part tinted by the card's group.
+  UI::GroupMaterialImage* GroupPartsImage() const { return m_groupPartsImage.Get(); }
 
  private:
   Engine::Ref<Tarsk::TextMeshUI> m_cardNameText;

@@ -351,6 +351,35 @@ TEST_F(CardDetailTest, BondPointsShowAsAWholeNumberHoweverLarge) {
   EXPECT_EQ(info->KizunaText()->GetText(), "16777217");
 }
 
+// The name plate's group part takes the material of the card's group from the shipped table,
+// the NONE entry's for a group the table does not list.
+TEST_F(CardDetailTest, TheNamePlatesGroupPartIsTintedByTheCardsGroup) {
+  CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(
+      Owned(102), std::nullopt, true, true, true, true, true, true, SceneType::MemberListScene, false));
+  ASSERT_NE(detail, nullptr);
+  auto* info = detail->Layout()->IconLayout()->CardInfo();
+  Lumeva::UI::GroupMaterialImage* parts = info->GroupPartsImage();
+  ASSERT_NE(parts, nullptr) << "the plate has no group part";
+  ASSERT_NE(parts->image(), nullptr);
+  const auto tintOf = [&] {
+    const Engine::Material* material = parts->image()->material();
+    return material != nullptr ? material->color() : Engine::Color(0, 0, 0, 0);
+  };
+  const auto hex = [](int v) { return Engine::Color((v >> 16 & 255) / 255.0f, (v >> 8 & 255) / 255.0f, (v & 255) / 255.0f, 1); };
+  const Lumeva::CardPtr card = Owned(102);
+  const int expected = card->BandCategory() == Tarsk::BAND_CATEGORY::PLOMRE ? 0x4F6FFF : 0xFF6FA8;
+  ASSERT_TRUE(card->BandCategory() == Tarsk::BAND_CATEGORY::TRUV || card->BandCategory() == Tarsk::BAND_CATEGORY::PLOMRE);
+  const auto expectTint = [&](int rgb) {
+    const Engine::Color got = tintOf(), want = hex(rgb);
+    EXPECT_NEAR(got.r, want.r, 1e-3f);
+    EXPECT_NEAR(got.g, want.g, 1e-3f);
+    EXPECT_NEAR(got.b, want.b, 1e-3f);
+  };
+  expectTint(expected);
+  parts->SetMateial(Tarsk::BAND_CATEGORY::OSKREL);
+  expectTint(0x9A9A9A);
+}
+
 // The memoria stage: one controller for every screen, made from the resources template and
 // gone with the scene it lives in.
 TEST_F(CardDetailTest, TheMemoriaStageIsSharedAndGoesWithItsScene) {

@@ -1,6 +1,14 @@
 #include "tarsk/ui/decor/GroupMaterials.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/templates/TemplateAssets.h"
 
 #include "fenlow/layout/ColorUtils.h"
 #include "tarsk/data/model/GroupData.h"
@@ -31,6 +39,45 @@ Engine::Material* GroupMaterialTable::GetMaterial(BAND_CATEGORY category) const 
   }
   return fallback;
 }
+
+namespace {
+// The table as a template asset: {"m_table": [{"key": "NONE", "value": "<material path>"}, ...]},
+// the key a group category's name, the value a material asset path; an entry whose key or
+// material cannot be read is left out.
+GroupMaterialTable* LoadTable(const std::string& path) {
+  const auto bytes = Engine::Resources::LoadBytes(path);
+  if (!bytes) return nullptr;
+  const nlohmann::json json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+  if (!json.is_object()) {
+    Engine::Log::Error("Group material table " + path + ": not a JSON object");
+    return nullptr;
+  }
+  GroupMaterialTable* table = GroupMaterialTable::Create();
+  table->setName(path);
+  using Traits = Fenlow::EnumTraits<Tarsk::BAND_CATEGORY>;
+  for (const auto& entry : json.value("m_table", nlohmann::json::array())) {
+    if (!entry.is_object() || !entry.contains("key") || !entry["key"].is_string() || !entry.contains("value") ||
+        !entry["value"].is_string())
+      continue;
+    const std::string key = entry["key"].get<std::string>();
+    std::optional<Tarsk::BAND_CATEGORY> category;
+    for (std::size_t i = 0; i < Traits::Count; ++i)
+      if (Traits::Names[i] == key) category = Traits::Values[i];
+    auto* material = static_cast<Engine::Material*>(
+        Engine::TemplateAssets::Load(typeid(Engine::Material), entry["value"].get<std::string>()));
+    if (!category || material == nullptr) {
+      Engine::Log::Error("Group material table " + path + ": entry " + key + " left out");
+      continue;
+    }
+    table->Set(*category, material);
+  }
+  return table;
+}
+const bool s_GroupMaterialTableLoader = [] {
+  Engine::TemplateAssets::Register<GroupMaterialTable>(&LoadTable);
+  return true;
+}();
+}  // namespace
 
 namespace UI {
 
@@ -88,6 +135,6 @@ Engine::Color LumevaColorUtil::ToMstTextColor(Tarsk::BAND_CATEGORY category) {
 
 namespace Lumeva::UI {
 
-LUMEVA_COMPONENT_DEFINE(GroupMaterialImage, "Lumeva.UI.GroupMaterialImage", m_image);
+LUMEVA_COMPONENT_DEFINE(GroupMaterialImage, "Lumeva.UI.GroupMaterialImage", m_image, m_groupMaterialTable);
 
 }  // namespace Lumeva::UI

@@ -1,6 +1,8 @@
 #pragma once
 // Colours by idol group, live difficulty and card type: a table of group materials with its
-// NONE fallback, an image that takes its group's material, and the fixed colours.
+// NONE fallback, an image that takes its group's material, and the fixed colours. Templates
+// name a table by its asset path (a JSON file of category names and material paths, read
+// by the loader in GroupMaterials.cpp).
 
 #include <utility>
 #include <vector>
@@ -40,6 +42,7 @@ class GroupMaterialImage final : public Engine::Behaviour {
   void SetSprite(Engine::Sprite* sprite);
   void SetMateial(Tarsk::BAND_CATEGORY bandCategory);
   void SetTable(GroupMaterialTable* table) { m_groupMaterialTable = table; }
+  Engine::Image* image() const { return m_image.Get(); }
 
  private:
   Engine::Ref<Engine::Image> m_image;
