@@ -6,6 +6,7 @@
 #include "mirqgamelib/Payment.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/platform/MngMGLData.h"
+#include "tarsk/ui/anim/WipeSystem.h"
 
 namespace {
 
@@ -23,7 +24,13 @@ TEST_F(OfflineBookRoad, TheOfflineAlbumButtonOpensTheMemberBook) {
   ASSERT_NE(Tarsk::MngMGLData::PaymentInfo(), nullptr);
   EXPECT_TRUE(MirqGameLib::Payment::isInitialized());
   Tap("Album");
-  ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::MemberIllustrateListScene); }, 30)) << Trail();
+  // After the end of the service the change of screen passes without a wipe.
+  bool wiped = false;
+  ASSERT_TRUE(Until([&wiped] {
+    wiped = wiped || Lumeva::WipeSystem::IsActive();
+    return SettledOn(Tarsk::SceneType::MemberIllustrateListScene);
+  }, 30)) << Trail();
+  EXPECT_FALSE(wiped) << "a wipe covered the offline album's change of screen";
   Picture("offline_member_book");
 }
 

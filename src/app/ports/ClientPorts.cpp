@@ -91,6 +91,8 @@
 #include "tarsk/mst/story/ChatItemTables.h"
 #include "tarsk/data/managers/MngHomeData.h"
 #include "tarsk/ui/nodes/NodePorts.h"
+#include "tarsk/ui/anim/WipePorts.h"
+#include "lumeva/comic/view/ComicContent.h"
 #include "tarsk/ui/title/TitleScreenUiPartsLayout.h"
 #include "tarsk/download/DownloadConfirm.h"
 #include "tarsk/platform/orrin/OrrinLib.h"
@@ -209,6 +211,9 @@ void ClientPorts::Install() {
   Tarsk::ScenePorts::SetLoginNotice(Tarsk::LoginNotice::CreateSceneCheck());
   // The service phase for the nodes and the title screen.
   Tarsk::NodeStatePort::SetIsGameClosedSource(System::Func<bool>(&Lumeva::LumevaGameUtil::IsGameClosed));
+  // The wipe passes straight through after the service end; its cover shows a comic.
+  Lumeva::WipePorts::SetIsGameClosedSource(System::Func<bool>(&Lumeva::LumevaGameUtil::IsGameClosed));
+  Lumeva::WipePorts::SetComicSetup(Lumeva::WipePorts::ComicSetup(&Lumeva::ComicContent::SetupWipePanel));
   Tarsk::TitleScreenUiPartsLayout::SetServicePeriodSource(System::Func<Tarsk::TitleScreenUiPartsLayout::ServicePeriod>(&ServicePeriod));
   // The player's start time (kept by the user manager as the server pushes it) for the offers.
   Tarsk::OfferStatePort::SetStartTimeSource(Tarsk::OfferStatePort::StartTimeSource(&Tarsk::TarskUtils::UserStartTime));
@@ -262,6 +267,8 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"scene stack sound", client, &Tarsk::ScenePorts::IsSoundInstalled},
       {"audio route plug-in", client, &Tarsk::AudioRoutePlugins::IsInstalled},
       {"nodes' service-end check", client, &Tarsk::NodeStatePort::IsGameClosedSourceInstalled},
+      {"wipe's service-end check", client, &Lumeva::WipePorts::IsGameClosedSourceInstalled},
+      {"wipe cover's comic panel", client, &Lumeva::WipePorts::IsComicSetupInstalled},
       {"title screen service period", client, &Tarsk::TitleScreenUiPartsLayout::IsServicePeriodSourceInstalled},
       {"offers' start time", client, &Tarsk::OfferStatePort::IsStartTimeSourceInstalled},
       {"device screen", client, &Engine::DeviceScreen::IsPortInstalled},

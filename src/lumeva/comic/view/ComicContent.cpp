@@ -3,6 +3,8 @@
 #include <random>
 #include <utility>
 
+#include "engine/Log.h"
+#include "engine/templates/SceneTemplate.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
@@ -13,6 +15,20 @@ std::vector<Tarsk::MstPtr<Tarsk::ComicMst>> ComicContent::ReleasedComics() {
   for (const auto& row : Tarsk::ComicMstTable::Items())
     if (row && Tarsk::IGameMstExtensions::IsAvailable(*row)) released.push_back(row);
   return released;
+}
+
+void ComicContent::SetupWipePanel(Engine::SceneObject* panel, System::Action<> onComplete) {
+  ComicContent* content = Engine::IsAlive(panel) ? panel->GetComponentInChildren<ComicContent>(true) : nullptr;
+  if (content == nullptr && Engine::IsAlive(panel)) {
+    try {
+      Engine::SceneObject* o = Engine::SceneTemplate::Load(WIPE_PANEL_TEMPLATE)->Instantiate(panel->transform());
+      content = o->GetComponent<ComicContent>();
+    } catch (const std::exception& e) {
+      Engine::Log::Error(std::string("Wipe comic panel: ") + e.what());
+    }
+  }
+  if (content == nullptr) return onComplete.Call();
+  content->Setup(std::move(onComplete), 0);
 }
 
 void ComicContent::Setup(System::Action<> onComplete, std::uint32_t comicId) {

@@ -1,7 +1,7 @@
 #pragma once
 // One comic page: its title and its picture ("BundleObjects/Comic/Textures/<image name>", the
-// name only as a plain file name). Shown by the comic dialog and by the loading screen, which
-// asks for a random released comic.
+// name only as a plain file name). Shown by the comic dialog, by the loading screen and by the
+// wipe's cover, which ask for a random released comic.
 
 #include <cstdint>
 #include <vector>
@@ -19,6 +19,11 @@ namespace Lumeva {
 class ComicContent : public Fenlow::FenlowBehaviour {
  public:
   static constexpr const char* COMIC_TEXTURE_PATH = "BundleObjects/Comic/Textures/{0}";
+  // The comic panel of the wipe's cover ("UI/Comic/WipeComic" placed into `panel` once):
+  // a random released comic, `onComplete` once its picture has answered. Installed at boot
+  // as the wipe's comic setup.
+  static constexpr const char* WIPE_PANEL_TEMPLATE = "UI/Comic/WipeComic";
+  static void SetupWipePanel(Engine::SceneObject* panel, System::Action<> onComplete);
   // The released comics, in table order.
   static std::vector<Tarsk::MstPtr<Tarsk::ComicMst>> ReleasedComics();
   // Shows the comic of `comicId`, or with 0 one released comic at random; onComplete once its

@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/templates/ComponentFields.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
@@ -47,10 +48,12 @@ class WipeFrontImage final : public WipeImageBase {
   LUMEVA_COMPONENT_DECLARE(WipeFrontImage);
 };
 
-// Takes the screen's picture at the end of the frame.
+// Takes the screen's picture at the end of the frame; with a camera, what that camera draws
+// (rendered once more into a screen-sized temporary target, its own target kept).
 class ScreenCapturer final : public Fenlow::FenlowBehaviour {
  public:
-  void Capture(System::Action<Engine::Texture2D*> onComplete);
+  void Capture(System::Action<Engine::Texture2D*> onComplete) { Capture(nullptr, std::move(onComplete)); }
+  void Capture(Engine::Camera* camera, System::Action<Engine::Texture2D*> onComplete);
   LUMEVA_COMPONENT_DECLARE(ScreenCapturer);
 };
 

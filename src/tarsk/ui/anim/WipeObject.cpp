@@ -7,7 +7,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "tarsk/scene/ScenePorts.h"
+#include "tarsk/mst/story/WipeTables.h"
 #include "tarsk/ui/anim/WipeImage.h"
+#include "tarsk/ui/anim/WipePorts.h"
 
 namespace Lumeva {
 
@@ -30,7 +32,22 @@ void WipeObject::Awake() {
   m_animator->setSpeed(0.0f);
 }
 
-void WipeObject::Setup(Action onComplete) { onComplete.Call(); }
+void WipeObject::Setup(Action onComplete) {
+  if (!m_comicContent) {
+    onComplete.Call();
+    return;
+  }
+  // Dropped with the cover: a cover destroyed while its comic loads calls back no more.
+  Engine::Ref<WipeObject> self(this);
+  WipePorts::SetupComic(m_comicContent.Get(), Action([self, onComplete] {
+                          if (self) onComplete.Call();
+                        }));
+}
+
+void WipeObject::Setup(const Tarsk::WipeMst* mst) {
+  m_SeKeyForReady = mst != nullptr ? mst->ReadySeKey() : std::string();
+  m_SeKeyForWipe = mst != nullptr ? mst->WipeSeKey() : std::string();
+}
 
 void WipeObject::Restart(const char* stateName) {
   m_animator->setSpeed(1.0f);
@@ -111,7 +128,7 @@ void WipeSlide::LateUpdate() {
   rect->setAnchoredPosition({x, rect->anchoredPosition().y});
 }
 
-LUMEVA_COMPONENT_DEFINE(WipeObject, "Lumeva.WipeObject", m_animator, m_SeKeyForReady, m_SeKeyForWipe, m_ReadyLength,
+LUMEVA_COMPONENT_DEFINE(WipeObject, "Lumeva.WipeObject", m_animator, m_comicContent, m_SeKeyForReady, m_SeKeyForWipe, m_ReadyLength,
                         m_WipeLength);
 LUMEVA_COMPONENT_DEFINE(WipeSlide, "Lumeva.WipeSlide", m_Animator, m_Delay, m_Travel);
 

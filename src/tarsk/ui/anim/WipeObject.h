@@ -3,6 +3,10 @@
 // over the screen; the event OnReady pauses it covered) and "Wipe" (it opens again; the event
 // OnEndedAnimation pauses it and hides the object). WipeSlide moves the cover's panels along
 // the animator's time.
+//
+// The comic panel (m_comicContent) is the object the comic view fills: the cover belongs to
+// the shell, the comic view to the screens a floor up, so the panel holds a plain object and
+// WipePorts' comic setup (installed at boot) shows the comic in it.
 
 #include <string>
 
@@ -15,6 +19,10 @@ namespace Engine {
 class Texture;
 }
 
+namespace Tarsk {
+struct WipeMst;
+}
+
 namespace Lumeva {
 
 class WipeObject final : public Fenlow::FenlowBehaviour, public Engine::IAnimationEventReceiver {
@@ -24,8 +32,14 @@ class WipeObject final : public Fenlow::FenlowBehaviour, public Engine::IAnimati
   static constexpr const char* kStateReady = "Ready";
   static constexpr const char* kStateWipe = "Wipe";
 
-  // Shows the comic panel when the cover has one; calls back once.
+  // Shows a random comic in the comic panel when the cover has one, then calls back once
+  // (at once without a panel).
   void Setup(Action onComplete);
+  // The sound keys of the wipe's row; empty when the row or a key is missing.
+  void Setup(const Tarsk::WipeMst* mst);
+  const std::string& SeKeyForReady() const { return m_SeKeyForReady; }
+  const std::string& SeKeyForWipe() const { return m_SeKeyForWipe; }
+  Engine::SceneObject* ComicContent() const { return m_comicContent.Get(); }
   void PlayReadyAnimation(Engine::Texture* beforeScreenshot, Action onReady);
   void PlayWipeAnimation(Action onComplete);
   bool IsPlaying() const { return m_state != State::Idle; }
@@ -46,6 +60,7 @@ class WipeObject final : public Fenlow::FenlowBehaviour, public Engine::IAnimati
   void Restart(const char* stateName);
 
   Engine::Ref<Engine::Animator> m_animator;
+  Engine::Ref<Engine::SceneObject> m_comicContent;
   std::string m_SeKeyForReady;
   std::string m_SeKeyForWipe;
   float m_ReadyLength = 0.5f;

@@ -11,6 +11,7 @@
 #include "tarsk/masterdata/Loader.h"
 #include "tarsk/mst/story/WipeTables.h"
 #include "tarsk/system/ShellPorts.h"
+#include "tarsk/ui/anim/WipePorts.h"
 
 namespace Lumeva {
 
@@ -57,7 +58,12 @@ Engine::Coroutine WipeController::Prepare(Action onReady, std::uint64_t generati
   if (wipe) {
     auto setUp = std::make_shared<Flag>();
     wipe->Setup([setUp] { setUp->done = true; });
-    while (!setUp->done) co_yield nullptr;
+    while (!setUp->done) {
+      if (!wipe) co_return;
+      co_yield nullptr;
+    }
+    // A cover cleared or replaced while its comic loaded drops this preparation.
+    if (generation != m_Generation || !wipe) co_return;
   }
   // 2. Close the cover; its ready event goes on.
   if (wipe) {
@@ -119,13 +125,13 @@ bool WipeController::IsActive() const { return m_currentWipeObject && m_currentW
 
 bool WipeController::IsReady() const { return m_currentWipeObject && m_currentWipeObject->IsReady(); }
 
-void WipeController::CaptureScreenshot(Action onCompleted) {
+void WipeController::CaptureScreenshot(Action onCompleted, Engine::Camera* targetCamera) {
   if (!m_screenCapturer) {
     onCompleted.Call();
     return;
   }
   Engine::Ref<WipeController> self(this);
-  m_screenCapturer->Capture([self, onCompleted](Engine::Texture2D* screenshot) {
+  m_screenCapturer->Capture(targetCamera, [self, onCompleted](Engine::Texture2D* screenshot) {
     if (self) {
       if (self->m_beforeScreenshot) Engine::Object::DestroyImmediate(self->m_beforeScreenshot.Get());
       self->m_beforeScreenshot = screenshot;
@@ -157,7 +163,10 @@ void WipeSystem::OnDestroy() {
 
 WipeSystem* WipeSystem::Instance() { return m_instance.Get(); }
 
-WipeController* WipeSystem::UsableController() { return m_instance ? m_instance->m_controller.Get() : nullptr; }
+WipeController* WipeSystem::UsableController() {
+  if (!m_instance || WipePorts::IsGameClosed()) return nullptr;
+  return m_instance->m_controller.Get();
+}
 
 void WipeSystem::PreparePlay(std::uint32_t wipeId, Action onReady) {
   if (auto* c = UsableController()) c->PreparePlay(std::move(onReady), wipeId);

@@ -43,8 +43,9 @@ class WipeController final : public Fenlow::FenlowBehaviour {
   bool IsReady() const;
   std::uint32_t PrevWipeId() const { return m_PrevWipeId; }
   WipeObject* CurrentWipeObject() const { return m_currentWipeObject.Get(); }
-  // Takes a screenshot for the before-images (replacing the one held), then calls back.
-  void CaptureScreenshot(Action onCompleted);
+  // Takes a screenshot for the before-images (replacing the one held), then calls back; with
+  // a camera, of what that camera draws.
+  void CaptureScreenshot(Action onCompleted, Engine::Camera* targetCamera = nullptr);
   Engine::Texture2D* BeforeScreenshot() const { return m_beforeScreenshot.Get(); }
 
  protected:

@@ -11,7 +11,10 @@
 #include "engine/templates/SceneTemplate.h"
 #include "tarsk/masterdata/Loader.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
+#include "tarsk/mst/story/WipeTables.h"
+#include "tarsk/ui/anim/WipePorts.h"
 #include "tarsk/ui/anim/testing/AnimTestSupport.h"
 
 namespace {
@@ -171,6 +174,120 @@ TEST_F(WipeTest, ScreenshotGoesToBeforeImagesThroughPrivateMaterials) {
   Engine::Ref<Engine::Texture2D> held = shot;
   WipeSystem::Clear();
   EXPECT_FALSE(held);
+}
+
+// The cover's comic panel goes to the comic setup installed at boot; the cover closes only
+// once the comic has answered, and a cover replaced meanwhile drops its preparation.
+TEST_F(WipeTest, TheCoverWaitsForItsComicPanelThroughThePort) {
+  InstallCover();
+  MakeSystem();
+  std::vector<Engine::SceneObject*> panels;
+  std::vector<System::Action<>> answers;
+  Lumeva::WipePorts::SetComicSetup(Lumeva::WipePorts::ComicSetup([&](Engine::SceneObject* panel, System::Action<> done) {
+    panels.push_back(panel);
+    answers.push_back(std::move(done));
+  }));
+  int ready = 0;
+  WipeSystem::PreparePlay(2, Count(ready));
+  for (int i = 0; i < 10 && panels.empty(); ++i) Frames(1);
+  ASSERT_EQ(panels.size(), 1u);
+  auto* cover = WipeSystem::Instance()->Controller()->CurrentWipeObject();
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(panels[0], cover->ComicContent());
+  EXPECT_EQ(panels[0]->name(), "ComicPanel");
+  Frames(40);
+  EXPECT_EQ(ready, 0) << "the cover waits for its comic";
+  EXPECT_FALSE(WipeSystem::IsActive());
+  answers[0].Call();
+  Until(ready, 1);
+  EXPECT_EQ(ready, 1);
+  EXPECT_TRUE(WipeSystem::IsReady());
+
+  // A cover whose comic is still loading when the next preparation replaces it.
+  int dropped = 0, second = 0;
+  WipeSystem::PreparePlay(3, Count(dropped));
+  for (int i = 0; i < 10 && panels.size() < 2; ++i) Frames(1);
+  ASSERT_EQ(panels.size(), 2u);
+  WipeSystem::PreparePlay(4, Count(second));
+  for (int i = 0; i < 10 && panels.size() < 3; ++i) Frames(1);
+  ASSERT_EQ(panels.size(), 3u);
+  answers[1].Call();
+  answers[2].Call();
+  Until(second, 1);
+  EXPECT_EQ(second, 1);
+  Frames(40);
+  EXPECT_EQ(dropped, 0);
+}
+
+// After the service end every wipe call passes straight through, even with a system and a
+// cover in place.
+TEST_F(WipeTest, AfterTheServiceEndEveryCallPassesThrough) {
+  InstallCover();
+  MakeSystem();
+  bool closed = true;
+  Lumeva::WipePorts::SetIsGameClosedSource(System::Func<bool>([&] { return closed; }));
+  std::string order;
+  WipeSystem::Play(5, [&] { order += "ready "; }, [&] { order += "ended"; });
+  EXPECT_EQ(order, "ready ended");
+  int n = 0;
+  WipeSystem::PreparePlay(6, Count(n));
+  EXPECT_EQ(n, 1);
+  WipeSystem::Play(Count(n));
+  EXPECT_EQ(n, 2);
+  Frames(3);
+  EXPECT_EQ(WipeSystem::Instance()->Controller()->CurrentWipeObject(), nullptr) << "no cover was loaded";
+  EXPECT_FALSE(WipeSystem::IsActive());
+  EXPECT_EQ(WipeSystem::PrevWipeId(), 0u);
+  // In service again, the wipe covers as before.
+  closed = false;
+  WipeSystem::PreparePlay(6, Count(n));
+  EXPECT_EQ(n, 2);
+  Until(n, 3);
+  EXPECT_TRUE(WipeSystem::IsReady());
+}
+
+// The sound keys come from the wipe's row; a missing row or key leaves them empty.
+TEST_F(WipeTest, TheRowGivesTheSoundKeys) {
+  InstallCover();
+  MakeSystem();
+  int ready = 0;
+  WipeSystem::PreparePlay(1, Count(ready));
+  Until(ready, 1);
+  auto* cover = WipeSystem::Instance()->Controller()->CurrentWipeObject();
+  ASSERT_NE(cover, nullptr);
+  const Tarsk::WipeMst row(1, "Wipe/Comic", "se_wipe_in", "se_wipe_out", 1);
+  cover->Setup(&row);
+  EXPECT_EQ(cover->SeKeyForReady(), "se_wipe_in");
+  EXPECT_EQ(cover->SeKeyForWipe(), "se_wipe_out");
+  const Tarsk::WipeMst noWipeKey(2, "Wipe/Comic", "se_wipe_in", "", 1);
+  cover->Setup(&noWipeKey);
+  EXPECT_EQ(cover->SeKeyForWipe(), "");
+  cover->Setup(static_cast<const Tarsk::WipeMst*>(nullptr));
+  EXPECT_EQ(cover->SeKeyForReady(), "");
+}
+
+// With a camera the screenshot is what that camera draws, its own target kept.
+TEST_F(WipeTest, ACameraScreenshotIsWhatTheCameraDraws) {
+  MakeSystem();
+  auto* o = Engine::SceneObject::Create("ShotCamera");
+  auto* camera = o->AddComponent<Engine::Camera>();
+  camera->setClearFlags(Engine::CameraClearFlags::SolidColor);
+  camera->setBackgroundColor(Engine::Color(0, 0, 1, 1));
+  Engine::RenderTexture* own = Engine::RenderTexture::Create(8, 8);
+  camera->setTargetTexture(own);
+  auto* controller = WipeSystem::Instance()->Controller();
+  int captured = 0;
+  controller->CaptureScreenshot(Count(captured), camera);
+  Frames(1);
+  ASSERT_EQ(captured, 1);
+  Engine::Texture2D* shot = controller->BeforeScreenshot();
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->width(), Engine::Screen::width());
+  EXPECT_EQ(shot->height(), Engine::Screen::height());
+  const auto pixel = shot->GetPixel32(shot->width() / 2, shot->height() / 2);
+  EXPECT_EQ(pixel.b, 255);
+  EXPECT_EQ(pixel.r, 0);
+  EXPECT_EQ(camera->targetTexture(), own);
 }
 
 struct WipeFrame {
