@@ -65,6 +65,8 @@ void ClientBoot::Start(const LaunchOptions& options, const ClientFolders& folder
   // The screen-wide fade and the comic wipe between screens, each over every screen.
   settings.fadeTemplate = "anim/Fade";
   settings.wipeTemplate = "anim/WipeSystem";
+  // The tap effects over every screen, switched on by the screens that show them.
+  settings.tapEffectTemplate = "UI/Decor/TapEffectManager";
   Tarsk::ClientShell::Install(settings, System::Action<Tarsk::SceneBase*>([](Tarsk::SceneBase*) {
     Tarsk::SceneController::LoadSingle(Tarsk::SceneType::StartupScene, nullptr);
   }));

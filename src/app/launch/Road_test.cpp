@@ -16,6 +16,8 @@
 #include "tarsk/boot/AssetVersion.h"
 #include "tarsk/data/save/OptionSaveData.h"
 #include "tarsk/enums/RESULT_CODE.h"
+#include "tarsk/ui/tapeffect/TapEffectManager.h"
+#include "engine/input/Input.h"
 
 namespace {
 
@@ -48,6 +50,32 @@ TEST_F(ClientRoad, OfflineAfterTheServiceEndReachesTheOfflineButtons) {
   ASSERT_TRUE(Until([] { return !ClientDriver::Shown("ServiceEndDialog") && ShownIdle("Offline"); }, 10)) << Trail();
   EXPECT_TRUE(Lumeva::LumevaGameUtil::IsGameClosed());
   EXPECT_EQ(scenes.front(), "StartupScene");
+}
+
+// The shell keeps the tap effects over every screen: on the title a finger that comes down
+// anywhere leaves a burst there (the title switches the effects on), and lifting it ends the
+// trail.
+TEST_F(ClientRoad, ATapOnTheBootedClientShowsABurst) {
+  Boot({});
+  ASSERT_TRUE(Until([] { return ShownIdle("AgreeDialog"); }, 60)) << Trail();
+  Tap("Agree");
+  ASSERT_TRUE(Until([] { return ShownIdle("Offline"); }, 30)) << Trail();
+  auto* manager = Tarsk::TapEffectManager::Instance();
+  ASSERT_NE(manager, nullptr) << "the shell has no tap effects";
+  ASSERT_TRUE(Tarsk::TapEffectManager::EnableEffect());
+  const auto shown = [manager] {
+    int n = 0;
+    for (const auto& effect : manager->List()) n += effect && effect->sceneObject()->activeInHierarchy();
+    return n;
+  };
+  const int before = shown();
+  const Engine::Vector2 at{kWidth * 0.1f, kHeight * 0.5f};
+  Engine::Input::queue().PushTouchDown(1, at);
+  driver.Step();
+  EXPECT_EQ(shown(), before + 1) << "no burst where the finger came down";
+  Engine::Input::queue().PushTouchUp(1, at);
+  driver.Step();
+  EXPECT_EQ(manager->CurrentSubEffect(0), nullptr);
 }
 
 // A new player: device check, the desktop platform's authorisation and user id, the keyword

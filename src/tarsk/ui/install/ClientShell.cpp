@@ -82,7 +82,7 @@ void ClientShell::Install(const ClientShellSettings& settings, System::Action<Sc
   s.installed = true;
   if (!settings.templateFolder.empty()) Engine::SceneTemplate::SetSource(Engine::SceneTemplate::FolderSource(settings.templateFolder));
   s.root = MakeRoot(settings);
-  for (const std::string& layer : {settings.fadeTemplate, settings.wipeTemplate}) {
+  for (const std::string& layer : {settings.fadeTemplate, settings.wipeTemplate, settings.tapEffectTemplate}) {
     if (layer.empty()) continue;
     try {
       Engine::Object::DontDestroyOnLoad(Engine::SceneTemplate::Load(layer)->Instantiate());

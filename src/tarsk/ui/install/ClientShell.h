@@ -1,6 +1,7 @@
 #pragma once
 // ClientShell::Install: the screen shell of the client in one call. Makes the persistent
-// root canvas (event system, notice layer, the system dialog), registers every scene type's
+// root canvas (event system, notice layer, the system dialog) and the persistent layers
+// (fade, wipe, tap effects), registers every scene type's
 // screen, makes each activated screen build a fresh dialog stack, loads the UI database and
 // then clean-pushes the first scene.
 
@@ -34,6 +35,10 @@ struct ClientShellSettings {
   // screens (without them every fade and wipe ends at once); empty for none.
   std::string fadeTemplate;
   std::string wipeTemplate;
+  // The tap effects (a burst under every finger that comes down, a trail behind a moving
+  // one), one manager beside the fade and the wipe that the screens switch on and off;
+  // empty for none.
+  std::string tapEffectTemplate;
   // The root canvas's reference size, matched by expansion: the dialog area, as on the
   // dialog canvas, so that dialogs and notices read well on tall screens too.
   float referenceWidth = 1320;
