@@ -303,7 +303,9 @@ def top_scene():
         ([node("Badge", rect((44, 44), (58, 42)), img(E + "badge"), active=False)] if badge else []))
     row = lambda name, pos, kids: node(name, rect((720, 120), pos), [{"type": "HorizontalLayoutGroup", "m_Spacing": 12, "m_ChildAlignment": "MiddleLeft",
         "m_ChildControlWidth": False, "m_ChildControlHeight": False, "m_ChildForceExpandWidth": False, "m_ChildForceExpandHeight": False}], kids)
-    figure = lambda name, pos: node(name, rect((160, 160), pos), [{"type": "Lumeva.SDCharacter"}])
+    # A small figure: its one part (the figure's first sprite) fills it; hidden until it has loaded.
+    figure = lambda name, pos: node(name, rect((160, 200), pos), [{"type": "Lumeva.SDCharacter",
+        "m_faceImages": [T + "RightBottom/" + name + "/Face"]}], [node("Face", rect((160, 200)), img())], active=False)
     total = moved("TotalPoint", T + "RightTop/TotalPoint")
     ranking = moved("PointRanking", T + "RightTop/PointRanking")
     reward = moved("NextReward", T + "RightTop/NextReward")

@@ -490,8 +490,8 @@ std::uint32_t HomeScene::LiveIconCardMasterId() const {
 }
 
 void HomeScene::SetLiveIcon() {
-  // The footer shows the member where its template carries the small figure; the sample
-  // shell's footer has none yet, as the sample content has no figure art.
+  // The footer's small figure shows the member (the default figure for one without a figure
+  // of its own).
   Tarsk::MainFooter::SetSdCharaActive(false);
   std::uint32_t characterId = 0;
   if (Tarsk::TutorialController::IsTutorialDoing()) {

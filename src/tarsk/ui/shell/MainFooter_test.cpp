@@ -2,6 +2,8 @@
 // by button, badges, the small figure and the facade without a footer.
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
+#include "tarsk/loader/Loader.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/testing/SceneTestSupport.h"
 #include "tarsk/system/InputManager.h"
@@ -164,10 +166,35 @@ TEST_F(MainFooterTest, TheFigureCallsBackOnceAlsoForAnUnknownCharacter) {
   int calls = 0;
   MainFooter::SetSDChara(999999, [&] { ++calls; });
   EXPECT_EQ(calls, 1);
-  // This footer has no figure: a known character still calls back.
+  // Without the figure's atlas a known character still calls back, the figure hidden.
   MainFooter::SetSDChara(101, [&] { ++calls; });
-  Frames(2);
+  for (int i = 0; i < 20 && calls < 2; ++i) Frames(1);
   EXPECT_EQ(calls, 2);
+}
+
+// The footer carries the small figure at its left: a member without a figure of their own
+// shows the default figure that the content ships.
+TEST_F(MainFooterTest, TheFigureShowsTheMemberWithTheShippedDefaultFigure) {
+  const std::string resources = Engine::Application::resourcesPath();
+  Tarsk::Loader::Construct();
+  Tarsk::Loader::SetContentRoot(LUMEVA_BUILT_CONTENT);
+  Engine::Application::SetResourcesPath(resources);  // the shell's art stays where it is
+  auto* figure = Find(footer, "SdCharacter");
+  ASSERT_NE(figure, nullptr) << "the footer has no figure";
+  int calls = 0;
+  MainFooter::SetSdCharaActive(true);
+  MainFooter::SetSDChara(101, [&] { ++calls; });
+  for (int i = 0; i < 20 && calls < 1; ++i) Frames(1);
+  ASSERT_EQ(calls, 1);
+  EXPECT_TRUE(figure->activeInHierarchy());
+  auto* sd = figure->GetComponent<Lumeva::SDCharacter>();
+  ASSERT_NE(sd, nullptr);
+  EXPECT_EQ(sd->ShownCharaId(), Lumeva::SDCharacter::DefaultCharaId);
+  auto* face = Find(footer, "SdCharacter/Face")->GetComponent<Engine::Image>();
+  ASSERT_NE(face->sprite(), nullptr);
+  EXPECT_TRUE(face->enabled());
+  MainFooter::SetSdCharaActive(false);
+  EXPECT_FALSE(figure->activeSelf());
 }
 
 TEST_F(MainFooterTest, TheFooterCanvasSortOrderIsSetAndRestored) {

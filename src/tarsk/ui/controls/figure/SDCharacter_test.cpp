@@ -139,4 +139,20 @@ TEST_F(FigureTest, TheAtlasIsLoadedThroughTheAssetFacade) {
   EXPECT_FALSE(figure->sceneObject()->activeSelf());
 }
 
+// The content ships the default figure: a character without a figure of its own shows it.
+TEST_F(FigureTest, TheShippedDefaultFigureStandsInForACharacterWithoutOne) {
+  SDCharacter::SetAtlasLoader(nullptr);
+  Tarsk::Loader::Construct();
+  Tarsk::Loader::SetContentRoot(LUMEVA_BUILT_CONTENT);
+  std::vector<bool> reports;
+  figure->Setup(101, [&](bool shown) { reports.push_back(shown); });
+  for (int i = 0; i < 20 && reports.empty(); ++i) Frames(1);
+  ASSERT_EQ(reports, std::vector<bool>{true});
+  EXPECT_EQ(figure->ShownCharaId(), SDCharacter::DefaultCharaId);
+  EXPECT_TRUE(figure->sceneObject()->activeSelf());
+  ASSERT_NE(faces[0]->sprite(), nullptr);
+  EXPECT_TRUE(faces[0]->enabled());
+  EXPECT_GT(faces[0]->sprite()->rect().width, 0.0f);
+}
+
 }  // namespace
