@@ -22,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Mask.h"
+#include "tarsk/screen/SafeArea.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 
 namespace {
@@ -157,6 +158,51 @@ TEST_F(ScreenLayoutTest, EveryScreenScalesWithTheWindowAndKeepsItsButtonsInTheSa
       Frames(1);
     }
   }
+}
+
+// On a phone with a notch at either side the screens' content fits into the safe area: every
+// button under a screen's safe-area container lies inside it (the backdrops, dialogs and web
+// views keep the whole screen).
+TEST_F(ScreenLayoutTest, TheScreensContentFitsANotchedSafeArea) {
+  constexpr int kWidth = 2340, kHeight = 1080, kNotch = 132;
+  Engine::Screen::SetResolution(kWidth, kHeight);
+  Engine::Screen::SetSafeArea({kNotch, 0, kWidth - 2 * kNotch, kHeight});
+  const Engine::Rect safe = Engine::Screen::safeArea();
+  int fitted = 0;
+  for (const auto& entry : fs::directory_iterator(LUMEVA_SCENE_TEMPLATES)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    const std::string name = entry.path().stem().string();
+    Engine::SceneObject* root = nullptr;
+    try {
+      root = Engine::SceneTemplate::Load(name)->Instantiate();
+    } catch (const std::exception&) {
+      continue;  // the test above reports it
+    }
+    root->SetActive(true);
+    Frames(2);
+    auto* canvas = root->GetComponent<Engine::Canvas>();
+    const auto areas = root->GetComponentsInChildren<Tarsk::SafeArea>(true);
+    fitted += areas.empty() || canvas == nullptr ? 0 : 1;
+    for (Tarsk::SafeArea* area : areas) {
+      if (canvas == nullptr || !area->isActiveAndEnabled()) continue;
+      const float kSlack = 2.0f * canvas->scaleFactor() + 0.01f;
+      for (Tarsk::ButtonEvent* button : area->sceneObject()->GetComponentsInChildren<Tarsk::ButtonEvent>()) {
+        if (!button->isActiveAndEnabled()) continue;
+        auto* rect = dynamic_cast<Engine::RectTransform*>(button->transform());
+        if (rect == nullptr) continue;
+        const Engine::Rect r = VisibleScreenRect(rect, canvas);
+        if (r.width <= 0 || r.height <= 0) continue;
+        EXPECT_TRUE(r.xMin() >= safe.xMin() - kSlack && r.xMax() <= safe.xMax() + kSlack)
+            << name << ": the button " << PathOf(button->transform()) << " lies at x " << r.xMin() << "-" << r.xMax()
+            << ", beside the notch (the safe area is " << safe.xMin() << "-" << safe.xMax() << ")";
+      }
+    }
+    Engine::Object::DestroyImmediate(root);
+    Frames(1);
+  }
+  Engine::Screen::SetSafeArea({0, 0, kWidth, kHeight});
+  // The main screens carry one: the home, the title, the card detail, the gacha and more.
+  EXPECT_GT(fitted, 30);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Image.h"
 #include "lumeva/boot/BootCanvas.h"
+#include "tarsk/screen/SafeArea.h"
 #include "system/Statics.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneName.h"
@@ -35,6 +36,16 @@ void AnswerWaiting() {
   S().ms_OnCreateComplete.clear();
   for (auto& callback : waiting) callback.Call();
 }
+// A UI object over the whole of `parent`.
+Engine::SceneObject* StretchedChild(const char* name, Engine::SceneObject* parent) {
+  Engine::SceneObject* o = Engine::SceneObject::CreateUI(name);
+  o->transform()->SetParent(parent->transform(), false);
+  auto* rt = static_cast<Engine::RectTransform*>(o->transform());
+  rt->setAnchorMin({0, 0});
+  rt->setAnchorMax({1, 1});
+  rt->setSizeDelta({0, 0});
+  return o;
+}
 }  // namespace
 
 void MainUIScene::Register() {
@@ -42,18 +53,17 @@ void MainUIScene::Register() {
   Engine::SceneManager::RegisterScene(name, [name](Engine::Scene) {
     Engine::SceneObject* root = MakeBootCanvas(name, kSortingOrder, "", nullptr);
     // The background button lies under the main UI and is hidden until asked for.
-    Engine::SceneObject* bg = Engine::SceneObject::CreateUI("BgButton");
-    bg->transform()->SetParent(root->transform(), false);
-    auto* rt = static_cast<Engine::RectTransform*>(bg->transform());
-    rt->setAnchorMin({0, 0});
-    rt->setAnchorMax({1, 1});
-    rt->setSizeDelta({0, 0});
+    Engine::SceneObject* bg = StretchedChild("BgButton", root);
     bg->AddComponent<Engine::Image>()->setColor({1, 1, 1, 0});
     auto* button = bg->AddComponent<Tarsk::ButtonEvent>();
     bg->SetActive(false);
+    // The header, footer and menus fit into the device's safe area; the background button
+    // keeps the whole screen.
+    Engine::SceneObject* safe = StretchedChild("SafeArea", root);
+    safe->AddComponent<Tarsk::SafeArea>();
     std::vector<Engine::Ref<Engine::Behaviour>> parts;
     try {
-      Engine::SceneObject* ui = Engine::SceneTemplate::Load(kTemplate)->Instantiate(root->transform());
+      Engine::SceneObject* ui = Engine::SceneTemplate::Load(kTemplate)->Instantiate(safe->transform());
       for (auto* behaviour : ui->GetComponentsInChildren<Engine::Behaviour>(true))
         if (dynamic_cast<Tarsk::IMainUI*>(behaviour) != nullptr) parts.emplace_back(behaviour);
     } catch (const std::exception& e) {

@@ -1,5 +1,7 @@
 #pragma once
-// Hides one object as soon as it is created.
+// Hides one object as soon as it is created: a work-around for one phone system's first
+// frame in landscape. A departure on purpose: no shipped screen carries it, as the desktop
+// window has no such first frame and hiding a canvas there would only lose it.
 
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/FenlowBehaviour.h"

@@ -13,6 +13,17 @@
 // set, s = safe height / screen height (0..1) becomes the uniform scale and the size delta
 // is set so that the rectangle, scaled by s, covers the safe area; otherwise the scale is 1
 // and the rectangle is the safe area itself.
+//
+// Two departures in the size delta, both on purpose: the enlarged size is taken from the
+// safe area's span of the parent (not from the rectangle's current size, which already holds
+// the last enlargement), so that applying the scaling again, as a change of m_IsScaling or of
+// the orientation does, gives the same rectangle instead of growing it each time; and when no
+// scaling applies the size delta goes back to zero instead of being kept, so that a rectangle
+// that was enlarged before does not stay enlarged at scale 1.
+//
+// The shell places it on the persistent canvases' content and the screen templates on their
+// stretched content containers (content/ui/tools/place_safe_area.py); on a window with no
+// notch the safe area is the whole window and nothing moves.
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"

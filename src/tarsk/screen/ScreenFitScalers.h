@@ -1,6 +1,12 @@
 #pragma once
 // Components that adapt content to screens whose aspect differs from the design size. Each
 // does its work once when it starts (ParticleCanvas also every frame).
+//
+// A departure on purpose: no shipped screen carries one. The sample screens keep their
+// content in place at every aspect by anchors and their canvas scalers' expansion (the
+// layout test checks each screen at the design size, a tall phone and a 4:3 tablet); a fit
+// scale or aspect offset on top of that would move content that already fits. They stay
+// for screen templates whose art needs them.
 
 #include "engine/Math.h"
 #include "engine/templates/ComponentFields.h"

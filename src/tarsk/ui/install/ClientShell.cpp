@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "system/Statics.h"
 #include "tarsk/scene/SceneBase.h"
+#include "tarsk/screen/SafeArea.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneName.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -53,6 +54,8 @@ Engine::Canvas* MakeRoot(const ClientShellSettings& settings) {
   auto* notice = Engine::SceneObject::CreateUI("NoticeLayer");
   notice->transform()->SetParent(root->transform(), false);
   Stretch(notice);
+  // Notices keep inside the device's safe area.
+  notice->AddComponent<SafeArea>();
   notice->AddComponent<NoticeManager>();
   if (!settings.systemDialogTemplate.empty()) {
     try {
