@@ -4,7 +4,8 @@
 # child of the screen's canvas stretched over it (anchors 0..1, no offset, no scale) that holds
 # buttons and draws nothing itself. Backdrops, movies, effects, dialogs and web views keep the
 # whole screen. On a window with no notch the safe area is the whole window, so nothing moves.
-# Run again after adding a screen; a container that has one already is left as it is.
+# Run again after adding a screen or after a screen's own script wrote its template anew; a
+# container that has one already is left as it is.
 import glob
 import json
 import os
