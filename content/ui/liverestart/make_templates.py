@@ -178,7 +178,7 @@ def restart_select_scene():
     root = canvas_root('LiveRestartSelectScene', [animator, {
         'type': 'Lumeva.LiveRestartSelectScene', 'animator': '@LiveRestartSelectScene', 'blur': '@Blur', 'canvasGroup': '@LiveRestart', 'liveRestart': '@LiveRestart',
         'multiRestart': '@MultiRestartRoot'}], [
-        stretch('Blur', [{'type': 'CanvasRenderer'}, {'type': 'StaticBluredScreen', 'm_EffectMaterial': 'UI/Controls/StaticBlur.json', 'm_Color': '#FFFFFF00', 'm_RaycastTarget': False}]),
+        stretch('Blur', [{'type': 'CanvasRenderer'}, {'type': 'StaticBluredScreen', 'm_Color': '#FFFFFF00', 'm_RaycastTarget': False}]),
         stretch('Veil', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/LiveRestart/veil', 'm_RaycastTarget': True}]),
         dialog,
         stretch('MultiRestartRoot', [], active=False),
