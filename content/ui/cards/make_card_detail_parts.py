@@ -121,7 +121,7 @@ def main():
     info['m_groupIcons'] = [{'GroupIcon': 'Layout/CardArea/Card/Groups/Group%d' % i,
                              'Image': 'Layout/CardArea/Card/Groups/Group%d/Logo' % i} for i in range(2)]
     # The group's colour bar at the plate's left edge: a white part tinted by the card's group.
-    parts = image('GroupParts', 'UI/Cards/name_plate_parts', pos=(26, 4), size=(14, 84), anchor=((0, 0.5), (0, 0.5)),
+    parts = image('GroupParts', 'UI/Cards/name_plate_parts', pos=(20, 4), size=(12, 80), anchor=((0, 0.5), (0, 0.5)),
                   extra=[{'type': 'Lumeva.UI.GroupMaterialImage', 'm_image': 'Layout/CardArea/NamePlate/GroupParts',
                           'm_groupMaterialTable': 'UI/Cards/group_materials.json'}])
     put(plate, parts)
