@@ -106,10 +106,15 @@ function(lumeva_test_program_level target)
 endfunction()
 
 # Tests flip and cut bytes of copied buffers; at -O2 and above g++ 12 misreads these as
-# overflows (false positives of -Wstringop-overflow, -Warray-bounds and -Wrestrict).
+# overflows (false positives of -Wstringop-overflow, -Warray-bounds and -Wrestrict). g++ also
+# takes GoogleTest's checks after an `if` for a dangling `else` (-Wdangling-else): each check is
+# one whole statement, made so that an `else` after it binds to the `if` written; and it warns
+# of the members a designated initializer leaves to their defaults (-Wmissing-field-initializers),
+# which is how the tests name only the fields a case sets.
 function(lumeva_relax_test_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-stringop-overflow -Wno-array-bounds -Wno-restrict)
+    target_compile_options(${target} PRIVATE -Wno-stringop-overflow -Wno-array-bounds -Wno-restrict -Wno-dangling-else
+                                             -Wno-missing-field-initializers)
   endif()
 endfunction()
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test with AddressSanitizer and UndefinedBehaviorSanitizer, runs
-# the fuzzers for a bounded time, builds the client, its tools and the benchmarks optimised and
-# runs every benchmark once, briefly. Both builds treat warnings as errors.
+# the fuzzers for a bounded time, builds the client, its tools, the benchmarks and the tests
+# optimised, runs every test there once more and every benchmark once, briefly. Both builds
+# treat warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,7 +32,7 @@ status=0
 
 # The optimised build's configure runs beside the sanitizer build's (its build is below).
 mkdir -p build
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMEVA_WERROR=ON -DLUMEVA_TESTS=OFF \
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMEVA_WERROR=ON -DLUMEVA_TESTS=ON \
   > build/release-configure.log 2>&1 &
 release_configure=$!
 
@@ -61,11 +62,12 @@ echo "== AddressSanitizer and UndefinedBehaviorSanitizer build =="
 tail -n 1 build/asan-build.log
 
 # The optimised build is g++'s, as scripts/run.sh builds the client: every library, the client,
-# the tools, the peers and the benchmarks, checked by g++'s warnings and optimiser. The tests
-# run once, in the sanitizer build, which runs each of them with more checks than this one could;
-# built here as well, they were a fifth of a run from an empty compiler cache
-# (docs/build-time.md). `-DLUMEVA_TESTS=ON` on this folder builds them here too (ctest
-# --test-dir build/release).
+# the tools, the peers, the benchmarks and the tests, checked by g++'s warnings and optimiser.
+# The tests run here as well (below): the optimiser's code is what the player runs, and faults
+# the sanitizer build's slower code hides show here (a callback into a function that has
+# returned crashed here every run and passed there; an order of events under other timings).
+# Their own files compile at -Og (cmake/Modules.cmake); built and run here they cost about a
+# quarter of a run from an empty compiler cache (docs/build-time.md).
 # It builds beside the sanitizer tests and the fuzzers at the lowest priority, in the cores their
 # waits and ends leave idle, with jobs that leave half a gigabyte for each test job; if that is
 # fewer jobs than the machine's and they are done first, it is stopped and goes on with the jobs
@@ -105,6 +107,13 @@ if wait "$release_build"; then
 else
   cat build/release-build.log
   status=1
+fi
+
+# The optimised build's tests, once the sanitizer's tests and the fuzzers are done (the two test
+# runs would share the machine's cores and memory).
+if [ "$release_built" = 1 ]; then
+  echo "== optimised tests =="
+  ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 300 || status=1
 fi
 
 # Every benchmark of every program runs once, briefly (scripts/bench.sh --once, about 30
