@@ -29,6 +29,7 @@
 
 #include "ScratchFolder.h"
 #include "system/Statics.h"
+#include "system/TestChecks.h"
 
 namespace {
 
@@ -45,8 +46,13 @@ class ResetStatics : public ::testing::EmptyTestEventListener {
   }
 };
 
+// A check of what a player could do that a test's step failed (a control pressed from code
+// that no finger could reach) fails the test.
+void ReportFailedCheck(const std::string& message) { ADD_FAILURE() << message; }
+
 int RunTests() {
   ::testing::UnitTest::GetInstance()->listeners().Append(new ResetStatics);
+  System::TestChecks::SetReporter(&ReportFailedCheck);
   return RUN_ALL_TESTS();
 }
 

@@ -493,7 +493,7 @@ void MainTalkChoicesWindow::Initialize(const TalkGroup& talkList) {
 
 void MainTalkChoicesWindow::Skip() {
   if (m_FrameArray.empty() || !m_FrameArray[0] || !m_FrameArray[0]->Button()) return;
-  m_FrameArray[0]->Button()->SimulateClick();
+  m_FrameArray[0]->Button()->ClickFromCode();
 }
 
 void MainImageChoicesWindow::Initialize(const TalkGroup& talkList) {

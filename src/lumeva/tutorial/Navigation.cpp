@@ -438,7 +438,7 @@ void Navigation::PlayFocusButtonsInRect(Engine::RectTransform* rt, bool usesSpot
     if (enableBackKey && !buttons.empty())
       self->m_BackKeyAction = Action([buttons] {
         for (const auto& b : buttons)
-          if (b) return b->SimulateClick();
+          if (b) return b->ClickFromCode();
       });
     self->m_InputLock->Unlock();
   }));
@@ -472,7 +472,7 @@ void Navigation::PlayFocusButton(ButtonEvent* button) {
       next.Call();
     }));
     self->m_BackKeyAction = Action([button] {
-      if (button) button->SimulateClick();
+      if (button) button->ClickFromCode();
     });
     self->m_InputLock->Unlock();
   }));

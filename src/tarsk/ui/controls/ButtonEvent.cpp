@@ -3,6 +3,12 @@
 #include "engine/Animator.h"
 #include "engine/controls/Button.h"
 #include "system/Statics.h"
+#include "system/TestChecks.h"
+#include "engine/Screen.h"
+#include "engine/events/EventSystem.h"
+#include "engine/events/ExecuteEvents.h"
+#include "engine/events/GraphicRaycaster.h"
+#include "engine/ui/Canvas.h"
 #include "tarsk/ui/controls/GrayoutUI.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/controls/UiSound.h"
@@ -12,6 +18,14 @@ namespace Tarsk {
 namespace {
 std::optional<int> sm_MasterPointerId;
 System::StaticReset s_buttonEventReset([] { sm_MasterPointerId.reset(); });
+
+// "Root/.../Name" of an object, for the reports of the finger check.
+std::string PathOf(Engine::SceneObject* object) {
+  if (object == nullptr) return "nothing";
+  std::string path = object->name();
+  for (Engine::Transform* t = object->transform()->parent(); t != nullptr; t = t->parent()) path = t->name() + "/" + path;
+  return path;
+}
 
 const ButtonEvent::Condition& AlwaysTrue() {
   static const ButtonEvent::Condition always([] { return true; });
@@ -87,9 +101,46 @@ void ButtonEvent::SetEnableAppealAnimation(bool value) {
 
 void ButtonEvent::SimulateClick() {
   if (!isActiveAndEnabled() || m_PointerId) return;
+  if (System::TestChecks::On() && Passes()) {
+    const std::string why = FingerReach();
+    if (!why.empty()) {
+      System::TestChecks::Report("no finger can press " + PathOf(sceneObject()) + ": " + why);
+      return;
+    }
+  }
+  ClickFromCode();
+}
+
+void ButtonEvent::ClickFromCode() {
+  if (!isActiveAndEnabled() || m_PointerId) return;
   PressDown(kSimulatedPointerId);
   Release(kSimulatedPointerId);
   Click(kSimulatedPointerId);
+}
+
+std::string ButtonEvent::FingerReach() const {
+  auto* rect = dynamic_cast<Engine::RectTransform*>(const_cast<ButtonEvent*>(this)->transform());
+  Engine::Canvas* canvas = rect != nullptr ? Engine::Canvas::Of(rect) : nullptr;
+  Engine::Canvas* root = canvas != nullptr ? canvas->rootCanvas() : nullptr;
+  Engine::EventSystem* events = Engine::EventSystem::current();
+  if (root == nullptr || events == nullptr || root->GetComponent<Engine::GraphicRaycaster>() == nullptr) return {};
+  Engine::Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  const Engine::Vector2 at = root->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+  const std::string where = "(" + std::to_string(static_cast<int>(at.x)) + ", " + std::to_string(static_cast<int>(at.y)) + ")";
+  if (at.x < 0 || at.y < 0 || at.x >= static_cast<float>(Engine::Screen::width()) || at.y >= static_cast<float>(Engine::Screen::height()))
+    return "its middle " + where + " is outside the screen";
+  Engine::PointerEventData data(events);
+  data.position = at;
+  std::vector<Engine::RaycastResult> hits;
+  events->RaycastAll(data, hits);
+  if (hits.empty()) return "nothing takes a tap at " + where;
+  Engine::SceneObject* top = hits.front().gameObject.Get();
+  Engine::SceneObject* handler = Engine::ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(top);
+  if (handler == sceneObject()) return {};
+  if (handler != nullptr)
+    if (auto* area = handler->GetComponent<ButtonEventArea>(); area != nullptr && area->TargetButtonEvent() == this) return {};
+  return "at " + where + " a tap goes to " + PathOf(handler != nullptr ? handler : top);
 }
 
 void ButtonEvent::FetchAnimator() {

@@ -70,8 +70,18 @@ class ButtonEvent : public Fenlow::RectTransformBehaviour,
   void SetEnable(bool value);
   void SetGrayout(bool value);
   void SetEnableAppealAnimation(bool value);
-  // Press-down, release and click with a pointer id no finger has.
+  // Press-down, release and click with a pointer id no finger has. In a test program it first
+  // checks that a finger could press the button (FingerReach) and, when not, reports it as the
+  // test's failure and clicks nothing.
   void SimulateClick();
+  // The same for the client's own code (the back key, the first-run guide), which presses a
+  // button the player cannot reach at that moment: never checked.
+  void ClickFromCode();
+  // Empty when a finger at the button's middle would press it: the button is outside a shown
+  // screen (no canvas with a raycaster and no event system: nothing to check), or on the screen
+  // and the topmost target there hands the press to this button. Otherwise what stops the
+  // finger: outside the screen, or the object that takes the tap instead.
+  std::string FingerReach() const;
 
   void SetPressDownSound(ButtonSeKey k) { m_PressDownSound = k; }
   void SetClickSound(ButtonSeKey k) { m_ClickSound = k; }

@@ -295,7 +295,7 @@ void MainHeaderObject::RunTitleTween() {
 
 bool MainHeaderObject::TryBackButton() {
   if (InputManager::Locks() || !m_BackButton || !m_BackButton->isActiveAndEnabled()) return false;
-  if (m_IsStay) m_BackButton->SimulateClick();
+  if (m_IsStay) m_BackButton->ClickFromCode();
   return true;
 }
 
