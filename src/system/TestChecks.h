@@ -10,7 +10,8 @@ namespace System::TestChecks {
 
 using Reporter = void (*)(const std::string& message);
 
-void SetReporter(Reporter reporter);
+// Installs the reporter (null turns the checks off) and answers the one it replaces.
+Reporter SetReporter(Reporter reporter);
 bool On();
 // Reports a failed check (nothing without a reporter).
 void Report(const std::string& message);

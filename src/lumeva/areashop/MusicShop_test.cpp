@@ -70,6 +70,9 @@ class MusicShopTest : public ::Testing::DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
+    // The shop is laid out for a full phone screen: on the fixture's small one its rows and
+    // its player stand partly off the screen, where no finger reaches them.
+    Engine::Screen::SetResolution(1920, 1080);
     pictures = SetUpShop();
     ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
   }

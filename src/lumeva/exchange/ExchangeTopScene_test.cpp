@@ -106,7 +106,7 @@ class ExchangeTopRoadTest : public ExchangeTopTest {};
 // Without a lantern the flagged lantern exchange is left out; tapping a row pushes the item list
 // with that exchange as its input.
 TEST_P(ExchangeTopRoadTest, AFlaggedExchangeNeedsItsItemAndARowOpensItsList) {
-  auto* top = Open(0);
+  auto* top = Enter(0);  // a row is tapped once it has come in
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(Ids(*top), (std::vector<std::uint32_t>{2, 1, 5}));
   std::optional<Tarsk::SceneType> pushed;

@@ -98,6 +98,8 @@ class FirstRunTest : public Testing::DialogTest {
     Tarsk::MngSaveData::ReloadSaveData();
     ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogButtonMstTable>(Testing::ReadShipped("dialog_button.csv")));
     ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(Testing::ReadShipped("dialog.csv")));
+    // The system dialog draws above the screens, as the system scene's canvas does.
+    canvas->setSortingOrder(Tarsk::UIController::kFallbackSortingOrder);
     system = MakeDialog<Tarsk::SystemDialogObject>("System");
     Tarsk::SystemDialog::SetObject(system);
     story = std::make_shared<HeldStory>();

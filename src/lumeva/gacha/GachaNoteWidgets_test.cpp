@@ -74,7 +74,8 @@ class NoteSelectScrollTest : public GachaNoteTest {
     view = Rt(parts.scroll);
     center = static_cast<Engine::RectTransform*>(Place("Center", parts.listObject->transform(), {0, 150, 300, 0})->transform());
     for (auto* arrow : {&up, &down}) {
-      auto* o = Place(arrow == &up ? "Up" : "Down", canvas->transform(), {0, 0, 40, 40});
+      // Beside the list, one above the other, where a finger reaches each.
+      auto* o = Place(arrow == &up ? "Up" : "Down", canvas->transform(), {320, arrow == &up ? 260.0f : 0.0f, 40, 40});
       o->AddComponent<Engine::Image>();
       auto* button = o->AddComponent<Tarsk::ButtonEvent>();
       *arrow = o->AddComponent<NoteSelectScrollButton>();
@@ -255,12 +256,17 @@ TEST_F(GachaNoteTest, AnEntryShowsItsLogosAndMarksAndItsSelection) {
 
 TEST_F(GachaNoteTest, TheTabsShowTheOffersAfterTheSelectedOne) {
   std::string tabs;
-  for (const char* name : {"First", "Second", "Third"})
-    tabs += std::string(tabs.empty() ? "" : ",") + R"({"name": ")" + name + R"(", "rect": {}, "components": [
+  // The tabs side by side, each where a finger reaches it.
+  int x = -150;
+  for (const char* name : {"First", "Second", "Third"}) {
+    tabs += std::string(tabs.empty() ? "" : ",") + R"({"name": ")" + name + R"(", "rect": {"anchoredPosition": [)" +
+            std::to_string(x) + R"(, 0], "sizeDelta": [100, 60]}, "components": [
         {"type": "Lumeva.Scenes.Gacha.NoteTabButton", "m_image": ")" + name + R"(/Logo", "m_timeIconImage": ")" + name +
             R"(/Clock", "m_button": ")" + name + R"("}, {"type": "CanvasRenderer"}, {"type": "Image"}, {"type": "Tarsk.ButtonEvent"}],
       "children": [{"name": "Logo", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}]},
                    {"name": "Clock", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}]}]})";
+    x += 150;
+  }
   auto* tab = FromJson<NoteTab>(R"({"name": "Tabs", "rect": {}, "components": [{"type": "Lumeva.Scenes.Gacha.NoteTab",
       "m_FirstTab": "First", "m_SecondTab": "Second", "m_ThirdTab": "Third"}], "children": [)" + tabs + "]}");
   ASSERT_NE(tab, nullptr);

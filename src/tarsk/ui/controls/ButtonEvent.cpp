@@ -124,6 +124,9 @@ std::string ButtonEvent::FingerReach() const {
   Engine::Canvas* root = canvas != nullptr ? canvas->rootCanvas() : nullptr;
   Engine::EventSystem* events = Engine::EventSystem::current();
   if (root == nullptr || events == nullptr || root->GetComponent<Engine::GraphicRaycaster>() == nullptr) return {};
+  // A finger taps what a frame has laid out and drawn: a screen just shown or changed gets
+  // that frame's UI step first (raycasts hit only what the last step drew).
+  Engine::Canvas::ForceUpdateCanvases();
   Engine::Vector3 corners[4];
   rect->GetWorldCorners(corners);
   const Engine::Vector2 at = root->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
@@ -135,11 +138,25 @@ std::string ButtonEvent::FingerReach() const {
   std::vector<Engine::RaycastResult> hits;
   events->RaycastAll(data, hits);
   if (hits.empty()) return "nothing takes a tap at " + where;
-  Engine::SceneObject* top = hits.front().gameObject.Get();
+  // As the event system hands a touch on: the first hit with an object; the press goes to the
+  // first press handler from it up (else its click handler), and the click follows only when
+  // that is also the click handler there.
+  Engine::SceneObject* top = nullptr;
+  for (const auto& hit : hits)
+    if ((top = hit.gameObject.Get()) != nullptr) break;
+  if (top == nullptr) return "nothing takes a tap at " + where;
   Engine::SceneObject* handler = Engine::ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(top);
+  Engine::SceneObject* pressed = Engine::ExecuteEvents::GetEventHandler<Engine::IPointerDownHandler>(top);
+  if (pressed == nullptr) pressed = handler;
+  if (pressed != handler) return "at " + where + " a press goes to " + PathOf(pressed) + " and no click follows";
   if (handler == sceneObject()) return {};
   if (handler != nullptr)
-    if (auto* area = handler->GetComponent<ButtonEventArea>(); area != nullptr && area->TargetButtonEvent() == this) return {};
+    if (auto* area = handler->GetComponent<ButtonEventArea>(); area != nullptr) {
+      // An area not started yet finds its button as its start will, before the frame's tap.
+      const ButtonEvent* target = area->TargetButtonEvent();
+      if (target == nullptr) target = area->GetComponentInParent<ButtonEvent>(true);
+      if (target == this) return {};
+    }
   return "at " + where + " a tap goes to " + PathOf(handler != nullptr ? handler : top);
 }
 

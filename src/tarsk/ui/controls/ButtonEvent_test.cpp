@@ -7,6 +7,7 @@
 
 #include "engine/Renderers.h"
 
+#include "system/TestChecks.h"
 #include "tarsk/ui/controls/testing/ControlsTest.h"
 #include "tarsk/ui/controls/GrayoutUI.h"
 #include "tarsk/ui/controls/ScrollRectUI.h"
@@ -176,6 +177,66 @@ TEST_F(ButtonEventTest, AreaForwardsToItsButton) {
   Frames();
   Tap(500, 100);
   EXPECT_EQ(clicks, 1);
+}
+
+// What the finger check of a press from code reports, caught instead of failing the test.
+std::vector<std::string> g_Reports;
+void NoteReport(const std::string& message) { g_Reports.push_back(message); }
+class FingerCheck {
+ public:
+  FingerCheck() : m_Before(System::TestChecks::SetReporter(&NoteReport)) { g_Reports.clear(); }
+  ~FingerCheck() { System::TestChecks::SetReporter(m_Before); }
+  FingerCheck(const FingerCheck&) = delete;
+  FingerCheck& operator=(const FingerCheck&) = delete;
+
+ private:
+  System::TestChecks::Reporter m_Before;
+};
+
+// A press from code clicks only a button a finger could press at its middle, as a frame would
+// have laid it out and drawn it; otherwise it clicks nothing and names what stops the finger.
+TEST_F(ButtonEventTest, APressFromCodeClicksOnlyWhatAFingerCouldPress) {
+  FingerCheck check;
+  int clicks = 0;
+  a->SetOnClick([&] { ++clicks; });
+  // Just shown, not drawn by any frame yet: the check's own UI step lays it out first.
+  a->sceneObject()->SetActive(false);
+  Frames();
+  a->sceneObject()->SetActive(true);
+  a->SimulateClick();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(g_Reports.empty()) << ::testing::PrintToString(g_Reports);
+  // An area that forwards to the button, not started yet, takes the tap for it.
+  auto* area = MakeImage("Area", a->transform(), {0, 0, 100, 100})->sceneObject()->AddComponent<ButtonEventArea>();
+  a->SimulateClick();
+  EXPECT_EQ(clicks, 2);
+  EXPECT_TRUE(g_Reports.empty()) << ::testing::PrintToString(g_Reports);
+  Engine::Object::DestroyImmediate(area->sceneObject());
+  // Covered by a transparent raycast target.
+  auto* cover = MakeImage("Cover", canvas->transform(), {0, 0, 300, 300});
+  cover->setColor({1, 1, 1, 0});
+  a->SimulateClick();
+  EXPECT_EQ(clicks, 2);
+  ASSERT_EQ(g_Reports.size(), 1u);
+  EXPECT_EQ(g_Reports[0], "no finger can press Canvas/A: at (50, 50) a tap goes to Canvas/Cover");
+  Engine::Object::DestroyImmediate(cover->sceneObject());
+  // Outside the screen.
+  Rt(a)->setPosition(Engine::Vector3(-200, 0, 0));
+  a->SimulateClick();
+  EXPECT_EQ(clicks, 2);
+  ASSERT_EQ(g_Reports.size(), 2u);
+  EXPECT_EQ(g_Reports[1], "no finger can press Canvas/A: its middle (-150, 50) is outside the screen");
+  // Not a raycast target, and nothing else there.
+  Rt(a)->setPosition(Engine::Vector3(0, 0, 0));
+  a->GetComponent<Engine::Image>()->setRaycastTarget(false);
+  a->SimulateClick();
+  EXPECT_EQ(clicks, 2);
+  ASSERT_EQ(g_Reports.size(), 3u);
+  EXPECT_EQ(g_Reports[2], "no finger can press Canvas/A: nothing takes a tap at (50, 50)");
+  // The client's own press is never checked.
+  a->ClickFromCode();
+  EXPECT_EQ(clicks, 3);
+  EXPECT_EQ(g_Reports.size(), 3u);
 }
 
 TEST_F(ButtonEventTest, GrayoutTintsHiddenChildrenAndRestoresWhiteKeepingAlpha) {
