@@ -26,7 +26,7 @@
 namespace Tarsk::SampleTesting {
 
 // The release labels of the sample plan.
-inline const std::set<std::uint32_t> kLabels = {1, 2, 3, 4, 10, 11, 12, 13, 14, 15};
+inline const std::set<std::uint32_t> kLabels = {1, 2, 3, 4, 10, 11, 12, 13, 14, 15, 16};
 
 inline bool IsCard(std::uint32_t id) { return id >= 1001 && id <= 1020; }
 
