@@ -246,13 +246,28 @@ def nothing_over(client, s):
     return not any(client.shown(p, s) for p in CLOSERS)
 
 
+# Footer buttons that open a menu or a choice over the home (the screen stays) rather than a
+# screen: the entry the road takes (the member list; the first event of several running).
+FOOTER_MENUS = {"Member": "DeckMenu/Panel/MemberList", "Event": "EventSelectScene/EventBanner/Picture"}
+# The home hides its buttons after a while without a touch, leaving its show button.
+SHOW_UI = "FrontUI/ShowButton"
+
+
 def footer_to(road, client, button, seconds=60):
-    """The footer's button, its screen (any first-visit guide tapped away) settled."""
+    """The footer's button (and the entry of the menu it opens), its screen (any first-visit
+    guide tapped away) settled."""
     # The footer and the home come in with a tween after a return: the press waits for its end.
     time.sleep(1.0)
-    client.wait(lambda s: settled_home(client, s) and client.find(FOOTER + button, s) is not None, 30, "the footer's " + button)
-    client.tap(FOOTER + button, answered=lambda s: s["top"] != "HomeScene" or not nothing_over(client, s),
-               what="the footer's %s screen" % button)
+    client.tap_until([SHOW_UI], lambda s: settled_home(client, s) and client.find(FOOTER + button, s) is not None, 30,
+                     "the footer's " + button)
+    left = lambda s: s["top"] != "HomeScene" or not nothing_over(client, s)  # noqa: E731
+    entry = FOOTER_MENUS.get(button)
+    if entry is not None:
+        client.tap(FOOTER + button, answered=lambda s: client.find(entry, s) is not None, what="the footer's %s menu" % button)
+        road.picture("b", "footer-menu-" + button)
+        client.tap(entry, answered=left, what="the %s screen from the footer's menu" % button)
+    else:
+        client.tap(FOOTER + button, answered=left, what="the footer's %s screen" % button)
     s = client.tap_until(CLOSERS, lambda s: s["top"] != "HomeScene" and nothing_over(client, s) and s["locked"] == 0, seconds,
                          "the %s screen settled" % button)
     road.picture("b", "footer-" + button)
