@@ -400,8 +400,9 @@ void TitleScene::LoginTask() {
     else cancel.Invoke();
   }));
   // The steps after the online boot read the tutorial-ended flag when they run: the boot's
-  // login may change it (the server's tutorial progress).
-  const auto tutorialEnded = [] { return UserSaveData::Load().IsTutorialEnd(); };
+  // login may change it (the server's tutorial progress). They read the loaded section, which
+  // the tutorial's progress writes, not the file again at every step.
+  const auto tutorialEnded = [] { return Tarsk::MngSaveData::UserSaveData().IsTutorialEnd(); };
   m_LoginChain.Push(Fenlow::TaskSequence::Task([self, tutorialEnded](System::Action<> next) {
     ITitleFlows* f = TitleFlows::Get();
     if (f == nullptr || !self) return;
