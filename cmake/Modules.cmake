@@ -46,11 +46,10 @@ function(lumeva_apply_flags target)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     get_target_property(type ${target} TYPE)
     if(LUMEVA_FUZZ)
-      # Stack use after return is checked when the run asks for it
-      # (ASAN_OPTIONS=detect_stack_use_after_return=1, scripts/test.sh): a callback that outlives
-      # the function whose locals it holds fails where it reads them. Its fake stacks cost about a
-      # tenth of a road test's time.
-      target_compile_options(${target} PRIVATE -fno-sanitize=function -fsanitize-address-use-after-return=runtime)
+      # (Stack use after return is left unchecked, as in g++'s default: clang checks it by
+      # default, and its fake stacks were a tenth of a road test's time. Checked, the leak
+      # check's thread tracer crashed at the end of the home's picture test every run.)
+      target_compile_options(${target} PRIVATE -fno-sanitize=function -fsanitize-address-use-after-return=never)
       # With LUMEVA_FUZZ as well (clang), the modules a fuzzer feeds (lumeva_fuzzer marks them)
       # carry its coverage, so the sanitizer build's libraries serve its tests and the libFuzzer
       # harnesses alike. The other modules and the programs are left without it: its

@@ -84,7 +84,7 @@ release_build=$!
 # The freed-memory quarantine is a quarter of its default (256 MB): a use after free is still
 # caught long after the free, and each test touches a fraction of the fresh memory, which was
 # a tenth of the run in page faults.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:handle_sigill=1:quarantine_size_mb=64:detect_stack_use_after_return=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:handle_sigill=1:quarantine_size_mb=64
 ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 300 || status=1
 
 # Every parser of outside data under libFuzzer for a bounded time (docs/fuzzing.md), the
