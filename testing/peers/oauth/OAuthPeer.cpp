@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <random>
 #include <stdexcept>
 #include <thread>
 
@@ -201,18 +202,24 @@ std::vector<std::string> OAuthPeer::IssuedTokens() const {
 }
 
 int FreeLoopbackPort() {
-  const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (sock < 0) throw std::runtime_error("no socket for a free port");
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = 0;
-  socklen_t length = sizeof address;
-  const bool ok = ::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                  ::getsockname(sock, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-  ::close(sock);
-  if (!ok) throw std::runtime_error("no free loopback port");
-  return ntohs(address.sin_port);
+  // Not a port the kernel hands out (port 0 would give one of its ephemeral ports, which any
+  // outgoing connection of a test running beside this one may take as its own before the
+  // caller listens there): a random one below the ephemeral range that binds now.
+  static std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<int> ports(20000, 32000);
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (sock < 0) throw std::runtime_error("no socket for a free port");
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int port = ports(random);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    const bool ok = ::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(sock);
+    if (ok) return port;
+  }
+  throw std::runtime_error("no free loopback port");
 }
 
 }  // namespace Testing

@@ -59,7 +59,7 @@ class OAuthPeer {
   std::unique_ptr<Impl> m_Impl;
 };
 
-// A free TCP port on 127.0.0.1 at the time of the call.
+// A free TCP port on 127.0.0.1 at the time of the call, outside the kernel's ephemeral range.
 int FreeLoopbackPort();
 
 }  // namespace Testing
