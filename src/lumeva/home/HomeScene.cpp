@@ -635,7 +635,11 @@ void HomeScene::CheckLoginNotice(System::Action<bool> onComplete) {
   Tarsk::ScenePorts::LoginNotice().CheckUpdate(Tarsk::SceneType::HomeScene, Tarsk::SceneType::HomeScene, std::move(onComplete));
 }
 
-void HomeScene::CheckPresentBoxDueDate(Action onComplete) { Tarsk::DueDateDialog::CheckPresentBox(std::move(onComplete)); }
+void HomeScene::CheckPresentBoxDueDate(Action onComplete) {
+  // The count is the server's; the present list may be older than it (nothing left to receive).
+  if (Tarsk::MngPresentBoxData::UnreceivedPresentCount() < 1) return onComplete.Call();
+  Tarsk::DueDateDialog::CheckPresentBox(std::move(onComplete));
+}
 
 void HomeScene::CheckEventResultAnnouncement(Action onComplete) {
   const auto event = Tarsk::MngEventData::FindAvailableEventData();

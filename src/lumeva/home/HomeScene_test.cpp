@@ -39,6 +39,7 @@
 #include "lumeva/home/testing/BuiltSprites.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/managers/MngPresentBoxData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngShopItemData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
@@ -428,6 +429,38 @@ TEST_F(HomeSceneTest, OnATutorialPassTheHomesDialogsComeBeforeTheTutorialsStep) 
   // No home voice while the tutorial runs.
   EXPECT_FALSE(BalloonShown(home));
   Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(L::NONE);
+}
+
+TEST_F(HomeSceneTest, PresentsNearTheirEndAreLookedAtOnlyWhileTheBoxHoldsOneNotReceived) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>("id,value\nPRESENT_BOX_EXPIRE_NOTIFY_HOUR,24\n"));
+  Tarsk::ProtocolData::Gift gift;
+  gift.id = 7;
+  gift.reward_type = static_cast<std::int32_t>(Tarsk::REWARD_TYPE::ITEM);
+  gift.value = 1;
+  gift.amount = 1;
+  gift.created_date_time = Fenlow::GameTime::Now().UnixTime() - 86400;
+  gift.expire_date_time = Fenlow::GameTime::Now().UnixTime() + 3600;
+  // This fixture has no place for the due-date dialog: a check that looks at the list says so.
+  int dialogsAsked = 0;
+  const Engine::Log::Handler counter([&](const std::string& text, const std::string&, Engine::LogType) {
+    if (text.find("DueDateDialog") != std::string::npos) ++dialogsAsked;
+  });
+  Engine::Log::AddMainThreadHandler(counter);
+  for (const bool serverCountsOne : {true, false}) {
+    SCOPED_TRACE(serverCountsOne ? "the server counts one present" : "the server counts none");
+    dialogsAsked = 0;
+    ends.clear();
+    auto* home = Open();
+    ASSERT_NE(home, nullptr);
+    Tarsk::MngPresentBoxData::SetPresentDataList({gift});
+    // The home's record says the box is empty though the list of an earlier visit is still held.
+    if (!serverCountsOne) Tarsk::MngPresentBoxData::UnreceivedPresentCount(0);
+    Arrive(home);
+    Frames(60);
+    EXPECT_EQ(dialogsAsked > 0, serverCountsOne);
+    EXPECT_EQ(ends, std::vector<End>{End::Completed});
+  }
+  Engine::Log::RemoveMainThreadHandler(counter);
 }
 
 // ---- banners ----
