@@ -94,10 +94,8 @@ using Tarsk::InputManager;
 using Tarsk::SceneType;
 using Action = System::Action<>;
 
-bool s_LocalNotificationSet = false;
 System::Action<> s_OnLoad;
 System::StaticReset s_homeSceneReset([] {
-  s_LocalNotificationSet = false;
   s_OnLoad = nullptr;
 });
 
@@ -681,9 +679,8 @@ std::optional<std::int64_t> HomeScene::SecondsUntilFullStaminaNow() {
 }
 
 void HomeScene::SetLocalNotification() {
-  // One pause handler for the rest of the process.
-  if (s_LocalNotificationSet) return;
-  s_LocalNotificationSet = true;
+  // One pause handler while the manager holds one (the application's reset drops it).
+  if (Tarsk::LocalNotificationManager::HasLocalNotification()) return;
   Tarsk::LocalNotificationManager::SetLocalNotification(System::Action<bool>([](bool pause) {
     const auto seconds = SecondsUntilFullStaminaNow();
     if (pause && seconds && Tarsk::MngSaveData::OptionSaveData().OptionData().IsInfoFullRecovery())

@@ -19,6 +19,7 @@
 #include "GlParity.h"
 #include "engine/Animator.h"
 #include "engine/Log.h"
+#include "engine/Player.h"
 #include "engine/Renderers.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Texture.h"
@@ -36,6 +37,7 @@
 #include "tarsk/login/LoginPorts.h"
 #include "tarsk/login/testing/FixedLoginPlatform.h"
 #include "tarsk/platform/MngMGLData.h"
+#include "tarsk/platform/notification/LocalNotificationManager.h"
 #include "lumeva/home/testing/BuiltSprites.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/data/managers/MngEventData.h"
@@ -461,6 +463,33 @@ TEST_F(HomeSceneTest, PresentsNearTheirEndAreLookedAtOnlyWhileTheBoxHoldsOneNotR
     EXPECT_EQ(ends, std::vector<End>{End::Completed});
   }
   Engine::Log::RemoveMainThreadHandler(counter);
+}
+
+TEST_F(HomeSceneTest, TheHomeAfterAResetSetsTheStaminaReminderAgain) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UserRankMstTable>("rank,exp,max_friend,max_lp\n1,0,10,50\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>("id,value\nSTAMINA_RECOVER_TIME,300\n"));
+  Tarsk::MngStaminaData::Init();
+  Tarsk::MngUserData::Init();
+  Tarsk::MngUserData::UserData(Tarsk::UserData(Tarsk::ProtocolData::User{}));
+  Tarsk::ProtocolData::Stamina stamina;
+  stamina.stamina = 10;
+  stamina.last_updated_time = Fenlow::GameTime::Now().UnixTime();
+  Tarsk::Protocol::OnUpdateStaminaNotify().Invoke(stamina);
+  ASSERT_TRUE(HomeScene::SecondsUntilFullStaminaNow().has_value());
+  for (const bool afterReset : {false, true}) {
+    SCOPED_TRACE(afterReset ? "the home after a reset" : "the first home");
+    if (afterReset) Tarsk::LocalNotificationManager::Init();  // what the application's reset does
+    auto* home = Open();
+    ASSERT_NE(home, nullptr);
+    home->SetLocalNotification();  // as each load of the screen does
+    Tarsk::LocalNotificationManager::Cancel();
+    Engine::Player::SetPause(true);
+    auto* desktop = dynamic_cast<Tarsk::DesktopLocalNotification*>(Tarsk::LocalNotificationManager::Service());
+    ASSERT_NE(desktop, nullptr);
+    EXPECT_EQ(desktop->Pending().size(), 1u);
+    Engine::Player::SetPause(false);
+    EXPECT_TRUE(desktop->Pending().empty());
+  }
 }
 
 // ---- banners ----

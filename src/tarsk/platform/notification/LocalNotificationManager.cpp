@@ -118,6 +118,8 @@ void LocalNotificationManager::SetLocalNotification(System::Action<bool> onPause
   S().instance->m_OnPause = std::move(onPause);
 }
 
+bool LocalNotificationManager::HasLocalNotification() { return S().instance && S().instance->m_OnPause; }
+
 void LocalNotificationManager::Send(std::int64_t time) {
   if (!S().instance) Init();
   const std::string title = TextMstTable::GetText("LocalNotification_Title");

@@ -67,6 +67,8 @@ class LocalNotificationManager final : public Engine::Behaviour {
 
   static void Init();
   static void SetLocalNotification(System::Action<bool> onPause);
+  // Whether a pause callback is held (none after Init).
+  static bool HasLocalNotification();
   static void Send(std::int64_t time);
   static void Cancel();
   static LocalNotificationManager* Instance();
