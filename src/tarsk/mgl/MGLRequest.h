@@ -7,6 +7,12 @@
 // one, and after the dialog retries, cancels into the caller's error path (OnCancel) or resets
 // the application.
 //
+// The shipped master (content/mst/gamelib_result_code.csv) gives the store's "payment not
+// permitted" (17214) a silent stay row, which the shop's force list turns into its dialog. The
+// desktop library's network error (1000, only its migration calls, which need a server a desktop
+// never has) and its failed social sign-in (1100) have no row on purpose: the generic stay
+// dialog then shows the library's own text, which says why, instead of a retry that cannot help.
+//
 // Requests live in shared pointers (MGL::Make<T>(...)); the library's pending callbacks and the
 // error dialog keep them alive. Each attempt completes exactly once: a second answer of the
 // same attempt is dropped.
