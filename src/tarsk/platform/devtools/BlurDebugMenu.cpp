@@ -5,6 +5,10 @@
 #include "fenlow/text/Format.h"
 
 void BlurDebugMenu::Start() {
+  if (m_addLayerButton) m_addLayerButton->onClick += System::Action<>::Bind(this, &BlurDebugMenu::AddLayer);
+  if (m_removeLayerButton) m_removeLayerButton->onClick += System::Action<>::Bind(this, &BlurDebugMenu::RemoveLayer);
+  if (m_addDistanceButton) m_addDistanceButton->onClick += System::Action<>::Bind(this, &BlurDebugMenu::AddDistance);
+  if (m_removeDistanceButton) m_removeDistanceButton->onClick += System::Action<>::Bind(this, &BlurDebugMenu::RemoveDistance);
   UpdateValue();
   frameCount = 0;
   prevTime = 0;
@@ -27,6 +31,14 @@ void BlurDebugMenu::SetParts(std::vector<Engine::Image*> blurs, Engine::Text* la
   m_layer = layer;
   m_distance = distance;
   m_fps = fpsText;
+}
+
+void BlurDebugMenu::SetButtons(Engine::Button* addLayer, Engine::Button* removeLayer, Engine::Button* addDistance,
+                               Engine::Button* removeDistance) {
+  m_addLayerButton = addLayer;
+  m_removeLayerButton = removeLayer;
+  m_addDistanceButton = addDistance;
+  m_removeDistanceButton = removeDistance;
 }
 
 void BlurDebugMenu::UpdateValue() {

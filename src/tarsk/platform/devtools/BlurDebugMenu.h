@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/controls/Button.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
@@ -29,6 +30,9 @@ class BlurDebugMenu : public Fenlow::FenlowBehaviour {
 
   // The parts a template would set: the blur layers in stacking order and the three labels.
   void SetParts(std::vector<Engine::Image*> blurs, Engine::Text* layer, Engine::Text* distance, Engine::Text* fpsText);
+  // The four buttons, bound to their steps at Start.
+  void SetButtons(Engine::Button* addLayer, Engine::Button* removeLayer, Engine::Button* addDistance,
+                  Engine::Button* removeDistance);
 
   int Distance() const { return _distance; }
   int Layer() const { return _layer; }
@@ -39,6 +43,10 @@ class BlurDebugMenu : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::Text> m_layer;
   Engine::Ref<Engine::Text> m_distance;
   Engine::Ref<Engine::Text> m_fps;
+  Engine::Ref<Engine::Button> m_addLayerButton;
+  Engine::Ref<Engine::Button> m_removeLayerButton;
+  Engine::Ref<Engine::Button> m_addDistanceButton;
+  Engine::Ref<Engine::Button> m_removeDistanceButton;
   int _distance = 5;
   int _layer = 0;
   int frameCount = 0;
@@ -46,5 +54,6 @@ class BlurDebugMenu : public Fenlow::FenlowBehaviour {
   float fps = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(BlurDebugMenu, "BlurDebugMenu", m_blurs, m_layer, m_distance, m_fps, _distance, _layer);
+  LUMEVA_COMPONENT_FIELDS(BlurDebugMenu, "BlurDebugMenu", m_blurs, m_layer, m_distance, m_fps, m_addLayerButton,
+                          m_removeLayerButton, m_addDistanceButton, m_removeDistanceButton, _distance, _layer);
 };

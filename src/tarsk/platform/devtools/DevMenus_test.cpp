@@ -8,6 +8,7 @@
 #include "system/Json.h"
 
 #include "EngineFixture.h"
+#include "engine/controls/Button.h"
 #include "engine/SceneObject.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Material.h"
@@ -37,6 +38,9 @@ class BlurDebugMenuTest : public Testing::EngineTest {
     fpsText = Engine::SceneObject::CreateUI("Fps")->AddComponent<Engine::Text>();
     menu = root->AddComponent<BlurDebugMenu>();
     menu->SetParts(blurs, layerText, distanceText, fpsText);
+    for (auto** button : {&addLayer, &removeLayer, &addDistance, &removeDistance})
+      *button = Engine::SceneObject::CreateUI("Button")->AddComponent<Engine::Button>();
+    menu->SetButtons(addLayer, removeLayer, addDistance, removeDistance);
     images = blurs;
     Frames(1);  // Start
   }
@@ -52,6 +56,10 @@ class BlurDebugMenuTest : public Testing::EngineTest {
   Engine::Text* distanceText = nullptr;
   Engine::Text* fpsText = nullptr;
   BlurDebugMenu* menu = nullptr;
+  Engine::Button* addLayer = nullptr;
+  Engine::Button* removeLayer = nullptr;
+  Engine::Button* addDistance = nullptr;
+  Engine::Button* removeDistance = nullptr;
 };
 
 TEST_F(BlurDebugMenuTest, StartShowsTheDefaultsWithEveryLayerInactive) {
@@ -62,22 +70,22 @@ TEST_F(BlurDebugMenuTest, StartShowsTheDefaultsWithEveryLayerInactive) {
 }
 
 TEST_F(BlurDebugMenuTest, ButtonsStayWithinTheirBounds) {
-  menu->RemoveLayer();
+  removeLayer->Press();
   EXPECT_EQ(menu->Layer(), 0);
-  for (int i = 0; i < 5; ++i) menu->AddLayer();
+  for (int i = 0; i < 5; ++i) addLayer->Press();
   EXPECT_EQ(menu->Layer(), 3);
   EXPECT_EQ(ActiveLayers(), 3);
   EXPECT_EQ(layerText->text(), "3枚");
-  menu->RemoveLayer();
+  removeLayer->Press();
   EXPECT_EQ(ActiveLayers(), 2);
   EXPECT_FALSE(images[2]->sceneObject()->activeSelf());
 
-  for (int i = 0; i < 30; ++i) menu->AddDistance();
+  for (int i = 0; i < 30; ++i) addDistance->Press();
   EXPECT_EQ(menu->Distance(), 20);
   EXPECT_EQ(distanceText->text(), "距離：20");
-  menu->AddDistance();
+  addDistance->Press();
   EXPECT_EQ(menu->Distance(), 20);
-  for (int i = 0; i < 30; ++i) menu->RemoveDistance();
+  for (int i = 0; i < 30; ++i) removeDistance->Press();
   EXPECT_EQ(menu->Distance(), 2);
   EXPECT_FLOAT_EQ(material->GetFloat("_Distance"), 2.0f);
 }
