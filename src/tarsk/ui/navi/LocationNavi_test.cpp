@@ -38,11 +38,14 @@ class LocationNaviTest : public Testing::ControlsTest {
     Tarsk::ShellPorts::SetServices(nullptr);
     ControlsTest::TearDown();
   }
+  // The place's name with the guide button beside it.
   LocationNavi* Make(const std::string& sceneTitleId) {
     const std::string json = R"({"name": "Navi", "rect": {}, "active": false, "components": [{"type": "Animator"}, {"type": "Lumeva.LocationNavi", "m_Animator": ".",
       "m_Location": "Location", "m_Navigation": "Guide", "m_SceneTitleId": ")" + sceneTitleId + R"("}],
-      "children": [{"name": "Location", "rect": {}, "components": [{"type": "Text"}, {"type": "Tarsk.TextMeshUI"}]},
-        {"name": "Guide", "rect": {}, "components": [{"type": "Tarsk.ButtonEvent"}]}]})";
+      "children": [{"name": "Location", "rect": {"sizeDelta": [330, 70], "anchoredPosition": [-60, 0]},
+          "components": [{"type": "Text"}, {"type": "Tarsk.TextMeshUI"}]},
+        {"name": "Guide", "rect": {"sizeDelta": [84, 84], "anchoredPosition": [180, 0]},
+          "components": [{"type": "CanvasRenderer"}, {"type": "Image"}, {"type": "Tarsk.ButtonEvent"}]}]})";
     auto* o = Engine::SceneTemplate::Parse(json, "Navi.json")->Instantiate(canvas->transform());
     auto* animator = o->GetComponent<Engine::Animator>();
     auto controller = std::make_shared<Engine::AnimatorController>();

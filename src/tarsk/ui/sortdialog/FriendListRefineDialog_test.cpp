@@ -50,14 +50,20 @@ class CountingSave final : public IFriendRefineSaveData {
   int saves = 0;
 };
 
+// The title along the top and the three buttons along the bottom, apart as on the screen.
 constexpr const char* kDialog = R"({"name": "Refine", "rect": {}, "active": false,
   "components": [{"type": "Tarsk.FriendListRefineDialog", "m_escapeButton": "Close", "m_appendButtonList": ["Apply"],
     "m_AllSelectButton": "AllSelect", "m_AllReleaseButton": "AllRelease", "m_titleText": "Title", "m_sordAdaptionObj": "Mark"}],
-  "children": [{"name": "Close", "rect": {}, "components": [{"type": "Tarsk.ButtonEvent"}]},
-    {"name": "Apply", "rect": {}, "components": [{"type": "Tarsk.ButtonEvent"}]},
-    {"name": "AllSelect", "rect": {}, "components": [{"type": "Tarsk.ButtonEvent"}]},
-    {"name": "AllRelease", "rect": {}, "components": [{"type": "Tarsk.ButtonEvent"}]},
-    {"name": "Title", "rect": {}, "components": [{"type": "Text"}, {"type": "Tarsk.TextMeshUI"}]},
+  "children": [{"name": "Close", "rect": {"sizeDelta": [80, 60], "anchoredPosition": [320, 240]},
+      "components": [{"type": "CanvasRenderer"}, {"type": "Image"}, {"type": "Tarsk.ButtonEvent"}]},
+    {"name": "Apply", "rect": {"sizeDelta": [200, 60], "anchoredPosition": [0, -220]},
+      "components": [{"type": "CanvasRenderer"}, {"type": "Image"}, {"type": "Tarsk.ButtonEvent"}]},
+    {"name": "AllSelect", "rect": {"sizeDelta": [200, 60], "anchoredPosition": [250, -220]},
+      "components": [{"type": "CanvasRenderer"}, {"type": "Image"}, {"type": "Tarsk.ButtonEvent"}]},
+    {"name": "AllRelease", "rect": {"sizeDelta": [200, 60], "anchoredPosition": [-250, -220]},
+      "components": [{"type": "CanvasRenderer"}, {"type": "Image"}, {"type": "Tarsk.ButtonEvent"}]},
+    {"name": "Title", "rect": {"sizeDelta": [500, 60], "anchoredPosition": [0, 240]},
+      "components": [{"type": "Text"}, {"type": "Tarsk.TextMeshUI"}]},
     {"name": "Mark", "rect": {}, "active": false}]})";
 
 class FriendRefineTest : public Testing::DialogTest {

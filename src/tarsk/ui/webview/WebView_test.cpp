@@ -109,13 +109,15 @@ class WebViewDialogTest : public Testing::DialogTest {
       identity.ApiBase = "https://api.game.example/v1/";
       return identity;
     });
-    auto* root = Place("WebViewDialog", canvas->transform(), {100, 100, 800, 600});
+    // The title and the escape button along the top, the page's area under them and the close
+    // button along the bottom, all on the 800 x 600 screen.
+    auto* root = Place("WebViewDialog", canvas->transform(), {0, 0, 800, 600});
     root->SetActive(false);
     dialog = root->AddComponent<WebViewDialog>();
-    auto* area = Place("WebViewRoot", root->transform(), {150, 150, 700, 400});
-    auto* close = MakeImage("Close", root->transform(), {800, 650, 80, 40})->sceneObject()->AddComponent<ButtonEvent>();
-    auto* escape = MakeImage("Escape", root->transform(), {120, 650, 80, 40})->sceneObject()->AddComponent<ButtonEvent>();
-    dialog->Bind(Label("Title", root->transform(), {100, 650, 600, 50}), close,
+    auto* area = Place("WebViewRoot", root->transform(), {50, 100, 700, 400});
+    auto* close = MakeImage("Close", root->transform(), {360, 30, 80, 40})->sceneObject()->AddComponent<ButtonEvent>();
+    auto* escape = MakeImage("Escape", root->transform(), {700, 530, 80, 40})->sceneObject()->AddComponent<ButtonEvent>();
+    dialog->Bind(Label("Title", root->transform(), {100, 530, 580, 50}), close,
                  static_cast<Engine::RectTransform*>(area->transform()));
     dialog->SetEscapeButton(escape);
   }
