@@ -14,6 +14,8 @@ class ServiceEndDialogTest : public Testing::DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
+    // The screen the shipped dialogs are laid out for: their buttons are pressed where they stand.
+    Engine::Screen::SetResolution(1920, 1080);
     ASSERT_TRUE(Testing::LoadShippedDialogs());
     Testing::UseTitleContent();
   }

@@ -35,6 +35,8 @@ class MemberSortDialogTest : public Testing::SortDialogTest {
  protected:
   void SetUp() override {
     SortDialogTest::SetUp();
+    // The screen the template is laid out for: its buttons are pressed where they stand.
+    Engine::Screen::SetResolution(1920, 1080);
     SpriteLoader::SetSource(sprites);
     dialog = MakeSortDialog(canvas->transform());
     recorder.Attach(dialog);
