@@ -36,6 +36,9 @@ void UseOptionContent() {
 
 OptionRecord& Stored() { return Tarsk::MngSaveData::OptionSaveData().OptionData(); }
 
+// The sorting order of the main UI's text dialog (content/ui/shell/MainUI.json).
+constexpr int kTextDialogLayer = 1100;
+
 // The options opened over a bare screen, with the shared text dialog for the discard question.
 class OptionSceneTest : public Testing::DialogTest {
  protected:
@@ -45,6 +48,8 @@ class OptionSceneTest : public Testing::DialogTest {
     ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(
         "id,title,message,button_id,master_release_label_id\n"
         "OptionSettingChangeCancelConfirm,確認,変更を破棄しますか？,[CancelButton/OkButton],1\n"));
+    // The shared text dialog stands over the options, on its layer in the client's main UI.
+    canvas->setSortingOrder(kTextDialogLayer);
     Tarsk::TextDialog::SetObject(MakeDialog<Tarsk::TextDialogObject>("TextDialog"));
     // Every test starts from a new player's options.
     Tarsk::MngSaveData::OptionSaveData().OptionData(OptionRecord{});
@@ -251,14 +256,18 @@ TEST_F(OptionSceneTest, ThePreviewsTapEffectsComeFromTheEffectSet) {
 class OptionRowTest : public Testing::DialogTest {
  protected:
   OptionSettingValueUI* MakeRow(const OptionSettingValueUI::Settings& s, int value) {
-    const std::string button = R"(, "rect": {"sizeDelta": [60, 60]}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}, {"type": "Tarsk.ButtonEvent"}]})";
+    // Minus at the left end, the value in the middle, plus at the right end.
+    const auto button = [](const char* x) {
+      return std::string(R"(, "rect": {"sizeDelta": [60, 60], "anchoredPosition": [)") + x +
+             R"(, 0]}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}, {"type": "Tarsk.ButtonEvent"}]})";
+    };
     const std::string json =
         R"({"name": "Row", "rect": {"sizeDelta": [600, 100]}, "components": [{"type": "Lumeva.OptionSettingValueUI",)"
         R"( "m_ButtonValueRegulator": "Regulator", "m_CurrentNumText": "Value"}], "children": [)"
         R"({"name": "Value", "rect": {"sizeDelta": [200, 60]}, "components": [{"type": "CanvasRenderer"}, {"type": "Text"}, {"type": "Tarsk.TextMeshUI"}]},)"
         R"({"name": "Regulator", "rect": {"sizeDelta": [600, 100]}, "components": [{"type": "Tarsk.ButtonValueRegulator",)"
-        R"( "m_MinusButton": "Regulator/Minus", "m_PlusButton": "Regulator/Plus"}], "children": [{"name": "Minus")" + button +
-        R"(, {"name": "Plus")" + button + "]}]}";
+        R"( "m_MinusButton": "Regulator/Minus", "m_PlusButton": "Regulator/Plus"}], "children": [{"name": "Minus")" + button("-260") +
+        R"(, {"name": "Plus")" + button("260") + "]}]}";
     auto* row = Engine::SceneTemplate::Parse(json, "Row.json")->Instantiate(canvas->transform())->GetComponent<OptionSettingValueUI>();
     Frames(1);
     row->OnValueChanged = System::Action<int>([this](int v) { values.push_back(v); });
