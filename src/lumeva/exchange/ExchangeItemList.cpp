@@ -780,17 +780,23 @@ void ExchangeItemListScene::PostEnterScene(bool isForward, Action onComplete) {
   Engine::Ref<ExchangeItemListScene> self(this);
   Tarsk::Fade::FadeIn([self, isForward, onComplete = std::move(onComplete)]() mutable {
     if (!self) return onComplete.Call();
-    // The menu's and the header's entries each move on once: the first starts the rows' entry
-    // (the tutorial's pointer follows it), the second ends the post-enter.
+    // The menu's and the header's entries each move on once: the first starts the rows' entry,
+    // the second ends the post-enter.
     auto steps = std::make_shared<int>(0);
-    Action next([self, steps, onComplete = std::move(onComplete)] {
+    // The tutorial's pointer lifts its row out of the list where the row stands at that moment:
+    // it waits for the rows' entry and for both entries (the menu's slide brings the list in
+    // from below the screen; a row lifted before its end would stay out of a finger's reach).
+    auto pointerWaits = std::make_shared<int>(2);
+    Engine::Ref<Tarsk::Scenes::ExchangeItem::ExchangeItemController> controller = self->m_Controller;
+    const Action pointer([controller, pointerWaits] {
+      if (--*pointerWaits == 0 && controller) controller->SubTutorialEnter();
+    });
+    Action next([steps, controller, pointer, onComplete = std::move(onComplete)] {
       const int step = (*steps)++;
-      if (step == 1) return onComplete.Call();
-      if (step != 0 || !self || !self->m_Controller) return;
-      Engine::Ref<Tarsk::Scenes::ExchangeItem::ExchangeItemController> controller = self->m_Controller;
-      controller->PostEnter([controller] {
-        if (controller) controller->SubTutorialEnter();
-      });
+      if (step == 0 && controller) controller->PostEnter(pointer);
+      if (step != 1) return;
+      pointer.Call();
+      onComplete.Call();
     });
     if (self->m_MenuTween) self->m_MenuTween->Enter(isForward, next);
     else next.Call();

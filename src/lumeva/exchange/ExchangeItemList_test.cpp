@@ -4,8 +4,6 @@
 // against the game peer, whose counts and holdings are read back afterwards.
 #include <gtest/gtest.h>
 
-#include "PressesFromCode.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +101,10 @@ class ExchangePictureTest : public ::Testing::UiPictureTest {
   // The tutorial's pointer over the list once the rows have entered: its overlay, settled.
   Tarsk::Navigation* StartSubTutorial(ExchangeItemController* controller) {
     controller->PostEnter([controller] { controller->SubTutorialEnter(); });
+    return SettledSubTutorial();
+  }
+  // The tutorial's overlay once it has come and settled; none when it does not come.
+  Tarsk::Navigation* SettledSubTutorial() {
     for (int i = 0; i < 240 && !Tarsk::Navigation::Instance(); ++i) Frames(1);
     if (!Tarsk::Navigation::Instance()) return nullptr;
     Frames(30);
@@ -662,7 +664,8 @@ TEST_P(ExchangeListTest, TheTutorialPointsAtTheFirstRowOfItsItem) {
 
 // The first-run tutorial on the shipped tables: the seal exchange holds the tutorial's item
 // (offer 22, behind offer 21 by priority), which stands first while the tutorial runs and gets
-// the pointer once the rows have entered; its exchange button opens the amount dialog. Outside
+// the pointer once the screen's entry has brought the list to its place (the row lifted to the
+// pointer stays where it stood); its exchange button opens the amount dialog. Outside
 // the tutorial the priorities order the rows. The seal exchange shows its waiting button.
 TEST_P(ExchangeListTest, TheSampleSealExchangeHoldsTheTutorialsItem) {
   [[maybe_unused]] volatile auto keep = &Engine::HorizontalLayoutGroup::setSpacing;
@@ -691,19 +694,15 @@ TEST_P(ExchangeListTest, TheSampleSealExchangeHoldsTheTutorialsItem) {
   EXPECT_EQ(ids(), (std::vector<std::uint32_t>{22, 21}));
   EXPECT_EQ(controller->Rows()[0]->Item()->ExchangeItemRewardMst()->Value(), ExchangeItemController::SUB_TUTORIAL_ITEM_ID);
   EXPECT_TRUE(Tarsk::ItemMstTable::Has(ExchangeItemController::SUB_TUTORIAL_ITEM_ID)) << "the tutorial's item has its row";
-  Frames(kEntered);
-  auto* overlay = StartSubTutorial(controller);
+  // The screen's entry: the list slides in from below the screen, the rows come in.
+  scene->PostEnterScene(true, nullptr);
+  auto* overlay = SettledSubTutorial();
   ASSERT_NE(overlay, nullptr);
   auto* first = controller->Rows()[0].Get();
   EXPECT_EQ(first->FocusRect()->parent(), overlay->FocusRoot());
   EXPECT_EQ(controller->Rows()[1]->FocusRect()->parent(), controller->Rows()[1]->transform());
   EXPECT_EQ(first->ExchangeLimit(), 1) << "once, for 10 of the 30 seals";
-  {
-    // Not mended yet: the lifted row's exchange button stands below the screen ((1495, -359) on
-    // the wide screen) once the list has been shown twice, where no finger reaches it.
-    ::Testing::PressesFromCode scope("the lifted row stands below the screen after a second Show");
-    first->ExchangeButton()->SimulateClick();
-  }
+  first->ExchangeButton()->SimulateClick();
   for (int i = 0; i < 240 && overlay->IsSequenceRunning(); ++i) Frames(1);
   EXPECT_TRUE(controller->AmountDialog()->IsOpened());
   EXPECT_EQ(controller->AmountDialog()->RewardNameText()->GetText(), Tarsk::ItemMstTable::Get(ExchangeItemController::SUB_TUTORIAL_ITEM_ID)->Name());
