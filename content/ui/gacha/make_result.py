@@ -27,7 +27,11 @@ def repath(n, old, new):
     return json.loads(s)
 
 
-# The card icon of the first hand-made cell (Panel/Card0) or of the grid's template cell.
+# The card icon of the first hand-made cell (Panel/Card0) or of the grid's template cell. The
+# icon's pictures take no taps: a clear image over the whole card takes them for its button.
+HIT = [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#FFFFFF00', 'm_RaycastTarget': True}]
+
+
 def card_icon(panel):
     card = find(panel, 'Card0')
     if card is not None:
@@ -36,6 +40,7 @@ def card_icon(panel):
         card['components'][-1]['m_Button'] = CELL + '/Card'
     else:
         card = find(find(panel, 'Cell'), 'Card')
+    card['components'] = HIT + [c for c in card['components'] if c['type'] not in ('CanvasRenderer', 'Image')]
     card['name'] = 'Card'
     card['rect'] = {'anchoredPosition': [0, 0], 'sizeDelta': [256, 256]}
     card.pop('active', None)

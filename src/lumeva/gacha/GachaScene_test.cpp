@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "PressesFromCode.h"
-
 #include <algorithm>
 #include <map>
 #include <filesystem>
@@ -266,12 +264,7 @@ TEST_P(GachaPictureTest, TheResultCellsMarkNewAndRareCardsAndOpenTheirDetail) {
   result->EnterScene(true, [&] { ++entered; });
   for (int i = 0; i < 120 && entered == 0; ++i) Frames(1);
   ASSERT_EQ(entered, 1);
-  {
-    // Not mended yet: even after the entry no raycast target answers at the card's middle (a
-    // tap there reaches nothing); why is still to be found.
-    ::Testing::PressesFromCode scope("no raycast target at the result card's middle");
-    cells[2]->CardIcon()->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
-  }
+  cells[2]->CardIcon()->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
   for (int i = 0; i < 200 && (Tarsk::SceneController::IsSwitching() || Tarsk::InputManager::LockCount() > 0); ++i) Frames(1);
   EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::CardDetailScene);
   EXPECT_NE(std::find(Testing::SceneJournal::Get().entries.begin(), Testing::SceneJournal::Get().entries.end(), "CardDetail.Load(F)"),
