@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Player.h"
 #include "engine/SceneObject.h"
 #include "lumeva/options/TapTiming.h"
 #include "lumeva/options/TapTimingAdjustLiveClock.h"
@@ -265,7 +266,14 @@ TEST_P(TapTimingAdjustLiveTest, PauseAndCountDownKeepTheClockAndTheEndClosesOnce
   ASSERT_TRUE(RunUntil([&] { return live->PauseDialog()->IsOpened() && !live->PauseDialog()->IsBusy(); }, 60));
   Frames(30);
   EXPECT_FLOAT_EQ(live->Clock().ElapsedTime(), pausedAt) << "the clock stands while paused";
-  live->PauseButton()->SimulateClick();
+  // The dialog covers the pause button (a finger there taps its backdrop), and the window
+  // coming back into focus asks for a pause again: neither changes the pause.
+  EXPECT_FALSE(live->PauseButton()->FingerReach().empty());
+  TapAt(ScreenMiddle(live->PauseButton()));
+  Engine::Player::SetFocus(false);
+  Engine::Player::SetFocus(true);
+  Frames(2);
+  EXPECT_TRUE(live->PauseDialog()->IsOpened());
   EXPECT_FLOAT_EQ(live->Clock().ElapsedTime(), pausedAt);
   live->PauseDialog()->EscapeButton()->SimulateClick();
   ASSERT_TRUE(RunUntil([&] { return live->IsCountingDown(); }, 60));

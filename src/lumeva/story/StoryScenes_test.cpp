@@ -157,12 +157,19 @@ TEST_P(StoryScreensTest, TheStoryTopArrowsMoveTheRowByOneGroupAndMarkNewGroupsOu
   EXPECT_TRUE(top->newRight()->activeSelf()) << "group 2 lies beyond the view";
   EXPECT_FALSE(top->newLeft()->activeSelf());
   // Only the four cells in view take a tap: a tap on one of them chooses its group, a tap on
-  // one out of view does nothing.
+  // the part of one out of view that shows does nothing.
   for (float position : {0.0f, 1.5f, 3.0f}) EXPECT_TRUE(row->CheckClickable(position)) << position;
   for (float position : {-0.5f, 3.5f, 4.0f}) EXPECT_FALSE(row->CheckClickable(position)) << position;
   std::vector<std::uint32_t> chosen;
   row->OnSelect = [&chosen](std::uint32_t group) { chosen.push_back(group); };
-  row->Cells()[5]->button()->SimulateClick();
+  // The fifth group's cell shows at the screen's right edge, beyond the right arrow, once a
+  // frame has drawn the row.
+  auto* fifth = row->Cells()[4]->button();
+  int pressed = 0;
+  fifth->SetOnPressDown([&pressed] { ++pressed; });
+  Frames(1);
+  TapAt({static_cast<float>(Engine::Screen::width()) - 10, ScreenMiddle(fifth).y});
+  EXPECT_EQ(pressed, 1) << "the finger is on the fifth cell";
   EXPECT_TRUE(chosen.empty());
   row->Cells()[1]->button()->SimulateClick();
   EXPECT_EQ(chosen, std::vector<std::uint32_t>{10});

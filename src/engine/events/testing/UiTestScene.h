@@ -51,11 +51,22 @@ class UiTest : public EngineTest {
     return Place(name, parent, screen)->AddComponent<Engine::Image>();
   }
   static Engine::RectTransform* Rt(Engine::Component* c) { return static_cast<Engine::RectTransform*>(c->transform()); }
+  // The screen point (pixels) of the middle of a UI control as its canvas draws it.
+  static Engine::Vector2 ScreenMiddle(Engine::Component* control) {
+    Engine::Vector3 corners[4];
+    Rt(control)->GetWorldCorners(corners);
+    return Engine::Canvas::Of(control)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+  }
 
   // Pushes the events and runs one frame.
   void Step(const std::vector<Engine::InputEvent>& events) {
     for (const auto& e : events) Engine::Input::queue().Push(e);
     Frames();
+  }
+  // A finger down at `at` and up there on the next frame.
+  void TapAt(Engine::Vector2 at) {
+    Step({TouchDown(at.x, at.y)});
+    Step({TouchUp(at.x, at.y)});
   }
   // A press at `from`, moves in `steps` frames to `to`, and a release there.
   void Swipe(Engine::Vector2 from, Engine::Vector2 to, int steps) {
