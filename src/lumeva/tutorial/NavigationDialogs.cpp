@@ -192,6 +192,8 @@ void SubTutorialDialog::Open(const std::string& text, bool isShowSkipButton) {
 void SubTutorialDialog::OnSkipButton() {
   Engine::Ref<SubTutorialDialog> self(this);
   TextDialog::Create(this, "SubTutorial_SkipConfirm", {});
+  // The shared dialog's canvas lies below this overlay, whose panel would cover its buttons.
+  if (auto* confirm = TextDialog::Object()) confirm->RaiseAbove(this);
   TextDialog::SetOnClosedOnce([self](DialogResultCode result) {
     if (result == DialogResultCode::Escape || !self) return;
     // Skipped only once the server has taken the skip: a failed request leaves the dialog as

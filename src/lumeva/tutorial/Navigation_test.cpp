@@ -80,7 +80,13 @@ class NavigationTest : public Testing::DialogTest {
     MngSaveData::ReloadSaveData();
     sprites = std::make_shared<PageSprites>();
     SpriteLoader::SetSource(sprites);
-    TextDialog::SetObject(MakeDialog<TextDialogObject>("TextDialog"));
+    // The shared dialog draws on a canvas of its own, below the overlay's, as on the main UI.
+    auto* text = MakeDialog<TextDialogObject>("TextDialog");
+    auto* own = text->sceneObject()->AddComponent<Engine::Canvas>();
+    own->setOverrideSorting(true);
+    own->setSortingOrder(1100);
+    text->sceneObject()->AddComponent<Engine::GraphicRaycaster>();
+    TextDialog::SetObject(text);
     ASSERT_TRUE(MstTesting::WriteAndLoad<DialogMstTable>(Testing::ReadShipped("dialog.csv")));
   }
   void TearDown() override {
@@ -334,6 +340,7 @@ TEST_F(NavigationTest, DecliningTheSkipKeepsTheSubTutorialOpen) {
   Frames(5);
   EXPECT_TRUE(sub->IsOpen());
   EXPECT_FALSE(sub->IsSkiped);
+  EXPECT_EQ(TextDialog::Object()->GetComponent<Engine::Canvas>()->sortingOrder(), 1100) << "lifted above the overlay only while open";
   // The back key closes it without a skip.
   BackKeyManager::Object()->OnBackKey();
   ASSERT_TRUE(RunUntil([&] { return closed == 1; }));

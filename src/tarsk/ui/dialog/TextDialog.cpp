@@ -216,9 +216,23 @@ void TextDialogObject::DoOnEnable() {
 }
 
 void TextDialogObject::DoOnDisable() {
+  if (m_RaisedCanvas) m_RaisedCanvas->setSortingOrder(m_SortingOrderBeforeRaise);
+  m_RaisedCanvas = nullptr;
   if (!m_EscapePushed) return;
   DialogShell::Get().PopBackKey(m_EscapeAction);
   m_EscapePushed = false;
+}
+
+void TextDialogObject::RaiseAbove(const Engine::Component* over) {
+  Engine::Canvas* top = Engine::IsAlive(over) ? Engine::Canvas::Of(over) : nullptr;
+  if (top != nullptr && !top->isSortingRoot()) top = top->rootCanvas();
+  auto* own = GetComponentInParent<Engine::Canvas>(true);
+  if (top == nullptr || own == nullptr || own == top || own->sortingOrder() > top->sortingOrder()) return;
+  if (!m_RaisedCanvas) {
+    m_RaisedCanvas = own;
+    m_SortingOrderBeforeRaise = own->sortingOrder();
+  }
+  own->setSortingOrder(top->sortingOrder() + 1);
 }
 
 void TextDialogObject::DoOnOpen() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/ui/controls/CachingSpriteAtlas.h"
@@ -57,6 +58,9 @@ class TextDialogObject : public DialogBase, public IMainUI {
   void ReleaseLifecycleComponent();
   // The press of slot `index`.
   void CallAction(int index);
+  // Draws the dialog above the canvas that draws `over` until the dialog is next hidden: for a
+  // dialog opened from an overlay that lies above the dialog's own canvas.
+  void RaiseAbove(const Engine::Component* over);
 
   bool IsEnableBackKeyEvent = true;
   const DialogMst* Row() const { return m_DialogMst.get(); }
@@ -100,6 +104,8 @@ class TextDialogObject : public DialogBase, public IMainUI {
   std::vector<int> m_ActiveButtonIndexHash;
   Action m_EscapeAction;
   Engine::Ref<Engine::Component> m_LifecycleTarget;
+  Engine::Ref<Engine::Canvas> m_RaisedCanvas;
+  int m_SortingOrderBeforeRaise = 0;
   Action m_OnLifecycleDestroyed;
   bool m_EscapePushed = false;
 
