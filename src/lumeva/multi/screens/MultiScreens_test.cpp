@@ -1006,6 +1006,8 @@ TEST_P(MultiScreensRulesTest, TheMatchingAfterALiveGoesBackToTheEventTopBehindTh
   auto* panel = Panel("multi/MultiRestart")->GetComponent<MultiRestart>();
   ASSERT_NE(panel, nullptr);
   room->room.roomTime = 40;
+  // The play-again screen holding the panel hides itself when the matching comes in.
+  panel->OnChengeScene = [this] { screen->sceneObject()->SetActive(false); };
   panel->Initialize({2, 0, 0, -1});
   panel->LiveButton()->SimulateClick();
   for (int i = 0; i < 240 && !(panel->MatchingScene() && panel->MatchingScene()->sceneObject()->activeSelf() &&
@@ -1042,8 +1044,22 @@ TEST_P(MultiScreensRulesTest, ThePanelsRewardAndRankingButtonsOpenTheEventsScree
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Cards", "UI/Cards");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Nodes", "UI/Nodes");
   panel->PointRewardButton()->SimulateClick();
-  for (int i = 0; i < 120 && Lumeva::EventRewardScene::Instance() == nullptr; ++i) Run(1);
-  EXPECT_NE(Lumeva::EventRewardScene::Instance(), nullptr);
+  const auto rewards = [] { return Lumeva::EventRewardScene::Instance() ? Lumeva::EventRewardScene::Instance()->Dialog() : nullptr; };
+  for (int i = 0; i < 120 && !(rewards() && rewards()->IsOpened() && Tarsk::InputManager::LockCount() == 0); ++i) Run(1);
+  ASSERT_NE(rewards(), nullptr);
+  ASSERT_TRUE(rewards()->IsOpened());
+  // The reward lists cover the panel: a tap on the ranking button's place stays on them.
+  const Engine::Vector2 ranking = ScreenMiddle(panel->RankingRewardButton());
+  Engine::Input::queue().Push(::Testing::TouchDown(ranking.x, ranking.y));
+  Run(1);
+  Engine::Input::queue().Push(::Testing::TouchUp(ranking.x, ranking.y));
+  Run(10);
+  EXPECT_FALSE(SceneController::IsSwitching());
+  EXPECT_NE(SceneController::TopSceneType(), SceneType::EventRankingScene);
+  EXPECT_TRUE(rewards()->IsOpened());
+  rewards()->EscapeButton()->SimulateClick();
+  for (int i = 0; i < 120 && !rewards()->IsClosed(); ++i) Run(1);
+  ASSERT_TRUE(rewards()->IsClosed());
   panel->RankingRewardButton()->SimulateClick();
   for (int i = 0; i < 120 && SceneController::TopSceneType() != SceneType::EventRankingScene; ++i) Run(1);
   EXPECT_EQ(SceneController::TopSceneType(), SceneType::EventRankingScene);
