@@ -902,7 +902,7 @@ TEST_P(EventPictureTest, TheStarEventTop) {
   EXPECT_TRUE(Matches(Name("star_event_top"), Drawn()));
 
   // A tap picks a level; the live starts at it, and leaving keeps it for normal play.
-  levels[3].button->OnClick().Call();
+  levels[3].button->SimulateClick();
   EXPECT_EQ(scene->View()->SelectingLevel(), Tarsk::LIVE_LEVEL::MASTER);
   EXPECT_TRUE(levels[3].selected->activeSelf());
   EXPECT_FALSE(levels[1].selected->activeSelf());

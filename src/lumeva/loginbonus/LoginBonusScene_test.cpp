@@ -121,7 +121,7 @@ class LoginBonusSceneTest : public Testing::UiPictureTest {
     Frames(2);
   }
   void TapToGoOn() {
-    Tap()->OnClick().Call();
+    Tap()->SimulateClick();
     Frames(1);
   }
   LoginBonusController* Board(std::size_t i) const { return scene->TaskCreator()->Boards().at(i).Get(); }
@@ -194,7 +194,7 @@ TEST_P(LoginBonusProductionTest, TwoBoardsAreBuiltFirstAndPlayOneAfterTheOther) 
   UntilTap();
   EXPECT_TRUE(Board(0)->sceneObject()->activeSelf());
   EXPECT_FALSE(Board(1)->sceneObject()->activeSelf());
-  scene->SkipButton()->OnClick().Call();  // a skip while waiting for the tap does nothing
+  scene->SkipButton()->SimulateClick();  // a skip while waiting for the tap does nothing
   Frames(2);
   EXPECT_TRUE(WaitsForTap());
   TapToGoOn();
@@ -211,7 +211,7 @@ TEST_P(LoginBonusProductionTest, TwoBoardsAreBuiltFirstAndPlayOneAfterTheOther) 
 TEST_P(LoginBonusProductionTest, ASkipFinishesTheDayStatesAndStopsAtTheTap) {
   Open({Bonus(1, 2)});
   Frames(1);
-  scene->SkipButton()->OnClick().Call();
+  scene->SkipButton()->SimulateClick();
   Frames(1);
   EXPECT_TRUE(WaitsForTap());
   EXPECT_TRUE(Shown(Board(0)->Items()[1].Get(), "Stamp"));
@@ -308,7 +308,7 @@ TEST_P(LoginBonusProductionTest, ASkipFinishesTodayOnTheSpecialBoardAndStopsAtTh
   auto* today = scene->TaskCreator()->BoardManager()->CurrentBoard()->TodayItem();
   ASSERT_NE(today, nullptr);
   EXPECT_FALSE(WaitsForTap());
-  scene->SkipButton()->OnClick().Call();
+  scene->SkipButton()->SimulateClick();
   Frames(1);
   EXPECT_TRUE(WaitsForTap());
 }

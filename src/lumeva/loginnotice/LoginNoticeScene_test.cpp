@@ -160,13 +160,13 @@ TEST_P(LoginNoticeSequenceTest, ASkippedAnimationHoldsItsLastFrameUntilOneMoreTa
   Rows("90,1,ANIMATION,NoticeBirthday,0,NONE,1,1\n");
   Open(LoginNoticeScene::CreateNormalInput(90));
   ASSERT_TRUE(RunUntil([this] { return Shown(scene->SkipPrepareButton()); }));
-  scene->SkipPrepareButton()->OnClick().Call();
+  scene->SkipPrepareButton()->SimulateClick();
   EXPECT_TRUE(Shown(scene->SkipButton()));
-  scene->SkipButton()->OnClick().Call();
+  scene->SkipButton()->SimulateClick();
   Frames(200);  // longer than the animation: it does not end the step by itself any more
   EXPECT_TRUE(pushed.empty());
   ASSERT_TRUE(Shown(scene->SkipPrepareButton()));
-  scene->SkipPrepareButton()->OnClick().Call();
+  scene->SkipPrepareButton()->SimulateClick();
   ASSERT_TRUE(RunUntil([this] { return !pushed.empty(); }));
   EXPECT_EQ(pushed.size(), 1u);
 }

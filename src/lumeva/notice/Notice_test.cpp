@@ -48,6 +48,8 @@ class NoticeTest : public Testing::DialogTest {
     ASSERT_TRUE(Testing::LoadNoticeTables());
     Testing::UseRewardDialogContent();
     Testing::CopyArt(LUMEVA_NOTICE_ART, "UI/Notice");
+    // The shipped toasts are laid out for the 1920 x 1080 screen the client's canvases scale to.
+    Testing::FitScreen(canvas, {"1920x1080", 1920, 1080});
     placed = Testing::PlaceNotices(canvas->transform());
     MngMissionData::ClearLatestClearMissionIdList();
   }
@@ -123,7 +125,7 @@ TEST_F(NoticeTest, ATapDuringTheWaitEndsItAndOneSkipCutsOnlyTheRunningStep) {
                        }),
                        Count());
   Seconds(0.5);  // appeared, waiting (for 102 s)
-  placed.mission->Window()->ItemList().front()->Event()->OnClick().Call();
+  placed.mission->Window()->ItemList().front()->Event()->SimulateClick();
   Seconds(0.5);  // the vanish ran to its end
   EXPECT_EQ(completed, 1);
 }
@@ -287,15 +289,15 @@ TEST_F(NoticeTest, TheSpecialToastShowsOneCardPerToastAndWaitsForItsTap) {
   Seconds(0.1);
   auto* window = placed.special->Window();
   ASSERT_EQ(window->ShownCount(), 1u);
-  window->GetItem("20")->Event()->OnClick().Call();  // during its appear: ignored
+  window->GetItem("20")->Event()->SimulateClick();  // during its appear: ignored
   Seconds(1);
   placed.special->Skip();  // the manager's skip leaves the card waiting
   Seconds(5);
   ASSERT_NE(window->GetItem("20"), nullptr);
-  window->GetItem("20")->Event()->OnClick().Call();
+  window->GetItem("20")->Event()->SimulateClick();
   Seconds(1);
   ASSERT_NE(window->GetItem("21"), nullptr);
-  window->GetItem("21")->Event()->OnClick().Call();
+  window->GetItem("21")->Event()->SimulateClick();
   Seconds(1);
   EXPECT_EQ(completed, 1);
 }
@@ -535,8 +537,11 @@ TEST_F(NoticeTest, AnIdleOffsetLengthensEveryWaitAndATapDuringTheAppearLeavesThe
                          placed.mission->Skip();
                        }),
                        Count());
+  // The row slides in from above the screen: the tap comes once its middle shows.
+  auto* row = placed.mission->Window()->ItemList().front()->Event();
   Frames(2);
-  placed.mission->Window()->ItemList().front()->Event()->OnClick().Call();
+  for (int i = 0; i < 60 && ScreenMiddle(row).y >= static_cast<float>(Engine::Screen::height()); ++i) Frames(1);
+  row->SimulateClick();
   Frames(2);  // the appear has ended: the wait starts
   Seconds(3.4);
   EXPECT_TRUE(MissionShowing());

@@ -23,6 +23,7 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/ui/dialog/UIController.h"
+#include "UiPictures.h"
 #include "tarsk/ui/dialog/testing/DialogTest.h"
 
 namespace {
@@ -41,6 +42,8 @@ class RewardDialogsTest : public Testing::DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
+    // The shipped dialogs are laid out for the 1920 x 1080 screen the client's canvases scale to.
+    Testing::FitScreen(canvas, {"1920x1080", 1920, 1080});
     [[maybe_unused]] volatile auto keep1 = &Engine::HorizontalLayoutGroup::setSpacing;
     [[maybe_unused]] volatile auto keep2 = &Engine::RectMask2D::canvasRect;
     ASSERT_TRUE(Testing::LoadRewardAnnouncerRows());
@@ -153,7 +156,7 @@ TEST_F(RewardDialogsTest, SingleDialogOpensWithTheRewardAndCallsBackOnceWhenClos
   EXPECT_EQ(dialog->TitleText()->GetText(), "報酬獲得");
   EXPECT_EQ(dialog->MessageText()->GetText(), "ジュエル×300を獲得しました。");
   EXPECT_TRUE(dialog->FxRoot()->activeSelf());
-  dialog->EscapeButton()->OnClick().Call();
+  dialog->EscapeButton()->SimulateClick();
   Frames(4);
   EXPECT_TRUE(dialog->IsClosed());
   EXPECT_FALSE(dialog->FxRoot()->activeSelf());

@@ -131,7 +131,7 @@ class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
   static std::string UiText(const char* id) { return Tarsk::TextMstTable::GetText(id); }
   static void Click(Tarsk::ButtonEvent* button) {
     ASSERT_NE(button, nullptr);
-    button->OnClick().Call();
+    button->SimulateClick();
   }
   // Edits the slot from the edit window and lands on the preview.
   void OpenSlot(int index) {
@@ -524,7 +524,7 @@ TEST_F(HomePresetAgainstPeer, TheCharacterChangeWindowListsTheOwnedCardsAndAPick
   EXPECT_EQ(window->ReloadAnimations(), 2);
   window->NextTab(CharaChangeWindowController::kAllTab);
   // Descending order reverses the whole list.
-  window->Sort()->DirectionButton()->OnClick().Call();
+  window->Sort()->DirectionButton()->SimulateClick();
   const auto descending = IdsOf(*member);
   EXPECT_EQ(descending, std::vector<std::uint32_t>(memberIds.rbegin(), memberIds.rend()));
   // The member page's sort type is remembered.
@@ -642,7 +642,7 @@ TEST_F(HomePresetAgainstPeer, TheSearchDialogNarrowsBothPagesAndItsCloseButtonKe
   const auto tap = [&](std::uint32_t id) {
     for (const auto& panel : dialog->Panels())
       for (const auto& cell : panel->ActiveCell())
-        if (cell->CharaID == id) return cell->Event()->OnClick().Call();
+        if (cell->CharaID == id) return cell->Event()->SimulateClick();
     ADD_FAILURE() << "no cell for " << id;
   };
   tap(chara);
@@ -882,7 +882,7 @@ TEST_P(HomePresetPictures, TheCharacterChangeWindowAndItsSearch) {
   ASSERT_TRUE(RunUntil([&] { return member->SearchDialog()->IsOpened(); }));
   for (const auto& panel : member->SearchDialog()->Panels())
     for (const auto& cell : panel->ActiveCell())
-      if (cell->CharaID == 102 || cell->CharaID == 203) cell->Event()->OnClick().Call();
+      if (cell->CharaID == 102 || cell->CharaID == 203) cell->Event()->SimulateClick();
   Frames(40);
   EXPECT_TRUE(MatchesPicture(Name("preset_chara_search")));
 }

@@ -50,8 +50,8 @@ class EventBannerTest : public Testing::ControlsTest {
       "children": [
        {"name": "Picture", "rect": {"sizeDelta": [600, 200]}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"},
          {"type": "Tarsk.ButtonEvent"}]},
-       {"name": "Term", "rect": {"sizeDelta": [400, 40]}, "components": [{"type": "CanvasRenderer"}, {"type": "Text"}, {"type": "Tarsk.TextMeshUI"}]},
-       {"name": "Detail", "rect": {"sizeDelta": [400, 40]}, "components": [{"type": "CanvasRenderer"}, {"type": "Text"}, {"type": "Tarsk.TextMeshUI"}]}]})";
+       {"name": "Term", "rect": {"sizeDelta": [400, 40]}, "components": [{"type": "CanvasRenderer"}, {"type": "Text", "m_RaycastTarget": false}, {"type": "Tarsk.TextMeshUI"}]},
+       {"name": "Detail", "rect": {"sizeDelta": [400, 40]}, "components": [{"type": "CanvasRenderer"}, {"type": "Text", "m_RaycastTarget": false}, {"type": "Tarsk.TextMeshUI"}]}]})";
     banner = Engine::SceneTemplate::Parse(json, "Banner.json")->Instantiate(canvas->transform())->GetComponent<EventBanner>();
     icons = std::make_unique<Tarsk::EventData>(Tarsk::EventMstTable::Get(1));
     plain = std::make_unique<Tarsk::EventData>(Tarsk::EventMstTable::Get(2));
@@ -143,7 +143,7 @@ TEST_F(EventBannerTest, TheTapHandlerIsTheButtons) {
   int taps = 0;
   banner->OnClick([&taps] { ++taps; });
   auto* button = banner->transform()->Find("Picture")->GetComponent<Tarsk::ButtonEvent>();
-  button->OnClick().Call();
+  button->SimulateClick();
   EXPECT_EQ(taps, 1);
 }
 

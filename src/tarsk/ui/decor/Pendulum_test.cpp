@@ -147,7 +147,7 @@ TEST_F(PendulumTest, DecorationButtonPlaysTheSoundSwingsAndReports) {
   int clicks = 0;
   deco->setOnClick([&clicks] { ++clicks; });
   Frames();
-  o->GetComponentInChildren<ButtonEvent>()->OnClick().Call();
+  o->GetComponentInChildren<ButtonEvent>()->SimulateClick();
   EXPECT_EQ(sounds, std::vector<std::string>{PendulamDecoration::kDecoSound});
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(deco->IsPlaying());

@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Flicks, HomeBannerFlickTest,
 TEST_F(HomeBannerTest, TapsReportTheRowIndex) {
   Make({1, 2, 3}, 2);
   for (auto* page : Pages()) {
-    if (page->BannerIndex() == 2) page->sceneObject()->GetComponent<ButtonEvent>()->OnClick().Call();
+    if (page->BannerIndex() == 2) page->sceneObject()->GetComponent<ButtonEvent>()->SimulateClick();
   }
   EXPECT_EQ(taps, std::vector<int>{2});
 }

@@ -34,7 +34,7 @@ class SystemInfoTest : public Testing::ControlsTest {
   }
   Engine::SceneObject* Find(const char* path) { return root->transform()->Find(path)->sceneObject(); }
   std::string Shown() { return Find("Window/Root/Message")->GetComponent<TextMeshUI>()->GetText(); }
-  void Tap(const char* button = "TapArea") { Find(button)->GetComponent<ButtonEvent>()->OnClick().Call(); }
+  void Tap(const char* button = "TapArea") { Find(button)->GetComponent<ButtonEvent>()->SimulateClick(); }
   // Taps once per wait and collects what each tap showed.
   Messages TapRounds(int taps) {
     Messages shown;

@@ -13,6 +13,7 @@
 #include "tarsk/mst/gacha/ShopTables.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
+#include "UiPictures.h"
 #include "tarsk/ui/dialog/testing/DialogTest.h"
 #include "tarsk/ui/reward/DueDateDialogScrollItem.h"
 #include "tarsk/ui/reward/testing/RewardDialogTesting.h"
@@ -32,6 +33,8 @@ class MultiRewardDialogTest : public Testing::DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
+    // The shipped dialogs are laid out for the 1920 x 1080 screen the client's canvases scale to.
+    Testing::FitScreen(canvas, {"1920x1080", 1920, 1080});
     [[maybe_unused]] volatile auto keep1 = &Engine::HorizontalLayoutGroup::setSpacing;
     [[maybe_unused]] volatile auto keep2 = &Engine::RectMask2D::canvasRect;
     ASSERT_TRUE(Testing::LoadRewardDialogRows());
@@ -169,7 +172,7 @@ TEST_F(MultiRewardDialogTest, ClosingHidesTheEffectsClearsTheListAndCallsBackOnc
   Frames(4);
   EXPECT_TRUE(dialog->FxRoot()->activeSelf());
   EXPECT_EQ(dialog->Scroll()->ItemCount(), 2);
-  dialog->EscapeButton()->OnClick().Call();
+  dialog->EscapeButton()->SimulateClick();
   Frames(2);
   EXPECT_TRUE(dialog->IsClosed());
   EXPECT_FALSE(dialog->FxRoot()->activeSelf());

@@ -48,7 +48,7 @@ TEST_F(DeckMenuTest, TheMemberButtonOpensAndClosesTheMenuAndOtherButtonsCloseIt)
   EXPECT_FALSE(footer->IsDeckMenuOpen());
   TapFooter("Member");
   // The area around the menu closes it without going anywhere.
-  Find(Menu(), "Closer")->GetComponent<Tarsk::ButtonEvent>()->OnClick().Call();
+  Find(Menu(), "Closer")->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
   Settle();
   EXPECT_FALSE(footer->IsDeckMenuOpen());
   EXPECT_EQ(Tarsk::SceneController::TopSceneType(), SceneType::HomeScene);

@@ -20,6 +20,8 @@ class SubMenuTest : public ShellTest {
     UseSceneStack({SceneType::HomeScene, SceneType::PlayerProfileScene, SceneType::ItemListScene, SceneType::AlbumScene,
                    SceneType::FriendListScene});
     FillSampleState();
+    // The main UI is laid out for the 1920 x 1080 screen the client's canvas scales to.
+    Testing::FitScreen(canvas, {"1920x1080", 1920, 1080});
     MakeMainUI();
     ASSERT_NE(subMenu, nullptr);
     MainHeader::Setup(false, "ホーム", true, true, "", false, false, SceneType::HomeScene);
@@ -36,7 +38,7 @@ class SubMenuTest : public ShellTest {
   void Click(const char* field) {
     ButtonEvent* b = subMenu->Entry(field);
     ASSERT_NE(b, nullptr) << field;
-    b->GetComponent<ButtonEvent>()->OnClick().Call();
+    b->GetComponent<ButtonEvent>()->SimulateClick();
   }
   bool IsOpen() const { return subMenu->sceneObject()->activeSelf() && subMenu->IsOpened(); }
 };
