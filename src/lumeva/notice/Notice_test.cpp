@@ -239,14 +239,7 @@ class ChatTapTest : public NoticeTest, public ::testing::WithParamInterface<Chat
     Frames(3);
   }
   // A finger down and up on the middle of the row as drawn.
-  void TapRow(BAND_CATEGORY band) {
-    auto* rect = static_cast<Engine::RectTransform*>(placed.chat->Window()->ItemParent()->Row(band)->transform());
-    Engine::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    const Engine::Vector2 at = Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
-    Step({Testing::TouchDown(at.x, at.y)});
-    Step({Testing::TouchUp(at.x, at.y)});
-  }
+  void TapRow(BAND_CATEGORY band) { TapAt(ScreenMiddle(placed.chat->Window()->ItemParent()->Row(band))); }
   SystemDialogObject* systemDialog = nullptr;
 };
 
