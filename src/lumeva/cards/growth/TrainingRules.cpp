@@ -1,6 +1,7 @@
 #include "lumeva/cards/growth/TrainingRules.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/model/CardUtils.h"
@@ -46,12 +47,14 @@ std::vector<Requirement> BuildRequirements(const Tarsk::CardData& from) {
   if (from.IsMaxEvolved()) return out;
   for (const auto& row : Tarsk::EvolveItemAmountMstTable::Items()) {
     if (row->Rarity() != from.Rarity() || row->EvolveCount() != from.NextEvolveCount()) continue;
+    // The conditions of the row's candidate items, in the condition table's order (which
+    // decides the order of the items offered).
+    std::unordered_set<std::uint32_t> candidates;
+    for (const auto& item : Tarsk::ItemMstTable::Items())
+      if (item->EffectType() == row->EffectType()) candidates.insert(item->Id());
     std::vector<Tarsk::MstPtr<Tarsk::EvolveItemConditionMst>> conditions;
-    for (const auto& item : Tarsk::ItemMstTable::Items()) {
-      if (item->EffectType() != row->EffectType()) continue;
-      for (const auto& condition : Tarsk::EvolveItemConditionMstTable::Items())
-        if (condition->MasterItemId() == item->Id()) conditions.push_back(condition);
-    }
+    for (const auto& condition : Tarsk::EvolveItemConditionMstTable::Items())
+      if (candidates.count(condition->MasterItemId()) != 0) conditions.push_back(condition);
     Requirement req;
     req.Row = row;
     for (const auto& kept : Tarsk::CardUtils::CheckEvolveItemCondition(from, conditions)) {

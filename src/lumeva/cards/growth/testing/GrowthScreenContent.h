@@ -1,11 +1,14 @@
 #pragma once
 // Test support of the growth screens: the card screens' content (CardScreenContent.h) with the
 // growth art, the item, evolve and evolve-condition tables, and a player holding ten of every
-// growth item and `coins` coins. Used inside the card screens' test program.
+// growth item and `coins` coins; the main UI over the screens on request. Used inside the card
+// screens' test program.
 
 #include <filesystem>
 #include <vector>
 
+#include "engine/Transform.h"
+#include "lumeva/boot/MainUIScene.h"
 #include "lumeva/cards/testing/CardScreenContent.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngItemData.h"
@@ -14,6 +17,9 @@
 #include "tarsk/mst/cards/EvolveItemAmountMstTable.h"
 #include "tarsk/mst/cards/EvolveItemConditionMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/ui/shell/MainHeader.h"
+#include "tarsk/ui/shell/SubMenuDialog.h"  // MainHeader.h needs it complete
 
 namespace Lumeva::GrowthTesting {
 
@@ -48,6 +54,35 @@ inline void UseGrowthContent(std::int32_t coins = 100000) {
   Tarsk::MngCardData::SetCardDataList(cards);
   HoldEveryGrowthItem(10);
   Tarsk::MngCurrencyData::SetPointDatas({{static_cast<std::int32_t>(Tarsk::POINT_TYPE::COIN), coins}});
+}
+
+// Loads the main UI over the screens as the home screen does (the header with its back button,
+// the background button); it is there once MainUIScene::IsInit().
+inline void StartMainUI() {
+  ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Shell", "UI/Shell");
+  MainUIScene::Register();
+  MainUIScene::Create(nullptr);
+}
+
+// The main UI's background button; none before the main UI is there.
+inline Tarsk::ButtonEvent* MainUIBgButton() {
+  MainUIScene* scene = MainUIScene::MsInstance();
+  Engine::Transform* bg = scene ? scene->transform()->Find("BgButton") : nullptr;
+  return bg ? bg->sceneObject()->GetComponent<Tarsk::ButtonEvent>() : nullptr;
+}
+
+// Whether the screen of `type` is on top with no scene change or input lock under way.
+inline bool GrowthSettled(Tarsk::SceneType type) {
+  return Tarsk::SceneController::TopSceneType() == type && !Tarsk::SceneController::IsSwitching() &&
+         Tarsk::InputManager::LockCount() == 0;
+}
+
+// Presses the header's back button where a finger would.
+inline ::testing::AssertionResult PressHeaderBack() {
+  Tarsk::ButtonEvent* back = Tarsk::MainHeader::GetBackButton();
+  if (!back || !back->sceneObject()->activeInHierarchy()) return ::testing::AssertionFailure() << "no back button shown";
+  back->SimulateClick();
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace Lumeva::GrowthTesting

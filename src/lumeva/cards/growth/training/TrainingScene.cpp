@@ -3,10 +3,13 @@
 #include "lumeva/cards/carddetail/MemoriaController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/Transform.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "lumeva/cards/CardScreenTimeline.h"
 #include "lumeva/home/HomePresetView.h"
 #include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/tutorial/Navigation.h"
@@ -193,6 +196,8 @@ LUMEVA_COMPONENT_DEFINE(TrainingEffectControll, "Lumeva.TrainingEffectControll",
 
 void TrainingScene::DoOnDestroy() {
   m_repeat.Stop();
+  // A page move cut off by the screen's end frees the input all the same.
+  Tarsk::InputManager::Unlock(std::exchange(m_MoveLock, nullptr));
   ReleaseSettingBackKey();
   if (ms_Instance.Get() == this) ms_Instance = nullptr;
 }
@@ -211,6 +216,14 @@ void TrainingScene::LoadScene(bool isForward, Action onComplete) {
     m_pager->OnChangeRequest = [self](bool next) {
       if (self) self->OnMove(next);
     };
+  m_FlickList.clear();
+  if (m_mainAnimator)
+    for (Tarsk::InputGestureRect* rect : m_mainAnimator->sceneObject()->GetComponentsInChildren<Tarsk::InputGestureRect>(true)) {
+      rect->FlickAction = [self](Engine::Vector2 delta) {
+        if (self) self->OnFlick(delta);
+      };
+      m_FlickList.emplace_back(rect);
+    }
   auto click = [self](Tarsk::ButtonEvent* b, auto f) {
     if (b)
       b->SetOnClick([self, f] {
@@ -283,6 +296,7 @@ void TrainingScene::LoadScene(bool isForward, Action onComplete) {
 }
 
 void TrainingScene::ReloadScene(bool isForward, Action onComplete) {
+  ms_Instance = this;  // also a screen taken again from the scene cache
   if (m_navigation) m_navigation->CurrentButtonType(MemberNavigation::ButtonType::Evolve);
   if (const auto* input = std::any_cast<MyInput>(&InputData())) {
     m_PrevSceneType = input->PrevSceneType;
@@ -316,15 +330,24 @@ void TrainingScene::ReloadScene(bool isForward, Action onComplete) {
   ReleaseSettingBackKey();
   if (m_resultRoot) m_resultRoot->SetActive(false);
   if (m_effect) m_effect->Initialize();
-  (void)isForward;
-  Engine::Ref<TrainingScene> self(this);
-  Lumeva::CommonBgMovieScene::PlayKey("Common_Member", [self, onComplete] {
-    if (self) self->UpdateCard();
-    onComplete.Call();
-  }, false);
+  const bool forward = isForward && !MemberTransitionExtensions::IsBetweenMember(RecentSceneType(), true);
+  UpdateCard(forward);
+  if (forward) {
+    if (m_sideAnimator) m_sideAnimator->Play(0);
+  } else {
+    // From a neighbouring card screen (or back) the pair arrives by the main animator; the tab
+    // bar is where that screen had it.
+    if (m_mainAnimator) m_mainAnimator->Play(3);
+    if (m_sideAnimator) {
+      m_sideAnimator->Play(0);
+      m_sideAnimator->Skip();
+    }
+  }
+  if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);
+  Lumeva::CommonBgMovieScene::PlayKey("Common_Member", std::move(onComplete), false);
 }
 
-void TrainingScene::UpdateCard() {
+void TrainingScene::UpdateCard(bool isForward) {
   m_repeat.Stop();
   m_session.SetCard(m_CardData);
   if (m_effect && !m_effect->IsPlaying()) m_effect->Initialize();
@@ -334,16 +357,19 @@ void TrainingScene::UpdateCard() {
   if (!pair) return;
   if (m_beforeCard) m_beforeCard->Setup(pair->CardDataFrom);
   if (m_afterCard) m_afterCard->Setup(pair->CardDataTo);
-  // The evolved look of an animated card comes from the card screens' memoria stage.
+  // The evolved look of an animated card comes from the card screens' memoria stage: on the
+  // card after the step, and on the card before it when that one has evolved already.
   m_memoriaController = MemoriaController::Create();
   if (MemoriaController* memoria = m_memoriaController.Get()) {
-    Engine::Ref<Scenes::CardDetail::BigCardIconLayout> after = m_afterCard;
-    memoria->OnMemoriaLoaded = [after](bool flag) {
+    Engine::Ref<Scenes::CardDetail::BigCardIconLayout> before = m_beforeCard, after = m_afterCard;
+    const bool beforeEvolved = pair->CardDataTo->EvolveCount() > 1;
+    memoria->OnMemoriaLoaded = [before, after, beforeEvolved](bool flag) {
+      if (before) before->SetMemoriaObject(flag && beforeEvolved);
       if (after) after->SetMemoriaObject(flag);
     };
     memoria->Setup(pair->CardDataTo);
   }
-  if (m_cardInfoLayout) m_cardInfoLayout->Setup(m_CardData);
+  if (m_cardInfoLayout) m_cardInfoLayout->Setup(isForward, m_CardData);
   TrainingSceneSet(m_beforeMaxLevelText.Get(), std::to_string(pair->CardDataFrom->MaxLevel()));
   TrainingSceneSet(m_afterMaxLevelText.Get(), std::to_string(pair->CardDataTo->MaxLevel()));
   const std::int32_t before[4] = {pair->CardDataFrom->Hp(), pair->CardDataFrom->Smile(), pair->CardDataFrom->Pure(), pair->CardDataFrom->Cool()};
@@ -509,7 +535,7 @@ void TrainingScene::SendCardEvolve() {
     if (!ok || !card) {
       // The request was refused: the screen is usable again with the choice rebuilt.
       self->m_isEvolving = false;
-      self->UpdateCard();
+      self->UpdateCard(false);
       return;
     }
     self->m_CardData = card;
@@ -552,9 +578,24 @@ void TrainingScene::Update() {
 }
 
 void TrainingScene::OnMove(bool next) {
-  if (m_isEvolving || m_session.IsLocked() || m_CurrentMemberList.Count() <= 1) return;
+  if (m_isEvolving || m_session.IsLocked() || m_MoveLock || m_CurrentMemberList.Count() <= 1) return;
   m_CardData = m_CurrentMemberList.Move(next ? 1 : -1);
-  UpdateCard();
+  if (!m_mainAnimator) return UpdateCard(true);
+  m_MoveLock = Tarsk::InputManager::Lock(this);
+  Engine::Ref<TrainingScene> self(this);
+  CardScreenTimeline::Play(
+      m_mainAnimator.Get(), next ? 1 : 2,
+      [self] {
+        if (self) self->UpdateCard(true);
+      },
+      [self] {
+        if (self) Tarsk::InputManager::Unlock(std::exchange(self->m_MoveLock, nullptr));
+      });
+}
+
+void TrainingScene::OnFlick(Engine::Vector2 delta) {
+  if (m_CurrentMemberList.Count() <= 1 || std::fabs(delta.x) < std::fabs(delta.y)) return;
+  OnMove(delta.x < 0.0f);
 }
 
 void TrainingScene::ShowMessage(const std::string& text) {
@@ -604,6 +645,14 @@ void TrainingScene::SetMainHeader() {
   });
 }
 
+void TrainingScene::EnterScene(bool isForward, Action onComplete) {
+  if (m_pager && m_pager->IsVisible()) m_pager->PlayAnime(isForward);
+  if (m_MenuTween)
+    m_MenuTween->Enter(isForward, std::move(onComplete));
+  else
+    onComplete.Call();
+}
+
 void TrainingScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
   auto left = std::make_shared<int>(2);
@@ -627,7 +676,14 @@ void TrainingScene::PreExitScene(bool isForward, Action onComplete) {
     Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
 }
 
-LUMEVA_COMPONENT_DEFINE(TrainingScene, "Lumeva.TrainingScene", m_navigation, m_pager, m_beforeCard, m_afterCard, m_beforeCardButton,
+void TrainingScene::ExitScene(bool isForward, Action onComplete) {
+  if (m_MenuTween)
+    m_MenuTween->Exit(isForward, std::move(onComplete));
+  else
+    onComplete.Call();
+}
+
+LUMEVA_COMPONENT_DEFINE(TrainingScene, "Lumeva.TrainingScene", m_MenuTween, m_navigation, m_pager, m_mainAnimator, m_sideAnimator, m_beforeCard, m_afterCard, m_beforeCardButton,
                         m_afterCardButton, m_fixIconButtons, m_cardInfoLayout,
                         m_beforeMaxLevelText, m_afterMaxLevelText, m_coinText, m_balloonText, m_settingTitleText, m_settingNeedText,
                         m_settingSelectText, m_resultTitleText, m_resultMessageText, m_resultCardNameText, m_resultMemberNameText,

@@ -17,9 +17,13 @@
 #include "lumeva/cards/growth/GrowthSessions.h"
 #include "lumeva/cards/growth/LongPressRepeat.h"
 #include "tarsk/scene/SceneBase.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
+#include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/input/InputGesture.h"
 
 namespace Lumeva::Training {
 
@@ -122,11 +126,19 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   }
   void LoadScene(bool isForward, Action onComplete) override;
   void ReloadScene(bool isForward, Action onComplete) override;
+  void EnterScene(bool isForward, Action onComplete) override;
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
+  void ExitScene(bool isForward, Action onComplete) override;
 
   void OnBack();
+  // Pages the cards: the main animator carries the pair out and the next one in (states 1 and
+  // 2), the screen taking the new card at the animation's void notice; paging waits for the
+  // animation's end. Without a main animator the new card is set up at once.
   void OnMove(bool next);
+  // A flick on a flick area: sideways (at least as far as up or down) it pages, to the left to
+  // the next card.
+  void OnFlick(Engine::Vector2 delta);
   // A tap (or long press) on the card before or after the step: its card detail over this screen.
   void OnClickCard(bool after);
   // A tap (or long press) on the icon of fixed row `row`: the item's detail with the amount held.
@@ -166,6 +178,14 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Tarsk::TextMeshUI* ResultAfterText() const { return m_resultAfterText.Get(); }
   Tarsk::TextMeshUI* ResultBeforeText() const { return m_resultBeforeText.Get(); }
   MemberCardPager* Pager() const { return m_pager.Get(); }
+  MemberNavigation* Navigation() const { return m_navigation.Get(); }
+  Tarsk::AnimatorPlayerLite* MainAnimator() const { return m_mainAnimator.Get(); }
+  Tarsk::AnimatorPlayerLite* SideAnimator() const { return m_sideAnimator.Get(); }
+  Tarsk::MenuTween* MenuTween() const { return m_MenuTween.Get(); }
+  const std::vector<Engine::Ref<Tarsk::InputGestureRect>>& FlickAreas() const { return m_FlickList; }
+  Scenes::CardDetail::BigCardIconLayout* BeforeCard() const { return m_beforeCard.Get(); }
+  Scenes::CardDetail::BigCardIconLayout* AfterCard() const { return m_afterCard.Get(); }
+  Scenes::CardDetail::CardDetailCardInfoLayout* CardInfo() const { return m_cardInfoLayout.Get(); }
   const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
 
  protected:
@@ -174,7 +194,7 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void Update() override;
 
  private:
-  void UpdateCard();
+  void UpdateCard(bool isForward);
   void ShowMaterials();
   void ShowSetting();
   void SetEvolveButton();
@@ -194,8 +214,18 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Growth::LongPressRepeat m_repeat;
   bool m_isEvolving = false;
 
+  Engine::Ref<Tarsk::MenuTween> m_MenuTween;
   Engine::Ref<MemberNavigation> m_navigation;
   Engine::Ref<MemberCardPager> m_pager;
+  // States: 0 idle, 1 to the next card, 2 to the previous card, 3 the arrival from a
+  // neighbouring card screen (or back).
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_mainAnimator;
+  // The tab bar's entry: played from a screen outside the card screens, at its end at once
+  // from one of them (where the bar stands in the same place).
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_sideAnimator;
+  // The flick areas under the main animator; each flick pages.
+  std::vector<Engine::Ref<Tarsk::InputGestureRect>> m_FlickList;
+  Tarsk::InputManager::LockPtr m_MoveLock;
   Engine::Ref<Scenes::CardDetail::BigCardIconLayout> m_beforeCard, m_afterCard;
   Engine::Ref<Tarsk::ButtonEvent> m_beforeCardButton, m_afterCardButton;
   std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_fixIconButtons;

@@ -7,9 +7,14 @@
 #include <iterator>
 
 #include "engine/Log.h"
+#include "engine/Renderers.h"
+#include "engine/events/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/Screen.h"
 #include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "lumeva/cards/carddetail/CardDetailScene.h"
+#include "lumeva/cards/memberlist/MemberListScene.h"
 #include "lumeva/cards/growth/practice/PracticeScene.h"
 #include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/cards/growth/testing/GrowthScreenContent.h"
@@ -349,6 +354,7 @@ TEST_F(TrainingSceneTest, ACardBelowItsMaximumLevelPagesOnlyAmongCardsBelowTheir
   EXPECT_FALSE(scene->EvolveButton()->enabled());
   scene->OnMove(true);
   EXPECT_EQ(scene->CurrentCard()->UniqueId(), 103u);
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
   scene->OnMove(true);
   EXPECT_EQ(scene->CurrentCard()->UniqueId(), 102u);
 }
@@ -402,6 +408,212 @@ TEST_F(TrainingSceneTest, ACardWithAnEvolvedVoiceFlashesWhiteAndTheWhiteGoesWith
   bool none = false;
   scene->Effect()->Open(nullptr, [&] { none = true; });
   EXPECT_TRUE(none);
+}
+
+// The items that may meet a selectable requirement are offered in the order of the condition
+// table, whatever the item table's order.
+TEST_F(TrainingSceneTest, TheSelectableItemsComeInTheOrderOfTheConditionTable) {
+  struct Case {
+    const char* conditions;
+    std::vector<std::uint32_t> ids;
+  };
+  const std::string head = "master_item_id,number,type,value_list,master_release_label_id\n";
+  for (const Case& c : {Case{"4,1,NONE,[],1\n17,1,NONE,[],1\n", {4, 17}}, Case{"17,1,NONE,[],1\n4,1,NONE,[],1\n", {17, 4}},
+                        Case{"17,1,RARITY,[3],1\n4,1,NONE,[],1\n", {4}}}) {
+    SCOPED_TRACE(c.conditions);
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EvolveItemConditionMstTable>(head + c.conditions));
+    TrainingScene* scene = Open(TrainingOwned(101));  // an R card: Star or Moon Crystal
+    ASSERT_NE(scene, nullptr);
+    const auto& reqs = scene->Session().Requirements();
+    ASSERT_EQ(reqs.size(), 1u);
+    std::vector<std::uint32_t> ids;
+    for (const auto& item : reqs[0].Items) ids.push_back(item.ItemId());
+    EXPECT_EQ(ids, c.ids);
+    if (c.ids.size() < 2) continue;
+    // The setting dialog lists them in the same order.
+    scene->SelectButton(0)->SimulateClick();
+    ASSERT_TRUE(scene->SettingRoot()->activeSelf());
+    for (std::size_t i = 0; i < c.ids.size(); ++i)
+      EXPECT_EQ(scene->SettingRow(i)->NameText()->GetText(), Tarsk::ItemMstTable::Get(c.ids[i])->Name());
+    scene->SettingCloseButton()->SimulateClick();
+  }
+}
+
+// An animated card's memoria: on the card after the step always, on the card before it only
+// when that one has evolved already (the step leads past the first evolution).
+TEST_F(TrainingSceneTest, TheMemoriaShowsOnTheCardBeforeTheStepOnlyWhenItHasEvolvedAlready) {
+  struct Case {
+    std::int32_t evolveCount;
+    bool before;
+  };
+  for (const Case c : {Case{0, false}, Case{1, true}}) {
+    SCOPED_TRACE(c.evolveCount);
+    // Card 1020 (UR, three steps) has a memoria.
+    auto record = Tarsk::ManagerTesting::CardRecord(301, 1020, 131140);
+    if (c.evolveCount > 0) record.evolve = {Tarsk::ProtocolData::EvolveInfo{1, static_cast<std::uint8_t>(c.evolveCount)}};
+    Tarsk::MngCardData::SetCardDataList({record});
+    ASSERT_EQ(TrainingOwned(301)->EvolveCount(), c.evolveCount);
+    TrainingScene* scene = Open(TrainingOwned(301));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(Lumeva::MemoriaController::Instance(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return scene->AfterCard()->IsMemoriaShown(); }));
+    Tick(3);
+    EXPECT_EQ(scene->BeforeCard()->IsMemoriaShown(), c.before);
+  }
+}
+
+// The back button: to the member list in training mode with the card now shown when the player
+// came from it; otherwise (the return target not on the stack) back to the screen below.
+TEST_F(TrainingSceneTest, BackLeadsToTheMemberListWithTheCardOrPopsTheScreen) {
+  Lumeva::GrowthTesting::StartMainUI();
+  ASSERT_TRUE(RunUntil([] { return Lumeva::MainUIScene::IsInit(); }));
+  const auto settled = [this](SceneType type) { return RunUntil([type] { return Lumeva::GrowthTesting::GrowthSettled(type); }); };
+  // From the member list in training mode, paged on to another card.
+  SceneController::CleanPushSceneSingle(SceneType::MemberListScene, std::any(SceneType::TrainingScene));
+  ASSERT_TRUE(settled(SceneType::MemberListScene));
+  Tick(3);
+  Lumeva::MemberListScene* list = Lumeva::MemberListScene::Instance();
+  ASSERT_NE(list, nullptr);
+  list->OnClickCard(TrainingOwned(101));
+  ASSERT_TRUE(settled(SceneType::TrainingScene));
+  TrainingScene* scene = TrainingScene::Instance();
+  ASSERT_GT(scene->CurrentMemberList().Count(), 1);
+  scene->OnMove(true);
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  const std::uint64_t paged = scene->CurrentCard()->UniqueId();
+  ASSERT_NE(paged, 101u);
+  ASSERT_TRUE(Lumeva::GrowthTesting::PressHeaderBack());
+  ASSERT_TRUE(settled(SceneType::MemberListScene));
+  list = Lumeva::MemberListScene::Instance();
+  EXPECT_EQ(list->Mode(), SceneType::TrainingScene);
+  ASSERT_GE(list->LastFocusIndex(), 0);
+  EXPECT_EQ(list->ShownCards()[static_cast<std::size_t>(list->LastFocusIndex())]->UniqueId(), paged);
+  // Over another screen, with the member list as the return target that is not on the stack.
+  ASSERT_NE(Open(TrainingOwned(101)), nullptr);
+  ASSERT_TRUE(Lumeva::GrowthTesting::PressHeaderBack());
+  EXPECT_TRUE(settled(SceneType::StampScene));
+}
+
+// A finger flicked across a card of the pair: sideways it pages (to the left the next card),
+// the pair going out and the next one coming in with the input held until it stands; up or
+// down it changes nothing, and no flick opens the card's detail.
+TEST_F(TrainingSceneTest, AFingerFlickedAcrossTheCardsPagesThem) {
+  const Lumeva::CardList list{TrainingOwned(101), TrainingOwned(104), TrainingOwned(107)};
+  TrainingScene* scene = Open(list[0], list);
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->CurrentMemberList().Count(), 3) << "three cards at their maximum level";
+  ASSERT_EQ(scene->FlickAreas().size(), 2u) << "the cards before and after the step";
+  // Real fingers: an event system and a screen of 300 dots per inch.
+  Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+  Engine::Screen::SetDpi(300);
+  const auto centre = [](Engine::Component* c) {
+    auto* rect = static_cast<Engine::RectTransform*>(c->transform());
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    return Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+  };
+  const auto name = [&] { return scene->CardInfo()->CardNameText()->GetText(); };
+  struct Case {
+    std::size_t area;
+    Engine::Vector2 step;
+    std::uint64_t shown;
+    const char* state;  // the main animator's state on the way, none: no paging
+  };
+  const Case cases[] = {{0, {-60, 5}, 104, "ToNext"},  {1, {-60, -10}, 107, "ToNext"}, {1, {60, 0}, 104, "ToPrevious"},
+                        {0, {10, 60}, 104, nullptr}, {1, {-5, -60}, 104, nullptr},    {0, {60, 0}, 101, "ToPrevious"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.step.x) + "," + std::to_string(k.step.y) + " on area " + std::to_string(k.area));
+    const std::string before = name();
+    Engine::Vector2 p = centre(scene->FlickAreas()[k.area].Get());
+    Engine::Input::queue().PushTouchDown(1, p);
+    Tick(1);
+    for (int i = 0; i < 4; ++i) {
+      p = p + k.step;
+      Engine::Input::queue().PushTouchMove(1, p);
+      Tick(1);
+    }
+    Engine::Input::queue().PushTouchUp(1, p);
+    Tick(2);
+    EXPECT_EQ(scene->CurrentCard()->UniqueId(), k.shown);
+    if (k.state) {
+      EXPECT_EQ(scene->MainAnimator()->animator()->GetCurrentAnimatorStateInfo(0).name, k.state);
+      EXPECT_EQ(Tarsk::InputManager::LockCount(), 1) << "held while the cards move";
+      EXPECT_EQ(name(), before) << "the card leaving is still the one shown";
+      ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+      EXPECT_EQ(name(), scene->CurrentCard()->CardName());
+      EXPECT_EQ(scene->Session().Card()->UniqueId(), k.shown);
+    }
+    Tick(30);
+    EXPECT_EQ(SceneController::TopSceneType(), SceneType::TrainingScene) << "a flick is no tap";
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  }
+}
+
+// The screen's entry: the panel slides in from the right and out again when the screen is left;
+// from outside the card screens the tab bar rises into place and the cards stand still, from
+// another card screen the bar stands where it was and the cards arrive by the main animator.
+// The pager plays its entry when there is more than one card.
+TEST_F(TrainingSceneTest, TheEntryDependsOnWhereThePlayerComesFrom) {
+  const Lumeva::CardList list{TrainingOwned(101), TrainingOwned(104)};
+  struct Seen {
+    float panelMaxX = -1e9f, barMinY = 1e9f, barMinAlpha = 2.0f;
+    bool arrived = false;
+  };
+  const auto watch = [](TrainingScene* scene, Seen& seen) {
+    auto* panel = static_cast<Engine::RectTransform*>(scene->transform()->Find("Panel"));
+    auto* bar = static_cast<Engine::RectTransform*>(scene->Navigation()->transform());
+    seen.panelMaxX = std::max(seen.panelMaxX, panel->anchoredPosition().x);
+    seen.barMinY = std::min(seen.barMinY, bar->anchoredPosition().y);
+    seen.barMinAlpha = std::min(seen.barMinAlpha, bar->sceneObject()->GetComponent<Engine::CanvasGroup>()->alpha());
+    seen.arrived |= scene->MainAnimator()->animator()->GetCurrentAnimatorStateInfo(0).name == "Arrive";
+  };
+  // From outside the card screens, with a list: the pager's entry plays.
+  SceneController::CleanPushSceneSingle(SceneType::StampScene);
+  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::StampScene && !SceneController::IsSwitching(); }));
+  SceneController::PushSceneAdditive(SceneType::TrainingScene,
+                                     TrainingScene::CreateInput(SceneType::MemberListScene, list[0], list, SceneType::MemberListScene));
+  Seen outside;
+  ASSERT_TRUE(RunUntil([&] {
+    if (auto* s = TrainingScene::Instance(); s && SceneController::TopSceneType() == SceneType::TrainingScene) watch(s, outside);
+    return TrainingSettled() && Tarsk::InputManager::LockCount() == 0;
+  }));
+  Tick(30);
+  TrainingScene* scene = TrainingScene::Instance();
+  ASSERT_NE(scene->MenuTween(), nullptr);
+  const float panelX = static_cast<Engine::RectTransform*>(scene->transform()->Find("Panel"))->anchoredPosition().x;
+  const float barY = static_cast<Engine::RectTransform*>(scene->Navigation()->transform())->anchoredPosition().y;
+  EXPECT_GT(outside.panelMaxX, panelX + 500.0f) << "the panel comes in from the right";
+  EXPECT_LT(outside.barMinY, barY - 50.0f) << "the tab bar rises into place";
+  EXPECT_LT(outside.barMinAlpha, 0.5f);
+  EXPECT_FALSE(outside.arrived) << "the cards stand still";
+  EXPECT_EQ(scene->Pager()->LastState(), Lumeva::MemberCardPager::AnimeState::Loop);
+  EXPECT_FLOAT_EQ(scene->Navigation()->sceneObject()->GetComponent<Engine::CanvasGroup>()->alpha(), 1.0f);
+
+  // To level practice by its tab: this panel slides out; back again by the practice's evolve
+  // tab, alone (no list, no pager): the cards arrive, the tab bar stays where it is.
+  Engine::Ref<Engine::RectTransform> leaving(static_cast<Engine::RectTransform*>(scene->transform()->Find("Panel")));
+  float leftTo = panelX;
+  scene->Navigation()->Handle(Lumeva::MemberNavigation::ButtonType::Lesson);
+  ASSERT_TRUE(RunUntil([&] {
+    if (leaving) leftTo = std::max(leftTo, leaving->anchoredPosition().x);
+    return SceneController::TopSceneType() == SceneType::PracticeScene && !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0;
+  }));
+  EXPECT_GT(leftTo, panelX + 500.0f) << "the panel leaves to the right";
+  Tick(3);
+  SceneController::PushSceneSingle(SceneType::TrainingScene,
+                                   TrainingScene::CreateInput(SceneType::PracticeScene, list[1], std::nullopt, SceneType::MemberListScene));
+  Seen between;
+  ASSERT_TRUE(RunUntil([&] {
+    if (auto* s = TrainingScene::Instance(); s && SceneController::TopSceneType() == SceneType::TrainingScene) watch(s, between);
+    return TrainingSettled() && Tarsk::InputManager::LockCount() == 0;
+  }));
+  scene = TrainingScene::Instance();
+  EXPECT_TRUE(between.arrived) << "the cards arrive by the main animator";
+  EXPECT_FLOAT_EQ(between.barMinY, barY) << "the tab bar stands still between the card screens";
+  EXPECT_FLOAT_EQ(between.barMinAlpha, 1.0f);
+  EXPECT_GE(scene->SideAnimator()->CurrentNormalizedTime(), 1.0f);
+  EXPECT_GT(between.panelMaxX, panelX + 500.0f);
+  EXPECT_EQ(scene->Pager()->LastState(), Lumeva::MemberCardPager::AnimeState::Hide) << "one card: no pager";
 }
 
 class TrainingPictureTest : public ::Testing::UiPictureTest {
