@@ -1,5 +1,6 @@
 #include "lumeva/cards/growth/practice/PracticeScene.h"
 
+#include "lumeva/boot/MainUIScene.h"
 #include "lumeva/cards/CardScreenTimeline.h"
 #include "lumeva/cards/carddetail/MemoriaController.h"
 #include "lumeva/notice/ChatNotice.h"
@@ -111,6 +112,7 @@ std::string PracticeSceneCoins(std::int64_t amount) {
 
 void PracticeSceneBase::DoOnDestroy() {
   m_repeat.Stop();
+  if (m_BgButtonShown) SetBgButton(false);
   Tarsk::InputManager::Unlock(std::exchange(m_MoveLock, nullptr));
   if (ms_Instance.Get() == this) ms_Instance = nullptr;
 }
@@ -139,10 +141,6 @@ void PracticeSceneBase::LoadScene(bool isForward, Action onComplete) {
   bind(m_resetButton.Get(), &PracticeSceneBase::OnReset);
   bind(m_recommendButton.Get(), &PracticeSceneBase::OnRecommend);
   bind(m_decideButton.Get(), &PracticeSceneBase::OnDecide);
-  if (m_skipButton)
-    m_skipButton->SetOnClick([self] {
-      if (self) self->m_session.Skip();
-    });
   // A flick on the card pages like the pager.
   m_FlickList.clear();
   for (Tarsk::InputGestureRect* rect : sceneObject()->GetComponentsInChildren<Tarsk::InputGestureRect>(true)) {
@@ -222,10 +220,10 @@ void PracticeSceneBase::BindRow(Scenes::SkillPractice::SkillPracticeTicketItem* 
 }
 
 void PracticeSceneBase::ReloadScene(bool isForward, Action onComplete) {
+  ms_Instance = this;  // also a screen taken again from the scene cache
   if (m_navigation)
     m_navigation->CurrentButtonType(m_kind == Growth::PracticeKind::Level ? MemberNavigation::ButtonType::Lesson
                                                                            : MemberNavigation::ButtonType::SkillLesson);
-  Engine::Ref<PracticeSceneBase> self(this);
   if (const auto* input = std::any_cast<MyInput>(&InputData())) {
     m_MemberList = input->MemberList;
     m_prevTargetSceneType = input->PrevTargetSceneType;
@@ -245,16 +243,22 @@ void PracticeSceneBase::ReloadScene(bool isForward, Action onComplete) {
   m_CurrentMemberList = MemberListData(m_CardData, cards);
   if (!m_CurrentMemberList.GetCurrent() && m_CardData) m_CurrentMemberList = MemberListData(m_CardData, std::nullopt);
   if (m_pager) m_pager->SetVisible(m_CurrentMemberList.Count() > 1);
-  if (m_skipRoot) m_skipRoot->SetActive(false);
   const bool forward = isForward && !MemberTransitionExtensions::IsBetweenMember(RecentSceneType(), true);
-  Lumeva::CommonBgMovieScene::PlayKey("Common_Member", [self, forward, onComplete] {
-    if (self) {
-      self->UpdateCard(forward);
-      // From a neighbouring card screen (or back) the card arrives by the card animator.
-      if (!forward && self->m_cardAnimator) self->m_cardAnimator->Play(3);
+  UpdateCard(forward);
+  if (forward) {
+    if (m_sideAnimator) m_sideAnimator->Play(0);
+  } else {
+    // From a neighbouring card screen (or back) the card arrives by the card animator; the tab
+    // bar is where that screen had it.
+    if (m_cardAnimator) m_cardAnimator->Play(3);
+    if (m_kind == Growth::PracticeKind::Level && m_pager && m_pager->IsVisible()) m_pager->PlayAnime(isForward);
+    if (m_sideAnimator) {
+      m_sideAnimator->Play(0);
+      m_sideAnimator->Skip();
     }
-    onComplete.Call();
-  }, false);
+  }
+  if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);
+  Lumeva::CommonBgMovieScene::PlayKey("Common_Member", std::move(onComplete), false);
 }
 
 void PracticeSceneBase::UpdateCard(bool isForward) {
@@ -379,7 +383,7 @@ void PracticeSceneBase::SendReinforce() {
     if (self) self->EndAnimation();
   });
   if (!sent) return;
-  if (m_skipRoot) m_skipRoot->SetActive(true);
+  SetBgButton(true);
   // The panel switches to its gain display, where the count shows what is still missing.
   if (m_maxObject) m_maxObject->SetActive(false);
   if (m_gainRoot) m_gainRoot->SetActive(true);
@@ -398,8 +402,16 @@ void PracticeSceneBase::ShowMemoria() {
   memoria->Setup(m_CardData);
 }
 
+void PracticeSceneBase::SetBgButton(bool isActive) {
+  m_BgButtonShown = isActive;
+  if (!isActive) return MainUIScene::SetBgButton(false, nullptr);
+  MainUIScene::SetBgButton(true, [self = Engine::Ref<PracticeSceneBase>(this)] {
+    if (self) self->m_session.Skip();
+  });
+}
+
 void PracticeSceneBase::EndAnimation() {
-  if (m_skipRoot) m_skipRoot->SetActive(false);
+  SetBgButton(false);
   if (m_levelUpObject) m_levelUpObject->SetActive(false);
   if (m_resultLayout) m_resultLayout->sceneObject()->SetActive(false);
   m_CardData = m_session.Card();
@@ -504,7 +516,10 @@ void PracticeSceneBase::SetMainHeader() {
 
 void PracticeSceneBase::EnterScene(bool isForward, Action onComplete) {
   if (m_pager && m_pager->IsVisible()) m_pager->PlayAnime(isForward);
-  onComplete.Call();
+  if (m_MenuTween)
+    m_MenuTween->Enter(isForward, std::move(onComplete));
+  else
+    onComplete.Call();
 }
 
 void PracticeSceneBase::PostEnterScene(bool isForward, Action onComplete) {
@@ -536,13 +551,18 @@ void PracticeSceneBase::PreExitScene(bool isForward, Action onComplete) {
     Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
 }
 
-void PracticeSceneBase::ExitScene(bool, Action onComplete) { onComplete.Call(); }
+void PracticeSceneBase::ExitScene(bool isForward, Action onComplete) {
+  if (m_MenuTween)
+    m_MenuTween->Exit(isForward, std::move(onComplete));
+  else
+    onComplete.Call();
+}
 
-LUMEVA_COMPONENT_DEFINE(PracticeSceneBase, "Lumeva.PracticeSceneBase", m_expFullGaugeTime, m_navigation, m_pager, m_cardAnimator, m_iconLayout, m_resultLayout,
+LUMEVA_COMPONENT_DEFINE(PracticeSceneBase, "Lumeva.PracticeSceneBase", m_expFullGaugeTime, m_MenuTween, m_navigation, m_pager, m_cardAnimator, m_sideAnimator, m_iconLayout, m_resultLayout,
                         m_titleText, m_levelText, m_maxLevelText, m_expText, m_remainText, m_skillNameText, m_skillDetailText,
                         m_coinText, m_balloonText, m_emptyText, m_resetText, m_recommendText, m_decideText, m_expWordText, m_gauge,
-                        m_maxObject, m_gainRoot, m_levelUpObject, m_balloon, m_emptyObject, m_skipRoot, m_paramNowTexts,
-                        m_paramNextTexts, m_itemScroll, m_resetButton, m_recommendButton, m_decideButton, m_skipButton);
+                        m_maxObject, m_gainRoot, m_levelUpObject, m_balloon, m_emptyObject, m_paramNowTexts,
+                        m_paramNextTexts, m_itemScroll, m_resetButton, m_recommendButton, m_decideButton);
 LUMEVA_DERIVED_COMPONENT_DEFINE(PracticeScene, PracticeSceneBase, "Lumeva.PracticeScene");
 LUMEVA_DERIVED_COMPONENT_DEFINE(SkillPracticeScene, PracticeSceneBase, "Lumeva.SkillPracticeScene");
 

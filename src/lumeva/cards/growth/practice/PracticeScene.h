@@ -29,6 +29,7 @@
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
+#include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -110,6 +111,7 @@ class PracticeSceneBase : public Tarsk::SceneBase, public Tarsk::ISceneType {
   };
 
   Tarsk::SceneType SceneType() const override { return m_sceneType; }
+  // The screen last entered (also one taken again from the scene cache).
   static PracticeSceneBase* Instance() { return ms_Instance.Get(); }
 
   void SetMainHeader() override;
@@ -157,8 +159,9 @@ class PracticeSceneBase : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Growth::LongPressRepeat& Repeat() { return m_repeat; }
   Scenes::CardDetail::CardDetailIconLayout* IconLayout() const { return m_iconLayout.Get(); }
   Scenes::Practice::PracticeResultExpLayout* ResultLayout() const { return m_resultLayout.Get(); }
-  Tarsk::ButtonEvent* SkipButton() const { return m_skipButton.Get(); }
   Tarsk::AnimatorPlayerLite* CardAnimator() const { return m_cardAnimator.Get(); }
+  Tarsk::AnimatorPlayerLite* SideAnimator() const { return m_sideAnimator.Get(); }
+  Tarsk::MenuTween* MenuTween() const { return m_MenuTween.Get(); }
 
  protected:
   PracticeSceneBase(Tarsk::SceneType type, Growth::PracticeKind kind) : m_sceneType(type), m_kind(kind), m_session(kind) {}
@@ -179,6 +182,8 @@ class PracticeSceneBase : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void BindRow(Scenes::SkillPractice::SkillPracticeTicketItem* row, std::size_t i);
   void ShowMessage(const std::string& text);
   void EndAnimation();
+  // The main UI's background button over the screen while the gauge counts: a tap skips it.
+  void SetBgButton(bool isActive);
 
   static inline Engine::Ref<PracticeSceneBase> ms_Instance;
 
@@ -188,8 +193,12 @@ class PracticeSceneBase : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Growth::LongPressRepeat m_repeat;
   float m_expFullGaugeTime = 0.0f;  // 0: the kind's default
 
+  Engine::Ref<Tarsk::MenuTween> m_MenuTween;
   Engine::Ref<MemberNavigation> m_navigation;
   Engine::Ref<MemberCardPager> m_pager;
+  // The tab bar's entry: played from a screen outside the card screens, at its end at once
+  // from one of them (where the bar stands in the same place).
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_sideAnimator;
   // States: 1 to the next card, 2 to the previous card, 3 the arrival from a neighbouring
   // card screen.
   Engine::Ref<Tarsk::AnimatorPlayerLite> m_cardAnimator;
@@ -200,13 +209,14 @@ class PracticeSceneBase : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Tarsk::TextMeshUI> m_titleText, m_levelText, m_maxLevelText, m_expText, m_remainText, m_skillNameText,
       m_skillDetailText, m_coinText, m_balloonText, m_emptyText, m_resetText, m_recommendText, m_decideText, m_expWordText;
   Engine::Ref<CardDetailExpProgress> m_gauge;
-  Engine::Ref<Engine::SceneObject> m_maxObject, m_gainRoot, m_levelUpObject, m_balloon, m_emptyObject, m_skipRoot;
+  Engine::Ref<Engine::SceneObject> m_maxObject, m_gainRoot, m_levelUpObject, m_balloon, m_emptyObject;
   std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_paramNowTexts, m_paramNextTexts;
   Engine::Ref<Scenes::SkillPractice::SkillPracticeTicketItemScroll> m_itemScroll;
   // The rows the list has made so far.
   std::vector<Engine::Ref<Scenes::SkillPractice::SkillPracticeTicketItem>> m_TicketItemList;
   std::size_t m_ListCount = 0;
-  Engine::Ref<Tarsk::ButtonEvent> m_resetButton, m_recommendButton, m_decideButton, m_skipButton;
+  Engine::Ref<Tarsk::ButtonEvent> m_resetButton, m_recommendButton, m_decideButton;
+  bool m_BgButtonShown = false;
   // The flick areas of the screen (on the card); each flick pages.
   std::vector<Engine::Ref<Tarsk::InputGestureRect>> m_FlickList;
 

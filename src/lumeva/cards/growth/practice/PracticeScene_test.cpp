@@ -15,6 +15,7 @@
 #include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "lumeva/cards/carddetail/CardDetailScene.h"
 #include "lumeva/cards/growth/testing/GrowthScreenContent.h"
+#include "lumeva/cards/growth/training/TrainingScene.h"
 #include "lumeva/cards/testing/CardScreenContent.h"
 #include "lumeva/cards/memberlist/MemberListScene.h"
 #include "lumeva/notice/ChatNotice.h"
@@ -73,6 +74,22 @@ class PracticeSceneTest : public Tarsk::ManagerTesting::MemberManagerTest {
     if (!RunUntil([type] { return PracticeSettled(type) && Tarsk::InputManager::LockCount() == 0; })) return nullptr;
     Tick(3);
     return PracticeSceneBase::Instance();
+  }
+  // The main UI over the screens, loaded as the home screen loads it.
+  bool WithMainUI() {
+    Lumeva::GrowthTesting::StartMainUI();
+    return RunUntil([] { return Lumeva::MainUIScene::IsInit(); });
+  }
+  // The member list in the mode of a growth screen, settled.
+  Lumeva::MemberListScene* OpenMemberList(SceneType mode) {
+    SceneController::CleanPushSceneSingle(SceneType::MemberListScene, std::any(mode));
+    if (!RunUntil([] {
+          return SceneController::TopSceneType() == SceneType::MemberListScene && !SceneController::IsSwitching() &&
+                 Tarsk::InputManager::LockCount() == 0 && Lumeva::MemberListScene::Instance() != nullptr;
+        }))
+      return nullptr;
+    Tick(3);
+    return Lumeva::MemberListScene::Instance();
   }
   // The card detail of `card` over a plain screen, opened as the member list opens it.
   bool OpenCardDetail(const Lumeva::CardPtr& card) {
@@ -257,6 +274,7 @@ TEST_F(PracticeSceneTest, TheCardPanelGlowsOnlyForACardThatGrowsBeyondLevel99) {
 // far against the maximum and the experience inside it; the level-up mark comes with the first
 // level reached; a tap skips the rest and the panel goes when the count has ended.
 TEST_F(PracticeSceneTest, TheResultPanelCountsTheGainUpAndATapSkipsIt) {
+  ASSERT_TRUE(WithMainUI());
   PracticeSceneBase* scene = Open(SceneType::PracticeScene, PracticeOwned(102));
   ASSERT_NE(scene, nullptr);
   auto& session = scene->Session();
@@ -282,8 +300,10 @@ TEST_F(PracticeSceneTest, TheResultPanelCountsTheGainUpAndATapSkipsIt) {
   EXPECT_EQ(result->LevelText()->GetText(), std::to_string(before + 1));
   EXPECT_TRUE(session.IsAnimation());
   // The tap of the background ends the count at once; the screen shows the level reached.
-  ASSERT_TRUE(scene->SkipButton()->sceneObject()->activeInHierarchy());
-  scene->SkipButton()->SimulateClick();
+  Tarsk::ButtonEvent* bg = Lumeva::GrowthTesting::MainUIBgButton();
+  ASSERT_NE(bg, nullptr);
+  ASSERT_TRUE(bg->sceneObject()->activeInHierarchy());
+  bg->SimulateClick();
   Tick(1);
   EXPECT_FALSE(session.IsAnimation());
   EXPECT_FALSE(result->sceneObject()->activeSelf());
@@ -620,6 +640,221 @@ TEST_F(PracticeSceneTest, EachGrowthScreenOffersItsGuideOnlyOnce) {
   EXPECT_FALSE(guideOpen());
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_EQ(seen.size(), 2u);
+}
+
+// The held practice items of the screen's kind, the card's own first (its type for level
+// practice, its character for skill practice) even with a higher id, then by ascending id; an
+// item for another type or character is worth its extra value.
+TEST_F(PracticeSceneTest, TheCardsOwnItemsComeFirstAndOthersAreWorthTheirExtraValue) {
+  // A lesson sheet for PURE cards (type 2), with an id above every other practice item.
+  std::string items = Tarsk::SampleTesting::ReadSource("Mst/item");
+  if (items.back() != '\n') items += '\n';
+  items += "30,Pure Lesson Sheet,CARD_REINFORCE,OBTAIN_CARD_EXP,2,800,200,Gives 800 experience to a PURE card.,Level practice.,Lives.,50,"
+           "item_lesson_note,ENHANCEMENT,44,,NONE,1\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ItemMstTable>(items));
+  Lumeva::GrowthTesting::HoldEveryGrowthItem(10);
+  Tarsk::MngItemData::UpdateItemDataTable({Tarsk::ProtocolData::Item{990, 30, 4}});
+  struct Case {
+    SceneType type;
+    std::uint64_t card;  // 101: a SMILE card of character 101; 102: a PURE card of character 102
+    std::vector<std::uint32_t> ids;
+    std::vector<std::int64_t> values;
+    std::vector<bool> otherChara;
+  };
+  const Case cases[] = {
+      {SceneType::PracticeScene, 102, {30, 9, 12, 13, 14}, {800, 400, 150, 3000, 10000}, {false, false, false, false, false}},
+      {SceneType::PracticeScene, 101, {9, 12, 13, 14, 30}, {600, 150, 3000, 10000, 200}, {false, false, false, false, false}},
+      {SceneType::SkillPracticeScene, 101, {16, 10, 15}, {300, 100, 20}, {false, false, false}},
+      {SceneType::SkillPracticeScene, 102, {10, 15, 16}, {100, 20, 100}, {false, false, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " for card " + std::to_string(c.card));
+    PracticeSceneBase* scene = Open(c.type, PracticeOwned(c.card));
+    ASSERT_NE(scene, nullptr);
+    const auto& listed = scene->Session().Items();
+    std::vector<std::uint32_t> ids;
+    std::vector<std::int64_t> values;
+    std::vector<bool> other;
+    for (const auto& item : listed) {
+      ids.push_back(item.itemId);
+      values.push_back(item.value);
+      other.push_back(item.otherChara);
+    }
+    EXPECT_EQ(ids, c.ids);
+    EXPECT_EQ(values, c.values);
+    EXPECT_EQ(other, c.otherChara);
+    // The first row of the list shows the first item.
+    ASSERT_NE(scene->Row(0), nullptr);
+    EXPECT_EQ(scene->Row(0)->TicketItemId(), c.ids.front());
+  }
+}
+
+// While the gauge counts, the main UI's background button lies over the screen and a tap on it
+// skips the count; the button goes with the count, also when the server refuses the request.
+TEST_F(PracticeSceneTest, TheBackgroundButtonSkipsTheCountAndGoesWithIt) {
+  ASSERT_TRUE(WithMainUI());
+  Tarsk::ButtonEvent* bg = Lumeva::GrowthTesting::MainUIBgButton();
+  ASSERT_NE(bg, nullptr);
+  struct Case {
+    SceneType type;
+    std::size_t row;  // several levels at once: a count of several segments
+    const char* call;
+    bool refused;
+  };
+  for (const Case& c : {Case{SceneType::PracticeScene, 2, "card_reinforce", false}, Case{SceneType::SkillPracticeScene, 1, "card_skill_reinforce", false},
+                        Case{SceneType::PracticeScene, 2, "card_reinforce", true}}) {
+    SCOPED_TRACE(std::string(c.call) + (c.refused ? " refused" : ""));
+    PracticeSceneBase* scene = Open(c.type, PracticeOwned(102));
+    ASSERT_NE(scene, nullptr);
+    auto& session = scene->Session();
+    EXPECT_FALSE(bg->sceneObject()->activeSelf()) << "no count, no background button";
+    const bool level = c.type == SceneType::PracticeScene;
+    const std::int64_t own = level ? scene->CurrentCard()->TotalExp() : scene->CurrentCard()->SkillTotalExp();
+    ASSERT_NE(scene->Row(c.row), nullptr);
+    for (int i = 0; i < 3; ++i) scene->Row(c.row)->Plus()->SimulateClick();
+    ASSERT_TRUE(session.Panel().isLevelUp);
+    const auto gained = static_cast<std::int32_t>(own + session.Exp());
+    if (c.refused)
+      Answer(c.call, "{}", kDialogCode);
+    else
+      Answer(c.call, level ? PracticeAnswer(gained, 0) : PracticeAnswer(scene->CurrentCard()->TotalExp(), gained));
+    scene->SendReinforce();
+    EXPECT_TRUE(bg->sceneObject()->activeSelf());
+    if (c.refused) {
+      ASSERT_TRUE(RunUntil([&] { return !session.IsAnimation(); }));
+    } else {
+      ASSERT_TRUE(RunUntil([&] { return !session.IsLocked(); }));
+      ASSERT_TRUE(session.IsAnimation());
+      Tick(2);
+      ASSERT_TRUE(session.IsAnimation()) << "the count takes several segments";
+      bg->SimulateClick();
+      Tick(1);
+      EXPECT_FALSE(session.IsAnimation());
+    }
+    EXPECT_FALSE(bg->sceneObject()->activeSelf());
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  }
+}
+
+// The back button: to the member list (the screen's mode, with the card now shown) when the
+// player came from it; from level practice opened by the training screen past the training when
+// the card is now fully evolved; otherwise back to the screen below.
+TEST_F(PracticeSceneTest, BackLeadsToTheMemberListWithTheCardOrPastTheTraining) {
+  ASSERT_TRUE(WithMainUI());
+  const auto settled = [this](SceneType type) { return RunUntil([type] { return Lumeva::GrowthTesting::GrowthSettled(type); }); };
+  for (const SceneType type : {SceneType::PracticeScene, SceneType::SkillPracticeScene}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Lumeva::MemberListScene* list = OpenMemberList(type);
+    ASSERT_NE(list, nullptr);
+    const Lumeva::CardList shown = list->ShownCards();
+    ASSERT_GE(shown.size(), 3u);
+    list->OnClickCard(shown[1]);
+    ASSERT_TRUE(settled(type));
+    PracticeSceneBase* scene = PracticeSceneBase::Instance();
+    scene->Pager()->NextButton()->SimulateClick();
+    ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+    ASSERT_EQ(scene->CurrentCard()->UniqueId(), shown[2]->UniqueId());
+    ASSERT_TRUE(Lumeva::GrowthTesting::PressHeaderBack());
+    ASSERT_TRUE(settled(SceneType::MemberListScene));
+    list = Lumeva::MemberListScene::Instance();
+    EXPECT_EQ(list->Mode(), type);
+    ASSERT_GE(list->LastFocusIndex(), 0);
+    EXPECT_EQ(list->ShownCards()[static_cast<std::size_t>(list->LastFocusIndex())]->UniqueId(), shown[2]->UniqueId());
+  }
+  // Opened from the training screen's tabs, the member list not on the stack.
+  struct Case {
+    SceneType type;
+    bool maxEvolved;
+    SceneType after;
+  };
+  for (const Case& c : {Case{SceneType::PracticeScene, true, SceneType::StampScene}, Case{SceneType::PracticeScene, false, SceneType::TrainingScene},
+                        Case{SceneType::SkillPracticeScene, true, SceneType::TrainingScene}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + (c.maxEvolved ? " fully evolved" : ""));
+    auto record = Tarsk::ManagerTesting::CardRecord(101, 1001, 60000);
+    if (c.maxEvolved) record.evolve.push_back({2, 1});
+    Tarsk::MngCardData::SetCardDataList({record});
+    ASSERT_EQ(PracticeOwned(101)->IsMaxEvolved(), c.maxEvolved);
+    SceneController::CleanPushSceneSingle(SceneType::StampScene);
+    ASSERT_TRUE(settled(SceneType::StampScene));
+    SceneController::PushSceneAdditive(SceneType::TrainingScene, Lumeva::TrainingScene::CreateInput(SceneType::MemberListScene, PracticeOwned(101),
+                                                                                                 std::nullopt, SceneType::MemberListScene));
+    ASSERT_TRUE(settled(SceneType::TrainingScene));
+    Tick(3);
+    const auto tab = c.type == SceneType::PracticeScene ? Lumeva::MemberNavigation::ButtonType::Lesson : Lumeva::MemberNavigation::ButtonType::SkillLesson;
+    Tarsk::ButtonEvent* button = nullptr;
+    for (const auto& toggle : Lumeva::TrainingScene::Instance()->Navigation()->Toggles())
+      if (toggle.buttonType == tab) button = toggle.toggle.Get();
+    ASSERT_NE(button, nullptr);
+    button->SimulateClick();
+    ASSERT_TRUE(settled(c.type));
+    ASSERT_TRUE(Lumeva::GrowthTesting::PressHeaderBack());
+    EXPECT_TRUE(settled(c.after)) << static_cast<int>(SceneController::TopSceneType());
+  }
+}
+
+// The screen's entry and exit: the panel slides in from the right and fades in (and back out
+// when the screen is left); the tab bar rises into place from outside the card screens, and
+// stands where it is when the player comes from another card screen, where it stood as well.
+TEST_F(PracticeSceneTest, ThePanelSlidesInAndOutAndTheTabBarRisesOnlyFromOutsideTheCardScreens) {
+  struct Seen {
+    float panelMaxX = -1e9f, panelMinAlpha = 2.0f, barMinY = 1e9f, barMinAlpha = 2.0f;
+  };
+  const auto watch = [](PracticeSceneBase* scene, Seen& seen) {
+    auto* panel = static_cast<Engine::RectTransform*>(scene->transform()->Find("Panel"));
+    auto* bar = static_cast<Engine::RectTransform*>(scene->Navigation()->transform());
+    seen.panelMaxX = std::max(seen.panelMaxX, panel->anchoredPosition().x);
+    if (auto* group = panel->sceneObject()->GetComponent<Engine::CanvasGroup>()) seen.panelMinAlpha = std::min(seen.panelMinAlpha, group->alpha());
+    seen.barMinY = std::min(seen.barMinY, bar->anchoredPosition().y);
+    seen.barMinAlpha = std::min(seen.barMinAlpha, bar->sceneObject()->GetComponent<Engine::CanvasGroup>()->alpha());
+  };
+  const auto rest = [](PracticeSceneBase* scene) {
+    return std::pair{static_cast<Engine::RectTransform*>(scene->transform()->Find("Panel"))->anchoredPosition().x,
+                     static_cast<Engine::RectTransform*>(scene->Navigation()->transform())->anchoredPosition().y};
+  };
+  for (const SceneType type : {SceneType::PracticeScene, SceneType::SkillPracticeScene}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    const auto tabOf = [](SceneType t) {
+      return t == SceneType::PracticeScene ? Lumeva::MemberNavigation::ButtonType::Lesson : Lumeva::MemberNavigation::ButtonType::SkillLesson;
+    };
+    // From outside the card screens.
+    SceneController::CleanPushSceneSingle(SceneType::StampScene);
+    ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::StampScene && !SceneController::IsSwitching(); }));
+    SceneController::PushSceneAdditive(type, Lumeva::PracticeSceneInput::CreateInput(PracticeOwned(102), std::nullopt, SceneType::MemberListScene));
+    Seen outside;
+    ASSERT_TRUE(RunUntil([&] {
+      if (auto* scene = PracticeSceneBase::Instance(); scene && SceneController::TopSceneType() == type) watch(scene, outside);
+      return PracticeSettled(type) && Tarsk::InputManager::LockCount() == 0;
+    }));
+    Tick(30);
+    PracticeSceneBase* scene = PracticeSceneBase::Instance();
+    ASSERT_NE(scene->MenuTween(), nullptr);
+    ASSERT_NE(scene->SideAnimator(), nullptr);
+    const auto [panelX, barY] = rest(scene);
+    EXPECT_GT(outside.panelMaxX, panelX + 500.0f) << "the panel comes in from the right";
+    EXPECT_LT(outside.panelMinAlpha, 0.5f);
+    EXPECT_LT(outside.barMinY, barY - 50.0f) << "the tab bar rises into place";
+    EXPECT_LT(outside.barMinAlpha, 0.5f);
+    EXPECT_FLOAT_EQ(scene->Navigation()->sceneObject()->GetComponent<Engine::CanvasGroup>()->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(scene->transform()->Find("Panel")->sceneObject()->GetComponent<Engine::CanvasGroup>()->alpha(), 1.0f);
+
+    // To the other practice screen by its tab: this panel slides out, that one in; the tab bar
+    // stays where it is.
+    const SceneType other = type == SceneType::PracticeScene ? SceneType::SkillPracticeScene : SceneType::PracticeScene;
+    Engine::Ref<Engine::RectTransform> leaving(static_cast<Engine::RectTransform*>(scene->transform()->Find("Panel")));
+    float leftTo = panelX;
+    Seen between;
+    scene->Navigation()->Handle(tabOf(other));
+    ASSERT_TRUE(RunUntil([&] {
+      if (leaving) leftTo = std::max(leftTo, leaving->anchoredPosition().x);
+      if (auto* next = PracticeSceneBase::Instance(); next && next != scene && SceneController::TopSceneType() == other) watch(next, between);
+      return PracticeSettled(other) && PracticeSceneBase::Instance() != scene && Tarsk::InputManager::LockCount() == 0;
+    }));
+    EXPECT_GT(leftTo, panelX + 500.0f) << "the panel leaves to the right";
+    EXPECT_GT(between.panelMaxX, panelX + 500.0f) << "the next panel comes in from the right";
+    EXPECT_FLOAT_EQ(between.barMinY, barY) << "the tab bar stands still between the card screens";
+    EXPECT_FLOAT_EQ(between.barMinAlpha, 1.0f);
+    EXPECT_GE(PracticeSceneBase::Instance()->SideAnimator()->CurrentNormalizedTime(), 1.0f);
+  }
 }
 
 class PracticePictureTest : public ::Testing::UiPictureTest {
