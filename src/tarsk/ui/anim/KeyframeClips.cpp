@@ -74,6 +74,8 @@ void KeyframeClips::Awake() {
       events.push_back(std::move(end));
     }
     controller->AddState(0, state.m_Name, length, state.m_Loop, std::move(events));
+    if (!state.m_Trigger.empty() && controller->FindParameter(state.m_Trigger) < 0)
+      controller->AddParameter(state.m_Trigger, Engine::AnimatorControllerParameterType::Trigger);
     auto& bound = m_Bound[state.m_Name];
     for (const Track& track : state.m_Tracks) {
       Engine::Transform* target = track.m_Target.empty() ? transform() : transform()->Find(track.m_Target);
@@ -96,8 +98,21 @@ void KeyframeClips::Apply(const std::string& stateName, float seconds) {
   for (const Bound& b : it->second) SetValue(b.Target, b.Property, b.Curve.Evaluate(seconds));
 }
 
+void KeyframeClips::TakeTriggers() {
+  const std::string* start = nullptr;
+  for (const State& state : m_States) {
+    if (state.m_Trigger.empty() || m_Animator->controller()->FindParameter(state.m_Trigger) < 0 ||
+        !m_Animator->GetBool(state.m_Trigger))
+      continue;
+    m_Animator->ResetTrigger(state.m_Trigger);
+    start = &state.m_Name;
+  }
+  if (start) m_Animator->Play(*start, 0, 0.0f);
+}
+
 void KeyframeClips::LateUpdate() {
   if (!m_Animator || m_Animator->layerCount() == 0) return;
+  if (m_Animator->controller()) TakeTriggers();
   const auto info = m_Animator->GetCurrentAnimatorStateInfo(0);
   if (info.name.empty() || info.name == "Idle") return;
   float t = info.normalizedTime;

@@ -4,7 +4,9 @@
 // that does not loop, for the players that listen for it), and after the animator has stepped,
 // the tracks of its current state set their targets' values at its time. Properties: "alpha"
 // (the target's CanvasGroup, else its graphic's colour), "x" and "y" (anchored position),
-// "scale" (uniform local scale). Keys ease in and out between each other.
+// "scale" (uniform local scale). Keys ease in and out between each other. A state may name a
+// trigger: setting that trigger on the animator (Animator::SetTrigger) starts the state from
+// its beginning, from whatever state is current, and clears the trigger.
 
 #include <map>
 #include <string>
@@ -41,7 +43,8 @@ class KeyframeClips : public Fenlow::FenlowBehaviour {
     bool m_Loop = false;
     std::vector<Track> m_Tracks;
     std::vector<Event> m_Events;
-    LUMEVA_STRUCT_FIELDS(State, m_Name, m_Length, m_Loop, m_Tracks, m_Events);
+    std::string m_Trigger;  // empty: the state starts only by Play
+    LUMEVA_STRUCT_FIELDS(State, m_Name, m_Length, m_Loop, m_Tracks, m_Events, m_Trigger);
   };
   // Sets every track of the named state to its value at `seconds`.
   void Apply(const std::string& stateName, float seconds);
@@ -51,6 +54,8 @@ class KeyframeClips : public Fenlow::FenlowBehaviour {
   void LateUpdate() override;
 
  private:
+  // Starts the state of a trigger that was set (the last listed one when several were).
+  void TakeTriggers();
   struct Bound {
     Engine::Transform* Target = nullptr;
     int Property = 0;
