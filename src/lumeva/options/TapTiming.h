@@ -2,7 +2,7 @@
 // Measuring the tap timing: a micro scene over the options that explains the measurement,
 // plays a metronome and records how early or late the player taps each checked beat (in
 // thirtieths of a beat, later taps positive), shows the mean for editing and hands the adopted
-// value back. Trying the value in a short live is a later screen.
+// value back. The value is tried in the practice live (TapTimingAdjustLiveDialog).
 
 #include <optional>
 #include <vector>
