@@ -142,12 +142,14 @@ void MusicGoalDialog::SetupIconList(LIVE_MISSION_TYPE type, const std::vector<En
     icon->OnClick = System::Action<>([] {});
     m_NewClearIconList.emplace_back(icon);
   }
-  // Full-combo goals stand only for the levels the song has.
+  // Full-combo goals stand exactly for the levels the song has, whatever the missions gave
+  // (an icon past the missions keeps what it showed last; the master data lists one full-combo
+  // mission per level).
   if (type == LIVE_MISSION_TYPE::FULL_COMBO)
     for (std::size_t i = 0; i < icons.size() && i < 4; ++i) {
       if (!icons[i]) continue;
       const auto level = Tarsk::MusicLevelMstTable::Get(m_PlayMusicId, static_cast<Tarsk::LIVE_LEVEL>(i + 1));
-      icons[i]->sceneObject()->SetActive(level && Tarsk::IGameMstExtensions::IsAvailable(*level) && i < missions.size());
+      icons[i]->sceneObject()->SetActive(level && Tarsk::IGameMstExtensions::IsAvailable(*level));
     }
 }
 
