@@ -117,3 +117,25 @@ def resolve(root):
             for k in list(comp.keys()):
                 comp[k] = fix(comp[k], n)
     return root
+
+
+# The background of a screen shown over a blurred still of the screen below (StaticBluredScreen
+# with the blur material `material`); it covers the screen below (the screen stays hidden until it has its still).
+def blurred_background(name='Blur', material='UI/MusicSelect/screen_blur.json'):
+    return stretch(name, [{'type': 'CanvasRenderer'},
+                          {'type': 'StaticBluredScreen', 'm_RaycastTarget': False, 'm_Blur': 3,
+                           'm_Iterations': 3, 'm_EffectMaterial': material}])
+
+
+# The "Open", "ReOpen" and "Close" states of an in-out animator (Lumeva.InOutAnimatorsController)
+# on the object holding them: the objects of `targets` (path, resting y) rise into place and sink
+# away by `rise`.
+def in_out_clips(targets, rise=60, time=0.25):
+    def track(path, y, a, b):
+        return {'m_Target': path, 'm_Property': 'y', 'm_Keys': [{'m_Time': 0, 'm_Value': y + a}, {'m_Time': time, 'm_Value': y + b}]}
+
+    def state(name, a, b):
+        return {'m_Name': name, 'm_Length': time, 'm_Loop': False, 'm_Tracks': [track(p, y, a, b) for p, y in targets]}
+    return [{'type': 'Animator'},
+            {'type': 'Tarsk.KeyframeClips', 'm_States': [state('Open', -rise, 0), state('ReOpen', -rise // 2, 0), state('Close', 0, -rise)]},
+            {'type': 'Lumeva.InOutAnimatorsController', 'animators': ['.']}]

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 # Writes the music ranking screen (content/ui/scenes/MusicRankingScene.json) and its art
-# (art/ranking_*.svg): the song's title with its attribute, and the list of ranked players.
+# (art/ranking_*.svg): the song's title with its attribute, and the list of ranked players, over
+# a blurred still of the screen below (with the blur material materials/screen_blur.json), the
+# panel rising in and sinking away with the screen's in-out animator.
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from uikit import image, node, stretch, text, write_svg  # noqa: E402
+from uikit import blurred_background, image, in_out_clips, node, stretch, text, write_svg  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.join(HERE, 'art')
@@ -95,11 +97,13 @@ def build():
     scene = {'name': 'MusicRankingScene', 'rect': {}, 'components': [
         {'type': 'Canvas', 'm_SortingOrder': 10},
         {'type': 'CanvasScaler', 'm_UiScaleMode': 1, 'm_ReferenceResolution': [1920, 1080], 'm_ScreenMatchMode': 1},
-        {'type': 'GraphicRaycaster'}, {'type': 'CanvasGroup'},
+        {'type': 'GraphicRaycaster'}, {'type': 'CanvasGroup'}] +
+        in_out_clips([('Panel', -70), ('TitleBar', 300), ('List', -100)]) + [
         {'type': 'Lumeva.MusicRankingScene', 'm_ScrollView': 'List', 'm_MusicTitle': 'TitleBar/Title', 'm_CardTypeIcon': 'TitleBar/Attribute',
-         'm_AttributeSpriteList': [A + 'type_smile', A + 'type_pure', A + 'type_cool'], 'm_CanvasGroup': '.'}],
+         'm_AttributeSpriteList': [A + 'type_smile', A + 'type_pure', A + 'type_cool'], 'm_CanvasGroup': '.', 'animator': '.',
+         'blur': 'Blur'}],
         'children': [
-            image('Background', A + 'background', fill=True),
+            blurred_background(),
             image('Shade', None, color='#140C3A66', fill=True),
             image('Panel', A + 'ranking_panel', (0, -70), (1640, 760)),
             image('TitleBar', A + 'ranking_title', (0, 300), (1100, 96), children=[
@@ -111,6 +115,13 @@ def build():
         f.write('\n')
 
 
+def make_material():
+    with open(os.path.join(HERE, 'materials', 'screen_blur.json'), 'w') as f:
+        json.dump({'shader': 'Hidden/StaticBlur'}, f, indent=1)
+        f.write('\n')
+
+
 if __name__ == '__main__':
+    make_material()
     make_art()
     build()

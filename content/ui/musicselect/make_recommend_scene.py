@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 # Writes the recommended-list screen (content/ui/scenes/MusicRecommendScene.json) and its art
 # (art/recommend_*.svg): one row per list with its name, use button and a strip of songs
-# between two arrows.
+# between two arrows, over a blurred still of the screen below, the list rising in and sinking
+# away with the screen's in-out animator. Names wider than their boxes slide inside their masks.
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from uikit import image, node, stretch, text, write_svg  # noqa: E402
+from uikit import blurred_background, image, in_out_clips, node, stretch, text, write_svg  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.join(HERE, 'art')
@@ -43,12 +44,12 @@ def make_art():
 def cell():
     c = CELL
     return node('Cell', (0, 0), (330, 190), [{'type': 'Lumeva.MusicRecommendHorizontalScrollCell', 'm_Jacket': c + '/Jacket',
-                                               'm_MusicNameText': c + '/Name', 'm_MusicNameColor': c + '/Name',
-                                               'm_MusicArtistText': c + '/Artist'}], [
+                                               'm_MusicNameText': c + '/NameMask/Name', 'm_MusicNameColor': c + '/NameMask/Name',
+                                               'm_MusicNameTextMask': c + '/NameMask', 'm_MusicArtistText': c + '/Artist'}], [
         image('Bg', A + 'recommend_cell', (0, 0), (330, 190)),
         image('JacketFrame', None, (-78, 0), (158, 158), color='#EFE3EDFF'),
         image('Jacket', None, (-78, 0), (150, 150), color=WHITE),
-        text('Name', '', (78, 28), (150, 80), 26, INK, 'Left', wrap=True),
+        node('NameMask', (78, 36), (150, 44), [{'type': 'RectMask2D'}], [text('Name', '', (0, 0), (150, 44), 26, INK, 'Left', auto=False)]),
         text('Artist', '', (78, -46), (150, 40), 22, SOFT, 'Left'),
     ], pivot=(0.5, 0.5))
 
@@ -65,7 +66,7 @@ def row():
     children = [
         image('Bg', A + 'recommend_row', (0, 0), (1600, 300)),
         image('Ribbon', A + 'recommend_ribbon', (-760, 112), (80, 56)),
-        text('Name', '', (-250, 110), (940, 60), 38, '#6B3A8CFF', 'Left'),
+        node('NameMask', (-250, 110), (940, 60), [{'type': 'RectMask2D'}], [text('Name', '', (0, 0), (940, 60), 38, '#6B3A8CFF', 'Left', auto=False)]),
         node('UseList', (620, 110), (320, 64), [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Art/button_pink', 'm_RaycastTarget': True},
                                               {'type': 'Tarsk.ButtonEvent'}], [
             text('Label', 'このリストを使う', (0, 0), (300, 56), 30, WHITE, 'Center', 'MusicRecommend_UseThisList')]),
@@ -76,7 +77,8 @@ def row():
                                              {'type': 'Tarsk.ButtonEvent'}]),
     ]
     children[5]['rect']['scale'] = [-1, 1, 1]
-    comp = {'type': 'Lumeva.MusicRecommendVerticalScrollCell', 'm_RecommendListName': r + '/Name', 'm_ScrollView': r + '/Strip',
+    comp = {'type': 'Lumeva.MusicRecommendVerticalScrollCell', 'm_RecommendListName': r + '/NameMask/Name',
+            'm_ListNameTextMask': r + '/NameMask', 'm_ScrollView': r + '/Strip',
             'm_UseListButton': r + '/UseList', 'm_LeftArrow': r + '/Left', 'm_RightArrow': r + '/Right'}
     return node('Row', (0, 0), (1600, 300), [comp], children)
 
@@ -92,10 +94,10 @@ def build():
     scene = {'name': 'MusicRecommendScene', 'rect': {}, 'components': [
         {'type': 'Canvas', 'm_SortingOrder': 10},
         {'type': 'CanvasScaler', 'm_UiScaleMode': 1, 'm_ReferenceResolution': [1920, 1080], 'm_ScreenMatchMode': 1},
-        {'type': 'GraphicRaycaster'}, {'type': 'CanvasGroup'},
-        {'type': 'Lumeva.MusicRecommendScene', 'm_ScrollView': 'List', 'm_CanvasGroup': '.'}],
+        {'type': 'GraphicRaycaster'}, {'type': 'CanvasGroup'}] + in_out_clips([('List', -70)]) + [
+        {'type': 'Lumeva.MusicRecommendScene', 'm_ScrollView': 'List', 'm_CanvasGroup': '.', 'animator': '.', 'blur': 'Blur'}],
         'children': [
-            image('Background', A + 'background', fill=True),
+            blurred_background(),
             image('Shade', None, color='#140C3A66', fill=True),
             lst]}
     with open(SCENE, 'w') as f:

@@ -108,7 +108,7 @@ void MusicRankingScene::SetMainHeader() {
 }
 
 void MusicRankingScene::ReloadScene(bool isForward, Action onComplete) {
-  if (m_CanvasGroup) m_CanvasGroup->setAlpha(0.0f);
+  SideScreenTransition::BeginLoad(m_CanvasGroup.Get(), blur.Get());
   if (const auto* input = isForward ? std::any_cast<MyInput>(&InputData()) : nullptr) m_MySave = *input;
   else if (const auto* saved = !isForward ? std::any_cast<MySave>(&SaveData()) : nullptr) m_MySave = *saved;
   const auto live = Tarsk::LiveMstTable::Get(m_MySave.LiveId);
@@ -129,34 +129,34 @@ void MusicRankingScene::ReloadScene(bool isForward, Action onComplete) {
     onComplete.Call();
   };
   Engine::Ref<MusicRankingScene> self(this);
-  auto show = [self, finish](std::vector<Tarsk::ProtocolData::LiveRanking> rows) {
-    if (!self || !self->m_ScrollView) return finish();
-    self->m_ScrollView->UpdateData(std::move(rows), Action(finish));
-  };
-  Tarsk::MngLiveData::SendLiveRanking(
-      m_MySave.LiveId,
-      System::Action<const std::vector<Tarsk::ProtocolData::LiveRanking>&>(
-          [show](const std::vector<Tarsk::ProtocolData::LiveRanking>& rows) { show(rows); }),
-      System::Action<Tarsk::RESULT_CODE>([show](Tarsk::RESULT_CODE) { show({}); }));
+  // The still of the screen below and the list, side by side.
+  Fenlow::ParallelTask tasks;
+  tasks.Push(SideScreenTransition::CaptureBackground(this, blur.Get(), isForward));
+  tasks.Push(Fenlow::TaskSequence::Task([self](Action done) {
+    auto show = [self, done](std::vector<Tarsk::ProtocolData::LiveRanking> rows) {
+      if (!self || !self->m_ScrollView) return done.Call();
+      self->m_ScrollView->UpdateData(std::move(rows), done);
+      self->m_ScrollView->rectTransform()->setLocalPosition({0, 0, 0});
+    };
+    if (!self) return done.Call();
+    Tarsk::MngLiveData::SendLiveRanking(
+        self->m_MySave.LiveId,
+        System::Action<const std::vector<Tarsk::ProtocolData::LiveRanking>&>(
+            [show](const std::vector<Tarsk::ProtocolData::LiveRanking>& rows) { show(rows); }),
+        System::Action<Tarsk::RESULT_CODE>([show](Tarsk::RESULT_CODE) { show({}); }));
+  }));
+  tasks.Process(Action(finish));
 }
 
 void MusicRankingScene::PostEnterScene(bool isForward, Action onComplete) {
   Engine::Ref<MusicRankingScene> self(this);
-  WipeSystem::Play(Action([self, onComplete] {
-    if (self) self->SetMainHeader();
-    Tarsk::MainHeader::PlayEnter(true, Action([self, onComplete] {
-                                   if (self && self->m_CanvasGroup) self->m_CanvasGroup->setAlpha(1.0f);
-                                   onComplete.Call();
-                                 }));
-  }));
+  SideScreenTransition::PostEnter(isForward, Action([self] { if (self) self->SetMainHeader(); }), m_CanvasGroup.Get(),
+                                  std::move(onComplete), animator.Get());
 }
 
+// The header keeps its own back action here; leaving forward always prepares the wipe.
 void MusicRankingScene::PreExitScene(bool isForward, Action onComplete) {
-  Engine::Ref<MusicRankingScene> self(this);
-  Fenlow::ParallelTask tasks;
-  tasks.Push(Fenlow::TaskSequence::Task([isForward](Action done) { Tarsk::MainHeader::PlayExit(isForward, done); }));
-  if (isForward) tasks.Push(Fenlow::TaskSequence::Task([](Action done) { WipeSystem::PreparePlay(1, done); }));
-  tasks.Process(std::move(onComplete));
+  SideScreenTransition::PreExit(isForward, std::move(onComplete), animator.Get(), blur.Get(), false);
 }
 
 LUMEVA_DERIVED_COMPONENT_DEFINE(MusicRankingScrollCell, Tarsk::ScrollItemBase, "Lumeva.MusicRankingScrollCell", m_CharaIcon, m_ScoreText,
@@ -164,6 +164,6 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(MusicRankingScrollCell, Tarsk::ScrollItemBase, "
                                 m_MedalEffect, m_MusicRankingContentEffect, m_Mask, m_TitleImage);
 LUMEVA_DERIVED_COMPONENT_DEFINE(MusicRankingScroll, Tarsk::ScrollBase<MusicRankingScrollCell>, "Lumeva.MusicRankingScroll");
 LUMEVA_COMPONENT_DEFINE(MusicRankingScene, "Lumeva.MusicRankingScene", m_ScrollView, m_MusicTitle, m_CardTypeIcon, m_AttributeSpriteList,
-                        m_CanvasGroup);
+                        m_CanvasGroup, animator, blur);
 
 }  // namespace Lumeva

@@ -17,6 +17,7 @@
 #include "tarsk/enums/LIVE_TYPE.h"
 #include "tarsk/enums/SceneType.h"
 #include "tarsk/records/ProtocolData.h"
+#include "lumeva/musicselect/SideScreenTransition.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -100,6 +101,8 @@ class MusicRankingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void PreExitScene(bool isForward, Action onComplete) override;
 
   MusicRankingScroll* ScrollView() const { return m_ScrollView.Get(); }
+  StaticBluredScreen* Blur() const { return blur.Get(); }
+  InOutAnimatorsController* Animator() const { return animator.Get(); }
   const MySave& Saved() const { return m_MySave; }
   std::string Title() const { return m_MusicTitle ? m_MusicTitle->GetText() : std::string(); }
   Engine::Sprite* AttributeSprite() const { return m_CardTypeIcon ? m_CardTypeIcon->sprite() : nullptr; }
@@ -114,6 +117,9 @@ class MusicRankingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Engine::Image> m_CardTypeIcon;
   std::vector<Engine::Ref<Engine::Sprite>> m_AttributeSpriteList;
   Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
+  Engine::Ref<InOutAnimatorsController> animator;
+  // The blurred still of the screen below, the screen's background.
+  Engine::Ref<StaticBluredScreen> blur;
   MySave m_MySave;
 
  public:

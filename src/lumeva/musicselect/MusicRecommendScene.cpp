@@ -22,6 +22,7 @@
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/shell/MainHeader.h"
+#include "tarsk/ui/widgets/TextScroll.h"
 
 namespace Lumeva {
 
@@ -60,7 +61,8 @@ std::vector<MusicRecommendVerticalScrollItemData> CreateRecommendRows() {
 // ---- a song cell ----
 
 void MusicRecommendHorizontalScrollCell::UpdateContent(const MusicRecommendHorizontalScrollItemData& item) {
-  if (m_MusicNameText) m_MusicNameText->SetText(item.MusicName);
+  Tarsk::TextScrollUtils::Restart(this, item.MusicName, m_MusicNameText.Get(), m_MusicNameTextMask.Get(), m_MusicNameTextTween,
+                                  &m_coroutineShell, kNameScrollWaitSeconds);
   if (m_MusicArtistText) m_MusicArtistText->SetText(item.ArtistName);
   if (m_MusicNameColor) m_MusicNameColor->setColor(LumevaColorUtil::ToMstTextColor(item.BandCategory));
   if (!m_Jacket || item.JacketImageName == m_ShownJacket) return;
@@ -77,6 +79,9 @@ void MusicRecommendHorizontalScrollCell::UpdateContent(const MusicRecommendHoriz
     self->m_Jacket->setEnabled(true);
   });
 }
+
+void MusicRecommendHorizontalScrollCell::OnDisable() { Tarsk::TextScrollUtils::StopTextMove(m_MusicNameTextTween.Get(), &m_coroutineShell); }
+void MusicRecommendHorizontalScrollCell::OnDestroy() { m_coroutineShell.Dispose(); }
 
 // ---- a strip ----
 
@@ -175,8 +180,21 @@ void MusicRecommendVerticalScrollCell::Awake() {
 }
 
 void MusicRecommendVerticalScrollCell::UpdateContent(const MusicRecommendVerticalScrollItemData& row) {
-  if (m_RecommendListName) m_RecommendListName->SetText(row.Name);
-  if (m_ScrollView) m_ScrollView->UpdateData(row.RecommendList);
+  if (m_ScrollView) {
+    m_ScrollView->UpdateData(row.RecommendList);
+    m_ScrollView->rectTransform()->setLocalPosition({0, 0, 0});
+  }
+  Tarsk::TextScrollUtils::Restart(this, row.Name, m_RecommendListName.Get(), m_ListNameTextMask.Get(), m_ListNameTextTween,
+                                  &m_coroutineShell, kNameScrollWaitSeconds);
+}
+
+void MusicRecommendVerticalScrollCell::OnDisable() {
+  Tarsk::TextScrollUtils::StopTextMove(m_ListNameTextTween.Get(), &m_coroutineShell);
+  ScrollItemBase::OnDisable();
+}
+void MusicRecommendVerticalScrollCell::OnDestroy() {
+  m_coroutineShell.Dispose();
+  ScrollItemBase::OnDestroy();
 }
 
 // ---- the list of lists ----
@@ -230,7 +248,7 @@ void MusicRecommendScene::SetMainHeader() {
 }
 
 void MusicRecommendScene::ReloadScene(bool isForward, Action onComplete) {
-  if (m_CanvasGroup) m_CanvasGroup->setAlpha(0.0f);
+  SideScreenTransition::BeginLoad(m_CanvasGroup.Get(), blur.Get());
   if (const auto* input = isForward ? std::any_cast<MyInput>(&InputData()) : nullptr) m_MySave = *input;
   else if (const auto* saved = !isForward ? std::any_cast<MySave>(&SaveData()) : nullptr) m_MySave = *saved;
   const auto live = Tarsk::LiveMstTable::Get(m_MySave.LiveId);
@@ -241,9 +259,11 @@ void MusicRecommendScene::ReloadScene(bool isForward, Action onComplete) {
   if (m_ScrollView) m_ScrollView->OnSelect = [self](std::uint32_t id) { if (self) self->OnSelectList(id); };
 
   Fenlow::ParallelTask tasks;
+  tasks.Push(SideScreenTransition::CaptureBackground(this, blur.Get(), isForward));
   tasks.Push(Fenlow::TaskSequence::Task([self](Action done) {
     if (!self || !self->m_ScrollView) return done.Call();
     self->m_ScrollView->UpdateData(CreateRecommendRows(), done);
+    self->m_ScrollView->rectTransform()->setLocalPosition({0, 0, 0});
   }));
   // Looking at the recommendations clears its missions. A failed report still lets the screen
   // finish loading (the transport shows its error).
@@ -261,10 +281,13 @@ void MusicRecommendScene::ReloadScene(bool isForward, Action onComplete) {
 
 void MusicRecommendScene::PostEnterScene(bool isForward, Action onComplete) {
   Engine::Ref<MusicRecommendScene> self(this);
-  SideScreenTransition::PostEnter(isForward, Action([self] { if (self) self->SetMainHeader(); }), m_CanvasGroup.Get(), std::move(onComplete));
+  SideScreenTransition::PostEnter(isForward, Action([self] { if (self) self->SetMainHeader(); }), m_CanvasGroup.Get(),
+                                  std::move(onComplete), animator.Get());
 }
 
-void MusicRecommendScene::PreExitScene(bool isForward, Action onComplete) { SideScreenTransition::PreExit(isForward, std::move(onComplete)); }
+void MusicRecommendScene::PreExitScene(bool isForward, Action onComplete) {
+  SideScreenTransition::PreExit(isForward, std::move(onComplete), animator.Get(), blur.Get());
+}
 
 void MusicRecommendScene::OnSelectList(std::uint32_t recommendId) {
   const auto row = Tarsk::LiveRecommendMstTable::Get(recommendId);
@@ -288,12 +311,12 @@ void MusicRecommendScene::MoveMusicSelectScene(std::uint32_t recommendId) {
 }
 
 LUMEVA_COMPONENT_DEFINE(MusicRecommendHorizontalScrollCell, "Lumeva.MusicRecommendHorizontalScrollCell", imagePath, m_Jacket,
-                        m_MusicNameText, m_MusicNameColor, m_MusicArtistText);
+                        m_MusicNameText, m_MusicNameColor, m_MusicArtistText, m_MusicNameTextMask);
 LUMEVA_COMPONENT_DEFINE(MusicRecommendHorizontalScroll, "Lumeva.MusicRecommendHorizontalScroll", m_Scroller, m_CellPrefab, cellSize,
                         m_ScrollPosition, m_VisibleCount);
 LUMEVA_DERIVED_COMPONENT_DEFINE(MusicRecommendVerticalScrollCell, Tarsk::ScrollItemBase, "Lumeva.MusicRecommendVerticalScrollCell",
-                                m_RecommendListName, m_ScrollView, m_UseListButton, m_LeftArrow, m_RightArrow);
+                                m_RecommendListName, m_ScrollView, m_UseListButton, m_LeftArrow, m_RightArrow, m_ListNameTextMask);
 LUMEVA_DERIVED_COMPONENT_DEFINE(MusicRecommendScroll, Tarsk::ScrollBase<MusicRecommendVerticalScrollCell>, "Lumeva.MusicRecommendScroll");
-LUMEVA_COMPONENT_DEFINE(MusicRecommendScene, "Lumeva.MusicRecommendScene", m_ScrollView, m_CanvasGroup);
+LUMEVA_COMPONENT_DEFINE(MusicRecommendScene, "Lumeva.MusicRecommendScene", m_ScrollView, m_CanvasGroup, animator, blur);
 
 }  // namespace Lumeva

@@ -17,6 +17,9 @@
 #include "lumeva/musicselect/MusicSelectScene.h"
 #include "tarsk/enums/BAND_CATEGORY.h"
 #include "tarsk/enums/CARD_TYPE.h"
+#include "fenlow/runtime/CoroutineShell.h"
+#include "fenlow/tween/TweenTransforms.h"
+#include "lumeva/musicselect/SideScreenTransition.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/carousel/Scroller.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
@@ -46,8 +49,15 @@ std::vector<MusicRecommendVerticalScrollItemData> CreateRecommendRows();
 // One song of a strip.
 class MusicRecommendHorizontalScrollCell : public Fenlow::RectTransformBehaviour {
  public:
+  static constexpr float kNameScrollWaitSeconds = 2.0f;
   void UpdateContent(const MusicRecommendHorizontalScrollItemData& item);
   std::string MusicNameText() const { return m_MusicNameText ? m_MusicNameText->GetText() : std::string(); }
+  // The sideways slide of a name wider than its mask (none before the first content).
+  Fenlow::TweenAnchoredPosition* MusicNameTween() const { return m_MusicNameTextTween.Get(); }
+
+ protected:
+  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   std::string imagePath = "BundleObjects/Music/Jacket/{0}";
@@ -55,6 +65,9 @@ class MusicRecommendHorizontalScrollCell : public Fenlow::RectTransformBehaviour
   Engine::Ref<Tarsk::TextMeshUI> m_MusicNameText;
   Engine::Ref<Engine::Graphic> m_MusicNameColor;
   Engine::Ref<Tarsk::TextMeshUI> m_MusicArtistText;
+  Engine::Ref<Engine::RectTransform> m_MusicNameTextMask;
+  Engine::Ref<Fenlow::TweenAnchoredPosition> m_MusicNameTextTween;
+  Fenlow::CoroutineShell m_coroutineShell;
   std::string m_ShownJacket;
 
  public:
@@ -102,6 +115,7 @@ class MusicRecommendHorizontalScroll : public Fenlow::RectTransformBehaviour {
 class MusicRecommendVerticalScrollCell : public Tarsk::ScrollItemBase {
  public:
   static constexpr float SCROLL_ARROW_TOLERANCE = 0.0001f;
+  static constexpr float kNameScrollWaitSeconds = 1.0f;
   System::Action<int> OnUseList;
   void UpdateContent(const MusicRecommendVerticalScrollItemData& row);
   MusicRecommendHorizontalScroll* Strip() const { return m_ScrollView.Get(); }
@@ -109,9 +123,12 @@ class MusicRecommendVerticalScrollCell : public Tarsk::ScrollItemBase {
   Tarsk::ButtonEvent* LeftArrow() const { return m_LeftArrow.Get(); }
   Tarsk::ButtonEvent* RightArrow() const { return m_RightArrow.Get(); }
   std::string NameText() const { return m_RecommendListName ? m_RecommendListName->GetText() : std::string(); }
+  Fenlow::TweenAnchoredPosition* NameTween() const { return m_ListNameTextTween.Get(); }
 
  protected:
   void Awake() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   Engine::Ref<Tarsk::TextMeshUI> m_RecommendListName;
@@ -119,6 +136,9 @@ class MusicRecommendVerticalScrollCell : public Tarsk::ScrollItemBase {
   Engine::Ref<Tarsk::ButtonEvent> m_UseListButton;
   Engine::Ref<Tarsk::ButtonEvent> m_LeftArrow;
   Engine::Ref<Tarsk::ButtonEvent> m_RightArrow;
+  Engine::Ref<Engine::RectTransform> m_ListNameTextMask;
+  Engine::Ref<Fenlow::TweenAnchoredPosition> m_ListNameTextTween;
+  Fenlow::CoroutineShell m_coroutineShell;
 
  public:
   LUMEVA_COMPONENT_DECLARE(MusicRecommendVerticalScrollCell);
@@ -170,10 +190,15 @@ class MusicRecommendScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void MoveMusicSelectScene(std::uint32_t recommendId);
   MusicRecommendScroll* ScrollView() const { return m_ScrollView.Get(); }
   const MySave& Saved() const { return m_MySave; }
+  StaticBluredScreen* Blur() const { return blur.Get(); }
+  InOutAnimatorsController* Animator() const { return animator.Get(); }
 
  private:
   Engine::Ref<MusicRecommendScroll> m_ScrollView;
   Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
+  Engine::Ref<InOutAnimatorsController> animator;
+  // The blurred still of the screen below, the screen's background.
+  Engine::Ref<StaticBluredScreen> blur;
   MySave m_MySave;
 
  public:

@@ -71,19 +71,10 @@ void MusicSelectScrollCell::UpdateContent(const MusicSelectScrollItemData& item)
   }
 
   // Names wider than their masks slide through them; each scroll starts again at the front.
-  const auto name = [this](Tarsk::TextMeshUI* text, Engine::RectTransform* mask, Engine::Ref<Fenlow::TweenAnchoredPosition>& tweenRef,
-                           Fenlow::CoroutineShell* move, const std::string& value) {
-    if (text == nullptr) return;
-    text->SetText(value);
-    // Templates carry no tweens: each label gets one of its own on first use.
-    if (!tweenRef && mask != nullptr) tweenRef = text->sceneObject()->AddComponent<Fenlow::TweenAnchoredPosition>();
-    Fenlow::TweenAnchoredPosition* tween = tweenRef.Get();
-    Tarsk::TextScrollUtils::StopTextMove(tween, move);
-    Tarsk::TextScrollUtils::Setup(this, value, text, mask, tween, move, kNameScrollWaitSeconds);
-    if (tween != nullptr) tween->Resume();
-  };
-  name(m_LiveName.Get(), m_MusicNameTextMask.Get(), m_MusicNameTextTween, &m_MusicNameMove, live.MusicName());
-  name(m_ArtistName.Get(), m_ArtistNameTextMask.Get(), m_ArtistNameTextTween, &m_ArtistNameMove, live.MusicMst().Artist());
+  Tarsk::TextScrollUtils::Restart(this, live.MusicName(), m_LiveName.Get(), m_MusicNameTextMask.Get(), m_MusicNameTextTween,
+                                  &m_MusicNameMove, kNameScrollWaitSeconds);
+  Tarsk::TextScrollUtils::Restart(this, live.MusicMst().Artist(), m_ArtistName.Get(), m_ArtistNameTextMask.Get(),
+                                  m_ArtistNameTextTween, &m_ArtistNameMove, kNameScrollWaitSeconds);
   if (m_GroupColor) m_GroupColor->setColor(LumevaColorUtil::ToColor(level));
   const int type = static_cast<int>(live.CardType()) - 1;
   if (m_TypeIcon && type >= 0 && type < static_cast<int>(m_TypeIconList.size()) && m_TypeIconList[type])

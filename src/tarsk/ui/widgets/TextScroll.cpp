@@ -56,6 +56,16 @@ void TextScrollUtils::StopTextMove(Fenlow::TweenAnchoredPosition* tween, Fenlow:
   if (moveShell != nullptr) moveShell->Dispose();
 }
 
+void TextScrollUtils::Restart(Engine::Behaviour* mono, const std::string& name, TextMeshUI* nameText, Engine::RectTransform* mask,
+                              Engine::Ref<Fenlow::TweenAnchoredPosition>& tween, Fenlow::CoroutineShell* moveShell, float waitTime) {
+  if (nameText == nullptr) return;
+  nameText->SetText(name);
+  if (!tween && mask != nullptr) tween = nameText->sceneObject()->AddComponent<Fenlow::TweenAnchoredPosition>();
+  StopTextMove(tween.Get(), moveShell);
+  Setup(mono, name, nameText, mask, tween.Get(), moveShell, waitTime);
+  if (tween) tween->Resume();
+}
+
 }  // namespace Tarsk
 
 namespace Lumeva {

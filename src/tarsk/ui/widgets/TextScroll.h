@@ -31,6 +31,11 @@ struct TextScrollUtils {
                             float waitTime);
   // The tween back at its start and stopped; the pending wait, if any, ends with the handle.
   static void StopTextMove(Fenlow::TweenAnchoredPosition* tween, Fenlow::CoroutineShell* moveShell);
+  // A list cell's label shows `name` and slides again from its front: the label gets a tween of
+  // its own on first use (templates carry none; none without a mask), the slide is stopped,
+  // rewound, set up to start after waitTime and resumed.
+  static void Restart(Engine::Behaviour* mono, const std::string& name, TextMeshUI* nameText, Engine::RectTransform* mask,
+                      Engine::Ref<Fenlow::TweenAnchoredPosition>& tween, Fenlow::CoroutineShell* moveShell, float waitTime);
 };
 
 }  // namespace Tarsk
