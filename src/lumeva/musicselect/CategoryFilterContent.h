@@ -1,7 +1,8 @@
 #pragma once
-// The category filter of the music selection: an ALL toggle and one toggle per band category.
-// It only reports the player's choice (a toggle turning on) and shows a choice made elsewhere;
-// the music select screen applies it.
+// The category filter of the music selection: a slide-out panel with an ALL toggle and one
+// toggle per band category. Its open and close buttons set the animator's "Open" and "Close"
+// triggers (the panel's clips slide it in and out). It only reports the player's choice (a
+// toggle turning on) and shows a choice made elsewhere; the music select screen applies it.
 
 #include <vector>
 
@@ -36,6 +37,8 @@ class CategoryFilterContent : public Fenlow::FenlowBehaviour {
 
   Engine::Toggle* AllToggle() const { return m_AllToggle.Get(); }
   Engine::Toggle* Toggle(Tarsk::BAND_CATEGORY category) const;
+  Tarsk::ButtonEvent* OpenButton() const { return m_OpenButton.Get(); }
+  Tarsk::ButtonEvent* CloseButton() const { return m_CloseButton.Get(); }
 
  protected:
   void Awake() override;

@@ -141,10 +141,11 @@ class MusicFilterDialog : public Tarsk::DialogBase {
   Tarsk::ButtonEvent* ApplyButton() const { return m_Apply.Get(); }
   Tarsk::ButtonEvent* CancelButton() const { return m_Cancel.Get(); }
   Engine::ScrollRect* ScrollArea() const { return m_ScrollRect.Get(); }
+  // The category tab the dialog is confined to (NONE: every category).
+  Tarsk::BAND_CATEGORY Banner() const { return m_currentCategoryBanner; }
 
  protected:
   void DoAwake() override;
-  Tarsk::BAND_CATEGORY Banner() const { return m_currentCategoryBanner; }
   const std::vector<std::pair<Tarsk::BAND_CATEGORY, Engine::Ref<MusicFilterGroupContent>>>& Contents() const {
     return m_Contents;
   }

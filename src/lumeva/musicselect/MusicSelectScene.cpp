@@ -5,6 +5,8 @@
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "fenlow/tasks/TaskSequence.h"
+#include "system/EnumTraits.h"
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/musicselect/MusicRankingScene.h"
@@ -72,6 +74,9 @@ std::string FormatText(const std::string& format, std::initializer_list<std::str
   }
   return out;
 }
+
+// A level as the messages name it by its enumeration name ("EXPERT").
+std::string LevelName(LIVE_LEVEL level) { return std::string(Fenlow::EnumTraits<LIVE_LEVEL>::Name(level)); }
 
 const char* DifficultyTextId(LIVE_LEVEL level) {
   switch (level) {
@@ -172,7 +177,14 @@ void MusicSelectScene::OnBack() {
   });
 }
 
-void MusicSelectScene::LoadScene(bool isForward, Action onComplete) { Reload(isForward, std::move(onComplete)); }
+// A new screen coming in from the start holds its layout's enter at the first pose until it enters.
+void MusicSelectScene::LoadScene(bool isForward, Action onComplete) {
+  if (IsEnterFromStart(isForward) && m_MusicSelectLoadLayout_in) {
+    m_MusicSelectLoadLayout_in->Play(0);
+    m_MusicSelectLoadLayout_in->Pause();
+  }
+  Reload(isForward, std::move(onComplete));
+}
 void MusicSelectScene::ReloadScene(bool isForward, Action onComplete) { Reload(isForward, std::move(onComplete)); }
 
 std::uint32_t MusicSelectScene::GetDefaultLiveId(std::uint32_t focusLiveId) const {
@@ -223,6 +235,13 @@ void MusicSelectScene::Reload(bool isForward, Action onComplete) {
   m_MySave.HighScoreType = 0;
   m_FocusLiveId = GetDefaultLiveId(focusLive);
   m_SelectLiveLevel = MusicSelectUtil::GetDefaultLevel(focusLevel, m_FocusLiveId, m_MySave.LiveType);
+  if (m_menuTween) m_menuTween->PrepareEnter(isForward);
+  if (m_OskrelTab) {
+    const auto& lives = MngLiveData::LiveDataList();
+    m_OskrelTab->SetActive(std::any_of(lives.begin(), lives.end(), [](const auto& live) {
+      return live && live->BandCategory() == BAND_CATEGORY::OSKREL && live->IsAvailable();
+    }));
+  }
 
   Engine::Ref<MusicSelectScene> self(this);
   const std::uint32_t eventId = m_MySave.LiveTypeValue;
@@ -236,7 +255,15 @@ void MusicSelectScene::Reload(bool isForward, Action onComplete) {
     self->LoadScroll(true);
     onComplete.Call();
   };
-  auto clearRates = [finish] {
+  auto clearRates = [self, isForward, finish] {
+    // Coming in from the start, the list's enter and the cells wait at their first pose.
+    if (self && self->IsEnterFromStart(isForward)) {
+      if (self->m_MusicSelect_in) {
+        self->m_MusicSelect_in->Play(0);
+        self->m_MusicSelect_in->Pause();
+      }
+      if (self->m_Scroll) self->m_Scroll->ScrollReady();
+    }
     MngLiveData::SendAllUserClearRate(finish, [finish](Tarsk::RESULT_CODE) { finish(); });
   };
   // Footer and sort bar are bound before the requests so a late answer finds them ready.
@@ -260,8 +287,7 @@ void MusicSelectScene::Reload(bool isForward, Action onComplete) {
     d->OnTarget([self] { if (self) self->OpenMusicGoalDialog(self->PanelLiveId()); });
     d->OnDetail([self] { if (self) self->OpenMusicDetailDialog(self->PanelLiveId()); });
     d->OnEventTop([self] {
-      if (self && self->m_EventData && Tarsk::ShellPorts::IsServicesInstalled())
-        Tarsk::ShellPorts::Services().ChangeEventScene(self->m_EventData->EventId());
+      if (self) self->OnSelectEvent();
     });
     d->SetEvent(m_EventData.get());
   }
@@ -326,28 +352,35 @@ void MusicSelectScene::ResetCurrentCategoryBanner() {
 
 // The shared background movie stops and the loading display stays off while the screen
 // shows; leaving turns the display back on (once for each time it was turned off).
-void MusicSelectScene::EnterScene(bool, Action onComplete) {
+void MusicSelectScene::EnterScene(bool isForward, Action onComplete) {
   Lumeva::CommonBgMovieScene::Stop(nullptr);
   if (!m_LoadingDisplayOff) {
     m_LoadingDisplayOff = true;
     LoadingProgressUI::IsEnableLoading(false);
   }
-  onComplete.Call();
+  if (m_MusicSelectLoadLayout_in) m_MusicSelectLoadLayout_in->Resume();
+  if (!m_menuTween) return onComplete.Call();
+  m_menuTween->Enter(isForward, std::move(onComplete));
 }
 
 void MusicSelectScene::PostEnterScene(bool isForward, Action onComplete) {
-  SetMainHeader();
   Engine::Ref<MusicSelectScene> self(this);
-  // The cells come in on a forward entry and on the return from the guest list or the deck confirmation.
-  const bool animate = isForward || ReturnSceneType() == NEXT_SCENE || ReturnSceneType() == Tarsk::SceneType::LiveGuestSelectScene;
-  Tarsk::MainHeader::PlayEnter(isForward, [self, animate, onComplete] {
-    if (self && animate) self->EnterAnimation();
-    Lumeva::WipeSystem::Play(Action([self, onComplete] {
-      onComplete.Call();
-      auto* start = self && self->m_FooterContent ? self->m_FooterContent->LiveStart() : nullptr;
-      if (self) Tarsk::TutorialScreenSteps::MusicSelect(self.Get(), start ? start->rectTransform() : nullptr);
-    }));
-  });
+  // The cells come in on a forward entry and on the return from the guest list.
+  const bool animate = IsEnterFromStart(isForward);
+  // The header with the list's enter, and the wipe, side by side.
+  Fenlow::ParallelTask tasks;
+  tasks.Push(Fenlow::TaskSequence::Task([self, isForward, animate](Action done) {
+    if (!self) return done.Call();
+    self->SetMainHeader();
+    Tarsk::MainHeader::PlayEnter(isForward, done);
+    if (animate) self->EnterAnimation();
+  }));
+  tasks.Push(Fenlow::TaskSequence::Task([](Action done) { Lumeva::WipeSystem::Play(done); }));
+  tasks.Process(Action([self, onComplete] {
+    onComplete.Call();
+    auto* start = self && self->m_FooterContent ? self->m_FooterContent->LiveStart() : nullptr;
+    if (self) Tarsk::TutorialScreenSteps::MusicSelect(self.Get(), start ? start->rectTransform() : nullptr);
+  }));
 }
 
 void MusicSelectScene::RollbackScene(Action onComplete) {
@@ -369,11 +402,13 @@ void MusicSelectScene::PreExitScene(bool isForward, Action onComplete) {
 
 void MusicSelectScene::ExitScene(bool isForward, Action onComplete) {
   if (!isForward) StopBgm();
-  onComplete.Call();
+  if (!m_menuTween) return onComplete.Call();
+  m_menuTween->Exit(isForward, std::move(onComplete));
 }
 
 void MusicSelectScene::EnterAnimation() {
   if (m_Scroll) m_Scroll->ScrollAnimation();
+  if (m_MusicSelect_in) m_MusicSelect_in->Play(0);
 }
 
 // ---- the list ----
@@ -421,6 +456,8 @@ void MusicSelectScene::LoadScrollCore(bool isEnterProc, int depth) {
       } else {
         ResetCurrentCategoryBanner();
       }
+      // A filter dialog made earlier forgets the tab it was confined to.
+      if (m_MusicFilterDialog) m_MusicFilterDialog->Initialize(BAND_CATEGORY::NONE);
       LoadScrollCore(false, depth + 1);
       if (!isEnterProc) OpenShotMessageDialog(Tarsk::TextMstTable::GetText("MusicSelect_NoDataAndResetFilter"));
       return;
@@ -479,8 +516,7 @@ void MusicSelectScene::LoadScrollCore(bool isEnterProc, int depth) {
         OpenShotMessageDialog(Tarsk::TextMstTable::GetText("MusicSelect_ResetFilterToSelectData"));
         return;
       }
-      OpenShotMessageDialog(FormatText(Tarsk::TextMstTable::GetText("MusicSelect_NoAnyDifficulty"),
-                                       {Tarsk::TextMstTable::GetText(DifficultyTextId(level) ? DifficultyTextId(level) : "")}));
+      OpenShotMessageDialog(FormatText(Tarsk::TextMstTable::GetText("MusicSelect_NoAnyDifficulty"), {LevelName(level)}));
     } else {
       const LIVE_LEVEL stored = IsEventPlay() ? save.SelectEventLiveLevel : save.SelectLiveLevelOffline;
       if (stored != level) ShowSwitchDifficultyMessage(stored);
@@ -571,8 +607,7 @@ void MusicSelectScene::OnLevelCheckAlert(LIVE_LEVEL level) {
   const auto list = CreateLiveData(MusicListFilter::FromSave(LiveSave()));
   const bool any = std::any_of(list.begin(), list.end(), [level](const LivePtr& l) { return HasAvailableChart(*l, level); });
   if (any)
-    OpenShotMessageDialog(FormatText(Tarsk::TextMstTable::GetText("MusicSelect_NoAnyDifficulty"),
-                                     {Tarsk::TextMstTable::GetText(DifficultyTextId(level) ? DifficultyTextId(level) : "")}));
+    OpenShotMessageDialog(FormatText(Tarsk::TextMstTable::GetText("MusicSelect_NoAnyDifficulty"), {LevelName(level)}));
   else
     OpenShotMessageDialog(Tarsk::TextMstTable::GetText("MusicSelect_NoData"));
 }
@@ -645,7 +680,7 @@ void MusicSelectScene::NextScene() {
     }
   }
   // A live goes on to the choice of its guest, which hands this input to the deck confirmation.
-  PushNext(Tarsk::SceneType::LiveGuestSelectScene,
+  PushNext(NEXT_SCENE,
            std::any(DeckConfirmScene::CreateInput(type, m_PlayingLiveId, m_SelectLiveLevel, eventId, nullptr,
                                                   MngLiveData::RecommendId(), m_AutoFocusLiveId != 0, false)));
 }
@@ -655,6 +690,21 @@ void MusicSelectScene::OpenRehearsal() {
   PushNext(NEXT_SCENE, std::any(DeckConfirmScene::CreateInput(LIVE_TYPE::REHEARSAL, m_PlayingLiveId, m_SelectLiveLevel,
                                                               m_MySave.LiveTypeValue, nullptr, MngLiveData::RecommendId(),
                                                               false, false)));
+}
+
+void MusicSelectScene::OnSelectEvent() {
+  if (!m_EventData || !m_EventData->IsAvailable()) {
+    Tarsk::TextDialog::Create(nullptr, kEventNotInSessionDialogId, {});
+    Tarsk::TextDialog::Open();
+    return;
+  }
+  // Touches wait for the wipe; the event's top takes over behind it.
+  auto lock = InputManager::Lock(this);
+  const std::uint32_t eventId = m_EventData->EventId();
+  Lumeva::WipeSystem::PreparePlay([lock, eventId] {
+    InputManager::Unlock(lock);
+    if (Tarsk::ShellPorts::IsServicesInstalled()) Tarsk::ShellPorts::Services().ChangeEventScene(eventId);
+  });
 }
 
 void MusicSelectScene::OnEventStart() {
@@ -923,6 +973,7 @@ LUMEVA_COMPONENT_DEFINE(MusicSelectScene, "Lumeva.MusicSelectScene", m_BgJacket,
                         m_FilterBadge, m_GrayOutButtons, m_GrayOutButtonColor, m_CategoryText, m_CategoryFilter, m_MusicDetailDialogTemplate,
                         m_MusicFilterAutoSortDialogTemplate, m_DetailContent, m_MusicGoalDialogTemplate,
                         m_MusicFilterDialogTemplate, m_RecommandBar, m_ListName, m_RecommenButtonOnObj, m_RecommenButtonOffObj,
-                        m_RecommenButtonBadge, m_RecommendLeftButton, m_RecommendRightButton, m_RecommendBarInfoButton);
+                        m_RecommenButtonBadge, m_RecommendLeftButton, m_RecommendRightButton, m_RecommendBarInfoButton,
+                        m_menuTween, m_MusicSelect_in, m_MusicSelectLoadLayout_in, m_OskrelTab);
 
 }  // namespace Lumeva

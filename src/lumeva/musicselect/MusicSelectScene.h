@@ -2,7 +2,8 @@
 // The music select screen: the player picks the song and the level of a single-player live.
 // It holds the song wheel, the sort bar, the footer with the level toggles and start buttons,
 // and the preview of the focused song. The list is rebuilt from the stored choices of the
-// live save data on every change; deciding a song opens the deck confirmation.
+// live save data on every change; deciding a song (or its rehearsal) opens the guest list of
+// the live, which leads on to the deck confirmation.
 
 #include <any>
 #include <cstdint>
@@ -31,6 +32,8 @@
 #include "tarsk/enums/LIVE_TYPE.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/sound/SoundManager.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
+#include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
@@ -97,8 +100,8 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
     std::uint32_t EventId() const { return LiveTypeValue; }
   };
 
-  // Deciding a song opens the deck confirmation.
-  static constexpr Tarsk::SceneType NEXT_SCENE = Tarsk::SceneType::DeckConfirmScene;
+  // Deciding a song, and its rehearsal, open the live's guest list.
+  static constexpr Tarsk::SceneType NEXT_SCENE = Tarsk::SceneType::LiveGuestSelectScene;
   static constexpr float kShortMessageTime = 1.8f;
   static constexpr const char* kEventEndConfirmDialogId = "EventEndConfirmDialog";
   static constexpr const char* kEventNotInSessionDialogId = "Event_ErrorNotSession";
@@ -128,7 +131,7 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The list rebuild; `isEnterProc` only for the one at the end of loading.
   void LoadScroll(bool isEnterProc);
   void EnterAnimation();
-  // The footer's start button: the deck confirmation of the previewed song.
+  // The footer's start button: the guest list of the previewed song's live.
   void NextScene();
   void OpenRehearsal();
   void OnEventStart();
@@ -174,6 +177,9 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The footer's event song button: the wheel turns to the event's song, on every song when
   // the current list does not hold it.
   void OnEventSong();
+  // The panel's event-top button: the event's top screen behind the wipe while the event is
+  // available (open and before its results close), else the not-in-session dialog.
+  void OnSelectEvent();
   MusicFilterDialog* FilterDialog() const { return m_MusicFilterDialog.Get(); }
   bool IsRecommend() const { return m_IsRecommend; }
   Engine::SceneObject* RecommendBar() const { return m_RecommandBar.Get(); }
@@ -184,6 +190,12 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::SceneObject* RecommendButtonOnObj() const { return m_RecommenButtonOnObj.Get(); }
   Engine::SceneObject* RecommendButtonOffObj() const { return m_RecommenButtonOffObj.Get(); }
   Engine::SceneObject* RecommendButtonBadge() const { return m_RecommenButtonBadge.Get(); }
+  // The tab of the OSKREL songs, shown only while one of them is available.
+  Engine::SceneObject* OskrelTab() const { return m_OskrelTab.Get(); }
+  Tarsk::MenuTween* ScreenTween() const { return m_menuTween.Get(); }
+  // The list's enter (replayed with the wheel's) and the layout's enter (on a forward load).
+  Tarsk::AnimatorPlayerLite* ListEnterAnimation() const { return m_MusicSelect_in.Get(); }
+  Tarsk::AnimatorPlayerLite* LayoutEnterAnimation() const { return m_MusicSelectLoadLayout_in.Get(); }
 
   // State for the screen's tests.
   std::uint32_t FocusLiveId() const { return m_FocusLiveId; }
@@ -212,6 +224,8 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void ShowCategoryTab();
   void OnFilterApply();
   void PushNext(Tarsk::SceneType type, std::any input);
+  // Forward, or back from the guest list: the screen comes in as on a first entry.
+  bool IsEnterFromStart(bool isForward) const { return isForward || ReturnSceneType() == NEXT_SCENE; }
   void RestoreLoadingDisplay();
   bool IsEventPlay() const { return MusicSelectUtil::IsEventPlay(m_MySave.LiveType); }
   std::uint32_t GetDefaultLiveId(std::uint32_t focusLiveId) const;
@@ -248,6 +262,10 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Tarsk::ButtonEvent> m_RecommendLeftButton;
   Engine::Ref<Tarsk::ButtonEvent> m_RecommendRightButton;
   Engine::Ref<Tarsk::ButtonEvent> m_RecommendBarInfoButton;
+  Engine::Ref<Tarsk::MenuTween> m_menuTween;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_MusicSelect_in;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_MusicSelectLoadLayout_in;
+  Engine::Ref<Engine::SceneObject> m_OskrelTab;
 
   // State.
   MySave m_MySave;

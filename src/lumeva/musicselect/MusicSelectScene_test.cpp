@@ -19,6 +19,9 @@
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/musicselect/MusicRankingScene.h"
+#include "lumeva/musicselect/MusicSelectData.h"
+#include "engine/layout/LayoutElement.h"
+#include "tarsk/ui/shell/ShellPorts.h"
 #include "lumeva/musicselect/MusicRecommendScene.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "tarsk/data/managers/MngEventData.h"
@@ -159,7 +162,11 @@ class MusicSelectSceneTest : public Tarsk::ManagerTesting::ManagerTest {
     bool loaded = false;
     scene->Setup(true, [&] { loaded = true; });
     if (!RunUntil([&] { return loaded; })) return nullptr;
-    scene->EnterScene(true, nullptr);
+    bool entered = false;
+    scene->EnterScene(true, [&] {
+      scene->PostEnterScene(true, [&] { entered = true; });
+    });
+    if (!RunUntil([&] { return entered; })) return nullptr;
     Frames(2);
     return scene;
   }
@@ -196,6 +203,26 @@ class MusicSelectSceneTest : public Tarsk::ManagerTesting::ManagerTest {
     for (const auto& icon : dialog.Icons(type))
       if (icon && icon->sceneObject()->activeSelf()) out.push_back(icon->ConditionText());
     return out;
+  }
+  // The snow lantern collection alone, in session (its own lives 3001, 3002 and 3003 of songs 1
+  // to 3): a week into it.
+  static constexpr std::int64_t kSnowLanternInSession = 1798070400;  // 2026-12-24 00:00 UTC
+  bool SnowLanternInSession() {
+    ::Testing::ApiAnswer answer;
+    answer.serverTime = kSnowLanternInSession;
+    peer->SetDefault(answer);
+    Fenlow::GameTime::SetBaseTime(kSnowLanternInSession);
+    std::string events;
+    std::istringstream shipped(ReadShipped("event.csv"));
+    for (std::string line; std::getline(shipped, line);)
+      if (events.empty() || line.starts_with("3,")) events += line + "\n";
+    if (!Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(events) ||
+        !Tarsk::MstTesting::WriteAndLoad<Tarsk::EventLiveMstTable>(ReadShipped("event_live.csv")))
+      return false;
+    Tarsk::MngEventData::Init();
+    Tarsk::MngEventData::CreateWithMst();
+    Tarsk::MngLiveData::UpdateEventMst();
+    return true;
   }
   // The ranking screen as the stack loads and enters it, over the rows the server answers.
   MusicRankingScene* OpenRanking(const std::string& rows, Tarsk::CARD_TYPE type, bool fail = false) {
@@ -238,9 +265,10 @@ TEST_F(MusicSelectSceneTest, StartingTheFocusedSongPushesTheDeckConfirmationWith
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   // The choice is stored for the return.
   EXPECT_EQ(Tarsk::Data::SaveData::LiveSaveData::Load().SelectLiveIdOffline, 21u);
-  // Rehearsal pushes the same screen with the rehearsal kind of play.
+  // Rehearsal pushes the same screen, the live's guest list, with the rehearsal kind of play.
   scene->Footer()->Rehearsal()->SimulateClick();
   ASSERT_TRUE(RunUntil([&] { return pushes.size() == 2; }));
+  EXPECT_EQ(pushes[1].first, SceneType::LiveGuestSelectScene);
   EXPECT_EQ(std::any_cast<DeckConfirmScene::MyInput>(pushes[1].second).LiveType, LIVE_TYPE::REHEARSAL);
 }
 
@@ -851,6 +879,13 @@ TEST_F(MusicSelectSceneTest, ALiveWithoutTheStoredLevelChoosesTheNearestLowerOne
   EXPECT_EQ(scene->SelectLiveLevel(), LIVE_LEVEL::EXPERT);
   ASSERT_FALSE(scene->ShownMessages().empty());
   EXPECT_EQ(scene->ShownMessages().front(), "MASTERがないためEXPERTを選びました");
+  // The level the song lacks is named by its enumeration name, whatever the level's own text.
+  std::string texts = ReadShipped("text.csv");
+  const auto at = texts.find("\nCommon_DifficultyMaster,") + 1;
+  texts.replace(at, texts.find('\n', at) - at, "Common_DifficultyMaster,マスター,Master,1");
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(texts));
+  scene->Footer()->LevelToggle(LIVE_LEVEL::MASTER)->SimulateClick();
+  EXPECT_EQ(scene->ShownMessages().back(), "MASTERの譜面がありません");
 }
 
 TEST_F(MusicSelectSceneTest, TheBackButtonPopsTheScreenAndReleasesItsLock) {
@@ -1079,6 +1114,19 @@ TEST_F(MusicSelectSceneTest, TheGoalsShowTheLivesThresholdsTheSongsComboGoalsAnd
   ASSERT_NE(three, nullptr);
   dialog->OpenDialog(*three, {1, 13});
   EXPECT_EQ(Conditions(*dialog, LIVE_MISSION_TYPE::FULL_COMBO).size(), 3u);
+  {
+    // The full-combo row follows the song's levels even where fewer missions stand behind it.
+    std::string rows;
+    std::istringstream shipped(ReadShipped("live_mission.csv"));
+    for (std::string line; std::getline(shipped, line);)
+      if (line.find(",FULL_COMBO,EXPERT,") == std::string::npos && line.find(",FULL_COMBO,MASTER,") == std::string::npos)
+        rows += line + "\n";
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMissionMstTable>(rows));
+    dialog->OpenDialog(*Tarsk::MngLiveData::GetLiveData(11), {});
+    EXPECT_EQ(Conditions(*dialog, LIVE_MISSION_TYPE::FULL_COMBO).size(), 4u);
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMissionMstTable>(ReadShipped("live_mission.csv")));
+    dialog->OpenDialog(*three, {1, 13});
+  }
   // After a live only the missions it cleared play their clear animation.
   dialog->PlayClearAnimation({1});
   for (const auto& icon : dialog->ShownIcons()) {
@@ -1162,22 +1210,7 @@ TEST_F(MusicSelectSceneTest, ThePanelsRankingButtonPushesTheRankingOfThePanelsLi
 }
 
 TEST_F(MusicSelectSceneTest, TheFootersEventSongButtonTurnsTheWheelToTheEventsFirstSongAlsoFromAnotherTab) {
-  // The snow lantern collection alone, in session (its own lives 3001, 3002 and 3003 of songs 1
-  // to 3): a week into it.
-  constexpr std::int64_t inSession = 1798070400;  // 2026-12-24 00:00 UTC
-  ::Testing::ApiAnswer answer;
-  answer.serverTime = inSession;
-  peer->SetDefault(answer);
-  Fenlow::GameTime::SetBaseTime(inSession);
-  std::string events;
-  std::istringstream shipped(ReadShipped("event.csv"));
-  for (std::string line; std::getline(shipped, line);)
-    if (events.empty() || line.starts_with("3,")) events += line + "\n";
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(events));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventLiveMstTable>(ReadShipped("event_live.csv")));
-  Tarsk::MngEventData::Init();
-  Tarsk::MngEventData::CreateWithMst();
-  Tarsk::MngLiveData::UpdateEventMst();
+  ASSERT_TRUE(SnowLanternInSession());
   Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE;
   auto* scene = Open(FreeInput(21, LIVE_LEVEL::NORMAL));
   ASSERT_NE(scene, nullptr);
@@ -1208,6 +1241,222 @@ TEST_F(MusicSelectSceneTest, TheFootersEventSongButtonTurnsTheWheelToTheEventsFi
   EXPECT_EQ(scene->Scroll()->Items().size(), 27u);
   EXPECT_EQ(scene->FocusLiveId(), 3001u);
   Tarsk::MngEventData::Init();
+}
+
+namespace {
+// The shell's services as the client has them, recording the event screens asked for.
+struct EventScreens : Tarsk::IShellServices {
+  void ChangeEventScene(std::uint32_t eventId) override { opened.push_back(eventId); }
+  std::vector<std::uint32_t> opened;
+};
+}  // namespace
+
+TEST_F(MusicSelectSceneTest, ThePanelsEventTopButtonOpensAnAvailableEventBehindTheWipeElseSaysItIsNotInSession) {
+  ASSERT_TRUE(SnowLanternInSession());
+  auto services = std::make_shared<EventScreens>();
+  Tarsk::ShellPorts::SetServices(services);
+  auto* texts = Engine::SceneTemplate::Load("dialogs/TextDialog")->Instantiate()->GetComponent<Tarsk::TextDialogObject>();
+  ASSERT_NE(texts, nullptr);
+  Tarsk::TextDialog::SetObject(texts);
+  auto* scene = Open(FreeInput(3001, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* button = scene->DetailContent()->EventTopButton();
+  ASSERT_TRUE(button->sceneObject()->activeInHierarchy());
+  button->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return !services->opened.empty(); }));
+  EXPECT_EQ(services->opened, std::vector<std::uint32_t>{3});
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_FALSE(texts->IsOpened());
+  // Past the close of its results the event is no longer available: the dialog, no screen.
+  Fenlow::GameTime::SetBaseTime(kSnowLanternInSession + 400LL * 24 * 3600);
+  button->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return texts->IsOpened() && !texts->IsBusy(); }));
+  EXPECT_EQ(texts->MessageText(), "イベントは開催期間外です。");
+  EXPECT_EQ(services->opened.size(), 1u);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  Tarsk::TextDialog::Close();
+  Frames(30);
+  Tarsk::ShellPorts::SetServices(nullptr);
+  Tarsk::MngEventData::Init();
+}
+
+// The tab panel slides out by its close button and back by its open button, each pressed
+// where a finger would; the OSKREL tab shows only while an OSKREL song is available.
+TEST_F(MusicSelectSceneTest, TheCategoryPanelSlidesOutAndBackAndShowsTheOskrelTabOnlyWithItsSongs) {
+  [[maybe_unused]] volatile auto keepLayout = &Engine::LayoutElement::ignoreLayout;
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_FALSE(scene->OskrelTab()->activeSelf());
+  auto* panel = scene->CategoryFilter();
+  auto* slide = static_cast<Engine::RectTransform*>(panel->AllToggle()->transform()->parent()->parent());
+  const float open = slide->anchoredPosition().x;
+  panel->CloseButton()->SimulateClick();
+  Frames(30);
+  EXPECT_GT(slide->anchoredPosition().x, open + 600.0f) << "the tabs leave the screen";
+  EXPECT_LT(panel->CloseButton()->transform()->localScale().x, 0.01f);
+  panel->OpenButton()->SimulateClick();
+  Frames(30);
+  EXPECT_FLOAT_EQ(slide->anchoredPosition().x, open);
+  EXPECT_GT(panel->CloseButton()->transform()->localScale().x, 0.99f);
+  EXPECT_LT(panel->OpenButton()->transform()->localScale().x, 0.01f);
+  // Song 1 of the OSKREL category: its tab shows on the next visit.
+  std::string music = ReadShipped("music.csv");
+  const auto row = music.find("\n1,") + 1;
+  const auto end = music.find('\n', row);
+  music.replace(row, end - row, [&] {
+    std::string line = music.substr(row, end - row);
+    const auto pos = line.find(",TRUV,");
+    return pos == std::string::npos ? line : line.replace(pos, 6, ",OSKREL,");
+  }());
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(music));
+  Tarsk::MngLiveData::CreateWithMst();
+  auto* again = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->OskrelTab()->activeSelf());
+}
+
+// Coming in from the start the layout and the list enter from their first pose; the layout
+// waits for the entry, the list for the enter animation; the screen slides in and out with
+// its menu tween.
+TEST_F(MusicSelectSceneTest, TheEnterAnimationsHoldTheirFirstPoseUntilTheScreenEntersAndReplayOnTheReturnFromTheGuestList) {
+  auto* scene = Engine::SceneTemplate::Load("MusicSelectScene")->Instantiate()->GetComponent<MusicSelectScene>();
+  ASSERT_NE(scene, nullptr);
+  scene->SetInputData(FreeInput(11, LIVE_LEVEL::NORMAL));
+  bool loaded = false;
+  scene->Setup(true, [&] { loaded = true; });
+  ASSERT_TRUE(RunUntil([&] { return loaded; }));
+  Frames(20);
+  auto* layout = scene->LayoutEnterAnimation();
+  auto* list = scene->ListEnterAnimation();
+  ASSERT_NE(layout, nullptr);
+  ASSERT_NE(list, nullptr);
+  EXPECT_FLOAT_EQ(layout->CurrentNormalizedTime(), 0.0f);
+  EXPECT_FLOAT_EQ(list->CurrentNormalizedTime(), 0.0f);
+  auto* panelGroup = scene->DetailContent()->sceneObject()->GetComponent<Engine::CanvasGroup>();
+  ASSERT_NE(panelGroup, nullptr);
+  EXPECT_FLOAT_EQ(panelGroup->alpha(), 0.0f);
+  bool entered = false;
+  scene->EnterScene(true, [&] { entered = true; });
+  Frames(40);
+  EXPECT_TRUE(entered) << "the menu tween's enter ends";
+  EXPECT_GE(layout->CurrentNormalizedTime(), 1.0f);
+  EXPECT_FLOAT_EQ(list->CurrentNormalizedTime(), 0.0f);
+  scene->PostEnterScene(true, nullptr);
+  Frames(40);
+  EXPECT_GE(list->CurrentNormalizedTime(), 1.0f);
+  EXPECT_FLOAT_EQ(panelGroup->alpha(), 1.0f);
+  // Back from the ranking the list stays as it was; back from the guest list it starts again.
+  scene->SetSceneDataBackward(0, SceneType::MusicSelectScene, {}, scene->CreateSceneSaveData(), SceneType::MusicRankingScene, {});
+  loaded = false;
+  scene->Setup(false, [&] { loaded = true; });
+  ASSERT_TRUE(RunUntil([&] { return loaded; }));
+  EXPECT_GE(list->CurrentNormalizedTime(), 1.0f);
+  scene->SetSceneDataBackward(0, SceneType::MusicSelectScene, {}, scene->CreateSceneSaveData(), SceneType::LiveGuestSelectScene, {});
+  loaded = false;
+  scene->Setup(false, [&] { loaded = true; });
+  ASSERT_TRUE(RunUntil([&] { return loaded; }));
+  EXPECT_FLOAT_EQ(list->CurrentNormalizedTime(), 0.0f);
+  // Leaving runs the menu tween's exit before the screen goes.
+  bool left = false;
+  scene->ExitScene(true, [&] { left = true; });
+  EXPECT_FALSE(left);
+  Frames(40);
+  EXPECT_TRUE(left);
+}
+
+// A filter dialog made under a tab forgets the tab when the tab's list empties and is reset.
+TEST_F(MusicSelectSceneTest, AnEmptiedTabResetsAFilterDialogMadeEarlierToNoCategory) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  scene->CategoryFilter()->Toggle(Tarsk::BAND_CATEGORY::PLOMRE)->setIsOn(true);
+  scene->SortContent()->SelectButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return scene->FilterDialog() && scene->FilterDialog()->IsOpened(); }));
+  EXPECT_EQ(scene->FilterDialog()->Banner(), Tarsk::BAND_CATEGORY::PLOMRE);
+  scene->FilterDialog()->Close();
+  Frames(30);
+  // Favourites only, and none chosen: the tab lists nothing, not even its locked songs.
+  Tarsk::MngSaveData::LiveSaveData().RefineMusicOffline = MusicSelect::MusicRefine::Favorite;
+  scene->LoadScroll(false);
+  EXPECT_EQ(scene->FilterDialog()->Banner(), Tarsk::BAND_CATEGORY::NONE);
+  EXPECT_EQ(scene->ShownMessages().back(), Tarsk::TextMstTable::GetText("MusicSelect_NoDataAndResetFilter"));
+}
+
+TEST_F(MusicSelectSceneTest, ASelectionRecordIsNewOnlyForAnOwnedFreeSongNotYetKnown) {
+  ASSERT_TRUE(SnowLanternInSession());
+  std::uint32_t eventLive = 0;
+  for (const auto& live : Tarsk::MngLiveData::LiveDataList())
+    if (live && live->IsEventLive() && live->IsUnlocked()) eventLive = live->LiveId();
+  auto& known = Tarsk::MngSaveData::LiveSaveData().NewMusicIdList();
+  std::uint32_t locked = 0;
+  for (const auto& live : Tarsk::MngLiveData::LiveDataList())
+    if (live && !live->IsUnlocked() && !live->IsEventLive()) locked = live->LiveId();
+  ASSERT_NE(locked, 0u);
+  const std::uint32_t lockedMusic = Tarsk::MngLiveData::GetLiveData(locked)->MusicId();
+  ASSERT_NE(eventLive, 0u);
+  struct Case {
+    const char* what;
+    std::uint32_t liveId;
+    std::vector<std::uint32_t> known;
+    bool isNew;
+  } cases[] = {
+      {"an owned song already known", 11, {1, 2, 3}, false},
+      {"an owned song not yet known", 11, {2, 3}, true},
+      {"an event live of a song not yet known", eventLive, {}, false},
+      {"a locked song not yet known", locked, {1, 2}, false},
+      {"no live", 999999, {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    known = c.known;
+    const MusicSelect::MusicSelectData data(c.liveId, LIVE_LEVEL::HARD);
+    EXPECT_EQ(data.IsNew, c.isNew);
+    EXPECT_EQ(data.LiveLevel, LIVE_LEVEL::HARD);
+  }
+  const MusicSelect::MusicSelectData none(999999, LIVE_LEVEL::NORMAL);
+  EXPECT_EQ(none.LiveId(), 0u);
+  EXPECT_EQ(none.MusicId(), 0u);
+  EXPECT_FALSE(none.IsLock());
+  EXPECT_EQ(none.GetMusicData(), nullptr);
+  const MusicSelect::MusicSelectData shop(locked, LIVE_LEVEL::NORMAL);
+  EXPECT_TRUE(shop.IsLock());
+  EXPECT_EQ(shop.MusicId(), lockedMusic);
+  EXPECT_EQ(shop.LockType(), Tarsk::MngLiveData::GetLiveData(locked)->ObtainType());
+  EXPECT_EQ(MusicSelect::MusicSelectData(11, LIVE_LEVEL::NORMAL).GetMusicLevelNumber(LIVE_LEVEL::NORMAL),
+            Tarsk::MngLiveData::GetLiveData(11)->GetMusicLevel(LIVE_LEVEL::NORMAL));
+  Tarsk::MngEventData::Init();
+}
+
+// The side screens come in over a blurred still of the music selection taken on a forward
+// entry (kept on the way back) and their panels rise in with the in-out animators.
+TEST_F(MusicSelectSceneTest, TheRankingComesInOverABlurredStillAndItsAnimatorsOpenAndClose) {
+  ASSERT_NE(Open(FreeInput(11, LIVE_LEVEL::NORMAL)), nullptr);
+  auto* scene = OpenRanking(RankingRows({{1, "Aoi"}}), Tarsk::CARD_TYPE::SMILE);
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(scene->Blur(), nullptr);
+  ASSERT_NE(scene->Animator(), nullptr);
+  EXPECT_TRUE(scene->Blur()->sceneObject()->activeSelf());
+  auto* still = scene->Blur()->capturedTexture();
+  EXPECT_NE(still, nullptr);
+  EXPECT_EQ(scene->Blur()->texture(), still);
+  EXPECT_NE(scene->Blur()->effectMaterial(), nullptr);
+  EXPECT_EQ(scene->Animator()->Animators().front()->GetCurrentAnimatorStateInfo(0).name, "Open");
+  bool left = false;
+  scene->PreExitScene(false, [&] { left = true; });
+  EXPECT_EQ(scene->Animator()->Animators().front()->GetCurrentAnimatorStateInfo(0).name, "Close");
+  ASSERT_TRUE(RunUntil([&] { return left; }));
+  EXPECT_FALSE(scene->Blur()->sceneObject()->activeSelf());
+  // Back to it: the still stays, the panel reopens.
+  scene->SetSceneDataBackward(0, SceneType::MusicRankingScene, {}, scene->CreateSceneSaveData(), SceneType::MusicSelectScene, {});
+  Answer("live_ranking", R"({"ranking_list":[]})");
+  bool loaded = false;
+  scene->Setup(false, [&] { loaded = true; });
+  ASSERT_TRUE(RunUntil([&] { return loaded; }));
+  EXPECT_TRUE(scene->Blur()->sceneObject()->activeSelf());
+  EXPECT_EQ(scene->Blur()->capturedTexture(), still);
+  bool entered = false;
+  scene->PostEnterScene(false, [&] { entered = true; });
+  ASSERT_TRUE(RunUntil([&] { return entered; }));
+  EXPECT_EQ(scene->Animator()->Animators().front()->GetCurrentAnimatorStateInfo(0).name, "ReOpen");
 }
 
 // ---- pictures ----
@@ -1257,6 +1506,9 @@ TEST_P(MusicSelectPictureTest, GoalDialog) {
 }
 
 TEST_P(MusicSelectPictureTest, Ranking) {
+  // Over the music selection it was opened from, whose blurred still is its background.
+  ASSERT_NE(Open(FreeInput(11, LIVE_LEVEL::NORMAL)), nullptr);
+  Frames(30);
   auto* scene = OpenRanking(RankingRows({{1, "Aoi"}, {2, "Rin"}, {3, "Mei"}, {4, "Sora"}, {5, "Yui"}, {6, "Hana"}}),
                             Tarsk::CARD_TYPE::SMILE);
   ASSERT_NE(scene, nullptr);
@@ -1294,6 +1546,8 @@ class MusicRecommendPictureTest : public MusicRecommendSceneTest {
 TEST_F(MusicRecommendPictureTest, Lists) {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveRecommendMstTable>(ReadShipped("live_recommend.csv")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveRecommendListMstTable>(ReadShipped("live_recommend_list.csv")));
+  ASSERT_NE(Open(FreeInput(11, LIVE_LEVEL::NORMAL)), nullptr);
+  Frames(30);
   auto* scene = OpenRecommend();
   ASSERT_NE(scene, nullptr);
   Frames(30);
