@@ -13,6 +13,7 @@
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/mst/music/LiveMissionComboMstTable.h"
 #include "tarsk/mst/music/LiveMissionMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/mst/music/LiveRecommendListMstTable.h"
@@ -212,9 +213,16 @@ TEST_F(MusicListTest, RefinementsLookAtAllLevelsExceptFullComboWhichLooksAtTheSe
   Live(1)->SetPlayerLiveHighScore(LIVE_LEVEL::HARD, 4);  // S at HARD
   Live(2)->SetPlayerLiveClearCount(LIVE_LEVEL::EXPERT, 1);
   Live(2)->SetPlayerLiveHighScore(LIVE_LEVEL::EXPERT, 3);  // A
+  Live(2)->SetPlayerLiveClearCount(LIVE_LEVEL::NORMAL, 1);  // two clears in all: the clear-count goal
   Live(3)->SetPlayerLiveClearCount(LIVE_LEVEL::NORMAL, 1);
+  // Song 1 reaches its combo S (200) at HARD.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMissionComboMstTable>(
+      "master_music_id,value_list,master_release_label_id\n1,[50/100/150/200],1\n"));
+  Live(1)->SetPayerLiveMaxCombo(LIVE_LEVEL::HARD, 210);
+  Live(1)->SetPlayerLiveComboS(LIVE_LEVEL::HARD);
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMissionMstTable>(
-      "id,type,level,value,master_live_mission_reward_id,master_release_label_id\n7,FULL_COMBO,NORMAL,0,1,1\n"));
+      "id,type,level,value,master_live_mission_reward_id,master_release_label_id\n7,FULL_COMBO,NORMAL,0,1,1\n"
+      "8,CLEAR_COUNT,NONE,1,1,1\n9,CLEAR_COUNT,NONE,2,1,1\n"));
   const std::uint32_t fullComboAtNormal[] = {7};
   Live(3)->AddClearMission(fullComboAtNormal);
   MusicListRequest request;
@@ -229,6 +237,10 @@ TEST_F(MusicListTest, RefinementsLookAtAllLevelsExceptFullComboWhichLooksAtTheSe
       {MusicRefine::NotScoreS, LIVE_LEVEL::NORMAL, {2, 3, 4}},
       {MusicRefine::NotFullCombo, LIVE_LEVEL::NORMAL, {1, 2, 4}},
       {MusicRefine::NotFullCombo, LIVE_LEVEL::HARD, {1, 2, 3, 4}},
+      // Combo S at any level drops the song, whatever the selected level.
+      {MusicRefine::NotComboS, LIVE_LEVEL::NORMAL, {2, 3, 4}},
+      // The goal is the highest clear-count mission: two clears, reached by song 2 alone.
+      {MusicRefine::NotClearS, LIVE_LEVEL::NORMAL, {1, 3, 4}},
       {static_cast<MusicRefine>(static_cast<int>(MusicRefine::NotClear) | static_cast<int>(MusicRefine::NotScoreS)),
        LIVE_LEVEL::NORMAL, {4}},
   };
