@@ -100,12 +100,14 @@ def build_scene():
         {'type': 'Lumeva.MusicLibraryScene', 'm_Scroll': 'List', 'm_SearchField': 'Bar/Search', 'm_SearchButton': 'Bar/SearchButton',
          'm_SortButton': 'Bar/Sort', 'm_SortText': 'Bar/Sort/Label', 'm_OrderButton': 'Bar/Order', 'm_OrderText': 'Bar/Order/Label',
          'm_OrderArrow': 'Bar/Order/Arrow', 'm_FilterButton': 'Bar/Filter', 'm_FilterMark': 'Bar/Filter/Mark', 'm_CountText': 'Count/Text',
-         'm_BackJacket': 'Jacket', 'm_FilterDialogTemplate': 'musicselect/MusicLibraryMusicFilterDialog',
+         'm_BackJacket': 'Jacket', 'm_FrontJacket': 'FrontJacket', 'm_FadeDuration': 0.25, 'm_FilterDialogTemplate': 'musicselect/MusicLibraryMusicFilterDialog',
          'm_DetailDialogTemplate': 'musicselect/MusicLibraryMusicDetailDialog', 'm_CanvasGroup': '.',
          'm_IgnoreStrings': ['・', '･', '!', '！', '?', '？', '~', '～', '〜', '♪', '☆', '★', '-', '.']}],
         'children': [
             image('Background', A + 'background', fill=True),
             image('Jacket', None, color='#FFFFFF40', fill=True),
+            # The jacket shown before, fading out over the new one.
+            image('FrontJacket', None, color='#FFFFFF40', fill=True, active=False),
             image('Shade', None, color='#140C3A55', fill=True),
             bar, lst, count]}
     with open(SCENE, 'w') as f:

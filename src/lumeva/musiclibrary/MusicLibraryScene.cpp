@@ -226,6 +226,9 @@ MusicLibraryScene::MusicLibraryScene() : m_PlaybackHandle(std::make_unique<Tarsk
 }
 
 void MusicLibraryScene::DoOnDestroy() {
+  m_JacketLoad.Dispose();
+  if (m_FrontFade) m_FrontFade->Stop();
+  CancelPreparation();
   m_PlaybackHandle.reset();
   MusicLibraryUtil::Destroy();
 }
@@ -259,6 +262,7 @@ void MusicLibraryScene::ReloadScene(bool isForward, Action onComplete) {
     // A preview that stopped meanwhile plays again when its song is selected again.
     if (m_PlaybackHandle && !m_PlaybackHandle->IsPlaying()) {
       if (m_Scroll) m_Scroll->ResetSelectedIndex();
+      CancelPreparation();
       m_PlaybackHandle = std::make_unique<Tarsk::SoundManager::PlaybackHandle>();
       m_PlayingBgmId = 0;
     }
@@ -408,18 +412,71 @@ void MusicLibraryScene::UpdateMusicList(std::vector<SongPtr> songs, std::uint32_
 
 void MusicLibraryScene::OnSelectMusic(const SongPtr& song) {
   if (!song || song->PreviewMasterBgmId() == m_PlayingBgmId) return;
-  if (m_BackJacket && (!m_CurrentSong || m_CurrentSong->JacketImageName() != song->JacketImageName()))
-    LoadInto(this, m_BackJacket, "BundleObjects/Music/Jacket/" + song->JacketImageName() + "_blur", Tarsk::AssetNames::IsPlainName(song->JacketImageName()));
+  if (!m_CurrentSong || m_CurrentSong->JacketImageName() != song->JacketImageName()) SetJacket(song);
   m_CurrentSong = song;
   m_PlayingBgmId = song->PreviewMasterBgmId();
   if (!m_PlaybackHandle || !Tarsk::SoundManager::IsInitialize()) return;
   Tarsk::SoundManager::RemoveUnused(Tarsk::SOUND_TYPE::BGM);
+  // A preview of the song before that is still preparing never starts.
+  CancelPreparation();
   if (m_PlaybackHandle->IsPlaying()) m_PlaybackHandle->Pause();
   m_PlaybackHandle->Stop(Tarsk::SoundManager::DefaultBgmStopOption, nullptr);
   m_PlaybackHandle->Setup(Tarsk::SOUND_TYPE::BGM, Tarsk::Sound::SoundId::Create(m_PlayingBgmId));
   auto option = Tarsk::SoundManager::DefaultBgmPlayOption.Clone();
   option.loopOption = Tarsk::SoundManager::LoopOption::ForceLoop;
-  m_PlaybackHandle->Play(std::move(option), nullptr, nullptr, nullptr);
+  Engine::Ref<MusicLibraryScene> self(this);
+  // Once the preparation has ended (maybe within Play) nothing is left to cancel.
+  auto ended = std::make_shared<bool>(false);
+  auto pending = std::make_shared<Tarsk::SoundManager::Disposable>();
+  *pending = m_PlaybackHandle->Play(std::move(option), nullptr, System::Action<bool>([self, ended, pending](bool) {
+                                      *ended = true;
+                                      if (self && self->m_PreparePlay && self->m_PreparePlay == *pending) self->m_PreparePlay = nullptr;
+                                    }),
+                                    nullptr);
+  m_PreparePlay = *ended ? nullptr : *pending;
+}
+
+void MusicLibraryScene::CancelPreparation() {
+  if (auto pending = std::exchange(m_PreparePlay, nullptr)) pending->Dispose();
+}
+
+void MusicLibraryScene::SetJacket(const SongPtr& song) {
+  if (!m_BackJacket) return;
+  if (m_FrontFade) m_FrontFade->Stop();
+  if (m_FrontJacket) {
+    m_FrontJacket->setSprite(m_BackJacket->sprite());
+    m_FrontJacket->setColor(m_BackJacket->color());
+    m_FrontJacket->sceneObject()->SetActive(m_BackJacket->enabled() && m_BackJacket->sprite() != nullptr);
+  }
+  m_JacketLoad.Dispose();
+  m_BackJacket->setEnabled(false);
+  if (!Tarsk::AssetNames::IsPlainName(song->JacketImageName())) return;
+  Engine::Ref<MusicLibraryScene> self(this);
+  m_JacketLoad = Tarsk::SpriteLoader::TryLoadSprite(
+      this, "BundleObjects/Music/Jacket/" + song->JacketImageName() + "_blur", [self](Engine::Sprite* sprite) {
+        if (!self || !sprite || !self->m_BackJacket) return;
+        self->m_BackJacket->setSprite(sprite);
+        self->m_BackJacket->setEnabled(true);
+        auto* front = self->m_FrontJacket.Get();
+        if (!front || !front->sceneObject()->activeSelf()) return;
+        if (!self->m_FrontFade) self->m_FrontFade = self->sceneObject()->AddComponent<Fenlow::TweenValue>();
+        auto* fade = self->m_FrontFade.Get();
+        fade->setFrom(front->color().a);
+        fade->setTo(0.0f);
+        fade->setDurationBase(self->m_FadeDuration);
+        Engine::Ref<Engine::Image> image(front);
+        Engine::Ref<Fenlow::TweenValue> tween(fade);
+        fade->setOnTweening([image, tween] {
+          if (!image || !tween) return;
+          Engine::Color c = image->color();
+          c.a = tween->Value();
+          image->setColor(c);
+        });
+        fade->ResetToBeginning();
+        fade->BeginForward([image] {
+          if (image) image->sceneObject()->SetActive(false);
+        });
+      });
 }
 
 void MusicLibraryScene::OpenMusicDetailDialog(const SongPtr& song, int index) {
@@ -472,6 +529,7 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(MusicLibraryMusicDetailDialog, Tarsk::DialogBase
                                 m_Detail, m_Comment, m_Reference, m_Attribute, m_Jacket, m_Prev, m_Next, m_Live);
 LUMEVA_COMPONENT_DEFINE(MusicLibraryScene, "Lumeva.MusicLibraryScene", m_Scroll, m_SearchField, m_SearchButton, m_SortButton, m_SortText,
                         m_OrderButton, m_OrderText, m_OrderArrow, m_FilterButton, m_FilterMark, m_CountText, m_BackJacket,
-                        m_FilterDialogTemplate, m_DetailDialogTemplate, m_CanvasGroup, m_IgnoreStrings);
+                        m_FrontJacket, m_FadeDuration, m_FilterDialogTemplate, m_DetailDialogTemplate, m_CanvasGroup,
+                        m_IgnoreStrings);
 
 }  // namespace Lumeva::MusicLibrary

@@ -21,7 +21,9 @@
 #include "lumeva/musiclibrary/MusicLibrarySearch.h"
 #include "lumeva/musicselect/MusicFilterDialog.h"
 #include "tarsk/scene/SceneBase.h"
+#include "fenlow/tween/TweenNumbers.h"
 #include "tarsk/sound/SoundManager.h"
+#include "tarsk/ui/nodes/SpriteLoadHandle.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -174,6 +176,11 @@ class MusicLibraryScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   bool IsFilterMarkShown() const { return m_FilterMark && m_FilterMark->activeSelf(); }
   const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
   std::uint32_t PlayingBgmId() const { return m_PlayingBgmId; }
+  // The blurred jacket behind the list (back) and the one fading out over it (front).
+  Engine::Image* BackJacket() const { return m_BackJacket.Get(); }
+  Engine::Image* FrontJacket() const { return m_FrontJacket.Get(); }
+  // A preview still preparing (its playback not started yet).
+  bool IsPreviewPreparing() const { return m_PreparePlay != nullptr; }
   const MySave& Saved() const { return m_MySave; }
 
  protected:
@@ -184,6 +191,10 @@ class MusicLibraryScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void RefreshSortButton();
   void ShowMessage(const std::string& text);
   void OnSelectMusic(const SongPtr& song);
+  // The background jacket of `song`: the one shown stays in front and fades out once the new
+  // one has loaded behind it.
+  void SetJacket(const SongPtr& song);
+  void CancelPreparation();
   std::optional<MusicList> Search(const std::string& text, const CategoryFilter& categories, const GroupFilter& groups) const;
 
   Engine::Ref<MusicLibraryScroll> m_Scroll;
@@ -198,6 +209,8 @@ class MusicLibraryScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Engine::SceneObject> m_FilterMark;
   Engine::Ref<Tarsk::TextMeshUI> m_CountText;
   Engine::Ref<Engine::Image> m_BackJacket;
+  Engine::Ref<Engine::Image> m_FrontJacket;
+  float m_FadeDuration = 0.25f;
   Engine::Ref<Engine::SceneTemplate> m_FilterDialogTemplate;
   Engine::Ref<Engine::SceneTemplate> m_DetailDialogTemplate;
   Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
@@ -212,6 +225,10 @@ class MusicLibraryScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   SongPtr m_CurrentSong;
   std::uint32_t m_PlayingBgmId = 0;
   std::unique_ptr<Tarsk::SoundManager::PlaybackHandle> m_PlaybackHandle;
+  // The pending preparation of the preview (none once it has ended).
+  Tarsk::SoundManager::Disposable m_PreparePlay;
+  Tarsk::SpriteLoadHandle m_JacketLoad;
+  Engine::Ref<Fenlow::TweenValue> m_FrontFade;
   Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
   Engine::Ref<MusicLibraryMusicFilterDialog> m_FilterDialog;
   Engine::Ref<MusicLibraryMusicDetailDialog> m_DetailDialog;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "PictureTesting.h"
@@ -23,6 +24,7 @@
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
+#include "tarsk/sound/testing/OneBgmSoundManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
@@ -192,6 +194,91 @@ TEST_F(MusicLibrarySceneTest, TheDetailCardWrapsAroundAndItsLiveButtonRemembersT
   EXPECT_EQ(dialog->Index(), 0);
   scene->LiveSelect(songs[2]);
   EXPECT_EQ(scene->Saved().MusicId, songs[2]->Id());
+}
+
+// Jacket pictures held until the test hands them over, one colour per path.
+class HeldJackets final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    pending.emplace_back(assetPath, std::move(onLoaded));
+  }
+  // Hands over every picture asked for so far that ends with `suffix`.
+  void Deliver(const std::string& suffix) {
+    auto all = std::move(pending);
+    for (auto& [path, done] : all) {
+      if (!path.ends_with(suffix)) {
+        pending.emplace_back(path, done);
+        continue;
+      }
+      auto* texture = Engine::Texture2D::Create(4, 4);
+      sprites[path] = Engine::Sprite::Create(texture, {0, 0, 4, 4});
+      done.Call(sprites[path]);
+    }
+  }
+  std::vector<std::pair<std::string, System::Action<Engine::Sprite*>>> pending;
+  std::map<std::string, Engine::Sprite*> sprites;
+};
+
+// The jacket shown stays in front of the list while the next one loads behind it, then fades
+// out; a load the next selection overtakes is dropped.
+TEST_F(MusicLibrarySceneTest, TheBackgroundJacketFadesFromTheOneShownToTheNewOneOnceItHasLoaded) {
+  auto jackets = std::make_shared<HeldJackets>();
+  Tarsk::SpriteLoader::SetSource(jackets);
+  auto* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  const auto songs = scene->Scroll()->Items();
+  const auto blur = [&](std::size_t i) { return "BundleObjects/Music/Jacket/" + songs[i]->JacketImageName() + "_blur.png"; };
+  ASSERT_NE(songs[0]->JacketImageName(), songs[1]->JacketImageName());
+  jackets->Deliver(blur(0));
+  ASSERT_NE(jackets->sprites[blur(0)], nullptr);
+  auto* back = scene->BackJacket();
+  auto* front = scene->FrontJacket();
+  ASSERT_NE(front, nullptr);
+  EXPECT_EQ(back->sprite(), jackets->sprites[blur(0)]);
+  EXPECT_FALSE(front->sceneObject()->activeSelf());
+  scene->Scroll()->UpdateSelection(1);
+  // The first song's jacket moves to the front and stays while the second one loads.
+  EXPECT_TRUE(front->sceneObject()->activeSelf());
+  EXPECT_EQ(front->sprite(), jackets->sprites[blur(0)]);
+  EXPECT_EQ(front->color(), back->color());
+  Frames(30);
+  EXPECT_TRUE(front->sceneObject()->activeSelf());
+  const float shown = front->color().a;
+  jackets->Deliver(blur(1));
+  EXPECT_EQ(back->sprite(), jackets->sprites[blur(1)]);
+  Frames(5);
+  EXPECT_LT(front->color().a, shown) << "fading";
+  EXPECT_GT(front->color().a, 0.0f);
+  Frames(30);
+  EXPECT_FALSE(front->sceneObject()->activeSelf());
+  // A jacket still loading when the next song is chosen never shows.
+  scene->Scroll()->UpdateSelection(2);
+  scene->Scroll()->UpdateSelection(3);
+  jackets->Deliver(blur(2));
+  jackets->Deliver(blur(3));
+  EXPECT_EQ(back->sprite(), jackets->sprites[blur(3)]);
+  Tarsk::SpriteLoader::SetSource(nullptr);
+}
+
+// A selected song's preview plays, and once its preparation has ended nothing is left to cancel
+// (a later selection cancels only a preparation still pending).
+TEST_F(MusicLibrarySceneTest, ASelectedPreviewPlaysAndLeavesNoPreparationPending) {
+  Tarsk::SoundTesting::OneBgmSoundManager sound;
+  auto* probe = Open();
+  ASSERT_NE(probe, nullptr);
+  const auto songs = probe->Scroll()->Items();
+  Engine::Object::DestroyImmediate(probe->sceneObject());
+  // Only the second song's preview has a sound.
+  sound.Install(fs::path(::testing::TempDir()) / "library_bank", Tarsk::Sound::SoundId::Create(songs[1]->PreviewMasterBgmId()));
+  auto* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  scene->Scroll()->UpdateSelection(1);
+  for (int i = 0; i < 120 && !sound.Plays(); ++i) Frames(1);
+  EXPECT_TRUE(sound.Plays());
+  EXPECT_FALSE(scene->IsPreviewPreparing());
+  Tarsk::SoundManager::StopBgm();
+  Engine::Object::DestroyImmediate(scene->sceneObject());
+  sound.Uninstall();
 }
 
 TEST_F(MusicLibrarySceneTest, Picture) {
