@@ -192,7 +192,7 @@ def preview():
     keep = ["StageArt", "Rings", "Lanes", "LaneIcons", "Bands", "Lines", "Markers", "HoldEffects", "Effects", "Combo", "Judge",
             "ComboSmall", "JudgeSmall"]
     stage["children"] = [c for c in stage["children"] if c["name"] in keep]
-    # The members' icons stand at the lane ends without a card: the preview only sizes and moves them.
+    # The members' icons stand at the lane ends; the preview gives them the main deck's cards.
     lane_icons = next(c for c in stage["children"] if c["name"] == "LaneIcons")
     lane_icons["components"] = []
     for icon in lane_icons["children"]:
@@ -200,6 +200,16 @@ def preview():
     # The brightness layer dims the stage picture and its rings, under the lanes and markers.
     stage["children"].insert(2, node("Brightness", rect((0, 0), amin=(0, 0), amax=(1, 1), pivot=(0, 0)),
                                      image(color="#00000033", raycast=False)))
+    # The live icon, large and small, where the notes come from (the preview places them there).
+    beat = next(c for c in next(c for c in live["children"] if c["name"] == "Performance")["children"] if c["name"] == "Beat")
+    icons = []
+    for icon in beat["children"]:
+        icon = copy.deepcopy(icon)
+        icon["components"] = [c for c in icon["components"] if c["type"] != "Lumeva.LiveBeatIcon"]
+        icon.pop("children", None)
+        icons.append(icon)
+    at = next(i for i, c in enumerate(stage["children"]) if c["name"] == "LaneIcons")
+    stage["children"].insert(at, node("LiveIcons", rect((0, 0), amin=(0, 0), amax=(1, 1), pivot=(0, 0)), [], icons))
     stage = rewrite_paths(stage, "Stage", "Preview/Stage")
     scale = 800 / 1920
     stage["rect"] = {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0, 0], "sizeDelta": [1920, 1080],
@@ -207,7 +217,8 @@ def preview():
     return node("Preview", rect((800, 450), (-440, 85)), image(color="#1B1030FF") + [
         {"type": "RectMask2D"},
         {"type": "Lumeva.OptionMarkerController", "m_LiveMarkerControl": "Preview/Stage", "m_BehaviourSettings": "Preview/Stage",
-         "m_LiveMarkerAtlas": "Preview/Stage",
+         "m_LiveMarkerAtlas": "Preview/Stage", "m_LiveIcon": "Preview/Stage/LiveIcons/Icon",
+         "m_LiveIconSmall": "Preview/Stage/LiveIcons/IconSmall",
          "m_CharacterIcons": [f"Preview/Stage/LaneIcons/{icon['name']}" for icon in lane_icons["children"]],
          "m_PlayNoteData": json.dumps(SAMPLE_CHART, separators=(",", ":"))},
         {"type": "Lumeva.OptionLiveSampleController", "m_OptionMarkerController": "Preview",

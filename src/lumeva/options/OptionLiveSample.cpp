@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "lumeva/live/LiveUtils.h"
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngDeckData.h"
 
 namespace Lumeva {
 
@@ -37,8 +39,34 @@ void OptionMarkerController::Initialize(std::uint32_t markerId, float size, floa
   m_Initialized = true;
   m_ShowSameTimePushLineVisibility = false;
   if (m_LiveMarkerControl) m_LiveMarkerControl->SetLongLineColor(m_LongLaneDepth);
-  SetMarkerSize(size, length, lanePosition, laneStartPosition, isLiveIconSmall);
+  m_MarkerSize = size / 100.0f;
+  m_LaneLength = length;
+  m_LanePosition = lanePosition;
+  m_LaneStartPosition = laneStartPosition;
+  m_IsLiveIconSmall = isLiveIconSmall;
+  ApplyLanes();
+  ShowMainDeck();
+  UpdateSetting();
+  // The skin loads, then the markers start.
   SetMarkerUI(markerId, Tarsk::CARD_TYPE::SMILE);
+}
+
+void OptionMarkerController::ShowMainDeck() {
+  m_MainCards.clear();
+  if (!m_BehaviourSettings || !m_BehaviourSettings->IsInitialized()) return;
+  if (const auto deck = Tarsk::MngDeckData::GetMainDeckData())
+    for (const std::uint64_t id : deck->MainCardIds())
+      if (auto card = Tarsk::MngCardData::GetCardDataByUniqueId(id)) m_MainCards.push_back(std::move(card));
+  // An icon past the deck's cards keeps its empty frame at its lane.
+  const std::size_t icons = std::min(m_CharacterIcons.size(), static_cast<std::size_t>(LiveConst::LaneCount));
+  for (std::size_t i = 0; i < icons; ++i) {
+    Scenes::Live::CharacterIcon* icon = m_CharacterIcons[i].Get();
+    if (icon == nullptr) continue;
+    const Engine::Vector3 end = m_BehaviourSettings->GetLaneSettings(static_cast<int>(i)).EndPosition();
+    if (i < m_MainCards.size()) icon->Initialize(*m_MainCards[i], end.x, end.y, end.z);
+    else icon->SetPos(end.x, end.y, end.z);
+    icon->SetSize(m_MarkerSize);
+  }
 }
 
 void OptionMarkerController::SetMarkerUI(std::uint32_t atlasId, Tarsk::CARD_TYPE type) {
@@ -75,11 +103,23 @@ void OptionMarkerController::LoadSkin() {
   }));
 }
 
-void OptionMarkerController::ApplyLayout() {
-  if (m_BehaviourSettings && !m_BehaviourSettings->IsInitialized()) m_BehaviourSettings->Initialize(m_MarkerSize);
+void OptionMarkerController::ApplyLanes() {
+  if (m_BehaviourSettings) {
+    if (!m_BehaviourSettings->IsInitialized()) m_BehaviourSettings->Initialize(m_MarkerSize);
+    m_BehaviourSettings->UpdateEndPosition((m_LaneLength + 100.0f) / 100.0f, m_LanePosition, m_LaneStartPosition);
+  }
   if (m_LiveMarkerControl) m_LiveMarkerControl->SetOptionScale(m_MarkerSize);
+  // Both live icons stand where the notes come from.
+  for (Engine::Image* icon : {m_LiveIcon.Get(), m_LiveIconSmall.Get()}) {
+    if (icon == nullptr) continue;
+    if (m_BehaviourSettings && m_BehaviourSettings->IsInitialized())
+      if (const auto& start = m_BehaviourSettings->GetLaneSettings(1).m_start) icon->transform()->setPosition(start->position());
+  }
   if (m_LiveIcon) m_LiveIcon->sceneObject()->SetActive(!m_IsLiveIconSmall);
   if (m_LiveIconSmall) m_LiveIconSmall->sceneObject()->SetActive(m_IsLiveIconSmall);
+}
+
+void OptionMarkerController::ApplyLayout() {
   const int icons = static_cast<int>(m_CharacterIcons.size());
   for (int i = 0; i < icons; ++i) {
     Scenes::Live::CharacterIcon* icon = m_CharacterIcons[static_cast<std::size_t>(i)].Get();
@@ -102,6 +142,7 @@ void OptionMarkerController::SetMarkerSize(float size, float laneLength, float l
   m_LanePosition = lanePosition;
   m_LaneStartPosition = laneStartPosition;
   m_IsLiveIconSmall = small;
+  ApplyLanes();
   ApplyLayout();
   StartMarkerMove();
 }

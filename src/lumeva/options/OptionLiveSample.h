@@ -2,8 +2,11 @@
 // The options' sample live: the notes of a small sample chart fall along the live's own lanes
 // and marker views at the edited note speed and layout, each arrival plays the tap effect, a
 // PERFECT and a growing combo, holds keep their hold effect, and the sample loops while the
-// tab shows. `OptionMarkerController` owns the preview clock and the notes;
-// `OptionLiveSampleController` is what the tabs call.
+// tab shows. The lane options move the lanes as in the live; the live icon stands where the
+// notes come from (lane 1's start point); the member icons show the main deck's cards at the
+// lane ends, card i at lane i when the preview is set up (as the live lays them out, in the
+// reverse order, once the layout is edited). `OptionMarkerController` owns the preview clock
+// and the notes; `OptionLiveSampleController` is what the tabs call.
 // The sample live has no lane skin or lane brightness switch of its own: no option page offers
 // a lane skin or a lane brightness choice (the option record has no lane brightness), so the
 // lanes keep the template's look.
@@ -29,6 +32,7 @@
 #include "lumeva/live/views/LiveMarkerAtlas.h"
 #include "lumeva/live/views/MarkerViews.h"
 #include "system/Delegate.h"
+#include "tarsk/data/model/CardData.h"
 #include "tarsk/enums/CARD_TYPE.h"
 
 namespace Lumeva {
@@ -70,6 +74,8 @@ class OptionMarkerController : public Fenlow::FenlowBehaviour {
   Scenes::Live::MarkerUIBehaviourSettings* LaneSettings() const { return m_BehaviourSettings.Get(); }
   // The members' icons at the lane ends (icon i at lane icons - 1 - i), sized as the markers.
   Scenes::Live::CharacterIcon* CharacterIcon(int index) const;
+  // The large and the small live icon (the one in use shown).
+  Engine::Image* LiveIcon(bool small) const { return small ? m_LiveIconSmall.Get() : m_LiveIcon.Get(); }
   // The sample chart (JSON); an unreadable one leaves the preview without notes.
   void SetSampleChart(const std::string& json);
 
@@ -83,7 +89,13 @@ class OptionMarkerController : public Fenlow::FenlowBehaviour {
 
  private:
   void UpdateSetting();
+  // The lanes at the icon size and moved for the lane options, the markers' scale, the live
+  // icon in use at lane 1's start point.
+  void ApplyLanes();
+  // The member icons at the icon size, icon i at the end of lane (icons - 1 - i).
   void ApplyLayout();
+  // Icon i shows main card i of the main deck at the end of lane i.
+  void ShowMainDeck();
   bool IsCreated(const MarkerData* m) const;
   bool IsFinished(const MarkerData* m) const;
   void Finish(MarkerData* m);
@@ -93,6 +105,8 @@ class OptionMarkerController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Scenes::Live::MarkerUIBehaviourSettings> m_BehaviourSettings;
   Engine::Ref<Engine::Image> m_LiveIcon;
   Engine::Ref<Engine::Image> m_LiveIconSmall;
+  // The main deck's cards the member icons show (held while the icons point at them).
+  std::vector<std::shared_ptr<Tarsk::CardData>> m_MainCards;
   std::vector<Engine::Ref<Scenes::Live::CharacterIcon>> m_CharacterIcons;
   Engine::Ref<LiveMarkerAtlas> m_LiveMarkerAtlas;
   std::string m_PlayNoteData;

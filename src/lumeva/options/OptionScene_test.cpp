@@ -10,6 +10,10 @@
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/live/LiveUtils.h"
 #include "lumeva/options/OptionSkinTabs.h"
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngDeckData.h"
+#include "tarsk/data/model/HeldAmounts.h"
+#include "tarsk/data/model/testing/ModelTables.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/masterdata/SampleTablesTesting.h"
@@ -374,6 +378,93 @@ TEST_F(OptionSceneTest, TheSampleLiveSizesAndPlacesTheMembersIconsAtTheLaneEnds)
   }
   // Lanes of different ends: the icons do not pile on one point.
   EXPECT_GT(std::abs(markers->CharacterIcon(0)->transform()->localPosition().x - markers->CharacterIcon(8)->transform()->localPosition().x), 100.0f);
+}
+
+// The sample live's lanes follow the lane options as the live's do, the live icon in use stands
+// at lane 1's start point, and set up the member icons stand card i at lane i; once the
+// layout is edited they stand in the live's reverse order.
+TEST_F(OptionSceneTest, TheSampleLiveMovesItsLanesForTheLaneOptionsAndStandsItsIconsWhereTheLiveDoes) {
+  OptionDialogObject* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  OptionLiveSampleController* preview = LiveTab(dialog)->Preview();
+  OptionMarkerController* markers = preview->Markers();
+  const auto& lanes = *markers->LaneSettings();
+  // Set up afresh (the tab edits the layout right after its own set-up).
+  markers->Initialize(1, 100.0f, 0.0f, 0.0f, 0.0f, false);
+  for (int i = 0; i < 9; ++i) {
+    const Engine::Vector3 end = lanes.GetLaneSettings(i).EndPosition();
+    const Engine::Vector2 at = static_cast<Engine::RectTransform*>(markers->CharacterIcon(i)->transform())->anchoredPosition();
+    EXPECT_NEAR(at.x, end.x, 0.01f) << i;
+    EXPECT_NEAR(at.y, end.y, 0.01f) << i;
+  }
+  const auto length = [&](int lane) {
+    const Engine::Vector3 d = lanes.GetLaneSettings(lane).EndPosition() - lanes.GetLaneSettings(lane).StartPosition();
+    return std::sqrt(d.x * d.x + d.y * d.y);
+  };
+  preview->SetMarkerInfo(100.0f, 0.0f, 0.0f, 0.0f, false);
+  const float base = length(4);
+  const float baseStartY = lanes.GetLaneSettings(4).StartPosition().y;
+  // Start position 2 moves the start points; lane length 100 doubles the lanes.
+  preview->SetMarkerInfo(100.0f, 0.0f, 0.0f, 2.0f, false);
+  EXPECT_GT(lanes.GetLaneSettings(4).StartPosition().y, baseStartY + 1.0f);
+  preview->SetMarkerInfo(100.0f, 100.0f, 0.0f, 0.0f, true);
+  EXPECT_NEAR(length(4), 2.0f * base, 0.5f);
+  EXPECT_NEAR(lanes.GetLaneSettings(4).StartPosition().y, baseStartY, 1e-3f);
+  // The small live icon, at lane 1's start point; the large one hidden.
+  Engine::Image* small = markers->LiveIcon(true);
+  ASSERT_NE(small, nullptr);
+  ASSERT_NE(markers->LiveIcon(false), nullptr);
+  EXPECT_TRUE(small->sceneObject()->activeSelf());
+  EXPECT_FALSE(markers->LiveIcon(false)->sceneObject()->activeSelf());
+  const Engine::Vector3 start = lanes.GetLaneSettings(1).m_start->position();
+  EXPECT_NEAR(small->transform()->position().x, start.x, 0.01f);
+  EXPECT_NEAR(small->transform()->position().y, start.y, 0.01f);
+  preview->SetMarkerInfo(100.0f, 0.0f, 0.0f, 0.0f, false);
+  EXPECT_TRUE(markers->LiveIcon(false)->sceneObject()->activeSelf());
+  EXPECT_NEAR(markers->LiveIcon(false)->transform()->position().y, lanes.GetLaneSettings(1).m_start->position().y, 0.01f);
+}
+
+namespace {
+// The player's held things as far as the preview reads them: the main deck at slot 1.
+struct MainDeckHeld final : Tarsk::IHeldAmounts {
+  std::int64_t TotalGemAmount() const override { return 0; }
+  std::int64_t ChargeGemAmount() const override { return 0; }
+  std::int64_t GetCardSubAmount(std::uint32_t) const override { return 0; }
+  std::int64_t GetItemAmount(std::uint32_t) const override { return 0; }
+  std::int64_t GetPointAmount(Tarsk::POINT_TYPE) const override { return 0; }
+  std::int64_t GetEventPointAmount(std::uint32_t) const override { return 0; }
+  std::uint32_t MainDeckSlot() const override { return 1; }
+};
+}  // namespace
+
+// The member icons show the main deck's cards in deck order; an icon past its cards shows none.
+TEST_F(OptionSceneTest, TheSampleLivesMemberIconsShowTheMainDecksCards) {
+  ASSERT_TRUE(Tarsk::ModelTesting::LoadCardTables());
+  Tarsk::HeldAmounts::Set(std::make_shared<MainDeckHeld>());
+  Tarsk::MngCardData::Init();
+  Tarsk::MngDeckData::Init();
+  Tarsk::ProtocolData::Card a, b;
+  a.id = 501;
+  a.master_card_id = 1;
+  b.id = 502;
+  b.master_card_id = 4;
+  Tarsk::MngCardData::SetCardDataList({a, b});
+  Tarsk::ProtocolData::Deck deck;
+  deck.slot = 1;
+  deck.main_card_ids = {502, 501};
+  Tarsk::MngDeckData::SetDeckDatas({deck});
+  ASSERT_NE(Tarsk::MngDeckData::GetMainDeckData(), nullptr);
+  OptionDialogObject* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  OptionMarkerController* markers = LiveTab(dialog)->Preview()->Markers();
+  ASSERT_NE(markers->CharacterIcon(0)->Card(), nullptr);
+  EXPECT_EQ(markers->CharacterIcon(0)->Card()->UniqueId(), 502u);
+  ASSERT_NE(markers->CharacterIcon(1)->Card(), nullptr);
+  EXPECT_EQ(markers->CharacterIcon(1)->Card()->UniqueId(), 501u);
+  EXPECT_EQ(markers->CharacterIcon(2)->Card(), nullptr);
+  Tarsk::HeldAmounts::Set(nullptr);
+  Tarsk::MngDeckData::Init();
+  Tarsk::MngCardData::Init();
 }
 
 TEST_F(OptionSceneTest, TheSampleLiveCountsArrivalsAndLoops) {
