@@ -98,6 +98,10 @@ void KeyframeClips::Apply(const std::string& stateName, float seconds) {
   for (const Bound& b : it->second) SetValue(b.Target, b.Property, b.Curve.Evaluate(seconds));
 }
 
+bool KeyframeClips::ReceiveAnimationEvent(std::string_view functionName, const Engine::AnimationEvent&) {
+  return functionName == "AnimationEvent_NotifyEnd";
+}
+
 void KeyframeClips::TakeTriggers() {
   const std::string* start = nullptr;
   for (const State& state : m_States) {

@@ -19,7 +19,7 @@
 
 namespace Tarsk {
 
-class KeyframeClips : public Fenlow::FenlowBehaviour {
+class KeyframeClips : public Fenlow::FenlowBehaviour, public Engine::IAnimationEventReceiver {
  public:
   struct Key {
     float m_Time = 0, m_Value = 0;
@@ -48,6 +48,9 @@ class KeyframeClips : public Fenlow::FenlowBehaviour {
   };
   // Sets every track of the named state to its value at `seconds`.
   void Apply(const std::string& stateName, float seconds);
+  // Takes the end marker it puts on its states (an animator without a player to listen for it,
+  // as under an in-out animator group, then logs nothing); other events are the players'.
+  bool ReceiveAnimationEvent(std::string_view functionName, const Engine::AnimationEvent& event) override;
 
  protected:
   void Awake() override;
