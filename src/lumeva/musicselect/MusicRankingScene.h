@@ -1,8 +1,10 @@
 #pragma once
 // MusicRankingScene: the ranking of one live as the server sends it, one row per ranked player
 // (place with its medal, score, name, player rank, title and favourite card), shown whole in a
-// virtualised list while the song's preview plays. The music select screen pushes it from the
-// ranking button of its song panel; the header's back button leaves it.
+// virtualised list while the song's preview plays, over a blurred still of the music selection
+// (taken on a forward entry), its panel rising in and sinking away with its in-out animators.
+// The music select screen pushes it from the ranking button of its song panel; the header's
+// back button leaves it.
 
 #include <any>
 #include <array>

@@ -3,7 +3,9 @@
 // name and a sideways strip of its songs, moved four cells a press by two arrows), highest
 // priority first. Using a list restarts the music selection on it; the back button restarts it
 // on the list in force when this screen was opened. Opening the screen reports the missions
-// of looking at the recommendations as cleared.
+// of looking at the recommendations as cleared. The lists stand over a blurred still of the
+// music selection (taken on a forward entry) and rise in with the screen's in-out animators;
+// list and song names too long for their boxes slide sideways.
 
 #include <any>
 #include <cstdint>
