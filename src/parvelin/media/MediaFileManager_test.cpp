@@ -363,49 +363,62 @@ TEST_F(MediaManagerTest, AFileThatFailsItsChecksumIsReportedOnceAndNotKept) {
   EXPECT_FALSE(sound->HasPlayableFile("title"));
 }
 
-// A stored file damaged on disk (each way a kept file is found damaged) is checked against the
-// manifest's MD5 the first time a session looks, removed with one warning naming it and
-// downloaded again; a damaged version table starts empty with one warning, and its files are
-// cleaned up and downloaded again. No error reaches the manager's list.
+// A stored file damaged on disk (each way a kept file is found damaged), a sound bank's or a
+// movie's, is checked against the manifest's MD5 the first time a session looks, removed with
+// one warning naming it and downloaded again; a damaged version table starts empty with one
+// warning, and its files are cleaned up and downloaded again. No error reaches the manager's
+// list.
 TEST_F(MediaManagerTest, ADamagedStoredFileOrTableIsNamedRemovedAndDownloadedAgain) {
   const auto acb = Serve("bgm/disk", "disk", H("d1"), "_acb", ".acb", 3000, 8);
   const SoundFileData bank("bgm/disk", "disk", "disk", H("d1"), {}, acb.wholeRecord, acb.primaryRecord, acb.secondaryRecord,
                            MediaFileData(), MediaFileData(), MediaFileData(), false);
-  const std::string name = "disk_" + acb.wholeRecord.Hash() + ".acb";
-  int fetches = 0;
-  // A new session on the same folder: a fresh manager, set up and logged in.
-  auto session = [&] {
-    sound = soundConfig->BuildManager("Android");
-    sound->SetOnError([this](const std::vector<ResultCode>& list) { soundErrors.push_back(list); });
-    auto setup = sound->Setup("Android", package, *soundConfig);
-    ASSERT_TRUE(Run(setup));
-    remote.manifests["sound_map"] = std::make_shared<BytesManifest>(BuildMapJson::WriteSound({{bank}}));
-    auto login = sound->Login("Android", remote, *soundConfig);
-    ASSERT_TRUE(Run(login));
+  const auto usm = Serve("movie/disk", "reel", H("d2"), "_usm", ".usm", 5000, 11);
+  const MovieFileData reel("movie/disk", "reel", H("d2"), {}, usm.wholeRecord, usm.primaryRecord, usm.secondaryRecord, false);
+  struct Kind {
+    const char* name;
+    fs::path folder, file;
+    std::string served;
+    const Bytes* whole;
   };
-  ASSERT_NO_FATAL_FAILURE(session());
-  ASSERT_TRUE(Prepare(sound->PrepareForPlaying("disk")));
-  ++fetches;
-  for (const bool table : {false, true})
-    for (const auto damage : Parvelin::Testing::kDamages) {
-      SCOPED_TRACE(std::string(table ? "the table " : "the file ") + Parvelin::Testing::DamageName(damage));
-      const fs::path file = table ? SoundFolder() / "version.json" : SoundFolder() / name;
-      ASSERT_TRUE(Parvelin::Testing::DamageFile(file, damage, static_cast<std::uint32_t>(fetches)));
-      logs.clear();
-      ASSERT_NO_FATAL_FAILURE(session());
-      EXPECT_FALSE(sound->HasPlayableFile("disk"));
-      ASSERT_TRUE(Prepare(sound->PrepareForPlaying("disk")));
-      ++fetches;
-      EXPECT_EQ(peer.RequestCount("server", P("disk", "d1", ".acb")), fetches);
-      EXPECT_EQ(ReadFile(SoundFolder() / name), acb.whole);
-      EXPECT_TRUE(sound->HasPlayableFile("disk"));
-      const auto named = std::count_if(logs.begin(), logs.end(), [&](const ::Testing::LogEntry& e) {
-        return e.type == Engine::LogType::Warning && e.message.find(file.string()) != std::string::npos;
-      });
-      EXPECT_EQ(named, 1);
-      EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
-      EXPECT_TRUE(soundErrors.empty());
-    }
+  for (const Kind& kind : {Kind{"sound", SoundFolder(), "disk_" + acb.wholeRecord.Hash() + ".acb", P("disk", "d1", ".acb"), &acb.whole},
+                           Kind{"movie", MovieFolder(), "reel_" + usm.wholeRecord.Hash() + ".usm", P("reel", "d2", ".usm"), &usm.whole}}) {
+    const bool isMovie = std::string(kind.name) == "movie";
+    // A new session on the same folder: a fresh manager, set up and logged in.
+    auto session = [&] {
+      sound = soundConfig->BuildManager("Android");
+      movie = movieConfig->BuildManager("Android");
+      sound->SetOnError([this](const std::vector<ResultCode>& list) { soundErrors.push_back(list); });
+      movie->SetOnError([this](const std::vector<ResultCode>& list) { movieErrors.push_back(list); });
+      ASSERT_NO_FATAL_FAILURE(SetUpManagers());
+      ASSERT_NO_FATAL_FAILURE(Login({{bank}}, {{reel}}));
+    };
+    const auto prepare = [&] { return Prepare(isMovie ? movie->PrepareForPlaying("movie/disk") : sound->PrepareForPlaying("disk")); };
+    const auto playable = [&] { return isMovie ? movie->HasPlayableFile("movie/disk") : sound->HasPlayableFile("disk"); };
+    ASSERT_NO_FATAL_FAILURE(session());
+    ASSERT_TRUE(prepare());
+    int fetches = 1;
+    for (const bool table : {false, true})
+      for (const auto damage : Parvelin::Testing::kDamages) {
+        SCOPED_TRACE(std::string(kind.name) + (table ? ": the table " : ": the file ") + Parvelin::Testing::DamageName(damage));
+        const fs::path file = table ? kind.folder / "version.json" : kind.folder / kind.file;
+        ASSERT_TRUE(Parvelin::Testing::DamageFile(file, damage, static_cast<std::uint32_t>(fetches)));
+        logs.clear();
+        ASSERT_NO_FATAL_FAILURE(session());
+        EXPECT_FALSE(playable());
+        ASSERT_TRUE(prepare());
+        ++fetches;
+        EXPECT_EQ(peer.RequestCount("server", kind.served), fetches);
+        EXPECT_EQ(ReadFile(kind.folder / kind.file), *kind.whole);
+        EXPECT_TRUE(playable());
+        const auto named = std::count_if(logs.begin(), logs.end(), [&](const ::Testing::LogEntry& e) {
+          return e.type == Engine::LogType::Warning && e.message.find(file.string()) != std::string::npos;
+        });
+        EXPECT_EQ(named, 1);
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+        EXPECT_TRUE(soundErrors.empty());
+        EXPECT_TRUE(movieErrors.empty());
+      }
+  }
 }
 
 TEST_F(MediaManagerTest, AVersionChangeReplacesTheStoredFile) {
@@ -629,9 +642,11 @@ TEST_F(MediaManagerRulesTest, MoviesPreferTheBuiltinUnlessTheRemoteDiffersAndThe
   m.RegisterFileData(usm);
   EXPECT_TRUE(movie->ExistsStaleFileCache("mv/a"));
   EXPECT_TRUE(movie->NeedsCacheDownload("mv/a"));
-  // The table alone makes it playable: a current entry needs nothing, even without its file.
+  // A current entry is playable once its file is there whole: the table alone is not enough.
   m.RegisterFileData(usm2);
   EXPECT_FALSE(movie->ExistsStaleFileCache("mv/a"));
+  EXPECT_FALSE(movie->HasPlayableFile("mv/a"));
+  Write(MovieFolder() / "a_u2.usm", 4);
   EXPECT_TRUE(movie->HasPlayableFile("mv/a"));
   EXPECT_EQ(movie->PrepareForPlaying("mv/a")->Process(), SkipLoadProcess::Empty());
   // Unknown movies: nothing to do.

@@ -43,10 +43,10 @@ IMovieLoadDatabase* MovieFileManager::GetUseDatabase(const std::string& identifi
   return m_remoteDatabase.get();
 }
 
-bool MovieFileManager::HasUsm(const IMovieFileData& movie) const { return CacheDatabase.IsSameVersion(movie.Usm()); }
+bool MovieFileManager::HasUsm(const IMovieFileData& movie) const { return HasCacheFile(movie.Usm()); }
 
 bool MovieFileManager::IsCached(const IMovieFileData& movie) const {
-  return CacheDatabase.IsSameVersion(movie.EnableSplit() ? movie.UsmPrimaryPart() : movie.Usm());
+  return HasCacheFile(movie.EnableSplit() ? movie.UsmPrimaryPart() : movie.Usm());
 }
 
 MediaPreloadOperationPtr MovieFileManager::PrepareForPlaying(const std::string& identifier) {

@@ -64,9 +64,10 @@ class MovieFileManager final : public MediaFileManagerOf<MovieDatabaseKind>, pub
   LoadProcessPtr PrepareImpl(const std::string& identifier, bool cacheOnly) override;
 
  private:
-  // The version table has the usm's entry with its hash (the file itself is not tested).
+  // The version table has the usm's entry with its hash and the stored file holds (its size, and
+  // once a session its MD5); a damaged one is removed with a warning, to be downloaded again.
   bool HasUsm(const IMovieFileData& movie) const;
-  // The cached file for the movie: its primary part when split, else its usm.
+  // The cached file for the movie, checked the same way: its primary part when split, else its usm.
   bool IsCached(const IMovieFileData& movie) const;
 };
 
