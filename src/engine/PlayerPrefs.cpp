@@ -44,8 +44,14 @@ std::map<std::string, Value>& Values() {
       else if (type == "string") (*s.values)[key] = entry.at("value").get<std::string>();
     }
   } catch (const std::exception& e) {
+    // One line naming the file and the fault, none of the file's bytes: it can hold anything,
+    // and the parser's message quotes what it last read.
     s.values->clear();
-    Log::Warning(std::string("PlayerPrefs: unreadable preferences file ignored: ") + e.what());
+    const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&e);
+    const std::string fault = parse != nullptr ? "not JSON at byte " + std::to_string(parse->byte)
+                              : dynamic_cast<const nlohmann::json::exception*>(&e) != nullptr ? "an entry that is no typed value"
+                                                                                               : "it cannot be read";
+    Log::Warning("PlayerPrefs: the preferences file " + FilePath().string() + " is damaged (" + fault + "); its values are ignored");
   }
   return *s.values;
 }

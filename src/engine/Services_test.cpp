@@ -1,7 +1,9 @@
 // Engine coroutines, time, preferences, resources and the log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "EngineFixture.h"
@@ -67,20 +69,50 @@ TEST_F(ServicesTest, TimeScaleSmoothingAndTheFrameClamp) {
   EXPECT_EQ(Time::frameCount(), 3);
 }
 
+// A damaged file (cut, other bytes, emptied, or JSON of another form) reads empty, with one
+// warning line naming the file and the fault and quoting none of its bytes.
 TEST_F(ServicesTest, PreferencesSurviveAReloadAndADamagedFileReadsEmpty) {
   PlayerPrefs::SetInt("LanguageSetting", 2);
   PlayerPrefs::SetString("name", "\"quoted\"\n");
   PlayerPrefs::SetFloat("volume", 0.25f);
+  PlayerPrefs::SetString("secret", std::string(64, 'S'));
   PlayerPrefs::Save();
   PlayerPrefs::Reload();
   EXPECT_EQ(PlayerPrefs::GetInt("LanguageSetting"), 2);
   EXPECT_EQ(PlayerPrefs::GetString("name"), "\"quoted\"\n");
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.25f);
   EXPECT_EQ(PlayerPrefs::GetInt("volume", 7), 7);  // stored as another type
-  std::ofstream(Application::persistentDataPath() / "prefs.json") << "{not json";
-  PlayerPrefs::Reload();
-  EXPECT_FALSE(PlayerPrefs::HasKey("LanguageSetting"));
-  EXPECT_EQ(CountLogs(LogType::Warning), 1u);
+
+  const auto file = Application::persistentDataPath() / "prefs.json";
+  std::string saved;
+  {
+    std::ifstream in(file, std::ios::binary);
+    saved.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const auto secret = saved.find("SSSS");
+  ASSERT_NE(secret, std::string::npos);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"cut inside a value", saved.substr(0, secret + 8)},
+      {"other bytes", "SSSS\x01\xff\n\x1bSSSS"},
+      {"emptied", ""},
+      {"an entry of another form", R"({"LanguageSetting":{"type":"int","value":"SSSS"}})"},
+  };
+  for (const auto& damaged : cases) {
+    SCOPED_TRACE(damaged.name);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged.bytes;
+    logs.clear();
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("LanguageSetting"));
+    ASSERT_EQ(CountLogs(LogType::Warning), 1u);
+    const std::string& line = logs.back().message;
+    const auto named = line.find(file.string());
+    ASSERT_NE(named, std::string::npos) << line;
+    EXPECT_EQ((line.substr(0, named) + line.substr(named + file.string().size())).find("SS"), std::string::npos) << line;
+    EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x20; })) << line;
+  }
 }
 
 TEST_F(ServicesTest, ResourcesLoadByPathWithoutExtensionAndStayInsideTheFolder) {
