@@ -8,17 +8,14 @@
 #include "tarsk/ui/anim/Fade.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/launch/testing/ClientRoadTest.h"
+#include "app/launch/testing/LiveRoadTest.h"
 #include "tarsk/ui/shell/MainFooter.h"
 #include "app/ports/ShellEdges.h"
-#include "engine/audio/AudioEngine.h"
-#include "lumeva/live/LiveRunner.h"
 #include "lumeva/live/LiveSession.h"
 #include "lumeva/liverestart/LiveRestartSelectScene.h"
 #include "lumeva/live/scene/LiveScene.h"
@@ -38,90 +35,12 @@
 namespace {
 
 using App::Testing::ClientDriver;
-namespace Live = Lumeva::Scenes::Live;
-using Live::ScriptTouch;
 
 // The stamina the game server peer takes for a live.
 constexpr std::int32_t kLiveStamina = 10;
 
-// A player's fingers on every marker of the chart: taps on the beat, flicks swept up through
-// the beat, holds kept down along their chain of markers. A finger is free again once lifted.
-std::vector<ScriptTouch> FingersFor(const Lumeva::NoteData& chart) {
-  const auto& notes = chart.NoteList();
-  const auto byId = [&notes](std::int32_t id) -> const Lumeva::NoteData::Note* {
-    for (const auto& n : notes)
-      if (n.Id() == id) return &n;
-    return nullptr;
-  };
-  std::array<float, 10> busyUntil{};
-  std::vector<ScriptTouch> script;
-  const auto add = [&script](float time, int finger, ScriptTouch::Phase phase, int lane, float up = 0.0f) {
-    ScriptTouch t;
-    t.time = time;
-    t.finger = finger;
-    t.phase = phase;
-    t.lane = lane;
-    t.position = {0.0f, up};
-    script.push_back(t);
-  };
-  for (const auto& note : notes) {
-    const int marker = note.GetMarkerType();
-    if ((marker != 1 && marker != 2) || note.ParentId() != 0) continue;
-    // The end of the hold, or of the tap or flick.
-    std::vector<const Lumeva::NoteData::Note*> chain;
-    for (const auto* n = note.ChildId() != 0 ? byId(note.ChildId()) : nullptr; n != nullptr;
-         n = n->ChildId() != 0 ? byId(n->ChildId()) : nullptr)
-      chain.push_back(n);
-    const float down = note.Time() - (marker == 2 && chain.empty() ? 0.1f : 0.005f);
-    const float end = chain.empty() ? note.Time() + (marker == 2 ? 0.2f : 0.05f) : chain.back()->Time() + 0.01f;
-    int finger = 0;
-    while (finger < static_cast<int>(busyUntil.size()) && busyUntil[finger] > down - 0.02f) ++finger;
-    if (finger == static_cast<int>(busyUntil.size())) continue;
-    busyUntil[finger] = end;
-    const int id = finger + 1;
-    add(down, id, ScriptTouch::Phase::Down, note.Line());
-    if (chain.empty() && marker == 2) {
-      add(note.Time() - 0.005f, id, ScriptTouch::Phase::Move, note.Line(), 90.0f);
-      add(end, id, ScriptTouch::Phase::Up, note.Line(), 90.0f);
-      continue;
-    }
-    for (const auto* n : chain) {
-      const bool flickEnd = n->GetMarkerType() == 2;
-      add(n->Time() - (flickEnd ? 0.005f : 0.0f), id, ScriptTouch::Phase::Move, n->Line(), flickEnd ? 90.0f : 0.0f);
-    }
-    add(end, id, ScriptTouch::Phase::Up, chain.empty() ? note.Line() : chain.back()->Line(),
-        !chain.empty() && chain.back()->GetMarkerType() == 2 ? 90.0f : 0.0f);
-  }
-  std::stable_sort(script.begin(), script.end(), [](const ScriptTouch& a, const ScriptTouch& b) { return a.time < b.time; });
-  return script;
-}
-
-class ClientLoop : public App::Testing::ClientRoadTest {
+class ClientLoop : public App::Testing::LiveRoadTest {
  protected:
-  void SetUp() override {
-    ClientRoadTest::SetUp();
-    // The fingers: the chart of the live that opened, read when its first frame asks.
-    Lumeva::LiveScene::SetTouchSource([this](float liveTime) -> const std::vector<Engine::Touch>& {
-      if (!fingers) {
-        auto* live = Lumeva::LiveScene::Instance();
-        fingers.emplace(FingersFor(live->Session()->Config().chart),
-                        [](int lane) { return Lumeva::LiveScene::Instance()->LaneScreenPoint(lane); });
-      }
-      return fingers->Step(liveTime);
-    });
-  }
-  void TearDown() override {
-    Lumeva::LiveScene::SetTouchSource(nullptr);
-    ClientRoadTest::TearDown();
-  }
-
-  // The headless audio output plays as the frames go, a frame's samples each: the sounds
-  // waited for end (the live loading's prepare sound) and the song runs.
-  void Frame() override {
-    if (auto* audio = Engine::Audio::AudioEngine::Instance()) audio->Advance(audio->SampleRate() / kSecond);
-    ClientRoadTest::Frame();
-  }
-
   // A returning player on the home screen, settled; `fault` says why the road cannot reach it
   // (the installation never leaves the loading screen, or a package whose home banners do not
   // load opens the error dialog that takes the player back to the title).
@@ -138,8 +57,6 @@ class ClientLoop : public App::Testing::ClientRoadTest {
     if (Logged("LoadAsset Error: BundleObjects/HomeBanner/"))
       fault = "the home's banners do not load from this package: its error dialog returns to the title\n" + Trail();
   }
-
-  std::optional<Live::ScriptedTouches> fingers;
 };
 
 TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
@@ -207,28 +124,14 @@ TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
   EXPECT_EQ(Tarsk::MngStaminaData::Stamina(), staminaBefore - kLiveStamina);
   Picture("loop_result", kSecond * 4);
 
-  // Taps on the result until it lets the player go, then the restart selection's music select.
+  // Taps on the result until it lets the player go, then the restart selection's music select,
+  // over a blurred still of the result.
   std::optional<bool> restartBackdrop;
-  ASSERT_TRUE(Until(
-      [this, &restartBackdrop] {
-        if (SettledOn(Tarsk::SceneType::MusicSelectScene)) return true;
-        if (driver.Frames() % 30 != 0) return false;
-        // The bond-point and rank-up dialogs of the result close by their buttons.
-        for (const char* close : {"GetKizunaPointDialog/CloseButton", "LiveRankUpDialog/CloseButton"})
-          if (ShownIdle(close)) return driver.Tap(close), false;
-        // The restart selection after the result, over a blurred still of it: on to the music
-        // selection.
-        if (ShownIdle("LiveRestart/MusicSelect")) {
-          const auto* restart = Lumeva::LiveRestartSelectScene::Instance();
-          const auto* blur = restart ? restart->Blur() : nullptr;
-          restartBackdrop = blur && blur->capturedTexture() && blur->texture() == blur->capturedTexture();
-          return driver.Tap("LiveRestart/MusicSelect"), false;
-        }
-        if (ShownIdle("TapArea")) driver.Tap("TapArea");
-        return false;
-      },
-      60))
-      << Trail();
+  ASSERT_TRUE(LeaveTheResult(60, [&restartBackdrop] {
+    const auto* restart = Lumeva::LiveRestartSelectScene::Instance();
+    const auto* blur = restart ? restart->Blur() : nullptr;
+    restartBackdrop = blur && blur->capturedTexture() && blur->texture() == blur->capturedTexture();
+  })) << Trail();
   Picture("loop_music_select_again");
   ASSERT_TRUE(restartBackdrop.has_value()) << "no restart selection after the result";
   EXPECT_TRUE(*restartBackdrop) << "the restart selection shows no still of the result";

@@ -30,6 +30,7 @@
 #include "lumeva/live/LiveSession.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/live/scene/LiveScene.h"
+#include "lumeva/live/testing/ScriptedFingers.h"
 #include "lumeva/liveresult/LiveResultScene.h"
 #include "lumeva/liveresult/LiveResultUIController.h"
 #include "lumeva/multi/core/MultiLiveFlow.h"
@@ -72,7 +73,6 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace Live = Lumeva::Scenes::Live;
-using Live::ScriptTouch;
 using Lumeva::MultiPlayManager;
 using Lumeva::MultiPlayProtocol;
 using Tarsk::LIVE_LEVEL;
@@ -82,57 +82,6 @@ using Status = MultiPlayProtocol::PlayerStatus;
 
 constexpr std::uint64_t kUser = 100001;
 constexpr std::uint32_t kLiveId = 41;
-
-// A player's fingers on every marker of the chart: taps on the beat, flicks swept up through
-// the beat, holds kept down along their chain of markers.
-std::vector<ScriptTouch> MultiLiveRoadFingers(const Lumeva::NoteData& chart) {
-  const auto& notes = chart.NoteList();
-  const auto byId = [&notes](std::int32_t id) -> const Lumeva::NoteData::Note* {
-    for (const auto& n : notes)
-      if (n.Id() == id) return &n;
-    return nullptr;
-  };
-  std::array<float, 10> busyUntil{};
-  std::vector<ScriptTouch> script;
-  const auto add = [&script](float time, int finger, ScriptTouch::Phase phase, int lane, float up = 0.0f) {
-    ScriptTouch t;
-    t.time = time;
-    t.finger = finger;
-    t.phase = phase;
-    t.lane = lane;
-    t.position = {0.0f, up};
-    script.push_back(t);
-  };
-  for (const auto& note : notes) {
-    const int marker = note.GetMarkerType();
-    if ((marker != 1 && marker != 2) || note.ParentId() != 0) continue;
-    std::vector<const Lumeva::NoteData::Note*> chain;
-    for (const auto* n = note.ChildId() != 0 ? byId(note.ChildId()) : nullptr; n != nullptr;
-         n = n->ChildId() != 0 ? byId(n->ChildId()) : nullptr)
-      chain.push_back(n);
-    const float down = note.Time() - (marker == 2 && chain.empty() ? 0.1f : 0.005f);
-    const float end = chain.empty() ? note.Time() + (marker == 2 ? 0.2f : 0.05f) : chain.back()->Time() + 0.01f;
-    int finger = 0;
-    while (finger < static_cast<int>(busyUntil.size()) && busyUntil[static_cast<std::size_t>(finger)] > down - 0.02f) ++finger;
-    if (finger == static_cast<int>(busyUntil.size())) continue;
-    busyUntil[static_cast<std::size_t>(finger)] = end;
-    const int id = finger + 1;
-    add(down, id, ScriptTouch::Phase::Down, note.Line());
-    if (chain.empty() && marker == 2) {
-      add(note.Time() - 0.005f, id, ScriptTouch::Phase::Move, note.Line(), 90.0f);
-      add(end, id, ScriptTouch::Phase::Up, note.Line(), 90.0f);
-      continue;
-    }
-    for (const auto* n : chain) {
-      const bool flickEnd = n->GetMarkerType() == 2;
-      add(n->Time() - (flickEnd ? 0.005f : 0.0f), id, ScriptTouch::Phase::Move, n->Line(), flickEnd ? 90.0f : 0.0f);
-    }
-    add(end, id, ScriptTouch::Phase::Up, chain.empty() ? note.Line() : chain.back()->Line(),
-        !chain.empty() && chain.back()->GetMarkerType() == 2 ? 90.0f : 0.0f);
-  }
-  std::stable_sort(script.begin(), script.end(), [](const ScriptTouch& a, const ScriptTouch& b) { return a.time < b.time; });
-  return script;
-}
 
 // Sprites from the build's pictures.
 class MultiLiveRoadSprites final : public Tarsk::ISpriteSource {
@@ -277,14 +226,7 @@ class MultiLiveRoadTest : public ::Testing::UiPictureTest {
 
     // The live reads its chart from the content, and the fingers play it.
     Lumeva::LiveScene::SetContentRoot(LUMEVA_CONTENT_DIR);
-    Lumeva::LiveScene::SetTouchSource([this](float liveTime) -> const std::vector<Engine::Touch>& {
-      if (!fingers) {
-        auto* live = Lumeva::LiveScene::Instance();
-        fingers.emplace(MultiLiveRoadFingers(live->Session()->Config().chart),
-                        [](int lane) { return Lumeva::LiveScene::Instance()->LaneScreenPoint(lane); });
-      }
-      return fingers->Step(liveTime);
-    });
+    Lumeva::Testing::TouchTheLiveWith(fingers);
   }
   void TearDown() override {
     Engine::Log::RemoveAllThreadsHandler(logWatch);
