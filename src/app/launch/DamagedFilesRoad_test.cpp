@@ -1,11 +1,15 @@
 // Every file the client keeps, damaged, still leads to a working client. A first start fills a
-// data folder (offline: the terms agreed; online: the first login, the tutorial's calls and a
-// returning login to the home); then each file of that folder is damaged in each of the three
+// data folder (offline: the terms agreed; online: the first login, the tutorial's calls, a
+// returning login to the home, a live played and a card gacha drawn, which fetch the songs,
+// sounds and movies they use); then each file of that folder is damaged in each of the three
 // ways a kept file is found damaged (cut to half, random bytes, emptied) in a copy of the
 // folder, and a start on the copy must reach the title (online: the home) with no error line,
 // the damaged file named by a warning where the start read it, and every save section it did
-// not damage as an undamaged start leaves it (the UUID and the user id above all). Beside them,
-// starts killed at random moments are followed by a start that must find everything.
+// not damage as an undamaged start leaves it (the UUID and the user id above all). The files the
+// live and the gacha fetched are damaged together, one way at a time, before a start that plays
+// the live or draws the gacha again: each must be named by one warning and removed, never kept.
+// Beside them, starts killed at random moments are followed by a start that must find
+// everything.
 //
 // Each start is a process of its own (this program, its one hidden start case), run many at a
 // time; everything is written below the test program's folder in the build.
@@ -29,10 +33,14 @@
 #include <thread>
 #include <vector>
 
-#include "app/launch/testing/ClientRoadTest.h"
+#include "app/launch/testing/LiveRoadTest.h"
+#include "lumeva/gacha/GachaScene.h"
 #include "parvelin/testing/Damage.h"
 #include "system/Json.h"
 #include "tarsk/data/save/SaveDataUtil.h"
+#include "tarsk/mst/gacha/LotteryTables.h"
+#include "tarsk/ui/shell/MainFooter.h"
+#include "tarsk/ui/shell/MainHeader.h"
 
 extern char** environ;
 
@@ -45,23 +53,24 @@ using Parvelin::Testing::Damage;
 constexpr const char* kStartVariable = "LUMEVA_DAMAGED_FILES_START";
 
 // What one start is asked to do, handed to its process in the environment:
-// "<road>|<first>|<folder>|<report>|<api>|<cdn>".
+// "<road>|<first>|<folder>|<report>|<api>|<cdn>|<then>".
 struct StartOrder {
   std::string road;    // "offline" or "online"
-  bool first = false;  // the first start of the folder (terms, tutorial)
+  bool first = false;  // the first start of the folder (terms, tutorial, then a live and a gacha)
   fs::path folder;     // the application root
   fs::path report;     // where the start writes what it reached
   std::string api, cdn;
+  std::string then;    // online, after the home: "live" (plays one), "gacha" (draws one) or ""
 
   std::string Text() const {
-    return road + "|" + (first ? "1" : "0") + "|" + folder.string() + "|" + report.string() + "|" + api + "|" + cdn;
+    return road + "|" + (first ? "1" : "0") + "|" + folder.string() + "|" + report.string() + "|" + api + "|" + cdn + "|" + then;
   }
   static StartOrder Parse(const std::string& text) {
     std::vector<std::string> parts;
     std::stringstream in(text);
     for (std::string part; std::getline(in, part, '|');) parts.push_back(part);
-    parts.resize(6);
-    return {parts[0], parts[1] == "1", parts[2], parts[3], parts[4], parts[5]};
+    parts.resize(7);
+    return {parts[0], parts[1] == "1", parts[2], parts[3], parts[4], parts[5], parts[6]};
   }
 };
 
@@ -79,20 +88,23 @@ nlohmann::json Sections(const fs::path& root) {
   return sections;
 }
 
-class DamagedFilesRoad : public App::Testing::ClientRoadTest {
+class DamagedFilesRoad : public App::Testing::LiveRoadTest {
  protected:
   // A small screen: the starts are many and draw every frame.
   void SetUp() override {
     width = 640;
     height = 360;
-    ClientRoadTest::SetUp();
+    LiveRoadTest::SetUp();
   }
   // The start a process was asked for: the roads as a player takes them, then the report.
   void RunStart(const StartOrder& order) {
+    began = std::chrono::steady_clock::now();
     Engine::Application::SetRoot(order.folder);
     nlohmann::json report;
     report["reached"] = order.road == "offline" ? Offline(order.first) : Online(order);
     driver.Run(kSecond / 2);
+    // What a live or a gacha fetched has arrived before its files are looked at.
+    if (order.first || !order.then.empty()) Settle();
     Tarsk::Data::SaveData::SaveDataUtil::FlushWrites();
     report["errors"] = nlohmann::json::array();
     report["warnings"] = nlohmann::json::array();
@@ -101,7 +113,10 @@ class DamagedFilesRoad : public App::Testing::ClientRoadTest {
       if (entry.type == Engine::LogType::Warning) report["warnings"].push_back(entry.message);
     }
     if (report["reached"] == "none") report["trail"] = Trail();
-    report["sections"] = Sections(order.folder);
+    // A start that goes on after the home is compared as it left the home.
+    report["sections"] = homeSections.is_object() ? homeSections : Sections(order.folder);
+    report["stages"] = stages;
+    if (homeSeconds > 0) report["home_seconds"] = homeSeconds;
     std::ofstream(order.report) << report.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
   }
 
@@ -117,7 +132,9 @@ class DamagedFilesRoad : public App::Testing::ClientRoadTest {
     return ClientDriver::ActiveScene() == "TitleScene" ? "title" : "none";
   }
 
-  // "home", "terms" (the title asked for the terms again) or "none".
+  // "home", "terms" (the title asked for the terms again), "live" or "gacha" (the home, then the
+  // live played or the gacha drawn) or "none". The first start notes the folder's files after
+  // the home, the live and the gacha.
   std::string Online(const StartOrder& order) {
     App::LaunchOptions launch;
     launch.servers.api_server = order.api;
@@ -128,14 +145,109 @@ class DamagedFilesRoad : public App::Testing::ClientRoadTest {
     if (order.first) {
       bool leftLoading = false;
       ReturningPlayerToHome(leftLoading);
-      return leftLoading && !HasFatalFailure() ? "home" : "none";
+      if (!leftLoading || HasFatalFailure()) return "none";
+      homeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+      Settle();
+      stages["home"] = Files(order.folder);
+      if (!PlayALive()) return "none";
+      Settle();
+      stages["live"] = Files(order.folder);
+      if (!BackHome() || !DrawAGacha()) return "none";
+      Settle();
+      stages["gacha"] = Files(order.folder);
+      return "home";
     }
     if (!Until(&OnTitleWithThePrompt, 90)) return "none";
     Tap("BgButton");
     if (!Until([this] { return Logged("lumeva: login done") || ShownIdle("AgreeDialog"); }, 60)) return "none";
     if (ClientDriver::Shown("AgreeDialog")) return "terms";
-    return WalkLoginNotices(90) ? "home" : "none";
+    if (!WalkLoginNotices(90)) return "none";
+    if (order.then.empty()) return "home";
+    Tarsk::Data::SaveData::SaveDataUtil::FlushWrites();
+    homeSections = Sections(order.folder);
+    if (order.then == "live") return PlayALive() ? "live" : "none";
+    return order.then == "gacha" && DrawAGacha() ? "gacha" : "none";
   }
+
+  // The footer's live button, the first song, the first guest and the deck: the live played to
+  // its result, which lets the player go on to the music select.
+  bool PlayALive() {
+    UntilTheToastsHavePlayed();
+    Tap(Tarsk::MainFooter::GetMusicSelectButton()->sceneObject(), "MainFooter/Live");
+    if (!Until([] { return SettledOn(Tarsk::SceneType::MusicSelectScene); }, 30)) return false;
+    Tap(ClientDriver::Shown("Footer/Start") ? "Footer/Start" : "Footer/EventStart");
+    if (!Until([] { return SettledOn(Tarsk::SceneType::LiveGuestSelectScene) && ShownIdle("ScrollItem0/Cell(Clone)"); }, 30)) return false;
+    Tap("ScrollItem0/Cell(Clone)");
+    if (!Until([] { return SettledOn(Tarsk::SceneType::DeckConfirmScene); }, 30)) return false;
+    Tap("DeckConfirmScene/Live");
+    if (!Until([] { return SettledOn(Tarsk::SceneType::LiveResultScene); }, 240)) return false;
+    return LeaveTheResult(60);
+  }
+
+  // Frames until no transfer has run for half a second (what the screens asked for has been
+  // fetched), at most ten seconds.
+  void Settle() {
+    int quiet = 0;
+    Until([&quiet] {
+      quiet = Engine::WebRequest::RunningCount() == 0 && Parvelin::Background::Pending() == 0 ? quiet + 1 : 0;
+      return quiet > kSecond / 2;
+    }, 10);
+  }
+
+  // The header's back button, to the home.
+  bool BackHome() {
+    Tap(Tarsk::MainHeader::GetBackButton()->sceneObject(), "the header's back button");
+    return Until([] { return SettledOn(Tarsk::SceneType::HomeScene); }, 30);
+  }
+
+  // The footer's gacha button, the banners flicked on to a card gacha that is no step-up and
+  // its single draw: its reveal skipped to the result, and the header's back button to the
+  // gacha top.
+  bool DrawAGacha() {
+    UntilTheToastsHavePlayed();
+    Tap(Tarsk::MainFooter::GetGachaButton()->sceneObject(), "MainFooter/Gacha");
+    if (!Until([] { return SettledOn(Tarsk::SceneType::GachaScene); }, 30)) return false;
+    auto* topObject = ClientDriver::Find("GachaScene");
+    auto* top = topObject != nullptr ? topObject->GetComponent<Lumeva::GachaScene>() : nullptr;
+    if (top == nullptr) return false;
+    const auto cardGacha = [top] {
+      const auto& offer = top->SelectedGacha();
+      const auto row = offer ? Tarsk::LotteryMstTable::Get(offer->MasterLotteryId()) : nullptr;
+      return row && row->Category() == 1 && row->Type() != Tarsk::LOTTERY_TYPE::STEP_UP;
+    };
+    for (int i = 0; i < 6 && !cardGacha(); ++i) {
+      Tap("Banner/Right");
+      if (!Until([] { return SettledOn(Tarsk::SceneType::GachaScene); }, 10)) return false;
+      driver.Run(kSecond);
+    }
+    if (!cardGacha()) return false;
+    Tap("Prices/Buy");
+    if (!Until([] { return ShownIdle("Buttons/Meet"); }, 10)) return false;
+    Tap("Buttons/Meet");
+    if (!Until([this] {
+          if (SettledOn(Tarsk::SceneType::GachaResultScene)) return true;
+          if (driver.Frames() % 15 != 0) return false;
+          if (ShownIdle("GachaPlayScene/Skip")) Tap("GachaPlayScene/Skip");
+          else if (ShownIdle("GachaPlayScene/Tap")) Tap("GachaPlayScene/Tap");
+          return false;
+        }, 90))
+      return false;
+    Tap(Tarsk::MainHeader::GetBackButton()->sceneObject(), "the header's back button");
+    return Until([] { return SettledOn(Tarsk::SceneType::GachaScene); }, 30);
+  }
+
+  // The files of the folder, relative to it.
+  static nlohmann::json Files(const fs::path& folder) {
+    nlohmann::json files = nlohmann::json::array();
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+      if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), folder).string());
+    return files;
+  }
+
+  std::chrono::steady_clock::time_point began;
+  double homeSeconds = 0;  // the first start's, when the home came
+  nlohmann::json stages = nlohmann::json::object();
+  nlohmann::json homeSections;
 };
 
 TEST_F(DamagedFilesRoad, DISABLED_OneStart) {
@@ -149,6 +261,7 @@ struct Start {
   std::string name;
   StartOrder order;
   fs::path damaged;          // the file damaged before it (relative to the folder), if any
+  std::vector<fs::path> group;  // or the files of a stage of the first start, all damaged
   Damage damage = Damage::Cut;
   double killAfter = 0;      // seconds; 0: not killed
   Start* after = nullptr;    // runs once that start has ended
@@ -259,6 +372,30 @@ std::string Kept(const std::string& text) {
   return json.dump();
 }
 
+// The files a stage of the first start fetched ("live" after the home, "gacha" after the live):
+// what the content-delivery server gave it for that stage, which a start that goes the same way
+// reads again. Those the folder still holds at the end.
+std::vector<fs::path> FetchedAt(const nlohmann::json& stages, const std::string& stage, const std::vector<fs::path>& files) {
+  if (!stages.contains(stage)) return {};
+  const std::string before = stage == "live" ? "home" : "live";
+  const fs::path fetched = fs::path("persistent") / "Loader" / "download";
+  std::vector<fs::path> group;
+  for (const auto& name : stages[stage]) {
+    const fs::path file = name.get<std::string>();
+    const auto& earlier = stages[before];
+    if (std::find(earlier.begin(), earlier.end(), name) != earlier.end() || std::find(files.begin(), files.end(), file) == files.end())
+      continue;
+    if (std::mismatch(fetched.begin(), fetched.end(), file.begin(), file.end()).first == fetched.end()) group.push_back(file);
+  }
+  std::sort(group.begin(), group.end());
+  return group;
+}
+
+std::vector<std::uint8_t> Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
 unsigned Jobs() {
   const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
   return std::clamp(cores / 2, 2u, 8u);
@@ -274,7 +411,7 @@ class DamagedFiles : public ::testing::Test {
     fs::remove_all(top);
     fs::create_directories(top / "reports");
     auto order = [&](const std::string& name, bool first) {
-      return StartOrder{road, first, top / name, top / "reports" / (name + ".json"), api, cdn};
+      return StartOrder{road, first, top / name, top / "reports" / (name + ".json"), api, cdn, {}};
     };
     const auto began = std::chrono::steady_clock::now();
     std::vector<Start> first{MakeStart("first", order("first", true))};
@@ -291,12 +428,44 @@ class DamagedFiles : public ::testing::Test {
     std::sort(files.begin(), files.end());
     ASSERT_FALSE(files.empty());
 
-    std::vector<Start> starts;
+    // The online first start fetched songs, sounds and movies for its live and its gacha: all
+    // of a stage's, damaged one way, come before a start that goes on the same way. (Three more
+    // lives and draws than the first start's: within a new player's stamina and gems.)
+    const auto& stages = firstReport["stages"];
+    const std::vector<fs::path> liveFiles = FetchedAt(stages, "live", files), gachaFiles = FetchedAt(stages, "gacha", files);
+    if (road == "online") {
+      ASSERT_FALSE(liveFiles.empty()) << "the live fetched nothing: " << stages.dump(1);
+      ASSERT_FALSE(gachaFiles.empty()) << "the gacha fetched nothing: " << stages.dump(1);
+    }
+
+    // The starts that play a live or draw a gacha change what the game server holds, which the
+    // others compare: they come once the others have ended, and their lives one after another
+    // (the game server keeps one live under way for an account).
+    std::vector<Start> starts, staged;
     starts.reserve(files.size() * 3 + 2 * static_cast<std::size_t>(kills) + 1);
+    staged.reserve(6);
     starts.push_back(MakeStart("control", order("control", false)));
     CopyFolder(first[0].order.folder, starts.back().order.folder);
     int index = 0;
-    for (const auto& file : files)
+    for (const auto& [stage, group] : {std::pair{"live", &liveFiles}, std::pair{"gacha", &gachaFiles}}) {
+      if (group->empty()) continue;
+      for (const auto damage : Parvelin::Testing::kDamages) {
+        const std::string name = std::string(stage) + "-" + Parvelin::Testing::DamageName(damage);
+        Start start = MakeStart(name, order(name, false));
+        start.order.then = stage;
+        start.group = *group;
+        start.damage = damage;
+        CopyFolder(first[0].order.folder, start.order.folder);
+        for (const auto& file : *group)
+          ASSERT_TRUE(Parvelin::Testing::DamageFile(start.order.folder / file, damage, static_cast<std::uint32_t>(++index)));
+        staged.push_back(std::move(start));
+      }
+    }
+    // Every other file, damaged alone.
+    for (const auto& file : files) {
+      if (std::find(liveFiles.begin(), liveFiles.end(), file) != liveFiles.end() ||
+          std::find(gachaFiles.begin(), gachaFiles.end(), file) != gachaFiles.end())
+        continue;
       for (const auto damage : Parvelin::Testing::kDamages) {
         const std::string name = "damaged-" + std::to_string(index++);
         Start start = MakeStart(name, order(name, false));
@@ -306,21 +475,32 @@ class DamagedFiles : public ::testing::Test {
         ASSERT_TRUE(Parvelin::Testing::DamageFile(start.order.folder / file, damage, static_cast<std::uint32_t>(index)));
         starts.push_back(std::move(start));
       }
-    // The kills fall anywhere within the time a start took (the first one's).
+    }
+    // The kills fall anywhere within the time a start took to the title or the home (the first
+    // one's).
     std::mt19937 random(20270101);
-    const double span = std::max(first[0].seconds, 1.0);
+    const double span = std::max(firstReport.value("home_seconds", first[0].seconds), 1.0);
     for (int i = 0; i < kills; ++i) {
       const std::string name = "killed-" + std::to_string(i);
       Start killed = MakeStart(name, order(name, false));
       killed.killAfter = std::uniform_real_distribution<double>(0.1, span)(random);
       CopyFolder(first[0].order.folder, killed.order.folder);
       starts.push_back(std::move(killed));
-      Start after = MakeStart(name + "-after", StartOrder{road, false, top / name, top / "reports" / (name + "-after.json"), api, cdn});
+      Start after = MakeStart(name + "-after", StartOrder{road, false, top / name, top / "reports" / (name + "-after.json"), api, cdn, {}});
       starts.push_back(std::move(after));
     }
-    for (std::size_t i = 0; i < starts.size(); ++i)
+    // A start after a killed one finds its folder.
+    for (std::size_t i = 1; i < starts.size(); ++i)
       if (starts[i].name.ends_with("-after")) starts[i].after = &starts[i - 1];
+    for (std::size_t i = 1; i < staged.size(); ++i)
+      if (staged[i].order.then == "live" && staged[i - 1].order.then == "live") staged[i].after = &staged[i - 1];
+    const auto seconds = [](std::chrono::steady_clock::time_point since) {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+    };
+    const double firstSeconds = seconds(began);
+    const auto others = std::chrono::steady_clock::now();
     RunStarts(starts, Jobs(), 240);
+    const double otherSeconds = seconds(others);
 
     const auto control = ReadReport(starts[0].order.report);
     ASSERT_TRUE(control.is_object() && control["reached"] == expected) << (control.is_object() ? control.dump(1) : "no report");
@@ -328,25 +508,29 @@ class DamagedFiles : public ::testing::Test {
     const auto& sections = control["sections"];
     ASSERT_TRUE(sections.contains("UserSaveData"));
     double longest = 0;
-    for (const auto& start : starts) {
+    const auto check = [&](const Start& start) {
       longest = std::max(longest, start.seconds);
-      if (start.killAfter > 0) continue;
-      const std::string what = start.name + (start.damaged.empty() ? std::string()
-                                                                    : ": " + start.damaged.string() + " " +
-                                                                          Parvelin::Testing::DamageName(start.damage));
+      if (start.killAfter > 0) return;
+      const std::string damage = Parvelin::Testing::DamageName(start.damage);
+      std::string what = start.name;
+      if (!start.damaged.empty()) what += ": " + start.damaged.string() + " " + damage;
+      if (!start.group.empty()) what += ": the " + std::to_string(start.group.size()) + " files the " + start.order.then + " fetched, " + damage;
       const auto report = ReadReport(start.order.report);
       if (!report.is_object()) {
         ADD_FAILURE() << what << ": the start ended without a report (" << start.seconds << " s; "
                       << start.order.report.string() << ".log)";
-        continue;
+        return;
       }
       const std::string section = SectionOf(start.damaged);
       // The option section keeps the terms agreement and no backup: damaged, it asks again.
       const bool asksTerms = section == "OptionSaveData";
-      EXPECT_EQ(report["reached"], asksTerms ? "terms" : expected) << what << "\n" << report.value("trail", "");
+      EXPECT_EQ(report["reached"], asksTerms ? "terms" : start.order.then.empty() ? expected : start.order.then) << what << "\n"
+                                                                                                       << report.value("trail", "");
       EXPECT_TRUE(report["errors"].empty()) << what << ": " << report["errors"].dump(1);
       for (const auto& [name, text] : sections.items()) {
-        if (name == section) continue;
+        // The game server's cards and characters, kept for offline play, have changed with the
+        // lives and draws of the starts that went before a live's or a gacha's start.
+        if (name == section || (!start.order.then.empty() && name == "OfflineGameSaveData")) continue;
         EXPECT_EQ(Kept(report["sections"].value(name, "<missing>")), Kept(text.get<std::string>())) << what << ": the section " << name << " changed";
       }
       // Every warning or error line is one line of text a person can read.
@@ -356,21 +540,48 @@ class DamagedFiles : public ::testing::Test {
             ADD_FAILURE() << what << ": a warning with a control character or a byte that is no text: " << line.dump();
             break;
           }
+      const auto& warnings = report["warnings"];
+      const auto named = [&warnings](const fs::path& damaged) {
+        const std::string file = damaged.filename().string();
+        return std::count_if(warnings.begin(), warnings.end(),
+                             [&file](const nlohmann::json& w) { return w.get<std::string>().find(file) != std::string::npos; });
+      };
       if (!start.damaged.empty()) {
-        const std::string file = start.damaged.filename().string();
         // The file the start read is named by one warning; a file it did not read stays.
-        const auto& warnings = report["warnings"];
-        const auto named = std::count_if(warnings.begin(), warnings.end(), [&file](const nlohmann::json& w) {
-          return w.get<std::string>().find(file) != std::string::npos;
-        });
-        EXPECT_LE(named, 1) << what << ": " << warnings.dump(1);
-        std::printf("  %-80s %-6s -> %s%s\n", start.damaged.string().c_str(), Parvelin::Testing::DamageName(start.damage),
-                    report["reached"].get<std::string>().c_str(), named > 0 ? ", named by a warning" : "");
+        const auto count = named(start.damaged);
+        EXPECT_LE(count, 1) << what << ": " << warnings.dump(1);
+        std::printf("  %-80s %-6s -> %s%s\n", start.damaged.string().c_str(), damage.c_str(), report["reached"].get<std::string>().c_str(),
+                    count > 0 ? ", named by a warning" : "");
       }
-    }
-    const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("%s: %zu files, %zu starts after the first, %u at a time, %.0f s in all, the longest %.0f s\n", road.c_str(),
-                files.size(), starts.size(), Jobs(), total, longest);
+      // Each damaged file the stage had fetched is named by one warning and removed, never kept:
+      // fetched again where the stage used it once more (a gacha's reveal draws its movies anew).
+      for (const auto& file : start.group) {
+        const auto count = named(file);
+        const bool again = Bytes(start.order.folder / file) == Bytes(first[0].order.folder / file);
+        const bool gone = !fs::exists(start.order.folder / file);
+        EXPECT_EQ(count, 1) << what << ": " << file.string() << " is named by " << count << " warnings: " << warnings.dump(1);
+        EXPECT_TRUE(again || gone) << what << ": " << file.string() << " was kept damaged";
+        std::printf("  %-80s %-6s -> %s%s%s\n", file.string().c_str(), damage.c_str(), report["reached"].get<std::string>().c_str(),
+                    count > 0 ? ", named by a warning" : "", again ? ", fetched again" : gone ? ", removed" : ", kept damaged");
+      }
+    };
+    for (const auto& start : starts) check(start);
+    // While the lives and the gachas run, the folders of the starts that passed go.
+    std::thread removal;
+    if (!HasFailure())
+      removal = std::thread([&starts] {
+        std::error_code ec;
+        for (const auto& start : starts) fs::remove_all(start.order.folder, ec);
+      });
+    const auto stagesBegan = std::chrono::steady_clock::now();
+    RunStarts(staged, Jobs(), 240);
+    const double stageSeconds = seconds(stagesBegan);
+    for (const auto& start : staged) check(start);
+    if (removal.joinable()) removal.join();
+    std::printf("%s: %zu files, %zu starts after the first (%zu of them a live's or a gacha's), %u at a time, %.0f s in all "
+                "(the first start and the copies %.0f s, the other starts %.0f s, the lives and gachas %.0f s), the longest %.0f s\n",
+                road.c_str(), files.size(), starts.size() + staged.size(), staged.size(), Jobs(), seconds(began), firstSeconds, otherSeconds, stageSeconds,
+                longest);
     if (!HasFailure()) fs::remove_all(top);
   }
 };
