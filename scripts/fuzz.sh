@@ -56,7 +56,7 @@ json_harnesses=" chat_script scene_template build_map build_map_table chart live
 # their seeds that the client must survive (src/parvelin/testing/Damage.h): cut to half,
 # random bytes of the same length, emptied. A harness whose first byte chooses the form keeps
 # that byte. They are made for each run under the build folder, never committed.
-damaged_harnesses=" manifest build_map build_map_table storage_table version_list bundle_archive media_version media_build_map "
+damaged_harnesses=" manifest build_map build_map_table storage_table version_list bundle_archive media_version media_build_map cue_sheet album_picture album_archive "
 prefixed_harnesses=" manifest build_map_table storage_table version_list media_version media_build_map "
 damaged_seeds() {  # damaged_seeds HARNESS OUT
   local keep=0
