@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the album's templates: the scene content/ui/scenes/AlbumScene.json (the group, list
 and information views over the album spread) and the take-over dialog
-content/ui/album/TakeOverDialog.json."""
+content/ui/album/TakeOverDialog.json. The scene's animators and key-frame clips, canvas groups
+and safe areas were added to its JSON since and are not written here: carry a change to the
+scene over to the JSON rather than writing the scene anew."""
 import json
 import os
 
@@ -107,9 +109,14 @@ def group_view():
         button("PagerNext", (430, -470), (64, 64), ART + "pager_right", active=False)])
 
 
+# A clear image over a whole card: the card's pictures take no taps (and are hidden while
+# their picture loads), so it takes the taps of the card's button.
+CLEAR_HIT = [{"type": "CanvasRenderer"}, {"type": "Image", "m_Sprite": ART + "white", "m_Color": "#FFFFFF00"}]
+
+
 def thumbnail(path, name, pos, size=(180, 240)):
     w, h = size
-    return node(name, pos, (w, h + 40), [{"type": "Tarsk.ButtonEvent"}, {"type": "Lumeva.Scripts.Album.CardList.AlbumUnitCardThumbnail",
+    return node(name, pos, (w, h + 40), CLEAR_HIT + [{"type": "Tarsk.ButtonEvent"}, {"type": "Lumeva.Scripts.Album.CardList.AlbumUnitCardThumbnail",
                                                                          "m_BgImage": f"{path}/Bg", "m_UnitImage": f"{path}/Unit", "m_NameText": f"{path}/Name",
                                                                          "m_Event": path, "m_NoGetObject": f"{path}/Cover", "m_DefaultBgSprite": ART + "default_card",
                                                                          "m_ColorList": [{"Attribute": "SMILE", "Color": "#E0457FFF"}, {"Attribute": "PURE", "Color": "#1E9E6AFF"},
@@ -185,8 +192,7 @@ def card_info(path, name, pos, size, forward_scale=1.0, backdrop=True):
             "m_Event": path, "m_DefaultBgSprite": ART + "default_card", "m_ForwardScale": forward_scale}
     if backdrop:
         comp["m_Forward"] = f"{path}/Forward"
-    return node(name, pos, size, [{"type": "CanvasRenderer"}, {"type": "Image", "m_Sprite": ART + "white", "m_Color": "#FFFFFF00"},
-                                  {"type": "Tarsk.ButtonEvent"}, comp], children)
+    return node(name, pos, size, CLEAR_HIT + [{"type": "Tarsk.ButtonEvent"}, comp], children)
 
 
 def info_view():

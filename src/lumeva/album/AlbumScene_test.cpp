@@ -69,6 +69,8 @@ class AlbumSceneTest : public ::Testing::UiPictureTest {
  protected:
   void SetUp() override {
     UiPictureTest::SetUp();
+    // The event system outlives the screens, as the client shell's does: a finger reaches the album.
+    Engine::Object::DontDestroyOnLoad(eventSystem->sceneObject());
     Fenlow::RoutineManager::Construct();
     Fenlow::CoroutineManager::Construct();
     Tarsk::InputManager::Construct();
@@ -99,13 +101,20 @@ class AlbumSceneTest : public ::Testing::UiPictureTest {
     }
     return done();
   }
-  // No switch, no lock, no picture waiting.
+  // No switch, no lock, no picture waiting, and still so three frames on (a page turn brings
+  // its cards in under a lock of their own that starts after the fade-out's has ended).
   bool Settle() {
-    return RunUntil([] {
+    const auto idle = [] {
       return !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0 &&
              (!AlbumDownloader::Instance() || AlbumDownloader::Instance()->DownloadsInFlight() == 0) &&
              (!AstcHeader::Instance() || AstcHeader::Instance()->Pending() == 0);
-    }) && (Frames(3), true);
+    };
+    for (int round = 0; round < 20; ++round) {
+      if (!RunUntil(idle)) return false;
+      Frames(3);
+      if (idle()) return true;
+    }
+    return false;
   }
   AlbumController* Open(bool offline = true) {
     SceneController::CleanPushSceneSingle(SceneType::AlbumScene, AlbumScene::CreateInput(offline));
@@ -202,7 +211,8 @@ TEST_P(AlbumBrowseTest, CardsComeFromThePeerAndAMissingArchiveNeverFreezesTheAlb
   auto* shown = List(controller)->Pattern()->Shown();
   ASSERT_NE(shown, nullptr);
   EXPECT_TRUE(shown->Cards()[0]->IsOwnedShown());
-  shown->Cards()[0]->Event()->SimulateClick();
+  // A finger on the card: its pictures take no taps, the clear image over it does.
+  TapAt(ScreenMiddle(shown->Cards()[0].Get()));
   ASSERT_TRUE(Settle());
   ASSERT_EQ(controller->CurrentView(), AlbumConst::ViewType::INFO);
   EXPECT_EQ(peer->Requests("Card/101.zip"), 1);
@@ -361,9 +371,10 @@ TEST_P(AlbumPagerTest, APartySeriesShowsItsMembersAndTheJointCard) {
   EXPECT_EQ(List(controller)->Pattern()->Shown(), nullptr);
   EXPECT_EQ(party->PartyCard()->NameText(), "SORA KAZAMI & NAGI TSUKISHIRO");
   EXPECT_NE(party->PartyCard()->UnitImage()->sprite(), nullptr);
-  // The joint card grows out under the lock, and shrinks away again.
+  // A tap on the joint card grows it out under the lock; a tap there again, on the grown
+  // card, shrinks it away.
   auto* expanded = party->transform()->Find("Expanded")->sceneObject();
-  party->PartyCard()->Event()->SimulateClick();
+  TapAt(ScreenMiddle(party->PartyCard()));
   Frames(6);
   EXPECT_EQ(party->Animator()->GetCurrentAnimatorStateInfo(0).name, "CardListPartyCardExpansion");
   EXPECT_GT(Tarsk::InputManager::LockCount(), 0);
@@ -372,7 +383,7 @@ TEST_P(AlbumPagerTest, APartySeriesShowsItsMembersAndTheJointCard) {
   ASSERT_TRUE(Settle());
   EXPECT_EQ(party->AnimIndex(), 1);
   EXPECT_FLOAT_EQ(expanded->transform()->localScale().x, 1.0f);
-  party->PartyCard()->Event()->SimulateClick();
+  TapAt(ScreenMiddle(party->PartyCard()));
   Frames(6);
   EXPECT_EQ(party->Animator()->GetCurrentAnimatorStateInfo(0).name, "CardListPartyCardReducing");
   EXPECT_TRUE(expanded->activeSelf()) << "until it has shrunk away";
@@ -380,9 +391,10 @@ TEST_P(AlbumPagerTest, APartySeriesShowsItsMembersAndTheJointCard) {
   EXPECT_EQ(party->AnimIndex(), 0);
   EXPECT_FALSE(expanded->activeSelf());
   // Every member held in rank-max form: after the card is put back the party panel opens.
-  party->Cards()[0]->Event()->SimulateClick();
+  TapAt(ScreenMiddle(party->Cards()[0].Get()));
   ASSERT_TRUE(Settle());
   auto* info = Info(controller);
+  ASSERT_NE(info->CurrentUnit(), nullptr);
   ASSERT_EQ(info->CurrentUnit()->UnitId(), 16u);
   info->Card()->Event()->SimulateClick();
   ASSERT_TRUE(Settle());
@@ -414,7 +426,7 @@ TEST_P(AlbumPagerTest, APartyOfThreeHasNoJointCard) {
   EXPECT_EQ(members, 3);
   EXPECT_EQ(party->PartyCard()->NameText(), "");
   EXPECT_FALSE(party->PartyCard()->UnitImage()->sceneObject()->activeSelf());
-  party->PartyCard()->Event()->SimulateClick();
+  TapAt(ScreenMiddle(party->PartyCard()));
   Frames(6);
   EXPECT_EQ(party->AnimIndex(), 0) << "the joint card takes no tap";
 }
