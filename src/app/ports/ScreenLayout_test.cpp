@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
-#include "app/ports/ClientPorts.h"
-#include "engine/Application.h"
+#include "app/ports/testing/ShippedTemplates.h"
 #include "engine/Object.h"
 #include "engine/Screen.h"
 #include "engine/SceneObject.h"
@@ -66,25 +64,11 @@ Engine::Rect VisibleScreenRect(Engine::RectTransform* rect, Engine::Canvas* root
   return visible;
 }
 
-class ScreenLayoutTest : public Testing::EngineTest {
+class ScreenLayoutTest : public Testing::ShippedTemplatesTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    App::ClientPorts::Install();
-    Engine::Application::SetResourcesPath(LUMEVA_UI_BUILT);
-    // The screens from the scene folder; the parts they load from the built content, as the
-    // client reads them.
-    auto scenes = Engine::SceneTemplate::FolderSource(LUMEVA_SCENE_TEMPLATES);
-    auto parts = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT);
-    Engine::SceneTemplate::SetSource([scenes, parts](const std::string& path) {
-      auto bytes = scenes(path);
-      return bytes ? bytes : parts(path);
-    });
-  }
   void TearDown() override {
-    Engine::SceneTemplate::SetSource(nullptr);
     Engine::Screen::SetResolution(1920, 1080);
-    EngineTest::TearDown();
+    ShippedTemplatesTest::TearDown();
   }
 
   // The root canvas follows the screen by its scaler, and no seen button leaves the safe area.

@@ -1,0 +1,155 @@
+// Every button and engine control (button, toggle, input field, slider, ...) of the shipped
+// templates (screens, dialogs, cells, parts) can take a tap. The event system hands a touch
+// only to what a raycast-target graphic there answers for, so a control needs such a graphic
+// on itself or below it whose tap no other control takes on the way up. Pictures that are only
+// art usually take no taps (their raycast target is off), and a button made of them alone
+// reaches nothing: a clear image over it takes its taps. Each template is built with its real
+// components under an inactive holder, so no component wakes and what is checked is the
+// template as shipped.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/ports/testing/ShippedTemplates.h"
+#include "engine/Object.h"
+#include "engine/Renderers.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/controls/Selectable.h"
+#include "engine/events/EventHandlers.h"
+#include "engine/templates/SceneTemplate.h"
+#include "engine/ui/Graphic.h"
+#include "system/Json.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+
+namespace TapTargets {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+// Buttons that take no tap as shipped, by "<file under content/ui>:<object path>", with why
+// that is right. A button listed here that takes taps after all, or is gone, fails the test.
+const std::map<std::string, std::string> kNoTapAsShipped = {
+    {"scenes/DataTakeOverScene.json:DataTakeOverScene/Window/CommonOk",
+     "the window's shared OK is only shown and hidden with the dialogs; no code gives it an action and it "
+     "lies below the screen, so there is nothing for a finger to press (each dialog has its own OK)"},
+};
+
+// The object's path from the template's root (which lies under the holder).
+std::string PathOf(const Engine::Transform* t) {
+  std::string path = t->name();
+  for (const Engine::Transform* p = t->parent(); p != nullptr && p->parent() != nullptr; p = p->parent()) path = p->name() + "/" + path;
+  return path;
+}
+
+bool NamesComponents(const Json& node) {
+  if (node.is_object()) {
+    if (auto c = node.find("components"); c != node.end() && c->is_array() && !c->empty()) return true;
+    for (const auto& [key, value] : node.items())
+      if (NamesComponents(value)) return true;
+  } else if (node.is_array()) {
+    for (const Json& value : node)
+      if (NamesComponents(value)) return true;
+  }
+  return false;
+}
+
+bool IsTapHandler(const Engine::Component* c) {
+  return dynamic_cast<const Engine::IPointerClickHandler*>(c) != nullptr || dynamic_cast<const Engine::IPointerDownHandler*>(c) != nullptr;
+}
+
+// Whether a tap on `graphic` goes to the control on `control`: from the graphic's object up to
+// the control's, every object is shown, no group stops raycasts, and no other enabled control
+// takes the tap first (an extra touch area hands it on to its button).
+bool HandsTapTo(const Engine::Graphic* graphic, const Engine::SceneObject* control) {
+  if (!graphic->raycastTarget() || !graphic->enabled()) return false;
+  for (const Engine::Transform* t = graphic->transform(); t != nullptr; t = t->parent()) {
+    const Engine::SceneObject* o = t->sceneObject();
+    if (auto* group = o->GetComponent<Engine::CanvasGroup>(); group != nullptr && !group->blocksRaycasts()) return false;
+    if (o == control) return true;
+    if (!o->activeSelf()) return false;
+    for (const Engine::Component* c : o->components()) {
+      const auto* b = dynamic_cast<const Engine::Behaviour*>(c);
+      if (b == nullptr || !b->enabled() || !IsTapHandler(c)) continue;
+      const auto* area = dynamic_cast<const Tarsk::ButtonEventArea*>(c);
+      if (area == nullptr) return false;
+      const Tarsk::ButtonEvent* target = area->TargetButtonEvent();
+      if (target == nullptr) target = o->GetComponentInParent<Tarsk::ButtonEvent>(true);
+      return target != nullptr && target->sceneObject() == control;
+    }
+  }
+  return false;
+}
+
+bool TakesTaps(const Engine::SceneObject* control) {
+  const auto graphics = control->GetComponentsInChildren<Engine::Graphic>(true);
+  return std::any_of(graphics.begin(), graphics.end(), [control](const Engine::Graphic* g) { return HandsTapTo(g, control); });
+}
+
+class TapTargetsTest : public Testing::ShippedTemplatesTest {};
+
+TEST_F(TapTargetsTest, EveryButtonOfTheShippedTemplatesHasAGraphicThatTakesItsTaps) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(LUMEVA_UI_CONTENT))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  auto* holder = Engine::SceneObject::Create("Holder");
+  holder->SetActive(false);
+  int templates = 0, buttons = 0;
+  std::set<std::string> noTap;
+  for (const fs::path& file : files) {
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    ASSERT_FALSE(document.is_discarded()) << file;
+    if (!document.is_object() || !document.contains("name") || !NamesComponents(document)) continue;
+    const std::string name = fs::relative(file, LUMEVA_UI_CONTENT).generic_string();
+    Engine::SceneObject* root = nullptr;
+    try {
+      root = Engine::SceneTemplate::Parse(text, name)->Instantiate(holder->transform());
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << name << " cannot be built: " << e.what();
+      continue;
+    }
+    ++templates;
+    // The buttons and the engine's controls (buttons, toggles, input fields, sliders, ...).
+    std::vector<const Engine::SceneObject*> controls;
+    const auto add = [&controls](const Engine::Component* c) {
+      if (std::find(controls.begin(), controls.end(), c->sceneObject()) == controls.end()) controls.push_back(c->sceneObject());
+    };
+    for (const auto* b : root->GetComponentsInChildren<Tarsk::ButtonEvent>(true)) add(b);
+    for (const auto* s : root->GetComponentsInChildren<Engine::Selectable>(true)) add(s);
+    // Extra touch areas that a button names take its taps as well.
+    std::map<const Engine::SceneObject*, std::vector<const Engine::SceneObject*>> areas;
+    for (const auto* area : root->GetComponentsInChildren<Tarsk::ButtonEventArea>(true))
+      if (area->TargetButtonEvent() != nullptr) areas[area->TargetButtonEvent()->sceneObject()].push_back(area->sceneObject());
+    for (const Engine::SceneObject* control : controls) {
+      ++buttons;
+      bool takes = TakesTaps(control);
+      for (const Engine::SceneObject* area : areas[control]) takes = takes || TakesTaps(area);
+      if (takes) continue;
+      const std::string key = name + ":" + PathOf(control->transform());
+      noTap.insert(key);
+      EXPECT_TRUE(kNoTapAsShipped.contains(key))
+          << name << ": no finger can press " << PathOf(control->transform())
+          << " (no raycast-target graphic on it or under it hands it a tap)";
+    }
+    Engine::Object::DestroyImmediate(root);
+  }
+  Engine::Object::DestroyImmediate(holder);
+  // The content holds some 280 templates with 1600 buttons; an empty walk proves nothing.
+  EXPECT_GT(templates, 150);
+  EXPECT_GT(buttons, 1000);
+  for (const auto& [key, why] : kNoTapAsShipped)
+    EXPECT_TRUE(noTap.contains(key)) << key << " is listed as taking no tap (" << why << "), but it takes taps or is gone";
+}
+
+}  // namespace TapTargets
