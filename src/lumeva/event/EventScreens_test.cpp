@@ -871,10 +871,13 @@ TEST_P(EventPictureTest, TheStarEventTop) {
   point.amount = 12800;
   e->SetEventPoint(point);
   e->SetPointScore(12800, 8);
+  // The shown target's levels start at the highest one not above the level last chosen.
+  Tarsk::MngSaveData::LiveSaveData().SelectLiveLevelOffline = Tarsk::LIVE_LEVEL::HARD;
   auto* scene = Place<StarEventTopScene>("StarEventTopScene");
   ASSERT_NE(scene, nullptr);
   scene->View()->Initialize(e);
   Frames(30);
+  EXPECT_EQ(scene->View()->SelectingLevel(), Tarsk::LIVE_LEVEL::HARD);
   EXPECT_EQ(LabelOf(scene->View()->CurrentLevelText()), "4");
   EXPECT_EQ(scene->View()->LitStars(), 1);
   EXPECT_EQ(scene->View()->Targets()[1]->NameText(), Tarsk::MusicMstTable::Get(4)->Name());
@@ -890,8 +893,6 @@ TEST_P(EventPictureTest, TheStarEventTop) {
   EXPECT_EQ(strip->SkillBonusText(), Tarsk::TextMstTable::GetText("StarEvent_SkillPercentUp", 0.2f));
   EXPECT_EQ(strip->PlayCountText(), "2/5回");
   EXPECT_FALSE(strip->ShowsMax());
-  // The shown target's levels start at the highest one not above the level last chosen.
-  Tarsk::MngSaveData::LiveSaveData().SelectLiveLevelOffline = Tarsk::LIVE_LEVEL::HARD;
   scene->View()->Select(1);
   Frames(2);
   EXPECT_EQ(scene->View()->SelectingLevel(), Tarsk::LIVE_LEVEL::HARD);
@@ -906,6 +907,12 @@ TEST_P(EventPictureTest, TheStarEventTop) {
   EXPECT_EQ(scene->View()->SelectingLevel(), Tarsk::LIVE_LEVEL::MASTER);
   EXPECT_TRUE(levels[3].selected->activeSelf());
   EXPECT_FALSE(levels[1].selected->activeSelf());
+  // Tapping another target keeps the level chosen; only a new filling seeds it from the save.
+  ASSERT_NE(scene->View()->Targets()[2]->SelectButton(), nullptr);
+  scene->View()->Targets()[2]->SelectButton()->SimulateClick();
+  EXPECT_EQ(scene->View()->SelectedIndex(), 2);
+  EXPECT_EQ(scene->View()->SelectingLevel(), Tarsk::LIVE_LEVEL::MASTER);
+  EXPECT_TRUE(levels[3].selected->activeSelf());
   scene->ExitScene(false, System::Action<>());
   EXPECT_EQ(Tarsk::MngSaveData::LiveSaveData().SelectLiveLevelOffline, Tarsk::LIVE_LEVEL::MASTER);
 

@@ -214,9 +214,13 @@ void StarEventTopView::Initialize(const std::shared_ptr<Tarsk::EventData>& event
 
   // Targets and the selected one's detail.
   const auto missions = e.StarMissions().value_or(std::vector<Tarsk::EventData::StarMission>{});
-  Select(ChooseTarget(missions, ms_SelectingPosition, [](const std::vector<int>& open) {
+  const int shown = ChooseTarget(missions, ms_SelectingPosition, [](const std::vector<int>& open) {
     return Fenlow::IEnumerableExtensions::ElementAtRandom(open);
-  }));
+  });
+  // The level is seeded here only: a tap on another target keeps the level chosen.
+  if (shown >= 0 && static_cast<std::size_t>(shown) < missions.size())
+    m_Level = MusicSelectUtil::GetDefaultLevel(Tarsk::LIVE_LEVEL::NONE, missions[static_cast<std::size_t>(shown)].liveId, Tarsk::LIVE_TYPE::STAR);
+  Select(shown);
   const auto cleared = static_cast<std::int32_t>(std::count_if(missions.begin(), missions.end(), [](const auto& m) { return m.isClear; }));
   StarText(m_ScoreClearAmount, Tarsk::TextMstTable::GetText("StarEvent_ClearCount", cleared, static_cast<std::int32_t>(missions.size())));
   StarShow(m_FirstFree.Get(), e.StarEventMusicChangeCount() < 1);
@@ -355,7 +359,6 @@ void StarEventTopView::Select(int index) {
                                                     }));
     }
     StarText(m_SelectedScore, std::to_string(m.targetScore));
-    m_Level = MusicSelectUtil::GetDefaultLevel(Tarsk::LIVE_LEVEL::NONE, m.liveId, Tarsk::LIVE_TYPE::STAR);
     if (const auto live = Tarsk::MngLiveData::GetLiveData(m.liveId)) SelectMusic(*live);
   }
   SelectLevel(m_Level);
