@@ -613,6 +613,32 @@ TEST_F(LiveResultStarTest, TheTargetBlockCountsTheBonusesAndPlaysTheClearOnlyFor
   }
 }
 
+// A tap while the production opens speeds its animator up and closes it once the opening ends.
+TEST_F(LiveResultStarTest, ATapWhileTheClearOpensSpeedsItUpAndClosesItWhenOpened) {
+  LiveResultUIController* c = Open(Star(false, 60000));
+  ASSERT_NE(c, nullptr);
+  LiveResultView* view = c->View();
+  for (int i = 0; i < 400 && !view->StarClearDialog(); ++i) {
+    Tap(c);
+    Tick(1);
+  }
+  auto* dialog = view->StarClearDialog();
+  ASSERT_NE(dialog, nullptr);
+  auto* animator = dialog->ProductionAnimator();
+  ASSERT_NE(animator, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("Open"); }));
+  ASSERT_FALSE(dialog->IsOpened());
+  EXPECT_FLOAT_EQ(animator->speed(), 1.0f);
+  dialog->TapButton()->SimulateClick();
+  EXPECT_FLOAT_EQ(animator->speed(), 3.0f);
+  EXPECT_TRUE(view->IsAnimating()) << "not closed before the opening has ended";
+  // The opening of 0.6 s and the closing of 0.2 s take some 50 frames at speed 1, 16 at 3.
+  int frames = 0;
+  for (; frames < 200 && view->IsAnimating(); ++frames) Tick(1);
+  EXPECT_FALSE(view->IsAnimating());
+  EXPECT_LT(frames, 30);
+}
+
 // Under its target the block shows the target not cleared and no production follows.
 TEST_F(LiveResultStarTest, UnderTheTargetNoClear) {
   LiveResultUIController* c = Open(Star(false, 59999));

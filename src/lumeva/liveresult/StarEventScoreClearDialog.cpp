@@ -5,7 +5,7 @@
 namespace Lumeva {
 
 void StarEventScoreClearDialog::DoOnOpen() {
-  m_Speed = animeDefaultSpeed;
+  SetSpeed(animeDefaultSpeed);
   m_CloseWhenOpened = false;
   if (tapButton) tapButton->SetOnClick(Action::Bind(this, &StarEventScoreClearDialog::OnTap));
   Tarsk::SoundManager::PlaySe(std::string(kSeIn));
@@ -15,8 +15,12 @@ void StarEventScoreClearDialog::OnTap() {
   // Only the first tap counts.
   if (tapButton) tapButton->SetOnClick(Action());
   if (IsOpened()) return Close();
-  m_Speed = animeSkipSpeed;
+  SetSpeed(animeSkipSpeed);
   m_CloseWhenOpened = true;
+}
+
+void StarEventScoreClearDialog::SetSpeed(float speed) {
+  if (animator) animator->setSpeed(speed);
 }
 
 void StarEventScoreClearDialog::DoOnOpened() {
@@ -27,7 +31,7 @@ void StarEventScoreClearDialog::DoOnOpened() {
 
 void StarEventScoreClearDialog::DoOnClose() { Tarsk::SoundManager::PlaySe(std::string(kSeOut)); }
 
-LUMEVA_DERIVED_COMPONENT_DEFINE(StarEventScoreClearDialog, Tarsk::DialogBase, "Lumeva.StarEventScoreClearDialog", tapButton,
+LUMEVA_DERIVED_COMPONENT_DEFINE(StarEventScoreClearDialog, Tarsk::DialogBase, "Lumeva.StarEventScoreClearDialog", animator, tapButton,
                                 animeDefaultSpeed, animeSkipSpeed);
 
 }  // namespace Lumeva

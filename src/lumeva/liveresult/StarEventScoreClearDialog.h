@@ -1,9 +1,11 @@
 #pragma once
 // StarEventScoreClearDialog: the production the live result plays when a star live reached the
-// target score of a target that was not cleared before. It opens with its sound and closes on
-// the first tap: at once when it has finished opening, else (its animation sped up) as soon as
-// it has. The back key does not close it.
+// target score of a target that was not cleared before. It opens with its sound and its
+// animator's opening at animeDefaultSpeed, and closes on the first tap: at once when it has
+// finished opening, else (its animator sped up to animeSkipSpeed) as soon as it has. The back
+// key does not close it.
 
+#include "engine/Animator.h"
 #include "engine/templates/ComponentFields.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/dialog/DialogBase.h"
@@ -17,8 +19,7 @@ class StarEventScoreClearDialog : public Tarsk::DialogBase {
 
   bool IsEnableBackkey() const override { return false; }
   Tarsk::ButtonEvent* TapButton() const { return tapButton.Get(); }
-  // The production's play speed: animeDefaultSpeed, animeSkipSpeed after a tap while opening.
-  float Speed() const { return m_Speed; }
+  Engine::Animator* ProductionAnimator() const { return animator.Get(); }
 
  protected:
   void DoOnOpen() override;
@@ -27,11 +28,12 @@ class StarEventScoreClearDialog : public Tarsk::DialogBase {
 
  private:
   void OnTap();
+  void SetSpeed(float speed);
 
+  Engine::Ref<Engine::Animator> animator;
   Engine::Ref<Tarsk::ButtonEvent> tapButton;
   float animeDefaultSpeed = 1.0f;
   float animeSkipSpeed = 3.0f;
-  float m_Speed = 1.0f;
   bool m_CloseWhenOpened = false;
 
  public:
