@@ -2,7 +2,9 @@
 // The location campaigns screen: the campaigns open now (claimed ones behind the others), a
 // confirmation with a campaign's rewards, and the check-in: the device's position is taken,
 // sent to the server and the outcome told. The location service is stopped whenever a check-in
-// ends, is cancelled or the screen goes.
+// ends, is cancelled or the screen goes. Left out, not built yet: the staggered entry of the
+// campaign rows (each row prepared hidden, then entering 0.07 s after the one before it, or at
+// once when skipped); the rows come in with the screen as a whole.
 
 #include <cstdint>
 #include <optional>
