@@ -911,6 +911,8 @@ TEST_P(EventPictureTest, TheStarEventTop) {
   ASSERT_NE(scene->View()->Targets()[2]->SelectButton(), nullptr);
   scene->View()->Targets()[2]->SelectButton()->SimulateClick();
   EXPECT_EQ(scene->View()->SelectedIndex(), 2);
+  for (int i = 0; i < 3; ++i)  // the selected slot at full size, the others smaller
+    EXPECT_FLOAT_EQ(scene->View()->Targets()[static_cast<std::size_t>(i)]->transform()->localScale().x, i == 2 ? 1.0f : 0.9f) << i;
   EXPECT_EQ(scene->View()->SelectingLevel(), Tarsk::LIVE_LEVEL::MASTER);
   EXPECT_TRUE(levels[3].selected->activeSelf());
   scene->ExitScene(false, System::Action<>());

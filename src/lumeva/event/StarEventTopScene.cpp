@@ -85,6 +85,7 @@ void StarEventMusicTarget::Setup(const Tarsk::EventData::StarMission& mission, b
   StarShow(m_ClearMark.Get(), mission.isClear);
   StarShow(m_SkipLabel.Get(), IsSkippable(mission));
   StarShow(m_SelectedFrame.Get(), isSelected);
+  transform()->setLocalScale(isSelected ? selectingSize : unselectingSize);
   if (m_SelectButton) m_SelectButton->SetOnClick(std::move(onSelect));
   if (m_ChangeButton) m_ChangeButton->SetOnClick(std::move(onChange));
 }
@@ -615,7 +616,7 @@ void StarEventTopScene::ExitScene(bool isForward, Action onComplete) {
 }
 
 LUMEVA_COMPONENT_DEFINE(StarEventMusicTarget, "Lumeva.StarEventMusicTarget", m_SelectButton, m_ChangeButton, m_NameText, m_ScoreText,
-                        m_ClearMark, m_SelectedFrame, m_SkipLabel);
+                        m_ClearMark, m_SelectedFrame, m_SkipLabel, selectingSize, unselectingSize);
 LUMEVA_COMPONENT_DEFINE(StarEventTopView, "Lumeva.StarEventTopView", m_Background, m_Logo, m_BeforeLv, m_CurrentLv, m_CurrentPt, m_TermText, m_RankingText,
                         m_StarPtPoint, m_SelectedName, m_SelectedScore, m_AssistAmount, m_StarLvBefore, m_AggregateMedal,
                         m_StarLvRewardGotAll, m_StarPtRewardGotAll, m_MedalImage, m_StarLvRewardIcon, m_StarPtRewardIcon,

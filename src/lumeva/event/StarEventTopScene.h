@@ -4,6 +4,10 @@
 // selected one's detail and a change of target, the star lights of cleared targets, the live
 // and star-assist buttons, the share button and the common event buttons. The full-screen
 // blurred jacket of the shown song is left out: the sample game ships no song jackets.
+// Left out of the targets and the detail, not built yet: the jackets of the slots and of the
+// detail (no song jackets ship either), the detail's attribute icon of the live's card type,
+// the sideways scrolling of a song or artist name wider than its mask (as the music select
+// cells do it) and the detail's "SelectedMusicDetail_In" when another song is shown.
 
 #include <any>
 #include <functional>
@@ -27,7 +31,8 @@
 namespace Lumeva {
 
 // One target song: its jacket frame, name, target score, cleared mark, the label that the
-// player's best score already reaches the target, and the change button.
+// player's best score already reaches the target, and the change button. The selected slot
+// stands at selectingSize, the others at unselectingSize.
 class StarEventMusicTarget : public Fenlow::FenlowBehaviour {
  public:
   void Setup(const Tarsk::EventData::StarMission& mission, bool isSelected, System::Action<> onSelect, System::Action<> onChange);
@@ -46,6 +51,8 @@ class StarEventMusicTarget : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneObject> m_ClearMark;
   Engine::Ref<Engine::SceneObject> m_SelectedFrame;
   Engine::Ref<Engine::SceneObject> m_SkipLabel;
+  Engine::Vector3 selectingSize{1, 1, 1};
+  Engine::Vector3 unselectingSize{0.9f, 0.9f, 1};
 
  public:
   LUMEVA_COMPONENT_DECLARE(StarEventMusicTarget);
@@ -68,10 +75,10 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
 
   // Fills the screen. The target shown is the one at the position last shown (kept while the
   // process lives, so a changed song at that position stays shown), else one of the uncleared
-  // targets at random, else the first.
+  // targets at random, else the first. Its level starts at the default level of its live (the
+  // highest one not above the level last chosen for normal play).
   void Initialize(const std::shared_ptr<Tarsk::EventData>& eventData);
-  // Shows a target; its level starts at the default level of its live (the highest one not above
-  // the level last chosen for normal play).
+  // Shows a target at the level chosen (EXPERT when its live lacks that level).
   void Select(int index);
   // The index of the target Initialize shows; `draw` picks one index of the uncleared ones.
   static int ChooseTarget(const std::vector<Tarsk::EventData::StarMission>& missions, const std::optional<std::uint32_t>& lastPosition,
