@@ -9,6 +9,10 @@
 #include "GlParity.h"
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "engine/Screen.h"
+#include "engine/events/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "tarsk/data/managers/TutorialState.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "tarsk/data/managers/MngLiveData.h"
@@ -883,48 +887,135 @@ class ResultNoticeChannel final : public Fenlow::FenlowBehaviour, public Tarsk::
   void Skip() override {}
 };
 
-TEST_F(LiveResultSceneTest, TheNoticeStepsToastTheClearedMissionsThenTheChatMissionsEachWaitingForATap) {
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MissionMstTable>(
-      "id,title,detail,type,parent_master_mission_id,condition_type,condition_values,condition_number,"
-      "master_mission_reward_id,priority,master_release_label_id\n"
-      "1,ライブを1回クリア,,DAILY,0,LIVE_CLEAR_COUNT,[],1,1,100,1\n"
-      "2,隠し,,DAILY,0,STEALTH_APP_LOGIN,[],1,1,99,1\n"
-      "3,会話を読む,,CHAT,0,LIVE_CLEAR_COUNT,[],1,3,98,1\n"));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MissionRewardMstTable>(
-      "id,number,type,give_type,value,level,amount,master_release_label_id\n1,1,GEM,GIFT,0,0,50,1\n"
-      "3,1,CHAT_CHAPTER,DIRECT,5,0,1,1\n"));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ChatChapterMstTable>(
-      "id,master_chat_id,room_id,chapter_id,script_key,title,first_line_value,notice_value,appear_stamp_id_list,"
-      "master_release_label_id\n5,1,1,5,a,t,f,新しいメッセージ,,1\n"));
-  // The notice layer stays across screens, as the shell's does.
-  auto* noticeObject = Engine::SceneObject::Create("Notice");
-  Engine::Object::DontDestroyOnLoad(noticeObject);
-  auto* missions = noticeObject->AddComponent<ResultNoticeChannel>();
-  auto* chats = noticeObject->AddComponent<ResultNoticeChannel>();
-  chats->name = Tarsk::NoticeChannelName::ChatNotice;
-  noticeObject->AddComponent<Tarsk::NoticeManager>()->SetChannels({missions, chats});
+// The steps after the experience panel, pressed where a player taps: on the "TAP TO CONTINUE"
+// label. A step that puts nothing up passes at once, so one press there always changes what
+// the screen shows: a toast of the cleared missions, or the next step.
+class LiveResultNoticeTest : public LiveResultSceneTest {
+ protected:
+  void SetUp() override {
+    LiveResultSceneTest::SetUp();
+    // The event system stays across screens, as the shell's does.
+    auto* events = Engine::SceneObject::Create("EventSystem");
+    Engine::Object::DontDestroyOnLoad(events);
+    events->AddComponent<Engine::EventSystem>();
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MissionMstTable>(
+        "id,title,detail,type,parent_master_mission_id,condition_type,condition_values,condition_number,"
+        "master_mission_reward_id,priority,master_release_label_id\n"
+        "1,ライブを1回クリア,,DAILY,0,LIVE_CLEAR_COUNT,[],1,1,100,1\n"
+        "2,隠し,,DAILY,0,STEALTH_APP_LOGIN,[],1,1,99,1\n"
+        "3,会話を読む,,CHAT,0,LIVE_CLEAR_COUNT,[],1,3,98,1\n"
+        "4,ビンゴのマス,,BINGO,0,LIVE_CLEAR_COUNT,[],1,1,97,1\n"
+        "5,報酬なし,,DAILY,0,LIVE_CLEAR_COUNT,[],1,0,96,1\n"
+        "6,宝石の会話,,CHAT,0,LIVE_CLEAR_COUNT,[],1,1,95,1\n"));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MissionRewardMstTable>(
+        "id,number,type,give_type,value,level,amount,master_release_label_id\n1,1,GEM,GIFT,0,0,50,1\n"
+        "3,1,CHAT_CHAPTER,DIRECT,5,0,1,1\n"));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ChatChapterMstTable>(
+        "id,master_chat_id,room_id,chapter_id,script_key,title,first_line_value,notice_value,appear_stamp_id_list,"
+        "master_release_label_id\n5,1,1,5,a,t,f,新しいメッセージ,,1\n"));
+  }
+  void TearDown() override {
+    if (noticeObject) Engine::Object::Destroy(noticeObject);
+    Tarsk::TutorialState::SetIsTutorialDoing([] { return false; });
+    LiveResultSceneTest::TearDown();
+  }
+  // The notice layer with its mission and chat channels, kept across screens as the shell's.
+  void AddNoticeLayer() {
+    noticeObject = Engine::SceneObject::Create("Notice");
+    Engine::Object::DontDestroyOnLoad(noticeObject);
+    missions = noticeObject->AddComponent<ResultNoticeChannel>();
+    chats = noticeObject->AddComponent<ResultNoticeChannel>();
+    chats->name = Tarsk::NoticeChannelName::ChatNotice;
+    noticeObject->AddComponent<Tarsk::NoticeManager>()->SetChannels({missions, chats});
+  }
+  // A finger down and up on the middle of the shown label, a frame each.
+  void PressLabel(LiveResultView* view) {
+    Engine::SceneObject* label = view->TapObject();
+    ASSERT_TRUE(label && label->activeInHierarchy()) << "the label is not shown";
+    auto* rect = static_cast<Engine::RectTransform*>(label->transform());
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const Engine::Vector2 at = Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+    Engine::Input::queue().PushTouchDown(1, at);
+    Tick(1);
+    Engine::Input::queue().PushTouchUp(1, at);
+    Tick(1);
+  }
+  // Pressed on the label until the experience panel has come in full.
+  void ToTheExperiencePanel(LiveResultUIController* c) {
+    for (int presses = 0; presses < 10; ++presses) {
+      c->View()->FinishAll();
+      if (c->State() == UIState::ExpResult) break;
+      PressLabel(c->View());
+    }
+    ASSERT_EQ(c->State(), UIState::ExpResult);
+  }
+  Engine::SceneObject* noticeObject = nullptr;
+  ResultNoticeChannel* missions = nullptr;
+  ResultNoticeChannel* chats = nullptr;
+};
 
+TEST_F(LiveResultNoticeTest, TheNoticeStepsToastTheClearedMissionsThenTheChatMissionsEachWaitingForAPress) {
+  AddNoticeLayer();
   LiveResults result = Played();
   result.result.ClearMissionIdList = {2, 1, 3, 99};
   LiveResultUIController* c = Open(result);
   ASSERT_NE(c, nullptr);
-  for (int taps = 0; taps < 10 && c->State() != UIState::MissionNotification; ++taps) {
-    c->View()->FinishAll();
-    Tap(c);
-  }
+  ToTheExperiencePanel(c);
+  PressLabel(c->View());
   ASSERT_EQ(c->State(), UIState::MissionNotification);
   // The hidden mission and the id without a row are left out, and so is the chat mission.
   EXPECT_EQ(missions->shown, (std::vector<std::vector<std::uint32_t>>{{1}}));
   EXPECT_TRUE(chats->shown.empty());
   Tick(30);
-  EXPECT_EQ(c->State(), UIState::MissionNotification);  // the toast's step waits for a tap
-  Tap(c);
+  EXPECT_EQ(c->State(), UIState::MissionNotification);  // the toast's step waits for a press
+  PressLabel(c->View());
   EXPECT_EQ(c->State(), UIState::ChatNotification);
   EXPECT_EQ(chats->shown, (std::vector<std::vector<std::uint32_t>>{{5}}));
-  Tap(c);
+  PressLabel(c->View());
   EXPECT_GT(static_cast<int>(c->State()), static_cast<int>(UIState::ChatNotification));
   EXPECT_EQ(missions->shown.size(), 1u);
-  Engine::Object::Destroy(noticeObject);
+}
+
+TEST_F(LiveResultNoticeTest, AStepThatPutsNothingUpPassesAtOnce) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint32_t> cleared;
+    bool tutorial;
+    bool noticeLayer;
+  };
+  const Case cases[] = {
+      {"a bingo square, a mission without a reward, a chat without a chapter", {4, 5, 6}, false, true},
+      {"the tutorial's live (its chat notice waits for the home)", {3}, true, true},
+      {"no notice layer to show the toasts", {1, 3}, false, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    if (k.noticeLayer && !noticeObject) AddNoticeLayer();
+    if (!k.noticeLayer && noticeObject) {
+      Engine::Object::Destroy(noticeObject);
+      noticeObject = nullptr;
+      missions = chats = nullptr;
+      Tick(1);
+    }
+    const bool tutorial = k.tutorial;
+    Tarsk::TutorialState::SetIsTutorialDoing([tutorial] { return tutorial; });
+    LiveResults result = Played();
+    result.result.ClearMissionIdList = k.cleared;
+    LiveResultUIController* c = Open(result);
+    ASSERT_NE(c, nullptr);
+    ToTheExperiencePanel(c);
+    if (missions) missions->shown.clear();
+    if (chats) chats->shown.clear();
+    PressLabel(c->View());
+    // One press leaves the panel: nothing waits for another tap with the screen unchanged.
+    EXPECT_GT(static_cast<int>(c->State()), static_cast<int>(UIState::ChatNotification));
+    if (k.noticeLayer) {
+      EXPECT_TRUE(missions->shown.empty());
+      EXPECT_TRUE(chats->shown.empty());
+    }
+    Tarsk::TutorialState::SetIsTutorialDoing([] { return false; });
+  }
 }
 
 }  // namespace

@@ -140,8 +140,9 @@ void LiveResultUIController::ChangeView(UIState state) {
     case UIState::MissionNotification:
       return ShowMissionClearNotification();
     case UIState::ChatNotification:
-      // In the tutorial the step shows nothing and waits for the next tap.
-      if (Tarsk::TutorialState::IsTutorialDoing()) return;
+      // The tutorial keeps its chat notice for the home: the step has nothing to show and
+      // passes at once (waiting there left a tap that changed nothing on the screen).
+      if (Tarsk::TutorialState::IsTutorialDoing()) return ChangeState();
       return ShowChatOpenNotification();
     case UIState::EventResult: {
       // The event points of an event live; a multi-ranking event's song played alone gives none.
@@ -185,20 +186,21 @@ std::vector<std::uint32_t> LiveResultUIController::ClearedMissionsOfKind(bool ch
   return ids;
 }
 
-// The toasts of the missions the live cleared wait on the notice channels; the step waits for
-// the next tap (none to show: straight on).
+// The toasts of the missions the live cleared go to the notice channels; the step waits for the
+// next tap only when a toast goes up. Cleared missions that make no toast (no visible row, no
+// chat chapter to open) or no notice layer to show it: straight on, as with none.
 void LiveResultUIController::ShowMissionClearNotification() {
   const auto ids = ClearedMissionsOfKind(false);
-  if (ids.empty()) return ChangeState();
-  Tarsk::NoticeManager::Push(Tarsk::NoticeChannelName::MissionClear,
-                             std::any(Tarsk::Notice::MissionClearNoticeChannel::CreateInput(ids, 0)));
+  auto input = ids.empty() ? nullptr : Tarsk::Notice::MissionClearNoticeChannel::CreateInput(ids, 0);
+  if (!input || !Tarsk::NoticeManager::HasChannel(Tarsk::NoticeChannelName::MissionClear)) return ChangeState();
+  Tarsk::NoticeManager::Push(Tarsk::NoticeChannelName::MissionClear, std::any(std::move(input)));
 }
 
 void LiveResultUIController::ShowChatOpenNotification() {
   const auto ids = ClearedMissionsOfKind(true);
-  if (ids.empty()) return ChangeState();
-  Tarsk::NoticeManager::Push(Tarsk::NoticeChannelName::ChatNotice,
-                             std::any(Tarsk::Notice::ChatNoticeChannel::CreateInput(ids, 0.0f)));
+  auto input = ids.empty() ? nullptr : Tarsk::Notice::ChatNoticeChannel::CreateInput(ids, 0.0f);
+  if (!input || !Tarsk::NoticeManager::HasChannel(Tarsk::NoticeChannelName::ChatNotice)) return ChangeState();
+  Tarsk::NoticeManager::Push(Tarsk::NoticeChannelName::ChatNotice, std::any(std::move(input)));
 }
 
 std::vector<std::uint32_t> LiveResultUIController::NewlyClearedLiveMissions() const {

@@ -125,6 +125,11 @@ bool NoticeManager::IsNoticing() {
   return m != nullptr && !m->m_BusyChannelTable.empty();
 }
 
+bool NoticeManager::HasChannel(NoticeChannelName name) {
+  auto* m = Instance();
+  return m != nullptr && m->m_ChannelTable.contains(name);
+}
+
 void NoticeManager::Push(NoticeChannelName name, std::any arg) {
   if (auto* m = Instance()) m->DoPush(name, std::move(arg), false);
 }

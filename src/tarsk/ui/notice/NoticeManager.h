@@ -71,6 +71,8 @@ class NoticeManager : public Fenlow::FenlowBehaviour {
   };
 
   static bool IsNoticing();
+  // Whether a notice pushed on the channel would be shown (a manager with that channel).
+  static bool HasChannel(NoticeChannelName name);
   static void Push(NoticeChannelName name, std::any arg);
   static void Insert(NoticeChannelName name, std::any arg);
   static void Clear();
