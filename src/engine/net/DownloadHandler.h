@@ -61,11 +61,14 @@ class DownloadHandlerBuffer final : public DownloadHandler {
   std::vector<std::uint8_t> m_Data;
 };
 
-// Writes the body straight to `path` (parent folders are created). The file is removed when
-// the request is aborted or fails, unless removeFileOnAbort is cleared.
+// Writes the body to a temporary file of its own beside `path` (parent folders are created)
+// and renames it over `path` once the body is complete, so `path` is never seen half written
+// (a second download of the same file, or a reader checking it, meets the old file or the whole
+// new one). A request that is aborted or fails removes its temporary file and leaves `path` as
+// it was; with removeFileOnAbort cleared the partial body is kept at `path`.
 class DownloadHandlerFile final : public DownloadHandler {
  public:
-  explicit DownloadHandlerFile(std::filesystem::path path) : m_Path(std::move(path)) {}
+  explicit DownloadHandlerFile(std::filesystem::path path);
   ~DownloadHandlerFile() override;
 
   const std::filesystem::path& path() const { return m_Path; }
@@ -80,6 +83,7 @@ class DownloadHandlerFile final : public DownloadHandler {
 
  private:
   std::filesystem::path m_Path;
+  std::filesystem::path m_Temporary;
   std::FILE* m_File = nullptr;
   std::uint64_t m_Written = 0;
 };

@@ -195,6 +195,8 @@ TEST_F(WebRequestTest, FileHandlerWritesTheFinalPathAndRemovesItOnFailure) {
   EXPECT_EQ(std::filesystem::file_size(good), std::size_t{1} << 20);
   EXPECT_EQ(ok->downloadedBytes(), std::uint64_t{1} << 20);
   EXPECT_TRUE(ok->text().empty());
+  // Its temporary part became the file: nothing else is left beside it.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "sub"), std::filesystem::directory_iterator()), 1);
 
   for (const char* path : {"/missing", "/cut"}) {
     const auto bad = root / "bad.bin";
@@ -205,8 +207,18 @@ TEST_F(WebRequestTest, FileHandlerWritesTheFinalPathAndRemovesItOnFailure) {
   EXPECT_EQ(completions, 3);
 }
 
-TEST_F(WebRequestTest, AbortCompletesAtOnceAndRemovesThePartialFile) {
+TEST_F(WebRequestTest, AbortCompletesAtOnceAndLeavesTheFileAsItWas) {
+  // A whole file of an earlier download is there; another download of it stalls part way.
   const auto file = root / "slow.bin";
+  {
+    std::ofstream earlier(file, std::ios::binary);
+    earlier << "the earlier, whole file";
+  }
+  const auto whole = std::filesystem::file_size(file);
+  const auto entries = [&] {
+    return std::distance(std::filesystem::directory_iterator(root), std::filesystem::directory_iterator());
+  };
+  ASSERT_EQ(entries(), 1);
   auto request = WebRequest::Create(peer.Url("/slow"), "GET");
   request->SetDownloadHandler(std::make_unique<Engine::DownloadHandlerFile>(file));
   SendCounted(request);
@@ -216,12 +228,15 @@ TEST_F(WebRequestTest, AbortCompletesAtOnceAndRemovesThePartialFile) {
   }
   ASSERT_EQ(request->downloadedBytes(), 10u);
   EXPECT_FLOAT_EQ(request->downloadProgress(), 0.01f);
-  EXPECT_TRUE(std::filesystem::exists(file));
+  // The part goes to a file of its own beside it: a reader of the path meets the earlier file whole.
+  EXPECT_EQ(entries(), 2);
+  EXPECT_EQ(std::filesystem::file_size(file), whole);
   request->Abort();
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(request->result(), Result::ConnectionError);
   EXPECT_EQ(request->error(), "Request aborted");
-  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(entries(), 1);
+  EXPECT_EQ(std::filesystem::file_size(file), whole);
   request->Abort();
   Frames(2);
   EXPECT_EQ(completions, 1);
