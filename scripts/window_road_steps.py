@@ -249,27 +249,51 @@ def nothing_over(client, s):
 # Footer buttons that open a menu or a choice over the home (the screen stays) rather than a
 # screen: the entry the road takes (the member list; the first event of several running).
 FOOTER_MENUS = {"Member": "DeckMenu/Panel/MemberList", "Event": "EventSelectScene/EventBanner/Picture"}
-# The home hides its buttons after a while without a touch, leaving its show button.
+# The home hides its buttons after 20 s without a touch, leaving its show button.
 SHOW_UI = "FrontUI/ShowButton"
+# What a screen opens over itself on arrival, tapped away before it counts as settled: the
+# closers above and the login boards (an event's top plays the event's login bonus).
+ARRIVAL_TAPS = CLOSERS + NOTICE_TAPS
+
+
+def arrived(client, s):
+    return (s["top"] not in ("HomeScene", "LoginBonusLauncherScene") and nothing_over(client, s) and s["locked"] == 0 and
+            not any(client.shown(p, s) for p in NOTICE_TAPS))
+
+
+def press_footer(road, client, button, answered, what):
+    """The footer's button pressed once on the settled home, then `answered` waited for. A home
+    that hid its buttons just as the press went (its 20 s without a touch ran out) is shown
+    again and pressed again; a press on a shown footer that changes nothing fails the step."""
+    for _ in range(3):
+        client.tap_until([SHOW_UI], lambda s: settled_home(client, s) and client.find(FOOTER + button, s) is not None, 30,
+                         "the footer's " + button)
+        control = client.find(FOOTER + button)
+        client.press(control)
+        road.count("tap " + FOOTER + button)
+        try:
+            return client.wait(answered, 15, what)
+        except StepFailed:
+            if client.find(SHOW_UI) is None:
+                raise
+            log("b: the home hid its buttons as the footer's %s was pressed: pressed again" % button)
+    raise StepFailed("b: the footer's %s: the home kept hiding its buttons; last screen: %s" % (button, client.describe()))
 
 
 def footer_to(road, client, button, seconds=60):
-    """The footer's button (and the entry of the menu it opens), its screen (any first-visit
-    guide tapped away) settled."""
+    """The footer's button (and the entry of the menu it opens), its screen (what it opens over
+    itself on arrival tapped away) settled."""
     # The footer and the home come in with a tween after a return: the press waits for its end.
     time.sleep(1.0)
-    client.tap_until([SHOW_UI], lambda s: settled_home(client, s) and client.find(FOOTER + button, s) is not None, 30,
-                     "the footer's " + button)
     left = lambda s: s["top"] != "HomeScene" or not nothing_over(client, s)  # noqa: E731
     entry = FOOTER_MENUS.get(button)
     if entry is not None:
-        client.tap(FOOTER + button, answered=lambda s: client.find(entry, s) is not None, what="the footer's %s menu" % button)
+        press_footer(road, client, button, lambda s: client.find(entry, s) is not None, "the footer's %s menu" % button)
         road.picture("b", "footer-menu-" + button)
         client.tap(entry, answered=left, what="the %s screen from the footer's menu" % button)
     else:
-        client.tap(FOOTER + button, answered=left, what="the footer's %s screen" % button)
-    s = client.tap_until(CLOSERS, lambda s: s["top"] != "HomeScene" and nothing_over(client, s) and s["locked"] == 0, seconds,
-                         "the %s screen settled" % button)
+        press_footer(road, client, button, left, "the footer's %s screen" % button)
+    s = client.tap_until(ARRIVAL_TAPS, lambda s: arrived(client, s), seconds, "the %s screen settled" % button)
     road.picture("b", "footer-" + button)
     log("b: %s: %s" % (button, client.describe()))
     return s
@@ -278,8 +302,67 @@ def footer_to(road, client, button, seconds=60):
 def back_home(road, client):
     """The footer's home button, or the header's back where the screen has no footer, until the
     home has settled."""
-    client.tap_until([FOOTER + "Home", "MainHeader/Back"] + CLOSERS, lambda s: settled_home(client, s), 60, "the home")
+    client.tap_until([FOOTER + "Home", "MainHeader/Back"] + ARRIVAL_TAPS, lambda s: settled_home(client, s), 60, "the home")
     walk_login_notices(client, 60)
+
+
+LIVE_DIALOG = "LiveScene/Dialog/Panel/"
+# Continues with gems before the live counts as never reaching its end.
+CONTINUES = 12
+
+
+def continue_to_result(road, client, seconds=400):
+    """The live played to its end and its result. The road taps no lane, so an ordinary live
+    fails part way (its life runs out): each failure is continued with gems, as a player who
+    wants to hear the song out would (the failure dialog's continue, then the continue dialog's
+    decision), and every continue must reach the game server."""
+    client.wait(lambda s: s["top"] == "LiveScene" and client.shown("Board/Pause", s), 90, "the live playing", stable=False)
+    road.picture(client.name, "live")
+    until = time.monotonic() + seconds * road.slow
+    continues = 0
+    while time.monotonic() < until:
+        s = client.wait(lambda s: True, 30, "the live", stable=False)
+        if s["top"] == "LiveResultScene":
+            log("%s: the live reached its result after %d continues" % (client.name, continues))
+            road.picture(client.name, "live-result")
+            return
+        failed = client.find(LIVE_DIALOG + "Resume", s)
+        if failed is None or not s["stable"]:
+            time.sleep(0.5)
+            continue
+        if continues >= CONTINUES:
+            raise StepFailed("%s: the live failed %d times; last screen: %s" % (client.name, continues, client.describe()))
+        if continues == 0:
+            road.picture(client.name, "live-failed")
+        before = road.peer_calls("live_continue")
+        client.tap(LIVE_DIALOG + "Resume", answered=lambda s: client.find(LIVE_DIALOG + "TwoRight", s) is not None,
+                   what="the continue dialog")
+        client.tap(LIVE_DIALOG + "TwoRight", answered=lambda s: road.peer_calls("live_continue") > before,
+                   what="the continue sent to the game server")
+        continues += 1
+    raise StepFailed("%s: no live result in %d s; last screen: %s" % (client.name, seconds, client.describe()))
+
+
+def result_steps(road, client, presses=20):
+    """The live's result tapped on step by step (a picture of each) until it has been left."""
+    for step in range(presses):
+        s = client.wait(lambda s: True, 30, "the result", stable=False)
+        if s["top"] not in ("LiveScene", "LiveResultScene"):
+            return client.wait(lambda s: not s["switching"], 30, "the screen after the result")
+        for pattern in ["GetKizunaPointDialog/CloseButton", "LiveResultScene/TapArea"] + CLOSERS:
+            control = client.find(pattern, s)
+            if control is not None:
+                client.press(control)
+                road.count("tap " + pattern)
+                break
+        time.sleep(1.2)
+        road.picture(client.name, "result-step-%d" % step)
+    raise StepFailed("%s: the result still shows after %d presses; last screen: %s" % (client.name, presses, client.describe()))
+
+
+# The event choice's first banner: the star event's top.
+FOOTER_SCREENS = {"Live": "MusicSelectScene", "Story": "StoryTopScene", "Member": "MemberListScene", "Gacha": "GachaScene",
+                  "Shop": "ShopScene", "Event": "StarEventTopScene"}
 
 
 def road_b(road):
@@ -289,25 +372,33 @@ def road_b(road):
     road.picture("b", "home")
 
     # Each footer screen and back.
-    for button in ["Live", "Story", "Member", "Gacha", "Shop", "Event"]:
-        footer_to(road, client, button)
+    for button, screen in FOOTER_SCREENS.items():
+        s = footer_to(road, client, button)
+        if s["top"] != screen:
+            raise StepFailed("b: the footer's %s led to %s, not %s" % (button, s["top"], screen))
         back_home(road, client)
 
     # A live: the music selection, a guest, the deck, the song played to its end, its result
-    # tapped on, back to the home.
+    # tapped on to the restart selection, the music selection, back to the home.
     footer_to(road, client, "Live")
     client.tap("MusicSelectScene/Start", answered=top("LiveGuestSelectScene"), what="the guest selection")
     client.tap("Cell(Clone)", answered=top("DeckConfirmScene"), what="the deck")
     road.picture("b", "deck")
+    ended = road.peer_calls("live_end")
     client.tap("DeckConfirmScene/Live", answered=lambda s: s["top"] != "DeckConfirmScene", what="the live to load")
     client.tap_until(["LiveLoadingScene/Skip"], lambda s: s["top"] == "LiveScene" and client.shown("Board/Pause", s), 90,
                      "the live")
-    live_to_result(road, client)
-    client.tap_until(["GetKizunaPointDialog/CloseButton", "LiveResultScene/TapArea"] + CLOSERS,
-                     lambda s: s["top"] not in ("LiveScene", "LiveResultScene"), 90, "the screen after the result")
+    continue_to_result(road, client)
+    if road.peer_calls("live_end") <= ended:
+        raise StepFailed("b: the live's end never reached the server")
+    s = result_steps(road, client)
     road.picture("b", "after-live")
     log("b: after the live: " + client.describe())
+    if s["top"] != "LiveRestartSelectScene":
+        raise StepFailed("b: the result led to %s, not the restart selection" % s["top"])
+    client.tap("LiveRestart/MusicSelect", answered=lambda s: s["top"] == "MusicSelectScene", what="the music selection")
     back_home(road, client)
+    road.picture("b", "home-after-live")
 
     # A gacha draw with gems: the draw, its confirmation, the reveal, the result, back.
     footer_to(road, client, "Gacha")
@@ -328,6 +419,7 @@ def road_b(road):
     # The shop and back.
     footer_to(road, client, "Shop")
     back_home(road, client)
+    road.picture("b", "home-end")
     client.quit()
 
 
