@@ -42,10 +42,13 @@ class KnownBlocked(Exception):
     """A step the client does not take yet (a mend under way): reported, not failed."""
 
 
-# The steps the client is known not to take yet, by name, with what blocks them (none now): a
+# The steps the client is known not to take yet, by name, with what blocks them: a
 # road that meets one raises KnownBlocked, or appends (road, name, detail) to Road.blocked where
 # it finds a way past.
-KNOWN_BLOCKS = {}
+KNOWN_BLOCKS = {
+    "event-banner": "a press on the event choice's first banner now and then changes nothing (the choice stays open, no "
+                    "input lock, no call to the game server); seen in one road b of several",
+}
 
 
 def log(text):

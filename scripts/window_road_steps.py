@@ -5,7 +5,7 @@ the screen the probe reports, presses a control at its screen point and checks t
 import os
 import time
 
-from window_road import StepFailed, log, matches
+from window_road import KNOWN_BLOCKS, StepFailed, log, matches
 
 # The login notices over the home after a login: the login-bonus boards, the notices' reward
 # dialogs and the navigation guides, tapped on until the home has settled with none of them.
@@ -249,6 +249,8 @@ def nothing_over(client, s):
 # Footer buttons that open a menu or a choice over the home (the screen stays) rather than a
 # screen: the entry the road takes (the member list; the first event of several running).
 FOOTER_MENUS = {"Member": "DeckMenu/Panel/MemberList", "Event": "EventSelectScene/EventBanner/Picture"}
+# What closes the menu or choice a footer button opened.
+MENU_CLOSERS = {"Event": "EventSelectScene/Dialog/Panel/Close"}
 # The home hides its buttons after 20 s without a touch, leaving its show button.
 SHOW_UI = "FrontUI/ShowButton"
 # What a screen opens over itself on arrival, tapped away before it counts as settled: the
@@ -290,7 +292,18 @@ def footer_to(road, client, button, seconds=60):
     if entry is not None:
         press_footer(road, client, button, lambda s: client.find(entry, s) is not None, "the footer's %s menu" % button)
         road.picture("b", "footer-menu-" + button)
-        client.tap(entry, answered=left, what="the %s screen from the footer's menu" % button)
+        try:
+            client.tap(entry, answered=left, what="the %s screen from the footer's menu" % button)
+        except StepFailed as e:
+            close = client.find(MENU_CLOSERS.get(button, ""))
+            if button != "Event" or client.find(entry) is None or close is None:
+                raise
+            # A known block: the choice is closed and the road goes on from the home.
+            road.picture("b", "event-banner-blocked")
+            road.blocked.append(("b", "event-banner", str(e).split(";")[0]))
+            log("b: KNOWN-BLOCKED event-banner: %s" % KNOWN_BLOCKS["event-banner"])
+            client.press(close)
+            return None
     else:
         press_footer(road, client, button, left, "the footer's %s screen" % button)
     s = client.tap_until(ARRIVAL_TAPS, lambda s: arrived(client, s), seconds, "the %s screen settled" % button)
@@ -374,7 +387,7 @@ def road_b(road):
     # Each footer screen and back.
     for button, screen in FOOTER_SCREENS.items():
         s = footer_to(road, client, button)
-        if s["top"] != screen:
+        if s is not None and s["top"] != screen:
             raise StepFailed("b: the footer's %s led to %s, not %s" % (button, s["top"], screen))
         back_home(road, client)
 
