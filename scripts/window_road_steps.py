@@ -320,8 +320,9 @@ def back_home(road, client):
 
 
 LIVE_DIALOG = "LiveScene/Dialog/Panel/"
-# Continues with gems before the live counts as never reaching its end.
-CONTINUES = 12
+# Continues with gems before the live counts as never reaching its end (the sample song with
+# no lane tapped takes about 11).
+CONTINUES = 20
 
 
 def continue_to_result(road, client, seconds=400):
