@@ -31,6 +31,33 @@
 #include "system/Statics.h"
 #include "system/TestChecks.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define LUMEVA_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMEVA_TEST_ASAN 1
+#endif
+#endif
+
+#ifdef LUMEVA_TEST_ASAN
+// The test programs' AddressSanitizer defaults; ASAN_OPTIONS adds to them and wins where it names
+// the same option.
+// - Stack use after return is checked. Clang's build checks it whatever the options say
+//   (cmake/Modules.cmake); g++'s runtime leaves it off unless asked.
+// - The runtime's record of the thread-local blocks of modules loaded with dlopen (libLLVM's,
+//   under Mesa's GL in the GL tests) is off. Where the loader's malloc puts such a block 16 bytes
+//   into a page, clang 16's runtime takes the allocator's chunk header in front of it for the
+//   header an old loader wrote there (the block's start and size), and LeakSanitizer's tracer
+//   crashes on the range it made up: "Tracer caught signal 11" after a test that passed, whether
+//   stack use after return is checked or not. One block in 256 of that size lands there, so
+//   whether a test crashed was down to its heap's layout. The leak check loses nothing: every
+//   other such block the record kept with no size, so it was never scanned, and the blocks are
+//   reached through the thread's own table in its static storage.
+extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options() {
+  return "detect_stack_use_after_return=1:intercept_tls_get_addr=0";
+}
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -132,9 +159,10 @@ std::string EnterProgramFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Mesa's software GL (the off-screen contexts of the GL tests) draws on the calling thread:
-  // its worker threads, still running as a test child ended, have crashed LeakSanitizer's
-  // tracer under a loaded parallel run. A value set outside is kept.
+  // Mesa's software GL (the off-screen contexts of the GL tests) draws on the calling thread, with
+  // no worker threads in a test child (each took a thread-local block of libLLVM's, and a block
+  // in the wrong place crashed LeakSanitizer's tracer: the sanitizer defaults above). A value set
+  // outside is kept.
   setenv("LP_NUM_THREADS", "0", 0);
   const std::string each = TakeOption(argc, argv, "lumeva_each");
   const std::string timeout = TakeOption(argc, argv, "lumeva_each_timeout");

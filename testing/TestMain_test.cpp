@@ -79,6 +79,16 @@ TEST_F(TestMainEach, TheScratchFoldersAChildLeftGoWithIt) {
   EXPECT_TRUE(probeFolders().empty());
 }
 
+#ifdef LUMEVA_TLS_PROBE_MODULE
+// The sanitizer build's leak check, with a block of a loaded module's thread-local storage where
+// it crashed the leak check's tracer (the test main's sanitizer defaults).
+TEST_F(TestMainEach, TheLeakCheckSurvivesAModuleBlockAtSixteenBytesIntoAPage) {
+  const ToolResult result = Run("--lumeva_each=Probe.LeakCheckWithAModuleBlockSixteenBytesIntoAPage");
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+  EXPECT_NE(result.out.find("1 test, each in a process of its own: 0 failed"), std::string::npos) << result.out;
+}
+#endif
+
 TEST_F(TestMainEach, WithoutTheListTheProgramRunsAsGoogleTestDoes) {
   const ToolResult result = Run("--gtest_filter=Probe.Passes:Probe.SeesFreshState");
   EXPECT_EQ(result.status, 0) << result.out;
