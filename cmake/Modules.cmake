@@ -45,11 +45,16 @@ function(lumeva_apply_flags target)
                                              -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     get_target_property(type ${target} TYPE)
+    # Stack use after return is checked in every program of the build, whatever ASAN_OPTIONS
+    # says: a callback that outlives the function whose locals it holds fails where it reads
+    # them. Its fake stacks cost about a tenth of a road test's time. (g++'s runtime checks it
+    # where asked: the test programs ask, testing/TestMain.cpp, beside the setting that keeps
+    # LeakSanitizer's tracer from crashing on a loaded module's thread-local storage.)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      target_compile_options(${target} PRIVATE -fsanitize-address-use-after-return=always)
+    endif()
     if(LUMEVA_FUZZ)
-      # (Stack use after return is left unchecked, as in g++'s default: clang checks it by
-      # default, and its fake stacks were a tenth of a road test's time. Checked, the leak
-      # check's thread tracer crashed at the end of the home's picture test every run.)
-      target_compile_options(${target} PRIVATE -fno-sanitize=function -fsanitize-address-use-after-return=never)
+      target_compile_options(${target} PRIVATE -fno-sanitize=function)
       # With LUMEVA_FUZZ as well (clang), the modules a fuzzer feeds (lumeva_fuzzer marks them)
       # carry its coverage, so the sanitizer build's libraries serve its tests and the libFuzzer
       # harnesses alike. The other modules and the programs are left without it: its

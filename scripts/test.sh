@@ -83,7 +83,8 @@ release_build=$!
 
 # The freed-memory quarantine is a quarter of its default (256 MB): a use after free is still
 # caught long after the free, and each test touches a fraction of the fresh memory, which was
-# a tenth of the run in page faults.
+# a tenth of the run in page faults. Stack use after return is checked by the build itself, and
+# the test programs add their own defaults (cmake/Modules.cmake, testing/TestMain.cpp).
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:handle_sigill=1:quarantine_size_mb=64
 ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 300 || status=1
 
