@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "lumeva/gacha/GachaRateTable.h"
 #include "lumeva/gacha/GachaScene.h"
@@ -81,6 +82,9 @@ class GachaDrawTest : public Tarsk::ManagerTesting::ManagerTest {
     const auto offer = Offer(lottery);
     c->Run(offer, Price(offer, number), itemId);
     EXPECT_GE(Tarsk::InputManager::LockCount(), 1);
+    std::string locks;
+    Tarsk::InputManager::AppendLockTableInfo(locks);
+    EXPECT_NE(locks.find(" -- Run() -- "), std::string::npos) << locks;
     ASSERT_TRUE(RunUntil([&] { return succeeded + lacks + expired > before; }));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);

@@ -1,6 +1,7 @@
 #include "tarsk/system/InputManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "engine/SceneObject.h"
@@ -126,7 +127,7 @@ InputManager::LockPtr InputManager::DoLock(Engine::EngineObject* lifeCycleObject
                                            const std::source_location& caller) {
   const auto previous = m_LockDataList.size();
   auto data = std::make_shared<LockData>(ms_SerialNumber++, hasLifeCycleObject ? lifeCycleObject->WeakId() : Engine::ObjectId{},
-                                         hasLifeCycleObject, std::string(caller.function_name()) + "()", FileInfo(caller));
+                                         hasLifeCycleObject, CallerName(caller.function_name()) + "()", FileInfo(caller));
   m_LockDataList.push_back(data);
   UpdateLayer(previous);
   return data;
@@ -175,6 +176,27 @@ void InputManager::SetMultiTouch(Engine::Component* component, bool isMultiTouch
 
 void InputManager::SetSingleTouch(Engine::Component* component, bool isSingleTouch) {
   if (ms_Instance) ms_Instance->AddTouchRequest(component, false, isSingleTouch);
+}
+
+std::string InputManager::CallerName(std::string_view signature) {
+  const auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '~'; };
+  int angles = 0;
+  for (std::size_t i = 0; i < signature.size(); ++i) {
+    const char c = signature[i];
+    if (c == '<') ++angles;
+    else if (c == '>' && angles > 0) --angles;
+    if (c != '(' || angles > 0) continue;
+    std::size_t start = i;
+    while (start > 0 && isName(signature[start - 1])) --start;
+    if (start < i) return std::string(signature.substr(start, i - start));
+    // "(anonymous namespace)" and the like: past its closing parenthesis.
+    int depth = 0;
+    for (; i < signature.size(); ++i) {
+      if (signature[i] == '(') ++depth;
+      else if (signature[i] == ')' && --depth == 0) break;
+    }
+  }
+  return std::string(signature);
 }
 
 void InputManager::AppendLockTableInfo(std::string& sb) {

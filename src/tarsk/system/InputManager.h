@@ -10,6 +10,7 @@
 #include <memory>
 #include <source_location>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Object.h"
@@ -87,6 +88,10 @@ class InputManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
   static void SetSingleTouch(Engine::Component* component, bool isSingleTouch);
 
   static void AppendLockTableInfo(std::string& sb);
+  // The caller's member name out of the compiler's signature of the calling function: the
+  // name in front of the first parameter list ("Run" of "void Ns::C::Run(int)"; in a lambda,
+  // the enclosing member's). The signature itself when it names none.
+  static std::string CallerName(std::string_view signature);
   static void AppendMultiTouchInfo(std::string& sb);
 
   // The lock layer's object (active exactly while a lock is held).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "EngineFixture.h"
 #include "engine/SceneObject.h"
@@ -70,6 +71,20 @@ TEST_F(ShellTest, KeysGrowAcrossInitializeAndTheTableNamesCallers) {
   InputManager::AppendLockTableInfo(table);
   EXPECT_NE(table.find("Key: " + std::to_string(before + 1) + " -- "), std::string::npos) << table;
   EXPECT_NE(table.find("InputManager_test.cpp(Line-"), std::string::npos) << table;
+  EXPECT_NE(table.find(" -- TestBody() -- "), std::string::npos) << table;
+}
+
+// The lock table names the calling member alone, from either compiler's signature.
+TEST(InputManagerCallerName, IsTheMemberInFrontOfTheFirstParameterList) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"void Lumeva::Scenes::Gacha::GachaController::Run(const GachaPtr &, const PricePtr &, std::uint64_t)", "Run"},
+      {"auto Lumeva::GachaScene::OnTabSelected(int)::(anonymous class)::operator()(Tarsk::DialogResultCode) const", "OnTabSelected"},
+      {"Lumeva::GachaScene::OnTabSelected(int)::<lambda(Tarsk::DialogResultCode)>", "OnTabSelected"},
+      {"std::vector<int> Ns::Make(std::map<int, std::pair<int, int>>) [with T = int]", "Make"},
+      {"auto (anonymous namespace)::$_0::operator()() const", "operator"},
+      {"no list at all", "no list at all"},
+  };
+  for (const auto& [signature, name] : cases) EXPECT_EQ(InputManager::CallerName(signature), name) << signature;
 }
 
 TEST_F(ShellTest, HandleHoldsAtMostOneLock) {
