@@ -249,7 +249,8 @@ STAR_PATHS = ['Status/Stars/#0', 'Status/Stars/#1', 'Status/Stars/#2']
 
 def flip(name, rarity):
     c, light, deep = RARITY[rarity]
-    se = {'R': 'GachaPlayScene_Se_GetR', 'SR': 'GachaPlayScene_Se_GetSR', 'UR': 'GachaPlayScene_Se_GetUR'}[rarity]
+    # The card's sound comes by event key through the scene's sound container (sound_container()).
+    event = GET_EVENTS[rarity][0]
     stars = node('Stars', (0, 0), (150, 44), [{'type': 'Tarsk.DataNode.RarityStarIcon', 'm_starList': [
         f'@#{i}' for i in range(3)]}], [image('Star', 'UI/Nodes/rarity_star', ((i - 1) * 48, 0), (44, 44)) for i in range(3)])
     front_children = [
@@ -278,7 +279,8 @@ def flip(name, rarity):
                                                      text('Label', 'タップで次へ', (0, 0), (320, 50), 28, WHITE)]),
     ]
     front = stretch('Front', [], front_children, active=False)
-    front['components'] = player([('Reveal', 0.6, False, [(0.0, 'AnimationEvent_PlaySoundKey', se), (0.4, 'AnimationEvent_PlayVoice', '')])])
+    front['components'] = player([('Reveal', 0.6, False, [(0.0, 'OnAnimationEvent', event), (0.4, 'AnimationEvent_PlayVoice', '')])]) + [
+        {'type': 'Lumeva.Scenes.Gacha.EventReceiver'}]
     overlay = stretch('Overlay', player([
         ('IrisIn', 0.8, False, [(0.0, 'AnimationEvent_PlaySoundKey', 'GachaPlayScene_Se_Shutter')]),
         ('Idle', 0.0, False, []),
@@ -289,7 +291,7 @@ def flip(name, rarity):
               children=[text('Text', '', (0, 0), (1100, 170), 44, INK, 'Center', rich=False)])])
     comp = {'type': 'Lumeva.Scenes.Gacha.CardFlipEffectSequence', 'm_tapEvent': '@Tap', 'm_cardDataNode': '@Front/Status',
             'm_mainImage': '@Front/Main', 'm_shadowImage': '@Front/Shadow', 'm_charaNameImage': '@Front/NameIcon',
-            'm_frontUi': '@Front', 'm_bandLogoRoot': '@Front/Logo', 'm_bandLogoImage': '@Front/Logo/Image',
+            'm_EventReceiver': '@Front', 'm_frontUi': '@Front', 'm_bandLogoRoot': '@Front/Logo', 'm_bandLogoImage': '@Front/Logo/Image',
             'm_movieUiAnim': '@Overlay', 'm_serifText': '@Overlay/Serif/Text', 'm_charaNameText': '@Front/CharaName',
             'm_cardNameText': '@Front/CardName', 'm_signRoot': '@Front/Sign', 'm_newRoot': '@Front/New', 'm_frontUiAnim': '@Front',
             'm_backgroundImage': '@Front/Background', 'm_skillBase': '@Front/TypeBand', 'm_groupBase': '@Front/GroupBase',
@@ -297,6 +299,19 @@ def flip(name, rarity):
             'm_awakeningAnimPrefab': '@Front/Awakening/Mark'}
     return stretch(name, [comp], [image('Black', None, (0, 0), (4000, 4000), '#000000FF', active=False), overlay, front,
                                   tap_area('Tap')], active=False)
+
+
+# The event keys of the card fronts and the sound keys whose sounds they play.
+GET_EVENTS = {'R': ('GetR', 'GachaPlayScene_Se_GetR'), 'SR': ('GetSR', 'GachaPlayScene_Se_GetSR'),
+              'UR': ('GetUR', 'GachaPlayScene_Se_GetUR')}
+
+
+def sound_container():
+    # The sound-effect ids of the sound keys, from content/mst/sound_key.csv.
+    rows = csv.DictReader(open(os.path.join(HERE, '..', '..', 'mst', 'sound_key.csv'), encoding='utf-8'))
+    ids = {r['key']: int(r['master_sound_id']) for r in rows if r['sound_type'] == 'SE'}
+    return {'type': 'Lumeva.Scenes.Gacha.SoundContainer',
+            'm_list': [{'m_eventKey': event, 'm_soundId': ids[key]} for (event, key) in GET_EVENTS.values()]}
 
 
 def card_list():
@@ -351,7 +366,9 @@ def scene():
         {'type': 'GraphicRaycaster'},
         {'type': 'Lumeva.GachaPlayScene', 'm_1stEffectSequence': '@Intro', 'm_2ndEffectSequence': '@CardList',
          'm_4thEffectSequences': ['@FlipR', '@FlipSR', '@FlipUR'], 'm_sharedAnimation': '@SharedMovie',
-         'm_serifMovieAnimation': '@SerifMovie', 'm_skipEvent': '@Skip', 'm_whiteBgImage': '@WhiteBg'}],
+         'm_serifMovieAnimation': '@SerifMovie', 'm_skipEvent': '@Skip', 'm_whiteBgImage': '@WhiteBg',
+         'm_soundContainer': '@.'},
+        sound_container()],
         'children': [
             stretch('Bg', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Gacha/play_bg', 'm_RaycastTarget': False}]),
             stretch('WhiteBg', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Gacha/Reveal/white_bg',

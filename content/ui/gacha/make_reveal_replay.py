@@ -17,11 +17,14 @@ def main():
         scene = json.load(f)
     parts = {c['name']: c for c in scene['children']}
     keep = ['WhiteBg', 'SharedMovie', 'SerifMovie', 'FlipR', 'FlipSR', 'FlipUR']
+    # The flips' sounds by event key, as the reveal screen plays them.
+    sounds = next(c for c in scene['components'] if c['type'] == 'Lumeva.Scenes.Gacha.SoundContainer')
     root = {
         'name': 'CardRevealReplay',
         'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]},
         'components': [{'type': 'Lumeva.Scenes.Gacha.CardRevealReplayView', 'm_effectSequences': ['FlipR', 'FlipSR', 'FlipUR'],
-                        'm_bgMovie': 'SharedMovie', 'm_serifMovie': 'SerifMovie'}],
+                        'm_bgMovie': 'SharedMovie', 'm_serifMovie': 'SerifMovie', 'm_soundContainer': '.'},
+                       copy.deepcopy(sounds)],
         'children': [copy.deepcopy(parts[name]) for name in keep],
     }
     with open(OUT, 'w', encoding='utf-8') as f:

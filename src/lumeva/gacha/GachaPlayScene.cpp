@@ -68,6 +68,10 @@ void GachaPlayScene::SetMainHeader() {
 
 void GachaPlayScene::ReloadScene(bool, Action onComplete) {
   Tarsk::SoundManager::StopAll();
+  // The card fronts raise their sounds by key (a second registration is ignored).
+  if (m_soundContainer)
+    for (int i = 0; i < 3; ++i)
+      if (CardFlip* flip = Flip(i)) m_soundContainer->RegisterReceiver(flip->Receiver());
   if (const auto* input = std::any_cast<GachaPlaySceneData>(&InputData())) m_Data = *input;
   else m_Data = GachaPlaySampleDraw();
   // A result that holds no card (a card this client's master does not know) is not staged.
@@ -210,6 +214,7 @@ void GachaPlayScene::DoCompleteGachaPlay() {
 }
 
 LUMEVA_COMPONENT_DEFINE(GachaPlayScene, "Lumeva.GachaPlayScene", m_1stEffectSequence, m_2ndEffectSequence, m_4thEffectSequences,
-                        m_sharedAnimation, m_serifMovieAnimation, m_skipEvent, m_whiteBgImage);
+                        m_sharedAnimation, m_serifMovieAnimation, m_skipEvent, m_whiteBgImage,
+                        m_soundContainer);
 
 }  // namespace Lumeva

@@ -14,6 +14,7 @@
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/gacha/EffLotteryCalclator.h"
 #include "lumeva/gacha/GachaSceneData.h"
+#include "lumeva/gacha/SoundContainer.h"
 #include "lumeva/gacha/reveal/CardFlipEffectSequence.h"
 #include "lumeva/gacha/reveal/CardListSequence.h"
 #include "lumeva/gacha/reveal/GachaMovieAnimation.h"
@@ -45,6 +46,7 @@ class GachaPlayScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::Gacha::MoviePlayEffectSequence* Introduction() const { return m_1stEffectSequence.Get(); }
   Scenes::Gacha::CardListSequence* CardList() const { return m_2ndEffectSequence.Get(); }
   CardFlip* Flip(int index) const;
+  Scenes::Gacha::SoundContainer* Sounds() const { return m_soundContainer.Get(); }
   Tarsk::ButtonEvent* SkipButton() const { return m_skipEvent.Get(); }
   // The card whose reveal plays now (-1 before the first and after the last).
   int RevealIndex() const { return m_RevealIndex; }
@@ -68,6 +70,8 @@ class GachaPlayScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Scenes::Gacha::GachaMovieAnimation> m_sharedAnimation, m_serifMovieAnimation;
   Engine::Ref<Tarsk::ButtonEvent> m_skipEvent;
   Engine::Ref<Engine::SceneObject> m_whiteBgImage;
+  // The card fronts' sounds by event key.
+  Engine::Ref<Scenes::Gacha::SoundContainer> m_soundContainer;
 
   std::unique_ptr<Scenes::Gacha::IEffLotteryCalclator> m_effCalclator;
   // The staged reveal running now (steps from the draw to the result).

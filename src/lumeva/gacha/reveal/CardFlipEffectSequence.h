@@ -98,6 +98,9 @@ class CardFlipEffectSequence final : public GachaEffectSequenceBase {
   AnimationState AnimState = AnimationState::IrisIn;
   void PlayVoice() override;
   Tarsk::ButtonEvent* TapEvent() const { return m_tapEvent.Get(); }
+  // The named events of the card front's animation (the scene's sound container registers
+  // its sounds here); the sequence itself does not read it.
+  EventReceiver* Receiver() const { return m_EventReceiver.Get(); }
 
   const CardPtr& Card() const { return m_cardData; }
   Tarsk::TextMeshUI* CharaNameText() const { return m_charaNameText.Get(); }

@@ -20,6 +20,12 @@ CardFlipEffectSequence* CardRevealReplayView::Sequence(int index) const {
                                                                                    : nullptr;
 }
 
+void CardRevealReplayView::RegisterSounds() {
+  if (!m_soundContainer) return;
+  for (const auto& flip : m_effectSequences)
+    if (flip) m_soundContainer->RegisterReceiver(flip->Receiver());
+}
+
 namespace {
 
 // What one replay holds while it runs; each step looks at it, the end runs once.
@@ -56,6 +62,7 @@ void GachaCardRevealReplay::Play(Engine::SceneObject* host, const CardPtr& card,
     onComplete.Call();
     return;
   }
+  view->RegisterSounds();
   auto run = std::make_shared<ReplayRun>();
   run->view = view;
   run->calc = std::make_shared<EffLotteryCalclator>(isEvolveSequence);
@@ -115,6 +122,7 @@ void GachaCardRevealReplay::Play(Engine::SceneObject* host, const CardPtr& card,
 
 void InstallCardRevealReplay() { Lumeva::CardRevealReplay::Install(std::make_shared<GachaCardRevealReplay>()); }
 
-LUMEVA_COMPONENT_DEFINE(CardRevealReplayView, "Lumeva.Scenes.Gacha.CardRevealReplayView", m_effectSequences, m_bgMovie, m_serifMovie);
+LUMEVA_COMPONENT_DEFINE(CardRevealReplayView, "Lumeva.Scenes.Gacha.CardRevealReplayView", m_effectSequences, m_bgMovie, m_serifMovie,
+                        m_soundContainer);
 
 }  // namespace Lumeva::Scenes::Gacha

@@ -10,6 +10,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/cards/carddetail/CardDetailOverlays.h"
+#include "lumeva/gacha/SoundContainer.h"
 #include "lumeva/gacha/reveal/CardFlipEffectSequence.h"
 #include "lumeva/gacha/reveal/GachaMovieAnimation.h"
 
@@ -21,11 +22,14 @@ class CardRevealReplayView : public Fenlow::FenlowBehaviour {
   CardFlipEffectSequence* Sequence(int index) const;
   GachaMovieAnimation* BgMovie() const { return m_bgMovie.Get(); }
   GachaMovieAnimation* SerifMovie() const { return m_serifMovie.Get(); }
+  // The flips' sounds by event key, registered with each flip's receiver.
+  void RegisterSounds();
 
  private:
   std::vector<Engine::Ref<CardFlipEffectSequence>> m_effectSequences;
   Engine::Ref<GachaMovieAnimation> m_bgMovie;
   Engine::Ref<GachaMovieAnimation> m_serifMovie;
+  Engine::Ref<SoundContainer> m_soundContainer;
 
  public:
   LUMEVA_COMPONENT_DECLARE(CardRevealReplayView);
