@@ -159,7 +159,7 @@ void GachaBuyButtonListScrollItem::Initialize(const std::shared_ptr<Tarsk::IGach
                                   : c == CONSUME_TYPE::EVENT_POINT ? Tarsk::REWARD_TYPE::EVENT_POINT_PICK
                                                                    : Tarsk::REWARD_TYPE::NONE;
   const Tarsk::RewardData reward(type, price->DetailId(), 0, 0, Tarsk::GIVE_TYPE::DIRECT);
-  if (m_icon) m_icon->Load(reward, nullptr);
+  if (m_icon) m_icon->Load(reward, Tarsk::RewardIcon::Visibility::Core, nullptr);
   SetText(m_nameText, Tarsk::RewardUtils::GetRewardName(type, price->DetailId()));
   SetText(m_priceText, std::to_string(p));
   SetText(m_amountText, std::to_string(h));

@@ -93,6 +93,8 @@ class GachaBuyButtonListScrollItem final : public Fenlow::RectTransformBehaviour
   Engine::SceneObject* ExpireRoot() const { return m_expireRoot.Get(); }
   Tarsk::TextMeshUI* ExpireText() const { return m_expireDateTime.Get(); }
   ButtonIndex SpriteIndex() const { return m_spriteIndex; }
+  Tarsk::RewardIcon* Icon() const { return m_icon.Get(); }
+  Tarsk::TextMeshUI* NameText() const { return m_nameText.Get(); }
 
  private:
   Engine::Ref<Tarsk::RewardIcon> m_icon;
