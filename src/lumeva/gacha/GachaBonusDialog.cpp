@@ -41,10 +41,7 @@ void GachaBonusScrollItem::UpdateUI() {
       name = TextMstTable::GetText("Common_CardFullName2Line", name, chara->Name());
   } else if (m_itemImage) {
     m_itemImage->Load(reward->Type(), reward->Value(), reward->Amount(), nullptr);
-    if (reward->Amount() >= 2) {
-      const std::string amount = TextMstTable::GetText("Common_Amount", reward->Amount());
-      name.append(1, ' ').append(amount);
-    }
+    if (reward->Amount() >= 2) name = TextMstTable::GetText("Common_Amount", name, reward->Amount());
   }
   if (m_itemName) m_itemName->SetText(name);
   if (m_price) m_price->SetText(std::to_string(m_data->PointAmount()));

@@ -46,8 +46,7 @@ std::string MembershipRewardLines(const std::vector<Tarsk::RewardData>& rewards)
   std::string out;
   for (const auto& r : rewards) {
     if (!out.empty()) out += "\n";
-    // The shared amount text takes the amount alone ("×{0}"); the name goes before it.
-    out += r.RewardName() + TextMstTable::GetText("Common_Amount", r.RewardAmount);
+    out += TextMstTable::GetText("Common_Amount", r.RewardName(), r.RewardAmount);
   }
   return out;
 }

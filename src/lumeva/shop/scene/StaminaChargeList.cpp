@@ -118,7 +118,7 @@ StaminaChargeConfirmView StaminaChargeConfirmView::Of(const ConsumeItemData& dat
     v.paidFrom = gem(split.paidBefore, false);
     v.paidTo = red(split.PaidChanged(), gem(split.paidAfter, true));
   } else {
-    v.itemName = data.Name + TextMstTable::GetText("Common_Amount", data.ConsumptionAmount);  // "×{0}" takes the count alone
+    v.itemName = TextMstTable::GetText("Common_Amount", data.Name, data.ConsumptionAmount);
     v.ownedFrom = std::to_string(data.HasAmount);
     v.ownedTo = Fenlow::StringExtensions::AsFormat(Fenlow::ColorUtils::ColorToRGBTagFormat(Engine::Color(1, 0, 0, 1)),
                                                  std::to_string(data.HasAmount - data.ConsumptionAmount));
