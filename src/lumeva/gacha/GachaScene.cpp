@@ -276,8 +276,11 @@ void GachaScene::PostEnterScene(bool isForward, Action onComplete) {
     if (self) self->OpenLotteryExchangeItemDialog(nullptr);
     if (Tarsk::SceneController::LatestActiveScene(Tarsk::SceneType::GachaResultScene))
       Tarsk::SceneController::UnloadScene(Tarsk::SceneType::GachaResultScene);
-    onComplete.Call();
-    if (self) Tarsk::TutorialScreenSteps::Gacha(self.Get(), self->m_priceUI ? self->m_priceUI->GetTutorialBuyButton() : nullptr);
+    // In the tutorial the entering ends when the gacha's scenario has played and its guide
+    // opens; outside it, here.
+    if (!self || !Tarsk::TutorialScreenSteps::Gacha(self.Get(), self->m_priceUI ? self->m_priceUI->GetTutorialBuyButton() : nullptr,
+                                                    onComplete))
+      onComplete.Call();
   }));
 }
 
@@ -321,11 +324,12 @@ void GachaScene::OnTabSelected(int index) {
     if (!self) return;
     auto lock = Tarsk::InputManager::Lock(self.Get());
     self->RunReloadSteps(isForward, Action([self, lock] {
+                           if (self) {
+                             self->m_SelectGachaId = 0;
+                             self->SelectBanner(self->m_scrollCenterIndex);
+                             self->OnFit(self->m_scrollCenterIndex);
+                           }
                            Tarsk::InputManager::Unlock(lock);
-                           if (!self) return;
-                           self->m_SelectGachaId = 0;
-                           self->SelectBanner(self->m_scrollCenterIndex);
-                           self->OnFit(self->m_scrollCenterIndex);
                          }));
   });
   Tarsk::TextDialog::Open();

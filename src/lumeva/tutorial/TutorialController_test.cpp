@@ -339,6 +339,21 @@ TEST_F(TutorialScreenStepsTest, TheHomeStepsToTheGachaAndHoldsTheServerProgressU
   EXPECT_EQ(InputManager::LockCount(), 0);
 }
 
+// The gacha top's entering ends once its scenario has played, as its guide opens; not before.
+TEST_F(TutorialScreenStepsTest, TheGachaTopsGuideOpensAfterItsScenarioAndEndsTheEntering) {
+  At(L::TUTORIAL_GACHA);
+  int guided = 0;
+  EXPECT_TRUE(TutorialScreenSteps::Gacha(nullptr, nullptr, [&] { ++guided; }));
+  ASSERT_EQ(story->additive.size(), 1u);
+  Tick(60);
+  EXPECT_EQ(guided, 0) << "the scenario still plays";
+  story->additiveEnd.Call();
+  Tick(60);
+  EXPECT_EQ(guided, 1);
+  EXPECT_EQ(TutorialController::LocalTutorialProgress(), L::TUTORIAL_GACHA) << "the scenario does not step";
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
 TEST_F(TutorialScreenStepsTest, TheLiveGuideComesBeforeTheSongOnlyWhileTheMainTutorialRuns) {
   int started = 0;
   At(L::LIVE_PLAY);

@@ -150,13 +150,14 @@ bool TutorialScreenSteps::Home(Fenlow::FenlowBehaviour* home) {
   return false;
 }
 
-bool TutorialScreenSteps::Gacha(Fenlow::FenlowBehaviour* screen, Engine::RectTransform* buyButton) {
+bool TutorialScreenSteps::Gacha(Fenlow::FenlowBehaviour* screen, Engine::RectTransform* buyButton, Action onGuideOpened) {
   if (!At(L::TUTORIAL_GACHA)) return false;
   Engine::Ref<Engine::RectTransform> target(buyButton);
-  TutorialController::PlayAdv(screen, TutorialSettings::Scenario_Gacha(), false, Action([target] {
+  TutorialController::PlayAdv(screen, TutorialSettings::Scenario_Gacha(), false, Action([target, onGuideOpened] {
     Navigation::OpenNavigationDialog(NavigationId::MainTutorial_Gacha, Action([target] {
       if (target) Navigation::FocusButtonsInRect(target.Get(), false);
     }));
+    onGuideOpened.Call();
   }));
   return true;
 }

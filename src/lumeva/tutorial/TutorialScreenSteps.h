@@ -45,8 +45,9 @@ class TutorialScreenSteps {
   // home information (entered at its end when resumed from the server's home checkpoint) and
   // the finish. True when a tutorial step took the home.
   static bool Home(Fenlow::FenlowBehaviour* home);
-  // The gacha top: its scenario, the guide, then the spotlight on the tutorial buy button.
-  static bool Gacha(Fenlow::FenlowBehaviour* screen, Engine::RectTransform* buyButton);
+  // The gacha top: its scenario, the guide (`onGuideOpened` as it opens, once the scenario has
+  // ended), then the spotlight on the tutorial buy button.
+  static bool Gacha(Fenlow::FenlowBehaviour* screen, Engine::RectTransform* buyButton, Action onGuideOpened = nullptr);
   // The gacha result: the user made on the server with the favourite member, the user data,
   // the guide, the scenario and the spotlight on the back button.
   static bool GachaResult(Fenlow::FenlowBehaviour* screen, Engine::RectTransform* backButton);
