@@ -1012,7 +1012,7 @@ TEST_P(GachaTopRoadTest, TheBonusListBindsOnlyTheEntriesInSightAsItScrolls) {
   const auto expectEntry = [&ticket](Lumeva::Scenes::Gacha::GachaBonusScrollItem* entry, int index) {
     ASSERT_NE(entry, nullptr) << index;
     const bool one = index % 2 == 0;  // list position 0 is id 1
-    EXPECT_EQ(entry->Name()->GetText(), one ? ticket : ticket + " " + Tarsk::TextMstTable::GetText("Common_Amount", 3)) << index;
+    EXPECT_EQ(entry->Name()->GetText(), one ? ticket : ticket + "×3") << index;
     EXPECT_EQ(entry->RemainingRoot()->activeSelf(), !one) << index;
   };
   auto entries = shown();
@@ -1590,6 +1590,11 @@ TEST_P(GachaPriceKindsTest, ThePriceListRowsRunWhatIsHeldAndShowTheirDrawCounts)
     EXPECT_EQ(row->RunButtonText()->GetText(), rows[i].count);
     EXPECT_EQ(row->SpriteIndex(), rows[i].sprite);
     EXPECT_FALSE(row->ExpireRoot()->activeSelf());
+    // The consumable's icon, its body alone.
+    ASSERT_NE(row->Icon(), nullptr);
+    ASSERT_NE(row->Icon()->Core(), nullptr);
+    EXPECT_TRUE(row->Icon()->Core()->sceneObject()->activeSelf());
+    EXPECT_NE(row->Icon()->Core()->BodyImage()->sprite(), nullptr);
     released.clear();
     row->RunButton()->SimulateClick();
     if (rows[i].enabled) {

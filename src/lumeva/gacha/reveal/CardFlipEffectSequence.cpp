@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -597,6 +598,7 @@ void PhotoStatusFrame::SetNew(bool isNew) {
 }
 
 void CardFlipEffectSequence::OnActionComplete() {
+  Engine::Log::Message("OnActionComplete");
   ++m_generation;
   if (m_blackBg) m_blackBg->SetActive(false);
   if (m_frontUi) m_frontUi->SetActive(false);

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "GlParity.h"
+#include "engine/Log.h"
 #include "engine/Player.h"
 #include "engine/events/EventSystem.h"
 #include "engine/input/Input.h"
@@ -30,6 +31,9 @@
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/sound/SoundManager.h"
+#include "tarsk/sound/testing/TestBank.h"
+#include "engine/audio/AudioEngine.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
@@ -45,6 +49,53 @@ using Lumeva::Scenes::Gacha::TapWaitTimer;
 using FlipState = CardFlipEffectSequence::AnimationState;
 
 // ---- the effect pieces ----
+
+// The sound container over a sound manager with two effect cues: a key registered with a
+// receiver plays the sound of its first entry when an animation event names it; an unknown key
+// plays nothing.
+TEST(GachaEffectPieces, TheSoundContainerPlaysTheSoundOfAnEventKeysFirstEntry) {
+  namespace Sound = Tarsk::Sound;
+  class NoSave final : public Sound::ISoundSaveData {
+   public:
+    Volumes GetVolumes() override { return {}; }
+    std::uint32_t GetEstimatedLatency() override { return 0; }
+    void SaveEstimatedLatency(std::uint32_t) override {}
+  };
+  const fs::path bank = fs::path(::testing::TempDir()) / "gacha_sound_container";
+  Engine::Audio::AudioEngine::Initialize({48000, true, 0});
+  Tarsk::SoundTesting::WriteBank(bank, "SE_GACHA", {{"get_sr", 500}, {"get_ur", 500}});
+  Tarsk::SoundManager::SetSoundLocater(std::make_shared<Sound::SoundLocater>(bank));
+  Tarsk::SoundManager::SetSaveData(std::make_shared<NoSave>());
+  auto* soundObject = Engine::SceneObject::Create("SoundManager");
+  soundObject->AddComponent<Tarsk::SoundManager>();
+  Engine::Player::Frames(1, 1.0 / 60.0);
+  Tarsk::SoundManager::AddDataList(Tarsk::SOUND_TYPE::SE, {Sound::SoundMstData({127, 0}, Tarsk::SOUND_TYPE::SE, "SE_GACHA", "get_sr", true),
+                                                           Sound::SoundMstData({128, 0}, Tarsk::SOUND_TYPE::SE, "SE_GACHA", "get_ur", true)});
+  const auto playing = [] {
+    std::vector<std::uint32_t> ids;
+    for (const auto& se : Tarsk::SoundManager::GetPlayingSeList()) ids.push_back(se.SoundId.Id);
+    return ids;
+  };
+  auto* object = Engine::SceneObject::Create("Front");
+  auto* receiver = object->AddComponent<EventReceiver>();
+  auto* sounds = object->AddComponent<Lumeva::Scenes::Gacha::SoundContainer>();
+  sounds->SetList({{"GetSR", 127}, {"GetUR", 128}, {"GetSR", 128}});
+  sounds->RegisterReceiver(receiver);
+  EXPECT_EQ(receiver->Count(), 2u);
+  Engine::AnimationEvent event;
+  event.stringParameter = "GetSR";
+  ASSERT_TRUE(receiver->ReceiveAnimationEvent("OnAnimationEvent", event));
+  Engine::Player::Frames(2, 1.0 / 60.0);
+  EXPECT_EQ(playing(), (std::vector<std::uint32_t>{127}));
+  Tarsk::SoundManager::StopAllSe();
+  Engine::Player::Frames(2, 1.0 / 60.0);
+  sounds->Play("NoSuchKey");
+  Engine::Player::Frames(2, 1.0 / 60.0);
+  EXPECT_TRUE(playing().empty());
+  Engine::Object::DestroyImmediate(object);
+  Engine::Object::DestroyImmediate(soundObject);
+  Engine::Audio::AudioEngine::Finalize();
+}
 
 TEST(GachaEffectPieces, AnEventNameKeepsItsFirstActionAndRunsItForAnimationEvents) {
   auto* object = Engine::SceneObject::Create("Receiver");
@@ -365,6 +416,12 @@ TEST_P(GachaRevealRoadTest, ATenDrawIsRevealedCardByCardByTapsAndGoesToTheResult
       },
       3000));
   EXPECT_EQ(ended, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  // The card fronts raised their sounds by key through the scene's sound container.
+  ASSERT_NE(play->Sounds(), nullptr);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(play->Flip(i)->Receiver(), nullptr) << i;
+    EXPECT_EQ(play->Flip(i)->Receiver()->Count(), play->Sounds()->List().size()) << i;
+  }
   EXPECT_EQ(pushed, Tarsk::SceneType::GachaResultScene);
   EXPECT_EQ(resultCards, 10u);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
@@ -726,6 +783,15 @@ TEST_P(GachaRevealRoadTest, TheCardDetailReplaysACardsRevealOnceWithItsRaritysFl
 // players), the card front shows, the earlier marks take their stay pose, the newest plays its
 // awakening with the sound request bound, and the reveal completes without a tap.
 TEST_P(GachaRevealRoadTest, TheAwakeningModePlaysTheNewestMarkAndEndsWithoutATap) {
+  int completions = 0;
+  const Engine::Log::Handler logged = [&](const std::string& message, const std::string&, Engine::LogType) {
+    completions += message == "OnActionComplete" ? 1 : 0;
+  };
+  Engine::Log::AddMainThreadHandler(logged);
+  struct Unhook {
+    const Engine::Log::Handler& handler;
+    ~Unhook() { Engine::Log::RemoveMainThreadHandler(handler); }
+  } unhook{logged};
   for (int evolveCount : {1, 3}) {
     SCOPED_TRACE(evolveCount);
     auto* root = Engine::SceneTemplate::Load("scenes/GachaPlayScene")->Instantiate(nullptr);
@@ -758,6 +824,7 @@ TEST_P(GachaRevealRoadTest, TheAwakeningModePlaysTheNewestMarkAndEndsWithoutATap
     ASSERT_TRUE(FramesUntil([&] { return done > 0; }));
     Frames(5);
     EXPECT_EQ(done, 1);
+    EXPECT_EQ(completions, evolveCount == 1 ? 1 : 2) << "the completion is logged once a reveal";
     EXPECT_EQ(flip->AwakeningMarkCount(), 0u) << "the marks go with the reveal";
     EXPECT_FALSE(flip->FrontUi()->activeSelf());
     Engine::Object::DestroyImmediate(root);
