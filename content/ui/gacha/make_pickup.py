@@ -4,8 +4,10 @@
 # and profile panels with their tabs), copied from content/ui/scenes/CardDetailScene.json, in a
 # window with its title and close button. The enlarged view, the card animation and the effect
 # replay belong to the card detail screen and stay there. The card carries a grey-out and its
-# overlay, which the dialog turns on for a card the player does not own. Run it after changing
-# the card detail's view or the window here.
+# overlay, which the dialog turns on for a card the player does not own. The same window stands
+# alone as content/ui/gacha/window/PickupMemberWindow.json (read as gacha/PickupMemberWindow),
+# which the reward detail's micro scene takes for a card reward. Run it after changing the card
+# detail's view or the window here.
 import copy
 import json
 import os
@@ -13,6 +15,7 @@ import os
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, '..', 'scenes')
 GACHA = os.path.join(SCENES, 'GachaScene.json')
+WINDOW = os.path.join(HERE, 'window', 'PickupMemberWindow.json')
 DETAIL = os.path.join(SCENES, 'CardDetailScene.json')
 PREFIX = 'Dialogs/Pickup'
 FRAME = PREFIX + '/Panel/Frame'
@@ -112,6 +115,30 @@ def main():
                  'm_TitleText': PREFIX + '/Panel/Title', 'm_cardDetailLayout': FRAME + '/Layout'})
     with open(GACHA, 'w', encoding='utf-8') as f:
         f.write(json.dumps(gacha, indent=1, ensure_ascii=False) + '\n')
+    write_window()
+
+
+# The window as a template of its own, from the gacha top's: its references from its own root.
+# Alone: python3 -c 'import make_pickup; make_pickup.write_window()'.
+def write_window():
+    with open(GACHA, encoding='utf-8') as f:
+        pickup = child(child(json.load(f), 'Dialogs'), 'Pickup')
+
+    def rebased(v):
+        if isinstance(v, list):
+            return [rebased(x) for x in v]
+        if isinstance(v, dict):
+            return {k: rebased(x) for k, x in v.items()}
+        if isinstance(v, str) and v == PREFIX:
+            return '.'
+        if isinstance(v, str) and v.startswith(PREFIX + '/'):
+            return v[len(PREFIX) + 1:]
+        return v
+    window = rebased(copy.deepcopy(pickup))
+    window['name'] = 'PickupMemberWindow'
+    os.makedirs(os.path.dirname(WINDOW), exist_ok=True)
+    with open(WINDOW, 'w', encoding='utf-8') as f:
+        f.write(json.dumps(window, indent=1, ensure_ascii=False) + '\n')
 
 
 if __name__ == '__main__':

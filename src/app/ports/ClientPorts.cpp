@@ -62,6 +62,7 @@
 #include "tarsk/loader/Loader.h"
 #include "tarsk/mgl/PlatformPorts.h"
 #include "tarsk/platform/InstallDesktop.h"
+#include "lumeva/gacha/PickupMemberDialog.h"
 #include "lumeva/gacha/reveal/CardRevealReplay.h"
 #include "tarsk/network/Protocol.h"
 #include "tarsk/network/TransportPorts.h"
@@ -250,6 +251,8 @@ void ClientPorts::Install() {
   Lumeva::FriendRefineSave::Install();
   // The card detail's replay of a card's gacha reveal.
   Lumeva::Scenes::Gacha::InstallCardRevealReplay();
+  // A card reward's detail: the gacha's pickup member card view.
+  Lumeva::Scenes::Gacha::InstallRewardCardViewer();
   // The controls' and dialogs' sound effects through the sound manager.
   Tarsk::UiSound::SetPlayer(Tarsk::UiSound::Player([](const std::string& key) { Tarsk::SoundManager::PlaySe(key); }));
 }
@@ -282,6 +285,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"title menu services", client, [] { return Lumeva::TitleMenuPorts::Get() != nullptr; }},
       {"friend refine save data", client, &Lumeva::FriendRefineSave::IsInstalled},
       {"card detail's gacha reveal replay", client, [] { return Lumeva::CardRevealReplay::Player() != nullptr; }},
+      {"reward detail's card viewer", client, &Lumeva::RewardDetailDialog::HasCardViewer},
       {"tutorial state", client, &Tarsk::TutorialState::IsInstalled},
       {"loading gauge's tutorial progress", client, &Lumeva::LoadingProgressUI::IsTutorialProgressSourceInstalled},
       {"controls' sound effects", client, &Tarsk::UiSound::HasPlayer},

@@ -55,6 +55,7 @@
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
+#include "lumeva/reward/RewardDetailDialog.h"
 
 namespace {
 
@@ -949,6 +950,52 @@ TEST_P(GachaTopRoadTest, ThePickupDialogPagesByFlicksAndKeepsOwnedCardsOfTheBook
   EXPECT_EQ(greyed(), std::pair(false, false)) << "the rate pages' samples stay in colour";
   pickup->Close();
   Frames(10);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// A card reward's detail is the pickup member card view on the card's full-status sample, in the
+// reward detail's micro scene; the caller's close callback runs once it has closed. Other
+// rewards keep the reward detail dialog.
+TEST_P(GachaTopRoadTest, ACardRewardsDetailOpensThePickupCardView) {
+  Lumeva::Scenes::Gacha::InstallRewardCardViewer();
+  // The reward detail's own art.
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Reward", "UI/Reward", ".png");
+  int closed = 0;
+  Lumeva::RewardDetailDialog::Open(Tarsk::RewardData(Tarsk::REWARD_TYPE::CARD, 1012, 1, 0, Tarsk::GIVE_TYPE::DIRECT),
+                                   Lumeva::RewardDetailDialog::RewardTextType::CanBeAcquired, [&] { ++closed; });
+  Lumeva::RewardDetailDialog* detail = nullptr;
+  Lumeva::Scenes::Gacha::PickupMemberDialog* pickup = nullptr;
+  for (int i = 0; i < 120 && !(pickup && pickup->IsOpened()); ++i) {
+    Frames(1);
+    detail = Lumeva::RewardDetailDialog::Instance();
+    pickup = detail ? dynamic_cast<Lumeva::Scenes::Gacha::PickupMemberDialog*>(detail->PickupMemberDialog()) : nullptr;
+  }
+  ASSERT_NE(detail, nullptr);
+  ASSERT_NE(pickup, nullptr);
+  ASSERT_TRUE(pickup->IsOpened());
+  EXPECT_FALSE(detail->IsOpened());
+  EXPECT_FALSE(detail->sceneObject()->activeSelf());
+  EXPECT_EQ(pickup->transform()->parent(), detail->transform()->parent()) << "in the reward detail's scene";
+  ASSERT_EQ(pickup->DataList().size(), 1u);
+  EXPECT_EQ(pickup->CurrentCard()->CardId(), 1012u);
+  EXPECT_TRUE(pickup->CurrentCard()->IsMaxLevel()) << "the full-status sample";
+  EXPECT_EQ(closed, 0);
+  ASSERT_NE(pickup->EscapeButton(), nullptr);
+  Frames(2);
+  pickup->EscapeButton()->SimulateClick();
+  Frames(30);
+  EXPECT_FALSE(pickup->IsOpened());
+  EXPECT_EQ(closed, 1);
+  // An item reward: the reward detail itself; the card view is kept for the next card.
+  Lumeva::RewardDetailDialog::Open(Tarsk::RewardData(Tarsk::REWARD_TYPE::ITEM, 7, 2, 0, Tarsk::GIVE_TYPE::DIRECT),
+                                   Lumeva::RewardDetailDialog::RewardTextType::CanBeAcquired, [&] { ++closed; });
+  for (int i = 0; i < 60 && !detail->IsOpened(); ++i) Frames(1);
+  EXPECT_TRUE(detail->IsOpened());
+  EXPECT_FALSE(pickup->IsOpened());
+  EXPECT_EQ(detail->PickupMemberDialog(), pickup);
+  detail->Close();
+  Frames(30);
+  EXPECT_EQ(closed, 2);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 

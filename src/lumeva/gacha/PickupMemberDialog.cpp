@@ -3,7 +3,11 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/templates/SceneTemplate.h"
+#include "lumeva/reward/RewardDetailDialog.h"
 #include "tarsk/data/model/SkillUtils.h"
 #include "tarsk/masterdata/TextMstTable.h"
 
@@ -112,6 +116,29 @@ const MemberListData& PickupMemberDialog::ListData() const {
 }
 
 PickupMemberDialog::CardPtr PickupMemberDialog::CurrentCard() const { return ListData().GetCurrent(); }
+
+void InstallRewardCardViewer() {
+  RewardDetailDialog::SetCardViewer([](Engine::SceneObject* host, Tarsk::DialogBase* existing, PickupMemberDialog::CardPtr card,
+                                       System::Action<> onClosed) -> Tarsk::DialogBase* {
+    auto* pickup = dynamic_cast<PickupMemberDialog*>(existing);
+    if (!Engine::IsAlive(pickup)) {
+      pickup = nullptr;
+      try {
+        if (Engine::SceneObject* made = Engine::SceneTemplate::Load(kPickupMemberWindowTemplate)->Instantiate(host ? host->transform() : nullptr))
+          pickup = made->GetComponent<PickupMemberDialog>();
+      } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("PickupMemberDialog: ") + e.what());
+      }
+    }
+    if (!pickup || pickup->IsBusy() || pickup->IsOpened()) {
+      onClosed.Call();
+      return pickup;
+    }
+    pickup->OnClosedOnce = [onClosed](Tarsk::DialogResultCode) { onClosed.Call(); };
+    pickup->Open(std::vector<PickupMemberDialog::CardPtr>{std::move(card)});
+    return pickup;
+  });
+}
 
 LUMEVA_DERIVED_COMPONENT_DEFINE(PickupMemberDialog, Tarsk::DialogBase, "Lumeva.Scenes.Gacha.PickupMemberDialog", m_InputGestureRect, m_TitleText,
                                 m_cardDetailLayout);

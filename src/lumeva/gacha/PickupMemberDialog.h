@@ -4,7 +4,9 @@
 // or the view's pager arrows, wrapping past either end; the shared memoria stage follows the
 // shown card. The gacha top
 // opens it on the offer's pickup cards, the rate pages on one card, the reward detail on a
-// reward card and the member book on a card list with a current card.
+// reward card (through the viewer installed at boot, from the template
+// "gacha/PickupMemberWindow" in the reward detail's micro scene) and the member book on a card
+// list with a current card.
 
 #include <cstdint>
 #include <memory>
@@ -87,5 +89,10 @@ class PickupMemberDialog final : public Tarsk::DialogBase {
  public:
   LUMEVA_COMPONENT_DECLARE(PickupMemberDialog);
 };
+
+// The reward detail's card viewer: the window from its template under the reward detail's
+// scene, made on first use and reused, opened on the reward's card.
+void InstallRewardCardViewer();
+inline constexpr const char* kPickupMemberWindowTemplate = "gacha/PickupMemberWindow";
 
 }  // namespace Lumeva::Scenes::Gacha

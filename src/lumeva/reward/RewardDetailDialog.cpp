@@ -5,6 +5,9 @@
 
 #include "engine/Log.h"
 #include "system/Statics.h"
+#include "engine/Transform.h"
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/enums/RewardTypeExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/InputManager.h"
@@ -19,7 +22,14 @@ Engine::Ref<RewardDetailDialog>& RewardDetailRegistered() {
   static Engine::Ref<RewardDetailDialog> instance;
   return instance;
 }
-System::StaticReset s_RewardDetailDialogReset([] { RewardDetailRegistered() = nullptr; });
+RewardDetailDialog::CardViewer& RewardDetailCardViewer() {
+  static RewardDetailDialog::CardViewer viewer;
+  return viewer;
+}
+System::StaticReset s_RewardDetailDialogReset([] {
+  RewardDetailRegistered() = nullptr;
+  RewardDetailCardViewer() = nullptr;
+});
 
 void RewardDetailHide(RewardDetailDialog* dialog) {
   if (dialog->IsClosed() && !dialog->IsBusy()) dialog->sceneObject()->SetActive(false);
@@ -44,6 +54,8 @@ const char* RewardDetailDialog::TextIdOf(RewardTextType type) {
 }
 
 RewardDetailDialog* RewardDetailDialog::Instance() { return RewardDetailRegistered().Get(); }
+void RewardDetailDialog::SetCardViewer(CardViewer viewer) { RewardDetailCardViewer() = std::move(viewer); }
+bool RewardDetailDialog::HasCardViewer() { return static_cast<bool>(RewardDetailCardViewer()); }
 
 void RewardDetailDialog::DoAwake() {
   if (RewardDetailRegistered() && RewardDetailRegistered().Get() != this) {
@@ -83,6 +95,7 @@ void RewardDetailDialog::Open(const Tarsk::RewardData& rewardData, RewardTextTyp
       onClosedOnce.Call();
       return;
     }
+    if (Tarsk::RewardTypeExtensions::IsCard(reward->RewardType) && dialog->ShowCard(reward->RewardValue, onClosedOnce)) return;
     dialog->OnClosedOnce = ResultAction([onClosedOnce](Tarsk::DialogResultCode) { onClosedOnce.Call(); });
     dialog->Show(*reward, rewardTextType);
   }));
@@ -106,6 +119,19 @@ void RewardDetailDialog::Show(const Tarsk::RewardData& reward, RewardTextType ty
   if (m_RewardDataNode) m_RewardDataNode->Broadcast(std::make_shared<const Tarsk::RewardData>(reward), nullptr);
   sceneObject()->SetActive(true);
   DialogBase::Open();
+}
+
+bool RewardDetailDialog::ShowCard(std::uint32_t cardId, Action onClosedOnce) {
+  const auto& viewer = RewardDetailCardViewer();
+  if (!viewer) return false;
+  std::shared_ptr<const Tarsk::CardData> card(Tarsk::CardData::CreateSampleCard(cardId, 0, false, 0));
+  if (!card) return false;
+  // This dialog stays hidden; the view takes the caller's close callback.
+  OnClosedOnce = nullptr;
+  sceneObject()->SetActive(false);
+  Engine::Transform* parent = transform()->parent();
+  m_PickupMemberDialog = viewer(parent ? parent->sceneObject() : nullptr, m_PickupMemberDialog.Get(), std::move(card), std::move(onClosedOnce));
+  return true;
 }
 
 void RewardDetailDialog::DoOnClosed() {
