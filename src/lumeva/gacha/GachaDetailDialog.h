@@ -6,10 +6,8 @@
 // step-up offer's rate pages carry a button per listed step that shows that step's table. The
 // dialog lives in a micro scene of its own (GachaDetailDialogScene), loaded under an input lock
 // on first use and kept as one instance until that scene is unloaded.
-// The rates are shown only through the rate pages' virtualised list. Blocks that would lay the
-// same rates out in fixed sections (a member block per rarity, a rarity-rate block, a foldable
-// member list with an off-screen check) are left out: no screen fills them, so no player would
-// ever see one.
+// The rates are shown through the rate pages' virtualised list; the blocks that lay them out in
+// fixed sections instead are in GachaDetailBlocks.h (no screen fills them).
 
 #include <map>
 #include <memory>

@@ -14,9 +14,30 @@ namespace Lumeva::Scenes::Gacha {
 using Tarsk::RARITY;
 using Item = GachaDetailListItemData;
 
-std::string Item::RateString() const {
+std::string FormatMemberRate(float rate) {
   const std::string pattern = Tarsk::TextMstTable::GetText("GachaTop_MemberRateFormat");
-  return Fenlow::StringExtensions::AsFormat("{0:" + pattern + "}", Rate);
+  return Fenlow::StringExtensions::AsFormat("{0:" + pattern + "}", rate);
+}
+
+std::string Item::RateString() const { return FormatMemberRate(Rate); }
+
+std::int32_t RarityRatio::Ratio() const {
+  const auto* concrete = dynamic_cast<const Tarsk::GachaRarityData*>(row.get());
+  return concrete ? concrete->Ratio() : 0;
+}
+
+RarityRatioTable CreateRarityRatioTable(const std::vector<std::shared_ptr<Tarsk::IGachaRarityData>>& rows) {
+  std::vector<RarityRatio> weighted;
+  for (const auto& row : rows)
+    if (row) weighted.push_back({row});
+  return RarityRatioTable(weighted);
+}
+
+MemberRates ComputeMemberRates(float share, std::int32_t p, std::int32_t c, std::int32_t d) {
+  MemberRates rates;
+  rates.pickup = c < 1 ? 0.0f : share * static_cast<float>(p) / static_cast<float>(c * 10000);
+  rates.other = d - c < 1 ? 0.0f : share * static_cast<float>(10000 - p) / static_cast<float>((d - c) * 10000);
+  return rates;
 }
 Item Item::CreateTitle(std::string title) {
   Item i;
@@ -49,17 +70,7 @@ Item Item::CreateMember(std::shared_ptr<Tarsk::IPhotoGachaItemData> data, float 
 namespace {
 
 using Row = std::shared_ptr<Tarsk::IGachaRarityData>;
-std::int32_t RatioOf(const Row& row) {
-  const auto* concrete = dynamic_cast<const Tarsk::GachaRarityData*>(row.get());
-  return concrete ? concrete->Ratio() : 0;
-}
-// Rows seen by the ratio table: Key() and Ratio() of a rarity row.
-struct Weighted {
-  Row row;
-  RARITY Key() const { return row->Rarity(); }
-  std::int32_t Ratio() const { return RatioOf(row); }
-  const Weighted* operator->() const { return this; }
-};
+std::int32_t RatioOf(const Row& row) { return RarityRatio{row}.Ratio(); }
 
 }  // namespace
 
@@ -75,9 +86,7 @@ std::vector<Item> CreateRateTable(const Tarsk::IGachaSetData& setData, std::uint
     const bool inPool = std::any_of(pageRows.begin(), pageRows.end(), [&](const Row& r) { return r->HasGroup(*photo); });
     if (inPool && seen.insert(photo->DetailId()).second) items.push_back(photo);
   }
-  std::vector<Weighted> weighted;
-  for (const auto& row : pageRows) weighted.push_back({row});
-  const RatioTable<RARITY, Weighted> ratio(weighted);
+  const RarityRatioTable ratio = CreateRarityRatioTable(pageRows);
 
   // A card pool row whose first item row's card is none of the shown items drops out of its
   // rarity group.
@@ -117,13 +126,10 @@ std::vector<Item> CreateRateTable(const Tarsk::IGachaSetData& setData, std::uint
         if (members.empty()) continue;
         const auto c = static_cast<std::int32_t>(std::count_if(members.begin(), members.end(), [](const auto& m) { return m->IsPickup(); }));
         const auto d = static_cast<std::int32_t>(members.size());
-        const float share = ratio.GetRatio(RatioOf(row));
-        const std::int32_t p = row->PickupRatio();
-        const float pickupRate = c < 1 ? 0.0f : share * static_cast<float>(p) / static_cast<float>(c * 10000);
-        const float otherRate = d - c < 1 ? 0.0f : share * static_cast<float>(10000 - p) / static_cast<float>((d - c) * 10000);
+        const MemberRates rates = ComputeMemberRates(ratio.GetRatio(RatioOf(row)), row->PickupRatio(), c, d);
         for (std::size_t i = 0; i < members.size(); ++i) {
           const bool last = i + 1 == members.size();
-          section.push_back(Item::CreateMember(members[i], members[i]->IsPickup() ? pickupRate : otherRate,
+          section.push_back(Item::CreateMember(members[i], members[i]->IsPickup() ? rates.pickup : rates.other,
                                                last && rarity != RARITY::R));
         }
       }

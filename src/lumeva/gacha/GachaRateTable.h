@@ -59,6 +59,27 @@ class RatioTable {
   float m_sum = 0;
 };
 
+// A rarity row as the ratio table sees it: its rarity and its weight.
+struct RarityRatio {
+  std::shared_ptr<Tarsk::IGachaRarityData> row;
+  Tarsk::RARITY Key() const { return row->Rarity(); }
+  std::int32_t Ratio() const;
+  const RarityRatio* operator->() const { return this; }
+};
+using RarityRatioTable = RatioTable<Tarsk::RARITY, RarityRatio>;
+RarityRatioTable CreateRarityRatioTable(const std::vector<std::shared_ptr<Tarsk::IGachaRarityData>>& rows);
+
+// The rates of one pool's members: `share` (percent) of the row, the pickup ratio `p` (in
+// 1/10000) split among the `c` pickup members, the rest among the other `d - c`; 0 for a side
+// without members.
+struct MemberRates {
+  float pickup = 0;
+  float other = 0;
+};
+MemberRates ComputeMemberRates(float share, std::int32_t p, std::int32_t c, std::int32_t d);
+// A rate in the numeric pattern of the text GachaTop_MemberRateFormat.
+std::string FormatMemberRate(float rate);
+
 struct GachaDetailListItemData {
   enum class ListItemType { TITLE = 0, CARD = 1, RARITY = 2, RARITY_RATE = 3 };
   ListItemType Type = ListItemType::TITLE;

@@ -80,6 +80,8 @@ void TextMeshUI::SetMargin(Engine::Vector4 margin) {
   if (m_textMesh) m_textMesh->setMargin(margin);
 }
 void TextMeshUI::SetTextEnable(bool isEnable) {
+  // Also for a text whose object has not been active yet.
+  SafeAttach();
   if (m_textMesh) m_textMesh->setEnabled(isEnable);
 }
 void TextMeshUI::SetFontSize(float fontSize) {
