@@ -271,8 +271,10 @@ def flip(name, rarity):
         image('New', 'UI/Gacha/new_mark', (70, 420), (150, 70), active=False),
         node('Sign', (-60, -296), (360, 180), active=False),
         node('Awakening', (520, 60), (400, 70), active=False, children=[
+            # The marks keep their own size (a picture has no preferred size to lay out by).
             node('Grid', (0, 0), (400, 70), [{'type': 'HorizontalLayoutGroup', 'm_Spacing': 8, 'm_ChildAlignment': 'MiddleCenter',
-                                              'm_ChildForceExpandWidth': False, 'm_ChildForceExpandHeight': False}]),
+                                              'm_ChildForceExpandWidth': False, 'm_ChildForceExpandHeight': False,
+                                              'm_ChildControlWidth': False, 'm_ChildControlHeight': False}]),
             image('Mark', 'UI/Gacha/Reveal/awakening_mark', (0, 0), (64, 64), active=False,
                   extra=player([('Play', 0.5, False, [(0.05, 'AnimationEvent_PlaySound', '')]), ('Stay', 0.0, False, [])]))]),
         node('Hint', (0, -492), (360, 64), children=[image('Plate', 'UI/Gacha/Reveal/tap_hint', (0, 0), (360, 64)),

@@ -469,16 +469,9 @@ def training_scene():
             button('Reset', 'UI/Art/button_gray', (0, 60), (220, 80), '', 'Practice_ResetButton', 30, INK, anchor=((0.5, 0), (0.5, 0))),
             button('Ok', 'UI/Art/button_pink', (300, 60), (220, 80), '', 'Button_Decide', 30, WHITE, anchor=((0.5, 0), (0.5, 0))),
         ])]))
-    effect = hide(stretch('Effect', [{'type': 'Lumeva.TrainingEffectControll', 'm_EffectBgObject': 'Effect/Bg', 'm_White': 'Effect/White',
-                                      'm_Card': 'Effect/Card', 'm_TapButton': 'Effect/Tap',
-                                      'm_EffectSequences': ['Effect/Sequence0', 'Effect/Sequence1', 'Effect/Sequence2']}], [
+    # The evolution effect: its backdrop; the gacha's card reveal is placed over it while it plays.
+    effect = hide(stretch('Effect', [{'type': 'Lumeva.TrainingEffectControll', 'm_EffectBgObject': 'Effect/Bg'}], [
         hide(image('Bg', 'UI/Growth/shade', (0, 0), (0, 0), '#FFFFFFFF', anchor=((0, 0), (1, 1)))),
-        hide(image('Sequence0', 'UI/Growth/sparkle', (0, 40), (900, 900), '#FFF0C0FF')),
-        hide(image('Sequence1', 'UI/Growth/sparkle', (0, 40), (1000, 1000), '#FFD0E8FF')),
-        hide(image('Sequence2', 'UI/Growth/sparkle', (0, 40), (1100, 1100), '#E8D8FFFF')),
-        big_card('Card', 'Effect/Card', (0, 40), (560, 560)),
-        hide(image('White', 'UI/Growth/white', (0, 0), (0, 0), '#FFFFFF00', anchor=((0, 0), (1, 1)))),
-        image('Tap', None, (0, 0), (0, 0), '#FFFFFF00', raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}], anchor=((0, 0), (1, 1))),
     ]))
     result = hide(stretch('Result', [], [
         image('Shade', 'UI/Growth/shade', (0, 0), (0, 0), raycast=True, anchor=((0, 0), (1, 1))),

@@ -90,14 +90,36 @@ class CardAnimeControll : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(CardAnimeControll);
 };
 
+// The growth pages' evolution of one card through the gacha's card reveal in its awakening
+// mode (the reveal's movie player and the flip of the card's rarity, placed over a host). The
+// steps are the evolution effect's to run in order; each completion is called once.
+class ICardEvolveReveal {
+ public:
+  virtual ~ICardEvolveReveal() = default;
+  // Whether the card has its evolved spoken line.
+  virtual bool IsValidMovie() const = 0;
+  // The first evolution's movies: the movie player shown, and the flip prepared with the
+  // evolution's iris-in and spoken-line movies of the card's rarity on that player.
+  virtual void PrepareMovies(System::Action<> onComplete) = 0;
+  // The card set up, not new, with its evolved voice, in awakening mode; `onPlayMovie` when a
+  // movie starts, `onEndMovie` when the card comes after it (possibly twice).
+  virtual void Setup(bool isMovie, System::Action<> onPlayMovie, System::Action<> onEndMovie, System::Action<> onComplete) = 0;
+  // Plays it; the reveal takes the taps and ends by itself after the awakening.
+  virtual void Play(System::Action<> onComplete) = 0;
+  // Hides the movie player and the flip and takes them away.
+  virtual void Hide() = 0;
+};
+
 // Plays a card's gacha reveal again over a host object: `onPlayMovie` when the reveal's movie
 // starts, `onComplete` once when it has ended (also when it cannot play). The gacha module
 // installs the one the client uses (at boot); without one the card detail hides its button.
+// The same gives the growth pages' evolution reveal (none when it cannot be made).
 class ICardRevealReplay {
  public:
   virtual ~ICardRevealReplay() = default;
   virtual void Play(Engine::SceneObject* host, const CardPtr& card, bool isEvolveSequence, System::Action<> onPlayMovie,
                     System::Action<> onComplete) = 0;
+  virtual std::shared_ptr<ICardEvolveReveal> CreateEvolveReveal(Engine::SceneObject* host, const CardPtr& card) = 0;
 };
 
 namespace CardRevealReplay {

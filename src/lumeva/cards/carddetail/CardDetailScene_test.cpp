@@ -38,6 +38,7 @@
 #include "tarsk/ui/nodes/testing/CardArtSource.h"
 #include "tarsk/ui/nodes/testing/NodeTesting.h"
 #include "lumeva/cards/testing/CardScreenContent.h"
+#include "lumeva/cards/testing/RecordedReveal.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
 namespace {
@@ -589,16 +590,7 @@ TEST_F(CardDetailTest, TheEnlargedViewClosesInTwoTapsOrOneBackKeyAndKeepsTheScre
 }
 
 TEST_F(CardDetailTest, TheEffectButtonNeedsAReplayOnTheNormalSideAndAnEvolvedCardOnTheOther) {
-  class Replay : public Lumeva::ICardRevealReplay {
-   public:
-    void Play(Engine::SceneObject*, const Lumeva::CardPtr& card, bool, System::Action<> onPlayMovie, System::Action<> onComplete) override {
-      played.push_back(card->UniqueId());
-      movie = std::move(onPlayMovie);
-      done = std::move(onComplete);
-    }
-    std::vector<std::uint64_t> played;
-    System::Action<> movie, done;
-  };
+  using Replay = Lumeva::CardsTesting::RecordedReveal;
   auto evolved = Tarsk::ManagerTesting::CardRecord(302, 1002, 60000);
   evolved.evolve = {Tarsk::ProtocolData::EvolveInfo{1, 1}};
   Tarsk::MngCardData::SetCardDataList({Tarsk::ManagerTesting::CardRecord(301, 1002, 60000), evolved});
@@ -638,6 +630,16 @@ TEST_F(CardDetailTest, TheEffectButtonNeedsAReplayOnTheNormalSideAndAnEvolvedCar
   EXPECT_TRUE(detail->Layout()->IsEffectButtonOn());
   detail->Layout()->EffectButton()->SimulateClick();
   EXPECT_TRUE(detail->Layout()->TrainingEffect()->IsPlaying());
+  // The training's performance through the reveal's awakening mode, for the card as it is now
+  // (one step up from its first evolution: the evolution's movies are prepared).
+  ASSERT_EQ(replay->evolves.size(), 1u);
+  const auto& evolve = *replay->evolves.front();
+  EXPECT_EQ(evolve.card->UniqueId(), 302u);
+  EXPECT_EQ(evolve.steps, (std::vector<std::string>{"prepare", "setup movie", "play"}));
+  evolve.played.Call();
+  EXPECT_FALSE(detail->Layout()->TrainingEffect()->IsPlaying());
+  EXPECT_EQ(evolve.steps.back(), "hide");
+  EXPECT_TRUE(detail->Layout()->IconLayout()->sceneObject()->activeSelf());
 }
 
 class CardDetailPictureTest : public ::Testing::UiPictureTest {

@@ -3,7 +3,8 @@
 // card's voice line over its own looping movie, then the card is shown with its picture,
 // names, group base and logo, signature and new mark, optionally followed by awakening marks,
 // and the sequence waits for a tap (or, in awakening mode, ends by itself). The play scene owns
-// one per rarity class and sets it up again for every card of its class.
+// one per rarity class and sets it up again for every card of its class; the card detail replays
+// a card through it, and the training stages an evolution through it in awakening mode.
 
 #include <cstdint>
 #include <memory>
@@ -55,8 +56,9 @@ class SignAnimation final : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(SignAnimation);
 };
 
-// A small card status frame with a new icon (the first run's card choice): the card master row
-// goes to the frame's data node, whose receivers draw it.
+// A small card status frame with a new icon, made for a card choice of the first run: the card
+// master row goes to the frame's data node, whose receivers draw it. The first run of this
+// client chooses a band and a member, never a card, so no template places the frame yet.
 class PhotoStatusFrame final : public Fenlow::FenlowBehaviour {
  public:
   // Broadcasts `mst` to the data node; `onLoad` once every receiver has called back.
@@ -116,6 +118,9 @@ class CardFlipEffectSequence final : public GachaEffectSequenceBase {
   const std::vector<Engine::Ref<Tarsk::AnimatorPlayer>>& AwakeningMarks() const { return m_awakeningAnimList; }
   Tarsk::AnimatorPlayer* FrontAnimation() const { return m_frontUiAnim.Get(); }
   bool IsVoicePlaying() const { return m_isVoicePlaying; }
+  std::uint32_t MainBgMovieId() const { return m_mainBgMovieId; }
+  std::uint32_t SerifBgMovieId() const { return m_serifBgMovieId; }
+  GachaMovieAnimation* SerifMovie() const { return m_serifMovie.Get(); }
   SignAnimation* Sign() const { return m_signAnimation.Get(); }
   Engine::SceneObject* SignRoot() const { return m_signRoot.Get(); }
 

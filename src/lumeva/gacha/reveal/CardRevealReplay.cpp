@@ -44,32 +44,99 @@ void PopMovieOnce(ReplayRun& run) {
   Lumeva::CommonBgMovieScene::PopCurrentMovie(nullptr);
 }
 
-}  // namespace
-
-void GachaCardRevealReplay::Play(Engine::SceneObject* host, const CardPtr& card, bool isEvolveSequence, System::Action<> onPlayMovie,
-                                 System::Action<> onComplete) {
+// The reveal's parts over `host` with the flip of the card's rarity alone shown and the sounds
+// registered; none (and nothing left over) without a card or a flip for it.
+CardRevealReplayView* PlaceReveal(Engine::SceneObject* host, const CardFlipEffectSequence::CardPtr& card,
+                                  CardFlipEffectSequence*& flip) {
+  flip = nullptr;
+  if (!card) return nullptr;
   CardRevealReplayView* view = nullptr;
   try {
-    if (Engine::SceneObject* made = Engine::SceneTemplate::Load(kTemplatePath)->Instantiate(host ? host->transform() : nullptr))
+    if (Engine::SceneObject* made =
+            Engine::SceneTemplate::Load(GachaCardRevealReplay::kTemplatePath)->Instantiate(host ? host->transform() : nullptr))
       view = made->GetComponent<CardRevealReplayView>();
   } catch (const std::exception& e) {
     Engine::Log::Warning(std::string("Card reveal replay: ") + e.what());
   }
-  const int index = card ? Tarsk::CardUtils::GetEffectIndex(card->Rarity()) : -1;
-  CardFlipEffectSequence* flip = view ? view->Sequence(index) : nullptr;
-  if (!card || !flip) {
+  const int index = Tarsk::CardUtils::GetEffectIndex(card->Rarity());
+  flip = view ? view->Sequence(index) : nullptr;
+  if (!flip) {
     if (view) Engine::Object::Destroy(view->sceneObject());
+    return nullptr;
+  }
+  view->RegisterSounds();
+  for (int i = 0; i < 3; ++i)
+    if (CardFlipEffectSequence* other = view->Sequence(i)) other->sceneObject()->SetActive(i == index);
+  return view;
+}
+
+// The evolution of one card on the placed parts.
+class EvolveReveal final : public ICardEvolveReveal {
+ public:
+  EvolveReveal(CardRevealReplayView* view, CardFlipEffectSequence* flip, CardFlipEffectSequence::CardPtr card)
+      : m_View(view), m_Flip(flip), m_Card(std::move(card)) {}
+  ~EvolveReveal() override {
+    m_Calc.Dispose();
+    Hide();
+  }
+  bool IsValidMovie() const override { return m_Flip && m_Flip->IsValidMovie(*m_Card, true); }
+  void PrepareMovies(System::Action<> onComplete) override {
+    CardRevealReplayView* view = m_View.Get();
+    if (!m_Flip || !view) return onComplete.Call();
+    GachaMovieAnimation* movie = view->BgMovie();
+    if (movie) movie->sceneObject()->SetActive(true);
+    const Tarsk::RARITY rarity = m_Card->Rarity();
+    m_Flip->Prepare(m_Calc.GetStepMovieID(EFF_STEPS::PHASE_IRIS_IN, rarity), m_Calc.GetStepMovieID(EFF_STEPS::PHASE_SERIF_BG, rarity),
+                    std::move(onComplete), nullptr, movie);
+  }
+  void Setup(bool isMovie, System::Action<> onPlayMovie, System::Action<> onEndMovie, System::Action<> onComplete) override {
+    if (!m_Flip || !m_View) return onComplete.Call();
+    m_Flip->Setup(m_View.Get(), m_Card, false, isMovie, true, true, false, std::move(onComplete), std::move(onPlayMovie),
+                  [onEndMovie](System::Action<> done) {
+                    onEndMovie.Call();
+                    done.Call();
+                  },
+                  0);
+  }
+  void Play(System::Action<> onComplete) override {
+    if (!m_Flip) return onComplete.Call();
+    m_Flip->Play(std::move(onComplete));
+  }
+  void Hide() override {
+    if (CardRevealReplayView* view = m_View.Get()) Engine::Object::Destroy(view->sceneObject());
+    m_View = nullptr;
+    m_Flip = nullptr;
+  }
+
+ private:
+  Engine::Ref<CardRevealReplayView> m_View;
+  Engine::Ref<CardFlipEffectSequence> m_Flip;
+  CardFlipEffectSequence::CardPtr m_Card;
+  EffLotteryCalclator m_Calc{true};
+};
+
+}  // namespace
+
+std::shared_ptr<ICardEvolveReveal> GachaCardRevealReplay::CreateEvolveReveal(Engine::SceneObject* host, const CardPtr& card) {
+  CardFlipEffectSequence* flip = nullptr;
+  CardRevealReplayView* view = PlaceReveal(host, card, flip);
+  if (!view) return nullptr;
+  return std::make_shared<EvolveReveal>(view, flip, card);
+}
+
+void GachaCardRevealReplay::Play(Engine::SceneObject* host, const CardPtr& card, bool isEvolveSequence, System::Action<> onPlayMovie,
+                                 System::Action<> onComplete) {
+  CardFlipEffectSequence* flip = nullptr;
+  CardRevealReplayView* view = PlaceReveal(host, card, flip);
+  if (!view) {
     onComplete.Call();
     return;
   }
-  view->RegisterSounds();
   auto run = std::make_shared<ReplayRun>();
   run->view = view;
   run->calc = std::make_shared<EffLotteryCalclator>(isEvolveSequence);
   run->onPlayMovie = std::move(onPlayMovie);
   run->onComplete = std::move(onComplete);
-  for (int i = 0; i < 3; ++i)
-    if (CardFlipEffectSequence* other = view->Sequence(i)) other->sceneObject()->SetActive(i == index);
   Engine::Ref<CardFlipEffectSequence> seq(flip);
   using Task = Fenlow::TaskSequence::Task;
   run->chain = std::make_shared<Fenlow::StepTask>();

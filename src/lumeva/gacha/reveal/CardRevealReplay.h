@@ -2,7 +2,9 @@
 // The card detail's replay of a card's gacha reveal: the reveal screen's movie players and card
 // flips (template "UI/Gacha/CardRevealReplay") placed over the card detail's host, played for
 // the one card with the per-rarity movies. The client installs it at boot
-// (InstallCardRevealReplay); the card detail hides its replay button without one.
+// (InstallCardRevealReplay); the card detail hides its replay button without one. The growth
+// pages' evolution effect stages its evolutions through the same parts, in the flip's
+// awakening mode.
 
 #include <memory>
 #include <vector>
@@ -43,6 +45,9 @@ class GachaCardRevealReplay final : public ICardRevealReplay {
   // movie comes back once.
   void Play(Engine::SceneObject* host, const CardPtr& card, bool isEvolveSequence, System::Action<> onPlayMovie,
             System::Action<> onComplete) override;
+  // The growth pages' evolution: the same parts, the flip of the card's rarity in awakening
+  // mode, with the evolution's movie chooser and the shared movie player as the spoken line's.
+  std::shared_ptr<ICardEvolveReveal> CreateEvolveReveal(Engine::SceneObject* host, const CardPtr& card) override;
 };
 
 void InstallCardRevealReplay();

@@ -22,6 +22,10 @@
 #include "engine/ui/Canvas.h"
 #include "fenlow/time/GameTime.h"
 #include "lumeva/gacha/GachaPlayScene.h"
+#include "lumeva/cards/growth/training/TrainingScene.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/events/GraphicRaycaster.h"
+#include "tarsk/mst/story/MovieTables.h"
 #include "lumeva/gacha/testing/GachaTesting.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngGachaData.h"
@@ -830,6 +834,61 @@ TEST_P(GachaRevealRoadTest, TheAwakeningModePlaysTheNewestMarkAndEndsWithoutATap
     Engine::Object::DestroyImmediate(root);
     Frames(1);
   }
+}
+
+// The training's evolution effect through the installed replay: the reveal's flip of the card's
+// rarity over the effect in awakening mode, prepared at a first evolution with the evolution's
+// movies on the shared movie player; the newest mark plays, the reveal ends by itself and its
+// parts go; the completion runs once.
+TEST_P(GachaRevealRoadTest, TheTrainingsEvolutionPlaysTheRevealInItsAwakeningMode) {
+  Lumeva::Scenes::Gacha::InstallCardRevealReplay();
+  auto* host = Engine::SceneObject::CreateUI("Host");
+  auto* canvas = host->AddComponent<Engine::Canvas>();
+  canvas->setSortingOrder(20);
+  auto* scaler = host->AddComponent<Engine::CanvasScaler>();
+  scaler->setUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->setReferenceResolution({1920, 1080});
+  scaler->setScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
+  host->AddComponent<Engine::GraphicRaycaster>();
+  auto* effectObject = Engine::SceneObject::CreateUI("Effect");
+  effectObject->transform()->SetParent(host->transform(), false);
+  auto* effectRect = static_cast<Engine::RectTransform*>(effectObject->transform());
+  effectRect->setAnchorMin({0, 0});
+  effectRect->setAnchorMax({1, 1});
+  effectRect->setSizeDelta({0, 0});
+  auto* effect = effectObject->AddComponent<Lumeva::TrainingEffectControll>();
+  // SR card 1004 at its first evolution.
+  const Lumeva::CardPtr card(Tarsk::CardData::CreateSampleCard(1004, 1, true, 0));
+  ASSERT_TRUE(card);
+  int done = 0;
+  effect->Open(card, [&] { ++done; });
+  EXPECT_TRUE(effect->IsPlaying());
+  EXPECT_TRUE(effect->FirstEvolve());
+  auto* view = effectObject->GetComponentInChildren<Lumeva::Scenes::Gacha::CardRevealReplayView>(true);
+  ASSERT_NE(view, nullptr) << "the reveal is placed over the effect";
+  auto* flip = view->Sequence(1);
+  ASSERT_NE(flip, nullptr);
+  EXPECT_TRUE(flip->sceneObject()->activeSelf());
+  EXPECT_FALSE(view->Sequence(0)->sceneObject()->activeSelf());
+  const auto serif = Tarsk::MovieKeyMstTable::Get(std::string("GachaPlay_Serif_Evolution"));
+  const auto irisIn = Tarsk::MovieKeyMstTable::Get(std::string("GachaPlay_CardIn_SR"));
+  ASSERT_TRUE(serif && irisIn);
+  EXPECT_EQ(flip->SerifBgMovieId(), serif->MasterMovieId()) << "the evolution's spoken-line movie";
+  EXPECT_EQ(flip->MainBgMovieId(), irisIn->MasterMovieId());
+  EXPECT_EQ(flip->SerifMovie(), view->BgMovie()) << "on the shared movie player";
+  ASSERT_TRUE(FramesUntil([&] { return flip->AnimState == FlipState::Awakening || done > 0; }));
+  ASSERT_EQ(flip->AnimState, FlipState::Awakening);
+  ASSERT_EQ(flip->AwakeningMarkCount(), 1u);
+  EXPECT_EQ(flip->AwakeningMarks()[0]->CurrentStateInfo().StateName, "Play");
+  EXPECT_EQ(flip->Card(), card);
+  Frames(10);
+  EXPECT_TRUE(Matches(Name("training_evolution"), Drawn()));
+  ASSERT_TRUE(FramesUntil([&] { return done > 0; }));
+  Frames(5);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(effect->IsPlaying());
+  EXPECT_EQ(effectObject->GetComponentInChildren<Lumeva::Scenes::Gacha::CardRevealReplayView>(true), nullptr) << "its parts go";
+  Engine::Object::DestroyImmediate(host);
 }
 
 // The voice the card front asks for: only the first evolution of a typed card, without a

@@ -24,6 +24,7 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/system/BackKeyManager.h"
+#include "tarsk/ui/anim/Fade.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/dialog/TextDialog.h"
@@ -97,100 +98,97 @@ Tarsk::TextMeshUI* TrainingSceneAt(const std::vector<Engine::Ref<Tarsk::TextMesh
 
 // ---------------------------------------------------------------- effect
 
-void TrainingEffectControll::Awake() {
-  Engine::Ref<TrainingEffectControll> self(this);
-  if (m_TapButton)
-    m_TapButton->SetOnClick([self] {
-      if (self) self->Skip();
-    });
-}
-
 void TrainingEffectControll::Initialize() {
   sceneObject()->SetActive(false);
   if (m_EffectBgObject) m_EffectBgObject->SetActive(false);
-  for (const auto& sequence : m_EffectSequences)
-    if (sequence) sequence->SetActive(false);
-  SetWhite(0.0f);
-}
-
-bool TrainingEffectControll::HasWhite() const { return m_White && m_White->sceneObject()->activeSelf() && m_White->color().a > 0.0f; }
-
-void TrainingEffectControll::SetWhite(float alpha) {
-  if (!m_White) return;
-  auto c = m_White->color();
-  c.a = std::clamp(alpha, 0.0f, 1.0f);
-  m_White->setColor(c);
-  m_White->sceneObject()->SetActive(c.a > 0.0f);
 }
 
 void TrainingEffectControll::Open(const CardPtr& card, System::Action<> onComplete) {
   if (!card) return onComplete.Call();
   // A performance still running ends first, so every completion runs once.
-  if (m_Phase != Phase::Idle) Finish();
+  if (m_Playing) Finish(true);
   m_OnComplete = std::move(onComplete);
+  m_Playing = true;
   sceneObject()->SetActive(true);
   auto pair = Scenes::Training::TrainingCardData::CreateTo(card);
-  m_FirstEvolve = pair && !pair->CardDataFrom->IsEvolved() && pair->CardDataTo->IsEvolved();
-  m_EffectIndex = Tarsk::CardUtils::GetEffectIndex(card->Rarity());
-  const std::uint32_t voice = card->CardMst().MasterCardSysVoiceId();
-  m_ValidMovie = false;
-  if (voice != 0)
-    for (const auto& row : Tarsk::CardSysVoiceMstTable::Items())
-      if (row->Id() == voice && row->SystemVoiceType() == Tarsk::SYSTEM_VOICE_TYPE::SERIF_EVOLUTION) m_ValidMovie = true;
-  if (m_Card) m_Card->Setup(card);
-  if (m_EffectBgObject) m_EffectBgObject->SetActive(true);
-  for (std::size_t i = 0; i < m_EffectSequences.size(); ++i)
-    if (m_EffectSequences[i]) m_EffectSequences[i]->SetActive(static_cast<std::int32_t>(i) == m_EffectIndex);
+  const CardPtr to = pair && pair->CardDataTo ? pair->CardDataTo : card;
   Tarsk::SoundManager::PlayBgm("GachaPlayScene_Bgm_Bgm01", Tarsk::SoundManager::DefaultBgmPlayOption);
-  m_Skip = false;
-  m_Time = 0.0f;
-  SetWhite(0.0f);
-  m_Phase = m_ValidMovie ? Phase::WhiteOut : Phase::Reveal;
-  if (m_Phase == Phase::Reveal) Tarsk::SoundManager::PlaySe("TrainingScene_Se_CharaEffect", Tarsk::SoundManager::DefaultSePlayOption);
-}
+  m_EffectIndex = Tarsk::CardUtils::GetEffectIndex(to->Rarity());
+  ICardRevealReplay* replay = CardRevealReplay::Player();
+  m_Reveal = replay ? replay->CreateEvolveReveal(sceneObject(), to) : nullptr;
+  if (m_EffectBgObject) m_EffectBgObject->SetActive(true);
+  m_FirstEvolve = pair && !pair->CardDataFrom->IsEvolved() && pair->CardDataTo->IsEvolved();
+  m_ValidMovie = m_Reveal && m_Reveal->IsValidMovie();
+  m_MoviePushed = false;
+  m_White = false;
 
-void TrainingEffectControll::Update() {
-  if (m_Phase == Phase::Idle || m_Phase == Phase::Done) return;
-  m_Time += Engine::Time::deltaTime();
-  switch (m_Phase) {
-    case Phase::WhiteOut:
-      SetWhite(m_Time / m_FadeTime);
-      if (m_Time >= m_FadeTime || m_Skip) {
-        Tarsk::SoundManager::PlaySe("TrainingScene_Se_CharaEffect", Tarsk::SoundManager::DefaultSePlayOption);
-        // No movie starts here: the white goes at once rather than waiting for a movie start
-        // that never comes.
-        m_Phase = Phase::WhiteIn;
-        m_Time = 0.0f;
-      }
-      break;
-    case Phase::WhiteIn:
-      SetWhite(1.0f - m_Time / m_FadeTime);
-      if (m_Time >= m_FadeTime) {
-        SetWhite(0.0f);
-        m_Phase = Phase::Reveal;
-        m_Time = 0.0f;
-      }
-      break;
-    case Phase::Reveal:
-      if (m_Time >= m_RevealTime || m_Skip) Finish();
-      break;
-    default:
-      break;
+  using Task = Fenlow::TaskSequence::Task;
+  Engine::Ref<TrainingEffectControll> self(this);
+  const std::shared_ptr<ICardEvolveReveal> reveal = m_Reveal;
+  auto steps = std::make_shared<Fenlow::StepTask>();
+  m_Steps = steps;
+  // Each step goes on only while this performance is the one running.
+  const auto current = [self, steps] { return self && self->m_Steps == steps; };
+  if (m_ValidMovie)
+    steps->Push(Task([self, current](System::Action<> next) {
+      if (!current()) return next.Call();
+      self->m_MoviePushed = true;
+      self->m_White = true;
+      Lumeva::CommonBgMovieScene::PushCurrentMovie();
+      Tarsk::Fade::FadeOut(Tarsk::Fade::FadeColor::White, std::move(next));
+    }));
+  steps->Push(Task([](System::Action<> next) {
+    Tarsk::SoundManager::PlaySe("TrainingScene_Se_CharaEffect", Tarsk::SoundManager::DefaultSePlayOption);
+    next.Call();
+  }));
+  if (m_FirstEvolve && reveal)
+    steps->Push(Task([reveal, current](System::Action<> next) {
+      if (!current()) return next.Call();
+      reveal->PrepareMovies(std::move(next));
+    }));
+  if (reveal) {
+    steps->Push(Task([self, reveal, current, first = m_FirstEvolve](System::Action<> next) {
+      if (!current()) return next.Call();
+      reveal->Setup(
+          first,
+          [self, current] {
+            if (!current() || !self->m_ValidMovie || !std::exchange(self->m_White, false)) return;
+            Tarsk::Fade::FadeIn(Tarsk::Fade::FadeColor::White, nullptr);
+          },
+          [self, current] {
+            if (current() && std::exchange(self->m_MoviePushed, false)) Lumeva::CommonBgMovieScene::PopCurrentMovie(nullptr);
+          },
+          std::move(next));
+    }));
+    steps->Push(Task([reveal, current](System::Action<> next) {
+      if (!current()) return next.Call();
+      reveal->Play(std::move(next));
+    }));
   }
+  steps->Process([self, current] {
+    if (current()) self->Finish(true);
+  });
 }
 
-void TrainingEffectControll::Finish() {
-  SetWhite(0.0f);
-  m_Phase = Phase::Idle;
-  if (m_EffectBgObject) m_EffectBgObject->SetActive(false);
-  for (const auto& sequence : m_EffectSequences)
-    if (sequence) sequence->SetActive(false);
+void TrainingEffectControll::Finish(bool report) {
+  m_Steps.reset();
+  m_Playing = false;
+  // A white that no movie lifted goes now; the pushed movie comes back once.
+  if (std::exchange(m_White, false)) Tarsk::Fade::FadeIn(Tarsk::Fade::FadeColor::White, nullptr);
+  if (std::exchange(m_MoviePushed, false)) Lumeva::CommonBgMovieScene::PopCurrentMovie(nullptr);
   Tarsk::SoundManager::PlayBgm(Lumeva::LumevaBgmUtil::GetHomeBgmSoundKey(), Tarsk::SoundManager::DefaultBgmPlayOption);
-  if (auto done = std::exchange(m_OnComplete, nullptr)) done.Call();
+  if (auto reveal = std::exchange(m_Reveal, nullptr)) reveal->Hide();
+  if (m_EffectBgObject) m_EffectBgObject->SetActive(false);
+  if (auto done = std::exchange(m_OnComplete, nullptr); done && report) done.Call();
 }
 
-LUMEVA_COMPONENT_DEFINE(TrainingEffectControll, "Lumeva.TrainingEffectControll", m_EffectBgObject, m_White, m_Card, m_EffectSequences,
-                        m_TapButton, m_RevealTime, m_FadeTime);
+void TrainingEffectControll::OnDestroy() {
+  // The screen goes during the performance: the white and the background movie come back and
+  // the reveal goes; the screen's own continuation goes with it.
+  if (m_Playing) Finish(false);
+}
+
+LUMEVA_COMPONENT_DEFINE(TrainingEffectControll, "Lumeva.TrainingEffectControll", m_EffectBgObject);
 
 // ---------------------------------------------------------------- scene
 

@@ -12,7 +12,9 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/cards/CardScreenInputs.h"
 #include "lumeva/cards/MemberNavigation.h"
+#include "lumeva/cards/carddetail/CardDetailOverlays.h"
 #include "lumeva/cards/carddetail/CardDetailPanels.h"
+#include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/cards/carddetail/MemoriaController.h"
 #include "lumeva/cards/growth/GrowthSessions.h"
 #include "lumeva/cards/growth/LongPressRepeat.h"
@@ -60,43 +62,41 @@ class TrainingSettingItem : public Fenlow::FenlowBehaviour {
 
 namespace Lumeva {
 
-// The evolution performance: a white flash when the card has an evolved voice, the card shown
-// in its evolved look with a burst of light, a tap (or its time) ends it. The completion runs
-// exactly once, at once for no card.
+// The evolution performance: the gacha's card reveal in its awakening mode for the card one
+// evolve step up, over the effect's backdrop. A card with its evolved spoken line flashes white
+// (the background movie pushed aside); a first evolution prepares and plays the evolution's
+// movies, the white lifting when a movie starts; the earlier awakening marks stand and the
+// newest plays, and the reveal ends by itself (taps hurry it). The reveal's movie player and
+// its three card flips come from the reveal's own template through the gacha's installed
+// replay (CardRevealReplay), placed over this object while it plays, so the reveal is the one
+// the gacha draws. A performance whose white no movie lifted (a later evolution) lifts it at
+// its end, and the pushed movie comes back once. The completion runs exactly once, at once for
+// no card.
 class TrainingEffectControll : public Fenlow::FenlowBehaviour {
  public:
   void Initialize();
   void Open(const CardPtr& card, System::Action<> onComplete);
-  // A tap: the reveal ends.
-  void Skip() { m_Skip = true; }
-  bool IsPlaying() const { return m_Phase != Phase::Idle; }
-  bool HasWhite() const;
+  bool IsPlaying() const { return m_Playing; }
   bool ValidMovie() const { return m_ValidMovie; }
   bool FirstEvolve() const { return m_FirstEvolve; }
   std::int32_t EffectIndex() const { return m_EffectIndex; }
 
  protected:
-  void Awake() override;
-  void Update() override;
+  void OnDestroy() override;
 
  private:
-  enum class Phase { Idle, WhiteOut, Reveal, WhiteIn, Done };
-  void SetWhite(float alpha);
-  void Finish();
+  // `report`: the completion is called (not when the screen goes).
+  void Finish(bool report);
 
   Engine::Ref<Engine::SceneObject> m_EffectBgObject;
-  Engine::Ref<Engine::Image> m_White;
-  Engine::Ref<Scenes::CardDetail::BigCardIconLayout> m_Card;
-  std::vector<Engine::Ref<Engine::SceneObject>> m_EffectSequences;
-  Engine::Ref<Tarsk::ButtonEvent> m_TapButton;
-  float m_RevealTime = 2.0f;
-  float m_FadeTime = 0.3f;
 
-  Phase m_Phase = Phase::Idle;
-  float m_Time = 0.0f;
-  bool m_Skip = false;
+  std::shared_ptr<ICardEvolveReveal> m_Reveal;
+  std::shared_ptr<Fenlow::StepTask> m_Steps;
+  bool m_Playing = false;
   bool m_ValidMovie = false;
   bool m_FirstEvolve = false;
+  bool m_MoviePushed = false;
+  bool m_White = false;
   std::int32_t m_EffectIndex = 0;
   System::Action<> m_OnComplete;
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Renderers.h"
@@ -18,6 +20,9 @@
 #include "lumeva/cards/growth/practice/PracticeScene.h"
 #include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/cards/growth/testing/GrowthScreenContent.h"
+#include "lumeva/cards/testing/RecordedReveal.h"
+#include "engine/templates/SceneTemplate.h"
+#include "tarsk/ui/anim/Fade.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "lumeva/tutorial/Navigation.h"
@@ -171,6 +176,8 @@ TEST_F(TrainingSceneTest, TheMaterialsAreChosenInTheSettingDialogAndTheEvolution
   EXPECT_TRUE(scene->EvolveButton()->enabled());
   EXPECT_FALSE(scene->Balloon()->activeSelf());
 
+  auto reveal = std::make_shared<Lumeva::CardsTesting::RecordedReveal>();
+  Lumeva::CardRevealReplay::Install(reveal);
   Answer("card_evolve", R"({"card":{"id":101,"master_card_id":1001,"exp":60000,"skill_exp":0,"evolve":[{"type":2,"count":1}],"episode":[],"created_date_time":0},"card_sub_list":[],"item_list":[],"point_list":[{"type":1,"amount":95000}],"gift_list":[],"clear_mission_ids":[]})");
   scene->SendCardEvolve();
   EXPECT_FALSE(scene->EvolveButton()->enabled()) << "one request at a time";
@@ -178,8 +185,12 @@ TEST_F(TrainingSceneTest, TheMaterialsAreChosenInTheSettingDialogAndTheEvolution
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0) << "the lock goes before the performance";
   EXPECT_EQ(scene->Effect()->EffectIndex(), 0);
   EXPECT_TRUE(scene->Effect()->FirstEvolve());
-  EXPECT_FALSE(scene->Effect()->HasWhite()) << "no evolved voice: no white flash";
-  scene->Effect()->Skip();
+  EXPECT_FALSE(scene->Effect()->ValidMovie()) << "no evolved voice: no white flash";
+  // The reveal of the evolved card: the first evolution's movies, then its awakening.
+  ASSERT_EQ(reveal->evolves.size(), 1u);
+  EXPECT_EQ(reveal->evolves[0]->card->EvolveCount(), 1);
+  EXPECT_EQ(reveal->evolves[0]->steps, (std::vector<std::string>{"prepare", "setup movie", "play"}));
+  reveal->evolves[0]->played.Call();
   ASSERT_TRUE(RunUntil([&] { return scene->ResultRoot()->activeSelf(); }));
   EXPECT_EQ(scene->ResultBeforeText()->GetText(), "30");
   EXPECT_EQ(scene->ResultAfterText()->GetText(), "40");
@@ -374,37 +385,54 @@ TEST_F(TrainingSceneTest, AFullyEvolvedCardStaysInItsPagingListAndCannotBeSent) 
   EXPECT_TRUE(scene->Session().Requirements().empty());
 }
 
-TEST_F(TrainingSceneTest, ACardWithAnEvolvedVoiceFlashesWhiteAndTheWhiteGoesWithoutAMovie) {
-  // Card 1001 with the card voice set 1, which has an evolved line.
-  std::string cards = ::Testing::ReadContentTable("card");
-  const std::string row = "1001,101,First Step,SMILE,0,1,R,180,2100,1200,1200,card_1001,card_1001_evolved,1,card_bg_1001,card_bg_1001_evolved,GACHA,0,";
-  const auto at = cards.find(row);
-  ASSERT_NE(at, std::string::npos);
-  cards.replace(at, row.size(), "1001,101,First Step,SMILE,0,1,R,180,2100,1200,1200,card_1001,card_1001_evolved,1,card_bg_1001,card_bg_1001_evolved,GACHA,1,");
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardMstTable>(cards));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardSysVoiceMstTable>(::Testing::ReadContentTable("card_sys_voice")));
-  auto record = Tarsk::ManagerTesting::CardRecord(101, 1001, 60000);
-  record.evolve.push_back({2, 1});
-  Tarsk::MngCardData::Init();  // new card objects, on the new card rows
-  Tarsk::MngCardData::SetCardDataList({record});
+// A card with its evolved spoken line: the screen goes white before the reveal. At a first
+// evolution the evolution's movies are prepared and the white lifts as the movie starts; at a
+// later one no movie starts and the white lifts when the reveal ends. The completion runs once;
+// no card completes at once.
+TEST_F(TrainingSceneTest, ACardWithAnEvolvedVoiceFlashesWhiteUntilItsMovieStartsOrItsRevealEnds) {
+  auto reveal = std::make_shared<Lumeva::CardsTesting::RecordedReveal>();
+  reveal->evolvedVoice = true;
+  Lumeva::CardRevealReplay::Install(reveal);
   TrainingScene* scene = Open(TrainingOwned(101));
   ASSERT_NE(scene, nullptr);
-  bool done = false;
-  int calls = 0;
-  scene->Effect()->Open(TrainingOwned(101), [&] {
-    done = true;
-    ++calls;
-  });
-  EXPECT_TRUE(scene->Effect()->ValidMovie());
-  Tick(2);
-  EXPECT_TRUE(scene->Effect()->HasWhite()) << "the flash to white";
-  // The reveal starts no movie: the white goes by itself, the card stays visible.
-  ASSERT_TRUE(RunUntil([&] { return scene->Effect()->IsPlaying() && !scene->Effect()->HasWhite() && !done; }));
-  scene->Effect()->Skip();
-  ASSERT_TRUE(RunUntil([&] { return done; }));
-  EXPECT_FALSE(scene->Effect()->HasWhite());
-  EXPECT_EQ(calls, 1);
-  // No card: the completion at once.
+  // The screen-wide fade, over the screen.
+  std::ifstream fadeFile(fs::path(LUMEVA_UI_CONTENT) / "anim" / "Fade.json");
+  Engine::SceneTemplate::Parse(std::string((std::istreambuf_iterator<char>(fadeFile)), {}), "Fade")->Instantiate();
+  Tick(1);
+  ASSERT_NE(Tarsk::Fade::Instance(), nullptr);
+  struct Case {
+    const char* what;
+    int evolveCount;
+    std::vector<std::string> steps;
+  };
+  for (const Case& c : {Case{"the first evolution", 1, {"prepare", "setup movie", "play"}}, Case{"a later one", 2, {"setup", "play"}}}) {
+    SCOPED_TRACE(c.what);
+    auto record = Tarsk::ManagerTesting::CardRecord(101, 1001, 60000);
+    record.evolve.push_back({2, static_cast<std::uint8_t>(c.evolveCount)});
+    Tarsk::MngCardData::SetCardDataList({record});
+    int done = 0;
+    scene->Effect()->Open(TrainingOwned(101), [&] { ++done; });
+    EXPECT_TRUE(scene->Effect()->ValidMovie());
+    Tick(40);
+    EXPECT_TRUE(Tarsk::Fade::IsShown()) << "the flash to white";
+    ASSERT_FALSE(reveal->evolves.empty());
+    auto& evolve = *reveal->evolves.back();
+    EXPECT_EQ(evolve.steps, c.steps);
+    if (c.evolveCount == 1) {
+      evolve.onPlayMovie.Call();
+      Tick(40);
+      EXPECT_FALSE(Tarsk::Fade::IsShown()) << "the movie lifts the white";
+      evolve.onEndMovie.Call();
+      evolve.onEndMovie.Call();
+    }
+    EXPECT_EQ(done, 0);
+    evolve.played.Call();
+    Tick(40);
+    EXPECT_FALSE(Tarsk::Fade::IsShown());
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(evolve.steps.back(), "hide");
+    EXPECT_FALSE(scene->Effect()->IsPlaying());
+  }
   bool none = false;
   scene->Effect()->Open(nullptr, [&] { none = true; });
   EXPECT_TRUE(none);
@@ -648,13 +676,6 @@ TEST_P(TrainingPictureTest, TrainingBeforeAndAfter) {
   scene->CloseSetting(true);
   record.evolve.push_back({2, 1});
   Tarsk::MngCardData::SetCardDataList({record});
-  bool revealed = false;
-  scene->Effect()->Open(TrainingOwned(112), [&] { revealed = true; });
-  Frames(3);
-  EXPECT_TRUE(Matches(Name("training_effect"), Drawn()));
-  scene->Effect()->Skip();
-  for (int i = 0; i < 30 && !revealed; ++i) Frames(1);
-  EXPECT_TRUE(revealed);
   scene->OpenResult(TrainingOwned(112));
   Frames(2);
   EXPECT_TRUE(Matches(Name("training_after"), Drawn()));
