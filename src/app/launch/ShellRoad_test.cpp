@@ -216,9 +216,15 @@ TEST_F(ShellRoad, TheGachaBonusListShowsARewardAndOpensTheExchangeList) {
   ASSERT_TRUE(Until([gacha] { return IsOpen(gacha->BonusDialog()) && ClientDriver::Idle(); }, 30)) << Trail();
   ASSERT_GE(gacha->BonusDialog()->ShownRowCount(), 1);
   Tap("List/Row(Clone)");
-  ASSERT_TRUE(Until([] { return IsOpen(Lumeva::RewardDetailDialog::Instance()) && ClientDriver::Idle(); }, 10)) << Trail();
-  Tap(Lumeva::RewardDetailDialog::Instance()->EscapeButton()->sceneObject(), "the reward detail's close button");
-  ASSERT_TRUE(Until([] { return !IsOpen(Lumeva::RewardDetailDialog::Instance()) && ClientDriver::Idle(); }, 10)) << Trail();
+  // The first row's reward is a card: its detail is the pickup members' card view.
+  const auto cardView = [] {
+    auto* detail = Lumeva::RewardDetailDialog::Instance();
+    return detail ? detail->PickupMemberDialog() : nullptr;
+  };
+  ASSERT_TRUE(Until([&] { return IsOpen(cardView()) && ClientDriver::Idle(); }, 10)) << Trail();
+  EXPECT_FALSE(IsOpen(Lumeva::RewardDetailDialog::Instance()));
+  Tap(cardView()->EscapeButton()->sceneObject(), "the card view's close button");
+  ASSERT_TRUE(Until([&] { return !IsOpen(cardView()) && ClientDriver::Idle(); }, 10)) << Trail();
   Tap("Buttons/Exchange");
   ASSERT_TRUE(Until([] { return SettledOn(SceneType::ExchangeItemListScene); }, 30)) << Trail();
   ExpectNoDeadEnd("the exchange button");
