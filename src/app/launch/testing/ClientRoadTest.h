@@ -97,9 +97,8 @@ class ClientRoadTest : public ::Testing::EngineTest {
   void Picture(const std::string& name, int settle = kSecond * 3 / 2) {
     driver.Run(settle);
     // Pictures the screen still reads and decodes on worker threads arrive first, however slow
-    // the machine (bounded: a sanitizer build beside a full machine's other tests has been seen
-    // to take longer than 10 s over one screen's pictures); the frames that deliver them follow.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    // the machine (bounded); the frames that deliver them follow.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     bool waited = false;
     while ((Parvelin::Background::Pending() > 0 || Tarsk::DecodeWorkers::Pending() > 0) && std::chrono::steady_clock::now() < until) {
       driver.Run(1);
