@@ -85,7 +85,6 @@ class ClientPortsTest : public Testing::DialogTest {
         "ErrorTitle,エラー,エラーが発生しました。,[OkButton],1\n"));
     Tarsk::InputManager::Construct();
     Engine::Object::DontDestroyOnLoad(canvas->sceneObject());
-    Engine::Object::DontDestroyOnLoad(eventSystem->sceneObject());
     Tarsk::Loader::Construct();
     for (int i = 0; i < 100 && !Tarsk::Loader::IsInit(); ++i) Frames(1);
     ASSERT_TRUE(Tarsk::Loader::IsInit());

@@ -213,7 +213,6 @@ class ChatTapTest : public NoticeTest, public ::testing::WithParamInterface<Chat
     NoticeTest::SetUp();
     InputManager::Construct();
     Engine::Object::DontDestroyOnLoad(canvas->sceneObject());
-    Engine::Object::DontDestroyOnLoad(eventSystem->sceneObject());
     for (SceneType t : {SceneType::EmptyScene, SceneType::HomeScene, SceneType::ChatScene}) Testing::RegisterRecordingScene(t);
     Testing::SceneJournal::Get() = {};
     ASSERT_TRUE(MstTesting::WriteAndLoad<DialogMstTable>(

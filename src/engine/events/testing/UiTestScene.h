@@ -25,7 +25,10 @@ class UiTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     Engine::Screen::SetResolution(800, 600);
+    // The finger stays across scene loads, as the client's event system on its shell root does
+    // (a test whose screens load scenes would otherwise deliver no touch after the first load).
     eventSystem = Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+    Engine::Object::DontDestroyOnLoad(eventSystem->sceneObject());
     canvas = MakeCanvas("Canvas", 0);
   }
 

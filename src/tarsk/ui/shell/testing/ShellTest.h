@@ -155,7 +155,6 @@ class ShellTest : public ControlsTest {
   void UseSceneStack(std::initializer_list<Tarsk::SceneType> types) {
     Tarsk::InputManager::Construct();
     Engine::Object::DontDestroyOnLoad(canvas->sceneObject());
-    Engine::Object::DontDestroyOnLoad(eventSystem->sceneObject());
     Testing::RegisterRecordingScene(Tarsk::SceneType::EmptyScene);
     for (Tarsk::SceneType t : types) Testing::RegisterRecordingScene(t);
     Testing::SceneJournal::Get() = {};
