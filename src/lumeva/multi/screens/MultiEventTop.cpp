@@ -170,9 +170,10 @@ void MultiSelectionView::FinishInOut(bool hide) {
 }
 
 // Put away with its screen (the move into the matching) while it plays: the animation stops
-// there, so it ends now.
+// there, so it ends now; a close cut short puts the view away as its end would (else the panel
+// stood over the top when the player came back, with the selection button under it).
 void MultiSelectionView::OnDisable() {
-  if (m_Lock || m_Pending) FinishInOut(false);
+  if (m_Lock || m_Pending) FinishInOut(!m_IsOpen);
 }
 
 void MultiSelectionView::OnDestroy() {

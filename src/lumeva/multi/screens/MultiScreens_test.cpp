@@ -253,10 +253,10 @@ class MultiScreensTest : public ::Testing::UiPictureTest {
     room->bots[1].result->calcedScore = 812345;  // shares second place with the local player
     room->bots[2].isHelper = true;
   }
-  // The shared text dialog on the screen.
+  // The shared text dialog on the main UI's canvas above the screens.
   Tarsk::TextDialogObject* TextDialog() {
     if (!Tarsk::TextDialog::Object()) {
-      auto* o = Engine::SceneTemplate::Load("UI/Dialogs/TextDialog")->Instantiate(screen->transform());
+      auto* o = Engine::SceneTemplate::Load("UI/Dialogs/TextDialog")->Instantiate(Root());
       // The shared dialog outlives the scene changes, as the client's does.
       Engine::Object::DontDestroyOnLoad(o);
       o->SetActive(false);
@@ -542,8 +542,8 @@ TEST_P(MultiScreensRulesTest, TheSelectionOpensOverABlurredStillAndEachAnimation
   EXPECT_FALSE(view->IsAnimating());
   EXPECT_EQ(Tarsk::InputManager::LockCount(), locksBefore);
 
-  // A tap on the still closes the view.
-  view->BlurredScreen()->sceneObject()->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  // A tap on the still beside the panel closes the view.
+  TapAt({40, 40});
   EXPECT_FALSE(view->IsOpen());
   EXPECT_FALSE(view->BlurredScreen()->sceneObject()->activeSelf());
   EXPECT_EQ(view->BlurredScreen()->capturedTexture(), nullptr);  // the still is let go
@@ -744,6 +744,7 @@ TEST_P(MultiScreensRulesTest, TheBackKeyOnTheMatchingLeavesTheRoomAndDisconnects
   EXPECT_EQ(SceneController::TopSceneType(), SceneType::MultiEventTopScene);
   EXPECT_TRUE(top->sceneObject()->activeSelf());
   EXPECT_FALSE(top->MatchingScene()->sceneObject()->activeSelf());
+  EXPECT_FALSE(top->SelectionView()->sceneObject()->activeSelf()) << "the selection was put away when the matching came in";
 
   // Into the room again and on into the live: the back key no longer reaches the matching.
   for (int i = 0; i < 120 && Tarsk::InputManager::LockCount() > 0; ++i) Frames(1);
@@ -1230,6 +1231,7 @@ TEST_P(MultiScreensRulesTest, TheTopViewShowsTheEventAndHidesItsEffectsWhileTheS
   Frames(3);
   EXPECT_FALSE(top->SelectionView()->IsOpen());
   EXPECT_TRUE(effectsShown());
+  for (int i = 0; i < 60 && Tarsk::InputManager::LockCount() > 0; ++i) Frames(1);  // the close
   // The bonus details open the event's bonus dialog.
   view->LeftBottomPanel().BonusDetailsButton->SimulateClick();
   Frames(10);
