@@ -740,7 +740,15 @@ TEST_P(AdventureSceneFlowTest, ALongLogOpensAtItsNewestLineAndOneVoiceReplaysAtA
   EXPECT_FALSE(silent->IsValidVoiceId());
   last->PlayVoice()->SimulateClick();
   EXPECT_EQ(scroll->PrevVoiceId(), 0u);
-  // 48 and 45 have voices: the second replay stops the first.
+  // 48 and 45 have voices: the second replay stops the first. 45 stands above the view: the
+  // finger drags the log down by a line, holds, and lets go.
+  const Engine::Vector2 from = ScreenMiddle(scroll);
+  const float line = ScreenMiddle(scroll->ItemOf(48)).y - ScreenMiddle(scroll->ItemOf(49)).y;
+  Step({::Testing::TouchDown(from.x, from.y)});
+  for (int i = 1; i <= 30; ++i) Step({::Testing::TouchMove(from.x, from.y - line * static_cast<float>(i) / 30.0f)});
+  for (int i = 0; i < 10; ++i) Step({::Testing::TouchMove(from.x, from.y - line)});
+  Step({::Testing::TouchUp(from.x, from.y - line)});
+  Frames(30);
   auto* a = scroll->ItemOf(48);
   auto* b = scroll->ItemOf(45);
   ASSERT_TRUE(a && b);
