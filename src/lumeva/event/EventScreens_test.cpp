@@ -641,6 +641,32 @@ class EventPictureTest : public Testing::UiPictureTest {
     Frames(30);
     return opened ? top : nullptr;
   }
+  // The star event at level 4 with three targets, none cleared, as after a login; its assist
+  // adds `assistBonus`.
+  static std::shared_ptr<Tarsk::EventData> StarEventAtLevelFour(std::uint32_t assistBonus = 0) {
+    Tarsk::MngLiveData::CreateWithMst();
+    auto e = Tarsk::MngEventData::GetEventData(kStarEvent);
+    if (!e) return nullptr;
+    Tarsk::ProtocolData::StarEventData star;
+    star.star_level = 4;
+    star.star_assist_bonus = assistBonus;
+    star.star_music_list = {{1, 1, 0, 40000}, {4, 2, 0, 50000}, {3, 3, 0, 60000}};
+    e->SetStarData(&star, {}, {});
+    return e;
+  }
+  // The card-bonus dialog opened through the top's bonus button, its opening over.
+  bool OpenBonus(Lumeva::EventTopButtons* buttons, Lumeva::EventBonusDetailDialog* dialog) {
+    if (!buttons || !dialog) return false;
+    buttons->BonusDetail()->SimulateClick();
+    for (int i = 0; i < 60 && !(dialog->IsOpened() && Tarsk::InputManager::LockCount() == 0); ++i) Frames(1);
+    return dialog->IsOpened();
+  }
+  // The dialog closed through its close button.
+  bool CloseBonus(Lumeva::EventBonusDetailDialog* dialog) {
+    dialog->EscapeButton()->SimulateClick();
+    for (int i = 0; i < 60 && !(dialog->IsClosed() && Tarsk::InputManager::LockCount() == 0); ++i) Frames(1);
+    return dialog->IsClosed();
+  }
 };
 
 // The reward list dialog (no event screen opens it): the ranking reward title over a row per
@@ -931,14 +957,8 @@ TEST_P(EventPictureTest, TheStarEventTop) {
 
 // The star assist (refused without a ticket) and the level-up after a star-event update.
 TEST_P(EventPictureTest, TheStarAssistConfirmationAndTheLevelUp) {
-  Tarsk::MngLiveData::CreateWithMst();
-  auto e = Tarsk::MngEventData::GetEventData(kStarEvent);
+  auto e = StarEventAtLevelFour(1500);
   ASSERT_NE(e, nullptr);
-  Tarsk::ProtocolData::StarEventData star;
-  star.star_level = 4;
-  star.star_assist_bonus = 1500;
-  star.star_music_list = {{1, 1, 0, 40000}, {4, 2, 0, 50000}, {3, 3, 0, 60000}};
-  e->SetStarData(&star, {}, {});
   auto* scene = Place<StarEventTopScene>("StarEventTopScene");
   ASSERT_NE(scene, nullptr);
   scene->SetSceneDataBackward(0, Tarsk::SceneType::LiveGuestSelectScene, {}, StarEventTopScene::MySave{kStarEvent},
@@ -994,11 +1014,8 @@ TEST_P(EventPictureTest, TheCardBonusesOfAnEvent) {
   auto* top = OpenTop(kLanternEvent, 0, 0);
   ASSERT_NE(top, nullptr);
   auto* dialog = top->ViewController()->Current()->BonusDialog();
-  ASSERT_NE(dialog, nullptr);
-  top->ViewController()->Current()->Buttons()->BonusDetail()->SimulateClick();
-  for (int i = 0; i < 60 && !dialog->IsOpened(); ++i) Frames(1);
+  ASSERT_TRUE(OpenBonus(top->ViewController()->Current()->Buttons(), dialog));
   Frames(10);
-  ASSERT_TRUE(dialog->IsOpened());
   const auto points = dialog->Views(0);
   ASSERT_EQ(points.size(), 2u);
   EXPECT_EQ(points[0]->Step(0)->Value(), "+20%");
@@ -1026,6 +1043,51 @@ TEST_P(EventPictureTest, TheCardBonusesOfAnEvent) {
   detail->Close();
   for (int i = 0; i < 60 && detail->IsOpened(); ++i) Frames(1);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The card-bonus dialog covers the top: a tap on the reward button behind it, at its place on
+// the screen, opens no reward lists until the dialog is closed.
+TEST_P(EventPictureTest, TheTopsBonusDialogTakesTheTapsOnTheTopBehindIt) {
+  auto* top = OpenTop(kLanternEvent, 0, 0);
+  ASSERT_NE(top, nullptr);
+  auto* view = top->ViewController()->Current();
+  ASSERT_TRUE(OpenBonus(view->Buttons(), view->BonusDialog()));
+  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");  // the reward lists' overlay
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Cards", "UI/Cards");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Nodes", "UI/Nodes");
+  const Engine::Vector2 rewards = ScreenMiddle(view->Buttons()->RewardDetail());
+  TapAt(rewards);
+  Frames(20);
+  EXPECT_EQ(Lumeva::EventRewardScene::Instance(), nullptr) << "the reward lists opened behind the dialog";
+  EXPECT_TRUE(view->BonusDialog()->IsOpened());
+  ASSERT_TRUE(CloseBonus(view->BonusDialog()));
+  TapAt(rewards);
+  for (int i = 0; i < 60 && Lumeva::EventRewardScene::Instance() == nullptr; ++i) Frames(1);
+  EXPECT_NE(Lumeva::EventRewardScene::Instance(), nullptr) << "the tap's place is the reward button's";
+}
+
+// The star top's card-bonus dialog covers it: a tap on a level button behind it, at its place
+// on the screen, picks no level until the dialog is closed.
+TEST_P(EventPictureTest, TheStarTopsBonusDialogTakesTheTapsOnTheTopBehindIt) {
+  auto e = StarEventAtLevelFour();
+  ASSERT_NE(e, nullptr);
+  auto* scene = Place<StarEventTopScene>("StarEventTopScene");
+  ASSERT_NE(scene, nullptr);
+  auto* view = scene->View();
+  view->Initialize(e);
+  Frames(30);
+  view->Select(0);
+  view->SelectLevel(Tarsk::LIVE_LEVEL::NORMAL);
+  ASSERT_TRUE(OpenBonus(view->Buttons(), view->BonusDialog()));
+  const Engine::Vector2 master = ScreenMiddle(view->LevelButtons()[3].button.Get());
+  TapAt(master);
+  Frames(2);
+  EXPECT_EQ(view->SelectingLevel(), Tarsk::LIVE_LEVEL::NORMAL) << "a level was picked behind the dialog";
+  EXPECT_TRUE(view->BonusDialog()->IsOpened());
+  ASSERT_TRUE(CloseBonus(view->BonusDialog()));
+  TapAt(master);
+  Frames(2);
+  EXPECT_EQ(view->SelectingLevel(), Tarsk::LIVE_LEVEL::MASTER) << "the tap's place is the level button's";
 }
 
 TEST_P(EventPictureTest, TheRewardListsOfAnEvent) {

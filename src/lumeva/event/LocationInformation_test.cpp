@@ -316,6 +316,54 @@ TEST_P(LocationPictureTest, TheCampaignsAndTheConfirmation) {
   EXPECT_TRUE(Matches(Name("location_confirm"), Drawn()));
 }
 
+// The confirmation covers the list and the wait covers the confirmation: a tap on a control
+// behind either, at its place on the screen, does nothing while it is open.
+TEST_P(LocationPictureTest, TheConfirmationAndTheWaitTakeTheTapsOnTheScreenBehind) {
+  auto* scene = PlaceLocationScene();
+  ASSERT_NE(scene, nullptr);
+  scene->LoadScene(true, nullptr);
+  Frames(2);
+  scene->Success({});
+  Frames(20);
+  ASSERT_EQ(scene->List().size(), 2u);
+  const auto rowButton = [scene](int index) {
+    auto* row = dynamic_cast<Lumeva::LocationInformation::LocationInformationScrollItem*>(scene->Scroll()->FetchItem(index));
+    return row ? row->Button() : nullptr;
+  };
+  ASSERT_NE(rowButton(0), nullptr);
+  ASSERT_NE(rowButton(1), nullptr);
+  auto* confirm = scene->ConfirmDialog();
+  auto* waiting = scene->WaitingDialog();
+  const auto settled = [this](const std::function<bool()>& done) {
+    for (int i = 0; i < 60 && !(done() && Tarsk::InputManager::LockCount() == 0); ++i) Frames(1);
+    return done();
+  };
+  // The first campaign's confirmation (one reward; the second campaign has two).
+  TapAt(ScreenMiddle(rowButton(0)));
+  ASSERT_TRUE(settled([confirm] { return confirm->IsOpened(); }));
+  EXPECT_EQ(confirm->ShownRewards(), 1);
+  const Engine::Vector2 second = ScreenMiddle(rowButton(1));
+  TapAt(second);
+  Frames(10);
+  EXPECT_EQ(confirm->ShownRewards(), 1) << "the second campaign's row took the tap behind the confirmation";
+  // The check-in's wait over it: the confirmation's close button behind takes no tap.
+  confirm->StartButton()->SimulateClick();
+  ASSERT_TRUE(settled([waiting] { return waiting->IsOpened(); }));
+  TapAt(ScreenMiddle(confirm->EscapeButton()));
+  Frames(10);
+  EXPECT_TRUE(confirm->IsOpened()) << "the confirmation closed behind the wait";
+  EXPECT_TRUE(waiting->IsOpened());
+  waiting->EscapeButton()->SimulateClick();
+  ASSERT_TRUE(settled([waiting] { return waiting->IsClosed(); }));
+  EXPECT_FALSE(scene->IsFixRunning());
+  confirm->EscapeButton()->SimulateClick();
+  ASSERT_TRUE(settled([confirm] { return confirm->IsClosed(); }));
+  // Closed, the same place is the second campaign's row.
+  TapAt(second);
+  ASSERT_TRUE(settled([confirm] { return confirm->IsOpened(); }));
+  EXPECT_EQ(confirm->ShownRewards(), 2);
+}
+
 // The confirmation's reward strip: as many icons as rewards, made as needed and kept; eight
 // icons are wider than the strip (1330 of 1260) and scroll with their fitter on, seven (1160)
 // and two are laid out at their own width.

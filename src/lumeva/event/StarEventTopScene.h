@@ -109,6 +109,8 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   StarEventBonusContent* BonusContent() const { return m_BonusContent.Get(); }
   EventGachaBannerScroll* GachaBanner() const { return m_EventGachaBanner.Get(); }
   Tarsk::ButtonEvent* AssistButton() const { return m_StarAssistButton.Get(); }
+  EventTopButtons* Buttons() const { return m_EventTopButtons.Get(); }
+  EventBonusDetailDialog* BonusDialog() const { return m_BonusDetailDialog.Get(); }
   // The target selected and the level a live of it starts at.
   const Tarsk::EventData::StarMission* SelectingMission() const;
   Tarsk::LIVE_LEVEL SelectingLevel() const { return m_Level; }

@@ -1235,8 +1235,22 @@ TEST_P(MultiScreensRulesTest, TheTopViewShowsTheEventAndHidesItsEffectsWhileTheS
   // The bonus details open the event's bonus dialog.
   view->LeftBottomPanel().BonusDetailsButton->SimulateClick();
   Frames(10);
-  ASSERT_NE(top->BonusDetailDialog(), nullptr);
-  EXPECT_TRUE(top->BonusDetailDialog()->IsOpened());
+  auto* bonus = top->BonusDetailDialog();
+  ASSERT_NE(bonus, nullptr);
+  EXPECT_TRUE(bonus->IsOpened());
+  // It covers the top: a tap on the selection button's place behind it opens nothing until
+  // it is closed.
+  const Engine::Vector2 selection = ScreenMiddle(top->SelectionButton());
+  TapAt(selection);
+  Frames(3);
+  EXPECT_FALSE(top->SelectionView()->IsOpen()) << "the selection opened behind the dialog";
+  EXPECT_TRUE(bonus->IsOpened());
+  bonus->EscapeButton()->SimulateClick();
+  for (int i = 0; i < 60 && !(bonus->IsClosed() && Tarsk::InputManager::LockCount() == 0); ++i) Frames(1);
+  ASSERT_TRUE(bonus->IsClosed());
+  TapAt(selection);
+  Frames(3);
+  EXPECT_TRUE(top->SelectionView()->IsOpen()) << "the tap's place is the selection button's";
 }
 
 TEST_P(MultiScreensRulesTest, HelperRewardsOpenOnThePeriodOfTheHelperMissions) {
