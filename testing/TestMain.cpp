@@ -79,9 +79,7 @@ void ReportFailedCheck(const std::string& message) { ADD_FAILURE() << message; }
 
 int RunTests() {
   ::testing::UnitTest::GetInstance()->listeners().Append(new ResetStatics);
-  // On where LUMEVA_FINGER_CHECK=1 is set, until the whole suite has run green with it.
-  if (const char* on = std::getenv("LUMEVA_FINGER_CHECK"); on != nullptr && std::string_view(on) == "1")
-    System::TestChecks::SetReporter(&ReportFailedCheck);
+  System::TestChecks::SetReporter(&ReportFailedCheck);
   return RUN_ALL_TESTS();
 }
 
