@@ -69,8 +69,6 @@ class AlbumSceneTest : public ::Testing::UiPictureTest {
  protected:
   void SetUp() override {
     UiPictureTest::SetUp();
-    // The event system outlives the screens, as the client shell's does: a finger reaches the album.
-    Engine::Object::DontDestroyOnLoad(eventSystem->sceneObject());
     Fenlow::RoutineManager::Construct();
     Fenlow::CoroutineManager::Construct();
     Tarsk::InputManager::Construct();
