@@ -192,8 +192,9 @@ class Client:
         return "scene %s, top %s, locked %s, switching %s, controls: %s" % (s["scene"], s["top"], s["locked"], s["switching"],
                                                                           " ".join(names))
 
-    def wait(self, cond, seconds, what, stable=True):
-        """The first settled snapshot for which cond holds; StepFailed after `seconds`."""
+    def wait(self, cond, seconds, what, stable=True, during_switch=False):
+        """The first settled snapshot for which cond holds; StepFailed after `seconds`. A screen
+        whose entering goes on while the player acts (`during_switch`) need not end its switch."""
         until = time.monotonic() + seconds * self.road.slow
         last = -1
         while time.monotonic() < until:
@@ -203,7 +204,7 @@ class Client:
             s = self.read()
             if s is not None and s["seq"] != last:
                 last = s["seq"]
-                if (s["stable"] or not stable) and not s["switching"] and cond(s):
+                if (s["stable"] or not stable) and (during_switch or not s["switching"]) and cond(s):
                     return s
             time.sleep(0.05)
         raise StepFailed("%s: no %s in %d s; last screen: %s" % (self.name, what, seconds, self.describe()))
@@ -234,7 +235,7 @@ class Client:
         x, y = self.point(control)
         self.road.xdotool("mousemove", str(x), str(y), "sleep", "0.05", "mousedown", "1", "sleep", "0.08", "mouseup", "1")
 
-    def tap(self, pattern, seconds=30, answered=None, what=None):
+    def tap(self, pattern, seconds=30, answered=None, what=None, during_switch=False):
         """Waits for the control to be shown and pressable, presses it at its middle, and waits
         for the screen to answer: `answered(snapshot)`, or by default any change of the scene,
         the screen on top, the input lock or the controls shown."""
@@ -247,14 +248,16 @@ class Client:
             return (s["scene"], s["top"], s["locked"], [c["name"] for c in s["controls"]]) != (
                 before["scene"], before["top"], before["locked"], [c["name"] for c in before["controls"]])
 
-        return self.wait(answered or changed, 30, what or ("an answer to the tap on " + pattern), stable=answered is not None)
+        return self.wait(answered or changed, 30, what or ("an answer to the tap on " + pattern), stable=answered is not None,
+                         during_switch=during_switch)
 
-    def tap_until(self, taps, done, seconds, what):
+    def tap_until(self, taps, done, seconds, what, during_switch=False):
         """Presses whichever of `taps` is shown and pressable (the first that is) until `done`
-        holds for a settled screen; StepFailed after `seconds`."""
+        holds for a settled screen; StepFailed after `seconds`. With `during_switch` the taps
+        go on while a screen's entering waits for them."""
         until = time.monotonic() + seconds * self.road.slow
         while time.monotonic() < until:
-            s = self.wait(lambda s: True, max(1, until - time.monotonic()), what, stable=False)
+            s = self.wait(lambda s: True, max(1, until - time.monotonic()), what, stable=False, during_switch=during_switch)
             if s["stable"] and not s["switching"] and done(s):
                 return s
             for pattern in taps:

@@ -108,8 +108,10 @@ def road_a(road):
     road.picture("a", "home-gacha")
 
     # The gacha: the footer's button under the spotlight, the story and guide, the free draw.
-    client.tap("FocusRoot/Gacha", answered=lambda s: s["top"] != "HomeScene", what="the gacha to open")
-    client.tap_until([STORY_TAP], lambda s: client.find("GuideDialog/Center", s) is not None, 180, "the gacha's guide")
+    # (The gacha's entering ends only when its tutorial scenario has played and its guide opens.)
+    client.tap("FocusRoot/Gacha", answered=lambda s: s["top"] != "HomeScene", what="the gacha to open", during_switch=True)
+    client.tap_until([STORY_TAP], lambda s: client.find("GuideDialog/Center", s) is not None, 180, "the gacha's guide",
+                     during_switch=True)
     close_guide(road, client, "gacha")
     client.wait(spotlit(client, "Buy"), 60, "the spotlight on the free draw")
     road.picture("a", "gacha-buy")

@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "tarsk/scene/SceneController.h"
+#include "tarsk/ui/shell/MainHeader.h"
 
 namespace Lumeva {
 
@@ -109,5 +110,12 @@ bool MemberTransitionExtensions::IsBetweenMember(SceneType sceneType, bool isExc
 
 LUMEVA_COMPONENT_DEFINE(MemberNavigation, "Lumeva.MemberNavigation", m_Toggles);
 LUMEVA_COMPONENT_DEFINE(MemberCardPager, "Lumeva.MemberCardPager", m_PrevButton, m_NextButton, m_animatorPlayer);
+
+void MemberTransitionExtensions::PlayHeaderExit(bool isForward, System::Action<> onComplete) {
+  if (IsBetweenMember(Tarsk::SceneController::TopSceneType(), false))
+    onComplete.Call();
+  else
+    Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
+}
 
 }  // namespace Lumeva

@@ -101,6 +101,9 @@ class MemberCardPager : public Fenlow::FenlowBehaviour {
 struct MemberTransitionExtensions {
   // The four card screens, and the member list unless `isExclusionList`.
   static bool IsBetweenMember(Tarsk::SceneType sceneType, bool isExclusionList);
+  // A card screen's leaving: the header plays its exit unless the next screen is another card
+  // screen, where it stays as it is; `onComplete` is called either way.
+  static void PlayHeaderExit(bool isForward, System::Action<> onComplete);
 };
 
 }  // namespace Lumeva

@@ -156,10 +156,7 @@ void CardDetailScene::PostEnterScene(bool isForward, Action onComplete) {
 
 void CardDetailScene::PreExitScene(bool isForward, Action onComplete) {
   Tarsk::MainHeader::ClearBackButtonAction();
-  if (MemberTransitionExtensions::IsBetweenMember(Tarsk::SceneController::TopSceneType(), false))
-    onComplete.Call();
-  else
-    Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
+  MemberTransitionExtensions::PlayHeaderExit(isForward, std::move(onComplete));
 }
 
 void CardDetailScene::ExitScene(bool isForward, Action onComplete) {

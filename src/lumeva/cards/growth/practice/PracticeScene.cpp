@@ -545,10 +545,7 @@ void PracticeSceneBase::PreExitScene(bool isForward, Action onComplete) {
   m_repeat.Stop();
   Tarsk::MainHeader::ClearBackButtonAction();
   if (m_kind == Growth::PracticeKind::Level) Tarsk::Notice::ChatNoticeChannel::SetExternalTapAction(nullptr);
-  if (MemberTransitionExtensions::IsBetweenMember(Tarsk::SceneController::TopSceneType(), false))
-    onComplete.Call();
-  else
-    Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
+  MemberTransitionExtensions::PlayHeaderExit(isForward, std::move(onComplete));
 }
 
 void PracticeSceneBase::ExitScene(bool isForward, Action onComplete) {

@@ -668,10 +668,7 @@ void TrainingScene::PostEnterScene(bool isForward, Action onComplete) {
 void TrainingScene::PreExitScene(bool isForward, Action onComplete) {
   m_repeat.Stop();
   Tarsk::MainHeader::ClearBackButtonAction();
-  if (MemberTransitionExtensions::IsBetweenMember(Tarsk::SceneController::TopSceneType(), false))
-    onComplete.Call();
-  else
-    Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
+  MemberTransitionExtensions::PlayHeaderExit(isForward, std::move(onComplete));
 }
 
 void TrainingScene::ExitScene(bool isForward, Action onComplete) {
