@@ -55,6 +55,9 @@ struct SdlWindow::Impl {
   std::vector<std::uint8_t> upload;
   bool captureNext = false;
   bool vsync = false;
+  // Minimized or hidden: the application is paused (reminders set, timers stopped) until the
+  // window comes back.
+  bool paused = false;
   ShownFrame shown;
   std::vector<std::uint8_t> captured;
   int capturedWidth = 0, capturedHeight = 0;
@@ -237,6 +240,14 @@ void SdlWindow::PumpEvents() {
           if (w > 0 && hh > 0) Screen::SetResolution(w, hh);
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           Player::SetFocus(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                   e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+          // Once per change: a restore after a maximize, or the first showing, is no resume.
+          const bool paused = e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN;
+          if (paused != m_Impl->paused) {
+            m_Impl->paused = paused;
+            Player::SetPause(paused);
+          }
         }
         break;
       case SDL_MOUSEMOTION:

@@ -25,7 +25,8 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  // Handles pending window events: resizes, input, close.
+  // Handles pending window events: resizes, input, focus, close; minimizing or hiding the
+  // window pauses the application and restoring or showing it resumes it (each once).
   void PumpEvents();
   // Draws `list` and shows it; false (nothing drawn) when it draws the frame already shown.
   bool Present(const DrawList& list);
