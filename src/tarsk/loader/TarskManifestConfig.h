@@ -6,6 +6,12 @@
 // ships ("Config/TarskManifestConfig.json"). Group assembles each group's manifest-version
 // loader itself, in place of the library's version-loader configuration assets (see
 // parvelin/manifest/ManifestVersion.h).
+// The manifest entry names the manifest bundle by its fixed name inside the version's folder
+// (TarskManifestNames::FileFormat's {2}), the layout the content build writes and the servers
+// hold; the built-in group's look-up before a login has no hash to turn into a folder name.
+// So the version-directory naming of TarskPaths.h (`TarskManifestPath` through the older bundle
+// system's `ManifestDirectory`, and `TarskPlatformDomain`) stays for a server laid out that way
+// and is reached by tests only.
 
 #include <filesystem>
 #include <functional>
