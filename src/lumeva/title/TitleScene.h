@@ -7,6 +7,9 @@
 // (after the end of the service). The flows it runs come through TitleFlows.
 //
 // TitleScreenDefaultController: the default title picture, one sprite of its list at random.
+// The title has no text dialog of its own (a master-text dialog closed by its first button):
+// nothing on the title opens one; its dialogs are the service-end, refund, terms and system
+// dialogs, and the menu.
 
 #include <cstdint>
 #include <string>
