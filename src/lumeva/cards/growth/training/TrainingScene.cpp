@@ -1,6 +1,7 @@
 #include "lumeva/cards/growth/training/TrainingScene.h"
 
 #include "lumeva/cards/carddetail/MemoriaController.h"
+#include "lumeva/cards/growth/practice/PracticeScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,11 @@ void TrainingSettingItem::Awake() {
     button->SetOnLongPress([self, longTap] {
       if (self) (self.Get()->*longTap).Call();
     });
+    // The finger leaving the button (lifted or slid away) ends the repeat.
+    if (auto* release = button->sceneObject()->GetComponent<Scenes::SkillPractice::PracticeRepeatRelease>())
+      release->OnRelease = [self] {
+        if (self) self->OnRelease.Call();
+      };
   };
   bind(m_minusButton.Get(), &TrainingSettingItem::OnMinusClick, &TrainingSettingItem::OnMinusLongTap);
   bind(m_plusbutton.Get(), &TrainingSettingItem::OnPlusClick, &TrainingSettingItem::OnPlusLongTap);

@@ -43,6 +43,14 @@ using Tarsk::SceneType;
 
 Lumeva::CardPtr TrainingOwned(std::uint64_t uniqueId) { return Tarsk::MngCardData::GetCardDataByUniqueId(uniqueId); }
 
+// Where a finger touches a control: the centre of its rectangle on the screen.
+Engine::Vector2 TrainingScreenPoint(Engine::Component* c) {
+  auto* rect = static_cast<Engine::RectTransform*>(c->transform());
+  Engine::Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  return Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+}
+
 bool TrainingSettled() {
   return SceneController::TopSceneType() == SceneType::TrainingScene && !SceneController::IsSwitching() && TrainingScene::Instance() != nullptr;
 }
@@ -319,6 +327,44 @@ TEST_F(TrainingSceneTest, ARefusedEvolutionLeavesTheScreenUsableAndAResetAndEsca
   EXPECT_FALSE(scene->EvolveButton()->enabled());
 }
 
+// A finger held on plus (or minus) repeats it until it is lifted; one tap the other way after
+// that stands (no repeat runs on after the release to undo it).
+TEST_F(TrainingSceneTest, LiftingTheFingerEndsTheSettingsRepeat) {
+  struct Case {
+    const char* what;
+    bool plus;      // the button held; the tap is on the other
+    int start;      // the row's amount before the press
+    int held, tapped;
+  };
+  for (const Case c : {Case{"plus held", true, 0, 3, 2}, Case{"minus held", false, 3, 0, 1}}) {
+    SCOPED_TRACE(c.what);
+    TrainingScene* scene = Open(TrainingOwned(101));  // Star or Moon Crystal, 3 needed
+    ASSERT_NE(scene, nullptr);
+    Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+    Engine::Screen::SetDpi(300);
+    scene->SelectButton(0)->SimulateClick();
+    ASSERT_TRUE(scene->SettingRoot()->activeSelf());
+    Tick(2);
+    auto* row = scene->SettingRow(0);
+    ASSERT_NE(row, nullptr);
+    if (c.start > 0) row->MaxUse()->SimulateClick();
+    ASSERT_EQ(scene->Setting().Items()[0].SelectNum(), c.start);
+    const Engine::Vector2 held = TrainingScreenPoint(c.plus ? row->Plus() : row->Minus());
+    Engine::Input::queue().PushTouchDown(1, held);
+    Tick(90);  // past the long press and several repeat steps
+    EXPECT_EQ(scene->Setting().Items()[0].SelectNum(), c.held);
+    Engine::Input::queue().PushTouchUp(1, held);
+    Tick(2);
+    const Engine::Vector2 tap = TrainingScreenPoint(c.plus ? row->Minus() : row->Plus());
+    Engine::Input::queue().PushTouchDown(2, tap);
+    Tick(2);
+    Engine::Input::queue().PushTouchUp(2, tap);
+    Tick(60);
+    EXPECT_EQ(scene->Setting().Items()[0].SelectNum(), c.tapped);
+    scene->SettingCloseButton()->SimulateClick();
+  }
+}
+
 // The setting's way out decides the choice: its close button escapes (the earlier choice stays)
 // also after a reset; the back key after a reset takes the all-zero choice, without a reset it
 // escapes as well.
@@ -534,12 +580,6 @@ TEST_F(TrainingSceneTest, AFingerFlickedAcrossTheCardsPagesThem) {
   // Real fingers: an event system and a screen of 300 dots per inch.
   Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
   Engine::Screen::SetDpi(300);
-  const auto centre = [](Engine::Component* c) {
-    auto* rect = static_cast<Engine::RectTransform*>(c->transform());
-    Engine::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    return Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
-  };
   const auto name = [&] { return scene->CardInfo()->CardNameText()->GetText(); };
   struct Case {
     std::size_t area;
@@ -552,7 +592,7 @@ TEST_F(TrainingSceneTest, AFingerFlickedAcrossTheCardsPagesThem) {
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.step.x) + "," + std::to_string(k.step.y) + " on area " + std::to_string(k.area));
     const std::string before = name();
-    Engine::Vector2 p = centre(scene->FlickAreas()[k.area].Get());
+    Engine::Vector2 p = TrainingScreenPoint(scene->FlickAreas()[k.area].Get());
     Engine::Input::queue().PushTouchDown(1, p);
     Tick(1);
     for (int i = 0; i < 4; ++i) {
