@@ -335,6 +335,18 @@ TEST_F(ApiPeerGame, ADrawSpendsGemsAndTheNewCardsShowInTheUser) {
   EXPECT_EQ(Data("user_get")["gem"], after["gem"]);
 }
 
+// A step-up lottery's first price number pays the price of the step its draws have reached:
+// the first step's 1500 gems for ten cards, then the second step's 2000, which the 1500 left
+// of the starting 3000 cannot pay (refused, nothing spent).
+TEST_F(ApiPeerGame, AStepUpDrawPaysTheStepItHasReached) {
+  const Json stepUp = {{"master_lottery_id", 2}, {"master_lottery_price_number", 1}, {"draw_count", 1}};
+  ASSERT_EQ(Data("user_get")["gem"]["total"], 3000);
+  EXPECT_EQ(Data("lottery_draw", stepUp)["lottery_item_list"].size(), 10u);
+  EXPECT_EQ(Data("user_get")["gem"]["total"], 1500);
+  EXPECT_EQ(Code("lottery_draw", stepUp), 23);
+  EXPECT_EQ(Data("user_get")["gem"]["total"], 1500);
+}
+
 // The first run's lottery is the favourite member's group's: free, once, and what it draws
 // is held; the user made after it finds its favourite card at home.
 TEST_F(ApiPeerGame, TheTutorialLotteryIsTheMembersGroupsFreeTenDrawOnce) {

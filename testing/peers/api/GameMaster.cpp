@@ -107,6 +107,30 @@ const LotteryPriceRow* Master::FindPrice(std::uint32_t lotteryId, std::uint32_t 
   return nullptr;
 }
 
+const LotteryPriceRow* Master::DrawPrice(std::uint32_t lotteryId, std::uint32_t number, std::int32_t stepDraws) const {
+  std::int32_t max = 0;
+  for (const auto& s : lotterySteps)
+    if (s.lotteryId == lotteryId) max = std::max(max, s.count);
+  if (number != 1 || max <= 0) return FindPrice(lotteryId, number);
+  const auto step = [&](std::int32_t count) -> const LotteryStepRow* {
+    for (const auto& s : lotterySteps)
+      if (s.lotteryId == lotteryId && s.count == count) return &s;
+    return nullptr;
+  };
+  const auto wrap = [max](std::int64_t k) { return static_cast<std::int32_t>(k % max == 0 ? max : k % max); };
+  std::int32_t now = 0;
+  const LotteryStepRow* last = step(max);
+  if (stepDraws > max && last != nullptr && last->nextCount == max) {
+    now = max;
+  } else {
+    const std::int32_t k = wrap(stepDraws);
+    const LotteryStepRow* done = step(k);
+    now = done != nullptr && done->nextCount != 0 ? done->nextCount : wrap(static_cast<std::int64_t>(k) + 1);
+  }
+  const LotteryStepRow* current = step(now);
+  return current != nullptr ? FindPrice(current->priceId, 1) : nullptr;
+}
+
 std::vector<const LotteryItemRow*> Master::LotteryItems(std::uint32_t lotteryId) const {
   std::vector<const LotteryItemRow*> rows;
   for (const auto& i : lotteryItems)
@@ -157,6 +181,12 @@ Master LoadMaster(const std::filesystem::path& dir) {
     for (std::size_t r = 0; r < t.Size(); ++r)
       m.lotteryItems.push_back({t.Id(r), t.Id(r, "number"), t.Enum<Tarsk::REWARD_TYPE>(r, "type"), t.Id(r, "value"),
                                 t.Int(r, "amount"), t.Int(r, "priority")});
+  }
+  {
+    const Table t(dir, "lottery_stepup");
+    for (std::size_t r = 0; r < t.Size(); ++r)
+      m.lotterySteps.push_back({t.Id(r, "master_lottery_id"), t.Int(r, "count"), t.Int(r, "next_count"),
+                                t.Id(r, "master_lottery_price_id")});
   }
   {
     const Table t(dir, "const");

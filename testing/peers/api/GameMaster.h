@@ -50,6 +50,14 @@ struct LotteryPriceRow {
   std::uint32_t itemId = 0;
 };
 
+// One step of a step-up lottery: its price number 1 is the price row `priceId` (number 1).
+struct LotteryStepRow {
+  std::uint32_t lotteryId = 0;
+  std::int32_t count = 0;
+  std::int32_t nextCount = 0;  // 0: the following step (after the last, the first)
+  std::uint32_t priceId = 0;
+};
+
 struct LotteryItemRow {
   std::uint32_t lotteryId = 0;
   std::uint32_t number = 0;
@@ -129,6 +137,7 @@ struct Master {
   std::map<std::uint32_t, ItemRow> items;
   std::vector<LotteryPriceRow> lotteryPrices;
   std::vector<LotteryItemRow> lotteryItems;
+  std::vector<LotteryStepRow> lotterySteps;
   // Lotteries from this id up are the first run's (the constant TUTORIAL_MIN_LOTTERY_ID; 0
   // when the content has none, then no lottery is).
   std::uint32_t tutorialMinLotteryId = 0;
@@ -171,6 +180,10 @@ struct Master {
   std::shared_ptr<const GrowthMaster> growth;  // the card growth tables
 
   const LotteryPriceRow* FindPrice(std::uint32_t lotteryId, std::uint32_t number) const;
+  // The price a draw of `number` pays after `stepDraws` draws of price number 1: a step-up
+  // lottery's number 1 is the price of the step those draws reached (as the client counts
+  // them), any other the lottery's own row.
+  const LotteryPriceRow* DrawPrice(std::uint32_t lotteryId, std::uint32_t number, std::int32_t stepDraws) const;
   std::vector<const LotteryItemRow*> LotteryItems(std::uint32_t lotteryId) const;
   // The first run's lottery of a member: the first tutorial lottery (by id) whose cards include
   // one of hers; 0 when there is none.

@@ -70,7 +70,11 @@ void AddShopCalls(Handlers& h) {
   });
   // A draw pays its price, then picks cards by weight; a card already held becomes a sub card.
   ON(LotteryDraw) {
-    const LotteryPriceRow* price = c.master().FindPrice(in.master_lottery_id, in.master_lottery_price_number);
+    std::int32_t drawn = 0;
+    for (const auto& l : c.me.lotteries)
+      if (l.master_lottery_id == in.master_lottery_id && l.master_lottery_price_number == in.master_lottery_price_number)
+        drawn = l.count;
+    const LotteryPriceRow* price = c.master().DrawPrice(in.master_lottery_id, in.master_lottery_price_number, drawn);
     if (!price) throw GameError(RESULT_CODE::ERROR_NOT_FOUND, "no such lottery price");
     const auto pool = c.master().LotteryItems(in.master_lottery_id);
     if (pool.empty()) throw GameError(RESULT_CODE::ERROR_NOT_FOUND, "the lottery holds nothing");
