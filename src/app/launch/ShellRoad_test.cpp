@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/launch/testing/ClientRoadTest.h"
+#include "lumeva/album/TakeOverDialog.h"
 #include "lumeva/exchange/ExchangeItemList.h"
 #include "lumeva/gacha/GachaBonusDialog.h"
 #include "lumeva/gacha/GachaScene.h"
@@ -198,6 +199,28 @@ TEST_F(ShellRoad, ASuccessfulAlignmentRefreshesTheHomesPresentBadge) {
   EXPECT_EQ(Calls("home"), homeCalls + 1) << Trail();
   EXPECT_EQ(badge->activeSelf(), Tarsk::MngHomeData::NotReceivedPresent());
   ExpectNoDeadEnd("Grid/QXAlignment");
+}
+
+// A successful album take-over from the sub-menu (the sample player has not taken over)
+// refreshes the home data and then the home's present-box badge before the window closes.
+TEST_F(ShellRoad, ASuccessfulAlbumTakeOverRefreshesTheHomesPresentBadge) {
+  ASSERT_NO_FATAL_FAILURE(ToHome());
+  Engine::SceneObject* badge = ClientDriver::Find("Gift/Badge");
+  ASSERT_NE(badge, nullptr) << Trail();
+  badge->SetActive(!Tarsk::MngHomeData::NotReceivedPresent());  // shown wrong until refreshed
+  Tap("MainHeader/Menu");
+  ASSERT_TRUE(Until([] { return SubMenuOpen() && ClientDriver::Idle(); }, 10)) << Trail();
+  Tap("Grid/MemoryAlbum");
+  const auto dialog = [] { return FindComponent<Lumeva::Scripts::Album::TakeOverDialog>("TakeOverDialog"); };
+  ASSERT_TRUE(Until([&] { return IsOpen(dialog()) && ClientDriver::Idle(); }, 30)) << Trail();
+  const std::size_t homeCalls = Calls("home");
+  dialog()->UserIdInput()->setText("482913375");
+  dialog()->PasswordInput()->setText("starlight");
+  Tap(dialog()->ApplyButton()->sceneObject(), "the take-over's apply button");
+  ASSERT_TRUE(Until([&] { return Calls("migrate") == 1 && !IsOpen(dialog()) && HomeSettled(); }, 30)) << Trail();
+  EXPECT_EQ(Calls("home"), homeCalls + 1) << Trail();
+  EXPECT_EQ(badge->activeSelf(), Tarsk::MngHomeData::NotReceivedPresent());
+  ExpectNoDeadEnd("Grid/MemoryAlbum");
 }
 
 TEST_F(ShellRoad, TheGachaBonusListShowsARewardAndOpensTheExchangeList) {

@@ -32,6 +32,13 @@ namespace App {
 
 namespace {
 
+// The header sub-menu's refresh of the present-box badge (none without a header).
+System::Action<> PresentBoxBadge() {
+  if (auto* header = Tarsk::MainHeader::Object())
+    if (auto* menu = header->SubMenu()) return menu->OnUpdatePresentBoxBatch();
+  return {};
+}
+
 // The screens and platform services the main shell opens. The saved switches live in their
 // save sections (the options, the dialogs); the games service is the one the platform
 // installed behind the social facade.
@@ -83,17 +90,14 @@ class ClientShellServices final : public Tarsk::IShellServices {
                                                Tarsk::MngCurrencyData::TotalGemAmount(), onClosed,
                                                Lumeva::ConfirmMedalScene::FirstTab::Before);
       case Overlay::Help: return Lumeva::HelpScene::Open(onClosed);
-      case Overlay::AlbumTakeOver: return static_cast<void>(Lumeva::Scripts::Album::TakeOverDialog::Open(nullptr, onClosed));
+      // A successful take-over refreshes the home data and then the header's present-box
+      // badge (the take-over's gifts), as the alignment below does.
+      case Overlay::AlbumTakeOver: return static_cast<void>(Lumeva::Scripts::Album::TakeOverDialog::Open(PresentBoxBadge(), onClosed));
       case Overlay::DataTakeOver: return Lumeva::DataTakeOverIssueScene::Open(onClosed);
       case Overlay::Terms: return Lumeva::TermsOfServiceScene::Open(onClosed, Lumeva::TermsOfServiceScene::PAGE_TYPE::Terms);
       // The alignment dialog calls back once when it closes (or could not be made); a
       // successful alignment refreshes the home data and then the header's present-box badge.
-      case Overlay::QXAlignment: {
-        System::Action<> presentBoxBadge;
-        if (auto* header = Tarsk::MainHeader::Object())
-          if (auto* menu = header->SubMenu()) presentBoxBadge = menu->OnUpdatePresentBoxBatch();
-        return static_cast<void>(Lumeva::QXAlignmentDialog::OpenDialog(presentBoxBadge, onClosed));
-      }
+      case Overlay::QXAlignment: return static_cast<void>(Lumeva::QXAlignmentDialog::OpenDialog(PresentBoxBadge(), onClosed));
     }
     onClosed.Call();
   }
