@@ -8,13 +8,16 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/templates/SceneTemplate.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "lumeva/mission/testing/MissionTesting.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
+#include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
@@ -91,10 +94,37 @@ class TakeOverPeerTest : public ::Testing::Mission::GamePeerTest {
   void SetUp() override {
     GamePeerTest::SetUp();
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Album", "UI/Album", ".png");
+    ::Testing::CopyArt(LUMEVA_UI_ART, "UI/Art");
     ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
     Tarsk::UIController::Initialize();
+    auto* system = Engine::SceneTemplate::Load("UI/Dialogs/SystemDialog")->Instantiate(Tarsk::UIController::Instance()->MainCanvas()->transform());
+    system->SetActive(false);
+    system->GetComponent<Tarsk::SystemDialogObject>()->InitializeSystemDialog();
   }
 };
+
+// A refusal of the take-over comes as its status: each opens its own system dialog and the
+// entry stays open for another try.
+TEST_F(TakeOverPeerTest, EachRefusalStatusOpensItsOwnDialog) {
+  int closed = 0;
+  auto* dialog = TakeOverDialog::Open(nullptr, [&] { ++closed; });
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  TakeOverType(dialog->UserIdInput(), "482913375");
+  TakeOverType(dialog->PasswordInput(), "starlight");
+  for (const auto& [status, dialogId] : {std::pair<int, std::string>{38, "MigrateError_WrongParam"}, {39, "MigrateError_AlreadyCompleted"}}) {
+    Answer("migrate", "{\"zol_migrate_status\":" + std::to_string(status) + "}");
+    dialog->ApplyButton()->SimulateClick();
+    ASSERT_TRUE(RunUntil([&] { return !dialog->IsSending() && Tarsk::SystemDialog::Object()->IsOpened(); })) << status;
+    ASSERT_NE(Tarsk::SystemDialog::Object()->Row(), nullptr) << status;
+    EXPECT_EQ(Tarsk::SystemDialog::Object()->Row()->Id(), dialogId) << status;
+    EXPECT_TRUE(dialog->IsOpened()) << status;
+    Tarsk::SystemDialog::Close();
+    ASSERT_TRUE(RunUntil([] { return !Tarsk::SystemDialog::Object()->IsOpened(); })) << status;
+  }
+  EXPECT_EQ(closed, 0);
+  EXPECT_FALSE(Tarsk::MngUserData::IsZOL1Migrate()) << "a refusal applies no user record";
+}
 
 TEST_F(TakeOverPeerTest, TakesOverOnceAndStaysOpenWhenRefused) {
   int closed = 0, refreshed = 0;
