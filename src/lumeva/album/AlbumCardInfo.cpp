@@ -116,8 +116,9 @@ void AlbumUnitCardInformation::Setup(AlbumConst::CardType form, bool hadCardChec
     if (signedPicture) downloader->LoadCardSpriteSigned(*card, guarded);
     else downloader->LoadCardSpriteNotSigned(*card, guarded);
   };
-  CachingSprite = nullptr;
-  ViewedNotSignCard = false;
+  // CachingSprite and ViewedNotSignCard belong to the large card, not to the card shown: a
+  // card change keeps them (the flip is undone whenever the card is put back, and only a signed
+  // card, which loads its own, uses the cached picture).
   if (card->IsBgActive() != 0) {
     if (m_BgImage) {
       m_BgImage->sceneObject()->SetActive(false);

@@ -242,9 +242,10 @@ void AlbumCardListManager::Setup(Tarsk::BAND_CATEGORY group, const ViewParam& pa
     m_SeriesList = alone;
     m_SeriesNode = m_SeriesList->begin();
   }
-  const bool several = m_SeriesList->size() > 1;
-  if (m_ArrowNext) m_ArrowNext->sceneObject()->SetActive(several);
-  if (m_ArrowPrev) m_ArrowPrev->sceneObject()->SetActive(several);
+  // The arrows and flicks turn through the tab's series, wrapping; a tab of one series turns
+  // to that series again.
+  if (m_ArrowNext) m_ArrowNext->sceneObject()->SetActive(true);
+  if (m_ArrowPrev) m_ArrowPrev->sceneObject()->SetActive(true);
   UpdateView(param.seriesMst);
   onComplete.Call();
 }
@@ -331,7 +332,7 @@ void AlbumCardListManager::OnClickUnitCard(const UnitPtr& unit) {
 }
 
 void AlbumCardListManager::OnFlickEvent(Engine::Vector2 delta) {
-  if (std::abs(delta.x) < std::abs(delta.y) || !m_SeriesList || m_SeriesList->size() < 2) return;
+  if (std::abs(delta.x) < std::abs(delta.y) || !m_SeriesList || m_SeriesList->empty()) return;
   Engine::Ref<AlbumCardListManager> self(this);
   AlbumWithInputLock([self, delta](Action release) {
     if (!self) return release.Call();

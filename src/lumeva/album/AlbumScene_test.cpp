@@ -290,6 +290,77 @@ TEST_P(AlbumBrowseTest, CardsNotOwnedAreCoveredAndTheRankMaxTabFollowsEvolution)
   EXPECT_TRUE(info->PairPanel()->sceneObject()->activeSelf());
 }
 
+// The cards of a page stand in the order of their placements' positions (ties keep the
+// table's order), whatever the table's order of the units.
+TEST_P(AlbumBrowseTest, TheCardsOfAPageStandInTheOrderOfTheirPositions) {
+  MngAlbumData::SetUnitIdList(::Testing::Album::SampleAlbum());
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  struct Case {
+    std::vector<int> positions;  // of units 1 to 5
+    std::vector<std::uint32_t> order;
+  };
+  for (const Case& c : {Case{{5, 2, 9, 0, 7}, {4, 2, 1, 5, 3}}, Case{{1, 1, 0, 1, 0}, {3, 5, 1, 2, 4}}}) {
+    std::string csv = "album_unit_series_id,album_series_id,unit_id,position,master_release_label_id\n";
+    for (int unit = 1; unit <= 5; ++unit)
+      csv += std::to_string(unit) + ",1," + std::to_string(unit) + "," + std::to_string(c.positions[unit - 1]) + ",1\n";
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::AlbumUnitSeriesMMstTable>(csv));
+    ViewParam first;
+    first.seriesMst = Tarsk::AlbumSeriesMMstTable::Get(1);
+    ASSERT_TRUE(Switch(controller, AlbumConst::ViewType::LIST, first));
+    const auto cards = List(controller)->Pattern()->Shown()->Cards();
+    std::vector<std::uint32_t> shown;
+    for (const auto& card : cards)
+      if (card->sceneObject()->activeSelf() && card->Unit()) shown.push_back(card->Unit()->UnitId());
+    EXPECT_EQ(shown, c.order) << c.positions[0] << "," << c.positions[1] << "," << c.positions[2];
+  }
+}
+
+// The only series of its tab keeps its arrows; they and a flick turn to that series again.
+TEST_P(AlbumBrowseTest, TheOnlySeriesOfATabTurnsToItself) {
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  Group(controller)->Cards()[0]->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  auto* list = List(controller);
+  ASSERT_EQ(list->Title(), "Lumina 1st Series");
+  ASSERT_TRUE(list->ArrowNext()->sceneObject()->activeSelf());
+  ASSERT_TRUE(list->ArrowPrev()->sceneObject()->activeSelf());
+  list->OnFlickEvent({-300, 0});
+  Frames(3);
+  EXPECT_EQ(list->CardFadeAnimator()->GetCurrentAnimatorStateInfo(0).name, "CardListFadeOut_Next");
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(list->Title(), "Lumina 1st Series");
+  list->ArrowPrev()->SimulateClick();
+  Frames(3);
+  EXPECT_EQ(list->CardFadeAnimator()->GetCurrentAnimatorStateInfo(0).name, "CardListFadeOut_Back");
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(list->Title(), "Lumina 1st Series");
+  EXPECT_TRUE(list->Pattern()->Shown()->Cards()[0]->sceneObject()->activeSelf());
+}
+
+// The flip belongs to the large card, not to the card it shows: setting it up again keeps
+// the picture held for the flip and which side shows.
+TEST_P(AlbumBrowseTest, TheLargeCardKeepsItsFlipAcrossASetup) {
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_TRUE(OpenOtherSeries(controller, 3));
+  ViewParam card;
+  card.unitMst = Tarsk::AlbumUnitMMstTable::Get(12);
+  ASSERT_TRUE(Switch(controller, AlbumConst::ViewType::INFO, card));
+  auto* large = Info(controller)->Card();
+  large->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  large->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  ASSERT_TRUE(large->ViewedNotSignCard);
+  ASSERT_TRUE(large->IsLoadedSign());
+  large->Setup(AlbumConst::CardType::NORMAL, false, false);
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(large->ViewedNotSignCard);
+  EXPECT_TRUE(large->IsLoadedSign());
+}
+
 TEST_P(AlbumBrowseTest, PagesAreTheCeilingOfNineAndAnEmptyTabLeavesNoCardTappable) {
   std::string csv = "album_series_id,album_group_id,album_tab_id,order_num,name,name_en,layout_type,thumbnail_path,master_release_label_id\n";
   for (int i = 1; i <= 10; ++i) csv += std::to_string(i) + ",1,1," + std::to_string(i) + ",S" + std::to_string(i) + ",S,1,,1\n";
