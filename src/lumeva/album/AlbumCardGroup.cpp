@@ -52,6 +52,41 @@ void AlbumCardPagerObject::SetOnClick(Action onClick) {
   if (m_Button) m_Button->SetOnClick(std::move(onClick));
 }
 
+void AlbumCardPagerScroll::Create(int dataCount, int startIndex, Action onComplete, bool forceScrollEnable) {
+  for (auto& button : m_FixedPagerList)
+    if (button) Engine::Object::Destroy(button->sceneObject());
+  m_FixedPagerList.clear();
+  if (m_FixedParent)
+    for (int i = m_FixedParent->childCount() - 1; i >= 0; --i) Engine::Object::Destroy(m_FixedParent->GetChild(i)->sceneObject());
+  if (dataCount > kFixedMax) {
+    if (m_ScrollParent) m_ScrollParent->SetActive(true);
+    if (m_FixedParent) m_FixedParent->sceneObject()->SetActive(false);
+    OnInitializeItem = OnInitialize;
+    return Tarsk::ScrollBase<AlbumCardPagerObject>::Create(dataCount, startIndex, std::move(onComplete), forceScrollEnable);
+  }
+  // Few pages: a row of buttons; the scroll list is emptied so that none of its buttons stays.
+  Clear();
+  if (m_ScrollParent) m_ScrollParent->SetActive(false);
+  if (m_FixedParent) m_FixedParent->sceneObject()->SetActive(true);
+  for (int index = 0; index < dataCount && m_Prefab && m_FixedParent; ++index) {
+    auto* copy = Engine::SceneObject::Instantiate(m_Prefab->sceneObject(), m_FixedParent.Get());
+    copy->SetActive(true);
+    auto* button = copy->GetComponent<AlbumCardPagerObject>();
+    button->SetIndex(index);
+    OnInitialize.Call(button);
+    m_FixedPagerList.emplace_back(button);
+  }
+  onComplete.Call();
+}
+
+AlbumCardPagerObject* AlbumCardPagerScroll::ShownButton(int index) {
+  AlbumCardPagerObject* found = nullptr;
+  ForEachItem([&](AlbumCardPagerObject* button) {
+    if (found == nullptr && button->Index() == index && button->sceneObject()->activeInHierarchy()) found = button;
+  });
+  return found;
+}
+
 void AlbumCardGroupManager::Initialize() {
   Engine::Ref<AlbumCardGroupManager> self(this);
   for (std::size_t i = 0; i < m_TabButtonList.size(); ++i) {
@@ -106,21 +141,23 @@ void AlbumCardGroupManager::Initialize() {
   // The pager window moves by ten pages.
   if (m_PagerNext) m_PagerNext->SetOnClick([self] {
     if (!self) return;
-    self->m_DummyFocusPage = std::min(self->m_DummyFocusPage / kPagerWindow * kPagerWindow + kPagerWindow, self->PageCount() - 1);
-    self->CreatePager();
-    self->UpdatePagerArrow(self->m_DummyFocusPage);
+    self->m_DummyFocusPage = std::min(self->m_DummyFocusPage + kPagerWindow, self->m_PageMax);
+    self->FocusPager(self->m_DummyFocusPage);
+    self->UpdatePagerArrow(self->m_DummyFocusPage + kPagerWindow);
   });
   if (m_PagerPrev) m_PagerPrev->SetOnClick([self] {
     if (!self) return;
-    self->m_DummyFocusPage = std::max(self->m_DummyFocusPage / kPagerWindow * kPagerWindow - kPagerWindow, 0);
-    self->CreatePager();
+    self->m_DummyFocusPage = std::max(self->m_DummyFocusPage - kPagerWindow, 0);
+    self->FocusPager(self->m_DummyFocusPage);
     self->UpdatePagerArrow(self->m_DummyFocusPage);
   });
   for (std::size_t i = 0; i < m_TabButtonList.size(); ++i)
     if (m_TabButtonList[i]) m_TabButtonList[i]->SetSelect(i == 0);
   for (std::size_t i = 0; i < m_SeriesButtonList.size(); ++i)
     if (m_SeriesButtonList[i]) m_SeriesButtonList[i]->SetSelect(i == 0);
-  if (m_Prefab) m_Prefab->sceneObject()->SetActive(false);
+  if (m_Pager) m_Pager->OnFitItem = [self](int index) {
+    if (self) self->m_DummyFocusPage = index;
+  };
 }
 
 void AlbumCardGroupManager::SetCurrentPage(int page) {
@@ -133,57 +170,65 @@ void AlbumCardGroupManager::Setup(Tarsk::BAND_CATEGORY group, const ViewParam& p
   m_CurrentCategory = group;
   Tarsk::AlbumSeriesMMstTable::UpdateSortItems(group, param.series);
   const auto sorted = Tarsk::AlbumSeriesMMstTable::SortedItems();
+  const auto count = static_cast<int>(sorted->size());
+  m_PageMax = count / AlbumConst::GROUP_GRID_NUM;
+  m_IsSurplus = count % AlbumConst::GROUP_GRID_NUM != 0;
   m_MasterArray.clear();
-  // Pages of nine; the last one may be shorter (the page count is rounded up).
+  // Pages of nine; the last one may be shorter.
   for (std::size_t i = 0; i < sorted->size(); i += AlbumConst::GROUP_GRID_NUM)
     m_MasterArray.emplace_back(sorted->begin() + static_cast<std::ptrdiff_t>(i),
                                sorted->begin() + static_cast<std::ptrdiff_t>(std::min(sorted->size(), i + AlbumConst::GROUP_GRID_NUM)));
+  // A page kept from a tab with more pages than this one starts again at the first.
   if (m_CurrentPage >= PageCount()) m_CurrentPage = 0;
   m_DummyFocusPage = m_CurrentPage;
   for (std::size_t i = 0; i < m_SeriesButtonList.size(); ++i)
     if (m_SeriesButtonList[i]) m_SeriesButtonList[i]->SetSelect((i == 0) == (param.series != AlbumConst::SERIES_OTHER));
   for (std::size_t i = 0; i < m_TabButtonList.size(); ++i)
     if (m_TabButtonList[i]) m_TabButtonList[i]->SetSelect(static_cast<int>(i) + 1 == static_cast<int>(group));
-  CreatePager();
-  const bool turning = PageCount() > 1;
+  // The view is done once both the pager is made and the page is filled.
+  auto left = std::make_shared<int>(2);
+  const Action part([left, onComplete] {
+    if (--*left == 0) onComplete.Call();
+  });
+  Engine::Ref<AlbumCardGroupManager> self(this);
+  if (m_Pager) {
+    m_Pager->OnInitialize = [self](AlbumCardPagerObject* button) {
+      if (!self || button == nullptr) return;
+      const int index = button->Index();
+      const bool shown = index >= 0 && index <= self->m_PageMax;
+      button->sceneObject()->SetActive(shown);
+      if (!shown) return;
+      button->SetSelect(index == self->m_CurrentPage);
+      button->SetText(std::to_string(index + 1));
+      button->SetOnClick([self, index] {
+        if (self) self->OnPageButton(index);
+      });
+    };
+    m_Pager->Create(PageCount(), m_CurrentPage, part, false);
+  } else {
+    part.Call();
+  }
+  SelectPageButtons(-1);
+  const bool turning = m_PageMax > 0;
   if (m_ArrowNext) m_ArrowNext->sceneObject()->SetActive(turning);
   if (m_ArrowPrev) m_ArrowPrev->sceneObject()->SetActive(turning);
   UpdatePagerArrow(m_CurrentPage);
   UpdatePage(m_CurrentCategory, m_CurrentPage);
-  onComplete.Call();
+  part.Call();
 }
 
-void AlbumCardGroupManager::CreatePager() {
-  for (auto& button : m_FixedPagerList)
-    if (button) {
-      button->sceneObject()->SetActive(false);
-      Engine::Object::Destroy(button->sceneObject());
-    }
-  m_FixedPagerList.clear();
-  if (!m_Prefab || !m_FixedParent) return;
-  const int start = m_DummyFocusPage / kPagerWindow * kPagerWindow;
-  const int end = std::min(PageCount(), start + kPagerWindow);
-  Engine::Ref<AlbumCardGroupManager> self(this);
-  for (int index = start; index < end && PageCount() > 1; ++index) {
-    auto* copy = Engine::SceneObject::Instantiate(m_Prefab->sceneObject(), m_FixedParent.Get());
-    copy->SetActive(true);
-    auto* button = copy->GetComponent<AlbumCardPagerObject>();
-    button->SetIndex(index);
-    button->SetSelect(index == m_CurrentPage);
-    button->SetText(std::to_string(index + 1));
-    button->SetOnClick([self, index] {
-      if (self) self->OnPageButton(index);
-    });
-    m_FixedPagerList.emplace_back(button);
-  }
+void AlbumCardGroupManager::SelectPageButtons(int page) {
+  if (m_Pager) m_Pager->ForEachItem([page](AlbumCardPagerObject* button) { button->SetSelect(button->Index() == page); });
+}
+
+void AlbumCardGroupManager::FocusPager(int page) {
+  if (m_Pager && m_Pager->IsScrollList()) m_Pager->SetIndexPosition(page);
 }
 
 void AlbumCardGroupManager::UpdatePagerArrow(int index) {
-  const bool windows = PageCount() > kPagerWindow;
-  const int window = index / kPagerWindow;
-  const int lastWindow = (PageCount() - 1) / kPagerWindow;
-  if (m_PagerNext) m_PagerNext->sceneObject()->SetActive(windows && window < lastWindow);
-  if (m_PagerPrev) m_PagerPrev->sceneObject()->SetActive(windows && window > 0);
+  const bool windows = m_PageMax > kPagerWindow - 1;
+  if (m_PagerNext) m_PagerNext->sceneObject()->SetActive(windows && index < m_PageMax - 1);
+  if (m_PagerPrev) m_PagerPrev->sceneObject()->SetActive(windows && index > 0);
 }
 
 Tarsk::MstPtr<Tarsk::AlbumSeriesMMst> AlbumCardGroupManager::GetCurrentUnitMst(int slot) const {
@@ -224,17 +269,15 @@ void AlbumCardGroupManager::UpdatePage(Tarsk::BAND_CATEGORY group, int page) {
     downloader->DownloadAndUnZipGroupThumbnail(*series, AlbumDownloader::Done([self, card, series, generation](bool) {
       auto* dl = AlbumDownloader::Instance();
       if (!self || !card || self->m_PageGeneration != generation || dl == nullptr) return;
+      // Without a picture the thumbnail stays hidden.
       dl->LoadSprite(*series, AlbumDownloader::SpriteCallback([self, card, generation](Engine::Sprite* sprite) {
-        if (!self || !card || self->m_PageGeneration != generation || !card->GroupImage()) return;
-        Engine::Sprite* shown = sprite ? sprite : card->DefaultSprite();
-        if (shown == nullptr) return;
-        card->GroupImage()->setSprite(shown);
+        if (!self || !card || self->m_PageGeneration != generation || !card->GroupImage() || sprite == nullptr) return;
+        card->GroupImage()->setSprite(sprite);
         card->GroupImage()->sceneObject()->SetActive(true);
       }));
     }));
   }
-  for (auto& button : m_FixedPagerList)
-    if (button) button->SetSelect(button->Index() == page);
+  SelectPageButtons(page);
 }
 
 void AlbumCardGroupManager::OpenSeries(const Tarsk::MstPtr<Tarsk::AlbumSeriesMMst>& series) {
@@ -268,28 +311,31 @@ void AlbumCardGroupManager::UpdateAlbumPage(int page, bool isNext, Action onComp
 void AlbumCardGroupManager::UpdateAlbumPageNext() {
   if (PageCount() == 0) return;
   SetCurrentPage(m_CurrentPage + 1 >= PageCount() ? 0 : m_CurrentPage + 1);
-  CreatePager();
-  UpdateAlbumPage(m_CurrentPage, true, nullptr);
+  Engine::Ref<AlbumCardGroupManager> self(this);
+  UpdateAlbumPage(m_CurrentPage, true, Action([self] {
+                    if (self) self->FocusPager(self->m_CurrentPage);
+                  }));
 }
 
 void AlbumCardGroupManager::UpdateAlbumPagePrev() {
   if (PageCount() == 0) return;
   SetCurrentPage(m_CurrentPage - 1 < 0 ? PageCount() - 1 : m_CurrentPage - 1);
-  CreatePager();
-  UpdateAlbumPage(m_CurrentPage, false, nullptr);
+  Engine::Ref<AlbumCardGroupManager> self(this);
+  UpdateAlbumPage(m_CurrentPage, false, Action([self] {
+                    if (self) self->FocusPager(self->m_CurrentPage);
+                  }));
 }
 
 void AlbumCardGroupManager::OnPageButton(int index) {
   if (index == m_CurrentPage) return;
   const int old = m_CurrentPage;
   SetCurrentPage(index);
-  for (auto& button : m_FixedPagerList)
-    if (button) button->SetSelect(button->Index() == index);
+  SelectPageButtons(index);
   UpdateAlbumPage(index, old < index, nullptr);
 }
 
 void AlbumCardGroupManager::OnFlickEvent(Engine::Vector2 delta) {
-  if (PageCount() <= 1 || std::abs(delta.x) < std::abs(delta.y)) return;
+  if (m_PageMax <= 1 || std::abs(delta.x) < std::abs(delta.y)) return;
   if (delta.x < 0) UpdateAlbumPageNext();
   else UpdateAlbumPagePrev();
 }
@@ -311,11 +357,13 @@ void AlbumCardGroup::CardGroupAnimation(float normalizedTime) {
 }
 
 LUMEVA_COMPONENT_DEFINE(AlbumCardGroup, "Lumeva.Scripts.Album.CardGroup.AlbumCardGroup", m_FrameImage, m_FramePatternList, m_BgImage,
-                        m_BgPatternList, m_GroupImage, m_Title, m_Event, m_DefaultSprite, m_Animator);
-LUMEVA_COMPONENT_DEFINE(AlbumCardPagerObject, "Lumeva.Scripts.Album.CardGroup.AlbumCardPagerObject", m_Button, m_SelectParent,
-                        m_SelectText, m_UnSelectParent, m_UnSelectText);
+                        m_BgPatternList, m_GroupImage, m_Title, m_Event, m_Animator);
+LUMEVA_DERIVED_COMPONENT_DEFINE(AlbumCardPagerObject, Tarsk::ScrollItemBase, "Lumeva.Scripts.Album.CardGroup.AlbumCardPagerObject",
+                                m_Button, m_SelectParent, m_SelectText, m_UnSelectParent, m_UnSelectText);
+LUMEVA_DERIVED_COMPONENT_DEFINE(AlbumCardPagerScroll, Tarsk::ScrollBase<AlbumCardPagerObject>, "Lumeva.Scripts.Album.CardGroup.AlbumCardPagerScroll",
+                                m_FixedParent, m_ScrollParent, m_Prefab);
 LUMEVA_COMPONENT_DEFINE(AlbumCardGroupManager, "Lumeva.Scripts.Album.CardGroup.AlbumCardGroupManager", m_TabButtonList,
-                        m_SeriesButtonList, m_GroupList, m_ArrowNext, m_ArrowPrev, m_FixedParent, m_Prefab, m_PagerNext, m_PagerPrev,
+                        m_SeriesButtonList, m_GroupList, m_ArrowNext, m_ArrowPrev, m_Pager, m_PagerNext, m_PagerPrev,
                         m_EmptyObject, m_CardFadeAnim);
 
 }  // namespace Lumeva::Scripts::Album::CardGroup

@@ -1,7 +1,8 @@
 #pragma once
 // The album's group view: four group tabs, two series tabs, the series of that choice as
-// series cards nine to a page, page arrows, flicks, and the pager of numbered page buttons.
-// A tap on a series card opens the series in the list view.
+// series cards nine to a page, page arrows, flicks, and the pager of numbered page buttons (a
+// fixed row for up to nine pages, a scroll list showing ten at a time beyond, whose window
+// arrows move it by ten pages). A tap on a series card opens the series in the list view.
 
 #include <cstdint>
 #include <random>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "lumeva/album/AlbumController.h"
+#include "tarsk/ui/controls/ScrollBase.h"
 
 namespace Lumeva::Scripts::Album::CardGroup {
 
@@ -27,7 +29,6 @@ class AlbumCardGroup : public Engine::Behaviour {
   std::string Title() const { return m_Title ? m_Title->text() : std::string(); }
   Engine::Image* GroupImage() const { return m_GroupImage.Get(); }
   Tarsk::ButtonEvent* Event() const { return m_Event.Get(); }
-  Engine::Sprite* DefaultSprite() const { return m_DefaultSprite.Get(); }
   // Plays the card's "CardGroupAnimation_In" from that normalised time.
   void CardGroupAnimation(float normalizedTime);
   Engine::Animator* CardAnimator() const { return m_Animator.Get(); }
@@ -40,21 +41,18 @@ class AlbumCardGroup : public Engine::Behaviour {
   Engine::Ref<Engine::Image> m_GroupImage;
   Engine::Ref<Engine::Text> m_Title;
   Engine::Ref<Tarsk::ButtonEvent> m_Event;
-  Engine::Ref<Engine::Sprite> m_DefaultSprite;
   Engine::Ref<Engine::Animator> m_Animator;
 
  public:
   LUMEVA_COMPONENT_DECLARE(AlbumCardGroup);
 };
 
-// One page button.
-class AlbumCardPagerObject : public Engine::Behaviour {
+// One page button (an item of the pager's scroll list, or a button of its fixed row).
+class AlbumCardPagerObject : public Tarsk::ScrollItemBase {
  public:
   void SetSelect(bool selected);
   void SetText(const std::string& text);
   void SetOnClick(Action onClick);
-  int Index() const { return m_Index; }
-  void SetIndex(int index) { m_Index = index; }
   bool IsSelected() const { return m_SelectParent && m_SelectParent->activeSelf(); }
   Tarsk::ButtonEvent* Button() const { return m_Button.Get(); }
 
@@ -64,15 +62,48 @@ class AlbumCardPagerObject : public Engine::Behaviour {
   Engine::Ref<Engine::Text> m_SelectText;
   Engine::Ref<Engine::SceneObject> m_UnSelectParent;
   Engine::Ref<Engine::Text> m_UnSelectText;
-  int m_Index = -1;
 
  public:
   LUMEVA_COMPONENT_DECLARE(AlbumCardPagerObject);
 };
 
+// The page buttons: up to kFixedMax pages as a fixed row of buttons made from m_Prefab under
+// m_FixedParent; more as the virtualised scroll list (m_ScrollParent), which makes only the
+// buttons in view. OnInitialize sets a button up for its index either way.
+class AlbumCardPagerScroll : public Tarsk::ScrollBase<AlbumCardPagerObject> {
+ public:
+  static constexpr int kFixedMax = AlbumConst::GROUP_GRID_NUM;
+  using Tarsk::ScrollBase<AlbumCardPagerObject>::Create;
+
+  System::Action<AlbumCardPagerObject*> OnInitialize;
+
+  // The fixed row calls back at once, the scroll list once it has been built.
+  void Create(int dataCount, int startIndex, Action onComplete, bool forceScrollEnable) override;
+  // Every button of the scroll list, then every button of the fixed row.
+  template <class F>
+  void ForEachItem(F&& f) {
+    ForEachScrollItem(f);
+    for (auto& button : m_FixedPagerList)
+      if (button) f(button.Get());
+  }
+  // The button shown for a page (none when it is out of view or not made).
+  AlbumCardPagerObject* ShownButton(int index);
+  bool IsScrollList() const { return m_ScrollParent && m_ScrollParent->activeSelf(); }
+  const std::vector<Engine::Ref<AlbumCardPagerObject>>& FixedPagerList() const { return m_FixedPagerList; }
+
+ private:
+  Engine::Ref<Engine::Transform> m_FixedParent;
+  Engine::Ref<Engine::SceneObject> m_ScrollParent;
+  Engine::Ref<AlbumCardPagerObject> m_Prefab;
+  std::vector<Engine::Ref<AlbumCardPagerObject>> m_FixedPagerList;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(AlbumCardPagerScroll);
+};
+
 class AlbumCardGroupManager : public Engine::Behaviour, public IAlbumContent {
  public:
-  // The buttons of one pager window.
+  // The pages the pager window arrows move by.
   static constexpr int kPagerWindow = AlbumConst::GROUP_PAGER_NUM;
 
   System::Action<Tarsk::BAND_CATEGORY, Action> OnChangeBg;
@@ -93,11 +124,14 @@ class AlbumCardGroupManager : public Engine::Behaviour, public IAlbumContent {
   int CurrentPage() const { return m_CurrentPage; }
   void SetCurrentPage(int page);
   int PageCount() const { return static_cast<int>(m_MasterArray.size()); }
+  // Series / 9 rounded down, and whether a shorter last page follows.
+  int PageMax() const { return m_PageMax; }
+  bool IsSurplus() const { return m_IsSurplus; }
   int DummyFocusPage() const { return m_DummyFocusPage; }
   const std::vector<Engine::Ref<AlbumTabButton>>& TabButtons() const { return m_TabButtonList; }
   const std::vector<Engine::Ref<AlbumTabButton>>& SeriesButtons() const { return m_SeriesButtonList; }
   const std::vector<Engine::Ref<AlbumCardGroup>>& Cards() const { return m_GroupList; }
-  const std::vector<Engine::Ref<AlbumCardPagerObject>>& PagerButtons() const { return m_FixedPagerList; }
+  AlbumCardPagerScroll* Pager() const { return m_Pager.Get(); }
   Tarsk::ButtonEvent* ArrowNext() const { return m_ArrowNext.Get(); }
   Tarsk::ButtonEvent* ArrowPrev() const { return m_ArrowPrev.Get(); }
   Tarsk::ButtonEvent* PagerNext() const { return m_PagerNext.Get(); }
@@ -106,8 +140,9 @@ class AlbumCardGroupManager : public Engine::Behaviour, public IAlbumContent {
   void SetRandomSeed(std::uint32_t seed) { m_Random.seed(seed); }
 
  private:
-  void CreatePager();
   void OnPageButton(int index);
+  void SelectPageButtons(int page);
+  void FocusPager(int page);
   void OpenSeries(const Tarsk::MstPtr<Tarsk::AlbumSeriesMMst>& series);
 
   std::vector<Engine::Ref<AlbumTabButton>> m_TabButtonList;
@@ -115,16 +150,16 @@ class AlbumCardGroupManager : public Engine::Behaviour, public IAlbumContent {
   std::vector<Engine::Ref<AlbumCardGroup>> m_GroupList;
   Engine::Ref<Tarsk::ButtonEvent> m_ArrowNext;
   Engine::Ref<Tarsk::ButtonEvent> m_ArrowPrev;
-  Engine::Ref<Engine::Transform> m_FixedParent;
-  Engine::Ref<AlbumCardPagerObject> m_Prefab;
+  Engine::Ref<AlbumCardPagerScroll> m_Pager;
   Engine::Ref<Tarsk::ButtonEvent> m_PagerNext;
   Engine::Ref<Tarsk::ButtonEvent> m_PagerPrev;
   Engine::Ref<Engine::SceneObject> m_EmptyObject;
   // The page's fade states: "CardGroupFadeIn", "CardGroupFadeOut_Next", "CardGroupFadeOut_Back".
   Engine::Ref<Engine::Animator> m_CardFadeAnim;
   std::mt19937 m_Random{std::random_device{}()};
-  std::vector<Engine::Ref<AlbumCardPagerObject>> m_FixedPagerList;
   std::vector<std::vector<Tarsk::MstPtr<Tarsk::AlbumSeriesMMst>>> m_MasterArray;
+  int m_PageMax = 0;
+  bool m_IsSurplus = false;
   int m_CurrentPage = 0;
   std::uint32_t m_CurrentSeries = 0;
   Tarsk::BAND_CATEGORY m_CurrentCategory = Tarsk::BAND_CATEGORY::TRUV;

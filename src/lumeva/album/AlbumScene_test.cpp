@@ -361,26 +361,55 @@ TEST_P(AlbumBrowseTest, TheLargeCardKeepsItsFlipAcrossASetup) {
   EXPECT_TRUE(large->IsLoadedSign());
 }
 
-TEST_P(AlbumBrowseTest, PagesAreTheCeilingOfNineAndAnEmptyTabLeavesNoCardTappable) {
-  std::string csv = "album_series_id,album_group_id,album_tab_id,order_num,name,name_en,layout_type,thumbnail_path,master_release_label_id\n";
-  for (int i = 1; i <= 10; ++i) csv += std::to_string(i) + ",1,1," + std::to_string(i) + ",S" + std::to_string(i) + ",S,1,,1\n";
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::AlbumSeriesMMstTable>(csv));
+// The series of a tab as pages of nine: how many, whether the arrows show and a flick turns,
+// the pager (a row of buttons up to nine pages, a scroll list beyond) and its window arrows.
+TEST_P(AlbumBrowseTest, ThePagesOfATabAndHowTheyTurn) {
+  struct Case {
+    int series;
+    int pages, pageMax;
+    bool surplus, arrows, flickTurns, scrollList, windowArrow;
+  };
   AlbumController* controller = Open();
   ASSERT_NE(controller, nullptr);
   auto* group = Group(controller);
-  EXPECT_EQ(group->PageCount(), 2);
-  EXPECT_TRUE(group->ArrowNext()->sceneObject()->activeSelf());
-  EXPECT_EQ(group->PagerButtons().size(), 2u);
-  group->OnFlickEvent({-300, 10});
-  ASSERT_TRUE(Settle());
-  EXPECT_EQ(group->CurrentPage(), 1);
-  int shown = 0;
-  for (const auto& card : group->Cards()) shown += card->sceneObject()->activeSelf() ? 1 : 0;
-  EXPECT_EQ(shown, 1);
-  group->ArrowNext()->SimulateClick();
-  ASSERT_TRUE(Settle());
-  EXPECT_EQ(group->CurrentPage(), 0) << "next on the last page goes to the first";
-  // A group without series: no card stays shown or tappable.
+  for (const Case& c : {Case{9, 1, 1, false, true, false, false, false}, Case{10, 2, 1, true, true, false, false, false},
+                        Case{18, 2, 2, false, true, true, false, false}, Case{91, 11, 10, true, true, true, true, true}}) {
+    SCOPED_TRACE(c.series);
+    std::string csv = "album_series_id,album_group_id,album_tab_id,order_num,name,name_en,layout_type,thumbnail_path,master_release_label_id\n";
+    for (int i = 1; i <= c.series; ++i) csv += std::to_string(i) + ",1,1," + std::to_string(i) + ",S" + std::to_string(i) + ",S,1,,1\n";
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::AlbumSeriesMMstTable>(csv));
+    ASSERT_TRUE(Switch(controller, AlbumConst::ViewType::GROUP, ViewParam{}));
+    EXPECT_EQ(group->PageCount(), c.pages);
+    EXPECT_EQ(group->PageMax(), c.pageMax);
+    EXPECT_EQ(group->IsSurplus(), c.surplus);
+    EXPECT_EQ(group->ArrowNext()->sceneObject()->activeSelf(), c.arrows);
+    EXPECT_EQ(group->ArrowPrev()->sceneObject()->activeSelf(), c.arrows);
+    EXPECT_EQ(group->Pager()->IsScrollList(), c.scrollList);
+    EXPECT_EQ(group->PagerNext()->sceneObject()->activeSelf(), c.windowArrow);
+    EXPECT_FALSE(group->PagerPrev()->sceneObject()->activeSelf());
+    if (!c.scrollList) EXPECT_EQ(group->Pager()->FixedPagerList().size(), static_cast<std::size_t>(c.pages));
+    ASSERT_NE(group->Pager()->ShownButton(0), nullptr);
+    EXPECT_TRUE(group->Pager()->ShownButton(0)->IsSelected());
+    group->OnFlickEvent({-300, 10});
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(group->CurrentPage(), c.flickTurns ? 1 : 0);
+    // The arrows wrap: previous from the first page goes to the last (with one page, to itself).
+    group->SetCurrentPage(0);
+    group->ArrowPrev()->SimulateClick();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(group->CurrentPage(), c.pages - 1);
+    group->ArrowNext()->SimulateClick();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(group->CurrentPage(), 0) << "next on the last page goes to the first";
+  }
+}
+
+// A group without series: no card stays shown or tappable.
+TEST_P(AlbumBrowseTest, AnEmptyTabLeavesNoCardTappable) {
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  auto* group = Group(controller);
+  ASSERT_TRUE(group->Cards()[0]->sceneObject()->activeSelf());
   group->TabButtons()[2]->Event()->SimulateClick();
   ASSERT_TRUE(Settle());
   EXPECT_EQ(group->PageCount(), 0);
@@ -398,33 +427,45 @@ class AlbumPagerTest : public AlbumBrowseTest {};
 INSTANTIATE_TEST_SUITE_P(Wide, AlbumPagerTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
                          ::Testing::UiPictureScreenName);
 
-TEST_P(AlbumPagerTest, ElevenPagesShowTheirPageButtonsTenAtATime) {
+// Eleven pages in the scroll list: ten buttons in view; the window arrows move it by ten pages
+// without turning the page, and a page button turns to its page.
+TEST_P(AlbumPagerTest, ElevenPagesScrollTheirPageButtonsTenAtATime) {
   std::string csv = "album_series_id,album_group_id,album_tab_id,order_num,name,name_en,layout_type,thumbnail_path,master_release_label_id\n";
   for (int i = 1; i <= 91; ++i) csv += std::to_string(i) + ",1,1," + std::to_string(i) + ",S" + std::to_string(i) + ",S,1,,1\n";
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::AlbumSeriesMMstTable>(csv));
   AlbumController* controller = Open();
   ASSERT_NE(controller, nullptr);
   auto* group = Group(controller);
-  EXPECT_EQ(group->PageCount(), 11);
-  EXPECT_EQ(group->PagerButtons().size(), 10u);
-  EXPECT_TRUE(group->PagerNext()->sceneObject()->activeSelf());
-  EXPECT_FALSE(group->PagerPrev()->sceneObject()->activeSelf());
-  group->PagerButtons()[3]->Button()->SimulateClick();
+  auto* pager = group->Pager();
+  ASSERT_TRUE(pager->IsScrollList());
+  EXPECT_TRUE(pager->FixedPagerList().empty());
+  for (int page = 0; page < 10; ++page) EXPECT_NE(pager->ShownButton(page), nullptr) << page;
+  ASSERT_NE(pager->ShownButton(3), nullptr);
+  pager->ShownButton(3)->Button()->SimulateClick();
   ASSERT_TRUE(Settle());
   EXPECT_EQ(group->CurrentPage(), 3);
   EXPECT_EQ(group->Cards()[0]->Title(), "S28");
+  EXPECT_TRUE(pager->ShownButton(3)->IsSelected());
+  EXPECT_FALSE(pager->ShownButton(0)->IsSelected());
   group->PagerNext()->SimulateClick();
   ASSERT_TRUE(Settle());
-  ASSERT_EQ(group->PagerButtons().size(), 1u);
-  EXPECT_EQ(group->PagerButtons()[0]->Index(), 10);
-  EXPECT_TRUE(group->PagerPrev()->sceneObject()->activeSelf());
+  EXPECT_EQ(group->DummyFocusPage(), 10);
   EXPECT_EQ(group->CurrentPage(), 3) << "moving the pager window does not turn the page";
-  group->PagerButtons()[0]->Button()->SimulateClick();
+  EXPECT_FALSE(group->PagerNext()->sceneObject()->activeSelf());
+  EXPECT_TRUE(group->PagerPrev()->sceneObject()->activeSelf());
+  ASSERT_NE(pager->ShownButton(10), nullptr);
+  pager->ShownButton(10)->Button()->SimulateClick();
   ASSERT_TRUE(Settle());
   EXPECT_EQ(group->CurrentPage(), 10);
   int shown = 0;
   for (const auto& card : group->Cards()) shown += card->sceneObject()->activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, 1);
+  group->PagerPrev()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(group->DummyFocusPage(), 0);
+  EXPECT_NE(pager->ShownButton(0), nullptr);
+  EXPECT_TRUE(group->PagerNext()->sceneObject()->activeSelf());
+  EXPECT_FALSE(group->PagerPrev()->sceneObject()->activeSelf());
 }
 
 }  // namespace
@@ -541,7 +582,7 @@ TEST_P(AlbumAnimationTest, AGroupPageTurnFadesTheOldPageOutBeforeTheNewOneComesI
   ASSERT_EQ(ShownCards(group), 9);
   EXPECT_EQ(State(controller->Animator()->animator()), "Opening");
   EXPECT_FLOAT_EQ(Alpha(group), 1.0f);
-  group->OnFlickEvent({-300, 10});
+  group->ArrowNext()->SimulateClick();
   Frames(6);  // 0.1 s
   EXPECT_EQ(State(controller->Animator()->animator()), "PageTurnNext");
   EXPECT_EQ(State(group->CardFadeAnimator()), "CardGroupFadeOut_Next");
