@@ -404,6 +404,19 @@ TEST_P(AlbumBrowseTest, ThePagesOfATabAndHowTheyTurn) {
   }
 }
 
+// A series whose thumbnail cannot be read shows its card with its title and no thumbnail.
+TEST_P(AlbumBrowseTest, ASeriesWithoutItsThumbnailShowsNone) {
+  StartPeer();
+  peer->SetFault("GroupThumbnail/album_series_1.astc.zip", ::Testing::AlbumPeer::Fault::WrongPassword);
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  auto* card = Group(controller)->Cards()[0].Get();
+  EXPECT_EQ(peer->Requests("GroupThumbnail/album_series_1.astc.zip"), 1);
+  ASSERT_TRUE(card->sceneObject()->activeSelf());
+  EXPECT_EQ(card->Title(), "Lumina 1st Series");
+  EXPECT_FALSE(card->GroupImage()->sceneObject()->activeSelf());
+}
+
 // A group without series: no card stays shown or tappable.
 TEST_P(AlbumBrowseTest, AnEmptyTabLeavesNoCardTappable) {
   AlbumController* controller = Open();
