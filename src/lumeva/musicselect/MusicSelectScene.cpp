@@ -11,6 +11,7 @@
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/musicselect/MusicRankingScene.h"
 #include "lumeva/musicselect/MusicRecommendScene.h"
+#include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/tutorial/TutorialScreenSteps.h"
 #include "tarsk/data/managers/MngEventData.h"
@@ -25,6 +26,7 @@
 #include "tarsk/mst/music/LiveRecommendListMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/Fade.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/dialog/TextDialog.h"
@@ -367,8 +369,14 @@ void MusicSelectScene::PostEnterScene(bool isForward, Action onComplete) {
   Engine::Ref<MusicSelectScene> self(this);
   // The cells come in on a forward entry and on the return from the guest list.
   const bool animate = IsEnterFromStart(isForward);
-  // The header with the list's enter, and the wipe, side by side.
+  // The black cover lifts; the guide's highlights of the screen before go, and the header
+  // with the list's enter and the wipe run side by side.
+  Tarsk::Fade::FadeIn(nullptr);
   Fenlow::ParallelTask tasks;
+  tasks.Push(Fenlow::TaskSequence::Task([](Action done) {
+    Tarsk::Navigation::Clear();
+    done.Call();
+  }));
   tasks.Push(Fenlow::TaskSequence::Task([self, isForward, animate](Action done) {
     if (!self) return done.Call();
     self->SetMainHeader();

@@ -26,7 +26,9 @@
 #include "fenlow/runtime/CoroutineManager.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
+#include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "tarsk/ui/anim/Fade.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -1362,6 +1364,34 @@ TEST_F(MusicSelectSceneTest, TheEnterAnimationsHoldTheirFirstPoseUntilTheScreenE
   EXPECT_FALSE(left);
   Frames(40);
   EXPECT_TRUE(left);
+}
+
+// The screen before left the black cover and a guide highlight: entering lifts the cover and
+// clears the highlight.
+TEST_F(MusicSelectSceneTest, EnteringLiftsTheBlackCoverAndClearsTheGuidesHighlight) {
+  Engine::Object::DontDestroyOnLoad(Engine::SceneTemplate::Load("anim/Fade")->Instantiate());
+  Frames(1);
+  ASSERT_NE(Tarsk::Fade::Instance(), nullptr);
+  auto* scene = Engine::SceneTemplate::Load("MusicSelectScene")->Instantiate()->GetComponent<MusicSelectScene>();
+  ASSERT_NE(scene, nullptr);
+  scene->SetInputData(FreeInput(11, LIVE_LEVEL::NORMAL));
+  bool loaded = false;
+  scene->Setup(true, [&] { loaded = true; });
+  ASSERT_TRUE(RunUntil([&] { return loaded; }));
+  Tarsk::Fade::FadeOutImmediate(Tarsk::Fade::FadeColor::Black, nullptr);
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Tutorial", "UI/Tutorial", ".png");
+  Engine::SceneTemplate::Load("NavigationScene")->Instantiate();
+  ASSERT_NE(Tarsk::Navigation::Instance(), nullptr);
+  Tarsk::Navigation::FocusButtonsInRect(scene->Footer()->LiveStart()->rectTransform(), false);
+  ASSERT_TRUE(RunUntil([] { return Tarsk::Navigation::Instance() && Tarsk::Navigation::Instance()->IsRootShown(); }));
+  ASSERT_TRUE(Tarsk::Fade::IsShown());
+  bool entered = false;
+  scene->EnterScene(true, [&] { scene->PostEnterScene(true, [&] { entered = true; }); });
+  ASSERT_TRUE(RunUntil([&] { return entered && !Tarsk::Fade::IsShown(); }));
+  EXPECT_FALSE(Tarsk::Navigation::Instance()->IsRootShown());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  Tarsk::Navigation::Destroy();
+  Engine::Object::Destroy(Tarsk::Fade::Instance()->sceneObject());
 }
 
 // A filter dialog made under a tab forgets the tab when the tab's list empties and is reset.
