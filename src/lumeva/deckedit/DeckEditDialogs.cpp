@@ -84,6 +84,7 @@ void DeckEditTotalParamDetailSkillInfo::Setup(const std::shared_ptr<Tarsk::CardD
   }
   if (m_CenterCardObj) m_CenterCardObj->SetActive(isCenter);
   if (m_NormalBg) m_NormalBg->SetActive(!isCenter);
+  if (m_ParamNormalBg) m_ParamNormalBg->SetActive(!isCenter);
 }
 
 std::string TotalParamDetailDialog::DeckNumberText(std::uint32_t slot) {
@@ -246,7 +247,7 @@ void UnitNameDialog::Decide() {
 LUMEVA_COMPONENT_DEFINE(DeckEditTotalParamDetailSkillInfo, "Lumeva.Scenes.DeckEdit.DeckEditTotalParamDetailSkillInfo", m_Card,
                         m_CardTemplate, m_CardRoot, m_CenterCardObj, m_HpParamValueText, m_Param1ValueText, m_Param2ValueText,
                         m_Param3ValueText, m_SkillLevelText, m_SkillNameText, m_SkillInfoText, m_CenterSkillNameText, m_CenterSkillInfoText,
-                        m_CenterSkillRoot, m_NormalBg);
+                        m_CenterSkillRoot, m_NormalBg, m_ParamNormalBg);
 LUMEVA_DERIVED_COMPONENT_DEFINE(TotalParamDetailDialog, Tarsk::DialogBase, "Lumeva.Scenes.DeckEdit.TotalParamDetailDialog",
                                 m_DeckNumber, m_DeckName, m_SmileParamData, m_PureParamData, m_CoolParamData, m_HpParamData,
                                 m_EventBonusTitleObj, m_EventPtBonusData, m_IconBonusData, m_ScoreBonusData, m_BonusTextColor,

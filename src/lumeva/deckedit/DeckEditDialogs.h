@@ -33,6 +33,9 @@ class DeckEditTotalParamDetailSkillInfo : public Fenlow::FenlowBehaviour {
   Tarsk::TextMeshUI* SkillInfoText() const { return m_SkillInfoText.Get(); }
   Tarsk::TextMeshUI* SmileText() const { return m_Param1ValueText.Get(); }
   Engine::SceneObject* CenterSkillRoot() const { return m_CenterSkillRoot.Get(); }
+  Engine::SceneObject* CenterCardObj() const { return m_CenterCardObj.Get(); }
+  Engine::SceneObject* NormalBg() const { return m_NormalBg.Get(); }
+  Engine::SceneObject* ParamNormalBg() const { return m_ParamNormalBg.Get(); }
 
  private:
   Tarsk::CardIcon* CardIcon();
@@ -51,6 +54,8 @@ class DeckEditTotalParamDetailSkillInfo : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_CenterSkillInfoText;
   Engine::Ref<Engine::SceneObject> m_CenterSkillRoot;
   Engine::Ref<Engine::SceneObject> m_NormalBg;
+  // The band behind the HP and colour values of a member row other than the leader's.
+  Engine::Ref<Engine::SceneObject> m_ParamNormalBg;
 
  public:
   LUMEVA_COMPONENT_DECLARE(DeckEditTotalParamDetailSkillInfo);
@@ -87,6 +92,7 @@ class TotalParamDetailDialog : public Tarsk::DialogBase {
   const ParamData& Hp() const { return m_HpParamData; }
   const BonusData& EventPtBonus() const { return m_EventPtBonusData; }
   const BonusData& ScoreBonus() const { return m_ScoreBonusData; }
+  const BonusData& IconBonus() const { return m_IconBonusData; }
   Engine::SceneObject* EventBonusTitle() const { return m_EventBonusTitleObj.Get(); }
   DeckEditTotalParamDetailSkillInfo* Row(int i) const;
   int RowCount() const { return m_ShownRows; }

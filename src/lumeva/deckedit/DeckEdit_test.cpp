@@ -445,6 +445,11 @@ TEST_F(DeckEditPeerTest, TheTotalDetailShowsEveryMembersSkillDetailAndOpensAtThe
     EXPECT_EQ(row->SkillInfoText()->GetText(), Tarsk::SkillUtils::GetSkillDetailText(*card, card->SkillLevel(), 0));
     EXPECT_FALSE(row->SkillInfoText()->GetText().empty());
     EXPECT_EQ(row->CenterSkillRoot()->activeSelf(), r == 0);
+    // The leader's row is marked as the centre; every other row has the plain backgrounds.
+    ASSERT_NE(row->ParamNormalBg(), nullptr);
+    EXPECT_EQ(row->CenterCardObj()->activeSelf(), r == 0);
+    EXPECT_EQ(row->NormalBg()->activeSelf(), r != 0);
+    EXPECT_EQ(row->ParamNormalBg()->activeSelf(), r != 0);
   }
   ASSERT_NE(dialog->RowList(), nullptr);
   dialog->RowList()->setVerticalNormalizedPosition(0.0f);
@@ -455,6 +460,68 @@ TEST_F(DeckEditPeerTest, TheTotalDetailShowsEveryMembersSkillDetailAndOpensAtThe
   c->OpenTotalParam();
   Tick(2);
   EXPECT_FLOAT_EQ(dialog->RowList()->verticalNormalizedPosition(), 1.0f);
+}
+
+// The event bonus rows of the total detail: the deck's point rate in whole percent (a bonus from
+// 100 on), only for an icon collection (point and icon rows) or a multiplayer ranking (score row).
+TEST_F(DeckEditPeerTest, TheTotalDetailsBonusRowsFollowTheEventTypeAndTheDecksRate) {
+  DeckEditController* c = Open();
+  ASSERT_NE(c, nullptr);
+  c->OpenTotalParam();
+  Tick(2);
+  TotalParamDetailDialog* dialog = c->TotalParamDialog();
+  ASSERT_NE(dialog, nullptr);
+  const auto deck = c->DeckCards();
+  ASSERT_NE(deck[4], nullptr);
+  const std::uint32_t leader = deck[4]->CardId();
+  ASSERT_EQ(std::count_if(deck.begin(), deck.end(), [&](const auto& card) { return card && card->CardId() == leader; }), 1);
+  struct Case {
+    const char* name;
+    const char* type;
+    int rate;
+    bool pointRows, scoreRow;
+    std::string percent;  // empty: the rows are hidden
+    bool colored;
+  };
+  const Case cases[] = {
+      {"icon collection, 99: 0 plain", "ICON_COLLECTION", 99, true, false, "0%", false},
+      {"icon collection, 150: 1 as a bonus", "ICON_COLLECTION", 150, true, false, "1%", true},
+      {"multiplayer ranking, 150: the score row", "MULTI_RANKING", 150, false, true, "1%", true},
+      {"star event: no rows", "STAR", 150, false, false, "", false},
+      {"solo point: no rows", "SOLO_POINT", 150, false, false, "", false},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    const std::string rate = "[" + std::to_string(t.rate) + "]";
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(
+        std::string("id,name,type,master_release_label_id\n900,Bonus,") + t.type + ",1\n"));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventCardBonusMstTable>(
+        "master_event_id,target_id,point_bonus_ratio_list,event_ticket_bonus_amount_list\n900," + std::to_string(leader) + "," + rate + ",[]\n"));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MultieventCardBonusMstTable>(
+        "master_event_id,target_id,point_bonus_ratio_list,event_bonus_amount_list\n900," + std::to_string(leader) + "," + rate + ",[]\n"));
+    const Tarsk::EventData event(Tarsk::EventMstTable::Get(900));
+    dialog->OpenDialog(deck, &event, 0, 1, nullptr);
+    Tick(2);
+    const bool shown = !t.percent.empty();
+    EXPECT_EQ(dialog->EventBonusTitle()->activeSelf(), shown);
+    EXPECT_EQ(dialog->EventPtBonus().obj->activeSelf(), t.pointRows);
+    EXPECT_EQ(dialog->IconBonus().obj->activeSelf(), t.pointRows);
+    EXPECT_EQ(dialog->ScoreBonus().obj->activeSelf(), t.scoreRow);
+    for (const auto* row : {&dialog->EventPtBonus(), &dialog->ScoreBonus()}) {
+      if (!row->obj->activeSelf()) continue;
+      const std::string text = row->value->GetText();
+      if (t.colored) {
+        EXPECT_TRUE(text.starts_with("<color=")) << text;
+        EXPECT_NE(text.find(Tarsk::TextMstTable::GetText("DeckEdit_UpperArrowValue", t.percent)), std::string::npos) << text;
+      } else {
+        EXPECT_EQ(text, t.percent);
+      }
+    }
+    // No card of the player brings icons: a plain 0.
+    if (t.pointRows) EXPECT_EQ(dialog->IconBonus().value->GetText(), "0");
+    dialog->Close();
+    Tick(3);
+  }
 }
 
 TEST_F(DeckEditPeerTest, TheMainDeckNeedsAFullDeckAndAFailedSaveKeepsTheScreenAndItsEdits) {
