@@ -23,6 +23,7 @@
 #include "tarsk/ui/anim/Fade.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
+#include "tarsk/ui/cachable/CachableLoaders.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "tarsk/system/InputManager.h"
 
@@ -30,10 +31,25 @@ namespace Lumeva {
 
 void DeckConfirmScene::DoOnDestroy() {
   if (ms_Instance.Get() == this) ms_Instance = nullptr;
+  if (m_AudioRouteDetector) Engine::Object::Destroy(m_AudioRouteDetector.Get());
+  m_AudioRouteDetector = nullptr;
+  Tarsk::CachableCardIconLoader::ReleaseCache();
 }
 
 void DeckConfirmScene::LoadScene(bool isForward, Action onComplete) {
-  if (const auto* input = std::any_cast<MyInput>(&InputData())) m_Input = *input;
+  if (!m_AudioRouteDetector) m_AudioRouteDetector = Tarsk::AudioRouteDetector::Attach(sceneObject());
+  const auto* stored = std::any_cast<MySave>(&SaveData());
+  if (const auto* input = std::any_cast<MyInput>(&InputData()); isForward && input) {
+    m_Input = *input;
+    m_HasInput = true;
+  } else if (!isForward && stored) {
+    m_Input = stored->Input;
+    m_HasInput = true;
+  }
+  if (!m_HasInput) {
+    m_Input = DefaultInput();
+    m_HasInput = true;
+  }
   // Past the first-run tutorial a live carries the event it counts for (the event of the screen;
   // for a free live the event in progress, 0 without one); a limited live keeps its own id.
   if (Tarsk::TutorialController::IsTutorialDone() && m_Input.LiveType != Tarsk::LIVE_TYPE::LIMITED) {
@@ -47,11 +63,10 @@ void DeckConfirmScene::LoadScene(bool isForward, Action onComplete) {
   int focus = mainPage < 0 ? 0 : mainPage;
   // Returned to: the page shown before, with the member select's edits when it was that.
   const Scenes::DeckEdit::DeckEditDataController* edits = nullptr;
-  if (!isForward)
-    if (const auto* stored = std::any_cast<MySave>(&SaveData())) {
-      focus = stored->FocusTab;
-      if (ReturnSceneType() == Tarsk::SceneType::DeckCharaSelectScene) edits = &stored->DeckEditDataController;
-    }
+  if (!isForward && stored) {
+    focus = stored->FocusTab;
+    if (ReturnSceneType() == Tarsk::SceneType::DeckCharaSelectScene) edits = &stored->DeckEditDataController;
+  }
   if (m_Controller) {
     m_Controller->SetGuest(m_Input.Guest, m_Live ? m_Live->CardType() : Tarsk::CARD_TYPE::NONE);
     m_Controller->OnChangeSceneEnd = Action::Bind(this, &DeckConfirmScene::StartLive);
@@ -60,8 +75,9 @@ void DeckConfirmScene::LoadScene(bool isForward, Action onComplete) {
         [this](Tarsk::SceneType type, std::any input) { PushSceneAdditive(type, std::move(input)); });
     m_Controller->Initialized(focus, mainPage, m_Live, m_Input.LiveType, m_Input.LiveTypeValue, m_Input.LiveLevel, SceneEvent(),
                               edits, m_Input.RecommendId, m_Input.UseStarAssist);
-    m_Controller->SetAnim();
   }
+  if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);
+  if (m_Controller) m_Controller->SetAnim();
   onComplete.Call();
 }
 
@@ -73,6 +89,11 @@ void DeckConfirmScene::EnterScene(bool isForward, Action onComplete) {
   const bool fade = !isForward && !WipeSystem::IsActive();
   const std::string movieKey = LumevaEnumUtil::ToMovieKey(live ? live->BandCategory() : Tarsk::BAND_CATEGORY::NONE);
   Fenlow::ParallelTask parts;
+  Engine::Ref<Tarsk::MenuTween> tween = m_MenuTween;
+  parts.Push(Fenlow::TaskSequence::Task([tween, isForward](Action done) {
+    if (!tween) return done.Call();
+    tween->Enter(isForward, done);
+  }));
   parts.Push(Fenlow::TaskSequence::Task([movieKey, fade](Action done) { CommonBgMovieScene::PlayKey(movieKey, done, fade); }));
   parts.Push(Fenlow::TaskSequence::Task([](Action done) { WipeSystem::Play(done); }));
   parts.Process(std::move(onComplete));
@@ -99,7 +120,6 @@ void DeckConfirmScene::PreExitScene(bool isForward, Action onComplete) {
   Engine::Ref<Tarsk::Scenes::DeckConfirm::DeckConfirmController> controller = m_Controller;
   parts.Push(Fenlow::TaskSequence::Task([controller](Action done) {
     if (!controller) return done.Call();
-    controller->Exit();
     controller->SendUpdateDeck(done, System::Action<Tarsk::RESULT_CODE>([done](Tarsk::RESULT_CODE) { done.Call(); }));
   }));
   // Going back to the guest list brings the first wipe along.
@@ -108,8 +128,16 @@ void DeckConfirmScene::PreExitScene(bool isForward, Action onComplete) {
   parts.Process(std::move(onComplete));
 }
 
+// The controller stops its boost timer, then the screen's tween leaves.
+void DeckConfirmScene::ExitScene(bool isForward, Action onComplete) {
+  if (m_Controller) m_Controller->Exit();
+  if (!m_MenuTween) return onComplete.Call();
+  m_MenuTween->Exit(isForward, std::move(onComplete));
+}
+
 std::any DeckConfirmScene::CreateSceneSaveData() {
   MySave save;
+  save.Input = m_Input;
   if (m_Controller) {
     save.FocusTab = m_Controller->FocusTab();
     save.DeckEditDataController.Init(m_Controller->EditDataController());
@@ -219,6 +247,6 @@ void DeckConfirmScene::OpenLive(LiveScene::MyInput input) {
   }));
 }
 
-LUMEVA_COMPONENT_DEFINE(DeckConfirmScene, "Lumeva.DeckConfirmScene", m_Controller);
+LUMEVA_COMPONENT_DEFINE(DeckConfirmScene, "Lumeva.DeckConfirmScene", m_MenuTween, m_Controller);
 
 }  // namespace Lumeva

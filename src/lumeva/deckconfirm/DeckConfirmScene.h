@@ -6,6 +6,9 @@
 // the live loading card opens and the live scene replaces the stack. Input lock and loading
 // indicator are released once, whichever way the request ends; a refused start leaves the screen
 // as it was, and an event live whose event has closed returns home through the event-ended message.
+// Without an input or a saved state the screen shows the first free song at NORMAL. A played
+// song is put on the list of songs no longer new once only: a song played again is already
+// there, and the saved list does not grow with every live.
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +20,8 @@
 #include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/enums/LIVE_TYPE.h"
 #include "tarsk/scene/SceneBase.h"
+#include "tarsk/sound/AudioRouteDetector.h"
+#include "tarsk/ui/anim/MenuTween.h"
 
 namespace Lumeva {
 
@@ -34,8 +39,17 @@ class DeckConfirmScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
     bool IsAutoSort = false;
     bool UseStarAssist = false;
   };
-  // Left for a pushed scene: the page shown and the edits, which the member select shares.
+  // The live shown without an input or a saved state.
+  static constexpr std::uint32_t kDefaultLiveId = 13000001;
+  static MyInput DefaultInput() {
+    MyInput input;
+    input.LiveId = kDefaultLiveId;
+    return input;
+  }
+  // Left for a pushed scene: the live described, the page shown and the edits, which the
+  // member select shares.
   struct MySave {
+    MyInput Input;
     int FocusTab = 0;
     Scenes::DeckEdit::DeckEditDataController DeckEditDataController;
   };
@@ -53,6 +67,7 @@ class DeckConfirmScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void EnterScene(bool isForward, Action onComplete) override;
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
+  void ExitScene(bool isForward, Action onComplete) override;
   std::any CreateSceneSaveData() override;
   bool IsCachable() const override { return false; }
 
@@ -60,6 +75,8 @@ class DeckConfirmScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Tarsk::Scenes::DeckConfirm::DeckConfirmController* Controller() const { return m_Controller.Get(); }
   // The live scene's input that a live start hands over.
   LiveScene::MyInput CreateLiveInput() const;
+  Tarsk::MenuTween* ScreenTween() const { return m_MenuTween.Get(); }
+  Tarsk::AudioRouteDetector* AudioRoute() const { return m_AudioRouteDetector.Get(); }
 
  protected:
   void DoAwake() override { ms_Instance = this; }
@@ -73,8 +90,11 @@ class DeckConfirmScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   static std::uint32_t LeaderCardId(std::uint32_t deckSlot);
 
   static inline Engine::Ref<DeckConfirmScene> ms_Instance;
+  Engine::Ref<Tarsk::MenuTween> m_MenuTween;
   Engine::Ref<Tarsk::Scenes::DeckConfirm::DeckConfirmController> m_Controller;
+  Engine::Ref<Tarsk::AudioRouteDetector> m_AudioRouteDetector;
   MyInput m_Input;
+  bool m_HasInput = false;
   std::shared_ptr<Tarsk::LiveData> m_Live;
 
  public:

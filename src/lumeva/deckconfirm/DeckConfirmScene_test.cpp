@@ -50,6 +50,7 @@
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/network/LoadingManager.h"
+#include "tarsk/ui/cachable/CachableLoaders.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/data/managers/MngItemData.h"
@@ -1028,6 +1029,37 @@ TEST_F(DeckConfirmTest, TheSkipButtonIsOffForARehearsalAndAnIncompleteDeckAndThe
 
 // The frame comes in holding input until its entry ends, the buttons let go at its notice; the
 // live start waits for the frame's exit, which holds input until it ends.
+// The card icons' shared cache: the releases it is asked for.
+class CountedIconCache final : public Parvelin::ICachableAssetLoader<Tarsk::CardIconKey, Engine::Sprite> {
+ public:
+  void Load(Engine::Component*, const Tarsk::CardIconKey&, System::Action<Engine::Sprite*> onLoaded) override { onLoaded.Call(nullptr); }
+  void Release() override { ++releases; }
+  void Dispose() override {}
+  int releases = 0;
+};
+
+// Pushed without an input the screen shows the default free live; while it lives it has its own
+// audio-route detector and its menu tween, and it gives the card icon cache back when it goes.
+TEST_F(DeckConfirmTest, WithoutAnInputTheDefaultLiveIsShownAndLeavingReleasesTheIconCache) {
+  SceneController::CleanPushSceneSingle(SceneType::DeckConfirmScene, {});
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::DeckConfirmScene) && DeckConfirmScene::Instance(); }));
+  DeckConfirmScene* scene = DeckConfirmScene::Instance();
+  EXPECT_EQ(scene->Input().LiveType, Tarsk::LIVE_TYPE::FREE);
+  EXPECT_EQ(scene->Input().LiveId, 13000001u);
+  EXPECT_EQ(scene->Input().LiveLevel, Tarsk::LIVE_LEVEL::NORMAL);
+  EXPECT_EQ(scene->Input().Guest, nullptr);
+  EXPECT_EQ(scene->Input().RecommendId, 0u);
+  EXPECT_FALSE(scene->Input().IsAutoSort || scene->Input().UseStarAssist);
+  ASSERT_NE(scene->ScreenTween(), nullptr);
+  ASSERT_NE(scene->AudioRoute(), nullptr);
+  EXPECT_EQ(scene->AudioRoute()->sceneObject(), scene->sceneObject());
+  auto counted = std::make_shared<CountedIconCache>();
+  Parvelin::LoaderCache<Tarsk::CachableCardIconLoader>::Construct<Tarsk::CardIconKey, Engine::Sprite>(counted);
+  SceneController::CleanPushSceneSingle(SceneType::HomeScene);
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::HomeScene) && !DeckConfirmScene::Instance(); }));
+  EXPECT_GE(counted->releases, 1);
+}
+
 TEST_F(DeckConfirmTest, TheEntryAndTheExitHoldInputUntilTheFrameEnds) {
   SceneController::CleanPushSceneSingle(SceneType::DeckConfirmScene, Input());
   ASSERT_TRUE(RunUntil([] { return DeckConfirmScene::Instance() && !SceneController::IsSwitching(); }));
