@@ -172,6 +172,15 @@ class MusicSelectSceneTest : public Tarsk::ManagerTesting::ManagerTest {
     Frames(2);
     return scene;
   }
+  // The screen loaded forward and not yet entered.
+  MusicSelectScene* Loaded(std::any input) {
+    auto* scene = Engine::SceneTemplate::Load("MusicSelectScene")->Instantiate()->GetComponent<MusicSelectScene>();
+    if (!scene) return nullptr;
+    scene->SetInputData(std::move(input));
+    bool loaded = false;
+    scene->Setup(true, [&] { loaded = true; });
+    return RunUntil([&] { return loaded; }) ? scene : nullptr;
+  }
   static std::any FreeInput(std::uint32_t liveId = 0, LIVE_LEVEL level = LIVE_LEVEL::NONE) {
     return std::any(MusicSelectScene::CreateInputData(LIVE_TYPE::FREE, liveId, level, false, Tarsk::LIVE_MODE::FREE, 0));
   }
@@ -1321,12 +1330,8 @@ TEST_F(MusicSelectSceneTest, TheCategoryPanelSlidesOutAndBackAndShowsTheOskrelTa
 // waits for the entry, the list for the enter animation; the screen slides in and out with
 // its menu tween.
 TEST_F(MusicSelectSceneTest, TheEnterAnimationsHoldTheirFirstPoseUntilTheScreenEntersAndReplayOnTheReturnFromTheGuestList) {
-  auto* scene = Engine::SceneTemplate::Load("MusicSelectScene")->Instantiate()->GetComponent<MusicSelectScene>();
+  auto* scene = Loaded(FreeInput(11, LIVE_LEVEL::NORMAL));
   ASSERT_NE(scene, nullptr);
-  scene->SetInputData(FreeInput(11, LIVE_LEVEL::NORMAL));
-  bool loaded = false;
-  scene->Setup(true, [&] { loaded = true; });
-  ASSERT_TRUE(RunUntil([&] { return loaded; }));
   Frames(20);
   auto* layout = scene->LayoutEnterAnimation();
   auto* list = scene->ListEnterAnimation();
@@ -1349,7 +1354,7 @@ TEST_F(MusicSelectSceneTest, TheEnterAnimationsHoldTheirFirstPoseUntilTheScreenE
   EXPECT_FLOAT_EQ(panelGroup->alpha(), 1.0f);
   // Back from the ranking the list stays as it was; back from the guest list it starts again.
   scene->SetSceneDataBackward(0, SceneType::MusicSelectScene, {}, scene->CreateSceneSaveData(), SceneType::MusicRankingScene, {});
-  loaded = false;
+  bool loaded = false;
   scene->Setup(false, [&] { loaded = true; });
   ASSERT_TRUE(RunUntil([&] { return loaded; }));
   EXPECT_GE(list->CurrentNormalizedTime(), 1.0f);
@@ -1372,12 +1377,8 @@ TEST_F(MusicSelectSceneTest, EnteringLiftsTheBlackCoverAndClearsTheGuidesHighlig
   Engine::Object::DontDestroyOnLoad(Engine::SceneTemplate::Load("anim/Fade")->Instantiate());
   Frames(1);
   ASSERT_NE(Tarsk::Fade::Instance(), nullptr);
-  auto* scene = Engine::SceneTemplate::Load("MusicSelectScene")->Instantiate()->GetComponent<MusicSelectScene>();
+  auto* scene = Loaded(FreeInput(11, LIVE_LEVEL::NORMAL));
   ASSERT_NE(scene, nullptr);
-  scene->SetInputData(FreeInput(11, LIVE_LEVEL::NORMAL));
-  bool loaded = false;
-  scene->Setup(true, [&] { loaded = true; });
-  ASSERT_TRUE(RunUntil([&] { return loaded; }));
   Tarsk::Fade::FadeOutImmediate(Tarsk::Fade::FadeColor::Black, nullptr);
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Tutorial", "UI/Tutorial", ".png");
   Engine::SceneTemplate::Load("NavigationScene")->Instantiate();
