@@ -107,10 +107,6 @@ bool HasAvailableChart(const Tarsk::LiveData& live, LIVE_LEVEL level) {
 
 void MusicSelectSortContent::Awake() {
   Engine::Ref<MusicSelectSortContent> self(this);
-  if (m_SortButton)
-    m_SortButton->SetOnClick([self] {
-      if (self) self->OnSortDropDown.Call((self->m_Index + 1) % static_cast<int>(kSortTextIds.size()));
-    });
   if (m_OrderToggle)
     m_OrderToggle->SetOnClick([self] {
       if (!self) return;
@@ -124,8 +120,22 @@ void MusicSelectSortContent::Awake() {
 }
 
 void MusicSelectSortContent::SetSortDoropdown(int index) {
-  m_Index = std::clamp(index, 0, static_cast<int>(kSortTextIds.size()) - 1);
-  if (m_SortText) m_SortText->SetText(Tarsk::TextMstTable::GetText(kSortTextIds[static_cast<std::size_t>(m_Index)]));
+  m_SortTexts.clear();
+  for (const char* id : kSortTextIds) m_SortTexts.push_back(Tarsk::TextMstTable::GetText(id));
+  CreateSortDropdown(index);
+}
+
+void MusicSelectSortContent::CreateSortDropdown(int index) {
+  m_Index = std::clamp(index, 0, static_cast<int>(m_SortTexts.size()) - 1);
+  if (!m_sortDropDown) return;
+  m_sortDropDown->SetupOptions(m_SortTexts);
+  m_sortDropDown->SetCaption(m_Index);
+  Engine::Ref<MusicSelectSortContent> self(this);
+  m_sortDropDown->SetOnValueChanged([self](int chosen, const Engine::Dropdown::OptionData&) {
+    if (!self) return;
+    self->m_Index = chosen;
+    self->OnSortDropDown.Call(chosen);
+  });
 }
 
 void MusicSelectSortContent::SetOrder(bool ascending) {
@@ -646,7 +656,6 @@ void MusicSelectScene::OnRandomPick() {
 void MusicSelectScene::OnSort(int index) {
   m_CurrentSort = static_cast<MusicSort>(std::clamp(index, 0, 2));
   LiveSave().MusicSortOffline = m_CurrentSort;
-  if (m_SortContent) m_SortContent->SetSortDoropdown(index);
   LoadScroll(false);
   EnterAnimation();
 }
@@ -975,7 +984,7 @@ void MusicSelectScene::OnFilterApply() {
   EnterAnimation();
 }
 
-LUMEVA_COMPONENT_DEFINE(MusicSelectSortContent, "Lumeva.MusicSelectSortContent", m_SortButton, m_SortText, m_DisableSortObj,
+LUMEVA_COMPONENT_DEFINE(MusicSelectSortContent, "Lumeva.MusicSelectSortContent", m_SortText, m_sortDropDown, m_DisableSortObj,
                         m_OrderToggle, m_OrderImage, m_OrderText, m_SelectButton);
 LUMEVA_COMPONENT_DEFINE(MusicSelectScene, "Lumeva.MusicSelectScene", m_BgJacket, m_Scroll, m_FooterContent, m_SortContent,
                         m_FilterBadge, m_GrayOutButtons, m_GrayOutButtonColor, m_CategoryText, m_CategoryFilter, m_MusicDetailDialogTemplate,

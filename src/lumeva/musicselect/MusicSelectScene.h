@@ -37,20 +37,24 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/menus/Dropdown.h"
 
 namespace Lumeva {
 
-// The sort bar: the key (each tap takes the next one), the order and the filter button.
+// The sort bar: the key's dropdown of the three sort texts, the order and the filter button.
 class MusicSelectSortContent : public Fenlow::FenlowBehaviour {
  public:
   System::Action<> OnSelect;
   System::Action<bool> OnOrder;
   System::Action<int> OnSortDropDown;
 
+  // The dropdown filled with the sort texts, showing `index` without raising the change.
   void SetSortDoropdown(int index);
+  void CreateSortDropdown(int index);
   void SetOrder(bool ascending);
   void SetSortActive(bool active);
-  Tarsk::ButtonEvent* SortButton() const { return m_SortButton.Get(); }
+  UI::Dropdown* SortDropDown() const { return m_sortDropDown.Get(); }
+  const std::vector<std::string>& SortTexts() const { return m_SortTexts; }
   Tarsk::ButtonEvent* OrderToggle() const { return m_OrderToggle.Get(); }
   Tarsk::ButtonEvent* SelectButton() const { return m_SelectButton.Get(); }
   std::string SortText();
@@ -60,8 +64,9 @@ class MusicSelectSortContent : public Fenlow::FenlowBehaviour {
   void Awake() override;
 
  private:
-  Engine::Ref<Tarsk::ButtonEvent> m_SortButton;
   Engine::Ref<Tarsk::TextMeshUI> m_SortText;
+  Engine::Ref<UI::Dropdown> m_sortDropDown;
+  std::vector<std::string> m_SortTexts;
   Engine::Ref<Engine::SceneObject> m_DisableSortObj;
   Engine::Ref<Tarsk::ButtonEvent> m_OrderToggle;
   Engine::Ref<Engine::RectTransform> m_OrderImage;

@@ -12,6 +12,8 @@
 #include "UiPictures.h"
 #include "PictureTesting.h"
 #include "engine/events/EventData.h"
+#include "engine/events/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
@@ -180,6 +182,19 @@ class MusicSelectSceneTest : public Tarsk::ManagerTesting::ManagerTest {
     bool loaded = false;
     scene->Setup(true, [&] { loaded = true; });
     return RunUntil([&] { return loaded; }) ? scene : nullptr;
+  }
+  // A finger down and up at the middle of a control as the screen draws it.
+  void TapAt(Engine::Component* control) {
+    if (!Engine::EventSystem::current())
+      Engine::Object::DontDestroyOnLoad(Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>()->sceneObject());
+    Frames(1);
+    Engine::Vector3 corners[4];
+    static_cast<Engine::RectTransform*>(control->transform())->GetWorldCorners(corners);
+    const Engine::Vector2 at = Engine::Canvas::Of(control)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+    Engine::Input::queue().PushTouchDown(1, at);
+    Frames(1);
+    Engine::Input::queue().PushTouchUp(1, at);
+    Frames(2);
   }
   static std::any FreeInput(std::uint32_t liveId = 0, LIVE_LEVEL level = LIVE_LEVEL::NONE) {
     return std::any(MusicSelectScene::CreateInputData(LIVE_TYPE::FREE, liveId, level, false, Tarsk::LIVE_MODE::FREE, 0));
@@ -418,9 +433,25 @@ TEST_F(MusicSelectSceneTest, ChangingTheLevelRebuildsTheListAndTheSortAndOrderAr
   EXPECT_EQ(scene->SelectLiveLevel(), LIVE_LEVEL::MASTER);
   EXPECT_EQ(scene->Footer()->LevelNumberText(LIVE_LEVEL::MASTER), "24");
   EXPECT_EQ(Tarsk::MngSaveData::LiveSaveData().SelectLiveLevelOffline, LIVE_LEVEL::MASTER);
+  // The key's dropdown lists the three sort texts; a finger opens it and picks the name order.
+  auto* dropdown = scene->SortContent()->SortDropDown();
+  ASSERT_NE(dropdown, nullptr);
   EXPECT_EQ(scene->SortContent()->SortText(), "配信順");
-  scene->SortContent()->SortButton()->SimulateClick();
+  EXPECT_EQ(dropdown->SelectedIndex(), 0);
+  TapAt(dropdown);
+  auto* list = dropdown->DropdownText()->list();
+  ASSERT_NE(list, nullptr);
+  std::vector<std::string> options;
+  Engine::Component* nameOption = nullptr;
+  for (auto* item : list->GetComponentsInChildren<UI::DropDownText>()) {
+    options.push_back(item->text()->text());
+    if (options.back() == "曲名順") nameOption = item;
+  }
+  EXPECT_EQ(options, (std::vector<std::string>{"配信順", "曲名順", "レベル順"}));
+  ASSERT_NE(nameOption, nullptr);
+  TapAt(nameOption);
   EXPECT_EQ(scene->SortContent()->SortText(), "曲名順");
+  EXPECT_EQ(dropdown->SelectedIndex(), 1);
   EXPECT_EQ(Tarsk::MngSaveData::LiveSaveData().MusicSortOffline, MusicSelect::MusicSort::MusicKanaName);
   scene->SortContent()->OrderToggle()->SimulateClick();
   EXPECT_EQ(scene->SortContent()->OrderText(), "降順");
