@@ -6,6 +6,8 @@
 #include "engine/templates/SceneTemplate.h"
 #include "tarsk/ui/sortdialog/FriendListRefineFilter.h"
 #include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/tasks/TaskSequence.h"
+#include "lumeva/home/HomePresetView.h"
 #include "lumeva/friend/FriendUtils.h"
 #include "lumeva/profile/input/PlayerProfileInput.h"
 #include "tarsk/data/managers/MngFriendData.h"
@@ -20,6 +22,7 @@
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/shell/SubMenuDialog.h"  // MainHeader.h needs it complete
 
@@ -32,6 +35,16 @@ using Tarsk::RESULT_CODE;
 using Action = System::Action<>;
 
 namespace {
+
+// The states of the side, button and scroll animators.
+constexpr int kAnimatorIn = 0, kAnimatorOut = 1;
+
+// An animator at the start of its entry, held there.
+void HoldAnimator(Tarsk::AnimatorPlayerLite* animator) {
+  if (!animator) return;
+  animator->Play(kAnimatorIn);
+  animator->Pause();
+}
 
 void ShowObject(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -82,7 +95,10 @@ void FriendListScene::ReloadScene(bool isForward, Action onComplete) {
     SelectTab(startTab);
   }
   if (m_TextLayout) m_TextLayout->Setup();
+  // The menu waits in its entry pose, the side and the buttons at the start of their entry.
   if (m_MenuTween) m_MenuTween->Prepare(isForward);
+  HoldAnimator(m_ButtonAnimator.Get());
+  HoldAnimator(m_SideAnimator.Get());
   Lumeva::CommonBgMovieScene::PlayKey(std::string(Tarsk::MovieKey::Common_Friend), nullptr, false);
   if (isForward || m_State.LoadedFlg() == 0) {
     Engine::Ref<FriendListScene> self(this);
@@ -100,15 +116,29 @@ void FriendListScene::ReloadScene(bool isForward, Action onComplete) {
   }
 }
 
-void FriendListScene::EnterScene(bool isForward, Action onComplete) {
-  if (m_MenuTween) return m_MenuTween->Enter(isForward, std::move(onComplete));
+void FriendListScene::EnterScene(bool, Action onComplete) {
+  Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
   onComplete.Call();
 }
 
 void FriendListScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
-  // The header comes in while the wipe the leaving screen prepared opens.
-  Lumeva::WipeSystem::PlayAlongside([isForward](Action done) { Tarsk::MainHeader::PlayEnter(isForward, done); }, std::move(onComplete));
+  // The menu and the header come in while the wipe the leaving screen prepared opens; the
+  // side and the buttons go on with their entry at once.
+  Engine::Ref<Tarsk::MenuTween> tween = m_MenuTween;
+  Lumeva::WipeSystem::PlayAlongside(
+      [isForward, tween](Action done) {
+        Fenlow::ParallelTask entries;
+        entries.Push(Fenlow::TaskSequence::Task([isForward, tween](Action entered) {
+          if (!tween) return entered.Call();
+          tween->Enter(isForward, std::move(entered));
+        }));
+        entries.Push(Fenlow::TaskSequence::Task([isForward](Action entered) { Tarsk::MainHeader::PlayEnter(isForward, std::move(entered)); }));
+        entries.Process(std::move(done));
+      },
+      std::move(onComplete));
+  if (m_SideAnimator) m_SideAnimator->Resume();
+  if (m_ButtonAnimator) m_ButtonAnimator->Resume();
 }
 
 void FriendListScene::PreExitScene(bool isForward, Action onComplete) {
@@ -118,6 +148,8 @@ void FriendListScene::PreExitScene(bool isForward, Action onComplete) {
 
 void FriendListScene::ExitScene(bool isForward, Action onComplete) {
   if (m_State.CurrentTab() == static_cast<int>(TabType::MyFriend)) SaveViewedFriend();
+  if (m_SideAnimator) m_SideAnimator->Play(kAnimatorOut);
+  if (m_ButtonAnimator) m_ButtonAnimator->Play(kAnimatorOut);
   if (m_MenuTween) return m_MenuTween->Exit(isForward, std::move(onComplete));
   onComplete.Call();
 }
@@ -318,6 +350,7 @@ void FriendListScene::SetLayout(int tab, Action onComplete) {
     m_TextLayout->SetEmptyText(FriendListState::EmptyTextIdOf(tab), shown == 0);
     m_TextLayout->SetFriendNumText(MngFriendData::GetCount(status), countMax);
   }
+  if (m_ScrollAnimator) m_ScrollAnimator->Play(kAnimatorIn);
 }
 
 void FriendListScene::SetupItem(FriendListScrollItem* item) {
@@ -569,6 +602,7 @@ LUMEVA_COMPONENT_DEFINE(FriendListScene, "Lumeva.FriendListScene", m_MenuTween, 
                                 m_FriendListScroll, m_TextLayout, m_RefineFavoriteButton, m_RefineFavoriteCheck, m_RefuseButton,
                                 m_RefuseCheck, m_FriendIdInputGroup, m_SearchButton, m_RandomSearchButton, m_GuestSettingButton,
                                 m_RefineButton, m_PendingBadge, m_AscendingButton, m_DescendingButton, m_LastLoginSortButton,
-                                m_RankSortButton, m_RefineDialogTemplate, m_RandomSerchGrayoutTime);
+                                m_RankSortButton, m_RefineDialogTemplate, m_RandomSerchGrayoutTime, m_SideAnimator,
+                                m_ButtonAnimator, m_ScrollAnimator);
 
 }  // namespace Lumeva

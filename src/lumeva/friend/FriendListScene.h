@@ -23,6 +23,7 @@
 #include "tarsk/records/ProtocolData.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/sortdialog/FriendListRefineDialog.h"
 
@@ -88,6 +89,10 @@ class FriendListScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   bool IsFirstSendList() const { return m_IsFirstSendList; }
   bool IsFriendRequestReject() const { return m_IsFriendRequestReject; }
   bool IsScrollAddLoad() const { return m_IsScrollAddLoad; }
+  Tarsk::MenuTween* MenuTween() const { return m_MenuTween.Get(); }
+  Tarsk::AnimatorPlayerLite* SideAnimator() const { return m_SideAnimator.Get(); }
+  Tarsk::AnimatorPlayerLite* ButtonAnimator() const { return m_ButtonAnimator.Get(); }
+  Tarsk::AnimatorPlayerLite* ScrollAnimator() const { return m_ScrollAnimator.Get(); }
   // The page-load gate the list calls before it fills a recycled row.
   void OnUpdateItem(int index, bool isUnder, Action fill);
 
@@ -127,6 +132,8 @@ class FriendListScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::uint64_t m_LayoutGeneration = 0;
 
   Engine::Ref<Tarsk::MenuTween> m_MenuTween;
+  // The side (tabs), the buttons (toolbar) and the list: state 0 their entry, 1 their exit.
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_SideAnimator, m_ButtonAnimator, m_ScrollAnimator;
   Engine::Ref<Tarsk::Scenes::FriendList::FriendTab> m_FriendTab;
   Engine::Ref<Tarsk::Scenes::FriendList::FriendListScroll> m_FriendListScroll;
   Engine::Ref<Tarsk::Scenes::FriendList::FriendListTextLayout> m_TextLayout;

@@ -10,6 +10,12 @@
 
 #include "system/Json.h"
 
+#include "engine/Animator.h"
+#include "lumeva/home/HomePresetView.h"
+#include "tarsk/mst/story/SoundKeyTables.h"
+#include "ScratchFolder.h"
+#include "tarsk/sound/testing/OneBgmSoundManager.h"
+
 #include "lumeva/friend/testing/FriendTesting.h"
 #include "lumeva/profile/input/PlayerProfileInput.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -409,6 +415,63 @@ TEST_F(FriendScreenTest, AFailedPageEndsTheLoadAndLeavesNoLock) {
   EXPECT_TRUE(FriendListScene::Instance()->State().Shown().empty());
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   Tarsk::SystemDialog::Close();
+}
+
+// ---- the screen's entry and exit ----
+
+class FriendEntryTest : public FriendScreenTest {
+ protected:
+  void SetUp() override {
+    FriendScreenTest::SetUp();
+    const auto home = Tarsk::SoundKeyMstTable::Get(Lumeva::LumevaBgmUtil::GetHomeBgmSoundKey());
+    ASSERT_NE(home, nullptr);
+    sound.Install(::Testing::ScratchFolder("lumeva-friend-banks"), home->SoundId());
+    Engine::Object::DontDestroyOnLoad(Tarsk::SoundManager::Instance()->sceneObject());
+  }
+  void TearDown() override {
+    sound.Uninstall();
+    FriendScreenTest::TearDown();
+  }
+  static std::string StateOf(Tarsk::AnimatorPlayerLite* animator) {
+    return animator && animator->animator() ? animator->animator()->GetCurrentAnimatorStateInfo(0).name : std::string("(none)");
+  }
+  Tarsk::SoundTesting::OneBgmSoundManager sound;
+};
+
+// The friend screen plays the home theme; its side slides in from the left and its list fades
+// in with the header, the side and the buttons go on with their entry, the list plays its
+// entry at each layout, and leaving plays the exit of the side and the buttons.
+TEST_F(FriendEntryTest, TheScreenEntersOnTheHomeThemeAndItsPartsPlayTheirStates) {
+  Tarsk::SoundManager::StopBgm();
+  Tarsk::SceneController::CleanPushSceneSingle(SceneType::FriendListScene, {});
+  float sideMinX = 1e9f, listMinAlpha = 1.0f;
+  ASSERT_TRUE(RunUntil([&] {
+    if (auto* s = FriendListScene::Instance()) {
+      if (auto* side = s->SideAnimator()) sideMinX = std::min(sideMinX, static_cast<Engine::RectTransform*>(side->transform())->anchoredPosition().x);
+      if (auto* list = s->ListScroll())
+        if (auto* group = list->sceneObject()->GetComponent<Engine::CanvasGroup>()) listMinAlpha = std::min(listMinAlpha, group->alpha());
+    }
+    return Settled(SceneType::FriendListScene) && FriendListScene::Instance() && FriendListScene::Instance()->IsFirstSendList();
+  }));
+  Tick(30);
+  FriendListScene* scene = FriendListScene::Instance();
+  EXPECT_TRUE(RunUntil([&] { return sound.Plays(); })) << "the home theme";
+  ASSERT_NE(scene->MenuTween(), nullptr) << "the template's menu tween";
+  ASSERT_NE(scene->SideAnimator(), nullptr);
+  ASSERT_NE(scene->ButtonAnimator(), nullptr);
+  ASSERT_NE(scene->ScrollAnimator(), nullptr);
+  const float sideX = static_cast<Engine::RectTransform*>(scene->SideAnimator()->transform())->anchoredPosition().x;
+  EXPECT_LT(sideMinX, sideX - 300.0f) << "the side comes in from the left";
+  EXPECT_LT(listMinAlpha, 0.5f) << "the list fades in";
+  for (auto* animator : {scene->SideAnimator(), scene->ButtonAnimator(), scene->ScrollAnimator()}) {
+    EXPECT_EQ(StateOf(animator), "In");
+    EXPECT_GE(animator->CurrentNormalizedTime(), 1.0f) << "the entry has run";
+  }
+  ASSERT_TRUE(SelectAndSettle(scene, 1));
+  EXPECT_EQ(StateOf(scene->ScrollAnimator()), "In");
+  scene->ExitScene(true, nullptr);
+  EXPECT_EQ(StateOf(scene->SideAnimator()), "Out");
+  EXPECT_EQ(StateOf(scene->ButtonAnimator()), "Out");
 }
 
 // ---- pictures ----
