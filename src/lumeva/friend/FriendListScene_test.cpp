@@ -10,12 +10,6 @@
 
 #include "system/Json.h"
 
-#include "engine/Animator.h"
-#include "lumeva/home/HomePresetView.h"
-#include "tarsk/mst/story/SoundKeyTables.h"
-#include "ScratchFolder.h"
-#include "tarsk/sound/testing/OneBgmSoundManager.h"
-
 #include "lumeva/friend/testing/FriendTesting.h"
 #include "lumeva/profile/input/PlayerProfileInput.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -423,26 +417,19 @@ class FriendEntryTest : public FriendScreenTest {
  protected:
   void SetUp() override {
     FriendScreenTest::SetUp();
-    const auto home = Tarsk::SoundKeyMstTable::Get(Lumeva::LumevaBgmUtil::GetHomeBgmSoundKey());
-    ASSERT_NE(home, nullptr);
-    sound.Install(::Testing::ScratchFolder("lumeva-friend-banks"), home->SoundId());
-    Engine::Object::DontDestroyOnLoad(Tarsk::SoundManager::Instance()->sceneObject());
+    theme.Install();
   }
   void TearDown() override {
-    sound.Uninstall();
+    theme.Uninstall();
     FriendScreenTest::TearDown();
   }
-  static std::string StateOf(Tarsk::AnimatorPlayerLite* animator) {
-    return animator && animator->animator() ? animator->animator()->GetCurrentAnimatorStateInfo(0).name : std::string("(none)");
-  }
-  Tarsk::SoundTesting::OneBgmSoundManager sound;
+  TF::HomeTheme theme;
 };
 
 // The friend screen plays the home theme; its side slides in from the left and its list fades
 // in with the header, the side and the buttons go on with their entry, the list plays its
 // entry at each layout, and leaving plays the exit of the side and the buttons.
 TEST_F(FriendEntryTest, TheScreenEntersOnTheHomeThemeAndItsPartsPlayTheirStates) {
-  Tarsk::SoundManager::StopBgm();
   Tarsk::SceneController::CleanPushSceneSingle(SceneType::FriendListScene, {});
   float sideMinX = 1e9f, listMinAlpha = 1.0f;
   ASSERT_TRUE(RunUntil([&] {
@@ -455,7 +442,7 @@ TEST_F(FriendEntryTest, TheScreenEntersOnTheHomeThemeAndItsPartsPlayTheirStates)
   }));
   Tick(30);
   FriendListScene* scene = FriendListScene::Instance();
-  EXPECT_TRUE(RunUntil([&] { return sound.Plays(); })) << "the home theme";
+  EXPECT_TRUE(RunUntil([&] { return theme.Plays(); })) << "the home theme";
   ASSERT_NE(scene->MenuTween(), nullptr) << "the template's menu tween";
   ASSERT_NE(scene->SideAnimator(), nullptr);
   ASSERT_NE(scene->ButtonAnimator(), nullptr);
@@ -464,14 +451,14 @@ TEST_F(FriendEntryTest, TheScreenEntersOnTheHomeThemeAndItsPartsPlayTheirStates)
   EXPECT_LT(sideMinX, sideX - 300.0f) << "the side comes in from the left";
   EXPECT_LT(listMinAlpha, 0.5f) << "the list fades in";
   for (auto* animator : {scene->SideAnimator(), scene->ButtonAnimator(), scene->ScrollAnimator()}) {
-    EXPECT_EQ(StateOf(animator), "In");
+    EXPECT_EQ(TF::HomeTheme::StateOf(animator), "In");
     EXPECT_GE(animator->CurrentNormalizedTime(), 1.0f) << "the entry has run";
   }
   ASSERT_TRUE(SelectAndSettle(scene, 1));
-  EXPECT_EQ(StateOf(scene->ScrollAnimator()), "In");
+  EXPECT_EQ(TF::HomeTheme::StateOf(scene->ScrollAnimator()), "In");
   scene->ExitScene(true, nullptr);
-  EXPECT_EQ(StateOf(scene->SideAnimator()), "Out");
-  EXPECT_EQ(StateOf(scene->ButtonAnimator()), "Out");
+  EXPECT_EQ(TF::HomeTheme::StateOf(scene->SideAnimator()), "Out");
+  EXPECT_EQ(TF::HomeTheme::StateOf(scene->ButtonAnimator()), "Out");
 }
 
 // ---- pictures ----

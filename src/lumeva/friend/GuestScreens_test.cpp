@@ -235,6 +235,70 @@ TEST_F(GuestScreenTest, AnotherPlayersGuestCardsAreReadOnly) {
   EXPECT_TRUE(pushes.empty()) << "a friend's card is not changed";
 }
 
+class GuestEntryTest : public GuestScreenTest {
+ protected:
+  void SetUp() override {
+    GuestScreenTest::SetUp();
+    theme.Install();
+  }
+  void TearDown() override {
+    theme.Uninstall();
+    GuestScreenTest::TearDown();
+  }
+  // Opens the screen through the scene stack, noting the least opacity its faded part `part`
+  // shows on the way.
+  template <class Scene>
+  Scene* OpenWatching(SceneType type, std::any input, const char* part, float& minAlpha) {
+    Tarsk::SceneController::CleanPushSceneSingle(type, std::move(input));
+    if (!RunUntil([&] {
+          if (auto* s = Scene::Instance())
+            if (auto* t = s->transform()->Find(part))
+              if (auto* group = t->sceneObject()->template GetComponent<Engine::CanvasGroup>()) minAlpha = std::min(minAlpha, group->alpha());
+          return Settled(type) && Scene::Instance();
+        }))
+      return nullptr;
+    Tick(30);
+    return Scene::Instance();
+  }
+  TF::HomeTheme theme;
+};
+
+// Both guest screens enter on the home theme; their menu fades in, their animator holds its
+// entry until the header comes in and then plays it out; the settings' exit plays its exit
+// state and its menu fades out.
+TEST_F(GuestEntryTest, BothScreensEnterOnTheHomeThemeWithTheirMenuAndAnimator) {
+  float panelsMin = 1.0f;
+  auto* own = OpenWatching<GuestSettingScene>(SceneType::GuestSettingScene, {}, "Panels", panelsMin);
+  ASSERT_NE(own, nullptr);
+  EXPECT_TRUE(RunUntil([&] { return theme.Plays(); })) << "the home theme";
+  ASSERT_NE(own->MenuTween(), nullptr);
+  ASSERT_NE(own->AnimatorPlayer(), nullptr);
+  EXPECT_LT(panelsMin, 0.5f) << "the panels fade in";
+  auto* panels = own->transform()->Find("Panels")->sceneObject()->GetComponent<Engine::CanvasGroup>();
+  EXPECT_FLOAT_EQ(panels->alpha(), 1.0f);
+  EXPECT_EQ(TF::HomeTheme::StateOf(own->AnimatorPlayer()), "In");
+  EXPECT_GE(own->AnimatorPlayer()->CurrentNormalizedTime(), 1.0f) << "resumed with the header";
+  own->PreExitScene(true, nullptr);
+  EXPECT_EQ(TF::HomeTheme::StateOf(own->AnimatorPlayer()), "Out");
+  int exited = 0;
+  own->ExitScene(true, [&] { ++exited; });
+  EXPECT_EQ(exited, 0) << "the menu is still leaving";
+  ASSERT_TRUE(RunUntil([&] { return exited == 1; }));
+  EXPECT_LT(panels->alpha(), 0.5f);
+
+  Tarsk::SoundManager::StopBgm();
+  ASSERT_TRUE(RunUntil([&] { return !theme.Plays(); }));
+  float gridMin = 1.0f;
+  auto* select = OpenWatching<GuestCardSelectScene>(SceneType::GuestCardSelectScene, GuestCardSelectScene::CreateMyInput(Tarsk::CARD_TYPE::PURE),
+                                                    "Grid", gridMin);
+  ASSERT_NE(select, nullptr);
+  EXPECT_TRUE(RunUntil([&] { return theme.Plays(); }));
+  ASSERT_NE(select->MenuTween(), nullptr);
+  EXPECT_LT(gridMin, 0.5f) << "the grid fades in";
+  EXPECT_EQ(TF::HomeTheme::StateOf(select->AnimatorPlayer()), "In");
+  EXPECT_GE(select->AnimatorPlayer()->CurrentNormalizedTime(), 1.0f);
+}
+
 TEST_F(GuestScreenTest, TheGuestCardSelectSendsOnlyItsTypesCardAndEndsTheIndicatorOnEitherAnswer) {
   auto* scene = Open<GuestCardSelectScene>(SceneType::GuestCardSelectScene, GuestCardSelectScene::CreateMyInput(Tarsk::CARD_TYPE::NONE));
   ASSERT_NE(scene, nullptr);

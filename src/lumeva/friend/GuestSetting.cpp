@@ -23,9 +23,33 @@ namespace {
 
 constexpr CARD_TYPE kGuestCardTypes[3] = {CARD_TYPE::SMILE, CARD_TYPE::PURE, CARD_TYPE::COOL};
 
-void PlayHomeBgm(System::Action<> onComplete) {
+// The screens' animator: state 0 the entry, 1 the exit.
+constexpr int kGuestAnimIn = 0, kGuestAnimOut = 1;
+
+// The menu in its entry pose and the animator held at the start of its entry.
+void HoldEntry(Tarsk::MenuTween* tween, Tarsk::AnimatorPlayerLite* animator, bool isForward) {
+  if (tween) tween->PrepareEnter(isForward);
+  if (!animator) return;
+  animator->Play(kGuestAnimIn);
+  animator->Pause();
+}
+
+// The home music, then the menu comes in.
+void PlayHomeBgm(Tarsk::MenuTween* tween, bool isForward, System::Action<> onComplete) {
   Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
-  onComplete.Call();
+  if (!tween) return onComplete.Call();
+  tween->Enter(isForward, std::move(onComplete));
+}
+
+// The header comes in while the wipe opens; the animator goes on with its entry at once.
+void PlayEntry(Tarsk::AnimatorPlayerLite* animator, bool isForward, System::Action<> onComplete) {
+  WipeSystem::PlayAlongside([isForward](Action done) { Tarsk::MainHeader::PlayEnter(isForward, done); }, std::move(onComplete));
+  if (animator) animator->Resume();
+}
+
+void PlayExit(Tarsk::MenuTween* tween, bool isForward, System::Action<> onComplete) {
+  if (!tween) return onComplete.Call();
+  tween->Exit(isForward, std::move(onComplete));
 }
 
 void PushCardDetail(Tarsk::SceneBase* scene, const GuestCardPtr& card, bool isFriend) {
@@ -63,10 +87,12 @@ void GuestSettingScene::ReloadScene(bool isForward, Action onComplete) {
   for (int i = 0; i < 3; ++i) InitializePanel(i, cards[static_cast<std::size_t>(i)]);
   // The background movie fades in only on a return that no wipe covers.
   CommonBgMovieScene::PlayKey(std::string(Tarsk::MovieKey::Common_Friend), nullptr, !isForward && !WipeSystem::IsActive());
+  HoldEntry(m_MenuTween.Get(), m_AnimatorPlayer.Get(), isForward);
   onComplete.Call();
 }
 
-void GuestSettingScene::EnterScene(bool, Action onComplete) { PlayHomeBgm(std::move(onComplete)); }
+void GuestSettingScene::EnterScene(bool isForward, Action onComplete) { PlayHomeBgm(m_MenuTween.Get(), isForward, std::move(onComplete)); }
+void GuestSettingScene::ExitScene(bool isForward, Action onComplete) { PlayExit(m_MenuTween.Get(), isForward, std::move(onComplete)); }
 
 void GuestSettingScene::InitializePanel(int index, const GuestCardPtr& card) {
   if (auto* panel = Panel(index)) panel->Show(card);
@@ -94,10 +120,13 @@ void GuestSettingScene::SetMainHeader() {
 
 void GuestSettingScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
-  WipeSystem::PlayAlongside([isForward](Action done) { Tarsk::MainHeader::PlayEnter(isForward, done); }, std::move(onComplete));
+  PlayEntry(m_AnimatorPlayer.Get(), isForward, std::move(onComplete));
 }
 
-void GuestSettingScene::PreExitScene(bool isForward, Action onComplete) { Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete)); }
+void GuestSettingScene::PreExitScene(bool isForward, Action onComplete) {
+  if (m_AnimatorPlayer) m_AnimatorPlayer->Play(kGuestAnimOut);
+  Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
+}
 
 void GuestSettingScene::DoOnDestroy() {
   if (ms_Instance.Get() == this) ms_Instance = nullptr;
@@ -155,6 +184,7 @@ void GuestCardSelectScene::ReloadScene(bool isForward, Action onComplete) {
   }
   m_isAscendingOrder = Tarsk::MngSaveData::OptionSaveData().GuestSort().IsAscendingOrder();
   SetScroll();
+  HoldEntry(m_MenuTween.Get(), m_AnimatorPlayer.Get(), isForward);
   CommonBgMovieScene::PlayKey(std::string(Tarsk::MovieKey::Common_Friend), nullptr, false);
   onComplete.Call();
 }
@@ -246,7 +276,8 @@ void GuestCardSelectScene::Save() {
                                      }));
 }
 
-void GuestCardSelectScene::EnterScene(bool, Action onComplete) { PlayHomeBgm(std::move(onComplete)); }
+void GuestCardSelectScene::EnterScene(bool isForward, Action onComplete) { PlayHomeBgm(m_MenuTween.Get(), isForward, std::move(onComplete)); }
+void GuestCardSelectScene::ExitScene(bool isForward, Action onComplete) { PlayExit(m_MenuTween.Get(), isForward, std::move(onComplete)); }
 
 void GuestCardSelectScene::SetMainHeader() {
   Tarsk::MainHeader::SetupByTitleId(true, "FriendGestMemberSelect", true, true, false, false, Tarsk::SceneType::SizeOf);
@@ -254,7 +285,7 @@ void GuestCardSelectScene::SetMainHeader() {
 
 void GuestCardSelectScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
-  WipeSystem::PlayAlongside([isForward](Action done) { Tarsk::MainHeader::PlayEnter(isForward, done); }, std::move(onComplete));
+  PlayEntry(m_AnimatorPlayer.Get(), isForward, std::move(onComplete));
 }
 
 void GuestCardSelectScene::PreExitScene(bool isForward, Action onComplete) { Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete)); }
@@ -264,12 +295,13 @@ void GuestCardSelectScene::DoOnDestroy() {
 }
 
 LUMEVA_COMPONENT_DEFINE(GuestCardView, "Lumeva.GuestCardView", m_Icon, m_SkillName, m_SkillText);
-LUMEVA_COMPONENT_DEFINE(GuestSettingScene, "Lumeva.GuestSettingScene", m_Cards, m_ChangeButtons, m_CardButtons);
+LUMEVA_COMPONENT_DEFINE(GuestSettingScene, "Lumeva.GuestSettingScene", m_Cards, m_ChangeButtons, m_CardButtons, m_MenuTween,
+                        m_AnimatorPlayer);
 LUMEVA_DERIVED_COMPONENT_DEFINE(GuestCardSelectScrollCell, Tarsk::ScrollItemBase, "Lumeva.GuestCardSelectScrollCell", m_Button,
                                 m_CharaIcon, m_SelectedMark);
 LUMEVA_DERIVED_COMPONENT_DEFINE(GuestCardSelectScroll, Tarsk::ScrollBase<GuestCardSelectScrollCell>, "Lumeva.GuestCardSelectScroll");
 LUMEVA_COMPONENT_DEFINE(GuestCardSelectScene, "Lumeva.GuestCardSelectScene", m_SettingCard, m_SelectingCard, m_Button, m_ScrollView,
                         m_SmileMark, m_PureMark, m_CoolMark, m_guestSortController, m_guestSortMenu, m_SortDialogTemplate,
-                        m_DialogRoot);
+                        m_DialogRoot, m_MenuTween, m_AnimatorPlayer);
 
 }  // namespace Lumeva

@@ -5,7 +5,8 @@
 // GuestCardSelectScene picks the guest card of one type from the owned cards and sends it
 // with the user update under the loading indicator, which ends on either answer; the screen
 // leaves only after a saved choice. Its grid is ordered and filtered by the guest sort settings,
-// which its sort bar changes (filter, sort kind, drop-down, direction).
+// which its sort bar changes (filter, sort kind, drop-down, direction). Both screens enter on the
+// home music with their menu tween, and their animator's entry waits until the header comes in.
 
 #include <any>
 #include <array>
@@ -19,6 +20,8 @@
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/enums/CARD_TYPE.h"
 #include "tarsk/scene/SceneBase.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
+#include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -64,7 +67,10 @@ class GuestSettingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void EnterScene(bool isForward, Action onComplete) override;
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
+  void ExitScene(bool isForward, Action onComplete) override;
   void SetMainHeader() override;
+  Tarsk::MenuTween* MenuTween() const { return m_MenuTween.Get(); }
+  Tarsk::AnimatorPlayerLite* AnimatorPlayer() const { return m_AnimatorPlayer.Get(); }
 
   // The panels in the order smile, pure, cool.
   GuestCardView* Panel(int index) const { return At(m_Cards, index); }
@@ -88,6 +94,9 @@ class GuestSettingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::vector<Engine::Ref<GuestCardView>> m_Cards;
   std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_ChangeButtons, m_CardButtons;
   bool m_IsFriend = false;
+  // The menu's entry and exit, and the screen's animator (0 entry, 1 exit).
+  Engine::Ref<Tarsk::MenuTween> m_MenuTween;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_AnimatorPlayer;
 
  public:
   LUMEVA_COMPONENT_DECLARE(GuestSettingScene);
@@ -134,8 +143,11 @@ class GuestCardSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void EnterScene(bool isForward, Action onComplete) override;
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
+  void ExitScene(bool isForward, Action onComplete) override;
   std::any CreateSceneSaveData() override { return MySave{m_CardType}; }
   void SetMainHeader() override;
+  Tarsk::MenuTween* MenuTween() const { return m_MenuTween.Get(); }
+  Tarsk::AnimatorPlayerLite* AnimatorPlayer() const { return m_AnimatorPlayer.Get(); }
 
   void Pick(const GuestCardPtr& card);
   // Sends the picked card as the guest card of the type; pops the screen on success.
@@ -179,6 +191,9 @@ class GuestCardSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Engine::Transform> m_DialogRoot;
   bool m_isAscendingOrder = true;
   bool m_SortMenuBound = false;
+  // The menu's entry and exit, and the screen's animator (0 entry).
+  Engine::Ref<Tarsk::MenuTween> m_MenuTween;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_AnimatorPlayer;
 
  public:
   LUMEVA_COMPONENT_DECLARE(GuestCardSelectScene);

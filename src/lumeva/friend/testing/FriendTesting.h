@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "PictureTesting.h"
+#include "ScratchFolder.h"
 #include "UiPictures.h"
+#include "engine/Animator.h"
 #include "engine/Screen.h"
 #include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Mask.h"
@@ -23,6 +25,7 @@
 #include "fenlow/time/GameTime.h"
 #include "lumeva/friend/FriendRefineSave.h"
 #include "lumeva/gacha/testing/GachaTesting.h"
+#include "lumeva/home/HomePresetView.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngFriendData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -30,7 +33,10 @@
 #include "tarsk/enums/PROFILE_TYPE.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/mst/story/SoundKeyTables.h"
+#include "tarsk/sound/testing/OneBgmSoundManager.h"
 #include "tarsk/system/BackKeyManager.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/TextDialog.h"
@@ -147,6 +153,28 @@ class FriendPeerTest : public Tarsk::ManagerTesting::ManagerTest {
     ids.pending_user_id_list = Tarsk::MngFriendData::PendingIdList();
     return ids;
   }
+};
+
+// The home theme under a sound manager, for the screens that enter on it: installed after the
+// fixture's set-up, removed before its tear-down.
+class HomeTheme {
+ public:
+  void Install() {
+    const auto home = Tarsk::SoundKeyMstTable::Get(Lumeva::LumevaBgmUtil::GetHomeBgmSoundKey());
+    ASSERT_NE(home, nullptr);
+    m_Sound.Install(::Testing::ScratchFolder("lumeva-friend-banks"), home->SoundId());
+    Engine::Object::DontDestroyOnLoad(Tarsk::SoundManager::Instance()->sceneObject());
+    Tarsk::SoundManager::StopBgm();
+  }
+  void Uninstall() { m_Sound.Uninstall(); }
+  bool Plays() const { return m_Sound.Plays(); }
+  // The state an animator plays now.
+  static std::string StateOf(Tarsk::AnimatorPlayerLite* animator) {
+    return animator && animator->animator() ? animator->animator()->GetCurrentAnimatorStateInfo(0).name : std::string("(none)");
+  }
+
+ private:
+  Tarsk::SoundTesting::OneBgmSoundManager m_Sound;
 };
 
 }  // namespace Testing::Friend
