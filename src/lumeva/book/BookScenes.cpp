@@ -21,6 +21,12 @@ C* BookSceneContent(Engine::Ref<C>& held, const Engine::Ref<Engine::SceneTemplat
   if (!held && content) held = content->Instantiate(parent)->template GetComponent<C>();
   return held.Get();
 }
+// The menu tween of the screen's contents, put in its start pose.
+Tarsk::MenuTween* BookSceneMenu(Engine::Ref<Tarsk::MenuTween>& held, Fenlow::FenlowBehaviour* content, bool isForward) {
+  if (!held && content) held = content->GetComponent<Tarsk::MenuTween>();
+  if (held) held->Prepare(isForward);
+  return held.Get();
+}
 // Header of the book's screens: the user status and menu only while the game is playable.
 void BookSceneHeader(const char* titleId) {
   const bool playable = LumevaGameUtil::IsGamePlayable();
@@ -35,6 +41,7 @@ void MemberIllustrateListScene::ReloadScene(bool isForward, Action onComplete) {
   if (!isForward)
     if (const auto* save = std::any_cast<MySave>(&SaveData())) first = save->Category;
   m_MySave.Category = first;
+  BookSceneMenu(m_MenuTween, controller, isForward);
   if (controller) {
     controller->Create(first, MemberIllustrateTargetGroupSetting::Default());
     controller->RequestNextScene = [this](const Tarsk::MstPtr<Tarsk::CharacterMst>& member) { OnNextScene(member); };
@@ -43,9 +50,16 @@ void MemberIllustrateListScene::ReloadScene(bool isForward, Action onComplete) {
   onComplete.Call();
 }
 
-void MemberIllustrateListScene::EnterScene(bool, Action onComplete) {
+void MemberIllustrateListScene::EnterScene(bool isForward, Action onComplete) {
   Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
-  onComplete.Call();
+  if (m_Controller) m_Controller->ArrowAnimation();
+  if (!m_MenuTween) return onComplete.Call();
+  m_MenuTween->Enter(isForward, std::move(onComplete));
+}
+
+void MemberIllustrateListScene::ExitScene(bool isForward, Action onComplete) {
+  if (!m_MenuTween) return onComplete.Call();
+  m_MenuTween->Exit(isForward, std::move(onComplete));
 }
 
 void MemberIllustrateListScene::PostEnterScene(bool, Action onComplete) {
@@ -85,18 +99,30 @@ void MemberIllustrateListScene::PreExitScene(bool isForward, Action onComplete) 
   onComplete.Call();
 }
 
-void MemberIllustrateCharaTopScene::ReloadScene(bool, Action onComplete) {
+void MemberIllustrateCharaTopScene::ReloadScene(bool isForward, Action onComplete) {
   auto* controller = BookSceneContent(m_Controller, m_ContentTemplate, transform());
   if (!MemberIllustrateCharaTopRing::HasNode()) {
     if (const auto* input = std::any_cast<MyInput>(&InputData()); input && input->CharaMst) m_CharacterMst = input->CharaMst;
     if (const auto* save = std::any_cast<MySave>(&SaveData()); save && save->CharaMst) m_CharacterMst = save->CharaMst;
-    MemberIllustrateCharaTopRing::Open(m_CharacterMst);
   }
+  BookSceneMenu(m_MenuTween, controller, isForward);
+  if (!MemberIllustrateCharaTopRing::HasNode()) MemberIllustrateCharaTopRing::Open(m_CharacterMst);
   if (controller) {
     controller->OnClickNext = [] { return MemberIllustrateCharaTopRing::ChangeCharacter(true, MemberIllustrateTargetGroupSetting::Default()); };
     controller->OnClickPrev = [] { return MemberIllustrateCharaTopRing::ChangeCharacter(false, MemberIllustrateTargetGroupSetting::Default()); };
     controller->Initialize(MemberIllustrateCharaTopRing::Current());
   }
+  onComplete.Call();
+}
+
+// The page's menu comes in and goes out without holding the scene stack.
+void MemberIllustrateCharaTopScene::EnterScene(bool isForward, Action onComplete) {
+  if (m_MenuTween) m_MenuTween->Enter(isForward, nullptr);
+  onComplete.Call();
+}
+
+void MemberIllustrateCharaTopScene::ExitScene(bool isForward, Action onComplete) {
+  if (m_MenuTween) m_MenuTween->Exit(isForward, nullptr);
   onComplete.Call();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/book/BookViews.h"
 #include "tarsk/scene/SceneBase.h"
+#include "tarsk/ui/anim/MenuTween.h"
 
 namespace Lumeva {
 
@@ -24,11 +25,13 @@ class MemberIllustrateListScene : public Tarsk::SceneBase, public Tarsk::ISceneT
 
   void LoadScene(bool isForward, Action onComplete) override { ReloadScene(isForward, std::move(onComplete)); }
   void ReloadScene(bool isForward, Action onComplete) override;
-  // The home music plays on the list.
+  // The home music plays on the list; the arrows and the menu come in.
   void EnterScene(bool isForward, Action onComplete) override;
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
+  void ExitScene(bool isForward, Action onComplete) override;
   std::any CreateSceneSaveData() override { return m_MySave; }
+  Tarsk::MenuTween* MenuTween() const { return m_MenuTween.Get(); }
   void SetMainHeader() override;
   void OnNextScene(const Tarsk::MstPtr<Tarsk::CharacterMst>& member);
 
@@ -37,6 +40,8 @@ class MemberIllustrateListScene : public Tarsk::SceneBase, public Tarsk::ISceneT
  private:
   Engine::Ref<Engine::SceneTemplate> m_ContentTemplate;
   Engine::Ref<Scripts::MemberIllustrate::MemberIllustrateListSceneController> m_Controller;
+  // The contents' menu tween (on the contents' root).
+  Engine::Ref<Tarsk::MenuTween> m_MenuTween;
   MySave m_MySave;
 
  public:
@@ -62,9 +67,12 @@ class MemberIllustrateCharaTopScene : public Tarsk::SceneBase, public Tarsk::ISc
 
   void LoadScene(bool isForward, Action onComplete) override { ReloadScene(isForward, std::move(onComplete)); }
   void ReloadScene(bool isForward, Action onComplete) override;
+  void EnterScene(bool isForward, Action onComplete) override;
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
+  void ExitScene(bool isForward, Action onComplete) override;
   std::any CreateSceneSaveData() override { return MySave{m_CharacterMst}; }
+  Tarsk::MenuTween* MenuTween() const { return m_MenuTween.Get(); }
   void SetMainHeader() override;
 
   Scripts::MemberIllustrate::MemberIllustrateCharaTopController* Controller() const { return m_Controller.Get(); }
@@ -72,6 +80,8 @@ class MemberIllustrateCharaTopScene : public Tarsk::SceneBase, public Tarsk::ISc
  private:
   Engine::Ref<Engine::SceneTemplate> m_ContentTemplate;
   Engine::Ref<Scripts::MemberIllustrate::MemberIllustrateCharaTopController> m_Controller;
+  // The contents' menu tween (on the contents' root).
+  Engine::Ref<Tarsk::MenuTween> m_MenuTween;
   Tarsk::MstPtr<Tarsk::CharacterMst> m_CharacterMst;
 
  public:

@@ -35,16 +35,44 @@ class BookScenesTest : public Tarsk::ManagerTesting::MemberManagerTest {
 
 TEST_F(BookScenesTest, AMemberOpensHerPageAndTheListComesBackOnHerGroup) {
   SceneController::CleanPushSceneSingle(SceneType::MemberIllustrateListScene);
-  ASSERT_TRUE(Top(SceneType::MemberIllustrateListScene));
+  // On the way in the strip comes down from above and the arrows fade in.
+  float stripMaxY = -1e9f, arrowsMin = 1.0f;
+  ASSERT_TRUE(RunUntil([&] {
+    if (auto* l = Lumeva::MemberIllustrateListScene::Instance(); l && l->Controller()) {
+      stripMaxY = std::max(stripMaxY, static_cast<Engine::RectTransform*>(l->Controller()->transform()->Find("Strip"))->anchoredPosition().y);
+      arrowsMin = std::min(arrowsMin, l->Controller()->ArrowsAlpha());
+    }
+    return SceneController::TopSceneType() == SceneType::MemberIllustrateListScene && !SceneController::IsSwitching() &&
+           Tarsk::InputManager::LockCount() == 0;
+  }));
   auto* list = Lumeva::MemberIllustrateListScene::Instance();
   ASSERT_NE(list, nullptr);
   ASSERT_NE(list->Controller(), nullptr);
+  ASSERT_NE(list->MenuTween(), nullptr) << "the contents' menu tween";
+  Tick(30);
+  auto* strip = static_cast<Engine::RectTransform*>(list->Controller()->transform()->Find("Strip"));
+  EXPECT_GT(stripMaxY, strip->anchoredPosition().y + 300.0f) << "the strip comes down into place";
+  EXPECT_LT(arrowsMin, 0.5f) << "the arrows fade in";
+  EXPECT_FLOAT_EQ(list->Controller()->ArrowsAlpha(), 1.0f);
+  EXPECT_FLOAT_EQ(strip->anchoredPosition().y, 330.0f);
   EXPECT_EQ(list->Controller()->SelectCategory(), Tarsk::BAND_CATEGORY::TRUV);
   list->OnNextScene(Tarsk::CharacterMstTable::Get(203));
-  ASSERT_TRUE(Top(SceneType::MemberIllustrateCharaTopScene));
+  // The member block comes in from the left.
+  float memberMinX = 1e9f;
+  ASSERT_TRUE(RunUntil([&] {
+    if (auto* p = Lumeva::MemberIllustrateCharaTopScene::Instance(); p && p->Controller())
+      memberMinX = std::min(memberMinX, static_cast<Engine::RectTransform*>(p->Controller()->transform()->Find("Member"))->anchoredPosition().x);
+    return SceneController::TopSceneType() == SceneType::MemberIllustrateCharaTopScene && !SceneController::IsSwitching() &&
+           Tarsk::InputManager::LockCount() == 0;
+  }));
   auto* page = Lumeva::MemberIllustrateCharaTopScene::Instance();
   ASSERT_NE(page, nullptr);
   ASSERT_NE(page->Controller(), nullptr);
+  ASSERT_NE(page->MenuTween(), nullptr);
+  Tick(30);
+  auto* member = static_cast<Engine::RectTransform*>(page->Controller()->transform()->Find("Member"));
+  EXPECT_LT(memberMinX, member->anchoredPosition().x - 300.0f);
+  EXPECT_FLOAT_EQ(member->anchoredPosition().x, -520.0f) << "at its place";
   EXPECT_EQ(page->Controller()->Shown()->Id(), 203u);
   EXPECT_TRUE(RunUntil([page] { return page->Controller()->ContentsAlpha() == 1.0f; })) << "the contents come in after the wipe";
   page->Controller()->OnNext();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/Animator.h"
 #include "engine/Object.h"
 #include "lumeva/cards/CardScreenTimeline.h"
 #include "lumeva/cards/SortMenuButtons.h"
@@ -65,6 +66,8 @@ Tarsk::SpriteLoadHandle BookLoadInto(const Engine::Component* owner, Engine::Ima
 }
 std::string BookUnitLogoPath(std::uint32_t groupId) { return Fenlow::StringExtensions::AsFormat("BundleObjects/UnitLogo/unit_{0}", groupId); }
 // The first available group row of a member.
+// The arrows' entry state on the list.
+constexpr const char* kArrowsIn = "ArrowsIn";
 // The character page's contents states.
 constexpr int kContentsEnter = 0, kContentsNext = 2, kContentsPrev = 3;
 // The group every member belongs to, shown nowhere.
@@ -140,6 +143,27 @@ void MemberIllustrateFadeBg::Update() {
 
 // ---- list items ----
 
+MemberIllustrateListSceneBandScrollItem::Pattern MemberIllustrateListSceneBandScrollItem::PatternAt(std::size_t index, std::size_t count) {
+  if (index == 0) return Pattern::LEFT;
+  return index + 1 == count ? Pattern::RIGHT : Pattern::CENTER;
+}
+
+void MemberIllustrateListSceneBandScrollItem::Initialize(Pattern pattern) {
+  for (const auto& bg : m_BgList) {
+    BookSetActive(bg.OnBg, false);
+    BookSetActive(bg.OffBg, false);
+  }
+  for (const auto& bg : m_BgList) {
+    if (bg.pattern != pattern) continue;
+    BookSetActive(bg.OnBg, true);
+    BookSetActive(bg.OffBg, true);
+    m_SelectedObj = bg.OnBg;
+    m_UnSelectedObj = bg.OffBg;
+    break;
+  }
+  SetSelect(m_Selected);
+}
+
 void MemberIllustrateListSceneBandScrollItem::Setup(const Tarsk::GroupMst* group, BAND_CATEGORY selected) {
   sceneObject()->SetActive(group != nullptr);
   m_GroupId = group ? group->Id() : 0;
@@ -153,7 +177,7 @@ void MemberIllustrateListSceneBandScrollItem::SetSelect(bool selected) {
   m_Selected = selected;
   BookSetActive(m_SelectedObj, selected);
   BookSetActive(m_UnSelectedObj, !selected);
-  if (m_MemberImage) m_MemberImage->setColor(selected ? Engine::Color::white() : Engine::Color(0.62f, 0.6f, 0.66f, 1));
+  if (m_Grayout) m_Grayout->SetGrayout(!selected);
 }
 
 void MemberIllustrateListSceneCharacterScrollItem::Setup(const Tarsk::CharacterMst& member) {
@@ -259,6 +283,7 @@ void MemberIllustrateListSceneController::Create(BAND_CATEGORY firstCategory, co
     if (!m_GroupItemTemplate) break;
     auto* item = m_GroupItemTemplate->Instantiate(m_GroupRoot.Get())->GetComponent<MemberIllustrateListSceneBandScrollItem>();
     if (!item) continue;
+    item->Initialize(MemberIllustrateListSceneBandScrollItem::PatternAt(i, m_Groups.size()));
     item->Setup(m_Groups[i].get(), m_SelectCategory);
     const int index = static_cast<int>(i);
     if (auto* button = item->Button()) button->SetOnClick(Tarsk::ButtonEvent::Action([this, index] { Fit(index); }));
@@ -334,6 +359,22 @@ void MemberIllustrateListSceneController::ContentsInAnimation(System::Action<> o
   // The completion does not depend on this list: whoever waits on it (an input lock) is
   // released also when the list is gone by then.
   Fenlow::CoroutineManager::CallWaitForSeconds(total, std::move(onComplete));
+}
+
+void MemberIllustrateListSceneController::ArrowAnimation() {
+  if (m_ArrowAnimator) m_ArrowAnimator->Play(kArrowsIn, 0);
+  Update();
+}
+
+float MemberIllustrateListSceneController::ArrowsAlpha() const {
+  if (!m_ArrowAnimator || !m_ArrowAnimator->animator() || m_ArrowAnimator->animator()->GetCurrentAnimatorStateInfo(0).name != kArrowsIn)
+    return 1.0f;
+  const float t = std::clamp(m_ArrowAnimator->CurrentNormalizedTime(), 0.0f, 1.0f);
+  return 1.0f - (1.0f - t) * (1.0f - t);
+}
+
+void MemberIllustrateListSceneController::Update() {
+  if (m_ArrowGroup) m_ArrowGroup->setAlpha(ArrowsAlpha());
 }
 
 void MemberIllustrateListSceneController::SkipContentsAnimation() {
@@ -460,10 +501,19 @@ void MemberIllustrateCharaTopController::FillPermanent(const CharacterPtr& membe
   if (m_CharacterName) m_CharacterName->SetText(member->Name());
   if (m_Kizuna) m_Kizuna->SetText(static_cast<long long>(static_cast<float>(Tarsk::MngUserData::GetKizunaPoint(member->Id()))));
   if (m_Belt) m_Belt->setColor(member->LightColor());
-  m_GroupLoad.Dispose();
-  const std::uint32_t groupId = BookGroupOf(member->Id());
-  if (groupId != 0) m_GroupLoad = BookLoadInto(this, m_GroupImage.Get(), BookUnitLogoPath(groupId));
-  else Fenlow::ComponentExtensions::TrySetActive(m_GroupImage.Get(), false);
+  // The picture of the member's first group, shown only when the page has one for it.
+  Engine::Sprite* group = GroupBgOf(BookGroupOf(member->Id()));
+  if (m_GroupImage) {
+    m_GroupImage->setSprite(group);
+    m_GroupImage->sceneObject()->SetActive(group != nullptr);
+  }
+}
+
+Engine::Sprite* MemberIllustrateCharaTopController::GroupBgOf(std::uint32_t groupId) const {
+  if (groupId == 0) return nullptr;
+  for (const auto& bg : m_GroupBgList)
+    if (bg.GroupId == static_cast<int>(groupId)) return bg.Sprite.Get();
+  return nullptr;
 }
 
 void MemberIllustrateCharaTopController::FillAlbum(const CharacterPtr& member) {
@@ -669,18 +719,19 @@ Tarsk::MstPtr<Tarsk::CharacterMst> MemberIllustrateCharaTopRing::Current() { ret
 LUMEVA_COMPONENT_DEFINE(MemberIllustrateFadeBg, "Lumeva.Scripts.MemberIllustrate.MemberIllustrateListScene.MemberIllustrateFadeBg",
                         m_BgImageList, m_BgPatternList, m_fadeTime);
 LUMEVA_COMPONENT_DEFINE(MemberIllustrateListSceneBandScrollItem, "Tarsk.Scenes.MemberIllustrateList.MemberIllustrateListSceneBandScrollItem",
-                        m_UnSelectedObj, m_SelectedObj, m_Button, m_MemberImage);
+                        m_UnSelectedObj, m_SelectedObj, m_Grayout, m_BgList, m_Button, m_MemberImage);
 LUMEVA_COMPONENT_DEFINE(MemberIllustrateListSceneCharacterScrollItem,
                         "Tarsk.Scenes.MemberIllustrateList.MemberIllustrateListSceneCharacterScrollItem", m_Button, m_CharacterImage,
                         m_GroupLogo, m_CharacterName, m_BeltImage, m_AnimatorPlayer, m_EntryGroup, AnimWaitTime);
 LUMEVA_COMPONENT_DEFINE(MemberIllustrateListSceneController, "Tarsk.Scenes.MemberIllustrateList.MemberIllustrateListSceneController",
-                        m_GroupRoot, m_CharacterRoot, m_GroupItemTemplate, m_MemberItemTemplate, m_ArrowNext, m_ArrowPrev, m_Bg);
+                        m_GroupRoot, m_CharacterRoot, m_GroupItemTemplate, m_MemberItemTemplate, m_ArrowNext, m_ArrowPrev, m_Bg,
+                        m_ArrowAnimator, m_ArrowGroup);
 LUMEVA_COMPONENT_DEFINE(MemberIllustrateCharaTopCardItem,
                         "Lumeva.Scripts.MemberIllustrate.MemberIllustrateCharaTopScene.MemberIllustrateCharaTopCardItem", m_IconRoot,
                         m_CardIconTemplate, m_SampleCover, m_Button);
 LUMEVA_COMPONENT_DEFINE(MemberIllustrateCharaTopController,
                         "Lumeva.Scripts.MemberIllustrate.MemberIllustrateCharaTopScene.MemberIllustrateCharaTopController",
-                        m_CharacterImage, m_CharacterName, m_Kizuna, m_GroupImage, m_Belt, m_Bg, m_CardListTab, m_CardListTabSelected,
+                        m_CharacterImage, m_CharacterName, m_Kizuna, m_GroupImage, m_GroupBgList, m_Belt, m_Bg, m_CardListTab, m_CardListTabSelected,
                         m_ProfileTab, m_ProfileTabSelected, m_AlbumRoot, m_ProfileRoot, m_NothingCardText, m_Progress, m_CardRoot,
                         m_CardItemTemplate, m_SortController, m_Menu, m_SortDialogTemplate, m_DialogRoot, m_PickupMemberDialog, m_BloodType, m_BirthDay, m_CV, m_Height, m_SchoolYear, m_SchoolYearRow, m_Detail,
                         m_CharaIcon, m_CharaSign, m_GroupIconList, m_FlickList, m_ContentsAnimator, m_ContentsGroup, m_DetailWide, m_DetailNormal, m_NextArrow, m_PrevArrow);

@@ -28,6 +28,7 @@
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/GrayoutUI.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
@@ -69,18 +70,36 @@ class MemberIllustrateFadeBg : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(MemberIllustrateFadeBg);
 };
 
-// One group logo of the strip.
+// One group logo of the strip, framed by the shape of its place in the strip (the first, one
+// between, the last); a group not selected is greyed out.
 class MemberIllustrateListSceneBandScrollItem : public Fenlow::FenlowBehaviour {
  public:
+  FENLOW_NESTED_ENUM(Pattern, int, LEFT = 0, CENTER = 1, RIGHT = 2);
+  struct BgPattern {
+    Pattern pattern = Pattern::LEFT;
+    Engine::Ref<Engine::SceneObject> OnBg;
+    Engine::Ref<Engine::SceneObject> OffBg;
+    LUMEVA_STRUCT_FIELDS(BgPattern, pattern, OnBg, OffBg);
+  };
+  // The place in the strip: item 0 LEFT, the last RIGHT, the others CENTER (one group LEFT).
+  static Pattern PatternAt(std::size_t index, std::size_t count);
+  // Only the frames of the first background pattern of `pattern` show.
+  void Initialize(Pattern pattern);
   void Setup(const Tarsk::GroupMst* group, Tarsk::BAND_CATEGORY selected);
   void SetSelect(bool selected);
+  void SetFit(bool selected) { SetSelect(selected); }
   std::uint32_t GroupId() const { return m_GroupId; }
   bool IsSelected() const { return m_Selected; }
+  bool IsGrayout() const { return m_Grayout && m_Grayout->IsGrayout(); }
+  Engine::SceneObject* SelectedFrame() const { return m_SelectedObj.Get(); }
+  Engine::SceneObject* UnselectedFrame() const { return m_UnSelectedObj.Get(); }
   Tarsk::ButtonEvent* Button() const { return m_Button.Get(); }
 
  private:
   Engine::Ref<Engine::SceneObject> m_UnSelectedObj;
   Engine::Ref<Engine::SceneObject> m_SelectedObj;
+  Engine::Ref<Tarsk::GrayoutUI> m_Grayout;
+  std::vector<BgPattern> m_BgList;
   Engine::Ref<Tarsk::ButtonEvent> m_Button;
   Engine::Ref<Engine::Image> m_MemberImage;
   std::uint32_t m_GroupId = 0;
@@ -141,7 +160,9 @@ class MemberIllustrateListSceneCharacterScrollItem : public Fenlow::FenlowBehavi
 
 // The list's contents: the group strip, the members and the background. A group's members sit
 // in one row that holds them all (the shipped groups have five each), so neither the strip nor
-// the row scrolls; the skip of the entry is the one a scrolling row would use.
+// the row scrolls; the skip of the entry is the one a scrolling row would use. For the same
+// reason the fixed grid of six groups and the tab strip of group names, which no screen of the
+// book shows, are not built.
 class MemberIllustrateListSceneController : public Fenlow::FenlowBehaviour {
  public:
   using CharacterPtr = Tarsk::MstPtr<Tarsk::CharacterMst>;
@@ -153,6 +174,10 @@ class MemberIllustrateListSceneController : public Fenlow::FenlowBehaviour {
   // and `onComplete` follows once the last delay (AnimWaitTime x 1.1 per member) has passed.
   void ContentsReadyAnimation();
   void ContentsInAnimation(System::Action<> onComplete);
+  // The arrows' entry, the state "ArrowsIn" of their animator; they fade in with its time.
+  void ArrowAnimation();
+  // How opaque the arrows are now (1 outside their entry).
+  float ArrowsAlpha() const;
   // Every member in its final pose at once.
   void SkipContentsAnimation();
   const std::vector<Engine::Ref<MemberIllustrateListSceneCharacterScrollItem>>& MemberItems() const { return m_MemberItems; }
@@ -165,6 +190,7 @@ class MemberIllustrateListSceneController : public Fenlow::FenlowBehaviour {
   int CurrentIndex() const { return m_CurrentIndex; }
   MemberIllustrateFadeBg* Bg() const { return m_Bg.Get(); }
   int MemberBuilds() const { return m_MemberBuilds; }
+  const std::vector<Engine::Ref<MemberIllustrateListSceneBandScrollItem>>& GroupItems() const { return m_GroupItems; }
 
   // The members of a category: available rows by display order, ties in table order.
   static std::vector<CharacterPtr> MembersOf(Tarsk::BAND_CATEGORY category);
@@ -181,6 +207,8 @@ class MemberIllustrateListSceneController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::ButtonEvent> m_ArrowNext;
   Engine::Ref<Tarsk::ButtonEvent> m_ArrowPrev;
   Engine::Ref<MemberIllustrateFadeBg> m_Bg;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_ArrowAnimator;
+  Engine::Ref<Engine::CanvasGroup> m_ArrowGroup;
   std::vector<Tarsk::MstPtr<Tarsk::GroupMst>> m_Groups;
   std::vector<Engine::Ref<MemberIllustrateListSceneBandScrollItem>> m_GroupItems;
   std::vector<Engine::Ref<MemberIllustrateListSceneCharacterScrollItem>> m_MemberItems;
@@ -188,6 +216,9 @@ class MemberIllustrateListSceneController : public Fenlow::FenlowBehaviour {
   Tarsk::BAND_CATEGORY m_SelectCategory = Tarsk::BAND_CATEGORY::NONE;
   int m_CurrentIndex = 0;
   int m_MemberBuilds = 0;
+
+ protected:
+  void Update() override;
 
  public:
   LUMEVA_COMPONENT_DECLARE(MemberIllustrateListSceneController);
@@ -210,6 +241,13 @@ class MemberIllustrateCharaTopCardItem : public Fenlow::FenlowBehaviour {
 
  public:
   LUMEVA_COMPONENT_DECLARE(MemberIllustrateCharaTopCardItem);
+};
+
+// The picture of a group behind the member block's group image, by group id.
+struct GroupBg {
+  int GroupId = 0;
+  Engine::Ref<Engine::Sprite> Sprite;
+  LUMEVA_STRUCT_FIELDS(GroupBg, GroupId, Sprite);
 };
 
 // The character page's contents: the member block, the two tabs and the arrows.
@@ -249,6 +287,9 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   std::string ProgressText() const { return m_Progress ? m_Progress->GetText() : std::string(); }
   bool SchoolYearShown() const;
   float DetailWidth() const;
+  // The group picture of the first group entry of `groupId`, none without one.
+  Engine::Sprite* GroupBgOf(std::uint32_t groupId) const;
+  Engine::Image* GroupImage() const { return m_GroupImage.Get(); }
 
  private:
   void FillAlbum(const CharacterPtr& member);
@@ -263,6 +304,7 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_CharacterName;
   Engine::Ref<Tarsk::TextMeshUI> m_Kizuna;
   Engine::Ref<Engine::Image> m_GroupImage;
+  std::vector<GroupBg> m_GroupBgList;
   Engine::Ref<Engine::Image> m_Belt;
   Engine::Ref<MemberIllustrateFadeBg> m_Bg;
   // Tabs.
@@ -318,7 +360,7 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   void FinishPending();
   CharacterPtr m_ChangeMember;
   Tarsk::InputManager::LockPtr m_ChangeLock;
-  Tarsk::SpriteLoadHandle m_PictureLoad, m_GroupLoad, m_IconLoad, m_SignLoad;
+  Tarsk::SpriteLoadHandle m_PictureLoad, m_IconLoad, m_SignLoad;
   std::vector<Tarsk::SpriteLoadHandle> m_GroupIconLoads;
   // The completion of the member being filled, and the loads it still waits for.
   System::Action<> m_PendingDone;

@@ -158,6 +158,30 @@ TEST_P(BookScreenRulesTest, TheGroupArrowsWrapAndTheShownGroupRebuildsNothing) {
   EXPECT_EQ(list->SelectCategory(), BAND_CATEGORY::TRUV);
   ASSERT_EQ(list->Members().size(), 5u);
   EXPECT_EQ(list->Members().front()->Id(), 101u);
+  // The first group is framed as the strip's first, the last as its last; only the selected
+  // one shows its selected frame, the other is greyed out.
+  using Band = MemberIllustrateListSceneBandScrollItem;
+  const auto framed = [&](std::size_t i, const char* place, bool selected) {
+    Band* item = list->GroupItems()[i].Get();
+    ASSERT_NE(item->SelectedFrame(), nullptr) << i;
+    EXPECT_EQ(item->SelectedFrame()->transform()->parent()->sceneObject()->name(), place) << i;
+    EXPECT_EQ(item->UnselectedFrame()->transform()->parent()->sceneObject()->name(), place) << i;
+    EXPECT_EQ(item->SelectedFrame()->activeSelf(), selected) << i;
+    EXPECT_EQ(item->UnselectedFrame()->activeSelf(), !selected) << i;
+    EXPECT_EQ(item->IsGrayout(), !selected) << i;
+    for (const char* other : {"Left", "Center", "Right"})
+      if (std::string(other) != place) EXPECT_FALSE(item->transform()->Find(std::string(other) + "/On")->sceneObject()->activeSelf()) << i << other;
+  };
+  ASSERT_EQ(list->GroupItems().size(), 2u);
+  framed(0, "Left", true);
+  framed(1, "Right", false);
+  struct Place {
+    std::size_t index, count;
+    Band::Pattern pattern;
+  };
+  for (const Place& c : {Place{0, 1, Band::Pattern::LEFT}, Place{0, 3, Band::Pattern::LEFT}, Place{1, 3, Band::Pattern::CENTER},
+                         Place{2, 3, Band::Pattern::RIGHT}})
+    EXPECT_EQ(Band::PatternAt(c.index, c.count), c.pattern) << c.index << " of " << c.count;
   const int builds = list->MemberBuilds();
   list->Fit(0);
   EXPECT_EQ(list->MemberBuilds(), builds) << "the group already shown";
@@ -165,6 +189,8 @@ TEST_P(BookScreenRulesTest, TheGroupArrowsWrapAndTheShownGroupRebuildsNothing) {
   EXPECT_EQ(list->CurrentIndex(), 1);
   EXPECT_EQ(list->SelectCategory(), BAND_CATEGORY::PLOMRE);
   EXPECT_EQ(list->Members().front()->Id(), 201u);
+  framed(0, "Left", false);
+  framed(1, "Right", true);
   EXPECT_TRUE(list->Bg()->IsFading());
   Frames(40);
   EXPECT_FALSE(list->Bg()->IsFading());
@@ -255,8 +281,14 @@ TEST_P(BookScreenRulesTest, ThePageWalksTheRingKeepsItsTabAndCountsReleasedCards
 TEST_P(BookScreenRulesTest, AMemberChangeHoldsTheInputUntilItsTabsAreFilledAndShowsItsGroups) {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterGroupMstTable>(
       "character_id,group_id,master_release_label_id\n"
-      "101,1,1\n101,9999,1\n101,2,1\n102,1,1\n201,2,1\n205,2,1\n"));
+      "101,1,1\n101,9999,1\n101,2,1\n102,9999,1\n102,1,1\n201,2,1\n205,2,1\n"));
   auto* page = OpenPage(205);
+  // The member block shows the picture of the member's first group.
+  ASSERT_NE(page->GroupBgOf(2), nullptr);
+  EXPECT_NE(page->GroupBgOf(1), page->GroupBgOf(2));
+  EXPECT_EQ(page->GroupBgOf(9999), nullptr);
+  EXPECT_EQ(page->GroupImage()->sprite(), page->GroupBgOf(2));
+  EXPECT_TRUE(page->GroupImage()->sceneObject()->activeSelf());
   ASSERT_EQ(page->GroupIcons().size(), 3u);
   const auto shownGroups = [&] {
     int n = 0;
@@ -280,11 +312,13 @@ TEST_P(BookScreenRulesTest, AMemberChangeHoldsTheInputUntilItsTabsAreFilledAndSh
   EXPECT_FALSE(Tarsk::InputManager::Locks()) << "the lock ends once every picture has reported, found or not";
   EXPECT_EQ(shownGroups(), 2) << "both of its groups, without the hidden one";
   EXPECT_FALSE(page->GroupIcons()[2]->sceneObject()->activeSelf());
+  EXPECT_EQ(page->GroupImage()->sprite(), page->GroupBgOf(1)) << "its first group";
 
   // A change replacing one still animating or loading ends that one's lock too.
   page->OnNext();
   page->OnPrev();
   EXPECT_EQ(page->Shown()->Id(), 102u) << "the first change is filled when the second starts";
+  EXPECT_FALSE(page->GroupImage()->sceneObject()->activeSelf()) << "her first group has no picture";
   Frames(40);
   EXPECT_EQ(page->Shown()->Id(), 101u);
   EXPECT_TRUE(Tarsk::InputManager::Locks());
