@@ -43,7 +43,10 @@ void ProfileCardSelectScene::Close() {
 }
 
 void ProfileCardSelectScene::OpenView(std::uint32_t cardId, bool cardEvolve, OnCardClick onCardClick, Action onComplete) {
-  if (m_controller) m_controller->sceneObject()->SetActive(true);
+  if (m_controller) {
+    m_controller->sceneObject()->SetActive(true);
+    m_controller->HideUntilCaptured();
+  }
   Tarsk::MainHeader::SetupByTitleId(true, kHeaderTitle, true, true, false, false, Tarsk::SceneType::SizeOf);
   Tarsk::MainHeader::SetBackButtonAction(this, Action([onComplete] {
     Tarsk::MainHeader::ClearBackButtonAction();
@@ -56,6 +59,8 @@ void ProfileCardSelectScene::OpenView(std::uint32_t cardId, bool cardEvolve, OnC
     if (!self->m_controller) return Engine::Log::Error("card selection: the screen has no list");
     self->m_controller->Initialized(cardId, cardEvolve, onCardClick);
   }));
+  // The side and the contents open.
+  if (m_controller) m_controller->PlayAnimation(0);
 }
 
 LUMEVA_COMPONENT_DEFINE(ProfileCardSelectScene, "Lumeva.ProfileCardSelectScene", m_ContentTemplate);

@@ -3,6 +3,7 @@
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/scene/ComponentExtensions.h"
 #include "system/Statics.h"
 #include "tarsk/data/managers/MngCardData.h"
@@ -13,6 +14,7 @@
 #include "tarsk/mst/cards/CharacterGroupMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/ui/icons/CardIcon.h"
+#include "tarsk/ui/nodes/IconLoaders.h"
 
 namespace Lumeva::ProfileCardSelect {
 
@@ -29,6 +31,8 @@ CardSelectKept& CardSelectSettings() {
 System::StaticReset s_cardSelectViewReset([] { CardSelectSettings() = {}; });
 bool CardSelectIsFavorite(std::uint32_t cardId) { return Tarsk::MngCardData::CheckFavoriteCardId(cardId); }
 // The drop-down's entries, in the order of the sort types.
+// The contents' refresh state.
+constexpr int kContentsRefresh = 2;
 constexpr const char* kSortTextIds[] = {"SortDialog_SortUnlock", "SortDialog_SortRarity", "SortDialog_SortFavorite", "CardDetail_Animation"};
 }  // namespace
 
@@ -55,6 +59,7 @@ void ProfileCardSelectController::Initialized(std::uint32_t cardId, bool cardEvo
   if (m_SortOrderButton) m_SortOrderButton->SetOnClick(Tarsk::ButtonEvent::Action([this] { OnSelectSortAsc(); }));
   if (m_FilterButton) m_FilterButton->SetOnClick(Tarsk::ButtonEvent::Action([this] { OpenSearch(); }));
   if (m_searchDialog && m_searchDialog->IsOpened()) m_searchDialog->Close();
+  CaptureBehind();
   if (m_SortDropdown) {
     std::vector<std::string> texts;
     for (const char* id : kSortTextIds) texts.push_back(Tarsk::TextMstTable::GetText(id));
@@ -85,17 +90,60 @@ void ProfileCardSelectController::BuildTabs() {
     }
     if (released) m_TabGroup.push_back(category);
   }
+  for (auto& load : m_TabLoads) load.Dispose();
+  m_TabLoads.clear();
   for (std::size_t i = 0; i < m_TabButtons.size(); ++i) {
     if (!m_TabButtons[i]) continue;
     m_TabButtons[i]->sceneObject()->SetActive(i < m_TabGroup.size());
     m_TabButtons[i]->SetOnClick(Tarsk::ButtonEvent::Action([this, i] { nextTab(static_cast<int>(i)); }));
-    if (i < m_TabTexts.size() && m_TabTexts[i] && i < m_TabGroup.size()) {
-      const auto main = Tarsk::GroupUtils::GetGroupMst(m_TabGroup[i]);
-      m_TabTexts[i]->SetText(i == 0 ? Tarsk::TextMstTable::GetText("Common_AllSelect")
-                             : m_TabGroup[i] == Tarsk::BAND_CATEGORY::OTHER ? Tarsk::TextMstTable::GetText("Common_GroupOther")
-                             : main ? main->Name() : std::string());
-    }
+    if (i >= m_TabGroup.size()) continue;
+    // "All" and the other group by name; a group by its logo, without text.
+    const bool named = i == 0 || m_TabGroup[i] == Tarsk::BAND_CATEGORY::OTHER;
+    if (i < m_TabTexts.size() && m_TabTexts[i])
+      m_TabTexts[i]->SetText(i == 0   ? Tarsk::TextMstTable::GetText("Common_AllSelect")
+                             : named ? Tarsk::TextMstTable::GetText("Common_GroupOther")
+                                     : std::string());
+    Engine::Image* logo = i < m_TabImages.size() ? m_TabImages[i].Get() : nullptr;
+    if (!logo) continue;
+    logo->sceneObject()->SetActive(false);
+    const auto main = named ? nullptr : Tarsk::GroupUtils::GetGroupMst(m_TabGroup[i]);
+    if (!main) continue;
+    Engine::Ref<Engine::Image> target(logo);
+    m_TabLoads.push_back(Tarsk::GroupLoader::LoadNameIcon(this, *main, [target](Engine::Sprite* sprite) {
+      if (!target || !sprite) return;
+      target->setSprite(sprite);
+      target->sceneObject()->SetActive(true);
+    }));
   }
+}
+
+void ProfileCardSelectController::HideUntilCaptured() {
+  if (m_CanvasGroup) m_CanvasGroup->setAlpha(0.0f);
+}
+
+void ProfileCardSelectController::CaptureBehind() {
+  // The overlay stays unseen for a frame, so that frame shows only the screen behind; its
+  // blurred still is then taken anew and the overlay shows over it.
+  HideUntilCaptured();
+  Engine::Ref<ProfileCardSelectController> self(this);
+  Fenlow::CoroutineManager::CallWaitForOneFrame(System::Action<>([self] {
+    if (!self) return;
+    if (auto* blur = self->m_blur.Get()) {
+      blur->Release();
+      blur->setTexture(nullptr);
+      blur->Capture();
+    }
+    if (self->m_CanvasGroup) self->m_CanvasGroup->setAlpha(1.0f);
+  }));
+}
+
+void ProfileCardSelectController::SetAnimation(Tarsk::AnimatorPlayerLite* animator, int state) {
+  if (animator) animator->Play(state);
+}
+
+void ProfileCardSelectController::PlayAnimation(int state) {
+  SetAnimation(m_SideAnimator.Get(), state);
+  SetAnimation(m_ContentsAnimator.Get(), state);
 }
 
 void ProfileCardSelectController::UpdateScrollView() {
@@ -119,6 +167,7 @@ void ProfileCardSelectController::UpdateScrollView() {
   if (m_FilterMarker) m_FilterMarker->SetActive(!kept.searchList.empty());
   if (m_SortDropdown) m_SortDropdown->SetCaption(static_cast<int>(kept.sortType));
   if (m_SortText) m_SortText->SetText(kept.isAsc ? "▲" : "▼");
+  SetAnimation(m_ContentsAnimator.Get(), kContentsRefresh);
 }
 
 int ProfileCardSelectController::SelectedItemCount() const {
@@ -169,6 +218,6 @@ void ProfileCardSelectController::SetSearch(std::vector<std::uint32_t> character
 LUMEVA_COMPONENT_DEFINE(CardSelectItem, "Lumeva.ProfileCardSelect.CardSelectItem", m_button, m_selectObject, m_AnimeLabel, m_IconRoot,
                         m_CardIconTemplate);
 LUMEVA_COMPONENT_DEFINE(ProfileCardSelectController, "Lumeva.ProfileCardSelect.ProfileCardSelectController", m_GridRoot, m_ItemTemplate,
-                        m_TabButtons, m_TabSelected, m_TabTexts, m_SortDropdown, m_SortOrderButton, m_SortText, m_FilterMarker, m_FilterButton, m_searchDialog);
+                        m_TabButtons, m_TabSelected, m_TabTexts, m_TabImages, m_blur, m_CanvasGroup, m_SideAnimator, m_ContentsAnimator, m_SortDropdown, m_SortOrderButton, m_SortText, m_FilterMarker, m_FilterButton, m_searchDialog);
 
 }  // namespace Lumeva::ProfileCardSelect

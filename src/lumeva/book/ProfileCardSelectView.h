@@ -3,7 +3,9 @@
 // unevolved look) as a grid of icons with group tabs, the sort type and direction and a
 // character search kept for the process (the sort type chosen in a drop-down, the direction by
 // its button); the chosen card in its look carries the selected marker, and a tap reports the
-// card id and whether the evolved look was chosen.
+// card id and whether the evolved look was chosen. The group tabs show their group's logo ("all"
+// and the other group their name); the screen behind is blurred a frame after each opening, and
+// the contents play their refresh state whenever the grid is laid out again.
 
 #include <cstdint>
 #include <functional>
@@ -14,7 +16,12 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/book/ProfileCardSelectEntries.h"
 #include "lumeva/home/preset/CharaChangeWindow.h"
+#include "engine/Renderers.h"
+#include "engine/ui/Image.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/StaticBluredScreen.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/menus/Dropdown.h"
 
@@ -67,14 +74,33 @@ class ProfileCardSelectController : public Fenlow::FenlowBehaviour {
   int SelectedItemCount() const;
   // The kept search, sort type and direction (for the process), put back to their defaults.
   static void ResetKeptSettings();
+  // The overlay unseen until the still of the screen behind has been taken (at the opening).
+  void HideUntilCaptured();
+  // Plays `state` on the side and the contents animator: 0 opens, 2 refreshes the contents.
+  void PlayAnimation(int state);
+  static void SetAnimation(Tarsk::AnimatorPlayerLite* animator, int state);
+  Tarsk::AnimatorPlayerLite* SideAnimator() const { return m_SideAnimator.Get(); }
+  Tarsk::AnimatorPlayerLite* ContentsAnimator() const { return m_ContentsAnimator.Get(); }
+  StaticBluredScreen* Blur() const { return m_blur.Get(); }
+  // The group logos of the tabs, in tab order.
+  const std::vector<Engine::Ref<Engine::Image>>& TabImages() const { return m_TabImages; }
+  const std::vector<Engine::Ref<Tarsk::TextMeshUI>>& TabTexts() const { return m_TabTexts; }
 
  private:
   void BuildTabs();
+  void CaptureBehind();
   Engine::Ref<Engine::Transform> m_GridRoot;
   Engine::Ref<Engine::SceneTemplate> m_ItemTemplate;
   std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_TabButtons;
   std::vector<Engine::Ref<Engine::SceneObject>> m_TabSelected;
   std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_TabTexts;
+  std::vector<Engine::Ref<Engine::Image>> m_TabImages;
+  std::vector<Tarsk::SpriteLoadHandle> m_TabLoads;
+  // The screen behind the overlay, blurred; taken again a frame after each opening.
+  Engine::Ref<StaticBluredScreen> m_blur;
+  Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_SideAnimator;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_ContentsAnimator;
   // The sort type's drop-down and the direction button with its arrow.
   Engine::Ref<UI::Dropdown> m_SortDropdown;
   Engine::Ref<Tarsk::ButtonEvent> m_SortOrderButton;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "engine/Animator.h"
 #include "lumeva/cards/testing/CardScreenContent.h"
 #include "tarsk/masterdata/TextMstTable.h"
 
@@ -19,7 +20,8 @@ class CardSelectPictureTest : public Testing::UiPictureTest {
  protected:
   void SetUp() override {
     UiPictureTest::SetUp();
-    Lumeva::CardTesting::UseCardScreenContent({LUMEVA_NODES_ART});
+    // The group logos of the tabs from the built bundle.
+    Lumeva::CardTesting::UseCardScreenContent({LUMEVA_NODES_ART, std::filesystem::path(LUMEVA_UI_BUILT) / "BundleObjects/UnitLogo"});
     for (const char* folder : {"UI/Book", "UI/Home", "UI/Event", "UI/Shell/Art"})  // the search window is the home preset editor's
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     ProfileCardSelectController::ResetKeptSettings();
@@ -71,6 +73,37 @@ TEST_P(CardSelectRulesTest, TheChosenLookAloneIsMarkedAndATapReportsIt) {
   select->SetSearch({});
   EXPECT_EQ(select->Shown().size(), 10u);
   ASSERT_EQ(select->TabGroup().size(), 3u) << "all, and the two groups with released cards";
+}
+
+// "All" is a text tab; a group's tab shows its logo and no text. The overlay stays unseen for
+// the frame before the still of the screen behind is taken, and the contents play their
+// refresh state at each new layout.
+TEST_P(CardSelectRulesTest, GroupTabsShowTheirLogosAndTheStillIsTakenBeforeTheOverlayShows) {
+  auto* group = select->GetComponent<Engine::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  select->Initialized(1004, false, nullptr);
+  EXPECT_EQ(group->alpha(), 0.0f) << "unseen until the still is taken";
+  EXPECT_EQ(select->Blur()->capturedTexture(), nullptr);
+  Frames(2);
+  EXPECT_NE(select->Blur()->capturedTexture(), nullptr);
+  EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+  ASSERT_EQ(select->TabGroup().size(), 3u);
+  ASSERT_GE(select->TabImages().size(), 3u);
+  EXPECT_EQ(select->TabTexts()[0]->GetText(), Tarsk::TextMstTable::GetText("Common_AllSelect"));
+  EXPECT_FALSE(select->TabImages()[0]->sceneObject()->activeSelf());
+  for (std::size_t i = 1; i < 3; ++i) {
+    EXPECT_EQ(select->TabTexts()[i]->GetText(), "") << i;
+    EXPECT_TRUE(select->TabImages()[i]->sceneObject()->activeSelf()) << i;
+    ASSERT_NE(select->TabImages()[i]->sprite(), nullptr) << i;
+  }
+  EXPECT_NE(select->TabImages()[1]->sprite(), select->TabImages()[2]->sprite());
+  const auto state = [](Tarsk::AnimatorPlayerLite* a) { return a->animator()->GetCurrentAnimatorStateInfo(0).name; };
+  select->PlayAnimation(0);
+  EXPECT_EQ(state(select->SideAnimator()), "In");
+  EXPECT_EQ(state(select->ContentsAnimator()), "In");
+  select->nextTab(1);
+  EXPECT_EQ(state(select->ContentsAnimator()), "Refresh");
+  EXPECT_EQ(state(select->SideAnimator()), "In") << "the side stays";
 }
 
 // The drop-down holds the four sort types in order; a choice and the direction button reorder

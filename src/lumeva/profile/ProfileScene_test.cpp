@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Animator.h"
+
 #include "engine/Scenes.h"
 #include "lumeva/profile/NameInputScene.h"
 #include "lumeva/profile/ShareManager.h"
@@ -79,6 +81,14 @@ TEST_F(ProfileSceneTest, TheCardButtonOpensTheSelectionSceneWhoseNewChoiceReache
   ASSERT_GT(select->Shown().size(), 2u);
   ASSERT_EQ(select->Items().size(), select->Shown().size());
   EXPECT_EQ(select->SelectedItemCount(), 1);
+  // It opens over a blurred still of the profile, its side and contents in their opening state.
+  ASSERT_NE(select->Blur(), nullptr);
+  ASSERT_NE(select->SideAnimator(), nullptr);
+  ASSERT_NE(select->ContentsAnimator(), nullptr);
+  EXPECT_EQ(select->SideAnimator()->animator()->GetCurrentAnimatorStateInfo(0).name, "In");
+  EXPECT_EQ(select->ContentsAnimator()->animator()->GetCurrentAnimatorStateInfo(0).name, "In");
+  ASSERT_TRUE(RunUntil([select] { return select->GetComponent<Engine::CanvasGroup>()->alpha() == 1.0f; })) << "shown once the still is taken";
+  EXPECT_NE(select->Blur()->capturedTexture(), nullptr);
 
   // The filter button opens the character search window; its choice narrows the grid and marks
   // the button until the search is emptied again.
