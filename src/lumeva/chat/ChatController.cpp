@@ -369,6 +369,8 @@ void ChatScene::PostEnterScene(bool isForward, Action onComplete) {
     });
     Tarsk::BackKeyManager::PushAction(m_BackKey, false);
   }
+  // A spotlight or balloon the screen before left running points at nothing here.
+  Tarsk::Navigation::Clear();
   Tarsk::NoticeManager::ClearChatNotice();
   // The wipe the leaving screen prepared opens, then the tablet comes in.
   Lumeva::WipeSystem::Play(Action([self, onComplete] {
@@ -411,6 +413,7 @@ void ChatScene::PreExitScene(bool isForward, Action onComplete) {
   Chat::ChatLoader::ClearBaseFaceIcon();
   if (!Tarsk::MngSaveData::ChatSaveData().Save()) Engine::Log::Warning("chat: the chat save section was not written");
   Tarsk::MainHeader::ClearBackButtonAction();
+  Tarsk::InputManager::SetMultiTouch(this, false);
   Tarsk::MainHeader::PlayExit(isForward, onComplete);
 }
 

@@ -33,7 +33,10 @@
 #include "tarsk/mst/story/ChatItemTables.h"
 #include "tarsk/mst/story/ChatTables.h"
 #include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
+#include "engine/input/Input.h"
+#include "lumeva/tutorial/Navigation.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/masterdata/DialogButtonMstTable.h"
@@ -501,6 +504,156 @@ TEST_F(ChatScenePeerTest, AStampsChapterOpensOnItsGroupAndViewWithTheHeaderTabFo
   ASSERT_TRUE(RunUntil([&] { return !c->IsWindowOpen(); }));
   EXPECT_EQ(c->HeaderIndex(), static_cast<std::int32_t>(HEADER::TEAM));
   EXPECT_EQ(c->Select->TalkList()->RoomList().size(), 1u);
+}
+
+// Entering the screen puts away a guide's balloon the screen before left running (it points at
+// nothing here); leaving it withdraws the screen's multi-touch, writes the chat save and gives
+// up the device back key.
+TEST_F(ChatScenePeerTest, EnteringPutsARunningGuideAwayAndLeavingForbidsMultiTouch) {
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE);
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Tutorial", "UI/Tutorial", ".png");
+  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* target = static_cast<Engine::RectTransform*>(c->GetBackButton()->transform());
+  auto* parent = target->parent();
+  Tarsk::Navigation::FocusBalloon(target, Tarsk::Navigation::BalloonAnchor::LEFT, "ここをタップ");
+  ASSERT_TRUE(RunUntil([] { return Tarsk::Navigation::Instance() && Tarsk::Navigation::Instance()->IsSequenceRunning(); }));
+  Tick(2);
+  ASSERT_TRUE(Tarsk::Navigation::Instance()->Balloon()->sceneObject()->activeInHierarchy());
+  bool entered = false;
+  scene->PostEnterScene(true, System::Action<>([&] { entered = true; }));
+  ASSERT_TRUE(RunUntil([&] { return entered; }));
+  EXPECT_FALSE(Tarsk::Navigation::Instance()->IsSequenceRunning());
+  EXPECT_FALSE(Tarsk::Navigation::Instance()->Balloon()->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(target->parent(), parent) << "the balloon's target is put back";
+
+  Tarsk::InputManager::SetMultiTouch(scene, true);
+  Tick(1);
+  ASSERT_TRUE(Engine::Input::multiTouchEnabled());
+  Tarsk::MngSaveData::ChatSaveData().PrevSelectGroup(Tarsk::BAND_CATEGORY::PLOMRE);
+  bool left = false;
+  scene->PreExitScene(true, System::Action<>([&] { left = true; }));
+  ASSERT_TRUE(RunUntil([&] { return left; }));
+  Tick(1);
+  EXPECT_FALSE(Engine::Input::multiTouchEnabled());
+  EXPECT_EQ(Lumeva::Scripts::Chat::ChatSaveData::Load().PrevSelectGroup(), Tarsk::BAND_CATEGORY::PLOMRE);  // written
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  Tick(5);
+  EXPECT_FALSE(c->IsWindowOpen());
+}
+
+// The chat's back button leaves the screen and remembers the group shown, which the next visit
+// starts on; from the collection tab the group remembered before stays.
+TEST_F(ChatScenePeerTest, LeavingRemembersTheGroupShownButNotTheCollection) {
+  const struct {
+    Tarsk::BAND_CATEGORY before;
+    std::int32_t tab;
+    Tarsk::BAND_CATEGORY after;
+  } cases[] = {
+      {Tarsk::BAND_CATEGORY::TRUV, 2, Tarsk::BAND_CATEGORY::PLOMRE},
+      {Tarsk::BAND_CATEGORY::PLOMRE, 1, Tarsk::BAND_CATEGORY::TRUV},
+      {Tarsk::BAND_CATEGORY::PLOMRE, Group::GroupArea::COLLECTION, Tarsk::BAND_CATEGORY::PLOMRE},
+  };
+  for (const auto& v : cases) {
+    SCOPED_TRACE(v.tab);
+    Tarsk::MngSaveData::ChatSaveData().PrevSelectGroup(v.before);
+    ASSERT_TRUE(Tarsk::MngSaveData::ChatSaveData().Save());
+    auto* c = Open();
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->GroupIndex(), static_cast<std::int32_t>(v.before)) << "the visit starts on the group remembered";
+    bool popped = false;
+    scene->RequestPopScene = Tarsk::SceneBase::Action([&] { popped = true; });
+    c->Group->GetTabButton(v.tab)->Button()->SimulateClick();
+    ASSERT_TRUE(RunUntil([&] { return c->GroupIndex() == v.tab; }));
+    Tick(10);
+    c->GetBackButton()->SimulateClick();
+    ASSERT_TRUE(RunUntil([&] { return popped; }));
+    EXPECT_EQ(Tarsk::MngSaveData::ChatSaveData().PrevSelectGroup(), v.after);
+    EXPECT_EQ(Lumeva::Scripts::Chat::ChatSaveData::Load().PrevSelectGroup(), v.after);
+    Engine::Object::DestroyImmediate(scene->sceneObject());
+    scene = nullptr;
+    Tarsk::MngSaveData::ReloadSaveData();
+    Tick(2);
+  }
+}
+
+// The device back key with the chapter list open closes only the list; the next press closes
+// the talk, the one after leaves the screen.
+TEST_F(ChatScenePeerTest, TheBackKeyClosesTheChapterListFirstThenTheTalkThenTheScreen) {
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE);
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  bool entered = false;
+  scene->PostEnterScene(true, System::Action<>([&] { entered = true; }));
+  ASSERT_TRUE(RunUntil([&] { return entered; }));
+  bool popped = false;
+  scene->RequestPopScene = Tarsk::SceneBase::Action([&] { popped = true; });
+  ASSERT_TRUE(OpenLuminaRoom(c));
+  auto* header = List(c)->Header();
+  header->ListButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return header->IsOpenTalkSummary() && Tarsk::InputManager::LockCount() == 0; }));
+  const auto press = [this] {
+    Tarsk::BackKeyManager::Object()->OnBackKey();
+    return RunUntil([] { return Tarsk::InputManager::LockCount() == 0; });
+  };
+  ASSERT_TRUE(press());
+  Tick(30);
+  EXPECT_FALSE(header->IsOpenTalkSummary());
+  EXPECT_TRUE(c->IsWindowOpen());
+  EXPECT_FALSE(popped);
+  ASSERT_TRUE(press());
+  ASSERT_TRUE(RunUntil([&] { return !c->IsWindowOpen(); }));
+  EXPECT_FALSE(popped);
+  ASSERT_TRUE(press());
+  EXPECT_TRUE(RunUntil([&] { return popped; }));
+}
+
+// The talk window's background follows the chat opened: the chat's colour, and the patterns
+// show the group's logo for a group chat and the partner's icon for a personal chat; the other
+// characters' group and an unknown chat have no picture.
+TEST_F(ChatScenePeerTest, TheTalkBackgroundTakesTheChatsColourAndPicture) {
+  class Recording final : public Tarsk::ISpriteSource {
+   public:
+    void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+      asked.push_back(assetPath);
+      if (!assetPath.starts_with("BundleObjects/UnitLogo/") && !assetPath.starts_with("BundleObjects/Character2/"))
+        return inner.Load(assetPath, std::move(onLoaded));
+      onLoaded.Call(Engine::Sprite::Create(Engine::Texture2D::Create(4, 4), {0, 0, 4, 4}));
+    }
+    std::vector<std::string> asked;
+    ChatSceneSprites inner;
+  };
+  std::string chats = Tarsk::SampleTesting::ReadSource("Mst/chat");
+  if (!chats.ends_with('\n')) chats += '\n';
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ChatMstTable>(chats + "3,Guests,1,OTHER,0,FFFFFF,333333,1\n"));
+  const struct {
+    std::uint32_t chat;
+    const char* path;
+  } paths[] = {{1, "BundleObjects/UnitLogo/unit_1"}, {2, "BundleObjects/UnitLogo/unit_2"},
+               {101, "BundleObjects/Character2/Icon/icon_00101"}, {3, ""}, {77, ""}};
+  for (const auto& v : paths) EXPECT_EQ(Talk::TalkArea::BgPath(v.chat), v.path) << v.chat;
+
+  auto sprites = std::make_shared<Recording>();
+  Tarsk::SpriteLoader::SetSource(sprites);
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  const auto patternsShown = [&] {
+    for (const auto& p : c->Talk->BgPatterns())
+      if (!p || !p->sceneObject()->activeSelf() || !p->sprite()) return false;
+    return !c->Talk->BgPatterns().empty();
+  };
+  // The personal chat of group 1, then the group chat.
+  c->Select->TalkList()->Row(0)->Button()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return c->IsWindowOpen() && patternsShown(); }));
+  EXPECT_EQ(c->Talk->Bg()->color(), Tarsk::ChatMstTable::Get(101)->BgColor());
+  EXPECT_EQ(std::count(sprites->asked.begin(), sprites->asked.end(), "BundleObjects/Character2/Icon/icon_00101.png"), 1);
+  c->OnClickTalkEnd();
+  ASSERT_TRUE(RunUntil([&] { return !c->IsWindowOpen(); }));
+  ASSERT_TRUE(OpenLuminaRoom(c));
+  ASSERT_TRUE(RunUntil([&] { return patternsShown(); }));
+  EXPECT_EQ(c->Talk->Bg()->color(), Tarsk::ChatMstTable::Get(1)->BgColor());
+  EXPECT_EQ(std::count(sprites->asked.begin(), sprites->asked.end(), "BundleObjects/UnitLogo/unit_1.png"), 1);
 }
 
 // ---- rules of the parts ----

@@ -347,6 +347,8 @@ class TalkArea : public Fenlow::FenlowBehaviour {
   // The background picture of a chat: the group logo of a group chat, the partner's icon of a
   // personal chat; empty for the other characters' group or an unknown chat.
   static std::string BgPath(std::uint32_t chatId);
+  Engine::Image* Bg() const { return m_Bg.Get(); }
+  const std::vector<Engine::Ref<Engine::Image>>& BgPatterns() const { return m_BgPatternList; }
 
  private:
   Engine::Ref<MainTalkList> m_Talk;
