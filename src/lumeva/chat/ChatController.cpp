@@ -14,6 +14,7 @@
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/controls/UiSound.h"
+#include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/notice/NoticeManager.h"
 #include "tarsk/ui/shell/MainHeader.h"
 
@@ -221,11 +222,11 @@ void ChatController::OnClickBackScene() {
 
 void ChatController::OpenFilterDialog() {
   Engine::Ref<ChatController> self(this);
-  if (!m_SortDialog && m_SortDialogPrefab) {
-    auto* root = m_SortDialogPrefab->Instantiate(m_DialogParent ? m_DialogParent.Get() : transform());
-    m_SortDialog = Engine::Ref<Select::TalkSortDialog>(root ? root->GetComponent<Select::TalkSortDialog>() : nullptr);
+  if (!m_SortDialog) {
+    // Made once on the dialog stack (above the screen and its header) and kept for the screen.
+    m_SortDialog = Engine::Ref<Select::TalkSortDialog>(
+        Tarsk::UIController::OpenTemplate<Select::TalkSortDialog>(Select::TalkSortDialog::kTemplatePath, true));
     if (!m_SortDialog) return;
-    m_SortDialog->sceneObject()->SetActive(false);
     m_SortDialog->Initialize(Action([] { GetActiveBackButton(true); }));
     m_SortDialog->OnApplyData = Action([self] {
       if (!self || !self->m_SortDialog) return;
@@ -234,10 +235,8 @@ void ChatController::OpenFilterDialog() {
       self->UpdateView(self->CurrentSelectView, self->CurrentSelectIndex, 0);
     });
   }
-  if (!m_SortDialog) return;
   GetActiveBackButton(false);
   m_SortDialog->Setup(static_cast<Tarsk::BAND_CATEGORY>(GroupIndex()));
-  m_SortDialog->sceneObject()->SetActive(true);
   m_SortDialog->Open();
 }
 
@@ -318,7 +317,7 @@ void ChatController::OnDestroy() {
 }
 
 LUMEVA_COMPONENT_DEFINE(ChatController, "Lumeva.Chat.ChatController", Header, Group, Select, Talk, m_AttachImage, m_BackButton, m_TalkWindow,
-                        m_TalkWindowAnim, m_ChatTabletAnim, m_SortDialogPrefab, m_DialogParent);
+                        m_TalkWindowAnim, m_ChatTabletAnim);
 
 }  // namespace Lumeva::Chat
 

@@ -81,8 +81,6 @@ class ChatController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneObject> m_TalkWindow;
   Engine::Ref<ChatTween> m_TalkWindowAnim;
   Engine::Ref<ChatTween> m_ChatTabletAnim;
-  Engine::Ref<Engine::SceneTemplate> m_SortDialogPrefab;
-  Engine::Ref<Engine::Transform> m_DialogParent;
   Engine::Ref<Select::TalkSortDialog> m_SortDialog;
   bool m_IsWindowOpen = false;
   // Renews the new marks of the room rows, the group tabs and the header tabs after a talk end.

@@ -367,6 +367,53 @@ TEST_F(ChatScenePeerTest, RoomOrderChapterSummaryAndTheSortControls) {
   EXPECT_TRUE(Lumeva::Scripts::Chat::ChatSaveData::Load().Filter().m_New);  // written
 }
 
+// The filter button's dialog comes on the dialog stack once and is kept; each group's opening
+// gives the background behind its logo and the members' selection frames that group's materials.
+TEST_F(ChatScenePeerTest, TheSortDialogIsStackedOnceAndTakesEachGroupsMaterials) {
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  const int stacked = Tarsk::UIController::StackCount();
+  const struct {
+    std::int32_t group;
+    const char* bg;
+    const char* frame;
+  } cases[] = {{1, "UI/Chat/sort_bg_truv.json", "UI/Chat/sort_frame_truv.json"},
+               {2, "UI/Chat/sort_bg_plomre.json", "UI/Chat/sort_frame_plomre.json"}};
+  for (const auto& v : cases) {
+    SCOPED_TRACE(v.group);
+    if (c->GroupIndex() != v.group) {
+      c->Group->GetTabButton(v.group)->Button()->SimulateClick();
+      ASSERT_TRUE(RunUntil([&] { return c->CurrentSelectIndex == v.group && Tarsk::InputManager::LockCount() == 0; }));
+      Tick(10);
+    }
+    c->Select->Header()->Menu()->FilterButton()->SimulateClick();
+    auto* dialog = c->SortDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened() && !dialog->IsBusy(); }));
+    EXPECT_EQ(dialog->transform()->parent(), Tarsk::UIController::Instance()->MainCanvas()->transform());
+    EXPECT_EQ(Tarsk::UIController::StackCount(), stacked + 1);
+    EXPECT_FALSE(c->GetBackButton()->sceneObject()->activeSelf());
+    ASSERT_NE(dialog->GroupBg()->material(), nullptr);
+    EXPECT_EQ(dialog->GroupBg()->material()->name(), v.bg);
+    ASSERT_FALSE(dialog->Icons().empty());
+    for (const auto& icon : dialog->Icons()) {
+      ASSERT_NE(icon->SelectFrame()->material(), nullptr);
+      EXPECT_EQ(icon->SelectFrame()->material()->name(), v.frame);
+    }
+    dialog->Close();
+    ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed() && Tarsk::InputManager::LockCount() == 0; }));
+    EXPECT_TRUE(c->GetBackButton()->sceneObject()->activeSelf());
+  }
+  // A group without an entry keeps the material the dialog had.
+  std::vector<Select::TalkSortDialog::BgMaterialSetting> list(2);
+  list[0].key = Tarsk::BAND_CATEGORY::PLOMRE;
+  list[1].key = Tarsk::BAND_CATEGORY::TRUV;
+  list[1].value = Engine::Material::Create("truv");
+  EXPECT_EQ(Select::TalkSortDialog::MaterialOf(list, Tarsk::BAND_CATEGORY::TRUV), list[1].value.Get());
+  EXPECT_EQ(Select::TalkSortDialog::MaterialOf(list, Tarsk::BAND_CATEGORY::PLOMRE), nullptr) << "its entry sets none";
+  EXPECT_EQ(Select::TalkSortDialog::MaterialOf(list, Tarsk::BAND_CATEGORY::OTHER), nullptr);
+}
+
 // The window closed while a skip is still under way (its choice window closing, the pictures of the
 // rest held back): the rest is dropped with the chapter, nothing of it lands in the window, and no
 // talk end is sent.

@@ -270,7 +270,7 @@ void TalkSortContent::IsOn(bool value) {
     if (auto* text = m_Label->GetComponent<Engine::Text>()) text->setColor(value ? m_SelectColor : m_UnSelectColor);
 }
 
-void TalkSortMemberIcon::Setup(const Tarsk::CharacterMst& chara) {
+void TalkSortMemberIcon::Setup(const Tarsk::CharacterMst& chara, Engine::Material* frameMaterial) {
   m_CharaId = chara.Id();
   if (m_CharaName) m_CharaName->SetText(chara.Name());
   Engine::Ref<Engine::Image> icon = m_CharaIcon;
@@ -278,6 +278,7 @@ void TalkSortMemberIcon::Setup(const Tarsk::CharacterMst& chara) {
                          if (icon && sprite) icon->setSprite(sprite);
                        }));
   if (const auto group = Tarsk::GroupUtils::GetGroupMst(chara.Category()); group && m_NameFrame) m_NameFrame->setColor(group->Color());
+  if (frameMaterial && m_SelectFrame) m_SelectFrame->setMaterial(frameMaterial);
   Engine::Ref<TalkSortMemberIcon> self(this);
   if (m_Event) m_Event->SetOnClick(Action([self] {
       if (self) self->IsSelect(!self->m_IsSelect);
@@ -313,8 +314,8 @@ void TalkSortDialog::Setup(Tarsk::BAND_CATEGORY category) {
                                        System::Action<Engine::Sprite*>([icon](Engine::Sprite* sprite) {
                                          if (icon && sprite) icon->setSprite(sprite);
                                        }));
-    if (m_GroupBg) m_GroupBg->setColor(group->Color());
   }
+  if (auto* material = MaterialOf(m_BgMaterialList, category); material && m_GroupBg) m_GroupBg->setMaterial(material);
   const auto& saved = Tarsk::MngSaveData::ChatSaveData().Filter();
   if (m_New) m_New->IsOn(saved.m_New);
   if (m_Update) m_Update->IsOn(saved.m_Update);
@@ -325,6 +326,7 @@ void TalkSortDialog::Setup(Tarsk::BAND_CATEGORY category) {
   const std::size_t count = std::min(members.size(), m_IconList.size());
   ChatSelectShow(m_IconListParent1, count > 0);
   ChatSelectShow(m_IconListParent2, count > static_cast<std::size_t>(COLUMN_MAX));
+  auto* frame = MaterialOf(m_IconFrameMaterialList, category);
   // The shown slots are what revert, select all and apply act on.
   m_ContentCharaList.clear();
   for (std::size_t i = 0; i < m_IconList.size(); ++i) {
@@ -332,11 +334,17 @@ void TalkSortDialog::Setup(Tarsk::BAND_CATEGORY category) {
     if (!icon) continue;
     icon->sceneObject()->SetActive(i < count);
     if (i >= count) continue;
-    icon->Setup(*members[i]);
+    icon->Setup(*members[i], frame);
     const auto& list = saved.m_CharacterList;
     icon->IsSelect(std::find(list.begin(), list.end(), members[i]->Id()) != list.end());
     m_ContentCharaList.push_back(icon);
   }
+}
+
+Engine::Material* TalkSortDialog::MaterialOf(const std::vector<BgMaterialSetting>& list, Tarsk::BAND_CATEGORY category) {
+  for (const auto& entry : list)
+    if (entry.key == category) return entry.value.Get();
+  return nullptr;
 }
 
 void TalkSortDialog::Apply() {
@@ -373,7 +381,8 @@ LUMEVA_COMPONENT_DEFINE(TalkSortContent, "Lumeva.Chat.Select.TalkSortContent", m
 LUMEVA_COMPONENT_DEFINE(TalkSortMemberIcon, "Lumeva.Chat.Select.TalkSortMemberIcon", m_CharaIcon, m_CharaName, m_NameFrame, m_SelectFrame,
                         m_Event);
 LUMEVA_DERIVED_COMPONENT_DEFINE(TalkSortDialog, Tarsk::DialogBase, "Lumeva.Chat.Select.TalkSortDialog", m_GroupIcon, m_GroupBg, m_New,
-                                m_Update, m_Already, m_IconList, m_IconListParent1, m_IconListParent2, m_Back, m_Revert, m_AllSelect, m_Apply);
+                                m_Update, m_Already, m_IconList, m_IconListParent1, m_IconListParent2, m_Back, m_Revert, m_AllSelect, m_Apply,
+                                m_BgMaterialList, m_IconFrameMaterialList);
 
 }  // namespace Lumeva::Chat::Select
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Image.h"
@@ -192,17 +193,19 @@ class TalkSortContent : public Fenlow::FenlowBehaviour {
 
 class TalkSortMemberIcon : public Fenlow::FenlowBehaviour {
  public:
-  void Setup(const Tarsk::CharacterMst& chara);
+  // The member's face and name; the selection frame takes `frameMaterial` when one is given.
+  void Setup(const Tarsk::CharacterMst& chara, Engine::Material* frameMaterial);
   std::uint32_t CharaId() const { return m_CharaId; }
   bool IsSelect() const { return m_IsSelect; }
   void IsSelect(bool value);
   Tarsk::ButtonEvent* Button() const { return m_Event.Get(); }
+  Engine::Image* SelectFrame() const { return m_SelectFrame.Get(); }
 
  private:
   Engine::Ref<Engine::Image> m_CharaIcon;
   Engine::Ref<Tarsk::TextMeshUI> m_CharaName;
   Engine::Ref<Engine::Image> m_NameFrame;
-  Engine::Ref<Engine::SceneObject> m_SelectFrame;
+  Engine::Ref<Engine::Image> m_SelectFrame;
   Engine::Ref<Tarsk::ButtonEvent> m_Event;
   std::uint32_t m_CharaId = 0;
   bool m_IsSelect = false;
@@ -214,6 +217,17 @@ class TalkSortMemberIcon : public Fenlow::FenlowBehaviour {
 class TalkSortDialog : public Tarsk::DialogBase {
  public:
   static constexpr int COLUMN_MAX = 9;
+  // Made on the dialog stack's canvas from this template.
+  static constexpr const char* kTemplatePath = "chat/TalkSortDialog";
+  // A group's material: of the background behind the group's logo, or of the members'
+  // selection frames.
+  struct BgMaterialSetting {
+    Tarsk::BAND_CATEGORY key = Tarsk::BAND_CATEGORY::NONE;
+    Engine::Ref<Engine::Material> value;
+    LUMEVA_STRUCT_FIELDS(BgMaterialSetting, key, value);
+  };
+  // The material of the list's first entry for the category; none without one.
+  static Engine::Material* MaterialOf(const std::vector<BgMaterialSetting>& list, Tarsk::BAND_CATEGORY category);
   void Initialize(System::Action<> onClose);
   void Setup(Tarsk::BAND_CATEGORY category);
   void Apply();
@@ -223,6 +237,7 @@ class TalkSortDialog : public Tarsk::DialogBase {
   const std::vector<Engine::Ref<TalkSortMemberIcon>>& Icons() const { return m_ContentCharaList; }
   TalkSortContent* NewToggle() const { return m_New.Get(); }
   Tarsk::ButtonEvent* ApplyButton() const { return m_Apply.Get(); }
+  Engine::Image* GroupBg() const { return m_GroupBg.Get(); }
 
  private:
   Engine::Ref<Engine::Image> m_GroupIcon;
@@ -231,6 +246,8 @@ class TalkSortDialog : public Tarsk::DialogBase {
   std::vector<Engine::Ref<TalkSortMemberIcon>> m_IconList;
   Engine::Ref<Engine::SceneObject> m_IconListParent1, m_IconListParent2;
   Engine::Ref<Tarsk::ButtonEvent> m_Back, m_Revert, m_AllSelect, m_Apply;
+  std::vector<BgMaterialSetting> m_BgMaterialList;
+  std::vector<BgMaterialSetting> m_IconFrameMaterialList;
   std::vector<Engine::Ref<TalkSortMemberIcon>> m_ContentCharaList;
   FilterSaveData m_Filter;
 
