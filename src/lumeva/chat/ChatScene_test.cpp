@@ -41,6 +41,7 @@
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/masterdata/DialogButtonMstTable.h"
 #include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/shell/MainHeader.h"
@@ -701,6 +702,62 @@ TEST_F(ChatScenePeerTest, TheTalkBackgroundTakesTheChatsColourAndPicture) {
   ASSERT_TRUE(RunUntil([&] { return patternsShown(); }));
   EXPECT_EQ(c->Talk->Bg()->color(), Tarsk::ChatMstTable::Get(1)->BgColor());
   EXPECT_EQ(std::count(sprites->asked.begin(), sprites->asked.end(), "BundleObjects/UnitLogo/unit_1.png"), 1);
+}
+
+// A stamp's tile asks for the stamp's picture at once and fills the dialog, made once on the
+// dialog stack, a frame later with the opened chapters that use the stamp; a second stamp reuses
+// the dialog with its own chapters; a stamp no opened chapter uses shows the not-yet message and
+// makes no dialog.
+TEST_F(ChatScenePeerTest, AStampTileFillsTheStackedDialogAFrameLaterWithTheChaptersUsingIt) {
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  using P = MngChatData::ChatProgress;
+  const std::vector<P> list = {{1, 1, 1, 0, 100}, {101, 1, 1, 0, 200}};
+  MngChatData::UpdateProgressHash(list);
+  MngChatData::UpdateProgress(list);
+  c->Group->GetTabButton(Group::GroupArea::COLLECTION)->Button()->SimulateClick();
+  auto* collection = c->Select->CollectionView();
+  ASSERT_TRUE(RunUntil([&] { return collection->sceneObject()->activeSelf() && collection->Tiles().size() == 3u; }));
+  Tick(10);
+  const auto tile = [&](const std::string& name) -> Tarsk::ButtonEvent* {
+    for (const auto& t : collection->Tiles())
+      if (t && t->Name == name) return t->Button();
+    return nullptr;
+  };
+  const auto chapters = [&] {
+    std::vector<std::uint32_t> ids;
+    for (auto* chapter : collection->Dialog()->List()->ChapterList()) ids.push_back(chapter->Id());
+    return ids;
+  };
+  ASSERT_TRUE(tile("stamp_004") && tile("stamp_001") && tile("stamp_002"));
+  const int stacked = Tarsk::UIController::StackCount();
+
+  tile("stamp_004")->SimulateClick();  // used by the chapters of group 2, none opened
+  Tick(2);
+  EXPECT_EQ(collection->Dialog(), nullptr);
+  ASSERT_NE(collection->ShortMessage(), nullptr);
+  EXPECT_EQ(collection->ShortMessage()->Text(), Tarsk::TextMstTable::GetText("Chat_NotYetAvailable"));
+  ASSERT_TRUE(RunUntil([&] { return collection->ShortMessage()->IsClosed() && Tarsk::InputManager::LockCount() == 0; }, 600));
+
+  tile("stamp_001")->SimulateClick();
+  auto* dialog = collection->Dialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(chapters().empty()) << "filled a frame later";
+  EXPECT_FALSE(c->GetBackButton()->sceneObject()->activeSelf());
+  ASSERT_TRUE(RunUntil([&] { return chapters().size() == 2u && dialog->IsOpened() && !dialog->IsBusy(); }));
+  EXPECT_EQ(chapters(), (std::vector<std::uint32_t>{1, 5}));
+  EXPECT_EQ(dialog->transform()->parent(), Tarsk::UIController::Instance()->MainCanvas()->transform());
+  EXPECT_EQ(Tarsk::UIController::StackCount(), stacked + 2);  // the message, then the dialog
+  dialog->Close();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed() && Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_TRUE(c->GetBackButton()->sceneObject()->activeSelf());
+
+  tile("stamp_002")->SimulateClick();
+  EXPECT_EQ(collection->Dialog(), dialog);
+  EXPECT_EQ(chapters(), (std::vector<std::uint32_t>{1, 5})) << "the chapters change a frame later";
+  ASSERT_TRUE(RunUntil([&] { return chapters().size() == 1u && dialog->IsOpened() && !dialog->IsBusy(); }));
+  EXPECT_EQ(chapters(), (std::vector<std::uint32_t>{1}));
+  EXPECT_EQ(Tarsk::UIController::StackCount(), stacked + 2);
 }
 
 // ---- rules of the parts ----

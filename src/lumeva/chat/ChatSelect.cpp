@@ -12,6 +12,7 @@
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/system/TimerUtil.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
@@ -503,11 +504,11 @@ void CollectionList::OpenDialog(const std::string& stampId) {
   if (Tarsk::ChatChapterMstTable::GetAvailableChapterListToStamp(stampId).empty())
     return OpenMessageDialog(Tarsk::TextMstTable::GetText("Chat_NotYetAvailable"));
   Engine::Ref<CollectionList> self(this);
-  if (!m_Dialog && m_DialogPrefab) {
-    auto* root = m_DialogPrefab->Instantiate(m_DialogParent ? m_DialogParent.Get() : transform());
-    m_Dialog = Engine::Ref<CollectionStampDialog>(root ? root->GetComponent<CollectionStampDialog>() : nullptr);
+  if (!m_Dialog) {
+    // Made once on the dialog stack and kept for the screen.
+    m_Dialog = Engine::Ref<CollectionStampDialog>(
+        Tarsk::UIController::OpenTemplate<CollectionStampDialog>(CollectionStampDialog::kTemplatePath, true));
     if (!m_Dialog) return;
-    m_Dialog->sceneObject()->SetActive(false);
     m_Dialog->Initialize(System::Action<ChapterPtr>([self](ChapterPtr chapter) {
       if (!self || !chapter) return;
       if (self->m_Dialog) self->m_Dialog->Close();
@@ -520,9 +521,13 @@ void CollectionList::OpenDialog(const std::string& stampId) {
       Tarsk::MainHeader::SetMenuButtonActive(true);
     });
   }
-  if (!m_Dialog) return;
   m_Dialog->UpdateStamp(stampId);
-  m_Dialog->Open(stampId);
+  // The stamp's picture is asked for first; the dialog and its chapters follow a frame later.
+  Engine::Ref<CollectionStampDialog> dialog = m_Dialog;
+  Tarsk::TimerUtil::ExecWaitFrame(Action([dialog, stampId] {
+                                    if (dialog) dialog->Open(stampId);
+                                  }),
+                                  1);
   OnBackButtonActive.Call(false);
   Tarsk::MainHeader::SetMenuButtonActive(false);
 }
@@ -531,8 +536,7 @@ LUMEVA_COMPONENT_DEFINE(CollectionElement, "Lumeva.Chat.Select.Collection.Collec
 LUMEVA_COMPONENT_DEFINE(CollectionStampDialogList, "Lumeva.Chat.Select.Collection.CollectionStampDialogList", m_Content, m_RowPrefab);
 LUMEVA_DERIVED_COMPONENT_DEFINE(CollectionStampDialog, Tarsk::DialogBase, "Lumeva.Chat.Select.Collection.CollectionStampDialog",
                                 m_TargetStamp, m_List, m_CancelArea);
-LUMEVA_COMPONENT_DEFINE(CollectionList, "Lumeva.Chat.Select.Collection.CollectionList", m_Content, m_ObjectPrefab, m_DialogPrefab,
-                        m_DialogParent);
+LUMEVA_COMPONENT_DEFINE(CollectionList, "Lumeva.Chat.Select.Collection.CollectionList", m_Content, m_ObjectPrefab);
 
 }  // namespace Lumeva::Chat::Select::Collection
 

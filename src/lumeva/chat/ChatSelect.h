@@ -293,6 +293,8 @@ class CollectionStampDialogList : public Fenlow::FenlowBehaviour {
 
 class CollectionStampDialog : public Tarsk::DialogBase {
  public:
+  // Made on the dialog stack's canvas from this template.
+  static constexpr const char* kTemplatePath = "chat/CollectionStampDialog";
   void Initialize(System::Action<ChapterPtr> onSelectContent);
   void UpdateStamp(const std::string& stampId);
   void Open(const std::string& stampId);
@@ -330,8 +332,6 @@ class CollectionList : public Fenlow::FenlowBehaviour, public ISelectObject {
   void OpenMessageDialog(const std::string& message);
   Engine::Ref<Engine::RectTransform> m_Content;
   Engine::Ref<Engine::SceneTemplate> m_ObjectPrefab;
-  Engine::Ref<Engine::SceneTemplate> m_DialogPrefab;
-  Engine::Ref<Engine::Transform> m_DialogParent;
   std::vector<Engine::Ref<CollectionElement>> m_CollectionObjList;
   Engine::Ref<CollectionStampDialog> m_Dialog;
   Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
