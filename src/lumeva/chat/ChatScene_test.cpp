@@ -67,12 +67,12 @@ class ChatSceneSprites final : public Tarsk::ISpriteSource {
   }
 };
 
-// The chat pictures, held back while `hold` is set until `Release` hands them over, as bundle
-// loads arrive frames later.
+// The chat pictures (those under `only` when it is set), held back while `hold` is set until
+// `Release` hands them over, as bundle loads arrive frames later.
 class HeldChatSprites final : public Tarsk::ISpriteSource {
  public:
   void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
-    if (!hold) return inner.Load(assetPath, std::move(onLoaded));
+    if (!hold || !assetPath.starts_with(only)) return inner.Load(assetPath, std::move(onLoaded));
     held.emplace_back(assetPath, std::move(onLoaded));
   }
   void Release() {
@@ -81,6 +81,7 @@ class HeldChatSprites final : public Tarsk::ISpriteSource {
     for (auto& [path, onLoaded] : loads) inner.Load(path, std::move(onLoaded));
   }
   bool hold = false;
+  std::string only;
   ChatSceneSprites inner;
   std::vector<std::pair<std::string, System::Action<Engine::Sprite*>>> held;
 };
@@ -846,6 +847,32 @@ TEST_F(ChatScenePeerTest, TheGroupTabsFollowTheChatBandsInOrderAndTheCollectionC
   EXPECT_NE(collection->transform()->parent(), groups[0]->transform()->parent());
   EXPECT_TRUE(groups[0]->ButtonImage()->sceneObject()->activeSelf());
   EXPECT_FALSE(groups[2]->ButtonImage()->sceneObject()->activeSelf()) << "no icons for band 6";
+}
+
+// Group icons that arrive after the start group was selected: the selected group shows its
+// selected icon, the others their unselected one; no button shows an image before its icons.
+TEST_F(ChatScenePeerTest, GroupIconsArrivingAfterTheSelectionKeepTheSelectedGroupsLook) {
+  auto sprites = std::make_shared<HeldChatSprites>();
+  sprites->hold = true;
+  sprites->only = "BundleObjects/Chat/Group/";
+  Tarsk::SpriteLoader::SetSource(sprites);
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* lumina = c->Group->GetTabButton(1);
+  auto* starlit = c->Group->GetTabButton(2);
+  ASSERT_TRUE(lumina && starlit);
+  ASSERT_EQ(c->GroupIndex(), 1);
+  ASSERT_FALSE(sprites->held.empty());
+  EXPECT_FALSE(lumina->ButtonImage()->sceneObject()->activeSelf());
+  sprites->Release();
+  Tick(2);
+  const auto shown = [](Group::GroupTabButton* b) {
+    auto* sprite = b->ButtonImage()->sprite();
+    return b->ButtonImage()->sceneObject()->activeSelf() && sprite && sprite->texture() ? sprite->texture()->name() : std::string();
+  };
+  EXPECT_TRUE(lumina->IsSelectedLook());
+  EXPECT_EQ(shown(lumina), "chat_btn_sidenavi_1_on");
+  EXPECT_EQ(shown(starlit), "chat_btn_sidenavi_2_off");
 }
 
 // Taps on the group tabs: the selected one reports nothing, the collection never asks for an

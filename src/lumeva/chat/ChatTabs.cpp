@@ -266,6 +266,7 @@ GroupTabButton* GroupTab::CreateButton(Engine::SceneTemplate* from, std::int32_t
                                   if (!b || !sprite) return;
                                   if (on) b->EnableSprite(sprite);
                                   else b->DisableSprite(sprite);
+                                  // The look the button has now: a selected button stays selected.
                                   b->UpdateButtonView(b->IsSelectedLook());
                                   b->ButtonImage()->sceneObject()->SetActive(true);
                                 }));

@@ -1,6 +1,9 @@
 #pragma once
 // The header tabs of the chat screen (character and group chats; stamps and attachments) and
 // the group tabs (one per idol group with chats, and the collection).
+// A group button's icons may arrive after a group was selected: each arrival shows the look the
+// button has now, so the selected group keeps its selected icon (showing the unselected icon
+// on every arrival would leave the strip without a selected group until the next tap).
 
 #include <cstdint>
 #include <map>

@@ -2,6 +2,9 @@
 // The pieces of a talk: the short open and close animation of chat objects, the image part of
 // stamps and attachments, the full-screen image viewer, the message frames with their text
 // bubble and reward part, the look-back button, and the three choice windows.
+// The viewer fits an attachment inside itself on both axes, also one larger than the viewer on
+// one axis only, which a side chosen by the ratios of the differences would draw beyond the
+// screen (see ChatImageViewObject::FitSize).
 
 #include <cstdint>
 #include <memory>
@@ -87,7 +90,11 @@ class ChatImageViewObject : public Fenlow::FenlowBehaviour {
   void SetAttachment(const std::string& value, System::Action<> onComplete);
   void SetStill(const std::string& value, System::Action<> onComplete);
   // The size of an attachment W x H in a viewer of the default size (x, y), before the 0.9: the
-  // picture keeps its proportions and fits inside the default size on both axes.
+  // picture keeps its proportions and fits inside the default size on both axes. Choosing the
+  // side by x / (x - W) against y / (y - H) instead would give the right side only while the
+  // picture is larger or smaller than the viewer on both axes; a picture wider but not taller
+  // than the viewer (1920 x 1080 in 1080 x 1920) would be scaled to the viewer's height and
+  // drawn far beyond the screen's sides (3072 x 1728).
   static Engine::Vector2 FitSize(Engine::Vector2 defaultSize, float w, float h);
   bool IsShowing() const;
   bool IsStillRunning() const { return m_StillRunning; }
