@@ -333,16 +333,36 @@ def big_card(name, path, pos, size, with_pager=False):
     return card
 
 
-def setting_row(i, path):
+def need_icon(name, path, pos, size, anchor=None):
+    # A material's icon: the item's reward icon with "×amount" along its foot; the whole icon
+    # is the button that shows the item's detail.
+    p = path
+    comp = {'type': 'Lumeva.Scenes.Training.NeedMaterialIcon', 'm_needItem': p + '/Reward', 'm_iconButton': p}
+    reward = node('Reward', (0, 0), (0, 0), [{'type': 'Tarsk.RewardIcon', 'm_Core': p + '/Reward/Body', 'm_AmountRoot': p + '/Reward/Amount',
+                                              'm_AmountText': p + '/Reward/Amount/Text'}], [
+        image('Body', 'UI/Growth/item_icon', (0, 0), (0, 0), anchor=((0, 0), (1, 1)),
+              extra=[{'type': 'Tarsk.RewardIconCore', 'm_BodyImage': p + '/Reward/Body'}]),
+        image('Amount', None, (0, 0), (0, max(22, round(size[1] * 0.34))), '#4A3A48B0', anchor=((0, 0), (1, 0)), pivot=(0.5, 0),
+              children=[text('Text', '', (0, 0), (0, 0), max(18, int(size[1] * 0.3)), WHITE, 'Center', anchor=((0, 0), (1, 1)))])],
+        anchor=((0, 0), (1, 1)))
+    return image(name, None, pos, size, '#FFFFFF00', raycast=True, anchor=anchor,
+                 extra=[{'type': 'Tarsk.ButtonEvent'}, comp], children=[reward])
+
+
+def setting_row(path):
+    # The setting list's row template; the row takes the list's width when it starts.
     p = path
     release = {'type': 'Lumeva.Scenes.SkillPractice.PracticeRepeatRelease'}
-    comp = {'type': 'Lumeva.Training.TrainingSettingItem', 'm_itemNameText': p + '/Name', 'm_useNumText': p + '/Count',
-            'm_havingItemNum': p + '/Left/Value', 'm_selectFrameObject': p + '/Frame', 'm_minusButton': p + '/Minus',
-            'm_plusbutton': p + '/Plus', 'm_maxUsebutton': p + '/Max', 'm_minUsebutton': p + '/Min'}
+    comp = {'type': 'Lumeva.Training.TrainingSettingItem', 'm_rewardIcon': p + '/Icon', 'm_itemNameText': p + '/Name',
+            'm_useNumText': p + '/Count', 'm_havingItemNum': p + '/Left/Value', 'm_selectFrameObject': p + '/Frame',
+            'm_minusButton': p + '/Minus', 'm_plusbutton': p + '/Plus', 'm_maxUsebutton': p + '/Max', 'm_minUsebutton': p + '/Min'}
     right = ((1, 0.5), (1, 0.5))
     left = ((0, 0.5), (0, 0.5))
-    return image('Row%d' % i, 'UI/Growth/item_row', (0, -170 - i * 104), (-60, 96), extra=[comp], anchor=((0, 1), (1, 1)), children=[
-        image('Icon', 'UI/Growth/crystal_icon', (50, 0), (74, 74), anchor=left),
+    icon = node('Icon', (50, 0), (74, 74), [{'type': 'Tarsk.RewardIcon', 'm_Core': p + '/Icon/Body'}], [
+        image('Body', 'UI/Growth/item_icon', (0, 0), (74, 74), extra=[{'type': 'Tarsk.RewardIconCore', 'm_BodyImage': p + '/Icon/Body'}])],
+        anchor=left)
+    return hide(image('Cell', 'UI/Growth/item_row', (0, 0), (920, 96), extra=[comp], children=[
+        icon,
         text('Name', '', (100, 18), (300, 40), 28, INK, 'Left', rich=False, anchor=left, pivot=(0, 0.5)),
         node('Left', (160, -22), (150, 32), [], [text('Word', '', (-35, 0), (80, 28), 20, SOFT, 'Right', 'Practice_ItemLeft'),
                                                  text('Value', '', (40, 0), (70, 30), 22, INK, 'Left')], anchor=left),
@@ -352,7 +372,58 @@ def setting_row(i, path):
         button('Plus', 'UI/Growth/round_plus', (-124, 0), (64, 64), '', None, 10, WHITE, anchor=right, extra=[release]),
         button('Max', 'UI/Growth/pill_small', (-50, 0), (76, 46), 'MAX', None, 20, PINK, anchor=right),
         hide(image('Frame', 'UI/Growth/item_row_on', (0, 0), (0, 0), anchor=((0, 0), (1, 1)))),
-    ])
+    ]))
+
+
+def setting_list(path):
+    # Three rows in view (the first row's top 122 below the panel's), the rest scrolled to.
+    comp = {'type': 'Lumeva.Training.TrainingSettingItemScroll', 'm_scrollRect': path + '/View',
+            'm_scrollContent': path + '/View/Content', 'm_prefab': path + '/View/Content/Cell', 'm_itemSize': 104}
+    view = stretch('View', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#FFFFFF00', 'm_RaycastTarget': True},
+                            {'type': 'RectMask2D'},
+                            {'type': 'Tarsk.ScrollRectUI', 'm_Content': path + '/View/Content', 'm_Horizontal': False,
+                             'm_Vertical': True, 'm_MovementType': 2, 'm_DecelerationRate': 0.2}])
+    content = {'name': 'Content', 'rect': {'anchorMin': [0, 1], 'anchorMax': [1, 1], 'pivot': [0.5, 1], 'anchoredPosition': [0, 0],
+                                           'sizeDelta': [0, 312]}, 'components': [{'type': 'Tarsk.ScrollContent'}],
+               'children': [setting_row(path + '/View/Content/Cell')]}
+    view['children'] = [content]
+    return node('Items', (0, -122), (-60, 312), [comp], [view], anchor=((0, 1), (1, 1)), pivot=(0.5, 1))
+
+
+def material_panel(P):
+    # The fixed rows and the selectable boxes: one hidden template each, copied as needed one
+    # step further down (the boxes' chosen-item icons: one step to the right).
+    fp = P + '/Fix/Row'
+    fix_row = hide(image('Row', 'UI/Growth/item_row', (0, -60), (-48, 92), anchor=((0, 1), (1, 1)), extra=[
+        {'type': 'Lumeva.Scenes.Training.TrainingCharaScrollItem', 'm_needItem': fp + '/Icon', 'm_itemNameText': fp + '/Name',
+         'm_itemHaveNumText': fp + '/Held/Value'}], children=[
+        need_icon('Icon', fp + '/Icon', (50, 0), (72, 72), anchor=((0, 0.5), (0, 0.5))),
+        text('Name', '', (100, 0), (300, 40), 28, INK, 'Left', rich=False, anchor=((0, 0.5), (0, 0.5)), pivot=(0, 0.5)),
+        node('Held', (-100, 0), (170, 40), [], [
+            text('Word', '', (-40, 0), (90, 30), 20, SOFT, 'Right', 'Training_HeldWord'),
+            text('Value', '', (40, 0), (80, 36), 28, INK, 'Left')], anchor=((1, 0.5), (1, 0.5)))]))
+    bp = P + '/Select/Box'
+    box = hide(image('Box', 'UI/Growth/box_select', (0, -60), (-48, 98), raycast=True, anchor=((0, 1), (1, 1)), extra=[
+        {'type': 'Tarsk.ButtonEvent'},
+        {'type': 'Lumeva.Training.TrainingSelectItem', 'm_itemNameText': bp + '/Name', 'm_itemSelectAmountText': bp + '/Amount/Chosen',
+         'm_itemNeedAmountText': bp + '/Amount/Need', 'm_itemNoSettingObj': bp + '/NoSetting', 'm_selectItemParent': bp + '/Icons',
+         'm_selectItemPrefab': bp + '/Icons/Icon', 'm_button': bp}], children=[
+        text('Name', '', (30, 26), (300, 36), 26, INK, 'Left', anchor=((0, 0.5), (0, 0.5)), pivot=(0, 0.5)),
+        text('NoSetting', '', (30, -20), (260, 30), 22, SOFT, 'Left', 'Training_NoSetting', anchor=((0, 0.5), (0, 0.5)), pivot=(0, 0.5)),
+        node('Icons', (30, -16), (400, 56), [], [hide(need_icon('Icon', bp + '/Icons/Icon', (28, 0), (56, 56),
+                                                                anchor=((0, 0.5), (0, 0.5))))],
+             anchor=((0, 0.5), (0, 0.5)), pivot=(0, 0.5)),
+        node('Amount', (-130, 0), (220, 50), [], [
+            text('Chosen', '', (-58, 0), (90, 46), 34, INK, 'Right'),
+            text('Slash', '/', (0, 0), (20, 40), 30, SOFT, 'Center'),
+            text('Need', '', (54, 0), (80, 44), 30, INK, 'Left')], anchor=((1, 0.5), (1, 0.5))),
+        image('Add', 'UI/Growth/round_plus', (-36, 0), (50, 50), anchor=((1, 0.5), (1, 0.5)))]))
+    comp = {'type': 'Lumeva.Training.TrainingItemLayout', 'm_trainingItemFixRoot': P + '/Fix', 'm_trainingItemSelectRoot': P + '/Select',
+            'm_trainingItemParent': P + '/Fix', 'm_trainingItem': fp, 'm_trainingSelectItemParent': P + '/Select',
+            'm_trainingSelectItem': bp}
+    fix = node('Fix', (0, -70), (0, 220), [], [fix_row], anchor=((0, 1), (1, 1)), pivot=(0.5, 1))
+    select = node('Select', (0, -250), (0, 340), [], [box], anchor=((0, 1), (1, 1)), pivot=(0.5, 1))
+    return comp, fix, select
 
 
 def training_scene():
@@ -389,63 +460,29 @@ def training_scene():
             text('Text', '', (0, 0), (250, 100), 24, PINK, 'Center', 'Training_AwakenedMaxShortMessage', wrap=True)])),
         plate, pager] + stats, anchor=((0, 0.5), (0, 0.5)))
     P = 'Panel'
-    fix_rows = []
-    for i in range(2):
-        p = P + '/Fix/Row%d' % i
-        fix_rows.append(image('Row%d' % i, 'UI/Growth/item_row', (0, -60 - i * 100), (-48, 92), anchor=((0, 1), (1, 1)),
-                              extra=[{'type': 'Lumeva.Training.TrainingSettingItem', 'm_itemNameText': p + '/Name',
-                                      'm_needNumText': p + '/Need', 'm_havingItemNum': p + '/Held/Value'}],
-                              children=[image('Icon', 'UI/Growth/crystal_icon', (50, 0), (72, 72), anchor=((0, 0.5), (0, 0.5)),
-                                              raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}]),
-                                        text('Name', '', (100, 0), (300, 40), 28, INK, 'Left', rich=False, anchor=((0, 0.5), (0, 0.5)),
-                                             pivot=(0, 0.5)),
-                                        text('Need', '', (-250, 0), (120, 40), 30, PINK, 'Center', anchor=((1, 0.5), (1, 0.5))),
-                                        node('Held', (-100, 0), (170, 40), [], [
-                                            text('Word', '', (-40, 0), (90, 30), 20, SOFT, 'Right', 'Training_HeldWord'),
-                                            text('Value', '', (40, 0), (80, 36), 28, INK, 'Left')], anchor=((1, 0.5), (1, 0.5)))]))
-    boxes = []
-    for i in range(3):
-        p = P + '/Select/Box%d' % i
-        boxes.append(image('Box%d' % i, 'UI/Growth/box_select', (0, -60 - i * 108), (-48, 98), raycast=True, anchor=((0, 1), (1, 1)),
-                           extra=[{'type': 'Tarsk.ButtonEvent'}], children=[
-                               image('Icon', 'UI/Growth/crystal_icon', (50, 0), (70, 70), anchor=((0, 0.5), (0, 0.5))),
-                               text('Name', '', (100, 18), (300, 36), 26, INK, 'Left', anchor=((0, 0.5), (0, 0.5)), pivot=(0, 0.5)),
-                               text('NoSetting', '', (100, -20), (260, 30), 22, SOFT, 'Left', 'Training_NoSetting',
-                                    anchor=((0, 0.5), (0, 0.5)), pivot=(0, 0.5)),
-                               node('Amount', (-130, 0), (220, 50), [], [
-                                   text('Chosen', '', (-58, 0), (90, 46), 34, INK, 'Right'),
-                                   text('Slash', '/', (0, 0), (20, 40), 30, SOFT, 'Center'),
-                                   text('Need', '', (54, 0), (80, 44), 30, INK, 'Left')], anchor=((1, 0.5), (1, 0.5))),
-                               image('Add', 'UI/Growth/round_plus', (-36, 0), (50, 50), anchor=((1, 0.5), (1, 0.5)))]))
+    layout, fix, select = material_panel(P)
     comp = {'type': 'Lumeva.TrainingScene', 'm_navigation': 'Navigation', 'm_pager': C + '/Pager', 'm_beforeCard': C + '/Before',
             'm_afterCard': C + '/After', 'm_beforeCardButton': C + '/Before', 'm_afterCardButton': C + '/After',
             'm_cardInfoLayout': C + '/NamePlate', 'm_maxEvolved': C + '/MaxEvolved',
             'm_beforeMaxLevelText': C + '/MaxLevel/Before', 'm_afterMaxLevelText': C + '/MaxLevel/After',
             'm_beforeParams': [C + '/%s/Before' % k for k in ('Hp', 'Smile', 'Pure', 'Cool')],
             'm_afterParams': [C + '/%s/After' % k for k in ('Hp', 'Smile', 'Pure', 'Cool')],
-            'm_fixRoot': P + '/Fix', 'm_selectRoot': P + '/Select', 'm_fixRows': [P + '/Fix/Row%d' % i for i in range(2)],
-            'm_fixIconButtons': [P + '/Fix/Row%d/Icon' % i for i in range(2)],
-            'm_selectBoxes': [P + '/Select/Box%d' % i for i in range(3)],
-            'm_selectButtons': [P + '/Select/Box%d' % i for i in range(3)],
-            'm_selectNameTexts': [P + '/Select/Box%d/Name' % i for i in range(3)],
-            'm_selectAmountTexts': [P + '/Select/Box%d/Amount/Chosen' % i for i in range(3)],
-            'm_selectNeedTexts': [P + '/Select/Box%d/Amount/Need' % i for i in range(3)],
-            'm_selectNoSetting': [P + '/Select/Box%d/NoSetting' % i for i in range(3)],
+            'm_itemLayout': P,
             'm_coinText': P + '/Coins/Text', 'm_balloon': P + '/Balloon', 'm_balloonText': P + '/Balloon/Text',
             'm_evolveButton': P + '/Evolve', 'm_evolveEffect': P + '/Evolve/Glow',
             'm_settingRoot': 'Setting', 'm_settingTitleText': 'Setting/Panel/Title', 'm_settingNeedText': 'Setting/Panel/Amount/Need',
-            'm_settingSelectText': 'Setting/Panel/Amount/Chosen', 'm_settingRows': ['Setting/Panel/Row%d' % i for i in range(3)],
+            'm_settingSelectText': 'Setting/Panel/Amount/Chosen', 'm_settingScroll': 'Setting/Panel/Items',
             'm_settingOkButton': 'Setting/Panel/Ok', 'm_settingResetButton': 'Setting/Panel/Reset',
             'm_settingCloseButton': 'Setting/Panel/Close', 'm_effect': 'Effect',
             'm_resultRoot': 'Result', 'm_resultTitleText': 'Result/Panel/Title', 'm_resultMessageText': 'Result/Panel/Message',
             'm_resultCardNameText': 'Result/Panel/CardName', 'm_resultMemberNameText': 'Result/Panel/MemberName',
             'm_resultBeforeText': 'Result/Panel/Level/Before', 'm_resultAfterText': 'Result/Panel/Level/After',
             'm_resultCloseButton': 'Result/Panel/Ok', 'm_resultCard': 'Result/Panel/Card'}
-    panel = image('Panel', 'UI/Cards/detail_panel', (330, 5), (-740, 830), anchor=((0, 0.5), (1, 0.5)), children=[
+    panel = image('Panel', 'UI/Cards/detail_panel', (330, 5), (-740, 830), anchor=((0, 0.5), (1, 0.5)), extra=[layout], children=[
         image('Heading', 'UI/Cards/detail_heading', (150, -50), (240, 52), anchor=((0, 1), (0, 1)),
               children=[text('Label', '', (0, 0), (220, 44), 26, WHITE, 'Center', 'Training_NeedItem')]),
-        node('Fix', (0, -70), (0, 220), [], fix_rows, anchor=((0, 1), (1, 1)), pivot=(0.5, 1)),
-        node('Select', (0, -250), (0, 340), [], boxes, anchor=((0, 1), (1, 1)), pivot=(0.5, 1)),
+        fix,
+        select,
         node('Coins', (40, 56), (300, 44), [], [image('Icon', 'UI/Growth/coin', (22, 0), (40, 40), anchor=((0, 0.5), (0, 0.5))),
                                                  text('Text', '', (50, 0), (250, 42), 28, INK, 'Left', anchor=((0, 0.5), (0, 0.5)),
                                                       pivot=(0, 0.5))], anchor=((0, 0), (0, 0)), pivot=(0, 0.5)),
@@ -464,7 +501,7 @@ def training_scene():
                                                      text('Chosen', '', (30, 0), (90, 48), 36, INK, 'Right'),
                                                      text('Slash', '/', (85, 0), (20, 40), 30, SOFT, 'Center'),
                                                      text('Need', '', (140, 0), (90, 44), 32, INK, 'Left')], anchor=((0.5, 1), (0.5, 1))),
-        ] + [setting_row(i, 'Setting/Panel/Row%d' % i) for i in range(3)] + [
+            setting_list('Setting/Panel/Items'),
             button('Close', 'UI/Art/button_gray', (-300, 60), (220, 80), '', 'Button_Close', 30, INK, anchor=((0.5, 0), (0.5, 0))),
             button('Reset', 'UI/Art/button_gray', (0, 60), (220, 80), '', 'Practice_ResetButton', 30, INK, anchor=((0.5, 0), (0.5, 0))),
             button('Ok', 'UI/Art/button_pink', (300, 60), (220, 80), '', 'Button_Decide', 30, WHITE, anchor=((0.5, 0), (0.5, 0))),
@@ -496,6 +533,7 @@ def write(name, tree):
         f.write('\n')
 
 
-write('PracticeScene', practice_scene('Lumeva.PracticeScene', False))
-write('SkillPracticeScene', practice_scene('Lumeva.SkillPracticeScene', True))
-write('TrainingScene', training_scene())
+if __name__ == '__main__':
+    write('PracticeScene', practice_scene('Lumeva.PracticeScene', False))
+    write('SkillPracticeScene', practice_scene('Lumeva.SkillPracticeScene', True))
+    write('TrainingScene', training_scene())

@@ -58,25 +58,45 @@ void TrainingSettingItem::Awake() {
   bind(m_maxUsebutton.Get(), &TrainingSettingItem::OnMaxUseClick, nullptr);
 }
 
+void TrainingSettingItem::Start() {
+  Engine::RectTransform* rt = rectTransform();
+  rt->setAnchorMin({0.0f, rt->anchorMin().y});
+  rt->setAnchorMax({1.0f, rt->anchorMax().y});
+  rt->setSizeDelta({0.0f, rt->sizeDelta().y});
+  rt->setAnchoredPosition({0.0f, 0.0f});
+}
+
 void TrainingSettingItem::OnDestroy() {
   OnMinusClick = OnPlusClick = OnMinUseClick = OnMaxUseClick = OnMinusLongTap = OnPlusLongTap = OnRelease = nullptr;
 }
 
-void TrainingSettingItem::SetButtons(bool minus, bool plus) {
+void TrainingSettingItem::Setup(const TrainingItemData* item, bool isMinusButtonActive, bool isPlusButtonActive) {
+  if (!item) {
+    if (m_useNumText) m_useNumText->SetText(std::string());
+  } else {
+    m_ItemData = *item;
+    if (m_rewardIcon) m_rewardIcon->Load(Tarsk::REWARD_TYPE::ITEM, item->ItemId(), item->HaveNum(), nullptr);
+    if (m_itemNameText) m_itemNameText->SetText(item->ItemName());
+    if (m_havingItemNum) m_havingItemNum->SetText(std::to_string(item->HaveNum() - item->SelectNum()));
+    if (m_useNumText) m_useNumText->SetText(std::to_string(item->SelectNum()));
+  }
   for (auto* b : {m_minusButton.Get(), m_minUsebutton.Get()})
     if (b) {
-      b->SetEnable(minus);
-      b->SetGrayout(!minus);
+      b->SetEnable(isMinusButtonActive);
+      b->SetGrayout(!isMinusButtonActive);
     }
   for (auto* b : {m_plusbutton.Get(), m_maxUsebutton.Get()})
     if (b) {
-      b->SetEnable(plus);
-      b->SetGrayout(!plus);
+      b->SetEnable(isPlusButtonActive);
+      b->SetGrayout(!isPlusButtonActive);
     }
+  if (m_selectFrameObject) m_selectFrameObject->SetActive(item && item->SelectNum() > 0);
 }
 
-LUMEVA_COMPONENT_DEFINE(TrainingSettingItem, "Lumeva.Training.TrainingSettingItem", m_itemNameText, m_useNumText, m_havingItemNum,
-                        m_needNumText, m_selectFrameObject, m_minusButton, m_plusbutton, m_maxUsebutton, m_minUsebutton);
+LUMEVA_DERIVED_COMPONENT_DEFINE(TrainingSettingItem, Tarsk::ScrollItemBase, "Lumeva.Training.TrainingSettingItem", m_rewardIcon,
+                                m_itemNameText, m_useNumText, m_havingItemNum, m_selectFrameObject, m_minusButton, m_plusbutton,
+                                m_maxUsebutton, m_minUsebutton);
+LUMEVA_DERIVED_COMPONENT_DEFINE(TrainingSettingItemScroll, Tarsk::ScrollBaseSettings, "Lumeva.Training.TrainingSettingItemScroll");
 
 }  // namespace Lumeva::Training
 
@@ -248,54 +268,16 @@ void TrainingScene::LoadScene(bool isForward, Action onComplete) {
   click(m_settingResetButton.Get(), [](TrainingScene& s) { s.ResetSetting(); });
   click(m_settingCloseButton.Get(), [](TrainingScene& s) { s.CloseSetting(false); });
   click(m_resultCloseButton.Get(), [](TrainingScene& s) { s.CloseResult(); });
-  for (std::size_t i = 0; i < m_fixIconButtons.size(); ++i)
-    if (auto* b = m_fixIconButtons[i].Get()) {
-      b->SetOnClick([self, i] {
-        if (self) self->OnClickFixIcon(i);
-      });
-      b->SetOnLongPress([self, i] {
-        if (self) self->OnClickFixIcon(i);
-      });
-    }
-  for (std::size_t i = 0; i < m_selectButtons.size(); ++i)
-    if (auto* b = m_selectButtons[i].Get())
-      b->SetOnClick([self, i] {
-        if (self) self->OpenSettingDialog(i);
-      });
-  for (std::size_t i = 0; i < m_settingRows.size(); ++i) {
-    auto* row = m_settingRows[i].Get();
-    if (!row) continue;
-    auto act = [self, i](void (Training::MaterialSetting::*f)(std::size_t)) {
-      return System::Action<>([self, i, f] {
-        if (!self) return;
-        (self->m_setting.*f)(i);
-        self->ShowSetting();
-      });
+  if (m_itemLayout)
+    m_itemLayout->OnClickAdd = [self](Tarsk::ITEM_EFFECT_TYPE type) {
+      if (!self) return;
+      std::size_t box = 0;
+      for (const auto& req : self->m_session.Requirements()) {
+        if (req.IsFixed()) continue;
+        if (req.Row && req.Row->EffectType() == type) return self->OpenSettingDialog(box);
+        ++box;
+      }
     };
-    row->OnPlusClick = act(&Training::MaterialSetting::PlusOne);
-    row->OnMinusClick = act(&Training::MaterialSetting::MinusOne);
-    row->OnMinUseClick = act(&Training::MaterialSetting::Minimum);
-    row->OnMaxUseClick = act(&Training::MaterialSetting::Maximum);
-    row->OnPlusLongTap = [self, i] {
-      if (self)
-        self->m_repeat.Start([self, i] {
-          if (!self) return;
-          self->m_setting.PlusOne(i);
-          self->ShowSetting();
-        });
-    };
-    row->OnMinusLongTap = [self, i] {
-      if (self)
-        self->m_repeat.Start([self, i] {
-          if (!self) return;
-          self->m_setting.MinusOne(i);
-          self->ShowSetting();
-        });
-    };
-    row->OnRelease = [self] {
-      if (self) self->m_repeat.Stop();
-    };
-  }
   ReloadScene(isForward, std::move(onComplete));
 }
 
@@ -390,48 +372,15 @@ void TrainingScene::UpdateCard(bool isForward) {
 }
 
 void TrainingScene::ShowMaterials() {
-  const auto& reqs = m_session.Requirements();
-  std::vector<std::size_t> fixed, select;
-  for (std::size_t i = 0; i < reqs.size(); ++i) (reqs[i].IsFixed() ? fixed : select).push_back(i);
-  if (m_fixRoot) m_fixRoot->SetActive(!fixed.empty());
-  if (m_selectRoot) m_selectRoot->SetActive(!select.empty());
-  // The boxes follow the fixed rows, or take their place when there are none.
-  if (m_fixRoot && m_selectRoot) {
-    auto* fixRect = dynamic_cast<Engine::RectTransform*>(m_fixRoot->transform());
-    auto* selectRect = dynamic_cast<Engine::RectTransform*>(m_selectRoot->transform());
-    if (fixRect && selectRect) {
-      auto pos = fixRect->anchoredPosition();
-      pos.y -= static_cast<float>(std::min(fixed.size(), m_fixRows.size())) * 100.0f;
-      selectRect->setAnchoredPosition(pos);
-    }
+  std::vector<std::uint32_t> fixed;
+  std::vector<const Training::Requirement*> select;
+  for (const auto& req : m_session.Requirements()) {
+    if (req.IsFixed())
+      fixed.push_back(req.Items.front().ItemId());
+    else
+      select.push_back(&req);
   }
-  for (std::size_t k = 0; k < m_fixRows.size(); ++k) {
-    auto* row = m_fixRows[k].Get();
-    if (!row) continue;
-    row->sceneObject()->SetActive(k < fixed.size());
-    if (k >= fixed.size()) continue;
-    const auto& req = reqs[fixed[k]];
-    const auto& item = req.Items.front();
-    TrainingSceneSet(row->NameText(), item.ItemName());
-    TrainingSceneSet(row->NeedText(), TextMstTable::GetText("Training_NeedCount", req.Row->Amount()));
-    const std::string held = std::to_string(item.HaveNum());
-    TrainingSceneSet(row->HavingText(), item.HaveNum() >= req.Row->Amount() ? held : TextMstTable::GetText("Common_RedText", held));
-  }
-  for (std::size_t k = 0; k < m_selectBoxes.size(); ++k) {
-    auto* box = m_selectBoxes[k].Get();
-    if (!box) continue;
-    box->SetActive(k < select.size());
-    if (k >= select.size()) continue;
-    const auto& req = reqs[select[k]];
-    std::int64_t chosen = 0;
-    for (const auto& item : req.Items) chosen += item.SelectNum();
-    TrainingSceneSet(TrainingSceneAt(m_selectNameTexts, k), req.Row->ItemEffectTypeText());
-    TrainingSceneSet(TrainingSceneAt(m_selectNeedTexts, k), std::to_string(req.Row->Amount()));
-    const std::string sum = std::to_string(chosen);
-    TrainingSceneSet(TrainingSceneAt(m_selectAmountTexts, k),
-                     TextMstTable::GetText(chosen < req.Row->Amount() ? "Common_RedText" : "Common_NormalColor", sum));
-    if (k < m_selectNoSetting.size() && m_selectNoSetting[k]) m_selectNoSetting[k]->SetActive(chosen == 0);
-  }
+  if (m_itemLayout && m_session.Pair()) m_itemLayout->Setup(*m_session.Pair(), fixed, select);
   const std::int64_t coins = Tarsk::MngCurrencyData::CoinAmount();
   const std::int64_t price = m_session.Pair() ? m_session.Pair()->CardDataFrom->EvolvePrice() : 0;
   std::string owned = TrainingSceneCoins(coins);
@@ -475,25 +424,80 @@ void TrainingScene::OpenSettingDialog(std::size_t box) {
     TrainingSceneSet(m_settingNeedText.Get(), std::to_string(reqs[i].Row->Amount()));
     if (m_settingRoot) m_settingRoot->SetActive(true);
     ShowSetting();
+    if (auto* list = m_settingScroll.Get()) {
+      Engine::Ref<TrainingScene> self(this);
+      list->OnInitializeItem = [self](Training::TrainingSettingItem* row) {
+        if (self) self->InitializeSettingRow(row);
+      };
+      const int count = static_cast<int>(m_setting.Items().size());
+      Engine::Ref<Training::TrainingSettingItemScroll> scroll(list);
+      list->Create(count, [self, scroll, count] {
+        // A list longer than its view starts at its top.
+        if (self && scroll && scroll->GetViewItemCount() < count)
+          self->CallWaitForSeconds(0.15f, [scroll] {
+            if (scroll) scroll->SetVerticalNormalizedPosition(1.0f);
+          });
+      });
+    }
     return;
   }
+}
+
+Training::TrainingSettingItem* TrainingScene::SettingRow(std::size_t i) const {
+  Training::TrainingSettingItem* found = nullptr;
+  if (auto* list = m_settingScroll.Get())
+    list->ForEachScrollItem([&](Training::TrainingSettingItem* row) {
+      if (row->Index() == static_cast<int>(i) && row->sceneObject()->activeInHierarchy()) found = row;
+    });
+  return found;
+}
+
+void TrainingScene::InitializeSettingRow(Training::TrainingSettingItem* row) {
+  if (!row || row->Index() < 0) return;
+  const auto i = static_cast<std::size_t>(row->Index());
+  Engine::Ref<TrainingScene> self(this);
+  auto act = [self, i](void (Training::MaterialSetting::*f)(std::size_t)) {
+    return System::Action<>([self, i, f] {
+      if (!self) return;
+      (self->m_setting.*f)(i);
+      self->ShowSetting();
+    });
+  };
+  row->OnPlusClick = act(&Training::MaterialSetting::PlusOne);
+  row->OnMinusClick = act(&Training::MaterialSetting::MinusOne);
+  row->OnMinUseClick = act(&Training::MaterialSetting::Minimum);
+  row->OnMaxUseClick = act(&Training::MaterialSetting::Maximum);
+  // One repeat at a time; each step keeps its own rule, the release ends it.
+  auto repeat = [self, i](void (Training::MaterialSetting::*f)(std::size_t)) {
+    return System::Action<>([self, i, f] {
+      if (self)
+        self->m_repeat.Start([self, i, f] {
+          if (!self) return;
+          (self->m_setting.*f)(i);
+          self->ShowSetting();
+        });
+    });
+  };
+  row->OnPlusLongTap = repeat(&Training::MaterialSetting::PlusOne);
+  row->OnMinusLongTap = repeat(&Training::MaterialSetting::MinusOne);
+  row->OnRelease = [self] {
+    if (self) self->m_repeat.Stop();
+  };
+  const auto& items = m_setting.Items();
+  row->Setup(i < items.size() ? &items[i] : nullptr, m_setting.MinusAllowed(i), m_setting.PlusAllowed(i));
 }
 
 void TrainingScene::ShowSetting() {
   const std::string total = std::to_string(m_setting.Total());
   TrainingSceneSet(m_settingSelectText.Get(),
                    TextMstTable::GetText(m_setting.Total() < m_setting.NeedAmount() ? "Common_RedText" : "Common_NormalColor", total));
-  const auto& items = m_setting.Items();
-  for (std::size_t i = 0; i < m_settingRows.size(); ++i) {
-    auto* row = m_settingRows[i].Get();
-    if (!row) continue;
-    row->sceneObject()->SetActive(i < items.size());
-    if (i >= items.size()) continue;
-    TrainingSceneSet(row->NameText(), items[i].ItemName());
-    TrainingSceneSet(row->UseText(), std::to_string(items[i].SelectNum()));
-    TrainingSceneSet(row->HavingText(), std::to_string(items[i].HaveNum() - items[i].SelectNum()));
-    row->SetButtons(m_setting.MinusAllowed(i), m_setting.PlusAllowed(i));
-    if (row->Frame()) row->Frame()->SetActive(items[i].SelectNum() > 0);
+  if (auto* list = m_settingScroll.Get()) {
+    const auto& items = m_setting.Items();
+    list->ForEachScrollItem([&](Training::TrainingSettingItem* row) {
+      if (row->Index() < 0) return;
+      const auto i = static_cast<std::size_t>(row->Index());
+      row->Setup(i < items.size() ? &items[i] : nullptr, m_setting.MinusAllowed(i), m_setting.PlusAllowed(i));
+    });
   }
 }
 
@@ -618,17 +622,6 @@ void TrainingScene::OnClickCard(bool after) {
                                                                      SceneType::SizeOf, false));
 }
 
-void TrainingScene::OnClickFixIcon(std::size_t row) {
-  std::size_t seen = 0;
-  for (const auto& req : m_session.Requirements()) {
-    if (!req.IsFixed() || seen++ != row) continue;
-    const std::uint32_t itemId = req.Items.front().ItemId();
-    RewardDetailDialog::Open(Tarsk::REWARD_TYPE::ITEM, RewardDetailDialog::RewardTextType::Possession, itemId,
-                             Tarsk::MngItemData::GetItemAmount(itemId), 0, nullptr);
-    return;
-  }
-}
-
 void TrainingScene::OnBack() {
   if (m_isEvolving) return;
   // The back key closes the setting with the last button's result: after a reset the reset
@@ -685,12 +678,10 @@ void TrainingScene::ExitScene(bool isForward, Action onComplete) {
 }
 
 LUMEVA_COMPONENT_DEFINE(TrainingScene, "Lumeva.TrainingScene", m_MenuTween, m_navigation, m_pager, m_mainAnimator, m_sideAnimator, m_beforeCard, m_afterCard, m_beforeCardButton,
-                        m_afterCardButton, m_fixIconButtons, m_cardInfoLayout,
+                        m_afterCardButton, m_itemLayout, m_settingScroll, m_cardInfoLayout,
                         m_beforeMaxLevelText, m_afterMaxLevelText, m_coinText, m_balloonText, m_settingTitleText, m_settingNeedText,
                         m_settingSelectText, m_resultTitleText, m_resultMessageText, m_resultCardNameText, m_resultMemberNameText,
-                        m_resultBeforeText, m_resultAfterText, m_beforeParams, m_afterParams, m_selectNameTexts, m_selectAmountTexts,
-                        m_selectNeedTexts, m_fixRows, m_settingRows, m_selectBoxes, m_selectNoSetting, m_selectButtons, m_fixRoot,
-                        m_selectRoot, m_balloon, m_evolveEffect, m_settingRoot, m_resultRoot, m_maxEvolved, m_evolveButton,
+                        m_resultBeforeText, m_resultAfterText, m_beforeParams, m_afterParams, m_balloon, m_evolveEffect, m_settingRoot, m_resultRoot, m_maxEvolved, m_evolveButton,
                         m_settingOkButton, m_settingResetButton, m_settingCloseButton, m_resultCloseButton, m_effect, m_resultCard);
 
 }  // namespace Lumeva

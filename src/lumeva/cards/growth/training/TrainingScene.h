@@ -4,6 +4,7 @@
 // evolve request, the evolution effect and the result dialog, which leads on to level practice.
 
 #include <any>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,44 +19,60 @@
 #include "lumeva/cards/carddetail/MemoriaController.h"
 #include "lumeva/cards/growth/GrowthSessions.h"
 #include "lumeva/cards/growth/LongPressRepeat.h"
+#include "lumeva/cards/growth/training/TrainingPanels.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/input/InputGesture.h"
 
 namespace Lumeva::Training {
 
-// One row of the material panel (an item needed with the amounts needed and held) or of the
-// setting dialog (an item with its chosen amount and its four buttons).
-class TrainingSettingItem : public Fenlow::FenlowBehaviour {
+// One row of the material setting dialog's list: an item with its icon, the amount chosen and
+// what is left of the amount held, and the four count buttons.
+class TrainingSettingItem : public Tarsk::ScrollItemBase {
  public:
   System::Action<> OnMinusClick, OnPlusClick, OnMinUseClick, OnMaxUseClick, OnMinusLongTap, OnPlusLongTap, OnRelease;
+  // Without a copy only the chosen text is cleared.
+  void Setup(const TrainingItemData* item, bool isMinusButtonActive, bool isPlusButtonActive);
+  const TrainingItemData* ItemData() const { return m_ItemData ? &*m_ItemData : nullptr; }
+  std::uint32_t ItemId() const { return m_ItemData ? m_ItemData->ItemId() : 0; }
+  Tarsk::RewardIcon* Icon() const { return m_rewardIcon.Get(); }
   Tarsk::TextMeshUI* NameText() const { return m_itemNameText.Get(); }
   Tarsk::TextMeshUI* UseText() const { return m_useNumText.Get(); }
   Tarsk::TextMeshUI* HavingText() const { return m_havingItemNum.Get(); }
-  Tarsk::TextMeshUI* NeedText() const { return m_needNumText.Get(); }
   Engine::SceneObject* Frame() const { return m_selectFrameObject.Get(); }
   Tarsk::ButtonEvent* Plus() const { return m_plusbutton.Get(); }
   Tarsk::ButtonEvent* Minus() const { return m_minusButton.Get(); }
   Tarsk::ButtonEvent* MaxUse() const { return m_maxUsebutton.Get(); }
   Tarsk::ButtonEvent* MinUse() const { return m_minUsebutton.Get(); }
-  void SetButtons(bool minus, bool plus);
 
  protected:
   void Awake() override;
+  // The row takes the width of the list it stands in.
+  void Start() override;
   void OnDestroy() override;
 
  private:
-  Engine::Ref<Tarsk::TextMeshUI> m_itemNameText, m_useNumText, m_havingItemNum, m_needNumText;
+  Engine::Ref<Tarsk::RewardIcon> m_rewardIcon;
+  Engine::Ref<Tarsk::TextMeshUI> m_itemNameText, m_useNumText, m_havingItemNum;
   Engine::Ref<Engine::SceneObject> m_selectFrameObject;
   Engine::Ref<Tarsk::ButtonEvent> m_minusButton, m_plusbutton, m_maxUsebutton, m_minUsebutton;
+  std::optional<TrainingItemData> m_ItemData;  // a copy of the working copy shown
 
  public:
   LUMEVA_COMPONENT_DECLARE(TrainingSettingItem);
+};
+
+// The setting dialog's list: any number of candidate items in a few rows, each bound to its
+// working copy by index as it comes into view.
+class TrainingSettingItemScroll : public Tarsk::ScrollBase<TrainingSettingItem> {
+ public:
+  LUMEVA_COMPONENT_DECLARE(TrainingSettingItemScroll);
 };
 
 }  // namespace Lumeva::Training
@@ -141,11 +158,10 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void OnFlick(Engine::Vector2 delta);
   // A tap (or long press) on the card before or after the step: its card detail over this screen.
   void OnClickCard(bool after);
-  // A tap (or long press) on the icon of fixed row `row`: the item's detail with the amount held.
-  void OnClickFixIcon(std::size_t row);
   void OnClickEvolve();
   void SendCardEvolve();
-  void OpenSettingDialog(std::size_t requirement);
+  // The setting for the `box`-th selectable requirement; the list starts at its top.
+  void OpenSettingDialog(std::size_t box);
   // The setting dialog's buttons: OK (keeps the edit), reset (all 0, stays open), escape.
   void CloseSetting(bool keep);
   void ResetSetting();
@@ -160,10 +176,13 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   const MemberListData& CurrentMemberList() const { return m_CurrentMemberList; }
   Tarsk::ButtonEvent* EvolveButton() const { return m_evolveButton.Get(); }
   Tarsk::ButtonEvent* SettingOkButton() const { return m_settingOkButton.Get(); }
-  Tarsk::ButtonEvent* FixIconButton(std::size_t i) const { return i < m_fixIconButtons.size() ? m_fixIconButtons[i].Get() : nullptr; }
+  Tarsk::ButtonEvent* FixIconButton(std::size_t i) const {
+    auto* row = FixRow(i);
+    return row && row->NeedItem() ? row->NeedItem()->IconButton() : nullptr;
+  }
   Tarsk::ButtonEvent* SettingResetButton() const { return m_settingResetButton.Get(); }
   Tarsk::ButtonEvent* SettingCloseButton() const { return m_settingCloseButton.Get(); }
-  Tarsk::ButtonEvent* SelectButton(std::size_t i) const { return i < m_selectButtons.size() ? m_selectButtons[i].Get() : nullptr; }
+  Tarsk::ButtonEvent* SelectButton(std::size_t i) const { return SelectItem(i) ? SelectItem(i)->Button() : nullptr; }
   Tarsk::ButtonEvent* BeforeCardButton() const { return m_beforeCardButton.Get(); }
   Tarsk::ButtonEvent* AfterCardButton() const { return m_afterCardButton.Get(); }
   Tarsk::TextMeshUI* BalloonText() const { return m_balloonText.Get(); }
@@ -171,10 +190,19 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::SceneObject* SettingRoot() const { return m_settingRoot.Get(); }
   Engine::SceneObject* ResultRoot() const { return m_resultRoot.Get(); }
   TrainingEffectControll* Effect() const { return m_effect.Get(); }
-  Training::TrainingSettingItem* FixRow(std::size_t i) const { return i < m_fixRows.size() ? m_fixRows[i].Get() : nullptr; }
-  Training::TrainingSettingItem* SettingRow(std::size_t i) const { return i < m_settingRows.size() ? m_settingRows[i].Get() : nullptr; }
-  Engine::SceneObject* SelectBox(std::size_t i) const { return i < m_selectBoxes.size() ? m_selectBoxes[i].Get() : nullptr; }
-  Tarsk::TextMeshUI* SelectBoxAmount(std::size_t i) const { return i < m_selectAmountTexts.size() ? m_selectAmountTexts[i].Get() : nullptr; }
+  Training::TrainingItemLayout* ItemLayout() const { return m_itemLayout.Get(); }
+  // The fixed row or box made `i`-th (none when not made yet).
+  Scenes::Training::TrainingCharaScrollItem* FixRow(std::size_t i) const {
+    return m_itemLayout && i < m_itemLayout->Rows().size() ? m_itemLayout->Rows()[i].Get() : nullptr;
+  }
+  Training::TrainingSelectItem* SelectItem(std::size_t i) const {
+    return m_itemLayout && i < m_itemLayout->Boxes().size() ? m_itemLayout->Boxes()[i].Get() : nullptr;
+  }
+  Engine::SceneObject* SelectBox(std::size_t i) const { return SelectItem(i) ? SelectItem(i)->sceneObject() : nullptr; }
+  Tarsk::TextMeshUI* SelectBoxAmount(std::size_t i) const { return SelectItem(i) ? SelectItem(i)->SelectAmountText() : nullptr; }
+  // The setting list's row shown for candidate `i` (none while it is out of view or not built).
+  Training::TrainingSettingItem* SettingRow(std::size_t i) const;
+  Training::TrainingSettingItemScroll* SettingScroll() const { return m_settingScroll.Get(); }
   Tarsk::TextMeshUI* ResultAfterText() const { return m_resultAfterText.Get(); }
   Tarsk::TextMeshUI* ResultBeforeText() const { return m_resultBeforeText.Get(); }
   MemberCardPager* Pager() const { return m_pager.Get(); }
@@ -197,6 +225,7 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void UpdateCard(bool isForward);
   void ShowMaterials();
   void ShowSetting();
+  void InitializeSettingRow(Training::TrainingSettingItem* row);
   void SetEvolveButton();
   void ShowMessage(const std::string& text);
 
@@ -228,18 +257,15 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Tarsk::InputManager::LockPtr m_MoveLock;
   Engine::Ref<Scenes::CardDetail::BigCardIconLayout> m_beforeCard, m_afterCard;
   Engine::Ref<Tarsk::ButtonEvent> m_beforeCardButton, m_afterCardButton;
-  std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_fixIconButtons;
+  Engine::Ref<Training::TrainingItemLayout> m_itemLayout;
+  Engine::Ref<Training::TrainingSettingItemScroll> m_settingScroll;
   Engine::Ref<MemoriaController> m_memoriaController;
   Engine::Ref<Scenes::CardDetail::CardDetailCardInfoLayout> m_cardInfoLayout;
   Engine::Ref<Tarsk::TextMeshUI> m_beforeMaxLevelText, m_afterMaxLevelText, m_coinText, m_balloonText, m_settingTitleText,
       m_settingNeedText, m_settingSelectText, m_resultTitleText, m_resultMessageText, m_resultCardNameText, m_resultMemberNameText,
       m_resultBeforeText, m_resultAfterText;
-  std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_beforeParams, m_afterParams, m_selectNameTexts, m_selectAmountTexts,
-      m_selectNeedTexts;
-  std::vector<Engine::Ref<Training::TrainingSettingItem>> m_fixRows, m_settingRows;
-  std::vector<Engine::Ref<Engine::SceneObject>> m_selectBoxes, m_selectNoSetting;
-  std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_selectButtons;
-  Engine::Ref<Engine::SceneObject> m_fixRoot, m_selectRoot, m_balloon, m_evolveEffect, m_settingRoot, m_resultRoot, m_maxEvolved;
+  std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_beforeParams, m_afterParams;
+  Engine::Ref<Engine::SceneObject> m_balloon, m_evolveEffect, m_settingRoot, m_resultRoot, m_maxEvolved;
   Engine::Ref<Tarsk::ButtonEvent> m_evolveButton, m_settingOkButton, m_settingResetButton, m_settingCloseButton, m_resultCloseButton;
   Engine::Ref<TrainingEffectControll> m_effect;
   Engine::Ref<Scenes::CardDetail::BigCardIconLayout> m_resultCard;

@@ -164,16 +164,18 @@ TEST_F(TrainingSceneTest, TheMaterialsAreChosenInTheSettingDialogAndTheEvolution
   EXPECT_TRUE(methods.itemEnabled);
   EXPECT_EQ(scene->BalloonText()->GetText(), Tarsk::TextMstTable::GetText("Practice_ItemShortageAlert"));
   ASSERT_TRUE(scene->SelectBox(0)->activeSelf());
-  EXPECT_FALSE(scene->SelectBox(1)->activeSelf());
+  EXPECT_EQ(scene->SelectBox(1), nullptr) << "one box for one requirement";
 
   // Escape keeps the earlier (empty) choice.
   scene->OpenSettingDialog(0);
+  ASSERT_TRUE(RunUntil([&] { return scene->SettingRow(0) != nullptr; })) << "the list builds its rows";
   ASSERT_TRUE(scene->SettingRoot()->activeSelf());
   scene->SettingRow(0)->Plus()->SimulateClick();
   scene->CloseSetting(false);
   EXPECT_TRUE(session.Selected().empty());
   // One from each item, then the rest of the first; OK keeps it.
   scene->OpenSettingDialog(0);
+  ASSERT_TRUE(RunUntil([&] { return scene->SettingRow(0) != nullptr; })) << "the list builds its rows";
   scene->SettingRow(1)->Plus()->SimulateClick();
   scene->SettingRow(0)->MaxUse()->SimulateClick();
   EXPECT_EQ(scene->Setting().Total(), 3);
@@ -263,6 +265,188 @@ TEST_F(TrainingSceneTest, ATapOnAFixedMaterialsIconShowsTheItemHeld) {
   EXPECT_EQ(SceneController::TopSceneType(), SceneType::TrainingScene);
 }
 
+// The text on a material icon ("×amount").
+std::string TrainingIconAmount(Lumeva::Scenes::Training::NeedMaterialIcon* icon) {
+  Engine::Transform* t = icon && icon->Icon() ? icon->Icon()->transform()->Find("Amount/Text") : nullptr;
+  auto* text = t ? t->sceneObject()->GetComponent<Tarsk::TextMeshUI>() : nullptr;
+  return text ? text->GetText() : std::string("(none)");
+}
+
+// Extra evolve materials: two of the third sub kind, and three more main ones.
+void TrainingExtraItems() {
+  using Tarsk::MstTesting::WriteAndLoad;
+  std::string items = Tarsk::SampleTesting::ReadSource("Mst/item");
+  if (!items.empty() && items.back() != '\n') items += '\n';
+  const char* rows[][2] = {{"901", "Test Charm,CARD_EVOLVE,CARD_EVOLVE_SUB_3"}, {"902", "Test Bell,CARD_EVOLVE,CARD_EVOLVE_SUB_3"},
+                           {"903", "Test Gem A,CARD_EVOLVE,CARD_EVOLVE"},        {"904", "Test Gem B,CARD_EVOLVE,CARD_EVOLVE"},
+                           {"905", "Test Gem C,CARD_EVOLVE,CARD_EVOLVE"}};
+  for (const auto& r : rows)
+    items += std::string(r[0]) + "," + r[1] + ",0,1,0,Material.,Use it in training.,Tests.,0,item_star_crystal,ENHANCEMENT,60,,NONE,1\n";
+  ASSERT_TRUE(WriteAndLoad<Tarsk::ItemMstTable>(items));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::EvolveItemAmountMstTable>(
+      "rarity,evolve_count,effect_type,amount,master_release_label_id\nR,1,CARD_EVOLVE,3,1\nUR,1,CARD_EVOLVE,10,1\n"
+      "UR,1,CARD_EVOLVE_SUB_1,3,1\nUR,1,CARD_EVOLVE_SUB_2,3,1\nUR,1,CARD_EVOLVE_SUB_3,12,1\n"));
+  // Ten of each gem held; none of the charm or the bell.
+  std::vector<Tarsk::ProtocolData::Item> held;
+  for (const std::uint32_t id : {903u, 904u, 905u}) {
+    Tarsk::ProtocolData::Item item;
+    item.id = 7000 + id;
+    item.master_item_id = id;
+    item.amount = 10;
+    held.push_back(item);
+  }
+  Tarsk::MngItemData::UpdateItemDataTable(held);
+}
+
+// Whether the setting list's row stands wholly inside the list's view.
+bool TrainingInView(Lumeva::Training::TrainingSettingItemScroll* list, Lumeva::Training::TrainingSettingItem* row) {
+  if (!list || !row) return false;
+  Engine::Vector3 view[4], cell[4];
+  static_cast<Engine::RectTransform*>(list->transform()->Find("View"))->GetWorldCorners(view);
+  static_cast<Engine::RectTransform*>(row->transform())->GetWorldCorners(cell);
+  return cell[0].y >= view[0].y - 0.5f && cell[1].y <= view[1].y + 0.5f;
+}
+
+// The panel: a row per fixed material with the item's icon and the amount needed on it, the
+// amount held in red when short; a box per selectable requirement with an icon per chosen item
+// (each showing that item's detail). Rows and boxes are made as many as needed and, for a card
+// with fewer, hidden and kept.
+TEST_F(TrainingSceneTest, TheMaterialPanelShowsEachItemsIconAndAsManyRowsAndBoxesAsTheStepNeeds) {
+  TrainingExtraItems();
+  for (const char* art : {"UI/Reward", "UI/Periphery"}) ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / art, art, ".png");
+  const std::string head = "master_item_id,number,type,value_list,master_release_label_id\n";
+  struct Case {
+    const char* what;
+    const char* conditions;
+    std::vector<std::uint32_t> fixed;
+    std::size_t boxes;
+  };
+  const Case cases[] = {
+      {"three fixed rows", "4,1,NONE,[],1\n17,1,NONE,[],1\n5,1,NONE,[],1\n6,1,NONE,[],1\n901,1,NONE,[],1\n", {5, 6, 901}, 1},
+      {"four boxes", "4,1,NONE,[],1\n17,1,NONE,[],1\n5,1,NONE,[],1\n18,1,NONE,[],1\n6,1,NONE,[],1\n19,1,NONE,[],1\n901,1,NONE,[],1\n902,1,NONE,[],1\n",
+       {}, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EvolveItemConditionMstTable>(head + c.conditions));
+    Tarsk::MngCardData::SetCardDataList({Tarsk::ManagerTesting::CardRecord(112, 1012, 131140), Tarsk::ManagerTesting::CardRecord(101, 1001, 60000)});
+    const Lumeva::CardList list{TrainingOwned(112), TrainingOwned(101)};
+    TrainingScene* scene = Open(list[0], list);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->CurrentMemberList().Count(), 2);
+    EXPECT_EQ(scene->ItemLayout()->FixRoot()->activeSelf(), !c.fixed.empty());
+    for (std::size_t k = 0; k < c.fixed.size(); ++k) {
+      SCOPED_TRACE(k);
+      auto* row = scene->FixRow(k);
+      ASSERT_NE(row, nullptr);
+      EXPECT_TRUE(row->sceneObject()->activeSelf());
+      EXPECT_EQ(row->UseMasterItemId(), c.fixed[k]);
+      EXPECT_EQ(row->NeedItem()->ItemId(), c.fixed[k]);
+      const bool charm = c.fixed[k] == 901;  // 12 needed, none held
+      EXPECT_EQ(TrainingIconAmount(row->NeedItem()), std::string("<size=20>×</size>") + (charm ? "12" : "3"));
+      EXPECT_EQ(row->NameText()->GetText(), Tarsk::ItemMstTable::Get(c.fixed[k])->Name());
+      EXPECT_EQ(row->IsEnough(), !charm);
+      EXPECT_EQ(row->HaveNumText()->GetText(), charm ? Tarsk::TextMstTable::GetText("Common_RedText", "0") : "10");
+    }
+    for (std::size_t k = 0; k < c.boxes; ++k) {
+      SCOPED_TRACE(k);
+      ASSERT_NE(scene->SelectItem(k), nullptr);
+      EXPECT_TRUE(scene->SelectBox(k)->activeSelf());
+      EXPECT_TRUE(scene->SelectItem(k)->NoSetting()->activeSelf());
+      EXPECT_FALSE(scene->SelectItem(k)->IconParent()->activeSelf());
+      EXPECT_EQ(scene->SelectBoxAmount(k)->GetText(), Tarsk::TextMstTable::GetText("Common_RedText", "0"));
+    }
+    if (c.fixed.empty()) continue;
+
+    // Three Star Crystals and two Moon Crystals chosen: their icons in the box.
+    scene->SelectButton(0)->SimulateClick();
+    ASSERT_TRUE(RunUntil([&] { return scene->SettingRow(1) != nullptr; }));
+    for (int i = 0; i < 3; ++i) scene->SettingRow(0)->Plus()->SimulateClick();
+    for (int i = 0; i < 2; ++i) scene->SettingRow(1)->Plus()->SimulateClick();
+    scene->SettingOkButton()->SimulateClick();
+    auto* box = scene->SelectItem(0);
+    EXPECT_FALSE(box->NoSetting()->activeSelf());
+    ASSERT_TRUE(box->IconParent()->activeSelf());
+    ASSERT_EQ(box->Icons().size(), 2u);
+    const std::pair<std::uint32_t, const char*> chosen[] = {{4, "3"}, {17, "2"}};
+    for (std::size_t k = 0; k < 2; ++k) {
+      EXPECT_TRUE(box->Icons()[k]->sceneObject()->activeSelf());
+      EXPECT_EQ(box->Icons()[k]->ItemId(), chosen[k].first);
+      EXPECT_EQ(TrainingIconAmount(box->Icons()[k].Get()), std::string("<size=20>×</size>") + chosen[k].second);
+    }
+    box->Icons()[1]->IconButton()->SimulateClick();
+    ASSERT_TRUE(RunUntil([] {
+      auto* dialog = Lumeva::RewardDetailDialog::Instance();
+      return dialog && dialog->IsOpened() && Tarsk::InputManager::LockCount() == 0;
+    }));
+    auto* dialog = Lumeva::RewardDetailDialog::Instance();
+    EXPECT_EQ(dialog->NumTitleText()->GetText(),
+              Tarsk::TextMstTable::GetText(Lumeva::RewardDetailDialog::TextIdOf(Lumeva::RewardDetailDialog::RewardTextType::Possession)));
+    bool named = false;
+    for (auto* text : dialog->sceneObject()->GetComponentsInChildren<Tarsk::TextMeshUI>(false))
+      named |= text->GetText() == Tarsk::ItemMstTable::Get(17)->Name();
+    EXPECT_TRUE(named) << "the detail of the icon tapped";
+    dialog->Close();
+    ASSERT_TRUE(RunUntil([] { return !Lumeva::RewardDetailDialog::Instance()->IsOpened() && Tarsk::InputManager::LockCount() == 0; }));
+
+    // The next card (an R card: one box, no fixed row): the rows are hidden, not removed.
+    scene->OnMove(true);
+    ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+    ASSERT_EQ(scene->CurrentCard()->UniqueId(), 101u);
+    EXPECT_FALSE(scene->ItemLayout()->FixRoot()->activeSelf());
+    ASSERT_EQ(scene->ItemLayout()->Rows().size(), 3u);
+    for (const auto& row : scene->ItemLayout()->Rows()) EXPECT_FALSE(row->sceneObject()->activeSelf());
+    EXPECT_TRUE(scene->SelectBox(0)->activeSelf());
+    EXPECT_TRUE(scene->SelectItem(0)->NoSetting()->activeSelf());
+    for (const auto& icon : scene->SelectItem(0)->Icons()) EXPECT_FALSE(icon->sceneObject()->activeSelf());
+  }
+}
+
+// More candidates than the setting list's view holds: the list scrolls to every one, and it
+// opens again at its top.
+TEST_F(TrainingSceneTest, TheSettingListScrollsToEveryCandidateAndOpensAtItsTop) {
+  TrainingExtraItems();
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EvolveItemConditionMstTable>(
+      "master_item_id,number,type,value_list,master_release_label_id\n4,1,NONE,[],1\n17,1,NONE,[],1\n903,1,NONE,[],1\n904,1,NONE,[],1\n"
+      "905,1,NONE,[],1\n"));
+  TrainingScene* scene = Open(TrainingOwned(101));  // an R card: 3 of any of five
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->Session().Requirements().size(), 1u);
+  ASSERT_EQ(scene->Session().Requirements()[0].Items.size(), 5u);
+  Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+  Engine::Screen::SetDpi(300);
+  scene->SelectButton(0)->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return scene->SettingRow(0) != nullptr; }));
+  Tick(20);
+  EXPECT_FALSE(TrainingInView(scene->SettingScroll(), scene->SettingRow(4))) << "the last candidate is out of view";
+  // A finger drags the list up.
+  Engine::Vector2 p = TrainingScreenPoint(scene->SettingScroll());
+  Engine::Input::queue().PushTouchDown(1, p);
+  Tick(1);
+  for (int i = 0; i < 12; ++i) {
+    p = p + Engine::Vector2{0, 30};
+    Engine::Input::queue().PushTouchMove(1, p);
+    Tick(1);
+  }
+  Engine::Input::queue().PushTouchUp(1, p);
+  ASSERT_TRUE(RunUntil([&] { return TrainingInView(scene->SettingScroll(), scene->SettingRow(4)) && !scene->SettingScroll()->IsScrolling(); }));
+  Tick(30);
+  auto* last = scene->SettingRow(4);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->NameText()->GetText(), "Test Gem C");
+  last->Plus()->SimulateClick();
+  EXPECT_EQ(scene->Setting().Items()[4].SelectNum(), 1);
+  EXPECT_LT(scene->SettingScroll()->VerticalNormalizedPosition(), 0.5f);
+  scene->SettingOkButton()->SimulateClick();
+  // Opened again: at the top once the list stands.
+  scene->SelectButton(0)->SimulateClick();
+  Tick(30);
+  EXPECT_NEAR(scene->SettingScroll()->VerticalNormalizedPosition(), 1.0f, 0.01f);
+  ASSERT_NE(scene->SettingRow(0), nullptr);
+  EXPECT_EQ(scene->SettingRow(0)->NameText()->GetText(), Tarsk::ItemMstTable::Get(4)->Name());
+  EXPECT_TRUE(TrainingInView(scene->SettingScroll(), scene->SettingRow(0)));
+  EXPECT_FALSE(TrainingInView(scene->SettingScroll(), scene->SettingRow(4)));
+}
+
 TEST_F(TrainingSceneTest, TheEvolveButtonNeedsThePriceInCoins) {
   const std::int32_t price = TrainingOwned(101)->EvolvePrice();
   ASSERT_GT(price, 0);
@@ -273,6 +457,7 @@ TEST_F(TrainingSceneTest, TheEvolveButtonNeedsThePriceInCoins) {
     TrainingScene* scene = Open(TrainingOwned(101));
     ASSERT_NE(scene, nullptr);
     scene->OpenSettingDialog(0);
+    ASSERT_TRUE(RunUntil([&] { return scene->SettingRow(0) != nullptr; })) << "the list builds its rows";
     scene->SettingRow(0)->MaxUse()->SimulateClick();
     scene->CloseSetting(true);
     ASSERT_EQ(scene->Setting().Total(), 3);
@@ -305,9 +490,11 @@ TEST_F(TrainingSceneTest, ARefusedEvolutionLeavesTheScreenUsableAndAResetAndEsca
   TrainingScene* scene = Open(TrainingOwned(101));
   ASSERT_NE(scene, nullptr);
   scene->OpenSettingDialog(0);
+  ASSERT_TRUE(RunUntil([&] { return scene->SettingRow(0) != nullptr; })) << "the list builds its rows";
   scene->SettingRow(0)->MaxUse()->SimulateClick();
   scene->CloseSetting(true);
   scene->OpenSettingDialog(0);
+  ASSERT_TRUE(RunUntil([&] { return scene->SettingRow(0) != nullptr; })) << "the list builds its rows";
   scene->ResetSetting();
   EXPECT_EQ(scene->Setting().Total(), 0);
   EXPECT_TRUE(scene->SettingRoot()->activeSelf()) << "reset keeps the dialog open";
@@ -343,6 +530,7 @@ TEST_F(TrainingSceneTest, LiftingTheFingerEndsTheSettingsRepeat) {
     Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
     Engine::Screen::SetDpi(300);
     scene->SelectButton(0)->SimulateClick();
+    ASSERT_TRUE(RunUntil([&] { return scene->SettingRow(0) != nullptr; })) << "the list builds its rows";
     ASSERT_TRUE(scene->SettingRoot()->activeSelf());
     Tick(2);
     auto* row = scene->SettingRow(0);
@@ -381,12 +569,14 @@ TEST_F(TrainingSceneTest, TheBackKeyAfterAResetTakesTheEmptyChoice) {
     TrainingScene* scene = Open(TrainingOwned(101));
     ASSERT_NE(scene, nullptr);
     scene->SelectButton(0)->SimulateClick();
+    ASSERT_TRUE(RunUntil([&] { return scene->SettingRow(0) != nullptr; })) << "the list builds its rows";
     ASSERT_TRUE(scene->SettingRoot()->activeSelf());
     scene->SettingRow(0)->MaxUse()->SimulateClick();
     scene->SettingOkButton()->SimulateClick();
     ASSERT_EQ(scene->Session().Selected().size(), 1u);
     ASSERT_TRUE(scene->EvolveButton()->enabled());
     scene->SelectButton(0)->SimulateClick();
+    ASSERT_TRUE(RunUntil([&] { return scene->SettingRow(0) != nullptr; })) << "the list builds its rows";
     ASSERT_TRUE(scene->SettingRoot()->activeSelf());
     if (c.reset) scene->SettingResetButton()->SimulateClick();
     if (c.backKey)
@@ -506,6 +696,7 @@ TEST_F(TrainingSceneTest, TheSelectableItemsComeInTheOrderOfTheConditionTable) {
     if (c.ids.size() < 2) continue;
     // The setting dialog lists them in the same order.
     scene->SelectButton(0)->SimulateClick();
+    ASSERT_TRUE(RunUntil([&] { return scene->SettingRow(0) != nullptr; })) << "the list builds its rows";
     ASSERT_TRUE(scene->SettingRoot()->activeSelf());
     for (std::size_t i = 0; i < c.ids.size(); ++i)
       EXPECT_EQ(scene->SettingRow(i)->NameText()->GetText(), Tarsk::ItemMstTable::Get(c.ids[i])->Name());
@@ -710,6 +901,8 @@ TEST_P(TrainingPictureTest, TrainingBeforeAndAfter) {
   ASSERT_NE(scene, nullptr);
   EXPECT_TRUE(Matches(Name("training_before"), Drawn()));
   scene->OpenSettingDialog(0);
+  for (int i = 0; i < 30 && !scene->SettingRow(0); ++i) Frames(1);
+  ASSERT_NE(scene->SettingRow(0), nullptr);
   scene->SettingRow(0)->MaxUse()->SimulateClick();
   Frames(2);
   EXPECT_TRUE(Matches(Name("training_setting"), Drawn()));
