@@ -1,6 +1,7 @@
 #pragma once
 // The account records of the platform library (user id, migration results, linked social
-// accounts) and its error record with the codes the client treats.
+// accounts) and its error record with the codes the client treats. A key read as text that
+// came as no text is kept as the empty text, for the reason given in PaymentRecords.h.
 
 #include <cstdint>
 #include <string>

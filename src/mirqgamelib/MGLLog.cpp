@@ -22,15 +22,10 @@ constexpr std::array<std::string_view, 16> SecretKeys = {
     // A player's birthday and the ids of the player's orders stay out of the log as well.
     "birthday",       "birthDay",  "birth_day",      "purchase_id"};
 
-bool IsSecretKey(std::string_view key) {
-  if (std::find(SecretKeys.begin(), SecretKeys.end(), key) != SecretKeys.end()) return true;
-  return key.size() > 6 && key.substr(key.size() - 6) == "_token";
-}
-
 void RedactValue(nlohmann::json& value) {
   if (value.is_object()) {
     for (auto it = value.begin(); it != value.end(); ++it) {
-      if (IsSecretKey(it.key()))
+      if (MGLLog::IsSecretKey(it.key()))
         it.value() = "***";
       else
         RedactValue(it.value());
@@ -41,6 +36,11 @@ void RedactValue(nlohmann::json& value) {
 }
 
 }  // namespace
+
+bool MGLLog::IsSecretKey(std::string_view key) {
+  if (std::find(SecretKeys.begin(), SecretKeys.end(), key) != SecretKeys.end()) return true;
+  return key.size() > 6 && key.substr(key.size() - 6) == "_token";
+}
 
 bool MGLLog::isDebug() { return s_debug; }
 void MGLLog::SetDebug(bool on) { s_debug = on; }

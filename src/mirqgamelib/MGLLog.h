@@ -23,6 +23,8 @@ class MGLLog {
   static void Error(const std::string& line);
 
   static constexpr std::size_t TextLimit = 512;
+  // Whether the value of `key` is a secret that the log never shows.
+  static bool IsSecretKey(std::string_view key);
   // The text with every secret value replaced; a text that is not JSON gives only its length.
   static std::string Redact(std::string_view json);
 };

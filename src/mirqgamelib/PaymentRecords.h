@@ -2,6 +2,15 @@
 // The answer records of the payment side: products, orders, restore results, balances, the
 // gem history, age verification, spending alerts and tickets. Each is built from the JSON text
 // of an answer (or a decoded list element) and read through its fields and accessors.
+//
+// A key read as text (a text value unchanged; any other value, or none) is kept as the empty
+// text where no text came, not as none. On purpose: every caller uses these texts as they are
+// (product ids as map keys and in comparisons, labels, dates and messages shown or handed
+// on), and to each of them a missing text and an empty one mean the same thing; the rules that
+// ask whether a text came (a subscription label, a formatted price) ask "none or empty",
+// which the empty text answers alike. Only the price text (getPriceString), where a price
+// sent as a number and one sent as text must stay apart, and a restore result's error
+// message keep none. The account records (AccountRecords.h) keep their texts the same way.
 
 #include <cstdint>
 #include <optional>

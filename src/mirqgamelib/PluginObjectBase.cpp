@@ -9,7 +9,13 @@
 namespace MirqGameLib {
 namespace {
 
-const char* TypeName(const nlohmann::json& value) { return value.type_name(); }
+// "Cast key=<key> to <type> failed: <value> type=<the value's type>", in debug only. A secret
+// key's value shows as "***"; any other value is redacted and cut as every answer text is.
+void CastFailed(std::string_view key, const char* type, const nlohmann::json& value) {
+  if (!MGLLog::isDebug()) return;
+  const std::string text = MGLLog::IsSecretKey(key) ? std::string("***") : MGLLog::Redact(value.dump());
+  MGLLog::Debug("Cast key=" + std::string(key) + " to " + type + " failed: " + text + " type=" + value.type_name());
+}
 
 }  // namespace
 
@@ -91,7 +97,7 @@ std::int32_t PluginObjectBase::optInt(std::string_view key, std::int32_t default
   if (!has(key)) return defaultValue;
   const auto& v = mJsonData->at(std::string(key));
   if (v.is_number()) return TruncateToInt32(v.get<double>());
-  MGLLog::Debug("Cast key=" + std::string(key) + " to int failed: type=" + TypeName(v));
+  CastFailed(key, "int", v);
   return defaultValue;
 }
 
@@ -99,7 +105,7 @@ double PluginObjectBase::optDouble(std::string_view key, double defaultValue) co
   if (!has(key)) return defaultValue;
   const auto& v = mJsonData->at(std::string(key));
   if (v.is_number()) return v.get<double>();
-  MGLLog::Debug("Cast key=" + std::string(key) + " to double failed: type=" + TypeName(v));
+  CastFailed(key, "double", v);
   return defaultValue;
 }
 
@@ -107,7 +113,7 @@ bool PluginObjectBase::optBool(std::string_view key, bool defaultValue) const {
   if (!has(key)) return defaultValue;
   const auto& v = mJsonData->at(std::string(key));
   if (v.is_boolean()) return v.get<bool>();
-  MGLLog::Debug("Cast key=" + std::string(key) + " to bool failed: type=" + TypeName(v));
+  CastFailed(key, "bool", v);
   return defaultValue;
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "mirqgamelib/AccountRecords.h"
 #include "mirqgamelib/PaymentRecords.h"
+#include "mirqgamelib/testing/GameLibTest.h"
 
 namespace {
 
@@ -20,6 +23,32 @@ TEST(PluginRecordsTest, ReadersAreLenientAndTruncateTowardZero) {
   EXPECT_EQ(p.optString("missing", "x"), "x");
   EXPECT_THROW(Product("[1, 2]"), RecordBuildError);
   EXPECT_THROW(Product("not json"), RecordBuildError);
+}
+
+// A value of the wrong type falls back to the default and, in debug, is logged with the value
+// and its type; a secret key's value stays out of the log.
+TEST(PluginRecordsTest, CastFailuresNameTheValueAndItsType) {
+  const Product p(R"({"n": "12", "t": 3, "o": {"receipt": "R-SECRET", "x": 1}, "purchase_token": 5})");
+  struct Case {
+    std::function<void()> read;
+    const char* line;
+  };
+  const Case cases[] = {
+      {[&] { EXPECT_EQ(p.optInt("n", 7), 7); }, "Cast key=n to int failed: \"12\" type=string"},
+      {[&] { EXPECT_EQ(p.optDouble("n", 1.5), 1.5); }, "Cast key=n to double failed: \"12\" type=string"},
+      {[&] { EXPECT_TRUE(p.optBool("t", true)); }, "Cast key=t to bool failed: 3 type=number"},
+      {[&] { EXPECT_FALSE(p.optBool("o", false)); }, "Cast key=o to bool failed: {\"receipt\":\"***\",\"x\":1} type=object"},
+      {[&] { EXPECT_TRUE(p.optBool("purchase_token", true)); }, "Cast key=purchase_token to bool failed: *** type=number"},
+  };
+  for (const Case& c : cases) {
+    Testing::LogLines log;
+    c.read();
+    EXPECT_TRUE(log.Has(c.line)) << c.line;
+    EXPECT_FALSE(log.Has("SECRET"));
+  }
+  Testing::LogLines quiet(false);
+  EXPECT_EQ(p.optInt("n", 7), 7);
+  EXPECT_FALSE(quiet.Has("Cast key="));
 }
 
 TEST(PluginRecordsTest, ProductKeysAndTheirRules) {

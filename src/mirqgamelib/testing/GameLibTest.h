@@ -7,7 +7,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/Log.h"
+#include "mirqgamelib/MGLLog.h"
 #include "mirqgamelib/NativeBridge.h"
 #include "mirqgamelib/Payment.h"
 #include "mirqgamelib/testing/ScriptedGameLib.h"
@@ -39,6 +42,33 @@ struct CallEnds {
     };
   }
   int Total() const { return successes + failures; }
+};
+
+// The log lines written while it lives, with the library's debug switch set as asked.
+class LogLines {
+ public:
+  explicit LogLines(bool debug = true) : m_Handler([this](const std::string& m, const std::string&, Engine::LogType) {
+      lines.push_back(m);
+    }) {
+    MGLLog::SetDebug(debug);
+    Engine::Log::AddAllThreadsHandler(m_Handler);
+  }
+  ~LogLines() {
+    Engine::Log::RemoveAllThreadsHandler(m_Handler);
+    MGLLog::SetDebug(false);
+  }
+  LogLines(const LogLines&) = delete;
+  LogLines& operator=(const LogLines&) = delete;
+  // Whether a line holds `text`.
+  bool Has(const std::string& text) const {
+    for (const auto& line : lines)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+  std::vector<std::string> lines;
+
+ private:
+  Engine::Log::Handler m_Handler;
 };
 
 class GameLibTest : public ::testing::Test {
