@@ -139,14 +139,19 @@ TEST_F(BindingTest, FailureDataAndRecordsThatCannotBeBuilt) {
     const char* answer;
     std::int32_t code;
     std::string description;
+    const char* logged;  // a line the log holds ("" when nothing is asked)
   } cases[] = {
-      {R"({"RESULT":"FAILED","DATA":{"code":"16002","description":"x"}})", 16002, "x"},
-      {R"({"RESULT":"FAILED","DATA":{"code":16002,"description":"x"}})", 0, "x"},
-      {R"({"RESULT":"FAILED","DATA":{"code":"abc"}})", 90001, "Internal error occurred . (90001)"},
-      {R"({"RESULT":"SUCCESS"})", 90001, "Internal error occurred . (90001)"},
-      {R"({"RESULT":"SUCCESS","DATA":{"has_next":"no"}})", 90001, "Internal error occurred . (90001)"},
+      {R"({"RESULT":"FAILED","DATA":{"code":"16002","description":"x"}})", 16002, "x", ""},
+      {R"({"RESULT":"FAILED","DATA":{"code":16002,"description":"x"}})", 0, "x", ""},
+      {R"({"RESULT":"FAILED","DATA":{"code":"abc"}})", 90001, "Internal error occurred . (90001)",
+       "[error] Json parse. \n json={\"code\":\"abc\"} \n error=the code \"abc\" is not a 32-bit integer"},
+      {R"({"RESULT":"FAILED"})", 90001, "Internal error occurred . (90001)", "[error] Json parse."},
+      {R"({"RESULT":"SUCCESS"})", 90001, "Internal error occurred . (90001)", "message is none."},
+      {R"({"RESULT":"SUCCESS","DATA":{"has_next":"no"}})", 90001, "Internal error occurred . (90001)",
+       "The answer of queryTransactionHistory could not be read"},
   };
   for (const auto& c : cases) {
+    Testing::LogLines log;
     lib->Script("queryHistory", ScriptedAnswer::Malformed(c.answer));
     Outcome o;
     Payment::queryTransactionHistory(o.Value<TransactionHistory>(), o.Failed(), 0, 1);
@@ -154,6 +159,7 @@ TEST_F(BindingTest, FailureDataAndRecordsThatCannotBeBuilt) {
     EXPECT_EQ(o.failures, 1) << c.answer;
     EXPECT_EQ(o.code, c.code) << c.answer;
     EXPECT_EQ(o.description, c.description) << c.answer;
+    EXPECT_TRUE(log.Has(c.logged)) << c.logged;
   }
   // An answer for a type nobody waits on is dropped.
   NativeMessages::Deliver("MGLReceiver", "verifyAge", R"({"RESULT":"SUCCESS","DATA":{}})");
@@ -164,6 +170,65 @@ TEST_F(BindingTest, FailureDataAndRecordsThatCannotBeBuilt) {
   Payment::updateUserToken(done.Done(), done.Failed());
   Pump();
   EXPECT_EQ(done.successes, 1);
+}
+
+// What the receiver logs when an answer cannot reach a callback, and which callback still runs.
+TEST_F(BindingTest, TheReceiverLogsWhyAnAnswerReachesNoCallback) {
+  struct Case {
+    const char* name;
+    // Registers what waits under "verifyAge" (nothing, or the success and failure callbacks).
+    std::function<void(MessageCallback, MessageCallback)> wait;
+    const char* answer;
+    std::vector<std::string> logged;
+    int successes, failures;
+  };
+  const auto both = [](MessageCallback ok, MessageCallback failed) {
+    MGLReceiver::Receiver().Enqueue("verifyAge", {std::move(ok), std::move(failed)});
+  };
+  const Case cases[] = {
+      {"not JSON", both, "not json",
+       {"JsonDecode error", "failed to call callback due to no result. json[<not JSON, 8 bytes>]"}, 0, 1},
+      {"no result", both, R"({"DATA":{}})",
+       {"no result found.", "failed to call callback due to no result. json[{\"DATA\":{}}]"}, 0, 1},
+      {"unexpected result", both, R"({"RESULT":"CANCEL","DATA":{}})", {"Unexpected result."}, 0, 1},
+      {"no data", both, R"({"RESULT":"SUCCESS"})", {"message is none."}, 1, 0},
+      {"nobody waits", [](MessageCallback, MessageCallback) {}, R"({"RESULT":"SUCCESS","DATA":{}})",
+       {"Callback Not Found: verifyAge (MGLReceiver)", "failed to call callback."}, 0, 0},
+      {"no failure callback", [](MessageCallback ok, MessageCallback) {
+         MGLReceiver::Receiver().Enqueue("verifyAge", {std::move(ok), nullptr});
+       },
+       R"({"RESULT":"FAILED","DATA":{"code":"1"}})",
+       {"Callback is not saved for event type: verifyAge", "failed to call callback."}, 0, 0},
+      {"a callback throws", [](MessageCallback, MessageCallback failed) {
+         MGLReceiver::Receiver().Enqueue(
+             "verifyAge", {MessageCallback([](const std::optional<std::string>&) { throw std::runtime_error("boom"); }),
+                           std::move(failed)});
+       },
+       R"({"RESULT":"SUCCESS","DATA":{"receipt":"R-SECRET"}})",
+       {"failed to call callback. \n json={\"DATA\":{\"receipt\":\"***\"},\"RESULT\":\"SUCCESS\"} \n error=boom"}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int successes = 0, failures = 0;
+    c.wait([&](const std::optional<std::string>&) { ++successes; }, [&](const std::optional<std::string>&) { ++failures; });
+    Testing::LogLines log;
+    NativeMessages::Deliver("MGLReceiver", "verifyAge", c.answer);
+    for (const auto& line : c.logged) EXPECT_TRUE(log.Has(line)) << line;
+    EXPECT_FALSE(log.Has("SECRET"));
+    EXPECT_EQ(successes, c.successes);
+    EXPECT_EQ(failures, c.failures);
+    EXPECT_EQ(MGLReceiver::Receiver().Waiting("verifyAge"), 0u);
+  }
+}
+
+// The configuration pair is unsupported on every platform: each says so in the log.
+TEST_F(BindingTest, TheConfigurationPairIsNotSupported) {
+  Testing::LogLines log(false);
+  EXPECT_EQ(Payment::Implementation().getConfig("gamelib_version"), "");
+  EXPECT_EQ(log.lines.size(), 1u);
+  Payment::Implementation().setConfig("gamelib_version", "1");
+  ASSERT_EQ(log.lines.size(), 2u);
+  for (const auto& line : log.lines) EXPECT_NE(line.find("Not supported platform."), std::string::npos) << line;
 }
 
 TEST_F(BindingTest, RequestsOfOneTypeKeepTheirOwnCallbacksInOrder) {

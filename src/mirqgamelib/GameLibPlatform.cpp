@@ -21,6 +21,12 @@ T UnimplementedValue(const char* method, T value) {
 
 }  // namespace
 
+std::string IGameLibPlatform::getConfig(const std::string&) {
+  MGLLog::Warning("Not supported platform.");
+  return std::string();
+}
+void IGameLibPlatform::setConfig(const std::string&, const std::string&) { MGLLog::Warning("Not supported platform."); }
+
 std::string IGameLibPlatform::getCountryCode() { return UnimplementedValue("getCountryCode", std::string()); }
 std::string IGameLibPlatform::getCurrencyCode() { return UnimplementedValue("getCurrencyCode", std::string()); }
 std::string IGameLibPlatform::getAppId() { return UnimplementedValue("getAppId", std::string()); }

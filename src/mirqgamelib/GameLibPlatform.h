@@ -101,6 +101,10 @@ class IGameLibPlatform {
   // The library's defaults for the calls a platform does not serve: synchronous ones answer
   // false or the empty text, asynchronous ones the failure 0 "Unimplemented method"; each
   // logs the call.
+  // The library's configuration pair, which no platform supports: each logs "Not supported
+  // platform." and does nothing; getConfig answers the empty text.
+  std::string getConfig(const std::string& key);
+  void setConfig(const std::string& key, const std::string& value);
   virtual std::string getCountryCode();
   virtual std::string getCurrencyCode();
   virtual std::string getAppId();

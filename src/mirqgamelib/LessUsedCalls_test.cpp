@@ -2,6 +2,7 @@
 // the bridge objects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 
 #include "engine/Lifecycle.h"
 #include "mirqgamelib/Payment.h"
@@ -193,8 +194,10 @@ TEST_F(LessUsedCallsTest, EvaluateCommandEndsOnceWithAFailure) {
 }
 
 TEST_F(LessUsedCallsTest, RegainedFocusCancelsAnOpenSubmissionAndQuitShutsTheLibraryDown) {
+  Testing::LogLines log(false);
   GamelibAPI::EnsureBridgeObjects();
   GamelibAPI::EnsureBridgeObjects();  // found again, not doubled
+  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "[MGL] Create MGLReceiver"), 1);
   Engine::Lifecycle::SendFocus(false);
   EXPECT_EQ(lib->TryCancelingSubmitCount(), 0);
   Engine::Lifecycle::SendFocus(true);

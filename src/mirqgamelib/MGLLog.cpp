@@ -58,6 +58,7 @@ void MGLLog::DebugJson(std::string_view label, std::string_view json) {
   if (s_debug) Engine::Log::Message("[MGL] " + std::string(label) + " json:" + Redact(json));
 }
 
+void MGLLog::Info(const std::string& line) { Engine::Log::Message("[MGL] " + line); }
 void MGLLog::Warning(const std::string& line) { Engine::Log::Warning("[MGL] " + line); }
 void MGLLog::Error(const std::string& line) { Engine::Log::Error("[MGL] " + line); }
 

@@ -19,6 +19,8 @@ class MGLLog {
   static void Debug(const std::string& line);
   // "<label> json:" and the redacted text, only in debug.
   static void DebugJson(std::string_view label, std::string_view json);
+  // Written whatever the debug switch.
+  static void Info(const std::string& line);
   static void Warning(const std::string& line);
   static void Error(const std::string& line);
 

@@ -153,40 +153,50 @@ bool NativeReceiver::TakeCallbacks(const std::string& method, ReceiverCallbacks&
 
 void NativeReceiver::ProcessCallback(const std::string& method, const std::string& json) {
   MGLLog::DebugJson(">>> " + method, json);
-  ReceiverCallbacks callbacks;
-  if (!TakeCallbacks(method, callbacks)) {
-    MGLLog::Warning("Callback Not Found: " + method + " (" + m_ObjectName + "), failed to call callback.");
-    return;
-  }
+  // The answer as the log may show it (redacted and cut).
+  const std::string shown = MGLLog::Redact(json);
   const nlohmann::json decoded = nlohmann::json::parse(json, nullptr, false);
-  const nlohmann::json* result = nullptr;
-  if (!decoded.is_discarded() && decoded.is_object()) {
-    auto it = decoded.find("RESULT");
-    if (it != decoded.end() && it->is_string()) result = &*it;
-  }
   enum class Kind { Success, Failure, Unreadable } kind = Kind::Unreadable;
-  if (result) {
-    const auto& text = result->get_ref<const std::string&>();
+  if (decoded.is_discarded() || !decoded.is_object()) {
+    MGLLog::Warning("JsonDecode error");
+  } else if (auto it = decoded.find("RESULT"); it == decoded.end() || it->is_null()) {
+    MGLLog::Warning("no result found.");
+  } else if (it->is_string()) {
+    const auto& text = it->get_ref<const std::string&>();
     const bool success = std::find(m_Success.begin(), m_Success.end(), text) != m_Success.end();
     const bool failure =
         m_Failure.empty() ? !success : std::find(m_Failure.begin(), m_Failure.end(), text) != m_Failure.end();
     kind = success ? Kind::Success : failure ? Kind::Failure : Kind::Unreadable;
+    if (kind == Kind::Unreadable) MGLLog::Warning("Unexpected result.");
+  } else {
+    MGLLog::Warning("Unexpected result.");
   }
   std::optional<std::string> data;
-  if (kind != Kind::Unreadable) {
-    auto it = decoded.find("DATA");
-    if (it != decoded.end() && it->is_object()) data = it->dump();
+  if (kind == Kind::Unreadable) {
+    MGLLog::Warning("failed to call callback due to no result. json[" + shown + "]");
+  } else if (auto it = decoded.find("DATA"); it != decoded.end() && it->is_object()) {
+    data = it->dump();
   } else {
-    MGLLog::Warning("An answer of " + method + " could not be read; it ends as a failure.");
-    data = ParseFailureData();
+    MGLLog::Debug("message is none.");
+  }
+  ReceiverCallbacks callbacks;
+  if (!TakeCallbacks(method, callbacks)) {
+    MGLLog::Warning("Callback Not Found: " + method + " (" + m_ObjectName + ")");
+    MGLLog::Warning("failed to call callback.");
+    return;
+  }
+  // An answer that cannot be read still ends the waiting request, as its failure.
+  if (kind == Kind::Unreadable) data = ParseFailureData();
+  const MessageCallback& callback = kind == Kind::Success ? callbacks.onSuccess : callbacks.onFailure;
+  if (!callback) {
+    MGLLog::Warning("Callback is not saved for event type: " + method);
+    MGLLog::Warning("failed to call callback.");
+    return;
   }
   try {
-    if (kind == Kind::Success)
-      callbacks.onSuccess.Call(data);
-    else
-      callbacks.onFailure.Call(data);
+    callback.Call(data);
   } catch (const std::exception& e) {
-    MGLLog::Error("failed to call callback of " + method + ": " + e.what());
+    MGLLog::Error("failed to call callback. \n json=" + shown + " \n error=" + e.what());
   }
 }
 
@@ -261,6 +271,7 @@ System::StaticReset s_objectsReset([] {
 template <class T>
 void EnsureObject(int index, const char* name) {
   if (BridgeObject(index)) return;
+  MGLLog::Info(std::string("Create ") + name);
   auto* object = Engine::SceneObject::Create(name);
   object->AddComponent<T>();
   Engine::Object::DontDestroyOnLoad(object);

@@ -9,7 +9,11 @@
 // frame's processing. A receiver holds one-shot callbacks per request (queued per method, the
 // oldest first) and persistent ones (the core's message handler); a message that does not
 // decode, lacks its result or names an unknown result answers the waiting request's failure
-// with the library's JSON-parse error (90001), so no request is left waiting.
+// with the library's JSON-parse error (90001), so no request is left waiting. Each step that
+// cannot reach a callback says why in the log ("JsonDecode error", "no result found.",
+// "Unexpected result.", "Callback Not Found: ", "Callback is not saved for event type: ");
+// an answer shows there redacted, and a callback that throws is logged with the answer and
+// the error's message (the language gives no stack trace to add).
 
 #include <cstdint>
 #include <deque>

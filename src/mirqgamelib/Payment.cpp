@@ -128,15 +128,17 @@ void MGLReceiver::Reset() { Receiver().Clear(); }
 
 std::pair<std::int32_t, std::string> Payment::ParseFailure(const std::optional<std::string>& data) {
   const std::int32_t parseError = PaymentError::ErrorCodeType::JSON_PARSE_ERROR;
-  const std::string parseDescription =
-      std::string(PaymentError::GAMELIB_INTERNAL_ERROR_MSG) + " (" + std::to_string(parseError) + ")";
+  const auto parseFailed = [&](const std::string& error) -> std::pair<std::int32_t, std::string> {
+    MGLLog::Warning("[error] Json parse. \n json=" + MGLLog::Redact(data.value_or("")) + " \n error=" + error);
+    return {parseError, std::string(PaymentError::GAMELIB_INTERNAL_ERROR_MSG) + " (" + std::to_string(parseError) + ")"};
+  };
   const nlohmann::json decoded = nlohmann::json::parse(data.value_or(""), nullptr, false);
-  if (decoded.is_discarded() || !decoded.is_object()) return {parseError, parseDescription};
+  if (decoded.is_discarded() || !decoded.is_object()) return parseFailed("the failure data is not a JSON object");
   std::int32_t code = 0;
   if (auto it = decoded.find("code"); it != decoded.end() && it->is_string()) {
     const auto& text = it->get_ref<const std::string&>();
     code = PluginObjectBase::convertToInt(text);
-    if (code == 0 && text != "0") return {parseError, parseDescription};
+    if (code == 0 && text != "0") return parseFailed("the code \"" + text + "\" is not a 32-bit integer");
   }
   std::string description;
   if (auto it = decoded.find("description"); it != decoded.end() && it->is_string()) description = it->get<std::string>();
