@@ -9,6 +9,7 @@
 #include "system/Statics.h"
 #include "tarsk/boot/AssetVersion.h"
 #include "tarsk/ids/GameSettings.h"
+#include "tarsk/platform/orrin/OrrinLib.h"
 
 namespace Tarsk {
 
@@ -176,7 +177,7 @@ void AppSettings::SetDefaultFps() { SetFPS(DefaultFps()); }
 void AppSettings::SetFPS(int fps) { Engine::Time::setTargetFrameRate(fps); }
 
 const std::string& TarskInfo::ClinetVersion() { return Info().ClinetVersion; }
-std::int32_t TarskInfo::VersionCode() { return Info().VersionCode; }
+std::string TarskInfo::VersionCode() { return OrrinLib::ApplicationInfo::VersionCode(); }
 const std::string& TarskInfo::Platform() { return Info().Platform; }
 const std::string& TarskInfo::AssetVersion() {
   const auto* version = AssetVersionResource();

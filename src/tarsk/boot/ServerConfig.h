@@ -122,13 +122,14 @@ struct TarskBuildInfo {
   std::string Platform = "Android";
   std::string AssetVersion = "1";
   std::string Environment = "prod";
-  std::int32_t VersionCode = 1;
 };
 
 class TarskInfo {
  public:
   static const std::string& ClinetVersion();
-  static std::int32_t VersionCode();
+  // The application's version code as the native utility plug-in answers it ("Not Define"
+  // when it has none).
+  static std::string VersionCode();
   static const std::string& Platform();
   // The version and environment texts of the package's asset-version resource
   // (CLAssetVersion), read once; the build information's while the package holds none.

@@ -81,7 +81,8 @@ TEST_F(PermissionTest, DismissalAndRefusalWithRationaleExplainAgain) {
   host->requestAnswers = {false, true};
   EXPECT_EQ(Run({"CAMERA"}), 1);
   EXPECT_EQ(dialogs->opened, (std::vector<std::string>{"AndroidPermission", "AndroidPermission", "AndroidPermission"}));
-  EXPECT_EQ(host->calls, (std::vector<std::string>{"request CAMERA", "request CAMERA"}));
+  // The first request's handler registered the listener.
+  EXPECT_EQ(host->calls, (std::vector<std::string>{"SetListener", "request CAMERA", "request CAMERA"}));
 }
 
 TEST_F(PermissionTest, PermanentRefusalOffersTheSettingsPageAtMostTwice) {
@@ -128,6 +129,17 @@ TEST_F(PermissionTest, ListenerRegistersOnceAndForwardsToTheLatestHandler) {
   ActivityListener::Release();
   ActivityListener::OnWindowFocusChanged(false);
   ActivityListener::OnSystemUiVisibilityChange(4);
+  EXPECT_EQ(focus, std::vector<bool>{true});
+}
+
+TEST_F(PermissionTest, TheFirstHandlerSetRegistersTheListenerOnce) {
+  std::vector<bool> focus;
+  ActivityListener::SetOnWindowFocusChangedEvent([&](bool f) { focus.push_back(f); });
+  EXPECT_EQ(host->calls, std::vector<std::string>{"SetListener"});
+  ActivityListener::OnWindowFocusChanged(true);
+  ActivityListener::Init();
+  ActivityListener::SetOnActivityResultEvent(nullptr);
+  EXPECT_EQ(host->calls, std::vector<std::string>{"SetListener"});
   EXPECT_EQ(focus, std::vector<bool>{true});
 }
 

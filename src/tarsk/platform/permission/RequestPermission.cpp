@@ -46,12 +46,15 @@ IPermissionHost& ActivityListener::Host() {
   return *S().host;
 }
 void ActivityListener::SetOnRequestPermissionsResultEvent(System::Action<std::int32_t, const std::string&, std::int32_t> action) {
+  Init();
   S().onPermissions = std::move(action);
 }
 void ActivityListener::SetOnActivityResultEvent(System::Action<std::int32_t, std::int32_t> action) {
+  Init();
   S().onActivity = std::move(action);
 }
 void ActivityListener::Release() {
+  Init();
   S().onPermissions = nullptr;
   S().onActivity = nullptr;
   S().onFocus = nullptr;
@@ -62,8 +65,12 @@ void ActivityListener::Init() {
   S().registered = true;
   Host().SetListener();
 }
-void ActivityListener::SetOnWindowFocusChangedEvent(System::Action<bool> action) { S().onFocus = std::move(action); }
+void ActivityListener::SetOnWindowFocusChangedEvent(System::Action<bool> action) {
+  Init();
+  S().onFocus = std::move(action);
+}
 void ActivityListener::SetOnSystemUiVisibilityChangeEvent(System::Action<std::int32_t> action) {
+  Init();
   S().onSystemUi = std::move(action);
 }
 void ActivityListener::OnWindowFocusChanged(bool hasFocus) {

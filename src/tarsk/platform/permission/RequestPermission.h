@@ -36,6 +36,9 @@ class DesktopPermissionHost final : public IPermissionHost {
   void SetListener() override {}
 };
 
+// The first use of the listener registers it: Init, and each handler setter and Release,
+// which run Init first, so no handler is ever set on a listener the host does not call. The
+// host and its seam (SetHost, Host) and the host's entry points register nothing.
 class ActivityListener {
  public:
   // Registers the listener with the host once ("SetListener"); later calls do nothing.
