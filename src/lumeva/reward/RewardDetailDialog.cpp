@@ -12,6 +12,7 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/InputManager.h"
 // The template's reward name, amount, description and expiry nodes register with this header.
+#include "tarsk/ui/nodes/NodeBases.h"
 #include "tarsk/ui/nodes/RecordNodes.h"
 
 namespace Lumeva {
@@ -135,7 +136,10 @@ bool RewardDetailDialog::ShowCard(std::uint32_t cardId, Action onClosedOnce) {
 }
 
 void RewardDetailDialog::DoOnClosed() {
+  // The icon and every data-bound node under the dialog drop what they show, so that their
+  // pictures can be unloaded while the dialog waits hidden for its next opening.
   if (m_RewardIcon) m_RewardIcon->ReleaseResource();
+  for (auto* node : sceneObject()->GetComponentsInChildren<Tarsk::DataNode::UINodeBase>(true)) node->ReleaseResource();
 }
 
 void RewardDetailDialogHolder::Awake() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Mask.h"
 #include "lumeva/reward/RankUpDialog.h"
 #include "lumeva/reward/RewardAnnouncer.h"
+#include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/reward/SingleRewardDialog.h"
 #include "lumeva/reward/testing/RewardTesting.h"
 #include "tarsk/data/managers/MngMissionData.h"
@@ -23,6 +24,7 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/ui/dialog/UIController.h"
+#include "tarsk/ui/nodes/NodeBases.h"
 #include "UiPictures.h"
 #include "tarsk/ui/dialog/testing/DialogTest.h"
 
@@ -173,6 +175,28 @@ TEST_F(RewardDialogsTest, SingleDialogClosesWithoutCallingBackWhenItsOwnerGoes) 
   Frames(6);
   EXPECT_TRUE(dialog->IsClosed());
   EXPECT_EQ(closed, 0);
+}
+
+// Closed, the reward detail dialog has every data-bound node under it drop its picture, not
+// only its reward icon.
+TEST_F(RewardDialogsTest, TheClosedDetailDialogReleasesEveryNodeUnderIt) {
+  Testing::PlaceTemplate("reward/RewardDetailDialog", canvas->transform());
+  auto* dialog = Lumeva::RewardDetailDialog::Instance();
+  ASSERT_NE(dialog, nullptr);
+  auto* picture = Engine::SceneObject::CreateUI("Picture");
+  picture->transform()->SetParent(dialog->transform()->Find("Panel/Node"), false);
+  auto* image = picture->AddComponent<Engine::Image>();
+  picture->AddComponent<Tarsk::DataNode::ImageNodeBase>()->SetSprite(Engine::Sprite::Create(Engine::Texture2D::Create(4, 4), {0, 0, 4, 4}));
+  Lumeva::RewardDetailDialog::Open(Reward(REWARD_TYPE::GEM, 0, 5), Lumeva::RewardDetailDialog::RewardTextType::Acquired,
+                                   System::Action<>([this] { ++closed; }));
+  Frames(5);
+  ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_NE(image->sprite(), nullptr);
+  dialog->EscapeButton()->SimulateClick();
+  Frames(5);
+  EXPECT_TRUE(dialog->IsClosed());
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(image->sprite(), nullptr);
 }
 
 TEST_F(RewardDialogsTest, SingleDialogWithoutTemplateStillCallsBack) {

@@ -3,6 +3,10 @@
 // (directly or into the present box) or shows one for viewing: a title, a message naming the
 // reward, its icon and a reward effect. Found by its tag or loaded from its micro scene on
 // first use, hidden between uses.
+//
+// The eponym label of a card reward is written at every opening, also with the empty eponym
+// of a reward that is not a card: the label is always shown, so keeping the text of an
+// earlier card there would name that card under the next reward.
 
 #include <cstdint>
 #include <string>
