@@ -28,7 +28,9 @@ FENLOW_ENUM(NoticeChannelName, std::int32_t, None = 0, GroupExp = 1, MissionClea
 
 namespace Notice {
 
-// What the manager needs of a channel component.
+// What the manager needs of a channel component. A channel's window position and height
+// (its main window's anchored y and size delta y) are not part of it: nothing reads them,
+// neither the manager nor any caller; each channel lays out its own window.
 class INoticeChannel {
  public:
   virtual ~INoticeChannel() = default;
