@@ -169,7 +169,7 @@ def group_exp():
     player = exp_row('Player', 'GroupExp/Field/Player')
     player['rect'].update({'anchorMin': [1, 1], 'anchorMax': [1, 1], 'pivot': [1, 1], 'anchoredPosition': [-24, -24]})
     player['children'][1]['components'][1]['m_text'] = 'PLAYER'
-    window = node('Window', {'anchorMin': [1, 1], 'anchorMax': [1, 1], 'pivot': [1, 1], 'anchoredPosition': [-24, -148],
+    window = node('Window', {'anchorMin': [1, 1], 'anchorMax': [1, 1], 'pivot': [1, 1], 'anchoredPosition': [-24, -192],
                              'sizeDelta': [520, 192]}, [
         {'type': 'CanvasGroup'},
         {'type': 'Tarsk.Notice.GroupExpNoticeWindow', 'm_CanvasGroup': base, 'm_ItemAnchor': base + '/Items',

@@ -1,9 +1,9 @@
 #include "lumeva/notice/GroupExpNotice.h"
 
 #include <cmath>
-#include <random>
 #include <string>
 
+#include "engine/Random.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/reward/RewardAnnouncer.h"
@@ -19,11 +19,6 @@ namespace Tarsk::Notice {
 namespace {
 
 void GroupExpSe(std::string_view key) { UiSound::PlaySe(std::string(key)); }
-
-std::mt19937& GroupExpRandom() {
-  static std::mt19937 random{std::random_device{}()};
-  return random;
-}
 
 Engine::Vector2 GroupExpAnchored(Engine::Component* c) {
   return static_cast<Engine::RectTransform*>(c->transform())->anchoredPosition();
@@ -214,6 +209,8 @@ void GroupExpNoticeChannel::Play(const std::any& arg, System::Action<>, System::
   sceneObject()->SetActive(true);
   if (m_FieldRect) m_FieldRect->sceneObject()->SetActive(true);
   m_Window->sceneObject()->SetActive(true);
+  auto* windowRect = static_cast<Engine::RectTransform*>(m_Window->transform());
+  windowRect->setAnchoredPosition({windowRect->anchoredPosition().x, kWindowAnchoredY});
   m_Window->Setup(m_MyInput->GroupExpTable);
   const GroupExp& player = m_MyInput->PlayerExp;
   if (player.ExpIncome() > 0 && m_PlayerExpWindow) m_PlayerExpWindow->Setup(0, player.RankRateFrom(), player.MaxRank());
@@ -257,11 +254,10 @@ void GroupExpNoticeChannel::Play(const std::any& arg, System::Action<>, System::
       if (w) w->Appear(done);
       else done.Call();
     }));
-    std::uniform_int_distribution<int> distance(256, 383);
     for (int i = 0; i < n; ++i) {
       Engine::Ref<GroupExpNoticeExpBox> box = self->m_ActiveExpBoxList[static_cast<std::size_t>(i)];
       const double angle = static_cast<double>(step * (i + 1)) * 3.14159265358979323846 / 180.0;
-      const float d = static_cast<float>(distance(GroupExpRandom()));
+      const float d = static_cast<float>(Engine::Random::Range(256, 384));
       // The up vector turned counter-clockwise by the angle.
       const Engine::Vector2 target{burst.x - static_cast<float>(std::sin(angle)) * d, burst.y + static_cast<float>(std::cos(angle)) * d};
       const float duration = self->m_ExpBoxAppearDuration;

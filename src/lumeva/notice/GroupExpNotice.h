@@ -2,7 +2,7 @@
 // The group-experience toast: experience boxes burst from a point, fan out over a half
 // circle, then fly into the rows of the player and of each group, whose circular gauges fill
 // (ringing once per rank gained); the rank-up dialogs of the reward announcer follow, and the
-// window leaves.
+// window leaves. The boxes' fan distances come from the engine's shared random generator.
 
 #include <any>
 #include <cstdint>
@@ -123,6 +123,9 @@ class GroupExpNoticeChannel : public Fenlow::FenlowBehaviour, public INoticeChan
     int BeforeStamina = 0;
   };
   using InputPtr = std::shared_ptr<const MyInput>;
+
+  // Where each notice puts its window: this anchored y (its x stays as laid out).
+  static constexpr float kWindowAnchoredY = -192.0f;
 
   // The fan angle step in whole degrees for n boxes bursting at x: towards the side opposite
   // the burst point (x at 0 counts as left of the middle).

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Random.h"
 #include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "lumeva/notice/ChatNotice.h"
@@ -387,6 +388,38 @@ TEST_F(NoticeTest, TheBoxesBurstFromTheWorldPointAndFanAwayFromItsSide) {
     EXPECT_LE(moved, 383.5f) << x;
     EXPECT_NEAR(box->anchoredPosition().y, 40, 0.5f) << x;
     Seconds(6);
+  }
+  EXPECT_EQ(completed, 2);
+}
+
+// Each notice puts its window at anchored y -192 wherever it stood, and the fan distances are
+// drawn from the engine's shared generator: the same start of it gives the same fan.
+TEST_F(NoticeTest, TheGroupWindowStandsAtItsPlaceAndTheFanFollowsTheSharedGenerator) {
+  auto* window = static_cast<Engine::RectTransform*>(placed.group->Window()->transform());
+  const float x = window->anchoredPosition().x;
+  const auto fan = [&] {
+    Frames(2);  // the toast layer is laid out, so the burst point means the same each time
+    window->setAnchoredPosition({x, 0});
+    Engine::Random::InitState(29);
+    placed.group->Play(std::any(GroupNotice({120, 0}, GroupExp({3, 0.5f}, {3, 0.9f}, 10, 40),
+                                            {{101, GroupExp({2, 0.1f}, {2, 0.6f}, 10, 30)}, {102, GroupExp({4, 0.2f}, {4, 0.4f}, 10, 20)}})),
+                       nullptr, Count());
+    Seconds(0.4);  // the boxes hang in their fan
+    EXPECT_FLOAT_EQ(window->anchoredPosition().y, GroupExpNoticeChannel::kWindowAnchoredY);
+    EXPECT_FLOAT_EQ(window->anchoredPosition().x, x);
+    std::vector<Engine::Vector2> targets;
+    for (const auto& box : placed.group->ActiveBoxes())
+      targets.push_back(static_cast<Engine::RectTransform*>(box->transform())->anchoredPosition());
+    Seconds(6);
+    return targets;
+  };
+  const auto first = fan();
+  ASSERT_EQ(first.size(), 3u);
+  const auto second = fan();
+  ASSERT_EQ(second.size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_FLOAT_EQ(second[i].x, first[i].x) << i;
+    EXPECT_FLOAT_EQ(second[i].y, first[i].y) << i;
   }
   EXPECT_EQ(completed, 2);
 }
