@@ -63,6 +63,26 @@ def button(name, sprite, label, pos, size=(300, 96), font=34, color=WHITE, activ
                  children=[text('Label', label, (0, 3), (size[0] - 24, size[1] - 16), font, color)])
 
 
+def clear_clips(stamp, glow=None):
+    # The animator states of a cell or a reward item, listed in the order of their index
+    # (ClearIn 0, ClearBingo 1, ClearNone 2, Empty 3): the stamp pops in when the item is
+    # cleared, a completed line's glow fades in, and every resting look puts the stamp back
+    # at full size, so a state cut short leaves nothing half drawn.
+    def keys(*pairs):
+        return [{'m_Time': t, 'm_Value': v} for t, v in pairs]
+
+    rest = [{'m_Target': stamp, 'm_Property': 'scale', 'm_Keys': keys((0, 1))},
+            {'m_Target': stamp, 'm_Property': 'alpha', 'm_Keys': keys((0, 1))}]
+    clear_in = [{'m_Target': stamp, 'm_Property': 'scale', 'm_Keys': keys((0, 1.6), (0.3, 1))},
+                {'m_Target': stamp, 'm_Property': 'alpha', 'm_Keys': keys((0, 0), (0.3, 1))}]
+    bingo = rest + ([{'m_Target': glow, 'm_Property': 'alpha', 'm_Keys': keys((0, 0), (0.25, 1))}] if glow else [])
+    states = [('ClearIn', 0.3, clear_in), ('ClearBingo', 0.25 if glow else 0, bingo), ('ClearNone', 0, rest), ('Empty', 0, rest)]
+    return [{'type': 'Animator'},
+            {'type': 'Tarsk.KeyframeClips', 'm_States': [{'m_Name': n, 'm_Length': length, 'm_Tracks': tracks}
+                                                         for n, length, tracks in states]},
+            {'type': 'Tarsk.AnimatorPlayerLite', 'm_StateInfoList': [{'m_StateName': n, 'm_Layer': 0} for n, _, _ in states]}]
+
+
 def reward_icon(path, pos, size):
     # The reward icon of the shared node art: frame, body, loading mark and amount plate.
     s = size
@@ -100,11 +120,11 @@ def cell(i):
     p = B + '/Board/Cell%d' % (i + 1)
     return node('Cell%d' % (i + 1), (GRID_X + (col - 1) * STEP, GRID_Y + (1 - row) * STEP), (CELL, CELL), [
         {'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Mission/bingo_cell_frame_1', 'm_RaycastTarget': True},
-        {'type': 'Tarsk.ButtonEvent'},
+        {'type': 'Tarsk.ButtonEvent'}] + clear_clips('Clear', 'Glow') + [
         {'type': 'Lumeva.Bingo.BingoCellItem', 'm_missionTitleText': p + '/Title', 'm_RewardIcon': p + '/RewardIcon',
          'm_ClearImage': p + '/Clear', 'm_missionProgressText': p + '/Progress', 'm_MissionProgressBar': p + '/Gauge/Fill',
          'm_CellButton': p, 'm_Frame': p, 'm_Cover': p + '/Cover', 'm_UnStartedObjects': p + '/UnStarted',
-         'm_UnStartedCover': p + '/UnStarted/Cover', 'm_BingoLook': p + '/Glow',
+         'm_UnStartedCover': p + '/UnStarted/Cover', 'm_BingoLook': p + '/Glow', 'm_ClearCellAnimator': p,
          'm_ColorChangeObjects': [p + '/Title', p + '/Progress'], 'm_Settings': D}], [
         text('Title', '', (0, 76), (208, 60), 22, INK, 'Center', rich=False, wrap=True),
         icon_button_fix(reward_icon(p + '/RewardIcon', (0, -4), 96), p + '/RewardIcon'),
@@ -122,9 +142,9 @@ def cell(i):
 
 def reward_item(path, pos):
     # A reward with its obtained and greyed looks.
-    return node('Reward', pos, (96, 96), [
+    return node('Reward', pos, (96, 96), clear_clips('Obtained/Stamp') + [
         {'type': 'Lumeva.Bingo.BingoClearRewardItem', 'm_ClearObj': path + '/Obtained', 'm_ClearBg': path + '/Bg',
-         'm_RewardIcon': path + '/RewardIcon', 'm_UnStartedBg': path + '/Gray', 'm_Settings': D}], [
+         'm_RewardIcon': path + '/RewardIcon', 'm_UnStartedBg': path + '/Gray', 'm_ClearAnimator': path, 'm_Settings': D}], [
         image('Bg', 'UI/Mission/bingo_dot', (0, 0), (112, 112), '#FF8CBC59'),
         icon_button_fix(reward_icon(path + '/RewardIcon', (0, 0), 88), path + '/RewardIcon'),
         image('Gray', 'UI/Mission/bingo_cell_cover', (0, 0), (96, 96), '#5A4A5899', active=False),

@@ -118,6 +118,7 @@ void BingoCellItem::SetupEmpty() {
 void BingoCellItem::SetAnim(AnimIndex index) {
   m_Anim = index;
   BingoDialogShow(m_BingoLook, index == AnimIndex::ClearBingo);
+  if (m_ClearCellAnimator) m_ClearCellAnimator->Play(static_cast<int>(index));
 }
 
 void BingoCellItem::PlayClearCellAnimation() {
@@ -136,7 +137,7 @@ void BingoCellItem::DisableCardExchangeItem() {
 
 LUMEVA_COMPONENT_DEFINE(BingoCellItem, "Lumeva.Bingo.BingoCellItem", m_missionTitleText, m_RewardIcon, m_ClearImage,
                         m_missionProgressText, m_MissionProgressBar, m_CellButton, m_Frame, m_Cover, m_UnStartedObjects,
-                        m_UnStartedCover, m_BingoLook, m_ColorChangeObjects, m_Settings);
+                        m_UnStartedCover, m_BingoLook, m_ClearCellAnimator, m_ColorChangeObjects, m_Settings);
 
 // ---- reward items ----
 
@@ -160,11 +161,16 @@ void BingoClearRewardItem::Setup(const Tarsk::IBingoRewardSettingMst* setting) {
   }
   BingoDialogShow(m_ClearObj, false);
   BingoDialogShowOf(m_UnStartedBg, false);
-  m_Anim = AnimIndex::Empty;
+  SetAnim(AnimIndex::Empty);
+}
+
+void BingoClearRewardItem::SetAnim(AnimIndex index) {
+  m_Anim = index;
+  if (m_ClearAnimator) m_ClearAnimator->Play(static_cast<int>(index));
 }
 
 void BingoClearRewardItem::PlayClearAnimation() {
-  m_Anim = AnimIndex::ClearIn;
+  SetAnim(AnimIndex::ClearIn);
   Tarsk::UiSound::PlaySe("HomeBeginnerMission_Se_LineBingo");
 }
 
@@ -183,7 +189,7 @@ void BingoClearRewardItem::DisableCardExchangeItem() {
 }
 
 LUMEVA_COMPONENT_DEFINE(BingoClearRewardItem, "Lumeva.Bingo.BingoClearRewardItem", m_ClearObj, m_ClearBg, m_RewardIcon, m_UnStartedBg,
-                        m_Settings);
+                        m_ClearAnimator, m_Settings);
 
 void BingoScrollItem::Setup(std::uint32_t selectSheetLevel, std::uint32_t currentSheetLevel, std::uint32_t lineNumber,
                             const Tarsk::IBingoRewardSettingMst* bingoRewardData, const Tarsk::BingoSheetData& sheetData) {
@@ -258,10 +264,11 @@ LUMEVA_COMPONENT_DEFINE(BingoCompleteItem, "Lumeva.Bingo.BingoCompleteItem", m_B
 
 void BingoSheetScrollItem::Setup(std::uint32_t sheetNumber, bool isLock, bool isCurrentSheet, bool isClear,
                                  System::Action<> onClickSheetSelect) {
-  if (sheetNumber == 0) return;
+  const std::size_t entries = std::min({m_FrameOnSprites.size(), m_FrameOffSprites.size(), m_FrameProgressSprites.size()});
+  if (sheetNumber == 0 || sheetNumber > entries) return;
   const std::size_t i = sheetNumber - 1;
   const auto& sprites = isCurrentSheet ? m_FrameOnSprites : (isLock ? m_FrameOffSprites : m_FrameProgressSprites);
-  if (m_FrameImage && i < sprites.size() && sprites[i]) {
+  if (m_FrameImage && sprites[i]) {
     m_FrameImage->setSprite(sprites[i].Get());
     m_FrameImage->SetNativeSize();
   }

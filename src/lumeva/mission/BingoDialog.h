@@ -17,6 +17,7 @@
 #include "tarsk/data/model/BingoData.h"
 #include "tarsk/data/model/RewardData.h"
 #include "tarsk/mst/home/IBingoRewardSettingMst.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
@@ -53,7 +54,9 @@ class EventBingoSetting : public Fenlow::FenlowBehaviour {
 
 namespace Lumeva::Bingo {
 
-// The looks a cell or a reward item rests in; ClearIn is the moment it is cleared.
+// The animator states of a cell and of a reward item, by their index in the item's animator
+// player (its template lists them in this order and gives them their key frames): ClearIn is
+// the moment it is cleared, the others the looks it rests in.
 enum class BingoAnimIndex : int { ClearIn = 0, ClearBingo = 1, ClearNone = 2, Empty = 3 };
 
 // The reward of a reward setting: the first row of its set in the reward table of its kind.
@@ -82,6 +85,7 @@ class BingoCellItem : public Fenlow::FenlowBehaviour {
   bool HasTapAction() const { return static_cast<bool>(m_OnClick); }
   Tarsk::ButtonEvent* CellButton() const { return m_CellButton.Get(); }
   Tarsk::RewardIcon* Icon() const { return m_RewardIcon.Get(); }
+  Tarsk::AnimatorPlayerLite* ClearCellAnimator() const { return m_ClearCellAnimator.Get(); }
 
  private:
   void SetAnim(AnimIndex index);
@@ -98,6 +102,7 @@ class BingoCellItem : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::Image> m_UnStartedCover;
   // The look of a cell of a completed line.
   Engine::Ref<Engine::SceneObject> m_BingoLook;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_ClearCellAnimator;
   std::vector<Engine::Ref<Engine::Graphic>> m_ColorChangeObjects;
   Engine::Ref<EventBingoSetting> m_Settings;
   AnimIndex m_Anim = AnimIndex::Empty;
@@ -113,19 +118,23 @@ class BingoClearRewardItem : public Fenlow::FenlowBehaviour {
 
   void Setup(const Tarsk::IBingoRewardSettingMst* setting);
   void PlayClearAnimation();
-  void PlayNoneAnimation() { m_Anim = AnimIndex::ClearNone; }
+  void PlayNoneAnimation() { SetAnim(AnimIndex::ClearNone); }
   void DisplayClear();
   void SetGrayout();
   void DisableCardExchangeItem();
   AnimIndex Anim() const { return m_Anim; }
   bool IsObtainedShown() const { return m_ClearObj && m_ClearObj->activeSelf(); }
   bool IsGrayShown() const { return m_UnStartedBg && m_UnStartedBg->sceneObject()->activeSelf(); }
+  Tarsk::AnimatorPlayerLite* ClearAnimator() const { return m_ClearAnimator.Get(); }
 
  private:
+  void SetAnim(AnimIndex index);
+
   Engine::Ref<Engine::SceneObject> m_ClearObj;
   Engine::Ref<Engine::Image> m_ClearBg;
   Engine::Ref<Tarsk::RewardIcon> m_RewardIcon;
   Engine::Ref<Engine::Image> m_UnStartedBg;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_ClearAnimator;
   Engine::Ref<EventBingoSetting> m_Settings;
   AnimIndex m_Anim = AnimIndex::Empty;
 
@@ -171,6 +180,8 @@ class BingoCompleteItem : public Fenlow::FenlowBehaviour {
 
 class BingoSheetScrollItem : public Fenlow::FenlowBehaviour {
  public:
+  // Sheet number 0, or one beyond the frame sprite lists (one entry per sheet in each),
+  // sets nothing up.
   void Setup(std::uint32_t sheetNumber, bool isLock, bool isCurrentSheet, bool isClear, System::Action<> onClickSheetSelect);
   void StartAnimation();
   void DisplayClear();

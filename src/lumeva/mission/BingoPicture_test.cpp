@@ -69,6 +69,7 @@ class BingoPictureTest : public Testing::UiPictureTest {
 
 TEST_P(BingoPictureTest, SheetInProgress) {
   Show(Settled());
+  Frames(16);  // the glow of the completed line has faded in
   EXPECT_TRUE(Matches(Name("bingo_sheet"), Drawn()));
 }
 
@@ -98,7 +99,7 @@ TEST_P(BingoPictureTest, MissionDetailOfACell) {
   Show(Settled());
   result->Dialog()->BingoItemList()[6]->CellButton()->SimulateClick();
   ASSERT_TRUE(RunUntil([&] { return result->Dialog()->DetailDialog()->IsOpened(); }));
-  Frames(6);
+  Frames(16);  // and the glow of the completed line behind it has faded in
   EXPECT_TRUE(Matches(Name("bingo_detail"), Drawn()));
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "engine/templates/TemplateData.h"
@@ -185,9 +186,13 @@ TEST_F(BingoRulesTest, CellsOfCompletedLinesRestInTheBingoLookAndTheLinesAreDraw
   ASSERT_NE(view, nullptr);
   auto* dialog = view->Dialog();
   dialog->sceneObject()->SetActive(true);
+  // The state each cell's animator plays.
   const auto looks = [&] {
     std::vector<bool> bingo;
-    for (const auto& cell : dialog->BingoItemList()) bingo.push_back(cell->Anim() == Lumeva::Bingo::BingoAnimIndex::ClearBingo);
+    for (const auto& cell : dialog->BingoItemList()) {
+      const auto* player = cell->ClearCellAnimator();
+      bingo.push_back(player && player->animator()->GetCurrentAnimatorStateInfo(0).IsName("ClearBingo"));
+    }
     return bingo;
   };
   struct Case {
@@ -213,6 +218,72 @@ TEST_F(BingoRulesTest, CellsOfCompletedLinesRestInTheBingoLookAndTheLinesAreDraw
     for (const auto& line : dialog->LineImages()) drawn.push_back(line->sceneObject()->activeSelf());
     EXPECT_EQ(drawn, c.lines);
   }
+}
+
+// A cell and a reward item play their looks on their animators: clearing pops the stamp in
+// (ClearIn) and a resting look puts it back at full size.
+TEST_F(BingoRulesTest, CellsAndRewardsPlayTheirLooksOnTheirAnimators) {
+  auto* view = MakeView();
+  ASSERT_NE(view, nullptr);
+  auto* dialog = view->Dialog();
+  dialog->sceneObject()->SetActive(true);
+  ASSERT_TRUE(dialog->Initialized(Lumeva::Bingo::BINGO_TYPE::BEGINNER_MISSION, Bingo({1, 2, 3, 5})));
+  Tick(4);
+  const auto state = [](const Tarsk::AnimatorPlayerLite* player) {
+    return player && player->animator() ? player->animator()->GetCurrentAnimatorStateInfo(0).name : std::string("none");
+  };
+  auto* cell = dialog->BingoItemList()[0].Get();
+  EXPECT_EQ(state(cell->ClearCellAnimator()), "ClearBingo");
+  EXPECT_EQ(state(dialog->BingoItemList()[4]->ClearCellAnimator()), "ClearNone");
+  auto* line = dialog->BingoRewardScroll()->Item<Lumeva::Bingo::BingoScrollItem>(0);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(state(line->Reward()->ClearAnimator()), "ClearNone");  // the first line is obtained
+  struct Case {
+    const char* name;
+    std::function<void()> play;
+    const Tarsk::AnimatorPlayerLite* player;
+    Engine::Transform* stamp;
+    std::function<void()> rest;
+    const char* restState;
+  };
+  const Case cases[] = {
+      {"cell", [&] { cell->PlayClearCellAnimation(); }, cell->ClearCellAnimator(), cell->transform()->Find("Clear"),
+       [&] { cell->StopCellAnimation(); }, "Empty"},
+      {"line reward", [&] { line->PlayClearAnimation(); }, line->Reward()->ClearAnimator(),
+       line->Reward()->transform()->Find("Obtained/Stamp"), [&] { line->Reward()->PlayNoneAnimation(); }, "ClearNone"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.stamp, nullptr);
+    c.play();
+    Tick(2);
+    EXPECT_EQ(state(c.player), "ClearIn");
+    EXPECT_GT(c.stamp->localScale().x, 1.2f);
+    // Cut short, the resting look puts the stamp back at once.
+    c.rest();
+    Tick(1);
+    EXPECT_EQ(state(c.player), c.restState);
+    EXPECT_FLOAT_EQ(c.stamp->localScale().x, 1.0f);
+    c.play();
+    Tick(30);
+    EXPECT_FLOAT_EQ(c.stamp->localScale().x, 1.0f);
+  }
+}
+
+// A selector entry for a sheet beyond its frame sprites (three here) is left as it was.
+TEST_F(BingoRulesTest, ASheetEntryBeyondItsFrameSpritesIsNotSetUp) {
+  auto* view = MakeView();
+  ASSERT_NE(view, nullptr);
+  auto* dialog = view->Dialog();
+  dialog->sceneObject()->SetActive(true);
+  ASSERT_TRUE(dialog->Initialized(Lumeva::Bingo::BINGO_TYPE::BEGINNER_MISSION, Bingo({1, 2})));
+  auto* entry = dialog->BingoSheetScroll()->Item<Lumeva::Bingo::BingoSheetScrollItem>(0);
+  ASSERT_NE(entry, nullptr);
+  ASSERT_FALSE(entry->IsBalloonShown());  // sheet 1, in progress
+  entry->Setup(4, true, false, false, nullptr);
+  EXPECT_FALSE(entry->IsBalloonShown());
+  entry->Setup(3, true, false, false, nullptr);
+  EXPECT_TRUE(entry->IsBalloonShown());
 }
 
 // Each sheet takes its look from the view's settings by its index; a sheet beyond the settings
