@@ -4,14 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <optional>
 
 #include "EngineFixture.h"
 #include "engine/Application.h"
 #include "system/Exceptions.h"
 #include "system/Statics.h"
-#include "tarsk/platform/orrin/OrrinLib.h"
 
 namespace {
 
@@ -89,25 +86,13 @@ TEST_F(ServerConfigTest, AnUnsafeLaunchAddressChangesNothing) {
   }
 }
 
-// A plug-in that answers no version code.
-struct SilentPlugin final : OrrinLib::IUtilityPlugin {
-  void SetText(const std::string&) override {}
-  std::optional<std::string> VersionCode() override { return std::nullopt; }
-  std::int64_t StorageFreeSpace() override { return 0; }
-  std::int64_t UsedMemory() override { return 0; }
-  void MessageShare(const std::string&) override {}
-  void SendLocalNotification(std::int32_t, std::int32_t, const std::string&, const std::string&, const std::string&,
-                             const std::string&) override {}
-  void ClearNotification(std::int32_t) override {}
-};
-
 TEST_F(ServerConfigTest, TheVersionCodeIsThePluginsAnswer) {
+  // The desktop's plug-in answers the application's version, none while it has no version.
   const std::string before = Engine::Application::version();
   Engine::Application::SetVersion("42");
   EXPECT_EQ(Tarsk::TarskInfo::VersionCode(), "42");
-  OrrinLib::SetUtilityPlugin(std::make_shared<SilentPlugin>());
+  Engine::Application::SetVersion("");
   EXPECT_EQ(Tarsk::TarskInfo::VersionCode(), "Not Define");
-  OrrinLib::SetUtilityPlugin(nullptr);
   Engine::Application::SetVersion(before);
 }
 
