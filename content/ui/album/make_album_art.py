@@ -49,8 +49,21 @@ def main():
   <rect x="8" y="8" width="224" height="28" rx="14" fill="#ffffff" opacity="0.25"/>"""))
     write("art", "tab_off", svg(240, 72, """
   <rect x="2" y="2" width="236" height="68" rx="34" fill="#ffffff" stroke="#e7c6d6" stroke-width="4"/>"""))
-    write("art", "tab_gray", svg(240, 72, """
-  <rect x="2" y="2" width="236" height="68" rx="34" fill="#9a9aa4" opacity="0.65"/>"""))
+    # The tabs of a row in their three shapes: the row's ends rounded on their outer side.
+    shapes = {"left": "M36,2 H240 V70 H36 A34,34 0 0 1 36,2 Z", "center": "M0,2 H240 V70 H0 Z",
+              "right": "M0,2 H204 A34,34 0 0 1 204,70 H0 Z"}
+    shines = {"left": "M36,8 H240 V36 H36 A14,14 0 0 1 36,8 Z", "center": "M0,8 H240 V36 H0 Z",
+              "right": "M0,8 H204 A14,14 0 0 1 204,36 H0 Z"}
+    for shape, path in shapes.items():
+        write("art", f"tab_on_{shape}", svg(240, 72, f"""
+  <path d="{path}" fill="#ff5f9e"/>
+  <path d="{shines[shape]}" fill="#ffffff" opacity="0.25"/>"""))
+        write("art", f"tab_off_{shape}", svg(240, 72, f"""
+  <path d="{path}" fill="#ffffff" stroke="#e7c6d6" stroke-width="4"/>"""))
+    write("art", "tab_note", svg(40, 40, """
+  <path d="M15,30 V8 L33,4 V26" fill="none" stroke="#ffffff" stroke-width="4" stroke-linejoin="round"/>
+  <ellipse cx="10" cy="30" rx="6" ry="5" fill="#ffffff"/>
+  <ellipse cx="28" cy="26" rx="6" ry="5" fill="#ffffff"/>"""))
     for side, path in (("left", "M70,10 L20,60 L70,110"), ("right", "M30,10 L80,60 L30,110")):
         write("art", f"arrow_{side}", svg(100, 120, f"""
   <circle cx="50" cy="60" r="46" fill="#ffffff" stroke="#ff5f9e" stroke-width="6"/>

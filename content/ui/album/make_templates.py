@@ -48,14 +48,25 @@ def button(name, pos, size, sprite, children=None, active=True):
     return node(name, pos, size, image(sprite) + [{"type": "Tarsk.ButtonEvent"}], children, active)
 
 
-def tab(name, pos, label, path, size=(240, 72), font=30):
-    return node(name, pos, size, [{"type": "Tarsk.ButtonEvent"},
-                                  {"type": "Lumeva.Scripts.Album.AlbumTabButton", "m_OnBg": f"{path}/On", "m_OffBg": f"{path}/Off",
-                                   "m_Text": f"{path}/Label", "m_Grayout": f"{path}/Gray", "m_Event": path,
-                                   "m_SelectTextColor": "#FFFFFFFF", "m_UnSelectTextColor": "#8C4A6EFF"}],
-                [node("Off", (0, 0), size, image(ART + "tab_off")), node("On", (0, 0), size, image(ART + "tab_on")),
-                 node("Label", (0, 0), (size[0] - 20, size[1]), text(label, font, bold=True)),
-                 node("Gray", (0, 0), size, image(ART + "tab_gray"), active=False)])
+def tab(name, pos, label, path, size=(240, 72), font=30, icon=False):
+    """A tab with its background in the three shapes of a row (the view picks one) and, with
+    `icon`, a note before its label."""
+    shapes, bg_list = [], []
+    for shape in ("left", "center", "right"):
+        cap = shape.capitalize()
+        shapes += [node(cap + "Off", (0, 0), size, [{"type": "CanvasRenderer"}, {"type": "Image", "m_Sprite": f"{ART}tab_off_{shape}"}]),
+                   node(cap + "On", (0, 0), size, [{"type": "CanvasRenderer"}, {"type": "Image", "m_Sprite": f"{ART}tab_on_{shape}"}])]
+        bg_list.append({"pattern": shape.upper(), "OnBg": f"{path}/Bg/{cap}On", "OffBg": f"{path}/Bg/{cap}Off"})
+    button = {"type": "Lumeva.Scripts.Album.AlbumTabButton", "m_Bg": f"{path}/Bg", "m_Text": f"{path}/Label"}
+    children = [node("Bg", (0, 0), size, [{"type": "Lumeva.Scripts.Album.AlbumTabBg", "m_BgList": bg_list}], shapes)]
+    if icon:
+        button["m_Image"] = f"{path}/Icon"
+        children.append(node("Icon", (-84, 0), (36, 36), image(ART + "tab_note", raycast=False)))
+        children.append(node("Label", (16, 0), (190, size[1]), text(label, font, bold=True)))
+    else:
+        children.append(node("Label", (0, 0), (size[0] - 20, size[1]), text(label, font, bold=True)))
+    button.update({"m_Grayout": path, "m_Event": path, "m_SelectTextColor": "#FFFFFFFF", "m_UnSelectTextColor": "#8C4A6EFF"})
+    return node(name, pos, size, [{"type": "Tarsk.ButtonEvent"}, {"type": "Tarsk.GrayoutUI"}, button], children)
 
 
 def background(root):
@@ -90,8 +101,8 @@ def group_view():
                       [node("Off", (0, 0), (64, 64), image(ART + "pager_off"), [node("Label", (0, 0), (64, 64), text("1", 28, "#8C4A6EFF", bold=True))]),
                        node("On", (0, 0), (64, 64), image(ART + "pager_on"), [node("Label", (0, 0), (64, 64), text("1", 28, "#FFFFFFFF", bold=True))])],
                       active=False)
-    tabs = [tab(f"Tab{i}", (-405 + 270 * i, 345), name, f"{p}/Tabs/Tab{i}") for i, (_, _, name) in enumerate(GROUPS)]
-    series = [tab("Normal", (-125, 262), "Series", f"{p}/Series/Normal", (230, 60), 26), tab("Other", (125, 262), "Specials", f"{p}/Series/Other", (230, 60), 26)]
+    tabs = [tab(f"Tab{i}", (-360 + 240 * i, 345), name, f"{p}/Tabs/Tab{i}", icon=True) for i, (_, _, name) in enumerate(GROUPS)]
+    series = [tab("Normal", (-115, 262), "Series", f"{p}/Series/Normal", (230, 60), 26), tab("Other", (115, 262), "Specials", f"{p}/Series/Other", (230, 60), 26)]
     manager = {"type": "Lumeva.Scripts.Album.CardGroup.AlbumCardGroupManager",
                "m_TabButtonList": [f"{p}/Tabs/Tab{i}" for i in range(4)], "m_SeriesButtonList": [f"{p}/Series/Normal", f"{p}/Series/Other"],
                "m_GroupList": [f"{p}/Cards/Card{i}" for i in range(9)], "m_ArrowNext": f"{p}/ArrowNext", "m_ArrowPrev": f"{p}/ArrowPrev",
@@ -172,8 +183,8 @@ def list_view():
         node("Title", (0, 345), (900, 90), image(ART + "title_plate_truv") + [{"type": "Lumeva.Scripts.Album.AlbumBgImage", "m_Image": f"{p}/Title",
                                                                              "m_PatternList": [{"category": g, "sprite": ART + f"title_plate_{k}"} for g, k, _ in GROUPS]}],
              [node("Label", (0, 0), (860, 80), text("", 40, "#FFFFFFFF", bold=True))]),
-        node("Forms", (0, 0), (10, 10), children=[tab("Normal", (-125, 262), "Normal", f"{p}/Forms/Normal", (230, 60), 26),
-                                                  tab("RankMax", (125, 262), "Rank Max", f"{p}/Forms/RankMax", (230, 60), 26)]),
+        node("Forms", (0, 0), (10, 10), children=[tab("Normal", (-115, 262), "Normal", f"{p}/Forms/Normal", (230, 60), 26),
+                                                  tab("RankMax", (115, 262), "Rank Max", f"{p}/Forms/RankMax", (230, 60), 26)]),
         node("Pattern", anchor="stretch", components=[{"type": "Lumeva.Scripts.Album.CardList.AlbumUnitCardPatternManager",
                                                        "m_PatternList": [f"{p}/Pattern/Layout{n}" for n in range(1, 18)]}], children=patterns),
         party,
@@ -230,7 +241,7 @@ def info_view():
                "m_SwitchButtonList": [f"{p}/Forms/Normal", f"{p}/Forms/RankMax"], "m_ArrowNext": f"{p}/ArrowNext", "m_ArrowPrev": f"{p}/ArrowPrev"}
     return node("Info", anchor="stretch", components=[manager], active=False, children=[
         node("Forms", (0, 0), (10, 10), children=[tab("Normal", (205, 345), "Normal", f"{p}/Forms/Normal", (230, 60), 26),
-                                                  tab("RankMax", (455, 345), "Rank Max", f"{p}/Forms/RankMax", (230, 60), 26)]),
+                                                  tab("RankMax", (435, 345), "Rank Max", f"{p}/Forms/RankMax", (230, 60), 26)]),
         name, profile,
         button("ArrowPrev", (-640, -40), (100, 120), ART + "arrow_left"), button("ArrowNext", (640, -40), (100, 120), ART + "arrow_right"),
         card_info(f"{p}/Card", "Card", (-300, -70), (480, 640), 1.1),

@@ -88,6 +88,8 @@ AlbumCardPagerObject* AlbumCardPagerScroll::ShownButton(int index) {
 }
 
 void AlbumCardGroupManager::Initialize() {
+  AlbumSetupTabRow(m_TabButtonList, false);
+  AlbumSetupTabRow(m_SeriesButtonList, true);
   Engine::Ref<AlbumCardGroupManager> self(this);
   for (std::size_t i = 0; i < m_TabButtonList.size(); ++i) {
     if (!m_TabButtonList[i]) continue;

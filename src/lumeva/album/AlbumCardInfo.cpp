@@ -295,6 +295,7 @@ void AlbumCardInfoManager::PlaceNode() {
 }
 
 void AlbumCardInfoManager::Initialize() {
+  AlbumSetupTabRow(m_SwitchButtonList, true);
   Engine::Ref<AlbumCardInfoManager> self(this);
   for (std::size_t i = 0; i < m_SwitchButtonList.size(); ++i) {
     if (!m_SwitchButtonList[i]) continue;

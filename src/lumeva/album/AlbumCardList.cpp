@@ -200,6 +200,7 @@ AlbumUnitCardPattern* AlbumUnitCardPatternManager::Shown() const {
 }
 
 void AlbumCardListManager::Initialize() {
+  AlbumSetupTabRow(m_SwitchButtonList, true);
   Engine::Ref<AlbumCardListManager> self(this);
   for (std::size_t i = 0; i < m_SwitchButtonList.size(); ++i) {
     if (!m_SwitchButtonList[i]) continue;

@@ -75,18 +75,52 @@ void AlbumBgManager::SetOnFlick(System::Action<Engine::Vector2> onFlick) {
     if (area) area->FlickAction = onFlick;
 }
 
+void AlbumTabBg::Setup(Pattern pattern) {
+  m_CurrentBg = nullptr;
+  for (const auto& bg : m_BgList) {
+    if (bg.OnBg) bg.OnBg->SetActive(false);
+    if (bg.OffBg) bg.OffBg->SetActive(false);
+    if (m_CurrentBg == nullptr && bg.pattern == pattern) m_CurrentBg = &bg;
+  }
+  if (m_CurrentBg == nullptr) return;
+  if (m_CurrentBg->OnBg) m_CurrentBg->OnBg->SetActive(true);
+  if (m_CurrentBg->OffBg) m_CurrentBg->OffBg->SetActive(true);
+}
+
+void AlbumTabBg::SetSelect(bool selected) {
+  if (m_CurrentBg == nullptr) return;
+  if (m_CurrentBg->OnBg) m_CurrentBg->OnBg->SetActive(selected);
+  if (m_CurrentBg->OffBg) m_CurrentBg->OffBg->SetActive(!selected);
+}
+
+void AlbumTabButton::Setup(AlbumTabBg::Pattern pattern) {
+  if (!m_Bg) return;
+  m_Bg->Setup(pattern);
+  m_Bg->SetSelect(m_Selected);
+}
+
 void AlbumTabButton::SetSelect(bool selected) {
   m_Selected = selected;
-  if (m_OnBg) m_OnBg->SetActive(selected);
-  if (m_OffBg) m_OffBg->SetActive(!selected);
-  if (m_Text) m_Text->setColor(selected ? m_SelectTextColor : m_UnSelectTextColor);
+  if (m_Bg) m_Bg->SetSelect(selected);
+  const Engine::Color color = selected ? m_SelectTextColor : m_UnSelectTextColor;
+  if (m_Text) m_Text->setColor(color);
+  if (m_Image) m_Image->setColor(color);
   if (m_Event) m_Event->SetEnable(!selected && m_Enabled);
 }
 
 void AlbumTabButton::SetEnable(bool enabled) {
   m_Enabled = enabled;
-  if (m_Grayout) m_Grayout->SetActive(!enabled);
+  if (m_Grayout) m_Grayout->SetGrayout(!enabled);
   if (m_Event) m_Event->SetEnable(enabled && !m_Selected);
+}
+
+void AlbumSetupTabRow(const std::vector<Engine::Ref<AlbumTabButton>>& row, bool twoEnds) {
+  using Pattern = AlbumTabBg::Pattern;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    if (!row[i]) continue;
+    const Pattern pattern = i == 0 ? Pattern::LEFT : twoEnds || i + 1 == row.size() ? Pattern::RIGHT : Pattern::CENTER;
+    row[i]->Setup(pattern);
+  }
 }
 
 void AlbumTabButton::SetOnClick(Action onClick) {
@@ -291,7 +325,8 @@ void AlbumController::SwitchView(AlbumConst::ViewType view, const ViewParam* par
 
 LUMEVA_COMPONENT_DEFINE(AlbumBgImage, "Lumeva.Scripts.Album.AlbumBgImage", m_Image, m_PatternList);
 LUMEVA_COMPONENT_DEFINE(AlbumBgManager, "Lumeva.Scripts.Album.AlbumBgManager", m_Images, m_FlickList);
-LUMEVA_COMPONENT_DEFINE(AlbumTabButton, "Lumeva.Scripts.Album.AlbumTabButton", m_OnBg, m_OffBg, m_Text, m_Grayout, m_Event,
+LUMEVA_COMPONENT_DEFINE(AlbumTabBg, "Lumeva.Scripts.Album.AlbumTabBg", m_BgList);
+LUMEVA_COMPONENT_DEFINE(AlbumTabButton, "Lumeva.Scripts.Album.AlbumTabButton", m_Bg, m_Text, m_Image, m_Grayout, m_Event,
                         m_SelectTextColor, m_UnSelectTextColor);
 LUMEVA_COMPONENT_DEFINE(AlbumController, "Lumeva.Scripts.Album.AlbumController", m_Bg, m_Group, m_List, m_Info, m_Animator);
 

@@ -18,11 +18,13 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/album/AlbumConst.h"
 #include "system/Delegate.h"
+#include "system/EnumTraits.h"
 #include "tarsk/enums/BAND_CATEGORY.h"
 #include "tarsk/mst/cards/AlbumSeriesMMstTable.h"
 #include "tarsk/mst/cards/AlbumUnitMMstTable.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/GrayoutUI.h"
 
 namespace Tarsk {
 class InputGestureRect;
@@ -97,22 +99,54 @@ class AlbumBgManager : public Engine::Behaviour {
   LUMEVA_COMPONENT_DECLARE(AlbumBgManager);
 };
 
-// A tab: selected (OnBg shown, not clickable) or not; greyed out when disabled.
+// The background of a tab in one of its shapes (the ends of a row of tabs are rounded on
+// their outer side): per shape a selected and an unselected object.
+FENLOW_ENUM(AlbumTabPattern, std::int32_t, LEFT = 0, CENTER = 1, RIGHT = 2);
+
+class AlbumTabBg : public Engine::Behaviour {
+ public:
+  using Pattern = AlbumTabPattern;
+  struct BgPattern {
+    Pattern pattern = Pattern::LEFT;
+    Engine::Ref<Engine::SceneObject> OnBg;
+    Engine::Ref<Engine::SceneObject> OffBg;
+    LUMEVA_STRUCT_FIELDS(BgPattern, pattern, OnBg, OffBg);
+  };
+  // Hides every shape and shows both objects of the first one of `pattern` (none shows
+  // without one).
+  void Setup(Pattern pattern);
+  // The shape in use: OnBg when selected, OffBg otherwise.
+  void SetSelect(bool selected);
+  const BgPattern* CurrentBg() const { return m_CurrentBg; }
+  const std::vector<BgPattern>& BgList() const { return m_BgList; }
+
+ private:
+  std::vector<BgPattern> m_BgList;
+  const BgPattern* m_CurrentBg = nullptr;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(AlbumTabBg);
+};
+
+// A tab: selected (its background's OnBg shown, label and image in the selected colour, not
+// clickable) or not; greyed out and not clickable when disabled.
 class AlbumTabButton : public Engine::Behaviour {
  public:
+  void Setup(AlbumTabBg::Pattern pattern);
   void SetSelect(bool selected);
   void SetEnable(bool enabled);
   void SetOnClick(Action onClick);
   bool IsSelected() const { return m_Selected; }
   bool IsEnabled() const { return m_Enabled; }
   Tarsk::ButtonEvent* Event() const { return m_Event.Get(); }
+  AlbumTabBg* Bg() const { return m_Bg.Get(); }
   void SetLabel(const std::string& text);
 
  private:
-  Engine::Ref<Engine::SceneObject> m_OnBg;
-  Engine::Ref<Engine::SceneObject> m_OffBg;
+  Engine::Ref<AlbumTabBg> m_Bg;
   Engine::Ref<Engine::Text> m_Text;
-  Engine::Ref<Engine::SceneObject> m_Grayout;
+  Engine::Ref<Engine::Image> m_Image;
+  Engine::Ref<Tarsk::GrayoutUI> m_Grayout;
   Engine::Ref<Tarsk::ButtonEvent> m_Event;
   Engine::Color m_SelectTextColor = Engine::Color::white();
   Engine::Color m_UnSelectTextColor = Engine::Color(0.45f, 0.35f, 0.5f, 1);
@@ -122,6 +156,10 @@ class AlbumTabButton : public Engine::Behaviour {
  public:
   LUMEVA_COMPONENT_DECLARE(AlbumTabButton);
 };
+
+// Sets the shapes of a row of tabs: the first LEFT, the last RIGHT, those between CENTER; with
+// `twoEnds` every tab after the first is RIGHT (a row of a first tab and its alternatives).
+void AlbumSetupTabRow(const std::vector<Engine::Ref<AlbumTabButton>>& row, bool twoEnds);
 
 // The page-turn and opening animation: state 0 turns forward, 1 back, 2 opens the screen; the
 // turn's clip event "AnimationEvent_PageTurnCardFadeIn" starts the card fade-in of the group

@@ -290,6 +290,46 @@ TEST_P(AlbumBrowseTest, CardsNotOwnedAreCoveredAndTheRankMaxTabFollowsEvolution)
   EXPECT_TRUE(info->PairPanel()->sceneObject()->activeSelf());
 }
 
+// Every row of tabs takes its shapes (the row's ends rounded on their outer side), and a tab
+// shows only its shape's background, the selected one when selected.
+TEST_P(AlbumBrowseTest, EveryRowOfTabsTakesItsShapes) {
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  using P = AlbumTabBg::Pattern;
+  struct Row {
+    const char* name;
+    std::vector<Engine::Ref<AlbumTabButton>> tabs;
+    std::vector<P> shapes;
+  };
+  const std::vector<Row> rows = {{"groups", Group(controller)->TabButtons(), {P::LEFT, P::CENTER, P::CENTER, P::RIGHT}},
+                                 {"series", Group(controller)->SeriesButtons(), {P::LEFT, P::RIGHT}},
+                                 {"list forms", List(controller)->SwitchButtons(), {P::LEFT, P::RIGHT}},
+                                 {"card forms", Info(controller)->SwitchButtons(), {P::LEFT, P::RIGHT}}};
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.tabs.size(), row.shapes.size()) << row.name;
+    for (std::size_t i = 0; i < row.tabs.size(); ++i) {
+      auto* bg = row.tabs[i]->Bg();
+      ASSERT_NE(bg, nullptr) << row.name << " " << i;
+      ASSERT_NE(bg->CurrentBg(), nullptr) << row.name << " " << i;
+      EXPECT_EQ(bg->CurrentBg()->pattern, row.shapes[i]) << row.name << " " << i;
+      const bool selected = row.tabs[i]->IsSelected();
+      for (const auto& shape : bg->BgList()) {
+        const bool current = shape.pattern == row.shapes[i];
+        EXPECT_EQ(shape.OnBg->activeSelf(), current && selected) << row.name << " " << i;
+        EXPECT_EQ(shape.OffBg->activeSelf(), current && !selected) << row.name << " " << i;
+      }
+    }
+  }
+  // Another group tab: its selected background shows in its own shape, the first one's goes off.
+  auto tabs = Group(controller)->TabButtons();
+  tabs[3]->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(tabs[3]->Bg()->CurrentBg()->OnBg->activeSelf());
+  EXPECT_FALSE(tabs[3]->Bg()->CurrentBg()->OffBg->activeSelf());
+  EXPECT_FALSE(tabs[0]->Bg()->CurrentBg()->OnBg->activeSelf());
+  EXPECT_TRUE(tabs[0]->Bg()->CurrentBg()->OffBg->activeSelf());
+}
+
 // The cards of a page stand in the order of their placements' positions (ties keep the
 // table's order), whatever the table's order of the units.
 TEST_P(AlbumBrowseTest, TheCardsOfAPageStandInTheOrderOfTheirPositions) {
