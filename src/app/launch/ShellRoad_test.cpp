@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/launch/testing/ClientRoadTest.h"
+#include "lumeva/album/AlbumScene.h"
 #include "lumeva/album/TakeOverDialog.h"
 #include "lumeva/exchange/ExchangeItemList.h"
 #include "lumeva/gacha/GachaBonusDialog.h"
@@ -26,6 +27,8 @@
 #include "tarsk/data/managers/MngHomeData.h"
 #include "tarsk/data/save/OptionSaveData.h"
 #include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/ui/anim/WipeSystem.h"
+#include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/shell/SubMenuDialog.h"
 
 namespace {
@@ -202,8 +205,9 @@ TEST_F(ShellRoad, ASuccessfulAlignmentRefreshesTheHomesPresentBadge) {
 }
 
 // A successful album take-over from the sub-menu (the sample player has not taken over)
-// refreshes the home data and then the home's present-box badge before the window closes.
-TEST_F(ShellRoad, ASuccessfulAlbumTakeOverRefreshesTheHomesPresentBadge) {
+// refreshes the home data and then the home's present-box badge before the window closes;
+// the menu's album button then opens the album.
+TEST_F(ShellRoad, ASuccessfulAlbumTakeOverRefreshesTheHomesPresentBadgeAndOpensTheAlbum) {
   ASSERT_NO_FATAL_FAILURE(ToHome());
   Engine::SceneObject* badge = ClientDriver::Find("Gift/Badge");
   ASSERT_NE(badge, nullptr) << Trail();
@@ -221,6 +225,34 @@ TEST_F(ShellRoad, ASuccessfulAlbumTakeOverRefreshesTheHomesPresentBadge) {
   EXPECT_EQ(Calls("home"), homeCalls + 1) << Trail();
   EXPECT_EQ(badge->activeSelf(), Tarsk::MngHomeData::NotReceivedPresent());
   ExpectNoDeadEnd("Grid/MemoryAlbum");
+  // Taken over, the menu's album button opens the album (after its one-time notice): the
+  // header has come in and the wipe has opened before the album's views are shown.
+  Tap("MainHeader/Menu");
+  ASSERT_TRUE(Until([] { return SubMenuOpen() && ClientDriver::Idle(); }, 10)) << Trail();
+  Tap("Grid/MemoryAlbum");
+  bool shownEarly = false;
+  const auto watch = [&shownEarly] {
+    auto* album = Lumeva::AlbumScene::Instance();
+    auto* controller = album ? album->Controller() : nullptr;
+    auto* group = controller ? controller->Content(Lumeva::Scripts::Album::AlbumConst::ViewType::GROUP) : nullptr;
+    auto* header = Tarsk::MainHeader::Object();
+    if (group && group->ContentObject()->activeSelf() && (Lumeva::WipeSystem::IsActive() || !header || !header->IsStay())) shownEarly = true;
+  };
+  ASSERT_TRUE(Until([&] {
+    watch();
+    return ShownIdle("SystemDialog/Buttons") || SettledOn(Tarsk::SceneType::AlbumScene);
+  }, 30)) << Trail();
+  for (const char* slot : {"SystemDialog/Slot0", "SystemDialog/Slot1"})  // the notice's one button
+    if (ShownIdle(slot)) {
+      Tap(slot);
+      break;
+    }
+  ASSERT_TRUE(Until([&] {
+    watch();
+    return SettledOn(Tarsk::SceneType::AlbumScene);
+  }, 30)) << Trail();
+  EXPECT_FALSE(shownEarly) << "the album's views were shown under the wipe or before the header had come in";
+  ExpectNoDeadEnd("the album");
 }
 
 TEST_F(ShellRoad, TheGachaBonusListShowsARewardAndOpensTheExchangeList) {

@@ -65,9 +65,18 @@ void AlbumScene::ReloadScene(bool isForward, Action onComplete) {
     return hold.Call();
   }
   Engine::Ref<AlbumScene> self(this);
-  auto initialize = Action([self, onComplete] {
-    if (!self || !self->m_Controller) return onComplete.Call();
-    self->m_Controller->Initialize(onComplete);
+  // The header comes in and the wipe opens on the held opening, then the views are set up.
+  // The header is set up for this screen first, so that it never comes in with the last
+  // screen's buttons.
+  auto initialize = Action([self, isForward, onComplete] {
+    if (!self) return onComplete.Call();
+    self->SetMainHeader();
+    Tarsk::MainHeader::PlayEnter(isForward, Action([self, onComplete] {
+                                   Lumeva::WipeSystem::Play(Action([self, onComplete] {
+                                     if (!self || !self->m_Controller) return onComplete.Call();
+                                     self->m_Controller->Initialize(onComplete);
+                                   }));
+                                 }));
   });
   // Without the server there is no screen below: leaving goes back to the title.
   if (m_Controller) m_Controller->SetLeave(m_Offline ? Action([] { Tarsk::TarskUtils::ResetApplication(); }) : Action());

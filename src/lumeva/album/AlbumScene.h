@@ -1,8 +1,11 @@
 #pragma once
 // AlbumScene: the card album screen. Entered forward it asks the server for the album list
-// (on the offline road it shows the album it has, or the sample album shipped with the client)
-// and opens the group view; the header's back button steps back through the views and leaves
-// the screen from the group view. Leaving destroys the album's pictures and token objects.
+// (on the offline road it shows the album it has, or the sample album shipped with the client),
+// brings the header in, opens the wipe on the held opening and then sets up the group view;
+// the header's back button steps back through the views and leaves the screen from the group
+// view. Leaving destroys the album's pictures and token objects. The header is set up for the
+// album before it comes in (not only once the screen has entered), so that it never shows the
+// last screen's buttons, and a failed album request still opens the album on the list it has.
 
 #include <any>
 #include <filesystem>

@@ -177,6 +177,12 @@ void AddAccountCalls(Handlers& h) {
   });
   ON(Migrate) {
     auto out = MigrationAnswer<Tarsk::RecvMigrateRData>(c, c.me.migrated, in.zol_user_id, in.password);
+    // The account now carries the predecessor's user id (its digits; 1 for an id without any).
+    std::uint64_t zolUserId = 0;
+    for (const char ch : in.zol_user_id)
+      if (ch >= '0' && ch <= '9' && zolUserId < 100000000000000000ull) zolUserId = zolUserId * 10 + static_cast<std::uint64_t>(ch - '0');
+    c.me.user.zol_user_id = zolUserId != 0 ? zolUserId : 1;
+    out.user = c.me.user;
     out.zol_migrate_status = 1;
     return out;
   });
