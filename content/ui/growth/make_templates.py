@@ -396,8 +396,12 @@ def material_panel(P):
     fp = P + '/Fix/Row'
     fix_row = hide(image('Row', 'UI/Growth/item_row', (0, -60), (-48, 92), anchor=((0, 1), (1, 1)), extra=[
         {'type': 'Lumeva.Scenes.Training.TrainingCharaScrollItem', 'm_needItem': fp + '/Icon', 'm_itemNameText': fp + '/Name',
-         'm_itemHaveNumText': fp + '/Held/Value'}], children=[
+         'm_itemHaveNumText': fp + '/Held/Value', 'm_cardIconTemplate': 'UI/Nodes/CardIcon', 'm_needCharaRoot': fp + '/Chara',
+         'm_useNumText': fp + '/Chara/Use'}], children=[
         need_icon('Icon', fp + '/Icon', (50, 0), (72, 72), anchor=((0, 0.5), (0, 0.5))),
+        # the card row's material card (the duplicate-card way) and the number of cards used
+        hide(node('Chara', (50, 0), (72, 72), [], [text('Use', '', (40, -26), (40, 28), 20, PINK, 'Left')],
+                  anchor=((0, 0.5), (0, 0.5)))),
         text('Name', '', (100, 0), (300, 40), 28, INK, 'Left', rich=False, anchor=((0, 0.5), (0, 0.5)), pivot=(0, 0.5)),
         node('Held', (-100, 0), (170, 40), [], [
             text('Word', '', (-40, 0), (90, 30), 20, SOFT, 'Right', 'Training_HeldWord'),
@@ -527,6 +531,71 @@ def training_scene():
     return canvas_root('TrainingScene', [comp], [bg, cards, panel, nav, setting, effect, result])
 
 
+def training_select_dialog():
+    # The evolve method select dialog (the item way or the duplicate-card way); no screen opens
+    # it. Two sides, each greyed as a whole when its way is closed.
+    P = 'Panel'
+    stars = lambda side, x: [image('Star%d' % i, 'UI/Nodes/rarity_star', (x - 40 + i * 40, -118), (36, 36)) for i in range(3)]
+    comp = {'type': 'Lumeva.Scenes.Training.TrainingSelectDialog', 'm_escapeButton': P + '/Close',
+            'm_useItemButton': P + '/Item/Use', 'm_useCardButton': P + '/Card/Use', 'm_cardIconTemplate': 'UI/Nodes/CardIcon',
+            'm_beforeCharaRoot': P + '/Cards/Before', 'm_afterCharaRoot': P + '/Cards/After', 'm_useCardRoot': P + '/Card/Icon',
+            'm_useItemIcon': P + '/Item/Icon',
+            'm_beforeRarityStar': [P + '/Cards/Before/Star%d' % i for i in range(3)],
+            'm_afterRarityStar': [P + '/Cards/After/Star%d' % i for i in range(3)],
+            'm_normalRaritySprite': 'UI/Nodes/rarity_star', 'm_evolveRaritySprite': ['UI/Cards/evolve_mark'] * 3,
+            'm_noItemText': P + '/Item/NoItem', 'm_itemTrainingRemainNumText': P + '/Item/Remain',
+            'm_itemTrainingLimitNumText': P + '/Item/Limit', 'm_grayoutItem': P + '/Item', 'm_grayoutCard': P + '/Card'}
+    cards = node('Cards', (0, -190), (700, 200), [], [
+        node('Before', (-180, 0), (200, 200), [], stars('Before', 0)),
+        image('Arrow', 'UI/Growth/arrow', (0, 0), (56, 56)),
+        node('After', (180, 0), (200, 200), [], stars('After', 0))], anchor=((0.5, 1), (0.5, 1)))
+    item = node('Item', (-210, 255), (380, 290), [{'type': 'Tarsk.GrayoutUI'}], [
+        image('Bg', 'UI/Growth/section', (0, 0), (0, 0), anchor=((0, 0), (1, 1))),
+        text('Title', '', (0, 112), (340, 40), 26, INK, 'Center', 'Training_ItemConfirmDialogMessage'),
+        need_icon('Icon', P + '/Item/Icon', (0, 30), (110, 110)),
+        text('NoItem', '', (0, -40), (340, 30), 20, SOFT, 'Center'),
+        text('Remain', '', (-80, -70), (160, 28), 18, SOFT, 'Center'),
+        text('Limit', '', (80, -70), (160, 28), 18, SOFT, 'Center'),
+        button('Use', 'UI/Art/button_pink', (0, -106), (240, 64), '', 'Training_SelectThisWay', 24, WHITE)], anchor=((0.5, 0), (0.5, 0)))
+    card = node('Card', (210, 255), (380, 290), [{'type': 'Tarsk.GrayoutUI'}], [
+        image('Bg', 'UI/Growth/section', (0, 0), (0, 0), anchor=((0, 0), (1, 1))),
+        text('Title', '', (0, 112), (340, 40), 26, INK, 'Center', 'Training_CardConfirmDialogMessage'),
+        node('Icon', (0, 30), (110, 110)),
+        button('Use', 'UI/Art/button_pink', (0, -106), (240, 64), '', 'Training_SelectThisWay', 24, WHITE)], anchor=((0.5, 0), (0.5, 0)))
+    # The card way's list of card rows, with its empty message.
+    lp = P + '/Card/List'
+    row = hide(image('Cell', 'UI/Growth/item_row', (0, 0), (340, 80), extra=[
+        {'type': 'Lumeva.Scenes.Training.TrainingCharaScrollItem', 'm_itemNameText': lp + '/View/Content/Cell/Name',
+         'm_itemHaveNumText': lp + '/View/Content/Cell/Held', 'm_cardIconTemplate': 'UI/Nodes/CardIcon',
+         'm_needCharaRoot': lp + '/View/Content/Cell/Chara', 'm_useNumText': lp + '/View/Content/Cell/Chara/Use'}], children=[
+        node('Chara', (40, 0), (64, 64), [], [text('Use', '', (36, -22), (40, 26), 18, PINK, 'Left')], anchor=((0, 0.5), (0, 0.5))),
+        text('Name', '', (90, 12), (200, 30), 20, INK, 'Left', rich=False, anchor=((0, 0.5), (0, 0.5)), pivot=(0, 0.5)),
+        text('Held', '', (90, -16), (200, 28), 20, INK, 'Left', anchor=((0, 0.5), (0, 0.5)), pivot=(0, 0.5))]))
+    view = stretch('View', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#FFFFFF00', 'm_RaycastTarget': True},
+                            {'type': 'RectMask2D'},
+                            {'type': 'Tarsk.ScrollRectUI', 'm_Content': lp + '/View/Content', 'm_Horizontal': False,
+                             'm_Vertical': True, 'm_MovementType': 2}],
+                   [{'name': 'Content', 'rect': {'anchorMin': [0, 1], 'anchorMax': [1, 1], 'pivot': [0.5, 1], 'sizeDelta': [0, 80]},
+                     'components': [{'type': 'Tarsk.ScrollContent'}], 'children': [row]}])
+    card['children'].append(hide(node('List', (0, -30), (340, 80), [
+        {'type': 'Lumeva.Scenes.Training.TrainingCharaScroll', 'm_scrollRect': lp + '/View', 'm_scrollContent': lp + '/View/Content',
+         'm_prefab': lp + '/View/Content/Cell', 'm_itemSize': 80}], [view])))
+    card['children'].append(node('Empty', (0, -30), (340, 40), [
+        {'type': 'Lumeva.Scenes.Training.TrainingTextLayout', 'm_emptyTextObj': P + '/Card/Empty/Text',
+         'm_emptyText': P + '/Card/Empty/Text'}], [hide(text('Text', '', (0, 0), (340, 40), 20, SOFT, 'Center', wrap=True))]))
+    panel = image('Panel', 'UI/Art/dialog_panel', (0, 0), (900, 760), raycast=True, children=[
+        text('Title', '', (0, -50), (700, 56), 36, INK, 'Center', 'Training_ConfirmDialogTitle', anchor=((0.5, 1), (0.5, 1))),
+        cards, item, card,
+        button('Close', 'UI/Art/button_gray', (0, -60), (220, 70), '', 'Button_Close', 28, INK, anchor=((0.5, 1), (0.5, 1)))])
+    panel['children'][-1]['rect']['anchoredPosition'] = [0, 50]
+    panel['children'][-1]['rect']['anchorMin'] = panel['children'][-1]['rect']['anchorMax'] = [0.5, 0]
+    return {'name': 'TrainingSelectDialog', 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]},
+            'components': [comp], 'children': [
+                {'name': 'Veil', 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]},
+                 'components': [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#1E1430A0', 'm_RaycastTarget': True}]},
+                panel]}
+
+
 def write(name, tree):
     with open(os.path.join(SCENES, name + '.json'), 'w', encoding='utf-8') as f:
         json.dump(tree, f, ensure_ascii=False, indent=1)
@@ -537,3 +606,6 @@ if __name__ == '__main__':
     write('PracticeScene', practice_scene('Lumeva.PracticeScene', False))
     write('SkillPracticeScene', practice_scene('Lumeva.SkillPracticeScene', True))
     write('TrainingScene', training_scene())
+    with open(os.path.join(HERE, 'TrainingSelectDialog.json'), 'w', encoding='utf-8') as f:
+        json.dump(training_select_dialog(), f, ensure_ascii=False, indent=1)
+        f.write('\n')

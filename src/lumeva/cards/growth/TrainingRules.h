@@ -77,9 +77,10 @@ struct EvolveButtonState {
 };
 EvolveButtonState EvolveButton(const Tarsk::CardData& from, const std::vector<Requirement>& requirements, std::int64_t coins);
 
-// The evolve method select dialog (item way or duplicate-card way). No screen opens it: the
-// training screen evolves with items only. One star per rarity step; a step already taken
-// shows that step's evolved star at full opacity, the others the plain star at half.
+// The rules of the evolve method select dialog (item way or duplicate-card way, see
+// training/TrainingSelectDialog.h; no shipped screen opens it: the training screen evolves with
+// items only). One star per rarity step; a step already taken shows that step's evolved star at
+// full opacity, the others the plain star at half.
 struct RarityStar {
   bool shown = false;
   std::int32_t evolvedSprite = -1;  // index into the evolved stars; -1: the plain star

@@ -4,7 +4,9 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "lumeva/cards/memberlist/MemberListItem.h"
 #include "lumeva/reward/RewardDetailDialog.h"
+#include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -118,8 +120,31 @@ void TrainingCharaScrollItem::SetHeld(std::int64_t held) {
   PanelSet(m_itemHaveNumText.Get(), m_IsEnough ? text : Tarsk::TextMstTable::GetText("Common_RedText", text));
 }
 
+Tarsk::CardIcon* TrainingCharaScrollItem::EnsureNeedChara() {
+  Engine::Transform* slot = m_needCharaRoot ? m_needCharaRoot->transform() : nullptr;
+  return Scenes::MemberList::EnsureCardIcon(m_needChara, m_cardIconTemplate.Get(), slot);
+}
+
+void TrainingCharaScrollItem::SetUpCard(const TrainingCardData& pair) {
+  m_EvolveType = Tarsk::EVOLVE_TYPE::CARD;
+  m_UseMasterItemId = 0;
+  const auto& from = *pair.CardDataFrom;
+  if (m_needItem) m_needItem->sceneObject()->SetActive(false);
+  if (m_needCharaRoot) m_needCharaRoot->SetActive(true);
+  if (Tarsk::CardIcon* icon = EnsureNeedChara()) {
+    const std::shared_ptr<const Tarsk::CardData> sample = Tarsk::CardData::CreateSampleCard(from.CardId(), 0, false, 0);
+    if (sample) icon->Load(sample, nullptr);
+  }
+  const std::int32_t owned = Tarsk::MngCardData::GetCardSubAmount(from.CardId());
+  m_IsEnough = owned > 0;
+  PanelSet(m_useNumText.Get(), "1");
+  PanelSet(m_itemNameText.Get(), from.CardName());
+  SetHeld(owned);
+}
+
 void TrainingCharaScrollItem::SetUpItem(const TrainingCardData& pair, std::uint32_t itemId) {
   m_EvolveType = Tarsk::EVOLVE_TYPE::ITEM;
+  if (m_needCharaRoot) m_needCharaRoot->SetActive(false);
   m_UseMasterItemId = itemId;
   const auto& from = *pair.CardDataFrom;
   const auto item = Tarsk::ItemMstTable::Get(itemId);
@@ -138,6 +163,7 @@ void TrainingCharaScrollItem::SetUpItem(const TrainingCardData& pair, std::uint3
 
 void TrainingCharaScrollItem::SetUpGold(const TrainingCardData& pair) {
   m_EvolveType = Tarsk::EVOLVE_TYPE::NONE;
+  if (m_needCharaRoot) m_needCharaRoot->SetActive(false);
   m_UseMasterItemId = 0;
   const std::int32_t price = pair.CardDataFrom->EvolvePrice();
   const std::int32_t coins = Tarsk::MngCurrencyData::CoinAmount();
@@ -152,7 +178,7 @@ void TrainingCharaScrollItem::SetUpGold(const TrainingCardData& pair) {
 
 LUMEVA_COMPONENT_DEFINE(NeedMaterialIcon, "Lumeva.Scenes.Training.NeedMaterialIcon", m_needItem, m_iconButton, m_needNumText);
 LUMEVA_DERIVED_COMPONENT_DEFINE(TrainingCharaScrollItem, Tarsk::ScrollItemBase, "Lumeva.Scenes.Training.TrainingCharaScrollItem",
-                                m_needItem, m_selectButton, m_ToggleOnObject, m_LackButtonObject, m_itemNameText, m_itemHaveNumText);
+                                m_cardIconTemplate, m_needCharaRoot, m_needItem, m_selectButton, m_ToggleOnObject, m_LackButtonObject, m_itemNameText, m_itemHaveNumText, m_useNumText);
 
 }  // namespace Lumeva::Scenes::Training
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
+#include "engine/templates/SceneTemplate.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/cards/growth/TrainingRules.h"
 #include "tarsk/enums/EVOLVE_TYPE.h"
@@ -20,6 +21,7 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollParts.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/icons/CardIcon.h"
 #include "tarsk/ui/icons/RewardIcon.h"
 
 namespace Lumeva::Scenes::Training {
@@ -54,7 +56,9 @@ class NeedMaterialIcon : public Fenlow::FenlowBehaviour {
 };
 
 // One fixed material row: an item (its amount needed on the icon, the amount held in red when
-// short) or coins (the step's price against the coins held).
+// short) or coins (the step's price against the coins held). The card row (a duplicate of the
+// card as the material) belongs to the duplicate-card way of evolving, which no shipped screen
+// offers.
 class TrainingCharaScrollItem : public Tarsk::ScrollItemBase {
  public:
   System::Action<Tarsk::MstPtr<Tarsk::ItemMst>> OnRewardIconClick;
@@ -62,6 +66,10 @@ class TrainingCharaScrollItem : public Tarsk::ScrollItemBase {
 
   // Item id 0: the coin row.
   void Setup(const TrainingCardData& pair, std::uint32_t itemId);
+  // The card row: the card at its first step, one used, the duplicates held.
+  void SetUpCard(const TrainingCardData& pair);
+  Tarsk::CardIcon* NeedChara() const { return m_needChara.Get(); }
+  Tarsk::TextMeshUI* UseNumText() const { return m_useNumText.Get(); }
   bool IsEnough() const { return m_IsEnough; }
   Tarsk::EVOLVE_TYPE EvolveType() const { return m_EvolveType; }
   std::uint32_t UseMasterItemId() const { return m_UseMasterItemId; }
@@ -78,10 +86,16 @@ class TrainingCharaScrollItem : public Tarsk::ScrollItemBase {
   void SetUpGold(const TrainingCardData& pair);
   void SetHeld(std::int64_t held);
 
+  // The card icon, made from its template in its slot when first needed.
+  Tarsk::CardIcon* EnsureNeedChara();
+
+  Engine::Ref<Tarsk::CardIcon> m_needChara;
+  Engine::Ref<Engine::SceneTemplate> m_cardIconTemplate;
+  Engine::Ref<Engine::SceneObject> m_needCharaRoot;
   Engine::Ref<NeedMaterialIcon> m_needItem;
   Engine::Ref<Tarsk::ButtonEvent> m_selectButton;
   Engine::Ref<Engine::SceneObject> m_ToggleOnObject, m_LackButtonObject;
-  Engine::Ref<Tarsk::TextMeshUI> m_itemNameText, m_itemHaveNumText;
+  Engine::Ref<Tarsk::TextMeshUI> m_itemNameText, m_itemHaveNumText, m_useNumText;
   bool m_IsEnough = false;
   bool m_IsSelect = false;
   Tarsk::EVOLVE_TYPE m_EvolveType = Tarsk::EVOLVE_TYPE::NONE;

@@ -20,6 +20,7 @@
 #include "lumeva/cards/growth/practice/PracticeScene.h"
 #include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/cards/growth/testing/GrowthScreenContent.h"
+#include "lumeva/cards/growth/training/TrainingSelectDialog.h"
 #include "lumeva/cards/testing/RecordedReveal.h"
 #include "engine/templates/SceneTemplate.h"
 #include "tarsk/ui/anim/Fade.h"
@@ -445,6 +446,106 @@ TEST_F(TrainingSceneTest, TheSettingListScrollsToEveryCandidateAndOpensAtItsTop)
   EXPECT_EQ(scene->SettingRow(0)->NameText()->GetText(), Tarsk::ItemMstTable::Get(4)->Name());
   EXPECT_TRUE(TrainingInView(scene->SettingScroll(), scene->SettingRow(0)));
   EXPECT_FALSE(TrainingInView(scene->SettingScroll(), scene->SettingRow(4)));
+}
+
+// The evolve method select dialog (no shipped screen opens it): the card before and after the
+// step with their stars, the item way open when an item of the step fits the card, the card way
+// only with a duplicate; its card row and empty message. Without a pair it stays closed.
+TEST_F(TrainingSceneTest, TheEvolveMethodDialogOpensTheCardWayOnlyWithADuplicate) {
+  using Lumeva::Scenes::Training::TrainingSelectDialog;
+  std::ifstream file(fs::path(LUMEVA_UI_CONTENT) / "growth" / "TrainingSelectDialog.json");
+  Engine::SceneTemplate* dialogTemplate =
+      Engine::SceneTemplate::Parse(std::string((std::istreambuf_iterator<char>(file)), {}), "TrainingSelectDialog");
+  ASSERT_NE(dialogTemplate, nullptr);
+  for (const std::int32_t duplicates : {0, 1}) {
+    SCOPED_TRACE(duplicates);
+    Tarsk::MngCardData::SetCardDataList({Tarsk::ManagerTesting::CardRecord(112, 1012, 131140)});
+    Tarsk::ProtocolData::CardSub sub;
+    sub.master_card_id = 1012;
+    sub.amount = duplicates;
+    Tarsk::MngCardData::SetCardSubDataList({sub});
+    TrainingScene* scene = Open(TrainingOwned(112));  // the screen is only the dialog's host here
+    ASSERT_NE(scene, nullptr);
+    const auto pair = scene->Session().Pair();
+    ASSERT_NE(pair, nullptr);
+    ASSERT_EQ(pair->HavingSubNum(), duplicates);
+    auto* dialog = dialogTemplate->Instantiate(scene->transform())->GetComponent<TrainingSelectDialog>();
+    ASSERT_NE(dialog, nullptr);
+    std::vector<Tarsk::EVOLVE_TYPE> ways;
+    dialog->OnClickTrainingButton = [&](Tarsk::EVOLVE_TYPE way) { ways.push_back(way); };
+    int itemTaps = 0;
+    dialog->OnRewardIconClick = [&](Tarsk::MstPtr<Tarsk::ItemMst> item) { itemTaps += item ? 100 : 1; };
+    dialog->Open(pair.get());
+    ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened() && Tarsk::InputManager::LockCount() == 0; }));
+
+    // The cards, their stars (a UR card before its first step and after it).
+    ASSERT_NE(dialog->BeforeChara(), nullptr);
+    ASSERT_NE(dialog->AfterChara(), nullptr);
+    EXPECT_TRUE(dialog->BeforeChara()->CurrentVisibility().Equals(Tarsk::CardIcon::Visibility::NoRarityStar));
+    ASSERT_NE(dialog->UseCardIcon(), nullptr);
+    ASSERT_EQ(dialog->BeforeRarityStars().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      Engine::Image* before = dialog->BeforeRarityStars()[i].Get();
+      Engine::Image* after = dialog->AfterRarityStars()[i].Get();
+      EXPECT_TRUE(before->sceneObject()->activeSelf());
+      EXPECT_EQ(before->sprite(), dialog->NormalRaritySprite());
+      EXPECT_FLOAT_EQ(before->color().a, 0.5f);
+      EXPECT_TRUE(after->sceneObject()->activeSelf());
+      EXPECT_EQ(after->sprite(), i == 0 ? dialog->EvolveRaritySprite(0) : dialog->NormalRaritySprite());
+      EXPECT_FLOAT_EQ(after->color().a, i == 0 ? 1.0f : 0.5f);
+    }
+    ASSERT_NE(dialog->NormalRaritySprite(), nullptr);
+    EXPECT_NE(dialog->EvolveRaritySprite(0), dialog->NormalRaritySprite());
+
+    // The ways: items always here (an item of the step fits the card), the card only with a duplicate.
+    EXPECT_TRUE(dialog->UseItemButton()->enabled());
+    EXPECT_FALSE(dialog->GrayoutItem()->IsGrayout());
+    EXPECT_EQ(dialog->UseCardButton()->enabled(), duplicates > 0);
+    EXPECT_EQ(dialog->GrayoutCard()->IsGrayout(), duplicates == 0);
+    EXPECT_EQ(TrainingIconAmount(dialog->UseItemIcon()),
+              "<size=20>×</size>" + Tarsk::TextMstTable::GetText("Common_OwnedAndCostAmount", Tarsk::MngCurrencyData::CoinAmount(), 0));
+    dialog->UseItemButton()->SimulateClick();
+    if (duplicates > 0) dialog->UseCardButton()->SimulateClick();
+    std::vector<Tarsk::EVOLVE_TYPE> expected{Tarsk::EVOLVE_TYPE::ITEM};
+    if (duplicates > 0) expected.push_back(Tarsk::EVOLVE_TYPE::CARD);
+    EXPECT_EQ(ways, expected);
+    dialog->UseItemIcon()->IconButton()->SimulateClick();
+    EXPECT_EQ(itemTaps, 1) << "the coins' icon: no item row";
+
+    // The card way's row: the card at its first step, one used, the duplicates held.
+    Engine::Transform* cell = dialog->transform()->Find("Panel/Card/List/View/Content/Cell");
+    ASSERT_NE(cell, nullptr);
+    auto* row = cell->sceneObject()->GetComponent<Lumeva::Scenes::Training::TrainingCharaScrollItem>();
+    ASSERT_NE(row, nullptr);
+    row->SetUpCard(*pair);
+    EXPECT_EQ(row->EvolveType(), Tarsk::EVOLVE_TYPE::CARD);
+    EXPECT_NE(row->NeedChara(), nullptr);
+    EXPECT_EQ(row->IsEnough(), duplicates > 0);
+    EXPECT_EQ(row->UseNumText()->GetText(), "1");
+    EXPECT_EQ(row->NameText()->GetText(), pair->CardDataFrom->CardName());
+    EXPECT_EQ(row->HaveNumText()->GetText(), duplicates > 0 ? "1" : Tarsk::TextMstTable::GetText("Common_RedText", "0"));
+    // Its empty message.
+    auto* empty = dialog->transform()->Find("Panel/Card/Empty")->sceneObject()->GetComponent<Lumeva::Scenes::Training::TrainingTextLayout>();
+    ASSERT_NE(empty, nullptr);
+    for (const bool shown : {true, false}) {
+      empty->ActiveEmptyText(shown);
+      EXPECT_EQ(empty->EmptyTextObject()->activeSelf(), shown);
+      EXPECT_EQ(empty->EmptyText()->GetText(), Tarsk::TextMstTable::GetText("Training_EmptyChara"));
+    }
+    dialog->Close();
+    ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed() && Tarsk::InputManager::LockCount() == 0; }));
+  }
+  // No pair: the dialog stays closed with both ways off and greyed.
+  auto* dialog = dialogTemplate->Instantiate(TrainingScene::Instance()->transform())->GetComponent<TrainingSelectDialog>();
+  Tick(2);
+  dialog->Open(nullptr);
+  Tick(10);
+  EXPECT_FALSE(dialog->IsOpened());
+  EXPECT_FALSE(dialog->UseItemButton()->enabled());
+  EXPECT_FALSE(dialog->UseCardButton()->enabled());
+  EXPECT_TRUE(dialog->GrayoutItem()->IsGrayout());
+  EXPECT_TRUE(dialog->GrayoutCard()->IsGrayout());
 }
 
 TEST_F(TrainingSceneTest, TheEvolveButtonNeedsThePriceInCoins) {
