@@ -89,15 +89,15 @@ def group_view():
                           image(ART + "frame_left_truv") + [{"type": "Tarsk.ButtonEvent"},
                                                            {"type": "Lumeva.Scripts.Album.CardGroup.AlbumCardGroup", "m_FrameImage": cp,
                                                             "m_FramePatternList": frames, "m_BgImage": f"{cp}/Bg", "m_GroupImage": f"{cp}/Thumb",
-                                                            "m_Title": f"{cp}/Title", "m_Event": cp, "m_DefaultSprite": ART + "default_card"}],
+                                                            "m_Title": f"{cp}/Title", "m_Event": cp}],
                           [node("Bg", (0, 13), (322, 150), image(ART + "series_bg", raycast=False)),
                            node("Thumb", (0, 13), (300, 150), image(ART + "default_card", raycast=False, preserve=True)),
                            node("Title", (0, -82), (340, 40), text("", 25, bold=True))]))
+    # The page button: an item of the pager's scroll list, copied into the fixed row for few pages.
+    ip = f"{p}/Pager/Scroll/Content/PagerItem"
     pager_item = node("PagerItem", (0, 0), (64, 64), [{"type": "Tarsk.ButtonEvent"}, {"type": "Lumeva.Scripts.Album.CardGroup.AlbumCardPagerObject",
-                                                                                      "m_Button": f"{p}/Pager/PagerItem", "m_SelectParent": f"{p}/Pager/PagerItem/On",
-                                                                                      "m_SelectText": f"{p}/Pager/PagerItem/On/Label",
-                                                                                      "m_UnSelectParent": f"{p}/Pager/PagerItem/Off",
-                                                                                      "m_UnSelectText": f"{p}/Pager/PagerItem/Off/Label"}],
+                                                                                      "m_Button": ip, "m_SelectParent": f"{ip}/On", "m_SelectText": f"{ip}/On/Label",
+                                                                                      "m_UnSelectParent": f"{ip}/Off", "m_UnSelectText": f"{ip}/Off/Label"}],
                       [node("Off", (0, 0), (64, 64), image(ART + "pager_off"), [node("Label", (0, 0), (64, 64), text("1", 28, "#8C4A6EFF", bold=True))]),
                        node("On", (0, 0), (64, 64), image(ART + "pager_on"), [node("Label", (0, 0), (64, 64), text("1", 28, "#FFFFFFFF", bold=True))])],
                       active=False)
@@ -106,16 +106,24 @@ def group_view():
     manager = {"type": "Lumeva.Scripts.Album.CardGroup.AlbumCardGroupManager",
                "m_TabButtonList": [f"{p}/Tabs/Tab{i}" for i in range(4)], "m_SeriesButtonList": [f"{p}/Series/Normal", f"{p}/Series/Other"],
                "m_GroupList": [f"{p}/Cards/Card{i}" for i in range(9)], "m_ArrowNext": f"{p}/ArrowNext", "m_ArrowPrev": f"{p}/ArrowPrev",
-               "m_FixedParent": f"{p}/Pager", "m_Prefab": f"{p}/Pager/PagerItem", "m_PagerNext": f"{p}/PagerNext", "m_PagerPrev": f"{p}/PagerPrev",
-               "m_EmptyObject": f"{p}/Empty"}
+               "m_Pager": f"{p}/Pager", "m_PagerNext": f"{p}/PagerNext", "m_PagerPrev": f"{p}/PagerPrev", "m_EmptyObject": f"{p}/Empty"}
+    pager = {"type": "Lumeva.Scripts.Album.CardGroup.AlbumCardPagerScroll", "m_scrollRect": f"{p}/Pager/Scroll",
+             "m_scrollContent": f"{p}/Pager/Scroll/Content", "m_prefab": ip, "m_itemSize": 76, "m_isAutoFit": True, "m_thresholdVelocity": 60,
+             "m_fitLength": 6, "m_FixedParent": f"{p}/Pager/Fixed", "m_ScrollParent": f"{p}/Pager/Scroll", "m_Prefab": ip}
+    content = node("Content", (0, 0), (760, 0), [{"type": "Tarsk.ScrollContent"}], [pager_item])
+    content["rect"] = {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "sizeDelta": [760, 0]}
     return node("Group", anchor="stretch", components=[manager], children=[
         node("Tabs", (0, 0), (10, 10), children=tabs), node("Series", (0, 0), (10, 10), children=series),
         node("Cards", (0, 0), (10, 10), children=cards),
         node("Empty", (0, -115), (900, 120), text("No series in this album yet", 36, "#8C4A6EFF"), active=False),
         button("ArrowPrev", (-640, -115), (100, 120), ART + "arrow_left"), button("ArrowNext", (640, -115), (100, 120), ART + "arrow_right"),
-        node("Pager", (0, -470), (760, 64), [{"type": "HorizontalLayoutGroup", "m_Spacing": 12, "m_ChildAlignment": "MiddleCenter",
-                                              "m_ChildControlWidth": False, "m_ChildControlHeight": False,
-                                              "m_ChildForceExpandWidth": False, "m_ChildForceExpandHeight": False}], [pager_item]),
+        node("Pager", (0, -470), (760, 64), [pager], [
+            node("Fixed", anchor="stretch", components=[{"type": "HorizontalLayoutGroup", "m_Spacing": 12, "m_ChildAlignment": "MiddleCenter",
+                                                         "m_ChildControlWidth": False, "m_ChildControlHeight": False,
+                                                         "m_ChildForceExpandWidth": False, "m_ChildForceExpandHeight": False}]),
+            node("Scroll", anchor="stretch", active=False, children=[content],
+                 components=[{"type": "RectMask2D"}, {"type": "Tarsk.ScrollRectUI", "m_Content": f"{p}/Pager/Scroll/Content",
+                                                      "m_Horizontal": True, "m_Vertical": False}])]),
         button("PagerPrev", (-430, -470), (64, 64), ART + "pager_left", active=False),
         button("PagerNext", (430, -470), (64, 64), ART + "pager_right", active=False)])
 
