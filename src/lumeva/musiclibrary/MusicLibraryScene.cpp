@@ -274,32 +274,52 @@ void MusicLibraryScene::ReloadScene(bool isForward, Action onComplete) {
     m_Scroll->OnLive = [self](SongPtr song) { if (self) self->LiveSelect(song); };
   }
   if (m_SearchButton) m_SearchButton->SetOnClick([self] { if (self && self->m_SearchField) self->OnSubmit(self->m_SearchField->text()); });
-  if (m_OrderButton) m_OrderButton->SetOnClick([self] { if (self) self->OnOrder(); });
-  if (m_SortButton)
-    m_SortButton->SetOnClick([self] {
-      if (self) self->OnSort(LibrarySave().SortType() == SortType::ReleaseDate ? SortType::MusicName : SortType::ReleaseDate);
-    });
-  if (m_FilterButton) m_FilterButton->SetOnClick([self] { if (self) self->OpenFilterDialog(); });
   // The search controller's first list, shown even when it is empty.
   auto& save = LibrarySave();
+  if (m_SortMenu) {
+    m_SortMenu->SetOnDirectionButton([self] { if (self) self->OnOrder(); });
+    m_SortMenu->SetOnSortDropDown([self](int index) { if (self) self->OnSort(static_cast<SortType>(index)); });
+    m_SortMenu->SetOnFilterButton([self] { if (self) self->OpenFilterDialog(); });
+    // The options in the order of the sort types: the dropdown's index is the type.
+    m_SortMenu->SetUp({Tarsk::TextMstTable::GetText("MusicLibrary_SortReleaseTime"), Tarsk::TextMstTable::GetText("MusicLibrary_SortMusicName")},
+                      static_cast<int>(save.SortType()));
+    m_SortMenu->SetIsAscend(save.IsScrollAscending());
+  }
   RefreshSortButton();
   const std::string text = ConvertSearchText(save.SearchText());
   if (m_SearchField) m_SearchField->SetTextWithoutNotify(text);
   auto list = Search(text, save.MusicCategoryFilter(), save.MusicGroupFilter());
   m_LatestSearchText = text;
   Changed(list ? std::move(*list) : MusicList{});
-  if (m_CanvasGroup) m_CanvasGroup->setAlpha(0.0f);
+  if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);
   onComplete.Call();
 }
 
+void MusicLibraryScene::EnterScene(bool isForward, Action onComplete) {
+  if (!m_MenuTween) return onComplete.Call();
+  m_MenuTween->Enter(isForward, std::move(onComplete));
+}
+
+// The header is set up and enters while the prepared wipe plays out.
 void MusicLibraryScene::PostEnterScene(bool isForward, Action onComplete) {
   Engine::Ref<MusicLibraryScene> self(this);
-  SideScreenTransition::PostEnter(isForward, Action([self] { if (self) self->SetMainHeader(); }), m_CanvasGroup.Get(), std::move(onComplete));
+  Fenlow::ParallelTask tasks;
+  tasks.Push(Fenlow::TaskSequence::Task([self, isForward](Action done) {
+    if (self) self->SetMainHeader();
+    Tarsk::MainHeader::PlayEnter(isForward, done);
+  }));
+  tasks.Push(Fenlow::TaskSequence::Task([](Action done) { WipeSystem::Play(done); }));
+  tasks.Process(std::move(onComplete));
 }
 
 void MusicLibraryScene::PreExitScene(bool isForward, Action onComplete) {
   WriteLibrarySave();
   SideScreenTransition::PreExit(isForward, std::move(onComplete));
+}
+
+void MusicLibraryScene::ExitScene(bool isForward, Action onComplete) {
+  if (!m_MenuTween) return onComplete.Call();
+  m_MenuTween->Exit(isForward, std::move(onComplete));
 }
 
 void MusicLibraryScene::Changed(std::vector<SongPtr> list) {
@@ -328,9 +348,10 @@ void MusicLibraryScene::OnSubmit(const std::string& input) {
   Changed(std::move(*list));
 }
 
+// The sort menu has flipped its direction already.
 void MusicLibraryScene::OnOrder() {
   auto& save = LibrarySave();
-  save.IsScrollAscending(!save.IsScrollAscending());
+  save.IsScrollAscending(m_SortMenu ? m_SortMenu->IsAscend() : !save.IsScrollAscending());
   RefreshSortButton();
   if (auto list = Sort(m_LatestSearchMusicMsts, save.SortType(), save.IsScrollAscending())) Changed(std::move(*list));
 }
@@ -354,12 +375,7 @@ bool MusicLibraryScene::IsDefaultFilter() const {
 
 void MusicLibraryScene::RefreshSortButton() {
   const auto& save = LibrarySave();
-  if (m_SortText)
-    m_SortText->SetText(Tarsk::TextMstTable::GetText(save.SortType() == SortType::MusicName ? "MusicLibrary_SortMusicName"
-                                                                                           : "MusicLibrary_SortReleaseTime"));
-  if (m_OrderText) m_OrderText->SetText(Tarsk::TextMstTable::GetText(save.IsScrollAscending() ? "Common_OrderBy" : "Common_OrderByDescending"));
-  if (m_OrderArrow) m_OrderArrow->setLocalScale({1.0f, save.IsScrollAscending() ? 1.0f : -1.0f, 1.0f});
-  if (m_FilterMark) m_FilterMark->SetActive(!IsDefaultFilter());
+  if (m_SortMenu) m_SortMenu->SetSortButton(IsDefaultFilter(), static_cast<int>(save.SortType()), save.IsScrollAscending());
 }
 
 void MusicLibraryScene::OpenFilterDialog() {
@@ -527,9 +543,8 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(MusicLibraryScrollCell, Tarsk::ScrollItemBase, "
 LUMEVA_DERIVED_COMPONENT_DEFINE(MusicLibraryScroll, Tarsk::ScrollBase<MusicLibraryScrollCell>, "Lumeva.MusicLibraryScroll");
 LUMEVA_DERIVED_COMPONENT_DEFINE(MusicLibraryMusicDetailDialog, Tarsk::DialogBase, "Lumeva.MusicLibraryMusicDetailDialog", m_Title, m_Artist,
                                 m_Detail, m_Comment, m_Reference, m_Attribute, m_Jacket, m_Prev, m_Next, m_Live);
-LUMEVA_COMPONENT_DEFINE(MusicLibraryScene, "Lumeva.MusicLibraryScene", m_Scroll, m_SearchField, m_SearchButton, m_SortButton, m_SortText,
-                        m_OrderButton, m_OrderText, m_OrderArrow, m_FilterButton, m_FilterMark, m_CountText, m_BackJacket,
-                        m_FrontJacket, m_FadeDuration, m_FilterDialogTemplate, m_DetailDialogTemplate, m_CanvasGroup,
+LUMEVA_COMPONENT_DEFINE(MusicLibraryScene, "Lumeva.MusicLibraryScene", m_Scroll, m_SearchField, m_SearchButton, m_SortMenu, m_CountText,
+                        m_BackJacket, m_FrontJacket, m_FadeDuration, m_FilterDialogTemplate, m_DetailDialogTemplate, m_MenuTween,
                         m_IgnoreStrings);
 
 }  // namespace Lumeva::MusicLibrary

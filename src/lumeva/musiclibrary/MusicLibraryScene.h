@@ -3,7 +3,8 @@
 // and release date; a word search, the series and group filter, sorts by release date or
 // reading in either direction, each song's detail card and preview, and a live of the song
 // through the live selection helpers. Search text, sort and filters live in the music library
-// save data.
+// save data. The sort bar is the shared sort menu (key dropdown, direction, filter); the screen's
+// bar, list and count fade in and out with its menu tween.
 
 #include <any>
 #include <cstdint>
@@ -29,6 +30,8 @@
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/anim/MenuTween.h"
+#include "tarsk/ui/menus/SortMenu.h"
 
 namespace Lumeva::MusicLibrary {
 
@@ -152,8 +155,10 @@ class MusicLibraryScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void SetMainHeader() override;
   void LoadScene(bool isForward, Action onComplete) override { ReloadScene(isForward, std::move(onComplete)); }
   void ReloadScene(bool isForward, Action onComplete) override;
+  void EnterScene(bool isForward, Action onComplete) override;
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
+  void ExitScene(bool isForward, Action onComplete) override;
 
   // Search controller.
   void OnSubmit(const std::string& text);
@@ -171,9 +176,11 @@ class MusicLibraryScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   MusicLibraryMusicDetailDialog* DetailDialog() const { return m_DetailDialog.Get(); }
   Engine::InputField* SearchField() const { return m_SearchField.Get(); }
   Tarsk::ButtonEvent* SearchButton() const { return m_SearchButton.Get(); }
-  Tarsk::ButtonEvent* FilterButton() const { return m_FilterButton.Get(); }
+  Tarsk::ButtonEvent* FilterButton() const { return m_SortMenu ? m_SortMenu->FilterButton() : nullptr; }
+  SortMenu* SortBar() const { return m_SortMenu.Get(); }
+  Tarsk::MenuTween* ScreenTween() const { return m_MenuTween.Get(); }
   std::string CountText() const { return m_CountText ? m_CountText->GetText() : std::string(); }
-  bool IsFilterMarkShown() const { return m_FilterMark && m_FilterMark->activeSelf(); }
+  bool IsFilterMarkShown() const { return m_SortMenu && m_SortMenu->IsSortAdaptationImageActive(); }
   const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
   std::uint32_t PlayingBgmId() const { return m_PlayingBgmId; }
   // The blurred jacket behind the list (back) and the one fading out over it (front).
@@ -200,20 +207,14 @@ class MusicLibraryScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<MusicLibraryScroll> m_Scroll;
   Engine::Ref<Engine::InputField> m_SearchField;
   Engine::Ref<Tarsk::ButtonEvent> m_SearchButton;
-  Engine::Ref<Tarsk::ButtonEvent> m_SortButton;
-  Engine::Ref<Tarsk::TextMeshUI> m_SortText;
-  Engine::Ref<Tarsk::ButtonEvent> m_OrderButton;
-  Engine::Ref<Tarsk::TextMeshUI> m_OrderText;
-  Engine::Ref<Engine::RectTransform> m_OrderArrow;
-  Engine::Ref<Tarsk::ButtonEvent> m_FilterButton;
-  Engine::Ref<Engine::SceneObject> m_FilterMark;
+  Engine::Ref<SortMenu> m_SortMenu;
+  Engine::Ref<Tarsk::MenuTween> m_MenuTween;
   Engine::Ref<Tarsk::TextMeshUI> m_CountText;
   Engine::Ref<Engine::Image> m_BackJacket;
   Engine::Ref<Engine::Image> m_FrontJacket;
   float m_FadeDuration = 0.25f;
   Engine::Ref<Engine::SceneTemplate> m_FilterDialogTemplate;
   Engine::Ref<Engine::SceneTemplate> m_DetailDialogTemplate;
-  Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
   std::vector<std::string> m_IgnoreStrings;
 
   MySave m_MySave;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "lumeva/musicselect/testing/FingerTap.h"
+#include "tarsk/ui/menus/Dropdown.h"
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -140,14 +143,52 @@ TEST_F(MusicLibrarySceneTest, SortAndDirectionReorderTheShownListWithoutSearchin
   Search(*scene, "Lyrics");  // every song with an author line
   const auto found = Ids(*scene);
   auto& save = Tarsk::MngSaveData::MusicLibrarySaveData();
-  scene->OnOrder();
+  scene->SortBar()->DirectionButton()->SimulateClick();
   EXPECT_FALSE(save.IsScrollAscending());
   auto reversed = Ids(*scene);
   std::reverse(reversed.begin(), reversed.end());
   EXPECT_EQ(reversed, found);
-  scene->OnSort(SortType::MusicName);
+  // The key's dropdown holds the two sort texts in the order of the sort types.
+  auto* dropdown = scene->SortBar()->SortDropDown();
+  ASSERT_NE(dropdown, nullptr);
+  EXPECT_EQ(dropdown->SelectedIndex(), static_cast<int>(SortType::ReleaseDate));
+  Lumeva::Testing::TapAt(dropdown, [this](int n) { Frames(n); });
+  auto* list = dropdown->DropdownText()->list();
+  ASSERT_NE(list, nullptr);
+  std::vector<std::string> options;
+  Engine::Component* byName = nullptr;
+  for (auto* item : list->GetComponentsInChildren<Lumeva::UI::DropDownText>()) {
+    options.push_back(item->text()->text());
+    if (options.size() == 2) byName = item;
+  }
+  EXPECT_EQ(options, (std::vector<std::string>{Tarsk::TextMstTable::GetText("MusicLibrary_SortReleaseTime"),
+                                               Tarsk::TextMstTable::GetText("MusicLibrary_SortMusicName")}));
+  ASSERT_NE(byName, nullptr);
+  Lumeva::Testing::TapAt(byName, [this](int n) { Frames(n); });
   EXPECT_EQ(save.SortType(), SortType::MusicName);
+  EXPECT_EQ(dropdown->SelectedIndex(), static_cast<int>(SortType::MusicName));
   EXPECT_EQ(Ids(*scene).size(), found.size());
+}
+
+// The bar, the list and the count come in with the screen's menu tween and go with it.
+TEST_F(MusicLibrarySceneTest, TheScreenEntersAndLeavesThroughItsMenuTween) {
+  auto* scene = Engine::SceneTemplate::Load("MusicLibraryScene")->Instantiate()->GetComponent<MusicLibraryScene>();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(scene->ScreenTween(), nullptr);
+  bool loaded = false;
+  scene->Setup(true, [&] { loaded = true; });
+  ASSERT_TRUE(RunUntil([&] { return loaded; }));
+  auto* bar = scene->SortBar()->sceneObject()->GetComponent<Engine::CanvasGroup>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FLOAT_EQ(bar->alpha(), 0.0f);
+  bool entered = false;
+  scene->EnterScene(true, [&] { entered = true; });
+  ASSERT_TRUE(RunUntil([&] { return entered; }));
+  EXPECT_FLOAT_EQ(bar->alpha(), 1.0f);
+  bool left = false;
+  scene->ExitScene(true, [&] { left = true; });
+  ASSERT_TRUE(RunUntil([&] { return left; }));
+  EXPECT_FLOAT_EQ(bar->alpha(), 0.0f);
 }
 
 TEST_F(MusicLibrarySceneTest, TheFilterKeepsItsDialogOpenOnNothingAndStoresAChoiceThatLists) {

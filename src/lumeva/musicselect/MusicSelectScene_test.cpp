@@ -12,8 +12,7 @@
 #include "UiPictures.h"
 #include "PictureTesting.h"
 #include "engine/events/EventData.h"
-#include "engine/events/EventSystem.h"
-#include "engine/input/Input.h"
+#include "lumeva/musicselect/testing/FingerTap.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
@@ -183,18 +182,8 @@ class MusicSelectSceneTest : public Tarsk::ManagerTesting::ManagerTest {
     scene->Setup(true, [&] { loaded = true; });
     return RunUntil([&] { return loaded; }) ? scene : nullptr;
   }
-  // A finger down and up at the middle of a control as the screen draws it.
   void TapAt(Engine::Component* control) {
-    if (!Engine::EventSystem::current())
-      Engine::Object::DontDestroyOnLoad(Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>()->sceneObject());
-    Frames(1);
-    Engine::Vector3 corners[4];
-    static_cast<Engine::RectTransform*>(control->transform())->GetWorldCorners(corners);
-    const Engine::Vector2 at = Engine::Canvas::Of(control)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
-    Engine::Input::queue().PushTouchDown(1, at);
-    Frames(1);
-    Engine::Input::queue().PushTouchUp(1, at);
-    Frames(2);
+    Lumeva::Testing::TapAt(control, [this](int n) { Frames(n); });
   }
   static std::any FreeInput(std::uint32_t liveId = 0, LIVE_LEVEL level = LIVE_LEVEL::NONE) {
     return std::any(MusicSelectScene::CreateInputData(LIVE_TYPE::FREE, liveId, level, false, Tarsk::LIVE_MODE::FREE, 0));

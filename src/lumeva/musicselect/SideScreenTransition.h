@@ -1,6 +1,6 @@
 #pragma once
-// The entry and exit of the music selection's side screens (ranking, recommended lists, music
-// library): the prepared wipe plays out, then, side by side, the header is set up and enters
+// The entry and exit of the music selection's side screens (ranking, recommended lists; the
+// music library leaves through it): the prepared wipe plays out, then, side by side, the header is set up and enters
 // while the screen fades in, and the screen's in-out animators play their open (forward) or
 // reopen (back) animation; leaving, side by side, the animators close, the header exits and,
 // going forward, the wipe is prepared (only while none shows, for the screens that ask so);
