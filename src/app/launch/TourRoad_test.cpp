@@ -30,6 +30,7 @@
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/menus/Dropdown.h"
 #include "tarsk/ui/shell/MainFooter.h"
 #include "tarsk/ui/shell/SubMenuDialog.h"
 
@@ -409,11 +410,19 @@ TEST_F(TourRoad, EverySubMenuEntryOpensItsScreenOrWindow) {
 
 TEST_F(TourRoad, TheMusicSelectsButtonsOpenTheirWindows) {
   ASSERT_NO_FATAL_FAILURE(ToScreen("MainFooter/Live", SceneType::MusicSelectScene));
-  // The sort button steps to the next order, its label saying which.
+  // The sort button opens the list of orders; the next one picked, the label says which.
   auto* sortLabel = ClientDriver::Find("SortButton/Text");
   ASSERT_NE(sortLabel, nullptr);
   const std::string sortBefore = sortLabel->GetComponent<Tarsk::TextMeshUI>()->GetText();
   Tap("Sort/SortButton");
+  auto* sortDropdown = ClientDriver::Find("Sort/SortButton")->GetComponent<Lumeva::UI::Dropdown>();
+  ASSERT_NE(sortDropdown, nullptr);
+  ASSERT_TRUE(Until([&] { return sortDropdown->DropdownText()->list() != nullptr; }, 5)) << "Sort/SortButton: no list of orders\n" << Trail();
+  Engine::SceneObject* nextOrder = nullptr;
+  for (auto* item : sortDropdown->DropdownText()->list()->GetComponentsInChildren<Lumeva::UI::DropDownText>())
+    if (!nextOrder && item->text()->text() != sortBefore) nextOrder = item->sceneObject();
+  ASSERT_NE(nextOrder, nullptr);
+  Tap(nextOrder, "the sort list's next order");
   ASSERT_TRUE(Until([&] { return SettledOn(SceneType::MusicSelectScene) && sortLabel->GetComponent<Tarsk::TextMeshUI>()->GetText() != sortBefore; }, 10))
       << "Sort/SortButton: the order stays " << sortBefore << "\n" << Trail();
   ExpectNoDeadEnd("Sort/SortButton");
