@@ -109,6 +109,7 @@ void TrainingCharaScrollItem::OnDestroy() {
 }
 
 void TrainingCharaScrollItem::Setup(const TrainingCardData& pair, std::uint32_t itemId) {
+  m_TrainingCardData = std::make_shared<const TrainingCardData>(pair);
   if (itemId != 0)
     SetUpItem(pair, itemId);
   else
@@ -126,6 +127,7 @@ Tarsk::CardIcon* TrainingCharaScrollItem::EnsureNeedChara() {
 }
 
 void TrainingCharaScrollItem::SetUpCard(const TrainingCardData& pair) {
+  m_TrainingCardData = std::make_shared<const TrainingCardData>(pair);
   m_EvolveType = Tarsk::EVOLVE_TYPE::CARD;
   m_UseMasterItemId = 0;
   const auto& from = *pair.CardDataFrom;

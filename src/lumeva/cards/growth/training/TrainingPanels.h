@@ -5,7 +5,8 @@
 // their templates as more are needed and hidden, never destroyed, when fewer are shown; each
 // copy keeps the template's placement one step further down (icons: to the right). A tap on
 // an icon shows the item in the reward detail dialog with the amount held; a tap on a box asks
-// the screen to open the material setting for that requirement.
+// the screen to open the material setting for that requirement. A box's chosen total reads red
+// while it is short of the total needed, as in the setting dialog.
 
 #include <cstdint>
 #include <memory>
@@ -71,6 +72,8 @@ class TrainingCharaScrollItem : public Tarsk::ScrollItemBase {
   Tarsk::CardIcon* NeedChara() const { return m_needChara.Get(); }
   Tarsk::TextMeshUI* UseNumText() const { return m_useNumText.Get(); }
   bool IsEnough() const { return m_IsEnough; }
+  // The pair of the card the row was last set up for (none before).
+  const std::shared_ptr<const TrainingCardData>& TrainingCardDataShown() const { return m_TrainingCardData; }
   Tarsk::EVOLVE_TYPE EvolveType() const { return m_EvolveType; }
   std::uint32_t UseMasterItemId() const { return m_UseMasterItemId; }
   NeedMaterialIcon* NeedItem() const { return m_needItem.Get(); }
@@ -96,6 +99,7 @@ class TrainingCharaScrollItem : public Tarsk::ScrollItemBase {
   Engine::Ref<Tarsk::ButtonEvent> m_selectButton;
   Engine::Ref<Engine::SceneObject> m_ToggleOnObject, m_LackButtonObject;
   Engine::Ref<Tarsk::TextMeshUI> m_itemNameText, m_itemHaveNumText, m_useNumText;
+  std::shared_ptr<const TrainingCardData> m_TrainingCardData;
   bool m_IsEnough = false;
   bool m_IsSelect = false;
   Tarsk::EVOLVE_TYPE m_EvolveType = Tarsk::EVOLVE_TYPE::NONE;
