@@ -239,6 +239,14 @@ class MusicSelectSceneTest : public Tarsk::ManagerTesting::ManagerTest {
     Tarsk::MngLiveData::UpdateEventMst();
     return true;
   }
+  // The player's event stamina of an event in the event manager.
+  static void GiveEventStamina(std::uint32_t eventId, std::int32_t amount) {
+    Tarsk::ProtocolData::EventPoint stamina;
+    stamina.master_event_id = eventId;
+    stamina.SetType(Tarsk::EVENT_POINT_TYPE::ICON);
+    stamina.amount = amount;
+    if (auto event = Tarsk::MngEventData::GetEventData(eventId)) event->SetEventPoint(stamina);
+  }
   // The ranking screen as the stack loads and enters it, over the rows the server answers.
   MusicRankingScene* OpenRanking(const std::string& rows, Tarsk::CARD_TYPE type, bool fail = false) {
     if (fail) Fail("live_ranking");
@@ -1271,6 +1279,97 @@ TEST_F(MusicSelectSceneTest, TheFootersEventSongButtonTurnsTheWheelToTheEventsFi
   // Every song's free live and the own lives of the events whose labels are open (1, 3 to 7).
   EXPECT_EQ(scene->Scroll()->Items().size(), 27u);
   EXPECT_EQ(scene->FocusLiveId(), 3001u);
+  Tarsk::MngEventData::Init();
+}
+
+// The start button sends an event live only past the first-run tutorial and only for a song
+// of an event in session; past the tutorial the event of the screen goes along also with a
+// free song.
+TEST_F(MusicSelectSceneTest, TheStartButtonSendsAnEventLiveOnlyPastTheTutorialAndForAnEventsSong) {
+  ASSERT_TRUE(SnowLanternInSession());
+  GiveEventStamina(3, 1);
+  struct Case {
+    const char* name;
+    bool tutorialDone;
+    std::uint32_t liveId;
+    LIVE_TYPE type;
+    std::uint32_t eventId;
+  };
+  const Case cases[] = {
+      {"in the tutorial an event song starts free", false, 3001, LIVE_TYPE::FREE, 0},
+      {"past it an event song starts as the event's", true, 3001, LIVE_TYPE::EVENT, 3},
+      {"past it a free song starts free with the event", true, 21, LIVE_TYPE::FREE, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tarsk::TutorialController::Agent().m_LocalTutorialProgress =
+        c.tutorialDone ? Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE : Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE;
+    pushes.clear();
+    auto* scene = Open(FreeInput(c.liveId, LIVE_LEVEL::NORMAL));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->PlayingLiveId(), c.liveId);
+    // The start the footer shows: the event's for an event song (with the stamina it needs).
+    auto* start = scene->Footer()->LiveStart();
+    if (!start->sceneObject()->activeInHierarchy()) start = scene->Footer()->EventLiveStart();
+    ASSERT_TRUE(start->sceneObject()->activeInHierarchy());
+    start->SimulateClick();
+    ASSERT_TRUE(RunUntil([&] { return !pushes.empty(); }));
+    const auto* input = std::any_cast<DeckConfirmScene::MyInput>(&pushes[0].second);
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->LiveType, c.type);
+    EXPECT_EQ(input->LiveTypeValue, c.eventId);
+    EXPECT_EQ(input->LiveId, c.liveId);
+    Engine::Object::Destroy(scene->sceneObject());
+    Frames(2);
+  }
+  Tarsk::MngEventData::Init();
+}
+
+// The event start: without the least event stamina a boost needs it says so and starts nothing;
+// with it the event's live starts; once the event is over its message closes to a screen with
+// the free start alone.
+TEST_F(MusicSelectSceneTest, TheEventStartNeedsEventStaminaAndAfterTheEventLeavesTheFreeStart) {
+  ASSERT_TRUE(SnowLanternInSession());
+  Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE;
+  auto* texts = Engine::SceneTemplate::Load("dialogs/TextDialog")->Instantiate()->GetComponent<Tarsk::TextDialogObject>();
+  ASSERT_NE(texts, nullptr);
+  Tarsk::TextDialog::SetObject(texts);
+  auto* scene = Open(FreeInput(3001, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* eventStart = scene->Footer()->EventLiveStart();
+  ASSERT_NE(eventStart, nullptr);
+  ASSERT_TRUE(eventStart->sceneObject()->activeInHierarchy());
+  auto event = Tarsk::MngEventData::GetEventData(3);
+  ASSERT_NE(event, nullptr);
+  ASSERT_EQ(event->EventStaminaAmount(), 0);
+  eventStart->SimulateClick();
+  Frames(2);
+  ASSERT_FALSE(scene->ShownMessages().empty());
+  EXPECT_EQ(scene->ShownMessages().back(), Tarsk::TextMstTable::GetText("Common_ContinueSpiritShortageShortMessage"));
+  EXPECT_TRUE(pushes.empty());
+  GiveEventStamina(3, 1);
+  ASSERT_EQ(event->EventStaminaAmount(), 1);
+  eventStart->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return !pushes.empty(); }));
+  const auto* input = std::any_cast<DeckConfirmScene::MyInput>(&pushes[0].second);
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->LiveType, LIVE_TYPE::EVENT);
+  EXPECT_EQ(input->LiveTypeValue, 3u);
+  // Past the event's end its message opens instead; closed, only the free start is left.
+  Fenlow::GameTime::SetBaseTime(kSnowLanternInSession + 400LL * 24 * 3600);
+  ASSERT_FALSE(event->IsInSession());
+  Frames(2);
+  ASSERT_TRUE(eventStart->sceneObject()->activeInHierarchy());
+  eventStart->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return texts->IsOpened() && !texts->IsBusy(); }));
+  EXPECT_EQ(texts->MessageText(), "イベントは終了しました。通常のライブとして遊べます。");
+  EXPECT_EQ(pushes.size(), 1u);
+  Tarsk::TextDialog::Close();
+  ASSERT_TRUE(RunUntil([&] { return !texts->IsOpened(); }));
+  Frames(2);
+  EXPECT_TRUE(scene->Footer()->LiveStart()->sceneObject()->activeInHierarchy());
+  EXPECT_FALSE(eventStart->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   Tarsk::MngEventData::Init();
 }
 
