@@ -41,7 +41,8 @@
 
 namespace Lumeva {
 
-// The sort bar: the key's dropdown of the three sort texts, the order and the filter button.
+// The sort bar: the key's dropdown of the three sort texts (the dropdown is the key's button),
+// the order and the filter button.
 class MusicSelectSortContent : public Fenlow::FenlowBehaviour {
  public:
   System::Action<> OnSelect;
