@@ -350,7 +350,10 @@ void EventTopViewBase::BindButtons() {
   m_EventTopButtons->OnClickToEventLiveButton = Action([weak] {
     if (auto e = weak.lock()) Tarsk::LiveSelectSceneUtility::SelectEventLive(e, Tarsk::LIVE_LEVEL::NONE, false);
   });
-  m_EventTopButtons->OnClickToGeneralLiveButton = Action([] { Tarsk::LiveSelectSceneUtility::SelectFreeLive(nullptr, 0, Tarsk::LIVE_LEVEL::NONE, false); });
+  Engine::Ref<EventTopViewBase> self(this);
+  m_EventTopButtons->OnClickToGeneralLiveButton = Action([self] {
+    if (self) Tarsk::LiveSelectSceneUtility::SelectFreeLive(self->m_LackWindow.Under(self->transform()), 0, Tarsk::LIVE_LEVEL::NONE, false);
+  });
   m_EventTopButtons->OnClickMissionButton = Action([weak, buttons] {
     auto e = weak.lock();
     if (!e) return;

@@ -16,6 +16,7 @@
 #include "lumeva/event/EventBonus.h"
 #include "lumeva/event/EventWidgets.h"
 #include "lumeva/event/FavoriteMembers.h"
+#include "lumeva/musicselect/LiveSelectLackWindow.h"
 #include "system/Delegate.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/ui/banner/SimpleScrollBanner.h"
@@ -173,6 +174,8 @@ class EventTopViewBase : public Fenlow::FenlowBehaviour {
   EventBonusDetailDialog* BonusDialog() const { return m_BonusDetailDialog.Get(); }
   EventTopWebViewDialog* WebViewDialog() const { return m_WebViewDialog.Get(); }
   Event::EmotionalMemberDialog* MemberDialog() const { return m_EmotionalMemberDialog.Get(); }
+  // The stamina lack window once the general live button's stamina check has shown it.
+  StaminaBoostLackWindow* LackWindow() const { return m_LackWindow.Window(); }
 
  protected:
   void DoDestroy() override {}
@@ -192,6 +195,8 @@ class EventTopViewBase : public Fenlow::FenlowBehaviour {
   Engine::Ref<Event::EventNextStoryTopView> m_NextStoryTopView;
   Engine::Ref<EventBonusDetailDialog> m_BonusDetailDialog;
   Engine::Ref<Event::EmotionalMemberDialog> m_EmotionalMemberDialog;
+  // Shown by the stamina check when the general live button is pressed short of stamina.
+  LiveSelectLackWindow m_LackWindow;
   // No battery-check or penalty window is placed for the live buttons: the live selection never
   // shows the battery check, and the event live is chosen with a penalty time of 0.
   // Placed in the view; none of the view's operations opens it.

@@ -534,7 +534,7 @@ void MusicLibraryScene::LiveSelect(const SongPtr& song) {
     if (event && event->IsInSession())
       return Tarsk::LiveSelectSceneUtility::SelectEventLive(event, Tarsk::LIVE_LEVEL::NONE, false);
   }
-  Tarsk::LiveSelectSceneUtility::SelectFreeLive(nullptr, live->LiveId(), Tarsk::LIVE_LEVEL::NONE, false);
+  Tarsk::LiveSelectSceneUtility::SelectFreeLive(m_LackWindow.Under(transform()), live->LiveId(), Tarsk::LIVE_LEVEL::NONE, false);
 }
 
 LUMEVA_DERIVED_COMPONENT_DEFINE(MusicLibraryMusicFilterDialog, MusicFilterDialog, "Lumeva.MusicLibraryMusicFilterDialog");

@@ -20,6 +20,7 @@
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Image.h"
 #include "lumeva/musiclibrary/MusicLibrarySearch.h"
+#include "lumeva/musicselect/LiveSelectLackWindow.h"
 #include "lumeva/musicselect/MusicFilterDialog.h"
 #include "tarsk/scene/SceneBase.h"
 #include "fenlow/tween/TweenNumbers.h"
@@ -119,6 +120,7 @@ class MusicLibraryMusicDetailDialog : public Tarsk::DialogBase {
   std::string TitleText() const { return m_Title ? m_Title->GetText() : std::string(); }
   Tarsk::ButtonEvent* PrevButton() const { return m_Prev.Get(); }
   Tarsk::ButtonEvent* NextButton() const { return m_Next.Get(); }
+  Tarsk::ButtonEvent* LiveButton() const { return m_Live.Get(); }
 
  protected:
   void DoAwake() override;
@@ -174,6 +176,8 @@ class MusicLibraryScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   MusicLibraryScroll* Scroll() const { return m_Scroll.Get(); }
   MusicLibraryMusicFilterDialog* FilterDialog() const { return m_FilterDialog.Get(); }
   MusicLibraryMusicDetailDialog* DetailDialog() const { return m_DetailDialog.Get(); }
+  // The stamina lack window once the stamina check has shown it.
+  StaminaBoostLackWindow* LackWindow() const { return m_LackWindow.Window(); }
   Engine::InputField* SearchField() const { return m_SearchField.Get(); }
   Tarsk::ButtonEvent* SearchButton() const { return m_SearchButton.Get(); }
   Tarsk::ButtonEvent* FilterButton() const { return m_SortMenu ? m_SortMenu->FilterButton() : nullptr; }
@@ -233,6 +237,8 @@ class MusicLibraryScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
   Engine::Ref<MusicLibraryMusicFilterDialog> m_FilterDialog;
   Engine::Ref<MusicLibraryMusicDetailDialog> m_DetailDialog;
+  // Shown by the stamina check when a live is started short of stamina.
+  LiveSelectLackWindow m_LackWindow;
   std::vector<std::string> m_ShownMessages;
 
  public:

@@ -16,18 +16,26 @@
 #include "engine/ui/Mask.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
+#include "fenlow/time/GameTime.h"
+#include "lumeva/musicselect/MusicSelectScene.h"
 #include "lumeva/musicselect/MusicSelectUtil.h"
+#include "lumeva/shop/scene/StaminaBoostDialogs.h"
+#include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
+#include "tarsk/data/model/StaminaUtils.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/mst/music/LiveBoostMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/sound/testing/OneBgmSoundManager.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/testing/SceneTestSupport.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
@@ -67,6 +75,7 @@ class MusicLibrarySceneTest : public Tarsk::ManagerTesting::ManagerTest {
     [[maybe_unused]] volatile auto keep = &Engine::RectMask2D::canvasRect;
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/MusicSelect", "UI/MusicSelect", ".png");
     ::Testing::CopyArt(LUMEVA_UI_ART, "UI/Art", ".png");
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Shop", "UI/Shop", ".png");  // the stamina lack window
     Engine::SceneTemplate::SetSource([scenes = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT "/scenes"),
                                       content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT)](const std::string& path) {
       return path.find('/') == std::string::npos ? scenes(path) : content(path);
@@ -320,6 +329,78 @@ TEST_F(MusicLibrarySceneTest, ASelectedPreviewPlaysAndLeavesNoPreparationPending
   Tarsk::SoundManager::StopBgm();
   Engine::Object::DestroyImmediate(scene->sceneObject());
   sound.Uninstall();
+}
+
+// The detail card's live button runs the music selection's stamina check: short of the selected
+// boost's cost with the healthy-boost option on, the lack window opens and alone decides whether
+// the music select screen follows; otherwise the screen follows at once.
+TEST_F(MusicLibrarySceneTest, AShortStaminaWithTheHealthyBoostOptionShowsTheLackWindowWhichDecides) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveBoostMstTable>(ReadShipped("live_boost.csv")));
+  ASSERT_GT(Tarsk::LiveBoostMstTable::Items().Count(), 0);
+  const std::int32_t cost = Tarsk::LiveBoostMstTable::Items()[0]->Lp();
+  ASSERT_GT(cost, 0);
+  for (auto type : {Tarsk::SceneType::HomeScene, Tarsk::SceneType::MusicSelectScene}) ::Testing::RegisterRecordingScene(type);
+  using Tarsk::SceneController;
+  const auto settle = [this] {
+    for (int i = 0; i < 200 && (SceneController::IsSwitching() || Tarsk::InputManager::LockCount() > 0); ++i) Frames(1);
+    Frames(2);
+  };
+  enum class Press { None, Enter, Cancel };
+  struct Case {
+    const char* what;
+    bool healthy;
+    std::int32_t stamina;
+    Press press;  // None: no window is expected
+    bool pushed;
+  } cases[] = {
+      {"option off", false, 0, Press::None, true},
+      {"enough stamina", true, cost, Press::None, true},
+      {"short, goes on", true, cost - 1, Press::Enter, true},
+      {"short, cancels", true, cost - 1, Press::Cancel, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    // The music select screen replaces the library: a library of its own for each case.
+    SceneController::CleanPushSceneAdditive(Tarsk::SceneType::HomeScene);
+    settle();
+    auto* scene = Open();
+    ASSERT_NE(scene, nullptr);
+    const auto songs = scene->Scroll()->Items();
+    ASSERT_FALSE(songs.empty());
+    Tarsk::MngSaveData::OptionSaveData().OptionData().IsHealthyBoost(k.healthy);
+    Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 0;
+    Tarsk::ProtocolData::Stamina record;
+    record.stamina = k.stamina;
+    record.last_updated_time = Fenlow::GameTime::NowUnixTime();
+    Tarsk::MngStaminaData::UpdateStaminaProtocolData(record);
+    scene->OpenMusicDetailDialog(songs[0], 0);
+    auto* dialog = scene->DetailDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+    dialog->LiveButton()->SimulateClick();
+    auto* window = scene->LackWindow();
+    if (k.press == Press::None) {
+      EXPECT_EQ(window, nullptr);
+    } else {
+      ASSERT_NE(window, nullptr);
+      ASSERT_TRUE(RunUntil([&] { return window->IsOpened(); }));
+      EXPECT_EQ(window->StaminaValue(), k.stamina);
+      EXPECT_EQ(window->SettingStaminaValue(), Tarsk::LiveBoostMstTable::Items()[0]->Value());
+      settle();
+      EXPECT_EQ(SceneController::Stack().back().SceneType, Tarsk::SceneType::HomeScene) << "held until the window decides";
+      (k.press == Press::Enter ? window->EnterButton() : window->CancelButton())->SimulateClick();
+      ASSERT_TRUE(RunUntil([&] { return !window->IsOpened(); }));
+    }
+    settle();
+    const auto& top = SceneController::Stack().back();
+    ASSERT_EQ(top.SceneType, k.pushed ? Tarsk::SceneType::MusicSelectScene : Tarsk::SceneType::HomeScene);
+    if (k.pushed) {
+      const auto* input = std::any_cast<Lumeva::MusicSelectScene::MyInput>(&top.InputData);
+      ASSERT_NE(input, nullptr);
+      EXPECT_EQ(input->LiveType, Tarsk::LIVE_TYPE::FREE);
+    }
+    if (!k.pushed) Engine::Object::DestroyImmediate(scene->sceneObject());
+  }
 }
 
 TEST_F(MusicLibrarySceneTest, Picture) {

@@ -3,8 +3,9 @@
 // rows (every step it stops at has its row) and shows its cost and multipliers in one of four
 // looks chosen by the event running and the live; the lack
 // window tells that the stamina does not cover the boost and offers the recovery overlay, going
-// on anyway, or cancelling. The screens that start a free or event live hand the music
-// selection's stamina check no lack window, so today the check never stops a live with it.
+// on anyway, or cancelling. The music selection's stamina check opens the lack window (through
+// LiveSelectLackWindow) when a free live is started short of stamina with the healthy-boost
+// option on.
 
 #include <cstdint>
 #include <vector>
