@@ -1,5 +1,6 @@
 #include "lumeva/gacha/GachaDialogs.h"
 
+#include <algorithm>
 #include <span>
 
 #include "engine/SceneObject.h"
@@ -187,43 +188,48 @@ void GachaBuyButtonListScrollItem::Initialize(const std::shared_ptr<Tarsk::IGach
 
 void GachaBuyButtonListDialog::Open(Tarsk::GachaPriceList priceList) {
   m_priceList = std::move(priceList);
-  Reload();
-  DialogBase::Open();
+  if (!m_scroll) return DialogBase::Open();
+  Engine::Ref<GachaBuyButtonListDialog> self(this);
+  m_scroll->OnInitializeItem = System::Action<GachaBuyButtonListScrollItem*>([self](GachaBuyButtonListScrollItem* item) {
+    if (self) self->InitializeItem(item);
+  });
+  m_scroll->Create(static_cast<int>(m_priceList.size()), System::Action<>([self] {
+    if (self) self->DialogBase::Open();
+  }));
 }
 
 void GachaBuyButtonListDialog::Reload() {
-  if (!m_rowTemplate) return;
-  m_rowTemplate->sceneObject()->SetActive(false);
-  Engine::Transform* parent = m_rowTemplate->transform()->parent();
-  while (m_rows.size() < m_priceList.size()) {
-    auto* copy = Engine::SceneObject::Instantiate(m_rowTemplate->sceneObject(), parent);
-    m_rows.emplace_back(copy->GetComponent<GachaBuyButtonListScrollItem>());
-  }
+  if (m_scroll) m_scroll->InitializeScrollItem();
+}
+
+void GachaBuyButtonListDialog::InitializeItem(GachaBuyButtonListScrollItem* item) {
+  if (!item) return;
+  const int index = item->Index();
+  if (index < 0 || static_cast<std::size_t>(index) >= m_priceList.size()) return;
+  const auto& price = m_priceList[static_cast<std::size_t>(index)];
+  if (dynamic_cast<Tarsk::GachaPriceData*>(price.get()) == nullptr) return;
   Engine::Ref<GachaBuyButtonListDialog> self(this);
-  for (std::size_t i = 0; i < m_rows.size(); ++i) {
-    if (!m_rows[i]) continue;
-    const bool shown = i < m_priceList.size() && dynamic_cast<Tarsk::GachaPriceData*>(m_priceList[i].get()) != nullptr;
-    m_rows[i]->sceneObject()->SetActive(shown);
-    if (!shown) continue;
-    m_rows[i]->Initialize(m_priceList[i], System::Action<std::shared_ptr<Tarsk::IGachaPriceData>, std::uint64_t>(
-                                              [self](std::shared_ptr<Tarsk::IGachaPriceData> price, std::uint64_t itemId) {
-                                                if (self) self->OnReleased.Call(std::move(price), itemId);
-                                              }));
-  }
+  item->Initialize(price, System::Action<std::shared_ptr<Tarsk::IGachaPriceData>, std::uint64_t>(
+                              [self](std::shared_ptr<Tarsk::IGachaPriceData> chosen, std::uint64_t itemId) {
+                                if (self) self->OnReleased.Call(std::move(chosen), itemId);
+                              }));
+}
+
+std::vector<Engine::Ref<GachaBuyButtonListScrollItem>> GachaBuyButtonListDialog::Rows() const {
+  std::vector<GachaBuyButtonListScrollItem*> rows;
+  if (m_scroll)
+    m_scroll->ForEachScrollItem([&rows](GachaBuyButtonListScrollItem* item) {
+      if (item->Index() >= 0 && item->sceneObject()->activeInHierarchy()) rows.push_back(item);
+    });
+  std::sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->Index() < b->Index(); });
+  return {rows.begin(), rows.end()};
 }
 
 // ---- exchange item notice ----
 
-void LotteryExchangeItemConfirmDialog::Open(const Tarsk::ItemData& itemData, std::int32_t beforeItemAmount) {
-  SetText(m_ItemName, itemData.Name());
-  SetText(m_ItemAmountText, std::to_string(itemData.Amount()));
+void LotteryExchangeItemConfirmDialog::Open(const std::shared_ptr<const Tarsk::ItemData>& itemData, std::int32_t beforeItemAmount) {
+  if (m_ItemDataNode) m_ItemDataNode->Broadcast(itemData, nullptr);
   SetText(m_BeforeAmountText, std::to_string(beforeItemAmount));
-  if (m_ItemIcon) {
-    Engine::Ref<LotteryExchangeItemConfirmDialog> self(this);
-    Tarsk::MiniIconLoader::Load(this, itemData.ItemId(), Tarsk::SpriteCallback([self](Engine::Sprite* sprite) {
-                                  if (self && self->m_ItemIcon && sprite) self->m_ItemIcon->setSprite(sprite);
-                                }));
-  }
   DialogBase::Open();
 }
 
@@ -279,13 +285,13 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(GachaConfirmDialog, Tarsk::DialogBase, "Lumeva.S
                                 m_FreeHaveBeforeNumText, m_FreeHaveAfterNumText, m_ChargeHaveBeforeNumText,
                                 m_ChargHaveAfterNumText, m_TicketHaveBeforeNumText, m_TicketHaveAfterNumText, m_Ticketicon,
                                 m_InfoText, m_PeriodText, m_NoticeText, m_GachaBanner, m_SpecialCommercialButton, m_FundButton);
-LUMEVA_COMPONENT_DEFINE(GachaBuyButtonListScrollItem, "Lumeva.GachaBuyButtonListScrollItem", m_icon, m_nameText, m_priceText,
+LUMEVA_DERIVED_COMPONENT_DEFINE(GachaBuyButtonListScrollItem, Tarsk::ScrollItemBase, "Lumeva.GachaBuyButtonListScrollItem", m_icon, m_nameText, m_priceText,
                         m_amountText, m_expireRoot, m_expireDateTime, m_runButton, m_runButtonText, m_runButtonImage,
                         m_buttonSprites);
-LUMEVA_DERIVED_COMPONENT_DEFINE(GachaBuyButtonListDialog, Tarsk::DialogBase, "Lumeva.GachaBuyButtonListDialog", m_rowTemplate);
+LUMEVA_DERIVED_COMPONENT_DEFINE(GachaBuyButtonListScroll, Tarsk::ScrollBase<GachaBuyButtonListScrollItem>, "Lumeva.GachaBuyButtonListScroll");
+LUMEVA_DERIVED_COMPONENT_DEFINE(GachaBuyButtonListDialog, Tarsk::DialogBase, "Lumeva.GachaBuyButtonListDialog", m_scroll);
 LUMEVA_DERIVED_COMPONENT_DEFINE(LotteryExchangeItemConfirmDialog, Tarsk::DialogBase,
-                                "Lumeva.Scenes.Gacha.LotteryExchangeItemConfirmDialog", m_ItemIcon, m_ItemName, m_ItemAmountText,
-                                m_BeforeAmountText);
+                                "Lumeva.Scenes.Gacha.LotteryExchangeItemConfirmDialog", m_ItemDataNode, m_BeforeAmountText);
 LUMEVA_DERIVED_COMPONENT_DEFINE(GachaExecDialog, Tarsk::DialogBase, "Lumeva.Scenes.Gacha.GachaExecDialog", m_titleText,
                                 m_messageText, m_beforeText, m_afterText, m_consumeIcon, m_consumeName, m_closeButton,
                                 m_execButton);

@@ -15,7 +15,9 @@
 #include "system/Delegate.h"
 #include "tarsk/data/model/GachaData.h"
 #include "tarsk/data/model/ItemData.h"
+#include "tarsk/data/model/nodes/DataNodes.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
 #include "tarsk/ui/icons/ConsumeIcon.h"
@@ -82,8 +84,8 @@ class GachaConfirmDialog final : public Tarsk::DialogBase {
   LUMEVA_COMPONENT_DECLARE(GachaConfirmDialog);
 };
 
-// One row of the price list.
-class GachaBuyButtonListScrollItem final : public Fenlow::RectTransformBehaviour {
+// One row of the price list (Index: the row's place in the dialog's list).
+class GachaBuyButtonListScrollItem final : public Tarsk::ScrollItemBase {
  public:
   enum class ButtonIndex { GEM_FREE = 0, GEM_CHARGE = 1, ZERO_PRICE = 2 };
   void Initialize(const std::shared_ptr<Tarsk::IGachaPriceData>& price,
@@ -114,18 +116,28 @@ class GachaBuyButtonListScrollItem final : public Fenlow::RectTransformBehaviour
   LUMEVA_COMPONENT_DECLARE(GachaBuyButtonListScrollItem);
 };
 
+// The scrolling list of the prices: a few rows re-bound as they scroll.
+class GachaBuyButtonListScroll final : public Tarsk::ScrollBase<GachaBuyButtonListScrollItem> {
+ public:
+  LUMEVA_COMPONENT_DECLARE(GachaBuyButtonListScroll);
+};
+
+// Opens once its list is built; a price that cannot be shown leaves its row as it was.
 class GachaBuyButtonListDialog final : public Tarsk::DialogBase {
  public:
   void Open(Tarsk::GachaPriceList priceList);
-  // Initialises the rows again from the stored list.
+  // Initialises the visible rows again from the stored list.
   void Reload();
   System::Action<std::shared_ptr<Tarsk::IGachaPriceData>, std::uint64_t> OnReleased;
-  const std::vector<Engine::Ref<GachaBuyButtonListScrollItem>>& Rows() const { return m_rows; }
+  // The rows bound to a price, in list order.
+  std::vector<Engine::Ref<GachaBuyButtonListScrollItem>> Rows() const;
+  GachaBuyButtonListScroll* Scroll() const { return m_scroll.Get(); }
 
  private:
-  Engine::Ref<GachaBuyButtonListScrollItem> m_rowTemplate;
+  void InitializeItem(GachaBuyButtonListScrollItem* item);
+
+  Engine::Ref<GachaBuyButtonListScroll> m_scroll;
   Tarsk::GachaPriceList m_priceList;
-  std::vector<Engine::Ref<GachaBuyButtonListScrollItem>> m_rows;
 
  public:
   LUMEVA_COMPONENT_DECLARE(GachaBuyButtonListDialog);
@@ -135,12 +147,13 @@ class GachaBuyButtonListDialog final : public Tarsk::DialogBase {
 // and before.
 class LotteryExchangeItemConfirmDialog final : public Tarsk::DialogBase {
  public:
-  void Open(const Tarsk::ItemData& itemData, std::int32_t beforeItemAmount);
+  // The held record goes to the item node, whose receivers show its icon, name and amount.
+  void Open(const std::shared_ptr<const Tarsk::ItemData>& itemData, std::int32_t beforeItemAmount);
+  Tarsk::ItemDataNode* ItemDataNode() const { return m_ItemDataNode.Get(); }
+  Tarsk::TextMeshUI* BeforeAmountText() const { return m_BeforeAmountText.Get(); }
 
  private:
-  Engine::Ref<Engine::Image> m_ItemIcon;
-  Engine::Ref<Tarsk::TextMeshUI> m_ItemName;
-  Engine::Ref<Tarsk::TextMeshUI> m_ItemAmountText;
+  Engine::Ref<Tarsk::ItemDataNode> m_ItemDataNode;
   Engine::Ref<Tarsk::TextMeshUI> m_BeforeAmountText;
 
  public:

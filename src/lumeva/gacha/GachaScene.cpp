@@ -494,12 +494,13 @@ void GachaScene::OpenLotteryExchangeItemDialog(Action onComplete) {
   if (m_BeforeLotteryExchangeItemAmount == m_AfterLotteryExchangeItemAmount || !m_LotteryExchangeItemConfirmDialog)
     return onComplete.Call();
   const std::uint32_t id = CommonLotteryExchangeItemId();
-  Tarsk::ItemData held = Tarsk::ItemData::CreateEmptyData(id);
+  std::shared_ptr<const Tarsk::ItemData> held;
   for (const auto& item : Tarsk::MngItemData::ItemDataList())
-    if (item->ItemId() == id) {
-      held = *item;
+    if (item && item->ItemId() == id) {
+      held = item;
       break;
     }
+  if (!held) held = std::make_shared<const Tarsk::ItemData>(Tarsk::ItemData::CreateEmptyData(id));
   m_LotteryExchangeItemConfirmDialog->OnClosedOnce = [onComplete](Tarsk::DialogResultCode) { onComplete.Call(); };
   m_LotteryExchangeItemConfirmDialog->Open(held, m_BeforeLotteryExchangeItemAmount);
 }

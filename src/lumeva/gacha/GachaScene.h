@@ -69,6 +69,7 @@ class GachaScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::Gacha::GachaPriceUI* PriceUI() const { return m_priceUI.Get(); }
   Scenes::Gacha::GachaConfirmDialog* ConfirmDialog() const { return m_GachaConfirmDialog.Get(); }
   Scenes::Gacha::GachaBuyButtonListDialog* PriceListDialog() const { return m_buyBottonDialog.Get(); }
+  Scenes::Gacha::LotteryExchangeItemConfirmDialog* LotteryExchangeItemDialog() const { return m_LotteryExchangeItemConfirmDialog.Get(); }
   Scenes::Gacha::GachaDetailDialog* DetailDialog() const { return Scenes::Gacha::GachaDetailDialog::Instance(); }
   Scenes::Gacha::PickupMemberDialog* PickupDialog() const { return m_PickupMemberDialog.Get(); }
   Tarsk::ButtonEvent* PickupButton() const { return m_PickupInfoButton.Get(); }

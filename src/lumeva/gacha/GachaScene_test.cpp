@@ -1676,6 +1676,72 @@ TEST_P(GachaPriceKindsTest, ThePriceListRowsRunWhatIsHeldAndShowTheirDrawCounts)
   EXPECT_EQ(released[0].second, 78u);
 }
 
+// A list longer than the panel scrolls: only the view's few rows are built, they are bound to
+// the first prices in order, and the last price comes into view, bound and pressable, once
+// the list is scrolled to it.
+TEST_P(GachaPriceKindsTest, ALongPriceListScrollsThroughAFewReboundRows) {
+  SetGems(3000, 500);
+  GachaScene* top = OpenOffer(1);
+  ASSERT_NE(top, nullptr);
+  Tarsk::GachaPriceList prices;
+  for (const auto& price : top->SelectedGacha()->CurrentSet()->PriceList())
+    if (price->Number() >= 5) prices.push_back(price);
+  ASSERT_EQ(prices.size(), 4u);
+  Tarsk::GachaPriceList longList;
+  for (int i = 0; i < 3; ++i) longList.insert(longList.end(), prices.begin(), prices.end());
+  auto* list = top->PriceListDialog();
+  std::vector<std::uint32_t> released;
+  list->OnReleased = [&](std::shared_ptr<Tarsk::IGachaPriceData> price, std::uint64_t) { released.push_back(price->Number()); };
+  list->Open(longList);
+  Frames(30);
+  ASSERT_TRUE(list->IsOpened());
+  ASSERT_NE(list->Scroll(), nullptr);
+  EXPECT_EQ(list->Scroll()->DataCount(), 12);
+  const auto rows = list->Rows();
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_LT(rows.size(), longList.size()) << "a row per visible place, not per price";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i]->Index(), static_cast<int>(i));
+    EXPECT_EQ(rows[i]->RunButtonText()->GetText(), std::to_string(longList[i]->PlayCount())) << i;
+  }
+  list->Scroll()->ScrollItemToTail(11);
+  Frames(10);
+  const auto after = list->Rows();
+  ASSERT_FALSE(after.empty());
+  auto* last = after.back().Get();
+  ASSERT_EQ(last->Index(), 11);
+  EXPECT_EQ(last->SpriteIndex(), Lumeva::Scenes::Gacha::GachaBuyButtonListScrollItem::ButtonIndex::ZERO_PRICE);
+  last->RunButton()->SimulateClick();
+  EXPECT_EQ(released, std::vector<std::uint32_t>{8});
+}
+
+// The notice of the common exchange item shows the held record through its item node (icon,
+// name, amount now) and the amount before.
+TEST_P(GachaPriceKindsTest, TheExchangeItemNoticeShowsTheHeldRecordThroughItsItemNode) {
+  GachaScene* top = OpenOffer(1);
+  ASSERT_NE(top, nullptr);
+  auto* notice = top->LotteryExchangeItemDialog();
+  ASSERT_NE(notice, nullptr);
+  ASSERT_NE(notice->ItemDataNode(), nullptr);
+  const auto held = std::make_shared<const Tarsk::ItemData>(Tarsk::ProtocolData::Item{90, 7, 5, 0});
+  notice->Open(held, 3);
+  Frames(30);
+  ASSERT_TRUE(notice->IsOpened());
+  EXPECT_EQ(notice->ItemDataNode()->Data(), held);
+  const auto text = [notice](const char* child) {
+    auto* at = notice->ItemDataNode()->transform()->Find(child);
+    auto* label = at ? at->GetComponent<Tarsk::TextMeshUI>() : nullptr;
+    return label ? label->GetText() : std::string("(none)");
+  };
+  EXPECT_EQ(text("Name"), held->Name());
+  EXPECT_EQ(text("After"), "5");
+  EXPECT_EQ(notice->BeforeAmountText()->GetText(), "3");
+  auto* icon = notice->ItemDataNode()->transform()->Find("Icon");
+  ASSERT_NE(icon, nullptr);
+  ASSERT_NE(icon->GetComponent<Engine::Image>(), nullptr);
+  EXPECT_NE(icon->GetComponent<Engine::Image>()->sprite(), nullptr);
+}
+
 // The page's run button of a price-list offer reaches the list's rows through the top: a
 // released row goes through the client check to the confirmation.
 TEST_P(GachaPriceKindsTest, AReleasedRowOpensTheConfirmationOverTheList) {
