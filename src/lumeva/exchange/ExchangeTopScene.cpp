@@ -51,8 +51,8 @@ void ExchangeTopScrollItem::Setup(const MstPtr<ExchangeMst>& exchangeMst) {
         self->m_UseItemMiniIcon->sceneObject()->SetActive(sprite != nullptr);
       });
   }
-  if (m_PointName) m_PointName->SetText(sample ? sample->GetPointName().value_or(std::string()) : std::string());
-  if (m_OwnPoint) m_OwnPoint->SetText(sample ? std::to_string(sample->GetOwnPointAmount()) : std::string());
+  if (m_ExchangeItemDataNodeForPoint)
+    m_ExchangeItemDataNodeForPoint->Broadcast(sample ? std::make_shared<const ExchangeItemData>(*sample) : nullptr, nullptr);
   if (m_BannerImage) {
     m_BannerImage->sceneObject()->SetActive(false);
     ExchangeLoader::LoadBanner(this, exchangeMst.get(), [self](Engine::Sprite* sprite) {
@@ -84,8 +84,9 @@ void ExchangeTopScrollItem::ItemAnimationEnterSkip() {
   }
 }
 
-LUMEVA_COMPONENT_DEFINE(ExchangeTopScrollItem, "Tarsk.Scenes.ExchangeTop.ExchangeTopScrollItem", m_ExchangeName, m_ExpireTime,
-                        m_PointName, m_OwnPoint, m_BannerImage, m_UseItemMiniIcon, m_ExpireTimeRect, m_Button, m_AnimatorPlayer);
+LUMEVA_DERIVED_COMPONENT_DEFINE(ExchangeTopScrollItem, ScrollItemBase, "Tarsk.Scenes.ExchangeTop.ExchangeTopScrollItem",
+                                m_ExchangeItemDataNodeForPoint, m_ExchangeName, m_ExpireTime, m_BannerImage, m_UseItemMiniIcon,
+                                m_ExpireTimeRect, m_Button, m_AnimatorPlayer);
 
 }  // namespace Tarsk::Scenes::ExchangeTop
 
@@ -165,43 +166,64 @@ void ExchangeTopScene::Back() {
   });
 }
 
-std::any ExchangeTopScene::CreateSceneSaveData() { return MySave{m_Scroll ? m_Scroll->verticalNormalizedPosition() : 1.0f}; }
+std::any ExchangeTopScene::CreateSceneSaveData() {
+  return MySave{m_Scroll ? m_Scroll->VerticalNormalizedPosition() : 1.0f};
+}
+
+void ExchangeTopScene::LoadScene(bool isForward, Action onComplete) {
+  Engine::Ref<ExchangeTopScene> self(this);
+  if (m_Scroll)
+    m_Scroll->OnInitializeItem = System::Action<Tarsk::ScrollItemBase*>([self](Tarsk::ScrollItemBase* item) {
+      if (self) self->InitializeItem(item);
+    });
+  ReloadScene(isForward, std::move(onComplete));
+}
+
+std::vector<Tarsk::Scenes::ExchangeTop::ExchangeTopScrollItem*> ExchangeTopScene::Rows() const {
+  using Row = Tarsk::Scenes::ExchangeTop::ExchangeTopScrollItem;
+  std::vector<Row*> rows;
+  if (m_Scroll)
+    m_Scroll->ForEachScrollItem([&rows](Tarsk::ScrollItemBase* item) {
+      if (auto* row = dynamic_cast<Row*>(item); row && row->Index() >= 0 && row->sceneObject()->activeInHierarchy()) rows.push_back(row);
+    });
+  std::sort(rows.begin(), rows.end(), [](const Row* a, const Row* b) { return a->Index() < b->Index(); });
+  return rows;
+}
 
 void ExchangeTopScene::ReloadScene(bool isForward, Action onComplete) {
   if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);
   float factor = 1.0f;
   if (const auto* save = std::any_cast<MySave>(&SaveData()); !isForward && save) factor = save->ScrollFactor;
-  CreateScroll(factor);
-  onComplete.Call();
+  CreateScroll(factor, std::move(onComplete));
 }
 
-void ExchangeTopScene::CreateScroll(float scrollFactor) {
+void ExchangeTopScene::CreateScroll(float scrollFactor, Action onComplete) {
   auto lock = Tarsk::InputManager::Lock(this);
   m_DataList = ListedExchanges();
-  if (m_RowTemplate) {
-    m_RowTemplate->sceneObject()->SetActive(false);
-    Engine::Transform* parent = m_RowTemplate->transform()->parent();
-    while (m_Rows.size() < m_DataList.size())
-      m_Rows.emplace_back(Engine::SceneObject::Instantiate(m_RowTemplate->sceneObject(), parent)
-                              ->GetComponent<Tarsk::Scenes::ExchangeTop::ExchangeTopScrollItem>());
-    Engine::Ref<ExchangeTopScene> self(this);
-    for (std::size_t i = 0; i < m_Rows.size(); ++i) {
-      if (!m_Rows[i]) continue;
-      const bool shown = i < m_DataList.size();
-      m_Rows[i]->sceneObject()->SetActive(shown);
-      if (!shown) continue;
-      const auto row = m_DataList[i];
-      m_Rows[i]->OnClick = [self, row] {
-        if (self) self->OnSelectExchange(row);
-      };
-      m_Rows[i]->Setup(row);
-      if (m_NotPrepare) m_Rows[i]->ItemAnimationEnterSkip();
-      else m_Rows[i]->ItemAnimationPrepareEnter();
-    }
-  }
   if (m_EmptyText) m_EmptyText->sceneObject()->SetActive(m_DataList.empty());
-  if (m_Scroll) m_Scroll->setVerticalNormalizedPosition(scrollFactor);
-  Tarsk::InputManager::Unlock(lock);
+  if (!m_Scroll) {
+    Tarsk::InputManager::Unlock(lock);
+    return onComplete.Call();
+  }
+  Engine::Ref<Tarsk::SimpleScroll> scroll = m_Scroll;
+  m_Scroll->Create(static_cast<int>(m_DataList.size()), Action([scroll, lock, scrollFactor, onComplete] {
+    Tarsk::InputManager::Unlock(lock);
+    if (scroll) scroll->SetVerticalNormalizedPosition(scrollFactor);
+    onComplete.Call();
+  }));
+}
+
+void ExchangeTopScene::InitializeItem(Tarsk::ScrollItemBase* item) {
+  auto* row = dynamic_cast<Tarsk::Scenes::ExchangeTop::ExchangeTopScrollItem*>(item);
+  if (!row || row->Index() < 0 || static_cast<std::size_t>(row->Index()) >= m_DataList.size()) return;
+  const auto exchange = m_DataList[static_cast<std::size_t>(row->Index())];
+  Engine::Ref<ExchangeTopScene> self(this);
+  row->OnClick = [self, exchange] {
+    if (self) self->OnSelectExchange(exchange);
+  };
+  row->Setup(exchange);
+  if (m_NotPrepare) row->ItemAnimationEnterSkip();
+  else row->ItemAnimationPrepareEnter();
 }
 
 void ExchangeTopScene::EnterScene(bool isForward, Action onComplete) {
@@ -225,8 +247,7 @@ void ExchangeTopScene::PostEnterScene(bool isForward, Action onComplete) {
     Tarsk::MainHeader::PlayEnter(isForward, entered);
     if (self->m_MenuTween) self->m_MenuTween->Enter(isForward, entered);
     int index = 0;
-    for (const auto& row : self->m_Rows)
-      if (row && row->sceneObject()->activeSelf()) row->ItemAnimationEnter(index++);
+    for (auto* row : self->Rows()) row->ItemAnimationEnter(index++);
   });
 }
 
@@ -249,6 +270,6 @@ void ExchangeTopScene::OnSelectExchange(const Tarsk::MstPtr<Tarsk::ExchangeMst>&
   if (canEnter) PushSceneAdditive(SceneType::ExchangeItemListScene, ExchangeSceneData::CreateInputData(exchangeMst));
 }
 
-LUMEVA_COMPONENT_DEFINE(ExchangeTopScene, "Lumeva.ExchangeTopScene", m_MenuTween, m_Scroll, m_RowTemplate, m_EmptyText);
+LUMEVA_COMPONENT_DEFINE(ExchangeTopScene, "Lumeva.ExchangeTopScene", m_MenuTween, m_Scroll, m_EmptyText);
 
 }  // namespace Lumeva

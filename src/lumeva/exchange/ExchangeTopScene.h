@@ -13,12 +13,14 @@
 #include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
-#include "tarsk/ui/controls/ScrollRectUI.h"
+#include "tarsk/data/model/nodes/DataNodes.h"
+#include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 
 namespace Tarsk::Scenes::ExchangeTop {
 
-class ExchangeTopScrollItem final : public Fenlow::RectTransformBehaviour {
+// One exchange (Index: its place in the scene's list).
+class ExchangeTopScrollItem final : public ScrollItemBase {
  public:
   // The stagger of the rows' entries, in seconds per row.
   static constexpr float AnimWaitTime = 0.07f;
@@ -36,12 +38,15 @@ class ExchangeTopScrollItem final : public Fenlow::RectTransformBehaviour {
   Engine::SceneObject* ExpireTimeRect() const { return m_ExpireTimeRect.Get(); }
   TextMeshUI* ExpireTime() const { return m_ExpireTime.Get(); }
   ButtonEvent* Button() const { return m_Button.Get(); }
+  // Shows the currency (name, amount held) of the exchange's first offer.
+  ExchangeItemDataNode* PointNode() const { return m_ExchangeItemDataNodeForPoint.Get(); }
 
  protected:
   void OnDestroy() override { OnClick = nullptr; }
 
  private:
-  Engine::Ref<TextMeshUI> m_ExchangeName, m_ExpireTime, m_PointName, m_OwnPoint;
+  Engine::Ref<ExchangeItemDataNode> m_ExchangeItemDataNodeForPoint;
+  Engine::Ref<TextMeshUI> m_ExchangeName, m_ExpireTime;
   Engine::Ref<Engine::Image> m_BannerImage, m_UseItemMiniIcon;
   Engine::Ref<Engine::SceneObject> m_ExpireTimeRect;
   Engine::Ref<ButtonEvent> m_Button;
@@ -68,7 +73,8 @@ class ExchangeTopScene final : public Tarsk::SceneBase, public Tarsk::ISceneType
 
   void SetMainHeader() override;
   std::any CreateSceneSaveData() override;
-  void LoadScene(bool isForward, Action onComplete) override { ReloadScene(isForward, std::move(onComplete)); }
+  // Sets the list's item set-up, then reloads.
+  void LoadScene(bool isForward, Action onComplete) override;
   // The menu waits at the start of its entry; the list is built afresh at the top, or where it
   // stood when the screen was covered.
   void ReloadScene(bool isForward, Action onComplete) override;
@@ -82,7 +88,9 @@ class ExchangeTopScene final : public Tarsk::SceneBase, public Tarsk::ISceneType
   void OnSelectExchange(const Tarsk::MstPtr<Tarsk::ExchangeMst>& exchangeMst);
 
   const std::vector<Tarsk::MstPtr<Tarsk::ExchangeMst>>& DataList() const { return m_DataList; }
-  const std::vector<Engine::Ref<Tarsk::Scenes::ExchangeTop::ExchangeTopScrollItem>>& Rows() const { return m_Rows; }
+  // The rows bound to an exchange, in list order (the list holds a row per visible place).
+  std::vector<Tarsk::Scenes::ExchangeTop::ExchangeTopScrollItem*> Rows() const;
+  Tarsk::SimpleScroll* Scroll() const { return m_Scroll.Get(); }
 
  protected:
   void DoAwake() override { ms_Instance = this; }
@@ -91,16 +99,16 @@ class ExchangeTopScene final : public Tarsk::SceneBase, public Tarsk::ISceneType
   }
 
  private:
-  void CreateScroll(float scrollFactor);
+  void CreateScroll(float scrollFactor, Action onComplete);
+  // The list's item set-up: the row of `item`'s index, waiting for the entry or past it.
+  void InitializeItem(Tarsk::ScrollItemBase* item);
   void Back();
 
   static inline Engine::Ref<ExchangeTopScene> ms_Instance;
   Engine::Ref<Tarsk::MenuTween> m_MenuTween;
-  Engine::Ref<Tarsk::ScrollRectUI> m_Scroll;
-  Engine::Ref<Tarsk::Scenes::ExchangeTop::ExchangeTopScrollItem> m_RowTemplate;
+  Engine::Ref<Tarsk::SimpleScroll> m_Scroll;
   Engine::Ref<Tarsk::TextMeshUI> m_EmptyText;
   std::vector<Tarsk::MstPtr<Tarsk::ExchangeMst>> m_DataList;
-  std::vector<Engine::Ref<Tarsk::Scenes::ExchangeTop::ExchangeTopScrollItem>> m_Rows;
   // The entry has passed: rows set up now skip their entry.
   bool m_NotPrepare = false;
 

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "engine/Renderers.h"
 #include "engine/render/Texture.h"
@@ -19,6 +21,8 @@
 #include "tarsk/data/managers/MngExchangeItemData.h"
 #include "lumeva/exchange/ExchangeItemList.h"
 #include "tarsk/data/managers/MngItemData.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/mst/gacha/ExchangeTables.h"
 #include "tarsk/sound/testing/OneBgmSoundManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
@@ -68,7 +72,7 @@ class ExchangeTopTest : public ::Testing::UiPictureTest {
     auto* root = Engine::SceneTemplate::Load("scenes/ExchangeTopScene")->Instantiate(nullptr);
     auto* top = root->GetComponent<Lumeva::ExchangeTopScene>();
     if (!top) return nullptr;
-    top->ReloadScene(true, nullptr);
+    top->LoadScene(true, nullptr);
     Frames(5);
     return top;
   }
@@ -121,6 +125,47 @@ TEST_P(ExchangeTopRoadTest, AFlaggedExchangeNeedsItsItemAndARowOpensItsList) {
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
+// More exchanges than the screen holds: the list keeps a row per visible place, binds them to the
+// first exchanges in order, and the last exchange comes into view bound to its row (its currency
+// shown through the row's node) and opens its own list once the list is scrolled to it.
+TEST_P(ExchangeTopRoadTest, ALongListBindsAFewRowsAsItScrolls) {
+  std::ifstream in(std::filesystem::path(LUMEVA_CONTENT_MST) / "exchange.csv", std::ios::binary);
+  std::ostringstream csv;
+  csv << in.rdbuf();
+  for (int i = 1; i <= 8; ++i)
+    csv << 10 + i << ",ITEM,ITEM,8,exchange_banner_star_shard,Shard Stall " << i << ",MAIN," << 50 - i << ",0,1\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ExchangeMstTable>(csv.str()));
+  auto* top = Enter(1);
+  ASSERT_NE(top, nullptr);
+  ASSERT_EQ(top->DataList().size(), 12u);
+  const auto rows = top->Rows();
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_LT(rows.size(), top->DataList().size()) << "a row per visible place, not per exchange";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i]->Index(), static_cast<int>(i));
+    EXPECT_EQ(rows[i]->ExchangeName()->GetText(), top->DataList()[i]->Name()) << i;
+  }
+  top->Scroll()->ScrollItemToTail(11);
+  Frames(10);
+  auto* last = top->Rows().back();
+  ASSERT_EQ(last->Index(), 11);
+  EXPECT_EQ(last->ExchangeName()->GetText(), "Shard Stall 8");
+  ASSERT_NE(last->PointNode(), nullptr);
+  const auto& shown = last->PointNode()->Data();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->ConsumeType(), Tarsk::CONSUME_TYPE::ITEM);
+  EXPECT_EQ(shown->Value(), 8u);
+  auto* amount = last->PointNode()->transform()->Find("Value");
+  ASSERT_NE(amount, nullptr);
+  EXPECT_EQ(amount->GetComponent<Tarsk::TextMeshUI>()->GetText(), "120") << "the Star Shards held";
+  std::uint32_t exchangeId = 0;
+  top->RequestPushSceneAdditive = [&](Tarsk::SceneType, std::any data) {
+    if (const auto* input = std::any_cast<Lumeva::ExchangeSceneData::MyInput>(&data)) exchangeId = input->ExchangeMst->Id();
+  };
+  last->Button()->SimulateClick();
+  EXPECT_EQ(exchangeId, 18u);
+}
+
 // While the first-run tutorial runs the seal exchange, whose list holds the tutorial's item,
 // stands first; the others keep their order.
 TEST_P(ExchangeTopRoadTest, TheTutorialPutsTheSealExchangeFirst) {
@@ -157,12 +202,18 @@ TEST_P(ExchangeTopRoadTest, TheRowsComeInOneAfterAnotherOncePerEntry) {
     EXPECT_EQ(top->Rows()[i]->AnimatorPlayer()->transform()->localPosition().y, 0.0f) << "at its place";
   }
   EXPECT_EQ(entered, 1);
-  top->ReloadScene(false, nullptr);
-  Frames(1);
+  // The reload is done once its list stands (a frame later); its rows are drawn the frame after.
+  const auto reload = [&] {
+    bool reloaded = false;
+    top->ReloadScene(false, [&] { reloaded = true; });
+    for (int i = 0; i < 10 && !reloaded; ++i) Frames(1);
+    Frames(1);
+    return reloaded;
+  };
+  ASSERT_TRUE(reload());
   EXPECT_EQ(Shown(*top, 0), 1.0f) << "set up after the entry: at once";
   top->ExitScene(true, nullptr);
-  top->ReloadScene(false, nullptr);
-  Frames(1);
+  ASSERT_TRUE(reload());
   EXPECT_EQ(Shown(*top, 0), 0.0f) << "waits for the next entry";
 }
 
