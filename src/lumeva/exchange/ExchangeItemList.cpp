@@ -295,6 +295,7 @@ void ExchangeItemScrollItem::Setup(ItemPtr item, std::int64_t ownPointAmount) {
   m_ExchangeItemData = std::move(item);
   if (!m_ExchangeItemData) return Refresh(ownPointAmount);
   ExchangeLoadMiniIcon(this, m_ExchangeItemImg.Get(), *m_ExchangeItemData);
+  if (m_ExchangeItemDataNode) m_ExchangeItemDataNode->Broadcast(m_ExchangeItemData, nullptr);
   if (const auto& reward = m_ExchangeItemData->ExchangeItemRewardMst()) {
     std::string name = ExchangeRewardName(*reward);
     if (const auto chara = ExchangeCardCharacter(*reward))
@@ -409,10 +410,58 @@ void ExchangeItemScrollItem::UpdateCardExchangeBadge(bool soldOut) {
   });
 }
 
-LUMEVA_COMPONENT_DEFINE(ExchangeItemScrollItem, "Tarsk.Scenes.ExchangeItem.ExchangeItemScrollItem", m_PossessionCountText,
-                        m_RemainingAmountText, m_RewardNameText, m_PointAmountText, m_RemainingAmountRect, m_PointRect, m_SoldOutMark,
-                        m_RecommendedMark, m_RewardIcon, m_RewardAmountText, m_SouldOutButton, m_ExchangeButton, m_ExchangeItemImg,
-                        m_DetailButton, m_AnimatorPlayer);
+LUMEVA_DERIVED_COMPONENT_DEFINE(ExchangeItemScrollItem, ScrollItemBase, "Tarsk.Scenes.ExchangeItem.ExchangeItemScrollItem",
+                                m_ExchangeItemDataNode, m_PossessionCountText, m_RemainingAmountText, m_RewardNameText,
+                                m_PointAmountText, m_RemainingAmountRect, m_PointRect, m_SoldOutMark, m_RecommendedMark, m_RewardIcon,
+                                m_RewardAmountText, m_SouldOutButton, m_ExchangeButton, m_ExchangeItemImg, m_DetailButton,
+                                m_AnimatorPlayer);
+
+// --- the list ----------------------------------------------------------------------------------
+
+void ExchangeItemScroll::Create(std::vector<ItemPtr> items, std::int64_t ownPointAmount, float scrollPosition,
+                                System::Action<> onComplete) {
+  m_Items = std::move(items);
+  m_ownPointAmount = ownPointAmount;
+  Engine::Ref<ExchangeItemScroll> self(this);
+  OnInitializeItem = System::Action<ExchangeItemScrollItem*>([self](ExchangeItemScrollItem* row) {
+    if (self) self->BindRow(row);
+  });
+  ScrollBase::Create(static_cast<int>(m_Items.size()), System::Action<>([self, scrollPosition, onComplete] {
+    if (self) self->SetVerticalNormalizedPosition(scrollPosition);
+    onComplete.Call();
+  }));
+}
+
+void ExchangeItemScroll::Refresh(std::int64_t ownPointAmount) {
+  m_ownPointAmount = ownPointAmount;
+  ForEachScrollItem([ownPointAmount](ExchangeItemScrollItem* row) {
+    if (row->Index() >= 0) row->Refresh(ownPointAmount);
+  });
+}
+
+void ExchangeItemScroll::BindRow(ExchangeItemScrollItem* row) {
+  if (!row || row->Index() < 0 || static_cast<std::size_t>(row->Index()) >= m_Items.size()) return;
+  const ItemPtr item = m_Items[static_cast<std::size_t>(row->Index())];
+  row->Setup(item, m_ownPointAmount);
+  Engine::Ref<ExchangeItemScroll> self(this);
+  row->RequestExchange = [self, item](int limit) {
+    if (self) self->RequestExchange.Call(item, limit);
+  };
+  row->SouldButtonOnClick = SoldOutButtonOnClick;
+  row->ItemAnimationPrepareEnter();
+  row->ItemAnimationEnter(row->Index(), nullptr);
+}
+
+std::vector<Engine::Ref<ExchangeItemScrollItem>> ExchangeItemScroll::Rows() {
+  std::vector<ExchangeItemScrollItem*> rows;
+  ForEachScrollItem([&rows](ExchangeItemScrollItem* row) {
+    if (row->Index() >= 0 && row->sceneObject()->activeInHierarchy()) rows.push_back(row);
+  });
+  std::sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->Index() < b->Index(); });
+  return {rows.begin(), rows.end()};
+}
+
+LUMEVA_DERIVED_COMPONENT_DEFINE(ExchangeItemScroll, ScrollBase<ExchangeItemScrollItem>, "Tarsk.Scenes.ExchangeItem.ExchangeItemScroll");
 
 // --- the controller ----------------------------------------------------------------------------
 
@@ -458,7 +507,7 @@ void ExchangeItemController::OnDestroy() {
   m_Alive.reset();
 }
 
-float ExchangeItemController::ScrollPosition() const { return m_Scroll ? m_Scroll->verticalNormalizedPosition() : 1.0f; }
+float ExchangeItemController::ScrollPosition() const { return m_Scroll ? m_Scroll->VerticalNormalizedPosition() : 1.0f; }
 
 void ExchangeItemController::Create(EXCHANGE_TYPE exchangeType, CONSUME_TYPE consumeType, std::uint32_t value, POINT_TYPE pointType,
                                     std::uint32_t eventId, float scrollPosition, System::Action<> onComplete,
@@ -467,19 +516,19 @@ void ExchangeItemController::Create(EXCHANGE_TYPE exchangeType, CONSUME_TYPE con
   Engine::Ref<ExchangeItemController> self(this);
   MngExchangeItemData::SendGetExchangeItemList([self, exchangeType, consumeType, value, pointType, eventId, scrollPosition,
                                                 onComplete = std::move(onComplete)]() mutable {
-    if (self) self->Show(exchangeType, consumeType, value, pointType, eventId, scrollPosition);
-    onComplete.Call();
+    if (!self) return onComplete.Call();
+    self->Show(exchangeType, consumeType, value, pointType, eventId, scrollPosition, std::move(onComplete));
   });
 }
 
 void ExchangeItemController::Show(EXCHANGE_TYPE exchangeType, CONSUME_TYPE consumeType, std::uint32_t value, POINT_TYPE pointType,
-                                  std::uint32_t eventId, float scrollPosition) {
+                                  std::uint32_t eventId, float scrollPosition, System::Action<> onComplete) {
   m_ExchangeType = exchangeType;
   m_ConsumeType = consumeType;
   m_Value = value;
   m_EventId = eventId;
   if (m_EmptyText) m_EmptyText->SetText(TextMstTable::GetText("Exchange_EmptyData", ExchangeItemUtils::GetExchangeName(pointType)));
-  SetupScroll(scrollPosition, false, nullptr);
+  SetupScroll(scrollPosition, false, std::move(onComplete));
 }
 
 std::vector<ItemPtr> ExchangeItemController::CreateScrollDataQuery() const {
@@ -518,39 +567,25 @@ std::vector<ItemPtr> ExchangeItemController::CreateScrollDataQuery() const {
 
 void ExchangeItemController::SetupScroll(std::optional<float> moveScrollPosition, bool keepScrollPosition, System::Action<> onComplete) {
   m_ScrollDataList = CreateScrollDataQuery();
-  auto lock = InputManager::Lock();
   const float position = moveScrollPosition ? *moveScrollPosition : keepScrollPosition ? ScrollPosition() : 1.0f;
-  if (m_RowTemplate) {
-    m_RowTemplate->sceneObject()->SetActive(false);
-    Engine::Transform* parent = m_RowTemplate->transform()->parent();
-    while (m_Rows.size() < m_ScrollDataList.size()) {
-      auto* copy = Engine::SceneObject::Instantiate(m_RowTemplate->sceneObject(), parent);
-      m_Rows.emplace_back(copy->GetComponent<ExchangeItemScrollItem>());
-    }
-    Engine::Ref<ExchangeItemController> self(this);
-    for (std::size_t i = 0; i < m_Rows.size(); ++i) {
-      auto& row = m_Rows[i];
-      if (!row) continue;
-      const bool shown = i < m_ScrollDataList.size();
-      row->sceneObject()->SetActive(shown);
-      if (!shown) continue;
-      const ItemPtr item = m_ScrollDataList[i];
-      row->Setup(item, m_OwnPointAmount);
-      row->RequestExchange = [self, item](int limit) {
-        if (self) self->OnRequestExchange(item, limit);
-      };
-      row->SouldButtonOnClick = [self] {
-        if (self) self->OpenShortMessageDialog(TextMstTable::GetText("Exchange_SoldOutMessage"));
-      };
-      row->ItemAnimationPrepareEnter();
-      row->ItemAnimationEnter(static_cast<int>(i), nullptr);
-    }
-  }
   if (m_EmptyText) m_EmptyText->sceneObject()->SetActive(m_ScrollDataList.empty());
-  if (m_Scroll) m_Scroll->setVerticalNormalizedPosition(position);
-  UpdateOwnPoint();
-  InputManager::Unlock(lock);
-  onComplete.Call();
+  if (!m_Scroll) {
+    UpdateOwnPoint();
+    return onComplete.Call();
+  }
+  auto lock = InputManager::Lock(this);
+  Engine::Ref<ExchangeItemController> self(this);
+  m_Scroll->RequestExchange = [self](ItemPtr item, int limit) {
+    if (self) self->OnRequestExchange(item, limit);
+  };
+  m_Scroll->SoldOutButtonOnClick = [self] {
+    if (self) self->OpenShortMessageDialog(TextMstTable::GetText("Exchange_SoldOutMessage"));
+  };
+  m_Scroll->Create(m_ScrollDataList, m_OwnPointAmount, position, System::Action<>([self, lock, onComplete] {
+    if (self) self->UpdateOwnPoint();
+    InputManager::Unlock(lock);
+    onComplete.Call();
+  }));
 }
 
 void ExchangeItemController::PostEnter(System::Action<> onComplete) {
@@ -562,20 +597,19 @@ void ExchangeItemController::PostEnter(System::Action<> onComplete) {
     InputManager::Unlock(lock);
     onComplete.Call();
   });
-  for (std::size_t i = 0; i < m_Rows.size() && i < m_ScrollDataList.size(); ++i)
-    if (ExchangeItemScrollItem* row = m_Rows[i].Get(); row && row->sceneObject()->activeSelf()) {
-      ++*waiting;
-      row->ItemAnimationEnter(static_cast<int>(i), entered);
-    }
+  for (const auto& row : Rows()) {
+    ++*waiting;
+    row->ItemAnimationEnter(row->Index(), entered);
+  }
   entered.Call();
 }
 
 void ExchangeItemController::SubTutorialEnter() {
   if (!TutorialController::IsTutorialDoing()) return;
-  for (std::size_t i = 0; i < m_Rows.size() && i < m_ScrollDataList.size(); ++i) {
-    ExchangeItemScrollItem* row = m_Rows[i].Get();
-    if (!row || !row->sceneObject()->activeSelf() || !m_ScrollDataList[i]) continue;
-    const auto& reward = m_ScrollDataList[i]->ExchangeItemRewardMst();
+  for (const auto& row : Rows()) {
+    const auto index = static_cast<std::size_t>(row->Index());
+    if (index >= m_ScrollDataList.size() || !m_ScrollDataList[index]) continue;
+    const auto& reward = m_ScrollDataList[index]->ExchangeItemRewardMst();
     if (!reward || reward->Type() != REWARD_TYPE::ITEM || reward->Value() != SUB_TUTORIAL_ITEM_ID) continue;
     row->SubTutorialAnimationEnable(false);
     Navigation::FocusButtonsInRect(row->FocusRect(), false);
@@ -585,14 +619,12 @@ void ExchangeItemController::SubTutorialEnter() {
 
 void ExchangeItemController::UpdateOwnPoint() {
   if (m_ScrollDataList.empty()) return;
-  const auto& first = *m_ScrollDataList.front();
-  m_OwnPointAmount = first.GetOwnPointAmount();
-  ExchangeLoadMiniIcon(this, m_ExchageItemImg.Get(), first);
-  if (m_PointNameText) m_PointNameText->SetText(first.GetPointName().value_or(std::string()));
-  if (m_OwnPointText) m_OwnPointText->SetText(std::to_string(m_OwnPointAmount));
-  for (auto& row : m_Rows)
-    if (row && row->sceneObject()->activeSelf()) row->Refresh(m_OwnPointAmount);
-  MainHeader::SetRightHeaderLayout(first.ConsumeType(), first.Value(), true, false);
+  const auto& first = m_ScrollDataList.front();
+  m_OwnPointAmount = first->GetOwnPointAmount();
+  ExchangeLoadMiniIcon(this, m_ExchageItemImg.Get(), *first);
+  if (m_ExchangeItemDataNode) m_ExchangeItemDataNode->Broadcast(first, nullptr);
+  if (m_Scroll) m_Scroll->Refresh(m_OwnPointAmount);
+  MainHeader::SetRightHeaderLayout(first->ConsumeType(), first->Value(), true, false);
 }
 
 void ExchangeItemController::OnRequestExchange(const ItemPtr& item, int exchangeLimit) {
@@ -680,8 +712,8 @@ void ExchangeItemController::OpenTextDialogAndBackToHome(const std::string& dial
 
 void ExchangeItemController::OpenShortMessageDialog(const std::string& message) { ShellPorts::ShowShortMessage(m_ShortMessageDialog, message); }
 
-LUMEVA_COMPONENT_DEFINE(ExchangeItemController, "Tarsk.Scenes.ExchangeItem.ExchangeItemController", m_PointNameText, m_OwnPointText,
-                        m_EmptyText, m_ExchageItemImg, m_Scroll, m_RowTemplate, m_AmountDialog, m_ResultDialog, m_MemberSortController,
+LUMEVA_COMPONENT_DEFINE(ExchangeItemController, "Tarsk.Scenes.ExchangeItem.ExchangeItemController", m_ExchangeItemDataNode,
+                        m_EmptyText, m_ExchageItemImg, m_Scroll, m_AmountDialog, m_ResultDialog, m_MemberSortController,
                         m_MemberListTextLayout, m_SortDialogTemplate, m_SortDialogRoot);
 
 }  // namespace Tarsk::Scenes::ExchangeItem

@@ -26,7 +26,8 @@
 #include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
-#include "tarsk/ui/controls/ScrollRectUI.h"
+#include "tarsk/data/model/nodes/DataNodes.h"
+#include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/controls/ToggleBase.h"
 #include "tarsk/ui/dialog/DialogBase.h"
@@ -154,8 +155,10 @@ class ExchangeItemFilterDialog final : public DialogBase {
   LUMEVA_COMPONENT_DECLARE(ExchangeItemFilterDialog);
 };
 
-// One offer of the list.
-class ExchangeItemScrollItem final : public Fenlow::RectTransformBehaviour {
+// One offer of the list (Index: its place in the list's items). The currency of the offer goes
+// to the row's data node, whose receivers draw it (the shipped row: the cost's mini icon); an
+// image set as m_ExchangeItemImg gets the mini icon as well.
+class ExchangeItemScrollItem final : public ScrollItemBase {
  public:
   // The stagger of the rows' entries, in seconds per row.
   static constexpr float AnimWaitTime = 0.04f;
@@ -184,6 +187,8 @@ class ExchangeItemScrollItem final : public Fenlow::RectTransformBehaviour {
   Engine::SceneObject* SoldOutMark() const { return m_SoldOutMark.Get(); }
   Engine::SceneObject* RemainingAmountRect() const { return m_RemainingAmountRect.Get(); }
   RewardIcon* RewardIconOfRow() const { return m_RewardIcon.Get(); }
+  // Shows the currency (name, amount held) of the row's offer.
+  ExchangeItemDataNode* ItemDataNode() const { return m_ExchangeItemDataNode.Get(); }
 
  protected:
   void Start() override;
@@ -201,6 +206,7 @@ class ExchangeItemScrollItem final : public Fenlow::RectTransformBehaviour {
   // The reward icon's duplicate-card badge: cleared at once for a sold-out offer, else set for the
   // reward 0.25 s later.
   void UpdateCardExchangeBadge(bool soldOut);
+  Engine::Ref<ExchangeItemDataNode> m_ExchangeItemDataNode;
   Engine::Ref<TextMeshUI> m_PossessionCountText, m_RemainingAmountText, m_RewardNameText, m_PointAmountText;
   Engine::Ref<Engine::SceneObject> m_RemainingAmountRect, m_PointRect, m_SoldOutMark, m_RecommendedMark;
   Engine::Ref<RewardIcon> m_RewardIcon;
@@ -219,6 +225,37 @@ class ExchangeItemScrollItem final : public Fenlow::RectTransformBehaviour {
   LUMEVA_COMPONENT_DECLARE(ExchangeItemScrollItem);
 };
 
+// The virtualised list of the offers: a few rows re-bound to the items as the list scrolls,
+// each told the currency held and reporting its exchange and sold-out buttons.
+class ExchangeItemScroll final : public ScrollBase<ExchangeItemScrollItem> {
+ public:
+  // Binds the rows to `items` with the currency held; when the rows stand, the list stands at
+  // `scrollPosition` and `onComplete` follows.
+  void Create(std::vector<ItemPtr> items, std::int64_t ownPointAmount, float scrollPosition, System::Action<> onComplete);
+  // Every row the list holds is refreshed with the currency held.
+  void Refresh(std::int64_t ownPointAmount);
+  // The rows bound to an item, in list order.
+  std::vector<Engine::Ref<ExchangeItemScrollItem>> Rows();
+  // A row's exchange button: its item and its exchange limit.
+  System::Action<ItemPtr, int> RequestExchange;
+  System::Action<> SoldOutButtonOnClick;
+
+ protected:
+  void OnDestroy() override {
+    RequestExchange = nullptr;
+    ScrollBase::OnDestroy();
+  }
+
+ private:
+  void BindRow(ExchangeItemScrollItem* row);
+
+  std::vector<ItemPtr> m_Items;
+  std::int64_t m_ownPointAmount = 0;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(ExchangeItemScroll);
+};
+
 // The list of one exchange: its offers in order, the currency held, the exchange requests with
 // their dialogs and messages, the member filter of a ticket exchange and the tutorial's pointer.
 // The list is never hidden on its own (the screen shows or leaves it whole), so it has no switch
@@ -235,9 +272,9 @@ class ExchangeItemController final : public Fenlow::FenlowBehaviour {
   // Requests the counts, lays the rows out at `scrollPosition` and calls `onComplete`.
   void Create(EXCHANGE_TYPE exchangeType, CONSUME_TYPE consumeType, std::uint32_t value, POINT_TYPE pointType, std::uint32_t eventId,
               float scrollPosition, System::Action<> onComplete, CardReveal onExchangeCardItem);
-  // The rows from the counts held now, without a request.
+  // The rows from the counts held now, without a request; `onComplete` once they stand.
   void Show(EXCHANGE_TYPE exchangeType, CONSUME_TYPE consumeType, std::uint32_t value, POINT_TYPE pointType, std::uint32_t eventId,
-            float scrollPosition);
+            float scrollPosition, System::Action<> onComplete = nullptr);
   float ScrollPosition() const;
   void UpdateOwnPoint();
   // The rows of the exchange in display order.
@@ -250,7 +287,10 @@ class ExchangeItemController final : public Fenlow::FenlowBehaviour {
 
   System::Action<> RequestBackToHome;
   const std::vector<ItemPtr>& ScrollDataList() const { return m_ScrollDataList; }
-  const std::vector<Engine::Ref<ExchangeItemScrollItem>>& Rows() const { return m_Rows; }
+  std::vector<Engine::Ref<ExchangeItemScrollItem>> Rows() const { return m_Scroll ? m_Scroll->Rows() : std::vector<Engine::Ref<ExchangeItemScrollItem>>{}; }
+  ExchangeItemScroll* Scroll() const { return m_Scroll.Get(); }
+  // Shows the exchange's currency (name, amount held) of the first row.
+  ExchangeItemDataNode* ItemDataNode() const { return m_ExchangeItemDataNode.Get(); }
   ExchangeItemAmountDialog* AmountDialog() const { return m_AmountDialog.Get(); }
   ShortMessageDialog* ShortMessage() const { return m_ShortMessageDialog.Get(); }
   std::int64_t OwnPointAmount() const { return m_OwnPointAmount; }
@@ -272,10 +312,10 @@ class ExchangeItemController final : public Fenlow::FenlowBehaviour {
   void SetupMemberFilter();
   void updateFilter();
 
-  Engine::Ref<TextMeshUI> m_PointNameText, m_OwnPointText, m_EmptyText;
+  Engine::Ref<ExchangeItemDataNode> m_ExchangeItemDataNode;
+  Engine::Ref<TextMeshUI> m_EmptyText;
   Engine::Ref<Engine::Image> m_ExchageItemImg;
-  Engine::Ref<ScrollRectUI> m_Scroll;
-  Engine::Ref<ExchangeItemScrollItem> m_RowTemplate;
+  Engine::Ref<ExchangeItemScroll> m_Scroll;
   Engine::Ref<ExchangeItemAmountDialog> m_AmountDialog;
   Engine::Ref<ExchangeItemResultDialog> m_ResultDialog;
   Engine::Ref<Lumeva::MemberSortController> m_MemberSortController;
@@ -288,7 +328,6 @@ class ExchangeItemController final : public Fenlow::FenlowBehaviour {
   std::uint32_t m_EventId = 0;
   std::int64_t m_OwnPointAmount = 0;
   std::vector<ItemPtr> m_ScrollDataList;
-  std::vector<Engine::Ref<ExchangeItemScrollItem>> m_Rows;
   EXCHANGE_TYPE m_ExchangeType = EXCHANGE_TYPE::NONE;
   CardReveal m_onExachangeCardItem;
   Engine::Ref<ShortMessageDialog> m_ShortMessageDialog;

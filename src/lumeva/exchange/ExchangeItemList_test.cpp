@@ -124,6 +124,15 @@ class ExchangePictureTest : public ::Testing::UiPictureTest {
     Frames(kEntered);
     return scene->Controller();
   }
+  // Shows the exchange from the counts held and waits for the list, which is laid out a frame
+  // after it is asked for.
+  bool LayOut(ExchangeItemController* controller, Tarsk::EXCHANGE_TYPE type, Tarsk::CONSUME_TYPE consume, std::uint32_t value,
+              Tarsk::POINT_TYPE point) {
+    bool laidOut = false;
+    controller->Show(type, consume, value, point, 0, 1.0f, [&] { laidOut = true; });
+    for (int i = 0; i < 10 && !laidOut; ++i) Frames(1);
+    return laidOut;
+  }
   // The frames the rows' entries take: 0.15 s, 0.04 s more a row, 0.3 s each.
   static constexpr int kEntered = 60;
   // How far row `i` has come in: its plate's alpha and height below its place.
@@ -144,7 +153,7 @@ TEST_P(ExchangePictureTest, TheListOfAnExchangeWithItsAmountDialog) {
   EXPECT_EQ(controller->ScrollDataList()[0]->ExchangeItemId(), 1u);
   EXPECT_EQ(controller->ScrollDataList()[1]->ExchangeItemId(), 2u);
   EXPECT_EQ(controller->OwnPointAmount(), 120);
-  const auto& tickets = controller->Rows()[1];
+  const auto tickets = controller->Rows()[1];
   EXPECT_EQ(tickets->ExchangeLimit(), 7) << "the month's 7 left, below the 12 the shards pay for";
   EXPECT_EQ(tickets->RemainingAmountText()->GetText(),
             TextMstTable::GetText("Exchange_ResetDayMonthly") + TextMstTable::GetText("Exchange_RemainCount", 7));
@@ -195,7 +204,7 @@ TEST_P(ExchangeListTest, SoldOutAndTooDearOffersAnswerWithAShortMessage) {
   ASSERT_EQ(controller->ScrollDataList().size(), 2u);
   EXPECT_EQ(controller->ScrollDataList()[1]->ExchangeItemId(), 2u);
   EXPECT_TRUE(controller->ScrollDataList()[1]->IsSoldOut());
-  const auto& soldOut = controller->Rows()[1];
+  const auto soldOut = controller->Rows()[1];
   EXPECT_TRUE(soldOut->SoldOutMark()->activeSelf());
   EXPECT_EQ(soldOut->ExchangeLimit(), 0);
   ASSERT_NE(soldOut->SoldOutButton(), nullptr);
@@ -211,7 +220,7 @@ TEST_P(ExchangeListTest, SoldOutAndTooDearOffersAnswerWithAShortMessage) {
   controller->AmountDialog()->ExchangeButton()->SimulateClick();
   Frames(10);
   EXPECT_FALSE(controller->AmountDialog()->IsOpened());
-  const auto& card = controller->Rows()[0];
+  const auto card = controller->Rows()[0];
   card->ExchangeButton()->SimulateClick();
   Frames(5);
   ASSERT_NE(controller->ShortMessage(), nullptr);
@@ -365,7 +374,7 @@ TEST_P(ExchangeListTest, ATicketExchangeListsTheCardsThatPassTheMemberFilter) {
   scene->PostEnterScene(true, nullptr);  // the menu comes in
   EXPECT_TRUE(scene->FilterButton()->sceneObject()->activeSelf());
   EXPECT_FALSE(scene->WaittingButton()->sceneObject()->activeSelf());
-  controller->Show(Tarsk::EXCHANGE_TYPE::TICKET, Tarsk::CONSUME_TYPE::ITEM, 20, Tarsk::POINT_TYPE::NONE, 0, 1.0f);
+  ASSERT_TRUE(LayOut(controller, Tarsk::EXCHANGE_TYPE::TICKET, Tarsk::CONSUME_TYPE::ITEM, 20, Tarsk::POINT_TYPE::NONE));
   Frames(kEntered);
   const auto rewards = [&] {
     std::vector<std::uint32_t> out;
@@ -400,7 +409,9 @@ TEST_P(ExchangeListTest, ATicketExchangeListsTheCardsThatPassTheMemberFilter) {
   Frames(5);
   EXPECT_EQ(rewards(), (Cards{1006, 1011, 1013}));
   EXPECT_TRUE(mark->activeSelf());
-  Frames(20);  // the rows' badges, a quarter of a second after the list was laid out again
+  // The rows' badges, a quarter of a second after the list was laid out again, and the new rows'
+  // entries (0.15 s, 0.04 s more a row, 0.3 s each).
+  Frames(40);
   EXPECT_TRUE(Matches(Name("exchange_ticket"), Drawn()));
   EXPECT_EQ(Tarsk::MngSaveData::OptionSaveData().MemberSort().SelectRarityTypes(), stored) << "the exchange's filter is its own";
   // The amount dialog of the held card shows the same badge.
@@ -438,8 +449,10 @@ TEST_P(ExchangeListTest, TheDuplicateCardBadgeShowsWhatAHeldCardTurnsInto) {
   EXPECT_EQ(label(card), "10") << "a UR duplicate";
   EXPECT_FALSE(badge(tickets)->activeSelf()) << "not a card";
 
-  // Laid out again: the icon loads afresh, its badge a quarter of a second later.
-  controller->Show(Tarsk::EXCHANGE_TYPE::ITEM, Tarsk::CONSUME_TYPE::ITEM, 8, Tarsk::POINT_TYPE::NONE, 0, 1.0f);
+  // Laid out again (a frame later, on new rows): the icon loads afresh, its badge a quarter of a
+  // second later.
+  ASSERT_TRUE(LayOut(controller, Tarsk::EXCHANGE_TYPE::ITEM, Tarsk::CONSUME_TYPE::ITEM, 8, Tarsk::POINT_TYPE::NONE));
+  card = controller->Rows()[0]->RewardIconOfRow();
   EXPECT_FALSE(badge(card)->activeSelf());
   Frames(10);
   EXPECT_FALSE(badge(card)->activeSelf()) << "0.17 s";
@@ -477,19 +490,68 @@ TEST_P(ExchangeListTest, TheDuplicateCardBadgeShowsWhatAHeldCardTurnsInto) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ExchangePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+// More offers than the screen holds: the list keeps a row per visible place bound to the first
+// offers in order, each showing its offer's currency through its node; the last offer comes into
+// view bound to its row once the list is scrolled to it, is refreshed with the currency held, and
+// its exchange button opens the amount dialog for it.
+TEST_P(ExchangeListTest, ALongListBindsAFewRowsAsItScrollsAndRefreshesThem) {
+  std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / "exchange_item.csv", std::ios::binary);
+  std::ostringstream csv;
+  csv << in.rdbuf();
+  // Ten more tickets for Star Shards, 6 to 15 a ticket, after the shipped two.
+  for (int i = 1; i <= 10; ++i) csv << 100 + i << ",ITEM,8," << 5 + i << ",2,0,NONE,,0," << 80 - i << ",1\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ExchangeItemMstTable>(csv.str()));
+  auto* controller = Open(120, 0);
+  ASSERT_NE(controller, nullptr);
+  ASSERT_EQ(controller->ScrollDataList().size(), 12u);
+  const auto rows = controller->Rows();
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_LT(rows.size(), controller->ScrollDataList().size()) << "a row per visible place, not per offer";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i]->Index(), static_cast<int>(i));
+    EXPECT_EQ(rows[i]->Item(), controller->ScrollDataList()[i]) << i;
+    ASSERT_NE(rows[i]->ItemDataNode(), nullptr);
+    EXPECT_EQ(rows[i]->ItemDataNode()->Data(), controller->ScrollDataList()[i]) << i;
+  }
+  auto* icon = rows[0]->ItemDataNode()->transform()->Find("Icon");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_NE(icon->GetComponent<Engine::Image>()->sprite(), nullptr) << "the cost's mini icon, through the node";
+  ASSERT_NE(controller->ItemDataNode(), nullptr);
+  EXPECT_EQ(controller->ItemDataNode()->Data(), controller->ScrollDataList()[0]);
+  EXPECT_EQ(controller->ItemDataNode()->transform()->Find("Value")->GetComponent<Tarsk::TextMeshUI>()->GetText(), "120");
+
+  controller->Scroll()->ScrollItemToTail(11);
+  Frames(kEntered);
+  auto last = controller->Rows().back();
+  ASSERT_EQ(last->Index(), 11);
+  EXPECT_EQ(last->Item()->ExchangeItemId(), 110u);
+  EXPECT_EQ(last->ExchangeLimit(), 8) << "120 shards at 15 a ticket";
+  Tarsk::MngItemData::UpdateItemDataTable({Tarsk::ProtocolData::Item{1, 8, 30, 0}});
+  controller->UpdateOwnPoint();
+  EXPECT_EQ(last->ExchangeLimit(), 2) << "refreshed: 30 shards";
+  last->ExchangeButton()->SimulateClick();
+  Frames(10);
+  ASSERT_TRUE(controller->AmountDialog()->IsOpened());
+  EXPECT_EQ(controller->AmountDialog()->Item(), last->Item());
+  controller->AmountDialog()->Close();
+  Frames(10);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ExchangeListTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
                          ::Testing::UiPictureScreenName);
 
 // The rows wait unseen below their places when laid out and come in one after another, 0.04 s
-// apart from 0.15 s on. The controller's entry then has nothing to wait for, and a list laid out
-// again (after an exchange or a filter) stands at once.
+// apart from 0.15 s on. The controller's entry then has nothing to wait for; a list laid out
+// again (after an exchange or a filter) is built on new rows, which come in again.
 TEST_P(ExchangeListTest, TheRowsComeInOneAfterAnotherWhenLaidOut) {
   Tarsk::MngItemData::UpdateItemDataTable({Tarsk::ProtocolData::Item{1, 8, 120, 0}});
   Tarsk::MngExchangeItemData::CreateWithMst();
   auto* root = Engine::SceneTemplate::Load("scenes/ExchangeItemListScene")->Instantiate(nullptr);
   auto* controller = root->GetComponent<Lumeva::ExchangeItemListScene>()->Controller();
   Frames(1);
-  controller->Show(Tarsk::EXCHANGE_TYPE::ITEM, Tarsk::CONSUME_TYPE::ITEM, 8, Tarsk::POINT_TYPE::NONE, 0, 1.0f);
+  const auto layOut = [&] { return LayOut(controller, Tarsk::EXCHANGE_TYPE::ITEM, Tarsk::CONSUME_TYPE::ITEM, 8, Tarsk::POINT_TYPE::NONE); };
+  ASSERT_TRUE(layOut());
   ASSERT_EQ(controller->ScrollDataList().size(), 2u);
   Frames(1);
   for (std::size_t i = 0; i < 2; ++i) {
@@ -516,9 +578,12 @@ TEST_P(ExchangeListTest, TheRowsComeInOneAfterAnotherWhenLaidOut) {
   controller->PostEnter([&] { ++entered; });
   EXPECT_EQ(entered, 1) << "every row has entered";
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
-  controller->Show(Tarsk::EXCHANGE_TYPE::ITEM, Tarsk::CONSUME_TYPE::ITEM, 8, Tarsk::POINT_TYPE::NONE, 0, 1.0f);
+  // Laid out again, the list's new rows come in again.
+  ASSERT_TRUE(layOut());
   Frames(1);
-  EXPECT_EQ(Shown(*controller, 0), 1.0f) << "laid out again: at once";
+  EXPECT_EQ(Shown(*controller, 0), 0.0f) << "laid out again: a new row enters";
+  Frames(kEntered);
+  EXPECT_EQ(Shown(*controller, 0), 1.0f);
 }
 
 // The screen's entry: the menu waits at its start; once the fade has lifted the first of the
@@ -538,7 +603,7 @@ TEST_P(ExchangeListTest, TheMenuAndTheHeaderEachMoveTheEntryOnOnce) {
   const Engine::Vector2 placed{0, -80};  // its place in the template (already prepared away here)
   const auto alpha = [](Engine::Transform* t) { return t->sceneObject()->GetComponent<Engine::CanvasGroup>()->alpha(); };
   scene->ReloadScene(true, nullptr);
-  controller->Show(Tarsk::EXCHANGE_TYPE::ITEM, Tarsk::CONSUME_TYPE::ITEM, 8, Tarsk::POINT_TYPE::NONE, 0, 1.0f);
+  ASSERT_TRUE(LayOut(controller, Tarsk::EXCHANGE_TYPE::ITEM, Tarsk::CONSUME_TYPE::ITEM, 8, Tarsk::POINT_TYPE::NONE));
   Frames(1);
   EXPECT_EQ(group->alpha(), 0.0f) << "waits for the entry";
   EXPECT_EQ(alpha(list), 0.0f);
@@ -618,7 +683,7 @@ TEST_P(ExchangeListTest, ARowsRewardIconShowsTheRewardsDetailOutsideTheTutorial)
   Frames(10);
 
   Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::LIVE_PLAY);
-  controller->Show(Tarsk::EXCHANGE_TYPE::ITEM, Tarsk::CONSUME_TYPE::ITEM, 8, Tarsk::POINT_TYPE::NONE, 0, 1.0f);
+  ASSERT_TRUE(LayOut(controller, Tarsk::EXCHANGE_TYPE::ITEM, Tarsk::CONSUME_TYPE::ITEM, 8, Tarsk::POINT_TYPE::NONE));
   controller->Rows()[1]->DetailButton()->SimulateClick();
   Frames(5);
   EXPECT_FALSE(detail->IsOpened());
@@ -685,12 +750,12 @@ TEST_P(ExchangeListTest, TheSampleSealExchangeHoldsTheTutorialsItem) {
     for (const auto& item : controller->ScrollDataList()) out.push_back(item->ExchangeItemId());
     return out;
   };
-  controller->Show(Tarsk::EXCHANGE_TYPE::POINT, Tarsk::CONSUME_TYPE::POINT, 2, Tarsk::POINT_TYPE::SEAL, 0, 1.0f);
+  ASSERT_TRUE(LayOut(controller, Tarsk::EXCHANGE_TYPE::POINT, Tarsk::CONSUME_TYPE::POINT, 2, Tarsk::POINT_TYPE::SEAL));
   EXPECT_EQ(ids(), (std::vector<std::uint32_t>{21, 22}));
   EXPECT_EQ(controller->OwnPointAmount(), 30);
 
   Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::LIVE_PLAY);
-  controller->Show(Tarsk::EXCHANGE_TYPE::POINT, Tarsk::CONSUME_TYPE::POINT, 2, Tarsk::POINT_TYPE::SEAL, 0, 1.0f);
+  ASSERT_TRUE(LayOut(controller, Tarsk::EXCHANGE_TYPE::POINT, Tarsk::CONSUME_TYPE::POINT, 2, Tarsk::POINT_TYPE::SEAL));
   EXPECT_EQ(ids(), (std::vector<std::uint32_t>{22, 21}));
   EXPECT_EQ(controller->Rows()[0]->Item()->ExchangeItemRewardMst()->Value(), ExchangeItemController::SUB_TUTORIAL_ITEM_ID);
   EXPECT_TRUE(Tarsk::ItemMstTable::Has(ExchangeItemController::SUB_TUTORIAL_ITEM_ID)) << "the tutorial's item has its row";
@@ -758,7 +823,7 @@ TEST_F(ExchangeRoadTest, AnExchangeIsCountedAndPaidAtThePeer) {
   EXPECT_EQ(controller->OwnPointAmount(), 10);
   const auto tickets = Tarsk::MngItemData::GetItemAmount(7);
   ASSERT_EQ(controller->Rows().size(), 2u);
-  const auto& row = controller->Rows()[1];
+  const auto row = controller->Rows()[1];
   ASSERT_EQ(row->Item()->ExchangeItemId(), 2u);
   EXPECT_EQ(row->ExchangeLimit(), 1);
   row->ExchangeButton()->SimulateClick();

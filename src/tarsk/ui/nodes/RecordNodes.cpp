@@ -167,6 +167,17 @@ void PointTypeIcon::OnReceive(const POINT_TYPE& type, Done onComplete) {
     onComplete.Call();
   });
 }
+void PointTypeIcon::OnReceive(const DataRef<ExchangeItemData>& item, Done onComplete) {
+  SetIconSprite(nullptr);
+  if (!item) {
+    onComplete.Call();
+    return;
+  }
+  MiniIconLoader::Load(this, item->ConsumeType(), item->PointType(), item->Value(), [this, onComplete](Engine::Sprite* sprite) {
+    SetIconSprite(sprite);
+    onComplete.Call();
+  });
+}
 void PointTypeIcon::OnReceive(const DataRef<EventPointData>& point, Done onComplete) {
   SetIconSprite(nullptr);
   if (!point) {

@@ -285,10 +285,16 @@ class ItemIcon final : public ItemReceiver<IconNodeBase> {
   LUMEVA_COMPONENT_DECLARE(ItemIcon);
 };
 
-class PointTypeIcon final : public IconNodeBase, public Receives<POINT_TYPE>, public Receives<DataRef<EventPointData>> {
+// The icon of a point type, of an event point, or the mini icon of the currency an exchange
+// item takes (none for no item).
+class PointTypeIcon final : public IconNodeBase,
+                            public Receives<POINT_TYPE>,
+                            public Receives<DataRef<EventPointData>>,
+                            public Receives<DataRef<ExchangeItemData>> {
  public:
   void OnReceive(const POINT_TYPE& type, Done onComplete) override;
   void OnReceive(const DataRef<EventPointData>& point, Done onComplete) override;
+  void OnReceive(const DataRef<ExchangeItemData>& item, Done onComplete) override;
   LUMEVA_COMPONENT_DECLARE(PointTypeIcon);
 };
 
