@@ -274,7 +274,6 @@ def purchase_confirm_dialog():
             'm_itemDetailText': 'Panel/Detail', 'm_itemPeriod': 'Panel/Period', 'm_itemPeriodText': 'Panel/Period/Text',
             'm_itemPrice': 'Panel/PriceLine/Price', 'm_summaryText': 'Panel/Summary/View/Content/Text',
             'm_gemShopItem': 'Panel/GemHeader', 'm_packItem': 'Panel/PackHeader', 'm_subscriptionItem': 'Panel/SubscriptionHeader',
-            'm_gemShopItemName': 'Panel/GemHeader/Name', 'm_gemShopItemPrice': 'Panel/GemHeader/Price',
             'm_WebViewTemplate': 'periphery/WebViewDialog'}
     summary = node('Summary', (0, -20), (1120, 300), [], [
         image('Frame', P + 'area', (0, 0), (1120, 300)),
@@ -286,7 +285,10 @@ def purchase_confirm_dialog():
                 text('Text', '', (0, -450), (1060, 880), 28, INK, 'Left', rich=False, wrap=True, auto=False)]}])], active=False)
     panel = image('Panel', P + 'panel', (0, 0), (1240, 900), children=[
         text('Title', '購入確認', (0, 392), (900, 70), 44, WHITE, 'Center', 'GemShop_Confirm'),
-        image('GemHeader', P + 'gem_header', (-330, 228), (500, 124), active=False, children=[
+        # The paid-currency header: a product row of the shop (name and price) by its gem icon.
+        image('GemHeader', P + 'gem_header', (-330, 228), (500, 124), active=False, extra=[
+            {'type': 'Tarsk.UI.ShopBillingItemScrollItem', 'm_NameText': 'Panel/GemHeader/Name',
+             'm_PriceText': 'Panel/GemHeader/Price'}], children=[
             image('Icon', P + 'gem', (-180, 0), (96, 96)),
             text('Name', '', (40, 22), (320, 50), 32, INK, 'Left', rich=False),
             text('Price', '', (40, -26), (320, 44), 30, PINK, 'Left', rich=False)]),

@@ -28,7 +28,7 @@ void PurchaseConfirmDialog::SetOkEnabled(bool enabled) {
 
 void PurchaseConfirmDialog::SetHeader(const MirqGameLib::Product& product) {
   m_HeaderPicture.Dispose();
-  if (m_gemShopItem) m_gemShopItem->SetActive(false);
+  if (m_gemShopItem) m_gemShopItem->sceneObject()->SetActive(false);
   for (const auto& header : {m_packItem, m_subscriptionItem})
     if (header) header->sceneObject()->SetActive(false);
   m_IsSubscription = false;
@@ -54,9 +54,11 @@ void PurchaseConfirmDialog::SetHeader(const MirqGameLib::Product& product) {
       loadSmall(m_packItem.Get());
       break;
     case PurchaseConfirmShopTypeGem:
-      if (m_gemShopItem) m_gemShopItem->SetActive(true);
-      if (m_gemShopItemName) m_gemShopItemName->SetText(row->ItemName());
-      if (m_gemShopItemPrice) m_gemShopItemPrice->SetText(product.getFormattedPrice());
+      // Its deadline and count labels are hidden: the dialog's own period line tells the sale period.
+      if (m_gemShopItem) {
+        m_gemShopItem->sceneObject()->SetActive(true);
+        m_gemShopItem->Setup(ShopGemData(row, product), true);
+      }
       break;
     default: break;
   }
@@ -144,6 +146,6 @@ void PurchaseConfirmDialog::Update() {
 LUMEVA_DERIVED_COMPONENT_DEFINE(PurchaseConfirmDialog, Tarsk::DialogBase, "Lumeva.PurchaseConfirmDialog", m_MessageText,
                                 m_CautionButtons, m_ShopConfirmItemScroll, m_ItemScroll, m_SummaryScroll, m_SummaryScrollRect,
                                 m_itemDetailText, m_itemPeriod, m_itemPeriodText, m_itemPrice, m_summaryText, m_gemShopItem,
-                                m_packItem, m_subscriptionItem, m_gemShopItemName, m_gemShopItemPrice, m_WebViewTemplate);
+                                m_packItem, m_subscriptionItem, m_WebViewTemplate);
 
 }  // namespace Lumeva

@@ -8,6 +8,7 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/shop/PurchaseConfirmData.h"
+#include "lumeva/shop/purchase/ShopBillingItem.h"
 #include "lumeva/shop/purchase/ShopConfirmItemScroll.h"
 #include "lumeva/shop/purchase/ShopPicture.h"
 #include "mirqgamelib/PaymentRecords.h"
@@ -39,6 +40,8 @@ class PurchaseConfirmDialog : public Tarsk::DialogBase {
   Tarsk::TextMeshUI* MessageText() const { return m_MessageText.Get(); }
   Engine::SceneObject* PeriodLine() const { return m_itemPeriod.Get(); }
   Engine::Image* PackHeader() const { return m_packItem.Get(); }
+  // The paid-currency header: the shop's product row of the product.
+  Tarsk::UI::ShopBillingItemScrollItem* GemHeader() const { return m_gemShopItem.Get(); }
   Engine::Image* SubscriptionHeader() const { return m_subscriptionItem.Get(); }
   // The summary's scroll position changed (0 = scrolled to its end).
   void OnSummaryScrolled(float verticalPosition);
@@ -59,11 +62,10 @@ class PurchaseConfirmDialog : public Tarsk::DialogBase {
   Engine::Ref<Tarsk::TextMeshUI> m_itemDetailText;
   Engine::Ref<Engine::SceneObject> m_itemPeriod;
   Engine::Ref<Tarsk::TextMeshUI> m_itemPeriodText, m_itemPrice, m_summaryText;
-  Engine::Ref<Engine::SceneObject> m_gemShopItem;
+  Engine::Ref<Tarsk::UI::ShopBillingItemScrollItem> m_gemShopItem;
   // The small picture of a pack or a subscription, each header shown once its picture arrived.
   Engine::Ref<Engine::Image> m_packItem, m_subscriptionItem;
   ShopPicture m_HeaderPicture;
-  Engine::Ref<Tarsk::TextMeshUI> m_gemShopItemName, m_gemShopItemPrice;
   std::string m_WebViewTemplate = "periphery/WebViewDialog";
   Engine::Ref<Tarsk::WebViewDialog> m_webViewDialog;
   bool m_IsSubscription = false;

@@ -25,6 +25,7 @@
 #include "lumeva/shop/GemShopPort.h"
 #include "lumeva/shop/MGLTestScene.h"
 #include "tarsk/data/model/StorePurchase.h"
+#include "tarsk/mst/gacha/BillingTables.h"
 #include "mirqgamelib/NativeBridge.h"
 #include "mirqgamelib/Payment.h"
 #include "mirqgamelib/testing/ScriptedGameLib.h"
@@ -345,24 +346,32 @@ TEST_P(PurchaseDialogTest, TheConfirmationListsTheContentsAndOkBuysOnce) {
 }
 
 // A pack or a subscription shows its product's small picture as the header; a gem product
-// shows neither of the two.
-TEST_P(PurchaseDialogTest, APackOrASubscriptionShowsItsProductsPictureAsTheHeader) {
+// shows neither of the two but the shop's product row of the product, named by its billing row
+// and priced by the store.
+TEST_P(PurchaseDialogTest, EachShopTypeShowsItsOwnHeader) {
   auto* dialog = Place<PurchaseConfirmDialog>("shopbuy/PurchaseConfirmDialog");
   ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->GemHeader(), nullptr);
   const auto picture = [](Engine::Image* header) {
     return header->sceneObject()->activeSelf() && header->sprite() ? header->sprite()->texture()->name() : std::string();
   };
   const struct {
     const char* product;
     std::string pack, subscription;
-  } cases[] = {{"lumeva.pack.starter", "product_pack_starter", ""},
-               {"lumeva.membership.monthly", "", "product_membership"},
-               {"lumeva.gem.1000", "", ""}};
+    bool gemRow;
+  } cases[] = {{"lumeva.pack.starter", "product_pack_starter", "", false},
+               {"lumeva.membership.monthly", "", "product_membership", false},
+               {"lumeva.gem.1000", "", "", true}};
   for (const auto& c : cases) {
     dialog->Init(ProductOf({{"product_id", c.product}, {"formatted_price", "¥480"}}), nullptr, nullptr);
     Run(3);
     EXPECT_EQ(picture(dialog->PackHeader()), c.pack) << c.product;
     EXPECT_EQ(picture(dialog->SubscriptionHeader()), c.subscription) << c.product;
+    auto* gem = dialog->GemHeader();
+    ASSERT_EQ(gem->sceneObject()->activeSelf(), c.gemRow) << c.product;
+    if (!c.gemRow) continue;
+    EXPECT_EQ(gem->NameText()->GetText(), Tarsk::BillingProductMstTable::Get(c.product)->ItemName());
+    EXPECT_EQ(gem->PriceText()->GetText(), "¥480");
   }
 }
 

@@ -7,7 +7,6 @@
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/SubscriptionTables.h"
-#include "tarsk/text/LumevaTimeUtil.h"
 
 namespace Lumeva {
 
@@ -121,29 +120,6 @@ ShopPages::ItemRow ShopPages::ItemRowOf(const Tarsk::ShopItemData& item) {
     row.remain = TextMstTable::GetText("Shop_BuyRemain", std::max(0, item.Remain())) + GetLimitText(m.TimeResetType());
   }
   row.showPaidGemLabel = m.ConsumeType() == Tarsk::CONSUME_TYPE::CHARGE_GEM;
-  return row;
-}
-
-ShopPages::ProductRow ShopPages::ProductRowOf(const ShopGemData& gem, bool isHideLabel, bool enabled, std::int64_t nowUnix) {
-  ProductRow row;
-  row.enabled = enabled;
-  if (const auto& mst = gem.BillingProductMst()) {
-    row.detail = mst->ItemDetail();
-    row.spriteName = mst->SpriteName();
-  }
-  const auto& product = gem.Product();
-  if (!product) return row;
-  row.price = product->getFormattedPrice();
-  const std::string deadline = !product->getLimitedDatetime().empty() ? product->getLimitedDatetime() : product->getEndDatetime();
-  if (!isHideLabel && !deadline.empty()) {
-    const auto at = Fenlow::GameTime::TryParseLocal(deadline);
-    row.showDeadline = at.UnixTime() > nowUnix;
-    if (row.showDeadline) row.deadline = LumevaTimeUtil::RemainTimeText(at);
-  }
-  if (!isHideLabel && product->getLimitedCount() != 0) {
-    row.showCount = true;
-    row.count = TextMstTable::GetText("GemShopItem_LimitAmount", product->getLimitedCount());
-  }
   return row;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "lumeva/shop/ShopBilling.h"
+#include "lumeva/shop/purchase/ShopBillingItem.h"
 #include "tarsk/data/model/RewardData.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/enums/TIME_RESET_TYPE.h"
@@ -78,17 +79,10 @@ class ShopPages {
   static ItemRow ItemRowOf(const Tarsk::ShopItemData& item);
 
   // The texts of one paid-currency or pack row.
-  struct ProductRow {
-    std::string detail;
-    std::string price;
-    bool showDeadline = false;
-    std::string deadline;  // the time left to the deadline
-    bool showCount = false;
-    std::string count;     // "GemShopItem_LimitAmount" with the limited count
-    bool enabled = false;
-    std::string spriteName;
-  };
-  static ProductRow ProductRowOf(const ShopGemData& gem, bool isHideLabel, bool enabled, std::int64_t nowUnix);
+  using ProductRow = ShopProductRow;
+  static ProductRow ProductRowOf(const ShopGemData& gem, bool isHideLabel, bool enabled, std::int64_t nowUnix) {
+    return ShopProductRowOf(gem, isHideLabel, enabled, nowUnix);
+  }
 };
 
 // Which store products of each paid or pack page can be bought now. A page's products are asked

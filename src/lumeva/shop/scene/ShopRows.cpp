@@ -115,40 +115,6 @@ void ShopItemScrollItem::OnDestroy() {
   ScrollItemBase::OnDestroy();
 }
 
-void ShopBillingItemScrollItem::Setup(const Lumeva::ShopGemData& shopGemData, bool isHideLabel) {
-  const auto view = Lumeva::ShopPages::ProductRowOf(shopGemData, isHideLabel, m_Enable, Fenlow::GameTime::NowUnixTime());
-  const auto& mst = shopGemData.BillingProductMst();
-  ShopRowsText(m_NameText, mst ? mst->ItemName() : std::string());
-  const Engine::Ref<Engine::SceneObject> plain = m_DefaultIcon;
-  ShopRowsShow(plain, true);
-  const std::string sprite = mst ? mst->SpriteName() : std::string();
-  m_Picture.Load(
-      m_ItemImage.Get(),
-      [this, sprite](Tarsk::SpriteCallback done) { return Tarsk::ShopItemLoader::LoadSprite(this, sprite, std::move(done)); },
-      [plain](bool found) { ShopRowsShow(plain, !found); });
-  ShopRowsText(m_DetailText, view.detail);
-  ShopRowsText(m_PriceText, view.price);
-  ShopRowsShow(m_DeadlineObject, view.showDeadline);
-  ShopRowsText(m_DeadlineText, view.deadline);
-  ShopRowsShow(m_CountObject, view.showCount);
-  ShopRowsText(m_CountText, view.count);
-}
-
-void ShopBillingItemScrollItem::OnDestroy() {
-  m_Picture.Dispose();
-  ScrollItemBase::OnDestroy();
-}
-
-void ShopBillingItemScrollItem::SetBuyAction(System::Action<> action) {
-  if (m_BuyButton) m_BuyButton->SetOnClick(std::move(action));
-}
-
-void ShopBillingItemScrollItem::SetEnable(bool enable) {
-  m_Enable = enable;
-  ShopRowsShow(m_CannotBuyCover, !enable);
-  if (m_BuyButton) m_BuyButton->SetEnable(enable);
-}
-
 void ShopSubscriptionItem::SetupViewBuy(const Lumeva::ShopGemData* shopGemData, const std::string& imageName) {
   std::string price;
   if (shopGemData && shopGemData->Product()) price = shopGemData->Product()->getFormattedPrice();
@@ -200,9 +166,6 @@ LUMEVA_COMPONENT_DEFINE(ShopBannerScrollItem, "Tarsk.UI.ShopBannerScrollItem", m
 LUMEVA_COMPONENT_DEFINE(ShopItemScrollItem, "Tarsk.UI.ShopItemScrollItem", m_NameText, m_PriceText, m_RemainText, m_DeadlineText,
                         m_CurrencyIcon, m_RemainObject, m_DeadlineObject, m_SoldOutCover, m_BuyLabel, m_PaidGemLabel, m_BuyButton,
                         m_DetailButton, m_ItemImage, m_DefaultIcon);
-LUMEVA_COMPONENT_DEFINE(ShopBillingItemScrollItem, "Tarsk.UI.ShopBillingItemScrollItem", m_NameText, m_DetailText, m_PriceText,
-                        m_DeadlineText, m_CountText, m_DeadlineObject, m_CountObject, m_CannotBuyCover, m_BuyButton, m_ItemImage,
-                        m_DefaultIcon);
 LUMEVA_DERIVED_COMPONENT_DEFINE(ShopPassItemScrollItem, ShopBillingItemScrollItem, "Tarsk.UI.ShopPassItemScrollItem", m_ContentsButton);
 LUMEVA_COMPONENT_DEFINE(ShopSubscriptionItem, "Tarsk.UI.ShopSubscriptionItem", m_TitleText, m_SummaryText, m_PriceText,
                         m_RemainingText, m_BuyObject, m_MemberObject, m_SeparateLine, m_ButtonBg, m_MembershipButtonBgSize,

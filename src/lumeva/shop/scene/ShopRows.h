@@ -10,6 +10,7 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/shop/ShopBilling.h"
+#include "lumeva/shop/purchase/ShopBillingItem.h"
 #include "lumeva/shop/purchase/ShopConfirmItemScroll.h"
 #include "lumeva/shop/scene/ShopPages.h"
 #include "lumeva/shop/purchase/ShopPicture.h"
@@ -88,31 +89,6 @@ class ShopItemScrollItem : public Tarsk::ScrollItemBase {
 
  public:
   LUMEVA_COMPONENT_DECLARE(ShopItemScrollItem);
-};
-
-class ShopBillingItemScrollItem : public Tarsk::ScrollItemBase {
- public:
-  void Setup(const Lumeva::ShopGemData& shopGemData, bool isHideLabel);
-  void SetBuyAction(System::Action<> action);
-  void SetEnable(bool enable);
-  Tarsk::ButtonEvent* BuyButton() const { return m_BuyButton.Get(); }
-  bool IsEnable() const { return m_Enable; }
-  Engine::Image* ItemImage() const { return m_ItemImage.Get(); }
-
- protected:
-  void OnDestroy() override;
-
-  Engine::Ref<Tarsk::TextMeshUI> m_NameText, m_DetailText, m_PriceText, m_DeadlineText, m_CountText;
-  Engine::Ref<Engine::SceneObject> m_DeadlineObject, m_CountObject, m_CannotBuyCover;
-  // The product's picture over the plain gem icon, which stays when the product has none.
-  Engine::Ref<Engine::Image> m_ItemImage;
-  Engine::Ref<Engine::SceneObject> m_DefaultIcon;
-  Lumeva::ShopPicture m_Picture;
-  Engine::Ref<Tarsk::ButtonEvent> m_BuyButton;
-  bool m_Enable = false;
-
- public:
-  LUMEVA_COMPONENT_DECLARE(ShopBillingItemScrollItem);
 };
 
 // A pass or pack: the same row without the detail line, and a contents button.
