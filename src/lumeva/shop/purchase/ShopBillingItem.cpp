@@ -35,35 +35,31 @@ ShopProductRow ShopProductRowOf(const ShopGemData& gem, bool isHideLabel, bool e
 
 namespace Tarsk::UI {
 
-namespace {
-
-void Show(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
+void ShopRowsShow(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-void Text(const Engine::Ref<Tarsk::TextMeshUI>& label, const std::string& text) {
+void ShopRowsText(const Engine::Ref<Tarsk::TextMeshUI>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
-
-}  // namespace
 
 void ShopBillingItemScrollItem::Setup(const Lumeva::ShopGemData& shopGemData, bool isHideLabel) {
   const auto view = Lumeva::ShopProductRowOf(shopGemData, isHideLabel, m_Enable, Fenlow::GameTime::NowUnixTime());
   const auto& mst = shopGemData.BillingProductMst();
-  Text(m_NameText, mst ? mst->ItemName() : std::string());
+  ShopRowsText(m_NameText, mst ? mst->ItemName() : std::string());
   const Engine::Ref<Engine::SceneObject> plain = m_DefaultIcon;
-  Show(plain, true);
+  ShopRowsShow(plain, true);
   const std::string sprite = mst ? mst->SpriteName() : std::string();
   m_Picture.Load(
       m_ItemImage.Get(),
       [this, sprite](Tarsk::SpriteCallback done) { return Tarsk::ShopItemLoader::LoadSprite(this, sprite, std::move(done)); },
-      [plain](bool found) { Show(plain, !found); });
-  Text(m_DetailText, view.detail);
-  Text(m_PriceText, view.price);
-  Show(m_DeadlineObject, view.showDeadline);
-  Text(m_DeadlineText, view.deadline);
-  Show(m_CountObject, view.showCount);
-  Text(m_CountText, view.count);
+      [plain](bool found) { ShopRowsShow(plain, !found); });
+  ShopRowsText(m_DetailText, view.detail);
+  ShopRowsText(m_PriceText, view.price);
+  ShopRowsShow(m_DeadlineObject, view.showDeadline);
+  ShopRowsText(m_DeadlineText, view.deadline);
+  ShopRowsShow(m_CountObject, view.showCount);
+  ShopRowsText(m_CountText, view.count);
 }
 
 void ShopBillingItemScrollItem::OnDestroy() {
@@ -77,7 +73,7 @@ void ShopBillingItemScrollItem::SetBuyAction(System::Action<> action) {
 
 void ShopBillingItemScrollItem::SetEnable(bool enable) {
   m_Enable = enable;
-  Show(m_CannotBuyCover, !enable);
+  ShopRowsShow(m_CannotBuyCover, !enable);
   if (m_BuyButton) m_BuyButton->SetEnable(enable);
 }
 

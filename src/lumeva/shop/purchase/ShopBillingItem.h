@@ -34,6 +34,10 @@ ShopProductRow ShopProductRowOf(const ShopGemData& gem, bool isHideLabel, bool e
 
 namespace Tarsk::UI {
 
+// The shop rows' optional parts: shown or hidden, a label written, each when the row has it.
+void ShopRowsShow(const Engine::Ref<Engine::SceneObject>& object, bool shown);
+void ShopRowsText(const Engine::Ref<Tarsk::TextMeshUI>& label, const std::string& text);
+
 class ShopBillingItemScrollItem : public Tarsk::ScrollItemBase {
  public:
   void Setup(const Lumeva::ShopGemData& shopGemData, bool isHideLabel);

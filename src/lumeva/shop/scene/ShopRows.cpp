@@ -32,18 +32,6 @@ void OpenShopRewardDialog(Engine::Component* owner, std::vector<Tarsk::RewardDat
 
 namespace Tarsk::UI {
 
-namespace {
-
-void ShopRowsShow(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void ShopRowsText(const Engine::Ref<Tarsk::TextMeshUI>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-
-}  // namespace
-
 void ShopBannerScrollItem::Setup(const Tarsk::BillingShopMst& shopMst, bool selected) {
   m_Selected = selected;
   ShopRowsShow(m_SelectedMark, selected);
