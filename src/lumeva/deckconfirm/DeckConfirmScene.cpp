@@ -159,6 +159,8 @@ LiveScene::MyInput DeckConfirmScene::CreateLiveInput() const {
   input.LiveLevel = m_Input.LiveLevel;
   input.Stamina = m_Controller ? m_Controller->UseStamina() : 1;
   input.DeckSlot = m_Controller ? m_Controller->DeckSlotNo() : 0;
+  // The screen's auto-play button (on only for a cleared live) decides, and the start tells the
+  // server so: always off would leave the button shown on the screen without effect.
   input.AutoPlay = m_Controller && m_Controller->IsAutoPlay();
   input.BluetoothAudio = false;
   if (m_Input.Guest) input.Guest = std::make_shared<Tarsk::FriendData>(*m_Input.Guest);

@@ -69,6 +69,8 @@ void BingoCellItem::Setup(std::uint32_t selectSheetLevel, std::uint32_t currentS
   const auto& mission = cellData->MissionMst();
   BingoDialogText(m_missionTitleText, mission ? mission->Title() : std::string());
   const std::int32_t total = cellData->TotalProgress();
+  // The server keeps counting past a cleared mission's goal; the cell shows the goal reached
+  // ("5/5", never "7/5"), as its bar does.
   BingoDialogText(m_missionProgressText,
                   Tarsk::TextMstTable::GetText("Common_OwnedAndCostAmount", std::min(cellData->CurrentProgress, total), total));
   if (m_MissionProgressBar)
