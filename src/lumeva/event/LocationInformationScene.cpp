@@ -59,6 +59,23 @@ void LocationInformationScrollItem::Setup(const Tarsk::LocationMst& row, bool is
   if (m_receivedRoot) m_receivedRoot->SetActive(isReceived);
 }
 
+void LocationInformationScrollItem::ItemAnimationPrepareEnter() {
+  if (!m_animatorPlayer) return;
+  m_animatorPlayer->Play(0);
+  m_animatorPlayer->Pause();
+}
+
+void LocationInformationScrollItem::ItemAnimationEnter(int index) {
+  const Engine::Ref<Tarsk::AnimatorPlayerLite> animator = m_animatorPlayer;
+  CallWaitForSeconds(0.1f + AnimWaitTime * static_cast<float>(index), Action([animator] {
+                       if (animator) animator->Resume();
+                     }));
+}
+
+void LocationInformationScrollItem::ItemAnimationEnterSkip() {
+  if (m_animatorPlayer) m_animatorPlayer->Skip();
+}
+
 std::string LocationInformationScrollItem::TitleText() const {
   const auto* text = m_titleName ? m_titleName->GetComponent<Engine::Text>() : nullptr;
   return text ? text->text() : std::string();
@@ -130,7 +147,7 @@ int GpsConfirmDialog::ShownRewards() const {
 }
 
 LUMEVA_DERIVED_COMPONENT_DEFINE(LocationInformationScrollItem, Tarsk::ScrollItemBase, "Lumeva.LocationInformation.LocationInformationScrollItem",
-                                m_titleName, m_bannerImage, m_locationName, m_expireTime, m_receivedRoot, m_button);
+                                m_titleName, m_bannerImage, m_locationName, m_expireTime, m_receivedRoot, m_button, m_animatorPlayer);
 LUMEVA_DERIVED_COMPONENT_DEFINE(GpsConfirmDialog, Tarsk::DialogBase, "Lumeva.LocationInformation.GpsConfirmDialog", m_locationInformationItem,
                                 m_scrollRectTransform, m_scrollRect, m_gridTransform, m_contentSizeFitter, m_layoutGroup, m_rewardPrefab,
                                 m_rewardRectTransform, m_startButton);
@@ -213,6 +230,8 @@ void LocationInformationScene::LoadScene(bool isForward, Action onComplete) {
         if (self) self->OpenLocationCampaignDialog(entry);
       });
       item->Setup(*entry.LocationMst, entry.IsReceived);
+      if (self->m_NotPrepare) item->ItemAnimationEnterSkip();
+      else item->ItemAnimationPrepareEnter();
     });
   }
   ReloadScene(isForward, std::move(onComplete));
@@ -338,10 +357,22 @@ void LocationInformationScene::PostEnterScene(bool isForward, Action onComplete)
     Fenlow::ParallelTask both;
     both.Push(Fenlow::TaskSequence::Task([isForward](Action done) { Tarsk::MainHeader::PlayEnter(isForward, done); }));
     both.Push(Fenlow::TaskSequence::Task([self, isForward](Action done) {
-      if (!self || !self->m_menuTween) return done.Call();
-      self->m_menuTween->Enter(isForward, done);
+      if (!self) return done.Call();
+      if (self->m_menuTween) self->m_menuTween->Enter(isForward, done);
+      else done.Call();
+      // The rows there are now come in one after another, not waited for.
+      if (!self || !self->m_scroll) return;
+      int index = 0;
+      self->m_scroll->ForEachScrollItem([&index](Tarsk::ScrollItemBase* base) {
+        if (auto* row = dynamic_cast<LocationInformation::LocationInformationScrollItem*>(base)) row->ItemAnimationEnter(index);
+        ++index;
+      });
     }));
     both.Process(next);
+  }));
+  steps.Push(Fenlow::TaskSequence::Task([self](Action next) {
+    if (self) self->m_NotPrepare = true;
+    next.Call();
   }));
   steps.Process(std::move(onComplete));
 }
@@ -356,6 +387,7 @@ void LocationInformationScene::ExitScene(bool isForward, Action onComplete) {
   Stop();
   if (m_menuTween) m_menuTween->Exit(isForward, std::move(onComplete));
   else onComplete.Call();
+  m_NotPrepare = false;
 }
 
 LUMEVA_COMPONENT_DEFINE(LocationInformationScene, "Lumeva.LocationInformationScene", m_menuTween, m_scroll, m_confirmDialog, m_waitingDialog);

@@ -2,9 +2,9 @@
 // The location campaigns screen: the campaigns open now (claimed ones behind the others), a
 // confirmation with a campaign's rewards, and the check-in: the device's position is taken,
 // sent to the server and the outcome told. The location service is stopped whenever a check-in
-// ends, is cancelled or the screen goes. Left out, not built yet: the staggered entry of the
-// campaign rows (each row prepared hidden, then entering 0.07 s after the one before it, or at
-// once when skipped); the rows come in with the screen as a whole.
+// ends, is cancelled or the screen goes. The rows made before the screen has entered wait on the
+// first frame of their entry and come in one after another (0.1 s, then 0.07 s per row) as the
+// screen's content enters; rows made later stand at their end at once.
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +16,7 @@
 #include "tarsk/enums/SceneType.h"
 #include "tarsk/mst/home/LocationMstTable.h"
 #include "tarsk/scene/SceneBase.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollBase.h"
@@ -36,6 +37,13 @@ class LocationInformationScrollItem : public Tarsk::ScrollItemBase {
   std::string TitleText() const;
   bool IsReceivedShown() const { return m_receivedRoot && m_receivedRoot->activeSelf(); }
   Tarsk::ButtonEvent* Button() const { return m_button.Get(); }
+  // The entry (animator state 0): on its first frame and paused; resumed after 0.1 s plus
+  // AnimWaitTime per index (the wait goes with the row); or at its end at once.
+  void ItemAnimationPrepareEnter();
+  void ItemAnimationEnter(int index);
+  void ItemAnimationEnterSkip();
+  Tarsk::AnimatorPlayerLite* AnimatorPlayer() const { return m_animatorPlayer.Get(); }
+  static constexpr float AnimWaitTime = 0.07f;
 
  protected:
   void Awake() override;
@@ -48,6 +56,7 @@ class LocationInformationScrollItem : public Tarsk::ScrollItemBase {
   Engine::Ref<Tarsk::TextMeshUI> m_expireTime;
   Engine::Ref<Engine::SceneObject> m_receivedRoot;
   Engine::Ref<Tarsk::ButtonEvent> m_button;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_animatorPlayer;
 
  public:
   LUMEVA_COMPONENT_DECLARE(LocationInformationScrollItem);
@@ -88,7 +97,9 @@ class GpsConfirmDialog : public Tarsk::DialogBase {
 };
 
 // The dialog shown while a check-in runs, with the title and message of a dialog row; its
-// cancel button closes it.
+// cancel button closes it. The screen has this one of its own rather than the multiplayer
+// matching dialog, which lives in the multiplayer screens module (itself built on this one) and
+// brings a figure and multiplayer texts the check-in has no use for.
 class LocationWaitingDialog : public Tarsk::DialogBase {
  public:
   static constexpr const char* kDialogId = "LocationInformationConfirmingDialog";
@@ -144,6 +155,9 @@ class LocationInformationScene : public Tarsk::SceneBase, public Tarsk::ISceneTy
   LocationInformation::LocationWaitingDialog* WaitingDialog() const { return m_waitingDialog.Get(); }
   Tarsk::SimpleScroll* Scroll() const { return m_scroll.Get(); }
   bool IsFixRunning() const { return m_coroutine && m_coroutine->IsRunning(); }
+  // False until the screen's first entry has run and again once it exits: rows made meanwhile
+  // wait for the staggered entry.
+  bool IsPrepared() const { return m_NotPrepare; }
 
  protected:
   void DoOnDestroy() override { Stop(); }
@@ -153,6 +167,7 @@ class LocationInformationScene : public Tarsk::SceneBase, public Tarsk::ISceneTy
 
   Engine::Ref<Tarsk::MenuTween> m_menuTween;
   Engine::Ref<Tarsk::SimpleScroll> m_scroll;
+  bool m_NotPrepare = false;
   Engine::Ref<LocationInformation::GpsConfirmDialog> m_confirmDialog;
   Engine::Ref<LocationInformation::LocationWaitingDialog> m_waitingDialog;
   std::vector<LocationData> m_locationDataList;

@@ -265,6 +265,47 @@ TEST_F(LocationSceneTest, ACheckInAtThePlaceClaimsTheCampaignAndStopsTheService)
   EXPECT_GT(service->stops, before);
 }
 
+// Rows made before the screen has entered wait on the first frame of their entry; the entry
+// starts them one after another, 0.1 s and then 0.07 s per row; rows made once it has entered
+// stand at their end at once, until the screen exits.
+TEST_F(LocationSceneTest, TheRowsComeInOneAfterAnotherAsTheScreenEnters) {
+  auto* scene = Load();
+  ASSERT_NE(scene, nullptr);
+  using Row = Lumeva::LocationInformation::LocationInformationScrollItem;
+  const auto row = [scene](int index) { return dynamic_cast<Row*>(scene->Scroll()->FetchItem(index)); };
+  const auto at = [&](int index) { return row(index)->AnimatorPlayer()->CurrentNormalizedTime(); };
+  ASSERT_NE(row(0), nullptr);
+  ASSERT_NE(row(1), nullptr);
+  ASSERT_NE(row(0)->AnimatorPlayer(), nullptr);
+  Tick(30);
+  EXPECT_FLOAT_EQ(at(0), 0.0f) << "a row waits for the entry";
+  EXPECT_FLOAT_EQ(at(1), 0.0f);
+  EXPECT_FALSE(scene->IsPrepared());
+  bool entered = false;
+  scene->PostEnterScene(true, System::Action<>([&] { entered = true; }));
+  Tick(8);  // 0.13 s: the first row has started, the second not yet
+  EXPECT_GT(at(0), 0.0f);
+  EXPECT_FLOAT_EQ(at(1), 0.0f);
+  Tick(7);  // 0.25 s: both play, the second 0.07 s behind (to a frame) in the 0.25 s entry
+  EXPECT_GT(at(1), 0.0f);
+  EXPECT_NEAR(at(0) - at(1), 0.07f / 0.25f, 1.0f / 60.0f / 0.25f + 1e-3f);
+  ASSERT_TRUE(RunUntil([&] { return entered; }));
+  Tick(30);
+  EXPECT_TRUE(scene->IsPrepared());
+  EXPECT_GE(at(0), 1.0f);
+  // Built again once entered, the rows stand at their end at once.
+  scene->CreateScroll(nullptr);
+  Tick(1);
+  EXPECT_GE(at(0), 1.0f);
+  EXPECT_GE(at(1), 1.0f);
+  // After the exit, a rebuilt list waits for the next entry again.
+  scene->ExitScene(true, nullptr);
+  EXPECT_FALSE(scene->IsPrepared());
+  scene->CreateScroll(nullptr);
+  Tick(2);
+  EXPECT_FLOAT_EQ(at(0), 0.0f);
+}
+
 TEST(LocationSceneRules, EachFailureHasItsDialog) {
   using R = Lumeva::LocationInformationScene::LocationResult;
   EXPECT_STREQ(Lumeva::LocationInformationScene::FixFailureDialogId(R::None), "LocationFailedDialogOutofArea");
@@ -301,9 +342,11 @@ class LocationPictureTest : public Testing::UiPictureTest {
 TEST_P(LocationPictureTest, TheCampaignsAndTheConfirmation) {
   auto* scene = PlaceLocationScene();
   ASSERT_NE(scene, nullptr);
-  // As the server reports the plaza claimed.
+  // As the server reports the plaza claimed, once the screen has entered.
   scene->LoadScene(true, nullptr);
   Frames(2);
+  scene->PostEnterScene(true, nullptr);
+  Frames(40);
   scene->Success({1});
   Frames(20);
   ASSERT_EQ(scene->List().size(), 2u);
