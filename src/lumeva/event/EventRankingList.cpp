@@ -49,6 +49,7 @@ void EventRankingListItem::Setup(Tarsk::RANKING_TYPE rankingType, const Tarsk::P
   const Tarsk::UserData user(userDetail.user);
   if (m_cardIcon) m_cardIcon->Initialize(Tarsk::CardData(userDetail.favorite_card), nullptr);
   if (m_playerInfoButton) m_playerInfoButton->SetOnClick(std::move(onDetailButton));
+  if (m_mainTitleDataNode) m_mainTitleDataNode->Broadcast(user.Titles()[0], nullptr);
   if (m_nameText) m_nameText->SetText(user.UserName());
   if (m_playerRankText) m_playerRankText->SetText(std::to_string(user.Rank()));
   if (m_selfFrame) m_selfFrame->SetActive(isSelf);
@@ -90,10 +91,74 @@ void EventRankingListItem::UpdateRanking(std::uint32_t ranking) {
     if (object) object->SetActive(top);
 }
 
+void EventRankingListItem::ScrollAnimation(int n) {
+  m_AnimationTask.Dispose();
+  if (!m_ScrollAnimator) return;
+  m_ScrollAnimator->Play(0);
+  const float wait = waitTime * static_cast<float>(n);
+  if (wait <= 0.0f) return;
+  // A row waiting for its turn holds the first frame of its animation, so that a row shown
+  // before does not stand in its end pose until its turn comes.
+  m_ScrollAnimator->Pause();
+  const Engine::Ref<Tarsk::AnimatorPlayerLite> animator = m_ScrollAnimator;
+  m_AnimationTask = Fenlow::CoroutineManager::CallWaitForSeconds(this, wait, Action([animator] {
+                                                                   if (animator) animator->Resume();
+                                                                 }));
+}
+
 std::string EventRankingListItem::NameText() const { return RankingLabel(m_nameText); }
 std::string EventRankingListItem::RankText() const { return RankingLabel(m_rankText); }
 std::string EventRankingListItem::ScoreText() const {
   return m_starScoreObj && m_starScoreObj->activeSelf() ? RankingLabel(m_starScoreText) : RankingLabel(m_scoreText);
+}
+
+// ---- ranking type tabs ----
+
+void EventRankingTabButton::SetText(const std::string& text) {
+  for (auto& label : m_TextList)
+    if (label) label->SetText(text);
+}
+
+void EventRankingTabButton::Shape(bool left, bool middle, bool right) {
+  if (m_Left) m_Left->SetActive(left);
+  if (m_Middle) m_Middle->SetActive(middle);
+  if (m_Right) m_Right->SetActive(right);
+}
+
+int EventRankingTabButton::ShownShape() const {
+  const bool shown[] = {m_Left && m_Left->activeSelf(), m_Middle && m_Middle->activeSelf(), m_Right && m_Right->activeSelf()};
+  if (std::count(std::begin(shown), std::end(shown), true) != 1) return -1;
+  return static_cast<int>(std::find(std::begin(shown), std::end(shown), true) - std::begin(shown));
+}
+
+void EventRankingTab::ClearAll() {
+  for (auto& tab : m_list)
+    if (tab) Engine::Object::Destroy(tab->sceneObject());
+  m_list.clear();
+  m_selectedIndex = -1;
+}
+
+void EventRankingTab::Add(const std::string& text) {
+  if (!m_Prefab) return Engine::Log::Error("event ranking: the tab bar has no tab template");
+  auto* copy = Engine::SceneObject::Instantiate(m_Prefab->sceneObject(), transform());
+  copy->transform()->setLocalPosition({0, 0, 0});
+  copy->transform()->setLocalRotation(Engine::Quaternion::identity());
+  copy->SetActive(true);
+  auto* tab = copy->GetComponent<EventRankingTabButton>();
+  if (!tab) return;
+  tab->SetText(text);
+  AddTabButton(tab);
+}
+
+void EventRankingTab::Apply() {
+  const int n = GetTabNum();
+  for (int i = 0; i < n; ++i) {
+    auto* tab = GetTab(i);
+    if (!tab) continue;
+    if (n == 1 || (i > 0 && i < n - 1)) tab->ActiveMiddle();
+    else if (i == 0) tab->ActiveLeft();
+    else tab->ActiveRight();
+  }
 }
 
 // ---- rules ----
@@ -169,12 +234,10 @@ void EventRankingListController::BuildSelectors(int selectRankViewIndex) {
     if (tabs) {
       m_TypeOptions = RankingTypeOptions(*m_EventData);
       static constexpr const char* kTabTexts[] = {"EventRanking_Tab_TotalPoint", "EventRanking_Tab_Score", "EventRanking_Tab_Favorite"};
-      for (int i = 0; i < m_RankingTypeTab->GetTabNum(); ++i) {
-        auto* tab = m_RankingTypeTab->GetTab(i);
-        const bool used = i < static_cast<int>(m_TypeOptions.size());
-        if (tab) tab->sceneObject()->SetActive(used);
-        if (used) m_RankingTypeTab->SetText(i, Tarsk::TextMstTable::GetText(kTabTexts[i]));
-      }
+      m_RankingTypeTab->ClearAll();
+      for (const auto type : m_TypeOptions)
+        m_RankingTypeTab->Add(Tarsk::TextMstTable::GetText(kTabTexts[type == Tarsk::RANKING_TYPE::POINT ? 0 : type == Tarsk::RANKING_TYPE::SCORE ? 1 : 2]));
+      m_RankingTypeTab->Apply();
       const auto at = std::find(m_TypeOptions.begin(), m_TypeOptions.end(), m_RankingType);
       m_RankingTypeTab->SetSelectTab(at == m_TypeOptions.end() ? 0 : static_cast<int>(at - m_TypeOptions.begin()));
       m_RankingTypeTab->OnSelected = System::Action<int>([self](int index) {
@@ -381,13 +444,19 @@ void EventRankingListController::SelectBand(int bandIndex) {
                }));
 }
 
-void EventRankingListController::SetAnimation(bool) {
+void EventRankingListController::SetAnimation(bool isOrder) {
   if (!m_Scroll) return;
   m_Scroll->ForEachScrollItem([this](Tarsk::ScrollItemBase* item) {
     if (!item || !m_LoadedList) return;
+    if (auto* holder = item->transform()->parent()) holder->sceneObject()->SetActive(true);
     const int index = item->Index();
     item->sceneObject()->SetActive(index >= 0 && static_cast<std::size_t>(index) < m_LoadedList->size());
   });
+  // In hierarchy order; the row template, which stands under the list without a data index,
+  // takes no turn.
+  int n = 0;
+  for (auto* row : m_Scroll->sceneObject()->GetComponentsInChildren<EventRankingListItem>(true))
+    if (row->Index() >= 0) row->ScrollAnimation(isOrder ? n++ : 0);
 }
 
 void EventRankingListController::OpenDetail(std::uint64_t userId, int itemIndex) {
@@ -408,12 +477,16 @@ void EventRankingListController::OpenDetail(std::uint64_t userId, int itemIndex)
 void EventRankingListController::OnDestroy() {
   RequestFriendProfile = nullptr;
   RequestRewardScene = nullptr;
+  if (m_RankingTypeTab) m_RankingTypeTab->ClearAll();
 }
 
 LUMEVA_DERIVED_COMPONENT_DEFINE(EventRankingListItem, Tarsk::ScrollItemBase, "Lumeva.Event.Ranking.EventRankingListItem", m_cardIcon,
                                 m_playerInfoButton, m_nameText, m_playerRankText, m_rankingCategoryText, m_scoreObj, m_scoreText,
                                 m_starScoreObj, m_starLevelText, m_starScoreText, m_rankImage, m_rankText, m_background, m_scoreBg,
-                                m_selfFrame, m_topRankerObjects, m_settings);
+                                m_selfFrame, m_topRankerObjects, m_settings, m_mainTitleDataNode, m_ScrollAnimator, waitTime);
+LUMEVA_DERIVED_COMPONENT_DEFINE(EventRankingTabButton, Tarsk::TabButtonBase, "Lumeva.Event.Ranking.EventRankingTabButton", m_Left, m_Middle,
+                                m_Right, m_TextList);
+LUMEVA_DERIVED_COMPONENT_DEFINE(EventRankingTab, Tarsk::TabBase<EventRankingTabButton>, "Lumeva.Event.Ranking.EventRankingTab", m_Prefab);
 LUMEVA_COMPONENT_DEFINE(EventRankingListController, "Lumeva.Event.Ranking.EventRankingListController", m_Scroll, m_UnagreegatedText,
                         m_NotViewableText, m_RankingTypeTab, m_RankViewDropdown, m_Background, m_Settings);
 

@@ -161,6 +161,7 @@ Tarsk::ProtocolData::RankingDetail RankingRow(std::uint32_t rank, std::int32_t s
   row.user_detail.user.name = "Producer " + std::to_string(rank);
   row.user_detail.user.level = static_cast<std::int32_t>(30 - rank % 20);
   row.user_detail.user.exp = 50 * row.user_detail.user.level * (row.user_detail.user.level - 1);
+  row.user_detail.user.master_title_ids = {1 + rank % 3, 0};
   row.user_detail.favorite_card.master_card_id = 1001 + rank % 20;
   row.user_detail.favorite_card.id = rank;
   return row;
@@ -876,6 +877,86 @@ TEST_P(EventPictureTest, APageOfThePointRanking) {
   for (std::size_t i = 0; i < options.size(); ++i) EXPECT_EQ(options[i].text, scene->List()->Bands()[i].RankBandString()) << i;
   EXPECT_EQ(bands->SelectedIndex(), scene->List()->SelectedRankViewIndex());
   EXPECT_TRUE(Matches(Name("event_ranking_point"), Drawn()));
+}
+
+// The ranking types' tabs: one made from the template per option, shaped as one bar (a single
+// tab whole, else rounded at the two ends); a press on a tab where it is drawn changes the
+// ranking. A solo-point event shows no tabs.
+TEST_P(EventPictureTest, TheRankingTypeTabsAreOneBarAndAPressChangesTheRanking) {
+  auto* scene = Place<EventRankingScene>("EventRankingScene");
+  ASSERT_NE(scene, nullptr);
+  auto* list = scene->List();
+  auto* tabs = list->RankingTypeTab();
+  ASSERT_NE(tabs, nullptr);
+  const auto shapes = [tabs] {
+    std::vector<int> out;
+    for (int i = 0; i < tabs->GetTabNum(); ++i) out.push_back(tabs->GetTab(i)->ShownShape());
+    return out;
+  };
+  struct Case {
+    int tabs;
+    std::vector<int> shapes;  // 0 left, 1 middle, 2 right
+  };
+  for (const Case& c : {Case{1, {1}}, Case{2, {0, 2}}, Case{3, {0, 1, 2}}, Case{4, {0, 1, 1, 2}}}) {
+    tabs->ClearAll();
+    for (int i = 0; i < c.tabs; ++i) tabs->Add("tab " + std::to_string(i));
+    tabs->Apply();
+    EXPECT_EQ(shapes(), c.shapes) << c.tabs << " tabs";
+  }
+  // Built for the lantern event: its two options, the selected one first.
+  list->Create(kLanternEvent, RANKING_TYPE::POINT, false, 0, 0, RankingPage(1, 20), nullptr);
+  Frames(20);
+  ASSERT_EQ(tabs->GetTabNum(), 2);
+  EXPECT_EQ(shapes(), (std::vector<int>{0, 2}));
+  EXPECT_EQ(LabelOf(tabs->GetTab(1)->GetComponentInChildren<Tarsk::TextMeshUI>()), Tarsk::TextMstTable::GetText("EventRanking_Tab_Score"));
+  EXPECT_EQ(tabs->SelectedIndex(), 0);
+  EXPECT_EQ(tabs->sceneObject()->transform()->childCount(), 3) << "the template and the two tabs; the old ones are gone";
+  tabs->GetTab(1)->Button()->SimulateClick();
+  Frames(5);
+  EXPECT_EQ(list->RankingType(), RANKING_TYPE::SCORE);
+  EXPECT_EQ(tabs->SelectedIndex(), 1);
+  // A solo-point event has no tabs.
+  list->Create(kCountdownEvent, RANKING_TYPE::POINT, false, 0, 0, RankingPage(1, 20), nullptr);
+  Frames(5);
+  EXPECT_FALSE(tabs->sceneObject()->activeSelf());
+}
+
+// The rows appear in turn, 0.05 s apart, each holding its first frame until then; after a
+// paging fetch they appear all at once. A row shows its player's first title.
+TEST_P(EventPictureTest, TheRankingRowsAppearInTurnWithTheirPlayersTitle) {
+  auto* scene = Place<EventRankingScene>("EventRankingScene");
+  ASSERT_NE(scene, nullptr);
+  auto* list = scene->List();
+  list->Create(kLanternEvent, RANKING_TYPE::POINT, false, 0, 0, RankingPage(1, 100), nullptr);
+  Frames(30);
+  const auto at = [list](int index) { return list->ItemOf(index)->ScrollAnimator()->CurrentNormalizedTime(); };
+  for (int i = 0; i < 4; ++i) {
+    auto* row = list->ItemOf(i);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->ScrollAnimator(), nullptr);
+    ASSERT_NE(row->MainTitleNode(), nullptr);
+    ASSERT_NE(row->MainTitleNode()->Data(), nullptr);
+    EXPECT_EQ(row->MainTitleNode()->Data()->TitleId(), 1 + (static_cast<std::uint32_t>(i) + 1) % 3) << "row " << i;
+    EXPECT_FLOAT_EQ(row->WaitTime(), 0.05f);
+  }
+  list->SetAnimation(true);
+  Frames(1);
+  EXPECT_GT(at(0), 0.0f) << "the first row starts at once";
+  EXPECT_FLOAT_EQ(at(2), 0.0f) << "the third waits 0.1 s on its first frame";
+  Frames(5);  // 0.1 s
+  EXPECT_GT(at(1), 0.0f);
+  EXPECT_FLOAT_EQ(at(3), 0.0f) << "the fourth waits 0.15 s";
+  Frames(8);  // 0.23 s
+  EXPECT_GT(at(3), 0.0f);
+  EXPECT_GT(at(0), at(1));
+  EXPECT_GT(at(1), at(2));
+  EXPECT_GT(at(2), at(3));
+  // Again, all at once: the pending turns are dropped.
+  list->SetAnimation(true);
+  list->SetAnimation(false);
+  Frames(2);
+  EXPECT_FLOAT_EQ(at(0), at(3));
+  EXPECT_GT(at(3), 0.0f);
 }
 
 TEST_P(EventPictureTest, TheStarEventTop) {
