@@ -2,7 +2,9 @@
 # The star event top's bonus strip (star bonus, skill bonus, today's plays), the level selector
 # of the selected target, its level-up dialog and its star-assist confirmation: places them in
 # content/ui/scenes/StarEventTopScene.json (replacing those placed before; the live buttons move
-# down to make room for the strip, the target's jacket shrinks to make room for the selector).
+# down to make room for the strip, the target's jacket shrinks to make room for the selector),
+# and the targets' parts: each slot's jacket, the detail's names in their masks, the live's
+# attribute icon, the one change button and the detail's "in" animation.
 # Run it after changing a layout here; the JSON file is what the client reads.
 import json
 import os
@@ -105,6 +107,52 @@ def level_selector(base):
     return node('Levels', (0, -178), (440, 80), [], buttons), fields
 
 
+TYPES = (('SMILE', 'smile'), ('PURE', 'pure'), ('COOL', 'cool'))
+
+
+def masked(child, mask_name):
+    # The label inside a mask of its own place and size; the label slides through it when wider.
+    if child['name'] == mask_name:
+        return child
+    rect = child['rect']
+    label = dict(child, rect={'anchoredPosition': [0, 0], 'sizeDelta': list(rect['sizeDelta'])})
+    for comp in label['components']:
+        if comp['type'] == 'Text':
+            comp['m_enableAutoSizing'] = False
+            comp.pop('m_fontSizeMin', None)
+            comp.pop('m_fontSizeMax', None)
+    return node(mask_name, rect['anchoredPosition'], rect['sizeDelta'], [{'type': 'RectMask2D'}], [label])
+
+
+def music_targets(view, comp):
+    targets = next(c for c in view['children'] if c['name'] == 'Targets')
+    for slot in (c for c in targets['children'] if c['name'].startswith('Target')):
+        base = 'View/Targets/' + slot['name']
+        slot['children'] = [c for c in slot['children'] if c['name'] not in ('Change', 'Jacket')]
+        at = next(i for i, c in enumerate(slot['children']) if c['name'] == 'Select') + 1
+        slot['children'].insert(at, image('Jacket', None, (-145, 0), (110, 110), active=False))
+        target = next(c for c in slot['components'] if c['type'] == 'Lumeva.StarEventMusicTarget')
+        target.pop('m_ChangeButton', None)
+        target['m_JacketImage'] = base + '/Jacket'
+    detail = next(c for c in targets['children'] if c['name'] == 'Detail')
+    d = 'View/Targets/Detail'
+    kept = [c for c in detail['children'] if c['name'] not in ('AttributeIcon', 'ChangeMusicButton')]
+    detail['children'] = [masked(c, 'MusicNameMask') if c['name'] in ('Name', 'MusicNameMask') else
+                          masked(c, 'ArtistNameMask') if c['name'] in ('ArtistName', 'ArtistNameMask') else c for c in kept]
+    detail['children'] += [image('AttributeIcon', None, (-170, 150), (56, 56), active=False),
+                           button('ChangeMusicButton', 'UI/Event/change_icon', (-165, 60), (70, 70))]
+    clips = [{'m_Name': 'SelectedMusicDetail_In', 'm_Length': 0.25, 'm_Loop': False, 'm_Tracks': [
+        {'m_Target': 'Jacket', 'm_Property': 'alpha', 'm_Keys': [{'m_Time': 0, 'm_Value': 0}, {'m_Time': 0.25, 'm_Value': 1}]},
+        {'m_Target': 'Jacket', 'm_Property': 'scale', 'm_Keys': [{'m_Time': 0, 'm_Value': 0.9}, {'m_Time': 0.25, 'm_Value': 1}]},
+        {'m_Target': 'MusicNameMask/Name', 'm_Property': 'alpha', 'm_Keys': [{'m_Time': 0, 'm_Value': 0}, {'m_Time': 0.25, 'm_Value': 1}]}]}]
+    detail['components'] = [{'type': 'Animator'}, {'type': 'Tarsk.KeyframeClips', 'm_States': clips}]
+    comp.update({'m_SelectedName': d + '/MusicNameMask/Name', 'm_MusicNameMask': d + '/MusicNameMask',
+                 'm_ArtistName': d + '/ArtistNameMask/ArtistName', 'm_ArtistNameMask': d + '/ArtistNameMask',
+                 'm_DetailJacket': d + '/Jacket', 'm_AttributeIcon': d + '/AttributeIcon', 'm_ChangeMusicButton': d + '/ChangeMusicButton',
+                 'm_SelectedMusicDetailAnimator': d,
+                 'm_Icons': [{'type': t, 'image': 'UI/MusicSelect/type_' + n} for t, n in TYPES]})
+
+
 def main():
     scene = json.load(open(TOP, encoding='utf-8'))
     view = next(c for c in scene['children'] if c['name'] == 'View')
@@ -126,6 +174,7 @@ def main():
     levels, fields = level_selector('View/Targets/Detail/Levels')
     detail['children'] = [c for c in detail['children'] if c['name'] != 'Levels'] + [levels]
     comp['m_LevelButtons'] = fields
+    music_targets(view, comp)
     scene['children'] = [c for c in scene['children'] if c['name'] not in ('LvUpDialog', 'AssistDialog')]
     scene['children'] += [level_up(), assist()]
     top = next(c for c in scene['components'] if c['type'] == 'Lumeva.StarEventTopScene')

@@ -4,6 +4,9 @@
 // the game of the API test peer, with a ranking paged past the end of its first page.
 #include <gtest/gtest.h>
 
+#include "engine/templates/TemplateAssets.h"
+#include "tarsk/mst/music/LiveMstTable.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -1001,7 +1004,7 @@ TEST_P(EventPictureTest, TheStarEventTop) {
   EXPECT_EQ(strip->PlayCountText(), "2/5回");
   EXPECT_FALSE(strip->ShowsMax());
   scene->View()->Select(1);
-  Frames(2);
+  Frames(20);  // the detail's "in" of the song shown now
   EXPECT_EQ(scene->View()->SelectingLevel(), Tarsk::LIVE_LEVEL::HARD);
   const auto& levels = scene->View()->LevelButtons();
   ASSERT_EQ(levels.size(), 4u);
@@ -1034,6 +1037,93 @@ TEST_P(EventPictureTest, TheStarEventTop) {
   scene->View()->SelectLevel(Tarsk::LIVE_LEVEL::MASTER);
   EXPECT_EQ(scene->View()->SelectingLevel(), Tarsk::LIVE_LEVEL::EXPERT);
   EXPECT_TRUE(scene->View()->LevelButtons()[2].selected->activeSelf());
+}
+
+// The sprite loads asked for, each handed on to the event art.
+class RecordedEventArt final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    paths.push_back(assetPath);
+    art.Load(assetPath, std::move(onLoaded));
+  }
+  bool Asked(const std::string& path) const { return std::find(paths.begin(), paths.end(), path) != paths.end(); }
+  std::vector<std::string> paths;
+  EventArtSource art;
+};
+
+// Each target slot shows its song's jacket; the detail shows the shown song's jacket, the
+// attribute icon of its live's type and the one change button (none for a cleared target, a
+// press asks for another song at the shown target's position), and plays its "in" only when
+// another song is shown. A name wider than its mask slides through it.
+TEST_P(EventPictureTest, TheStarTargetsShowTheirJacketsAndTheDetailItsSong) {
+  auto e = StarEventAtLevelFour();
+  ASSERT_NE(e, nullptr);
+  Tarsk::ProtocolData::StarEventData star;
+  star.star_level = 4;
+  star.star_music_list = {{1, 1, 1, 40000}, {4, 2, 0, 50000}, {3, 3, 0, 60000}};
+  e->SetStarData(&star, {}, {});
+  auto art = std::make_shared<RecordedEventArt>();
+  Tarsk::SpriteLoader::SetSource(art);
+  auto* scene = Place<StarEventTopScene>("StarEventTopScene");
+  ASSERT_NE(scene, nullptr);
+  auto* view = scene->View();
+  ASSERT_NE(view->DetailJacket(), nullptr);
+  const Engine::Sprite* placeholder = view->DetailJacket()->sprite();
+  view->Initialize(e);
+  Frames(30);
+  const auto jacketPath = [](std::uint32_t liveId) {
+    return "BundleObjects/Music/Jacket/" + Tarsk::MusicMstTable::Get(Tarsk::LiveMstTable::Get(liveId)->MasterMusicId())->JacketImageName() + ".png";
+  };
+  const auto& missions = *e->StarMissions();
+  for (std::size_t i = 0; i < missions.size(); ++i) {
+    EXPECT_TRUE(art->Asked(jacketPath(missions[i].liveId))) << i;
+    auto* jacket = view->Targets()[i]->JacketImage();
+    ASSERT_NE(jacket, nullptr);
+    EXPECT_TRUE(jacket->sceneObject()->activeSelf()) << i;
+    EXPECT_NE(jacket->sprite(), nullptr) << i;
+  }
+  // The uncleared second target: its song in the detail, with its live's type icon.
+  view->Targets()[1]->SelectButton()->SimulateClick();
+  Frames(30);
+  EXPECT_NE(view->DetailJacket()->sprite(), placeholder);
+  const auto live = Tarsk::LiveMstTable::Get(missions[1].liveId);
+  ASSERT_NE(view->AttributeIcon(), nullptr);
+  EXPECT_TRUE(view->AttributeIcon()->sceneObject()->activeSelf());
+  const char* typeIcon = live->Type() == Tarsk::CARD_TYPE::SMILE ? "type_smile" : live->Type() == Tarsk::CARD_TYPE::PURE ? "type_pure" : "type_cool";
+  ASSERT_NE(view->AttributeIcon()->sprite(), nullptr);
+  const std::string* iconPath = Engine::TemplateAssets::PathOf(view->AttributeIcon()->sprite());
+  ASSERT_NE(iconPath, nullptr);
+  EXPECT_EQ(*iconPath, std::string("UI/MusicSelect/") + typeIcon);
+  EXPECT_EQ(view->DrawingMusicId(), live->MasterMusicId());
+  auto* animator = view->DetailAnimator();
+  ASSERT_NE(animator, nullptr);
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "SelectedMusicDetail_In");
+  EXPECT_GE(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+  // The same song again: no new "in"; another song: the "in" from its start.
+  view->Targets()[1]->SelectButton()->SimulateClick();
+  Frames(1);
+  EXPECT_GE(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+  // The one change button, on the detail; a press asks about the shown target's position.
+  ASSERT_NE(view->ChangeMusicButton(), nullptr);
+  EXPECT_TRUE(view->ChangeMusicButton()->sceneObject()->activeSelf());
+  std::vector<std::uint32_t> asked;
+  view->OnChangeMusic = System::Action<std::uint32_t>([&](std::uint32_t position) { asked.push_back(position); });
+  view->ChangeMusicButton()->SimulateClick();
+  EXPECT_EQ(asked, (std::vector<std::uint32_t>{missions[1].position}));
+  view->Targets()[0]->SelectButton()->SimulateClick();
+  Frames(1);
+  EXPECT_LT(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+  EXPECT_FALSE(view->ChangeMusicButton()->sceneObject()->activeSelf()) << "a cleared target is not changed";
+  // The song's name fits its mask and stands still; in a narrower mask it slides.
+  ASSERT_NE(view->MusicNameTween(), nullptr);
+  EXPECT_FLOAT_EQ(view->MusicNameTween()->To().x, 0.0f);
+  view->MusicNameMask()->setSizeDelta({120, view->MusicNameMask()->sizeDelta().y});
+  view->Targets()[0]->SelectButton()->SimulateClick();
+  EXPECT_LT(view->MusicNameTween()->To().x, 0.0f);
+  auto* name = static_cast<Engine::RectTransform*>(view->MusicNameTween()->transform());
+  EXPECT_FLOAT_EQ(name->anchoredPosition().x, 0.0f) << "from its front";
+  Frames(60);
+  EXPECT_LT(name->anchoredPosition().x, 0.0f);
 }
 
 // The star assist (refused without a ticket) and the level-up after a star-event update.

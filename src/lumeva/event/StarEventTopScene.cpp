@@ -41,6 +41,10 @@
 #include "lumeva/tutorial/Navigation.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/shell/MainHeader.h"
+#include "tarsk/ui/widgets/TextScroll.h"
+#include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/MusicMstTable.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace Lumeva {
 
@@ -73,21 +77,54 @@ void StarRewardIcon(Tarsk::RewardIcon* icon, const std::optional<Tarsk::RewardDa
   icon->SetCardExchangeItem(reward->RewardType, reward->RewardValue, reward->RewardAmount);
 }
 
+// The name on a label inside its mask, sliding when wider than the mask after the wait; a
+// sliding name runs from its front (left aligned), a fitting one stands centred.
+void StarScrollName(Engine::Behaviour* owner, const std::string& name, Tarsk::TextMeshUI* label, Engine::RectTransform* mask,
+                    Engine::Ref<Fenlow::TweenAnchoredPosition>& tween, Fenlow::CoroutineShell* move) {
+  Tarsk::TextScrollUtils::Restart(owner, name, label, mask, tween, move, StarEventTopView::kNameScrollWaitSeconds);
+  auto* text = label ? label->GetComponent<Engine::Text>() : nullptr;
+  if (text && tween) text->setAlignment(tween->To().x < 0 ? Engine::TextAlignmentOptions::Left : Engine::TextAlignmentOptions::Center);
+}
+
 }  // namespace
 
 static System::StaticReset s_starEventTopReset([] { StarEventTopView::ForgetSelection(); });
 
 // ---- a target ----
 
-void StarEventMusicTarget::Setup(const Tarsk::EventData::StarMission& mission, bool isSelected, Action onSelect, Action onChange) {
+// A song's jacket on `image` once it has loaded: loaded again only for another jacket, and the
+// placeholder kept when none arrives.
+void StarJacket(Engine::Component* owner, Engine::Image* image, const Tarsk::MusicMst* music, std::string& shown, Tarsk::SpriteLoadHandle& load) {
+  const std::string name = music ? music->JacketImageName() : std::string();
+  if (!image || name == shown) return;
+  shown = name;
+  load.Dispose();
+  if (!Tarsk::AssetNames::IsPlainName(name)) return;
+  Engine::Ref<Engine::Image> target(image);
+  load = Tarsk::SpriteLoader::TryLoadSprite(owner, "BundleObjects/Music/Jacket/" + name,
+                                            [target](Engine::Sprite* sprite) {
+                                              if (!target || !sprite) return;
+                                              target->setSprite(sprite);
+                                              target->sceneObject()->SetActive(true);
+                                            });
+}
+
+void StarEventMusicTarget::Setup(const Tarsk::EventData::StarMission& mission, bool isSelected, Action onSelect) {
+  m_LiveId = mission.liveId;
   StarText(m_NameText, mission.musicMst ? mission.musicMst->Name() : std::string("---"));
   StarText(m_ScoreText, std::to_string(mission.targetScore));
   StarShow(m_ClearMark.Get(), mission.isClear);
   StarShow(m_SkipLabel.Get(), IsSkippable(mission));
-  StarShow(m_SelectedFrame.Get(), isSelected);
-  transform()->setLocalScale(isSelected ? selectingSize : unselectingSize);
+  SetSelect(isSelected);
   if (m_SelectButton) m_SelectButton->SetOnClick(std::move(onSelect));
-  if (m_ChangeButton) m_ChangeButton->SetOnClick(std::move(onChange));
+  const auto live = Tarsk::LiveMstTable::Get(mission.liveId);
+  const auto music = live ? Tarsk::MusicMstTable::Get(live->MasterMusicId()) : nullptr;
+  StarJacket(this, m_JacketImage.Get(), music.get(), m_JacketName, m_JacketLoad);
+}
+
+void StarEventMusicTarget::SetSelect(bool select) {
+  StarShow(m_SelectedFrame.Get(), select);
+  transform()->setLocalScale(select ? selectingSize : unselectingSize);
 }
 
 bool StarEventMusicTarget::IsSkippable(const Tarsk::EventData::StarMission& mission) {
@@ -325,19 +362,9 @@ void StarEventTopView::Select(int index) {
     if (!target) continue;
     target->sceneObject()->SetActive(i < missions.size());
     if (i >= missions.size()) continue;
-    const std::uint32_t position = missions[i].position;
     target->Setup(missions[i], static_cast<int>(i) == index, Action([self, i] {
                     if (self) self->Select(static_cast<int>(i));
-                  }),
-                  Action([self, position] {
-                    if (self) self->OnChangeMusic.Call(position);
                   }));
-    // Out of session the change button stays for an uncleared target, greyed and inert.
-    if (auto* change = target->ChangeButton()) {
-      change->sceneObject()->SetActive(!missions[i].isClear);
-      change->SetGrayout(!changeable);
-      if (!changeable) change->SetOnClick(Action());
-    }
   }
   StarShow(m_SkipContent.Get(), false);
   StarShow(m_ScoreClearStamp.Get(), false);
@@ -346,8 +373,35 @@ void StarEventTopView::Select(int index) {
     ms_SelectingPosition = m.position;
     StarShow(m_SkipContent.Get(), StarEventMusicTarget::IsSkippable(m));
     StarShow(m_ScoreClearStamp.Get(), m.isClear);
-    StarText(m_SelectedName, m.musicMst ? m.musicMst->Name() : std::string("---"));
-    StarText(m_ArtistName, m.musicMst ? m.musicMst->Artist() : std::string());
+    const auto liveRow = Tarsk::LiveMstTable::Get(m.liveId);
+    const auto music = liveRow ? Tarsk::MusicMstTable::Get(liveRow->MasterMusicId()) : nullptr;
+    StarJacket(this, m_DetailJacket.Get(), music.get(), m_DetailJacketName, m_DetailJacketLoad);
+    // Names wider than their masks slide through them, each from its front again.
+    StarScrollName(this, m.musicMst ? m.musicMst->Name() : std::string("---"), m_SelectedName.Get(), m_MusicNameMask.Get(), m_MusicNameTween,
+                   &m_MusicNameMove);
+    StarScrollName(this, m.musicMst ? m.musicMst->Artist() : std::string(), m_ArtistName.Get(), m_ArtistNameMask.Get(), m_ArtistNameTween,
+                   &m_ArtistNameMove);
+    if (m_AttributeIcon) {
+      const auto icon = std::find_if(m_Icons.begin(), m_Icons.end(), [&liveRow](const IconSet& set) { return liveRow && set.type == liveRow->Type(); });
+      m_AttributeIcon->sceneObject()->SetActive(icon != m_Icons.end() && icon->image);
+      if (icon != m_Icons.end()) m_AttributeIcon->setSprite(icon->image.Get());
+    }
+    const std::uint32_t musicId = music ? music->Id() : 0;
+    if (musicId != m_DrawingMusicId) {
+      if (m_SelectedMusicDetailAnimator) m_SelectedMusicDetailAnimator->Play("SelectedMusicDetail_In", 0, 0.0f);
+      m_DrawingMusicId = musicId;
+    }
+    // The one change button asks for another song at the shown target's position; a cleared
+    // target has none, and out of session it stays greyed and inert.
+    if (m_ChangeMusicButton) {
+      m_ChangeMusicButton->sceneObject()->SetActive(!m.isClear);
+      m_ChangeMusicButton->SetGrayout(!changeable);
+      const std::uint32_t position = m.position;
+      m_ChangeMusicButton->SetOnClick(changeable ? Action([self, position] {
+        if (self) self->OnChangeMusic.Call(position);
+      })
+                                                 : Action());
+    }
     if (m_GroupImage) {
       m_GroupImage->sceneObject()->SetActive(false);
       const auto live = Tarsk::MngLiveData::GetLiveData(m.liveId);
@@ -392,7 +446,11 @@ void StarEventTopView::StopBgm() {
   Tarsk::SoundManager::StopBgm();
 }
 
-void StarEventTopView::OnDestroy() { m_PlaybackHandle.reset(); }
+void StarEventTopView::OnDestroy() {
+  m_PlaybackHandle.reset();
+  Tarsk::TextScrollUtils::StopTextMove(m_MusicNameTween.Get(), &m_MusicNameMove);
+  Tarsk::TextScrollUtils::StopTextMove(m_ArtistNameTween.Get(), &m_ArtistNameMove);
+}
 
 void StarEventTopView::SelectLevel(Tarsk::LIVE_LEVEL level) {
   const auto* mission = SelectingMission();
@@ -615,7 +673,7 @@ void StarEventTopScene::ExitScene(bool isForward, Action onComplete) {
   else onComplete.Call();
 }
 
-LUMEVA_COMPONENT_DEFINE(StarEventMusicTarget, "Lumeva.StarEventMusicTarget", m_SelectButton, m_ChangeButton, m_NameText, m_ScoreText,
+LUMEVA_COMPONENT_DEFINE(StarEventMusicTarget, "Lumeva.StarEventMusicTarget", m_SelectButton, m_JacketImage, m_NameText, m_ScoreText,
                         m_ClearMark, m_SelectedFrame, m_SkipLabel, selectingSize, unselectingSize);
 LUMEVA_COMPONENT_DEFINE(StarEventTopView, "Lumeva.StarEventTopView", m_Background, m_Logo, m_BeforeLv, m_CurrentLv, m_CurrentPt, m_TermText, m_RankingText,
                         m_StarPtPoint, m_SelectedName, m_SelectedScore, m_AssistAmount, m_StarLvBefore, m_AggregateMedal,
@@ -623,7 +681,8 @@ LUMEVA_COMPONENT_DEFINE(StarEventTopView, "Lumeva.StarEventTopView", m_Backgroun
                         m_StarLvRewardButton, m_StarPtRewardButton, m_LiveButton, m_StarAssistButton, m_EventGachaBanner,
                         m_EventTopButtons, m_BonusDetailDialog, m_BonusContent, m_Targets, m_StarLights, m_MedalSprites, m_LevelButtons,
                         m_ScoreClearAmount, m_FirstFree, m_SkipContent, m_ScoreClearStamp, m_ShareButton, m_ShareBalloon, m_ArtistName,
-                        m_GroupImage, m_FullCombo, m_AllPerfect);
+                        m_GroupImage, m_FullCombo, m_AllPerfect, m_DetailJacket, m_AttributeIcon, m_Icons, m_ChangeMusicButton,
+                        m_SelectedMusicDetailAnimator, m_MusicNameMask, m_ArtistNameMask);
 LUMEVA_COMPONENT_DEFINE(StarEventTopScene, "Lumeva.StarEventTopScene", m_MenuTween, m_View, m_OpeningRootTransform, m_AnimatorPlayer, m_StarLvUpDialog,
                         m_StarAssistsConfirmDialog, m_StarMissionChangeConfirmDialog);
 

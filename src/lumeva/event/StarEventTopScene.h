@@ -1,13 +1,10 @@
 #pragma once
 // The top screen of a star event: the star level before and now, the event points, the term,
-// the point ranking, the next star-level and point rewards, the row of target songs with the
-// selected one's detail and a change of target, the star lights of cleared targets, the live
-// and star-assist buttons, the share button and the common event buttons. The full-screen
-// blurred jacket of the shown song is left out: the sample game ships no song jackets.
-// Left out of the targets and the detail, not built yet: the jackets of the slots and of the
-// detail (no song jackets ship either), the detail's attribute icon of the live's card type,
-// the sideways scrolling of a song or artist name wider than its mask (as the music select
-// cells do it) and the detail's "SelectedMusicDetail_In" when another song is shown.
+// the point ranking, the next star-level and point rewards, the row of target songs (their
+// jackets) with the selected one's detail (jacket, sliding names, attribute icon, levels and the
+// one change button), the star lights of cleared targets, the live and star-assist buttons, the
+// share button and the common event buttons. The full-screen blurred jacket of the shown song is
+// left out; the levels' difficulty numbers are text on their buttons, not digit sprites.
 
 #include <any>
 #include <functional>
@@ -15,7 +12,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Animator.h"
 #include "engine/templates/ComponentFields.h"
+#include "fenlow/runtime/CoroutineShell.h"
+#include "fenlow/tween/TweenTransforms.h"
 #include "lumeva/event/EventTopViews.h"
 #include "lumeva/event/StarEventBonuses.h"
 #include "lumeva/musicselect/MusicSelectPlayBgmEventQueue.h"
@@ -27,25 +27,28 @@
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/icons/RewardIcon.h"
+#include "tarsk/ui/nodes/SpriteLoadHandle.h"
 
 namespace Lumeva {
 
-// One target song: its jacket frame, name, target score, cleared mark, the label that the
-// player's best score already reaches the target, and the change button. The selected slot
-// stands at selectingSize, the others at unselectingSize.
+// One target song: its jacket, name, target score, cleared mark and the label that the
+// player's best score already reaches the target; a tap selects it. The selected slot stands at
+// selectingSize, the others at unselectingSize.
 class StarEventMusicTarget : public Fenlow::FenlowBehaviour {
  public:
-  void Setup(const Tarsk::EventData::StarMission& mission, bool isSelected, System::Action<> onSelect, System::Action<> onChange);
+  void Setup(const Tarsk::EventData::StarMission& mission, bool isSelected, System::Action<> onSelect);
+  void SetSelect(bool select);
   // Not cleared and the best score over all levels above the target score.
   static bool IsSkippable(const Tarsk::EventData::StarMission& mission);
+  std::uint32_t TargetLiveId() const { return m_LiveId; }
   bool ShowsSkipLabel() const { return m_SkipLabel && m_SkipLabel->activeSelf(); }
   Tarsk::ButtonEvent* SelectButton() const { return m_SelectButton.Get(); }
-  Tarsk::ButtonEvent* ChangeButton() const { return m_ChangeButton.Get(); }
+  Engine::Image* JacketImage() const { return m_JacketImage.Get(); }
   std::string NameText() const;
 
  private:
   Engine::Ref<Tarsk::ButtonEvent> m_SelectButton;
-  Engine::Ref<Tarsk::ButtonEvent> m_ChangeButton;
+  Engine::Ref<Engine::Image> m_JacketImage;
   Engine::Ref<Tarsk::TextMeshUI> m_NameText;
   Engine::Ref<Tarsk::TextMeshUI> m_ScoreText;
   Engine::Ref<Engine::SceneObject> m_ClearMark;
@@ -53,6 +56,9 @@ class StarEventMusicTarget : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneObject> m_SkipLabel;
   Engine::Vector3 selectingSize{1, 1, 1};
   Engine::Vector3 unselectingSize{0.9f, 0.9f, 1};
+  std::uint32_t m_LiveId = 0;
+  std::string m_JacketName;
+  Tarsk::SpriteLoadHandle m_JacketLoad;
 
  public:
   LUMEVA_COMPONENT_DECLARE(StarEventMusicTarget);
@@ -69,6 +75,14 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
     Engine::Ref<Engine::SceneObject> clear;
     LUMEVA_STRUCT_FIELDS(LevelButton, button, selected, number, clear);
   };
+  // The attribute icon of a card type.
+  struct IconSet {
+    Tarsk::CARD_TYPE type = Tarsk::CARD_TYPE::NONE;
+    Engine::Ref<Engine::Sprite> image;
+    LUMEVA_STRUCT_FIELDS(IconSet, type, image);
+  };
+  // Names wider than their masks start sliding after this wait.
+  static constexpr float kNameScrollWaitSeconds = 2.0f;
   // The group whose logo a song shows: the music's group, or for a song of the groups named
   // "その他" or "ソロ" the group of the live's band category.
   static std::uint32_t LogoGroupId(std::uint32_t musicGroupId, Tarsk::BAND_CATEGORY liveCategory);
@@ -141,6 +155,17 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   bool ShowsFullCombo() const { return m_FullCombo && m_FullCombo->activeSelf(); }
   bool ShowsAllPerfect() const { return m_AllPerfect && m_AllPerfect->activeSelf(); }
   std::string ArtistText() const;
+  // The detail: its jacket, the live's attribute icon, the one change button of the target
+  // shown (an uncleared one; greyed and inert out of session), the animator that plays
+  // "SelectedMusicDetail_In" when another song is shown, and the music id shown.
+  Engine::Image* DetailJacket() const { return m_DetailJacket.Get(); }
+  Engine::Image* AttributeIcon() const { return m_AttributeIcon.Get(); }
+  Tarsk::ButtonEvent* ChangeMusicButton() const { return m_ChangeMusicButton.Get(); }
+  Engine::Animator* DetailAnimator() const { return m_SelectedMusicDetailAnimator.Get(); }
+  std::uint32_t DrawingMusicId() const { return m_DrawingMusicId; }
+  Engine::RectTransform* MusicNameMask() const { return m_MusicNameMask.Get(); }
+  Fenlow::TweenAnchoredPosition* MusicNameTween() const { return m_MusicNameTween.Get(); }
+  Fenlow::TweenAnchoredPosition* ArtistNameTween() const { return m_ArtistNameTween.Get(); }
 
  protected:
   void OnDestroy() override;
@@ -156,6 +181,16 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::ButtonEvent> m_ShareButton;
   Engine::Ref<Tarsk::TextMeshUI> m_ArtistName;
   Engine::Ref<Engine::Image> m_GroupImage;
+  Engine::Ref<Engine::Image> m_DetailJacket, m_AttributeIcon;
+  std::vector<IconSet> m_Icons;
+  Engine::Ref<Tarsk::ButtonEvent> m_ChangeMusicButton;
+  Engine::Ref<Engine::Animator> m_SelectedMusicDetailAnimator;
+  Engine::Ref<Engine::RectTransform> m_MusicNameMask, m_ArtistNameMask;
+  Engine::Ref<Fenlow::TweenAnchoredPosition> m_MusicNameTween, m_ArtistNameTween;
+  Fenlow::CoroutineShell m_MusicNameMove, m_ArtistNameMove;
+  std::uint32_t m_DrawingMusicId = 0;
+  std::string m_DetailJacketName;
+  Tarsk::SpriteLoadHandle m_DetailJacketLoad;
   Engine::Ref<Engine::SceneObject> m_FullCombo, m_AllPerfect;
   Engine::Ref<Engine::SceneObject> m_ShareBalloon;
   Engine::Ref<Engine::Image> m_MedalImage;
