@@ -151,27 +151,6 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(LocationInformationScrollItem, Tarsk::ScrollItem
 LUMEVA_DERIVED_COMPONENT_DEFINE(GpsConfirmDialog, Tarsk::DialogBase, "Lumeva.LocationInformation.GpsConfirmDialog", m_locationInformationItem,
                                 m_scrollRectTransform, m_scrollRect, m_gridTransform, m_contentSizeFitter, m_layoutGroup, m_rewardPrefab,
                                 m_rewardRectTransform, m_startButton);
-void LocationWaitingDialog::Open(const std::string& dialogId) {
-  if (const auto row = Tarsk::DialogMstTable::Get(dialogId)) {
-    if (m_Title) m_Title->SetText(row->Title());
-    if (m_Message) m_Message->SetText(row->Message());
-  }
-  DialogBase::Open();
-}
-
-std::string LocationWaitingDialog::TitleText() const {
-  const auto* text = m_Title ? m_Title->GetComponent<Engine::Text>() : nullptr;
-  return text ? text->text() : std::string();
-}
-
-std::string LocationWaitingDialog::MessageText() const {
-  const auto* text = m_Message ? m_Message->GetComponent<Engine::Text>() : nullptr;
-  return text ? text->text() : std::string();
-}
-
-LUMEVA_DERIVED_COMPONENT_DEFINE(LocationWaitingDialog, Tarsk::DialogBase, "Lumeva.LocationInformation.LocationWaitingDialog", m_Title,
-                                m_Message);
-
 }  // namespace Lumeva::LocationInformation
 
 namespace Lumeva {
@@ -285,14 +264,22 @@ void LocationInformationScene::OpenLocationWaitingDialog(const Tarsk::LocationMs
     return CreateScroll(nullptr);
   }
   Engine::Ref<LocationInformationScene> self(this);
+  if (!m_waitingDialog) {
+    m_waitingDialog = MultiDialogs::Create<MultiEventMatchingDialog>("multi/MultiEventMatchingDialog");
+    if (!m_waitingDialog) Engine::Log::Error("location: the waiting dialog cannot be made");
+  }
   if (m_waitingDialog) {
+    Engine::Ref<MultiEventMatchingDialog> waiting = m_waitingDialog;
+    m_waitingDialog->OnCancel = Action([waiting] {
+      if (waiting) waiting->Close();
+    });
     // However the wait ends (an answer, a failure or the cancel button), the fix and the
     // location service stop.
     m_waitingDialog->OnClosedOnce = Tarsk::DialogBase::ResultAction([self](Tarsk::DialogResultCode) {
       if (self) self->Stop();
       else LocationInformationManager::StopGetLocation();
     });
-    m_waitingDialog->Open(LocationInformation::LocationWaitingDialog::kDialogId);
+    m_waitingDialog->OpenDialog(kWaitingDialogId);
   }
   Stop();
   const std::uint32_t locationId = row.Id();
@@ -334,6 +321,12 @@ void LocationInformationScene::Stop() {
   if (m_coroutine) m_coroutine->Cancel();
   m_coroutine = nullptr;
   LocationInformationManager::StopGetLocation();
+}
+
+void LocationInformationScene::DoOnDestroy() {
+  Stop();
+  // The waiting dialog stands on the dialog canvas and goes with the screen.
+  if (m_waitingDialog) Engine::Object::Destroy(m_waitingDialog->sceneObject());
 }
 
 void LocationInformationScene::FailedDialog(const char* dialogId) { Tarsk::TextDialog::Open(nullptr, dialogId, {}); }
@@ -390,6 +383,6 @@ void LocationInformationScene::ExitScene(bool isForward, Action onComplete) {
   m_NotPrepare = false;
 }
 
-LUMEVA_COMPONENT_DEFINE(LocationInformationScene, "Lumeva.LocationInformationScene", m_menuTween, m_scroll, m_confirmDialog, m_waitingDialog);
+LUMEVA_COMPONENT_DEFINE(LocationInformationScene, "Lumeva.LocationInformationScene", m_menuTween, m_scroll, m_confirmDialog);
 
 }  // namespace Lumeva

@@ -2,7 +2,8 @@
 // The location campaigns screen: the campaigns open now (claimed ones behind the others), a
 // confirmation with a campaign's rewards, and the check-in: the device's position is taken,
 // sent to the server and the outcome told. The location service is stopped whenever a check-in
-// ends, is cancelled or the screen goes. The rows made before the screen has entered wait on the
+// ends, is cancelled or the screen goes; the wait is the shared waiting dialog, made on first
+// use with the words of its dialog row. The rows made before the screen has entered wait on the
 // first frame of their entry and come in one after another (0.1 s, then 0.07 s per row) as the
 // screen's content enters; rows made later stand at their end at once.
 
@@ -13,6 +14,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
 #include "lumeva/event/LocationInformation.h"
+#include "lumeva/multi/core/MatchingDialog.h"
 #include "tarsk/enums/SceneType.h"
 #include "tarsk/mst/home/LocationMstTable.h"
 #include "tarsk/scene/SceneBase.h"
@@ -96,27 +98,6 @@ class GpsConfirmDialog : public Tarsk::DialogBase {
   LUMEVA_COMPONENT_DECLARE(GpsConfirmDialog);
 };
 
-// The dialog shown while a check-in runs, with the title and message of a dialog row; its
-// cancel button closes it. The screen has this one of its own rather than the multiplayer
-// matching dialog, which lives in the multiplayer screens module (itself built on this one) and
-// brings a figure and multiplayer texts the check-in has no use for.
-class LocationWaitingDialog : public Tarsk::DialogBase {
- public:
-  static constexpr const char* kDialogId = "LocationInformationConfirmingDialog";
-  void Open(const std::string& dialogId);
-  std::string TitleText() const;
-  std::string MessageText() const;
-
- protected:
-  void DoOnClickEscapeButton() override { Close(); }
-
- private:
-  Engine::Ref<Tarsk::TextMeshUI> m_Title, m_Message;
-
- public:
-  LUMEVA_COMPONENT_DECLARE(LocationWaitingDialog);
-};
-
 }  // namespace Lumeva::LocationInformation
 
 namespace Lumeva {
@@ -128,6 +109,7 @@ class LocationInformationScene : public Tarsk::SceneBase, public Tarsk::ISceneTy
     bool IsReceived = false;
   };
   using LocationResult = LocationInformation::LocationInformationManager::LocationResult;
+  static constexpr const char* kWaitingDialogId = "LocationInformationConfirmingDialog";
 
   Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::LocationInformationScene; }
   void SetMainHeader() override;
@@ -152,7 +134,8 @@ class LocationInformationScene : public Tarsk::SceneBase, public Tarsk::ISceneTy
 
   const std::vector<LocationData>& List() const { return m_locationDataList; }
   LocationInformation::GpsConfirmDialog* ConfirmDialog() const { return m_confirmDialog.Get(); }
-  LocationInformation::LocationWaitingDialog* WaitingDialog() const { return m_waitingDialog.Get(); }
+  // None before the first check-in.
+  MultiEventMatchingDialog* WaitingDialog() const { return m_waitingDialog.Get(); }
   Tarsk::SimpleScroll* Scroll() const { return m_scroll.Get(); }
   bool IsFixRunning() const { return m_coroutine && m_coroutine->IsRunning(); }
   // False until the screen's first entry has run and again once it exits: rows made meanwhile
@@ -160,7 +143,7 @@ class LocationInformationScene : public Tarsk::SceneBase, public Tarsk::ISceneTy
   bool IsPrepared() const { return m_NotPrepare; }
 
  protected:
-  void DoOnDestroy() override { Stop(); }
+  void DoOnDestroy() override;
 
  private:
   void FailedDialog(const char* dialogId);
@@ -169,7 +152,7 @@ class LocationInformationScene : public Tarsk::SceneBase, public Tarsk::ISceneTy
   Engine::Ref<Tarsk::SimpleScroll> m_scroll;
   bool m_NotPrepare = false;
   Engine::Ref<LocationInformation::GpsConfirmDialog> m_confirmDialog;
-  Engine::Ref<LocationInformation::LocationWaitingDialog> m_waitingDialog;
+  Engine::Ref<MultiEventMatchingDialog> m_waitingDialog;
   std::vector<LocationData> m_locationDataList;
   std::optional<std::vector<std::uint32_t>> m_recievedIds;
   LocationInformation::LocationInformationManager::FixHandle m_coroutine;

@@ -208,6 +208,7 @@ class LocationSceneTest : public LocationFixTest {
     LoadLocationTables();
     Testing::Mission::UseMissionArt();
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Event", "UI/Event");
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Multi", "UI/Multi");  // the check-in's waiting dialog
     Tarsk::SpriteLoader::SetSource(std::make_shared<LocationSprites>());
     ::Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
   }
@@ -239,8 +240,9 @@ TEST_F(LocationSceneTest, ACheckInAtThePlaceClaimsTheCampaignAndStopsTheService)
   // The wait tells what it does in the words of its dialog row.
   const auto row = Tarsk::DialogMstTable::Get("LocationInformationConfirmingDialog");
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(scene->WaitingDialog()->TitleText(), row->Title());
-  EXPECT_EQ(scene->WaitingDialog()->MessageText(), row->Message());
+  ASSERT_NE(scene->WaitingDialog(), nullptr);
+  EXPECT_EQ(scene->WaitingDialog()->Title(), row->Title());
+  EXPECT_EQ(scene->WaitingDialog()->Message(), row->Message());
   ASSERT_TRUE(RunUntil([&] { return Sent("location_receive") == 1 && scene->WaitingDialog()->IsClosed(); }, 600));
   ASSERT_TRUE(RunUntil([&] { return !scene->List().empty() && scene->List().back().IsReceived; }));
   EXPECT_EQ(scene->List().back().LocationMst->Id(), 1u) << "a claimed campaign goes behind the others";
@@ -252,7 +254,7 @@ TEST_F(LocationSceneTest, ACheckInAtThePlaceClaimsTheCampaignAndStopsTheService)
   scene->OpenLocationWaitingDialog(*scene->List().front().LocationMst);
   ASSERT_TRUE(RunUntil([&] { return scene->WaitingDialog()->IsOpened(); }));
   EXPECT_TRUE(scene->IsFixRunning());
-  scene->WaitingDialog()->OnClickEscapeButton();
+  scene->WaitingDialog()->CancelButton()->SimulateClick();
   ASSERT_TRUE(RunUntil([&] { return scene->WaitingDialog()->IsClosed(); }));
   EXPECT_FALSE(scene->IsFixRunning());
   EXPECT_GT(service->stops, stops);
@@ -329,6 +331,7 @@ class LocationPictureTest : public Testing::UiPictureTest {
     LoadLocationTables();
     Testing::Mission::UseMissionArt();
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Event", "UI/Event");
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Multi", "UI/Multi");  // the check-in's waiting dialog
     Tarsk::SpriteLoader::SetSource(std::make_shared<LocationSprites>());
     Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
     screen->sceneObject()->SetActive(false);
@@ -376,7 +379,6 @@ TEST_P(LocationPictureTest, TheConfirmationAndTheWaitTakeTheTapsOnTheScreenBehin
   ASSERT_NE(rowButton(0), nullptr);
   ASSERT_NE(rowButton(1), nullptr);
   auto* confirm = scene->ConfirmDialog();
-  auto* waiting = scene->WaitingDialog();
   const auto settled = [this](const std::function<bool()>& done) {
     for (int i = 0; i < 60 && !(done() && Tarsk::InputManager::LockCount() == 0); ++i) Frames(1);
     return done();
@@ -391,12 +393,14 @@ TEST_P(LocationPictureTest, TheConfirmationAndTheWaitTakeTheTapsOnTheScreenBehin
   EXPECT_EQ(confirm->ShownRewards(), 1) << "the second campaign's row took the tap behind the confirmation";
   // The check-in's wait over it: the confirmation's close button behind takes no tap.
   confirm->StartButton()->SimulateClick();
+  auto* waiting = scene->WaitingDialog();
+  ASSERT_NE(waiting, nullptr);
   ASSERT_TRUE(settled([waiting] { return waiting->IsOpened(); }));
   TapAt(ScreenMiddle(confirm->EscapeButton()));
   Frames(10);
   EXPECT_TRUE(confirm->IsOpened()) << "the confirmation closed behind the wait";
   EXPECT_TRUE(waiting->IsOpened());
-  waiting->EscapeButton()->SimulateClick();
+  waiting->CancelButton()->SimulateClick();
   ASSERT_TRUE(settled([waiting] { return waiting->IsClosed(); }));
   EXPECT_FALSE(scene->IsFixRunning());
   confirm->EscapeButton()->SimulateClick();

@@ -11,6 +11,7 @@
 
 #include "engine/controls/InputField.h"
 #include "engine/templates/ComponentFields.h"
+#include "lumeva/multi/core/MatchingDialog.h"
 #include "lumeva/multi/screens/MultiScreenRules.h"
 #include "tarsk/data/save/LiveSectionSaveData.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
@@ -27,41 +28,6 @@ struct MultieventSettingMst;
 }
 
 namespace Lumeva {
-
-// The matching dialog shows a small figure of a character picked at random once it has loaded
-// (CharacterMstTable::GetFigureCharacters); it stays hidden when none can be shown.
-class MultiEventMatchingDialog : public Tarsk::DialogBase {
- public:
-  void Initialize();
-  void OpenDialog();
-  // The dialog as a waiting dialog of the dialog row `dialogId`: its title and message (without
-  // their placeholders) in place of the multiplayer texts.
-  void OpenDialog(const std::string& dialogId);
-  // The row's message formatted with `args` (nothing without a row).
-  void SetMessageParameters(const std::vector<std::string>& args);
-  void SetMessage(const std::string& message);
-  std::string Title() const { return titleTextMeshUI ? titleTextMeshUI->GetText() : std::string(); }
-  std::string Message() const { return messageTextMeshUI ? messageTextMeshUI->GetText() : std::string(); }
-  bool IsMessageShown() const { return messageTextMeshUI && messageTextMeshUI->sceneObject()->activeSelf(); }
-  Tarsk::ButtonEvent* CancelButton() const { return button0001ButtonEvent.Get(); }
-  SDCharacter* Figure() const { return charaSDCharacter.Get(); }
-  System::Action<> OnCancel;
-
- protected:
-  void DoOnOpen() override;
-
- private:
-  Engine::Ref<SDCharacter> charaSDCharacter;
-  Engine::Ref<Tarsk::ButtonEvent> button0001ButtonEvent;
-  Engine::Ref<Tarsk::TextMeshUI> titleTextMeshUI, messageTextMeshUI;
-  Engine::Ref<Engine::SceneObject> multiSpecificText;
-  Tarsk::MstPtr<Tarsk::DialogMst> dialogMst;
-  // The title of the multiplayer use, back after a use as a waiting dialog.
-  std::optional<std::string> m_MultiTitle;
-
- public:
-  LUMEVA_COMPONENT_DECLARE(MultiEventMatchingDialog);
-};
 
 struct DifficultToggle {
   Tarsk::LIVE_LEVEL m_Key = Tarsk::LIVE_LEVEL::NONE;
@@ -148,13 +114,6 @@ class MultiIllegalPlayDialog : public Tarsk::DialogBase {
 };
 
 namespace MultiDialogs {
-// Instantiates a dialog template ("multi/<Name>") on the dialog canvas; none when it cannot.
-Engine::SceneObject* Instantiate(const std::string& templatePath);
-template <class T>
-T* Create(const std::string& templatePath) {
-  auto* object = Instantiate(templatePath);
-  return object ? object->GetComponent<T>() : nullptr;
-}
 // A short message of 1.8 seconds in `slot`, created through the dialog stack on first use.
 void OpenShortMessage(Engine::Ref<Tarsk::ShortMessageDialog>& slot, const std::string& text);
 }
