@@ -19,7 +19,8 @@ struct IBonusMst {
   virtual std::uint32_t TargetId() const = 0;
   virtual std::uint32_t MasterEventId() const = 0;
   // The row's own list of that kind: Point the ratio list, Item the amount list; any other
-  // value an empty list.
+  // value an empty list (one read-only empty list shared by every row: the reference stays
+  // valid and no caller can change it, so no list needs making per call).
   virtual const std::vector<std::int32_t>& GetBonusList(Lumeva::Event::Bonus::BonusType bonus) const = 0;
 
  protected:

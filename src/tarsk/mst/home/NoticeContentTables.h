@@ -85,9 +85,9 @@ class NoticeMusicMstTable final
 struct NoticeMusicImageMst final : IGameMst {
   LUMEVA_MST_ROW(NoticeMusicImageMst, "Tarsk.NoticeMusicImageMst",
                  (std::uint32_t, Id, _id),
-                 (std::string, StartLoadingImageName1, _startLoadingImageName1),
-                 (std::string, StartLoadingImageName2, _startLoadingImageName2),
-                 (std::string, StartLoadingImageName3, _startLoadingImageName3),
+                 (std::string, StartLoadingImageName1, _startLoadingImageName_1),
+                 (std::string, StartLoadingImageName2, _startLoadingImageName_2),
+                 (std::string, StartLoadingImageName3, _startLoadingImageName_3),
                  (std::uint32_t, MasterReleaseLabelId, _masterReleaseLabelId));
 };
 

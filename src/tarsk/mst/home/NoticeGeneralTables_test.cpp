@@ -8,6 +8,7 @@
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/mst/home/NoticeGeneralNavigationMstTable.h"
+#include "tarsk/mst/home/NoticeContentTables.h"
 #include "tarsk/mst/home/NoticeGeneralSequenceMstTable.h"
 
 namespace Tarsk {
@@ -104,6 +105,21 @@ TYPED_TEST(NoticeGroupingTest, EmptyingTheTableEmptiesTheGrouping) {
   K::Table::LoadFromAsset(nullptr);
   EXPECT_TRUE(this->Texts(1).empty());
   EXPECT_TRUE(K::Table::GetNoticeGeneralIdCollection().empty());
+}
+
+// A song notice's three loading pictures come from their numbered columns.
+class NoticeMusicImageTest : public ::Testing::EngineTest {};
+
+TEST_F(NoticeMusicImageTest, TheLoadingPicturesAreReadFromTheirNumberedColumns) {
+  ASSERT_TRUE(WriteAndLoad<ReleaseLabelMstTable>("id,description,release_status,scope,opened_at,closed_at\n1,always,0,all,,\n"));
+  ASSERT_TRUE(WriteAndLoad<NoticeMusicImageMstTable>(
+      "id,start_loading_image_name_1,start_loading_image_name_2,start_loading_image_name_3,master_release_label_id\n"
+      "7,first,second,third,1\n"));
+  const auto row = NoticeMusicImageMstTable::Get(7);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->StartLoadingImageName1(), "first");
+  EXPECT_EQ(row->StartLoadingImageName2(), "second");
+  EXPECT_EQ(row->StartLoadingImageName3(), "third");
 }
 
 }  // namespace
