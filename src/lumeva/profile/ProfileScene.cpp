@@ -1,19 +1,26 @@
 #include "lumeva/profile/ProfileScene.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngFriendData.h"
 #include "tarsk/data/managers/MngTitleData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/anim/WipeSystem.h"
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "lumeva/cards/CardScreenInputs.h"
 #include "lumeva/friend/GuestSetting.h"
+#include "lumeva/home/HomePresetView.h"
 #include "lumeva/profile/NameInputScene.h"
+#include "lumeva/profile/TitleListScene.h"
 #include "lumeva/profile/ProfileRules.h"
 #include "tarsk/ui/shell/MainHeader.h"
 
@@ -28,11 +35,8 @@ C* ProfileSceneMake(Engine::Ref<C>& held, const Engine::Ref<Engine::SceneTemplat
   if (!held && content) held = content->Instantiate(parent)->template GetComponent<C>();
   return held.Get();
 }
-template <class C>
-void ProfileSceneDrop(Engine::Ref<C>& held) {
-  if (held) Engine::Object::Destroy(held->sceneObject());
-  held = nullptr;
-}
+// The states of the screen's animator.
+constexpr int kAnimatorIn = 0, kAnimatorOut = 1;
 }  // namespace
 
 void PlayerProfileScene::ReloadScene(bool isForward, Action onComplete) {
@@ -42,9 +46,26 @@ void PlayerProfileScene::ReloadScene(bool isForward, Action onComplete) {
   } else if (const auto* save = std::any_cast<MySave>(&SaveData())) {
     m_Input = *save;
     m_Input.OpenMoveToTitleList = false;
+    // A screen pushed over the profile may have changed the friendship.
+    if (m_Input.FriendUserDetailData) m_Input.FriendStatus = Tarsk::MngFriendData::GetFriendStatusFromUserId(m_Input.FriendUserDetailData->UserId());
   }
-  ProfileSceneMake(m_Controller, m_ContentTemplate, transform());
+  if (!m_Controller && m_ContentTemplate)
+    if (auto* content = ProfileSceneMake(m_Controller, m_ContentTemplate, transform())) {
+      m_MenuTween = content->GetComponent<Tarsk::MenuTween>();
+      m_AnimatorPlayer = content->GetComponent<Tarsk::AnimatorPlayerLite>();
+    }
   InitPanels();
+  // The menu waits in its entry pose and the animator at the start of its entry.
+  if (m_MenuTween) m_MenuTween->Prepare(isForward);
+  if (m_AnimatorPlayer) {
+    m_AnimatorPlayer->Play(kAnimatorIn);
+    m_AnimatorPlayer->Pause();
+  }
+  CommonBgMovieScene::Stop(std::move(onComplete));
+}
+
+void PlayerProfileScene::EnterScene(bool, Action onComplete) {
+  Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
   onComplete.Call();
 }
 
@@ -86,12 +107,19 @@ void PlayerProfileScene::InitPanels() {
 
 void PlayerProfileScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
-  // The wipe the leaving screen prepared opens before the header comes in.
+  // The wipe the leaving screen prepared opens; then the menu and the header come in, and the
+  // first of the two to end passes the entry.
   Engine::Ref<PlayerProfileScene> self(this);
   WipeSystem::Play(Action([self, isForward, onComplete] {
-    Tarsk::MainHeader::PlayEnter(true, nullptr);
-    onComplete.Call();
-    if (self && isForward && self->m_Input.OpenMoveToTitleList) self->OpenTitleListScene();
+    auto entered = std::make_shared<bool>(false);
+    const Action once([self, isForward, onComplete, entered] {
+      if (std::exchange(*entered, true)) return;
+      onComplete.Call();
+      if (self && isForward && self->m_Input.OpenMoveToTitleList) self->OpenTitleListScene();
+    });
+    if (self && self->m_AnimatorPlayer) self->m_AnimatorPlayer->Resume();
+    if (self && self->m_MenuTween) self->m_MenuTween->Enter(isForward, once);
+    Tarsk::MainHeader::PlayEnter(isForward, once);
   }));
 }
 
@@ -111,37 +139,41 @@ void PlayerProfileScene::SetMainHeader() {
 void PlayerProfileScene::PreExitScene(bool isForward, Action onComplete) {
   Tarsk::MainHeader::ClearBackButtonAction();
   if (ProfileCardSelectScene::Instance()) Tarsk::SceneController::UnloadScene(Tarsk::SceneType::ProfileCardSelectScene);
-  ProfileSceneDrop(m_TitleList);
+  if (TitleListScene::IsExists()) Tarsk::SceneController::UnloadScene(Tarsk::SceneType::TitleListScene);
   Tarsk::MainHeader::PlayExit(isForward, nullptr);
   onComplete.Call();
 }
 
-void PlayerProfileScene::ExitScene(bool, Action onComplete) {
-  // An edited comment is saved on the way out; the placeholder never is.
+void PlayerProfileScene::ExitScene(bool isForward, Action onComplete) {
+  if (m_AnimatorPlayer) m_AnimatorPlayer->Play(kAnimatorOut);
+  // An edited comment is saved on the way out (the placeholder never is); then the menu goes.
+  Engine::Ref<PlayerProfileScene> self(this);
+  const Action leave([self, isForward, onComplete] {
+    if (self && self->m_MenuTween) return self->m_MenuTween->Exit(isForward, onComplete);
+    onComplete.Call();
+  });
   auto* info = m_Controller ? m_Controller->UserInfo() : nullptr;
-  if (!info) return onComplete.Call();
-  info->UpdateComment([onComplete] { onComplete.Call(); });
+  if (!info) return leave.Call();
+  info->UpdateComment([leave] { leave.Call(); });
+}
+
+Scenes::TitleList::TitleListController* PlayerProfileScene::TitleList() const {
+  auto* scene = TitleListScene::Instance();
+  return scene && scene->Controller() && scene->Controller()->sceneObject()->activeInHierarchy() ? scene->Controller() : nullptr;
 }
 
 void PlayerProfileScene::OpenTitleListScene() {
-  auto* list = ProfileSceneMake(m_TitleList, m_TitleListTemplate, transform());
-  if (!list) return;
-  list->sceneObject()->SetActive(true);
-  std::vector<Scenes::TitleList::TitlePtr> all;
-  std::shared_ptr<const Tarsk::UserData> other = m_Input.FriendUserDetailData;
-  if (other) {
-    for (const auto& t : other->Titles()) all.push_back(t);
-  } else {
-    for (const auto& t : Tarsk::MngTitleData::TitleDataList()) all.push_back(t);
-  }
-  // The list names itself in the header while it is open.
-  Tarsk::MainHeader::SetTitle("TitleListView");
-  list->OnClose = [this] { CloseTitleListScene(); };
-  list->Create(std::move(all), other ? (other->Titles()[0] ? other->Titles()[0]->TitleId() : 0) : MngUserData::TitleId());
+  // The list's scene sets the header up: it names the list, and its back closes the list
+  // (as a new main title does) without leaving the profile.
+  Engine::Ref<PlayerProfileScene> self(this);
+  TitleListScene::Open(m_Input.FriendUserDetailData, Action([self] {
+                         if (self) self->CloseTitleListScene();
+                       }));
 }
 
 void PlayerProfileScene::CloseTitleListScene() {
-  ProfileSceneDrop(m_TitleList);
+  if (!TitleListScene::IsExists()) return;
+  Tarsk::SceneController::UnloadScene(Tarsk::SceneType::TitleListScene);
   if (m_Controller && m_Controller->UserInfo()) m_Controller->UserInfo()->UpdateTitle();
   SetMainHeader();
 }
@@ -236,7 +268,7 @@ void PlayerProfileScene::OpenTitleDetail(std::uint32_t titleId) {
   TitleDetailDialog::OpenScene(title);
 }
 
-LUMEVA_COMPONENT_DEFINE(PlayerProfileScene, "Lumeva.PlayerProfileScene", m_ContentTemplate, m_TitleListTemplate, m_BirthdayTemplate, m_OpenSettingTemplate, m_HighScoreRateTemplate, m_TitleDetailTemplate);
+LUMEVA_COMPONENT_DEFINE(PlayerProfileScene, "Lumeva.PlayerProfileScene", m_ContentTemplate, m_BirthdayTemplate, m_OpenSettingTemplate, m_HighScoreRateTemplate, m_TitleDetailTemplate);
 LUMEVA_DERIVED_COMPONENT_DEFINE(FriendProfileScene, PlayerProfileScene, "Lumeva.FriendProfileScene");
 
 }  // namespace Lumeva

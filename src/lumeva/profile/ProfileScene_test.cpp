@@ -1,7 +1,10 @@
 // The own profile on the scene stack against the game of the API test peer: its buttons open the
-// card selection and the name input in scenes of their own; a new favourite card and a rename
-// reach the server and show on the profile. The top bar opens
-// the own high-score rate and the title plate the shown title's detail.
+// card selection and the name input in scenes of their own; a new favourite card, a rename and
+// a typed comment reach the server and show on the profile. The top bar opens the own
+// high-score rate and the title plate the shown title's detail. The header's title opens the
+// profile on its title list, whose back closes only the list; the screen enters on the home
+// theme with its menu and animator, and another player's profile asks for his friend status
+// again when it is come back to.
 #include "engine/controls/ScrollRect.h"
 #include "lumeva/profile/ProfileScene.h"
 
@@ -10,6 +13,20 @@
 #include "engine/Animator.h"
 
 #include "engine/Scenes.h"
+#include "ScratchFolder.h"
+#include "engine/input/Input.h"
+#include "lumeva/home/HomePresetView.h"
+#include "engine/events/EventSystem.h"
+#include "lumeva/profile/TitleListScene.h"
+#include "tarsk/data/managers/MngFriendData.h"
+#include "tarsk/masterdata/SampleTablesTesting.h"
+#include "tarsk/mst/story/SoundKeyTables.h"
+#include "tarsk/sound/testing/OneBgmSoundManager.h"
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
+#include "tarsk/ui/dialog/UIController.h"
+#include "tarsk/ui/shell/MainHeader.h"
+#include "tarsk/ui/shell/ShellPorts.h"
+#include "tarsk/ui/shell/SubMenuDialog.h"
 #include "lumeva/profile/NameInputScene.h"
 #include "lumeva/profile/ShareManager.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -46,6 +63,8 @@ class ProfileSceneTest : public Lumeva::ProfileTesting::ProfilePeerTest {
     ASSERT_FALSE(Tarsk::MngCardData::CardDataList().empty());
   }
   void TearDown() override {
+    if (m_Shell) Engine::Object::DestroyImmediate(m_Shell.Get());
+    Tarsk::ShellPorts::SetState(nullptr);
     Tarsk::SpriteLoader::SetSource(nullptr);
     ManagerTest::TearDown();
   }
@@ -56,8 +75,35 @@ class ProfileSceneTest : public Lumeva::ProfileTesting::ProfilePeerTest {
     if (!RunUntil([] { return SceneController::TopSceneType() == SceneType::PlayerProfileScene && Lumeva::PlayerProfileScene::Instance(); }) ||
         !WaitIdle())
       return nullptr;
+    Tick(30);  // the menu comes in
     return Lumeva::PlayerProfileScene::Instance();
   }
+  // Templates of the built content, then of the content folder (the shell and the scenes).
+  static void UseContentTemplatesToo() {
+    Engine::SceneTemplate::SetSource(
+        [built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT), content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT)](
+            const std::string& path) {
+          auto found = built(path);
+          return found ? found : content(path);
+        });
+  }
+  // The shell's header, as the client's main UI carries it.
+  Tarsk::MainHeaderObject* LoadHeader() {
+    UseContentTemplatesToo();
+    ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Shell", "UI/Shell");
+    auto* shell = Engine::SceneTemplate::Load("shell/MainUI");
+    if (!shell) return nullptr;
+    auto* controller = Tarsk::UIController::Instance();
+    auto* ui = shell->Instantiate(controller && controller->MainCanvas() ? controller->MainCanvas()->transform() : nullptr);
+    // It stays over the screen changes, as the client's does.
+    Engine::Object::DontDestroyOnLoad(ui->transform()->root()->sceneObject());
+    m_Shell = ui->transform()->root()->sceneObject();
+    auto* header = ui->GetComponentInChildren<Tarsk::MainHeaderObject>(true);
+    if (header) header->Initialize();
+    return header;
+  }
+  Engine::Ref<Engine::SceneObject> m_Shell;
+  static bool Shown(Engine::Component* c) { return c && c->sceneObject()->activeInHierarchy(); }
   // A tap on a button of the profile's content.
   static void Tap(Lumeva::PlayerProfileScene* scene, const char* path) {
     auto* found = scene->Controller()->transform()->Find(path);
@@ -249,15 +295,181 @@ TEST_F(ProfileSceneTest, TheFavouriteCardOpensTheDetailOfTheOwnedCardOnTheOwnPro
 
 // The share button sends through the share manager the profile screen carries (without one a
 // share fails at once and logs an error).
+// The screenshot shows neither the share buttons nor the header's back, menu and title.
 TEST_F(ProfileSceneTest, TheShareButtonSendsThroughTheScreensOwnShareManager) {
+  auto* header = LoadHeader();
+  ASSERT_NE(header, nullptr);
   auto* scene = OpenOwnProfile();
   ASSERT_NE(scene, nullptr);
   ASSERT_NE(Lumeva::ShareManager::Instance(), nullptr);
+  auto* title = header->transform()->Find("TitleMask");
+  ASSERT_NE(title, nullptr);
+  const auto headerShown = [&] {
+    return std::vector<bool>{Shown(header->BackButton()), Shown(header->SubMenuButton()), Shown(title)};
+  };
+  ASSERT_EQ(headerShown(), (std::vector<bool>{true, true, true}));
   Lumeva::ShareManager::SetSheet(std::make_shared<Lumeva::DesktopShareSheet>(std::filesystem::temp_directory_path()));
-  scene->Controller()->Share();
+  Tap(scene, "Share");
   EXPECT_FALSE(scene->Controller()->ShareButtonsShown()) << "the share runs: its header parts are put away";
+  EXPECT_EQ(headerShown(), (std::vector<bool>{false, false, false})) << "back, menu, title";
   EXPECT_TRUE(RunUntil([scene] { return scene->Controller()->ShareButtonsShown(); })) << "and come back when it has ended";
+  EXPECT_EQ(headerShown(), (std::vector<bool>{true, true, true}));
   Lumeva::ShareManager::SetSheet(nullptr);
+}
+
+// The header's title (the emblem) opens the own profile, which moves on to its title list once
+// entered; the header's back then closes only the list, and once more leaves the profile.
+TEST_F(ProfileSceneTest, TheHeadersTitleOpensTheProfileOnItsTitleListWhoseBackClosesOnlyTheList) {
+  auto* header = LoadHeader();
+  ASSERT_NE(header, nullptr);
+  // The emblem shows for a player with a title.
+  Tarsk::MngTitleData::SetTitleDataList({1, 2, 3, 5});
+  const auto owned = Tarsk::MngTitleData::TitleDataList();
+  ASSERT_FALSE(owned.empty());
+  Tarsk::ProtocolData::User user = *PeerUser();
+  user.master_title_ids = {(*owned.begin())->TitleId()};
+  Tarsk::UserData titled(user);
+  titled.SetTitleProtocolData(user.master_title_ids);
+  MngUserData::UserData(std::move(titled));
+  // The header shows the player of the user manager, as the client's state port gives it.
+  struct ManagerUser final : Tarsk::IShellState {
+    const Tarsk::UserData* User() const override { return &MngUserData::UserData(); }
+  };
+  Tarsk::ShellPorts::SetState(std::make_shared<ManagerUser>());
+  SceneController::CleanPushSceneSingle(SceneType::EmptyScene);
+  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::EmptyScene; }) && WaitIdle());
+  Tarsk::MainHeader::SetupByTitleId(false, "Home", true, true, false, false, SceneType::HomeScene);  // as the home shows it
+  header->UserStatus()->UpdateUserStatus();
+  auto* emblem = header->UserStatus()->transform()->Find("UserInfoPanel/Emblem");
+  ASSERT_TRUE(emblem && emblem->sceneObject()->activeInHierarchy());
+  emblem->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] {
+    auto* scene = Lumeva::PlayerProfileScene::Instance();
+    return SceneController::TopSceneType() == SceneType::PlayerProfileScene && scene && scene->TitleList() && Idle();
+  })) << "the profile opens on its title list";
+  auto* scene = Lumeva::PlayerProfileScene::Instance();
+  EXPECT_TRUE(Lumeva::TitleListScene::IsExists()) << "in the list's own scene";
+  header->BackButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return !Lumeva::TitleListScene::IsExists() && Idle(); }));
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::PlayerProfileScene) << "back closed the list, not the profile";
+  EXPECT_EQ(Lumeva::PlayerProfileScene::Instance(), scene);
+  EXPECT_EQ(scene->TitleList(), nullptr);
+  header->BackButton()->SimulateClick();
+  EXPECT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::EmptyScene && Idle(); })) << "and then the profile";
+}
+
+// The comment takes typing only after the comment button; its submit sends it, cut to 20
+// characters, and the player's text is shown as it is.
+TEST_F(ProfileSceneTest, TheCommentIsTypedAfterTheCommentButtonAndItsSubmitReachesTheServer) {
+  auto* scene = OpenOwnProfile();
+  ASSERT_NE(scene, nullptr);
+  auto* info = scene->Controller()->UserInfo();
+  auto* field = info->CommentField();
+  ASSERT_NE(field, nullptr);
+  const std::string before = info->CommentInput();
+  if (!Engine::EventSystem::current())
+    Engine::Object::DontDestroyOnLoad(Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>()->sceneObject());
+  Tick(1);
+  const auto type = [&](const std::string& text) {
+    Engine::Input::queue().PushText(text);
+    Tick(2);
+  };
+  const auto key = [&](Engine::KeyCode code) {
+    Engine::Input::queue().PushKey(code, true);
+    Tick(1);
+    Engine::Input::queue().PushKey(code, false);
+    Tick(1);
+  };
+  type("ignored");
+  EXPECT_EQ(info->CommentInput(), before) << "the comment takes no typing before its button";
+  Tap(scene, "UserInfo/Note/Comment");
+  ASSERT_TRUE(field->Field()->isFocused()) << "the comment button opens the field for typing";
+  for (std::size_t i = 0; i < before.size(); ++i) key(Engine::KeyCode::Backspace);
+  ASSERT_EQ(info->CommentInput(), "");
+  type("<b>Let's sing</b> together every day");
+  key(Engine::KeyCode::Return);
+  const std::string sent = "<b>Let's sing</b> to";  // its first 20 characters
+  ASSERT_TRUE(RunUntil([&] { return MngUserData::Comment() == sent && Idle(); })) << MngUserData::Comment();
+  EXPECT_EQ(PeerUser()->comment, sent);
+  EXPECT_EQ(info->CurrentComment(), sent);
+  EXPECT_EQ(info->CommentText()->GetText(), sent);
+  EXPECT_FALSE(info->CommentText()->TextMesh()->richText());
+  EXPECT_FALSE(field->Field()->isFocused());
+  type("more");
+  EXPECT_EQ(info->CommentInput(), sent) << "closed again after the save";
+}
+
+// Coming back to another player's profile asks the friend data for his status again: a
+// friendship made on a screen over the profile shows the favourite-friend mark.
+TEST_F(ProfileSceneTest, AnotherPlayersProfileAsksForHisFriendStatusAgainWhenComeBackTo) {
+  Tarsk::MngFriendData::Init();
+  Tarsk::ProtocolData::UserDetail someone;
+  someone.user = *PeerUser();
+  someone.user.id = 200002;
+  SceneController::CleanPushSceneSingle(SceneType::FriendProfileScene, Lumeva::PlayerProfileInput::OfAnotherPlayer(someone, Tarsk::FRIEND_STATUS::NONE));
+  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::FriendProfileScene && Lumeva::PlayerProfileScene::Instance(); }));
+  ASSERT_TRUE(WaitIdle());
+  const auto mark = [] {
+    return Lumeva::PlayerProfileScene::Instance()->Controller()->transform()->Find("UserInfo/FriendMark")->sceneObject()->activeSelf();
+  };
+  EXPECT_FALSE(mark());
+  SceneController::PushSceneAdditive(SceneType::EmptyScene);
+  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::EmptyScene && Idle(); }));
+  Tarsk::RecvFriendGetUserIdsRData ids;
+  ids.friend_user_id_list = {200002};
+  Tarsk::MngFriendData::SetFriendIdDataTable(ids);
+  SceneController::PopScene();
+  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::FriendProfileScene && Lumeva::PlayerProfileScene::Instance() && Idle(); }));
+  EXPECT_EQ(Lumeva::PlayerProfileScene::Instance()->FriendStatus(), Tarsk::FRIEND_STATUS::FRIEND);
+  EXPECT_TRUE(mark()) << "the same player, now a friend";
+  EXPECT_EQ(Lumeva::PlayerProfileScene::Instance()->Controller()->UserInfo()->IsFriend(), true);
+}
+
+// The profile enters on the home theme and stops the shared background movie; its menu comes in
+// (the card from below, the buttons fading in) with the header, its animator plays its entry,
+// and leaving plays its exit.
+TEST_F(ProfileSceneTest, TheProfileEntersOnTheHomeThemeWithItsMenuAndAnimatorAndStopsTheBackgroundMovie) {
+  Tarsk::SampleTesting::Load<Tarsk::SoundKeyMstTable>();
+  const auto home = Tarsk::SoundKeyMstTable::Get(Lumeva::LumevaBgmUtil::GetHomeBgmSoundKey());
+  ASSERT_NE(home, nullptr);
+  Tarsk::SoundTesting::OneBgmSoundManager sound;
+  sound.Install(::Testing::ScratchFolder("lumeva-profile-banks"), home->SoundId());
+  Engine::Object::DontDestroyOnLoad(Tarsk::SoundManager::Instance()->sceneObject());
+  Tarsk::SoundManager::StopBgm();
+  UseContentTemplatesToo();
+  Engine::SceneTemplate::Load("scenes/CommonBgMovieScene")->Instantiate(nullptr);
+  ASSERT_NE(Lumeva::CommonBgMovieScene::Instance(), nullptr);
+  Lumeva::CommonBgMovieScene::Play(13);
+  ASSERT_EQ(Lumeva::CommonBgMovieScene::GetPrevMovieId(), 13u);
+
+  SceneController::CleanPushSceneSingle(SceneType::PlayerProfileScene, Lumeva::PlayerProfileScene::CreateInput(false));
+  float lowestCard = 1e9f, faintestShare = 1.0f;
+  ASSERT_TRUE(RunUntil([&] {
+    if (auto* s = Lumeva::PlayerProfileScene::Instance(); s && s->Controller()) {
+      auto* card = static_cast<Engine::RectTransform*>(s->Controller()->transform()->Find("UserInfo"));
+      lowestCard = std::min(lowestCard, card->anchoredPosition().y);
+      if (auto* group = s->Controller()->transform()->Find("Share")->GetComponent<Engine::CanvasGroup>()) faintestShare = std::min(faintestShare, group->alpha());
+    }
+    return SceneController::TopSceneType() == SceneType::PlayerProfileScene && Lumeva::PlayerProfileScene::Instance() && Idle();
+  }));
+  Tick(30);
+  auto* scene = Lumeva::PlayerProfileScene::Instance();
+  EXPECT_TRUE(RunUntil([&] { return sound.Plays(); })) << "the home theme";
+  EXPECT_EQ(Lumeva::CommonBgMovieScene::GetPrevMovieId(), Lumeva::CommonBgMovieScene::DefaultMovieId) << "the movie was stopped";
+  EXPECT_FALSE(Lumeva::CommonBgMovieScene::Instance()->MovieTransform()->sceneObject()->activeSelf());
+  ASSERT_NE(scene->MenuTween(), nullptr) << "the content's menu tween";
+  ASSERT_NE(scene->AnimatorPlayer(), nullptr);
+  auto* card = static_cast<Engine::RectTransform*>(scene->Controller()->transform()->Find("UserInfo"));
+  EXPECT_LT(lowestCard, card->anchoredPosition().y - 300.0f) << "the card comes in from below";
+  EXPECT_LT(faintestShare, 0.5f) << "the buttons fade in";
+  const auto stateOf = [](Tarsk::AnimatorPlayerLite* a) { return a->animator() ? a->animator()->GetCurrentAnimatorStateInfo(0).name : std::string(); };
+  EXPECT_EQ(stateOf(scene->AnimatorPlayer()), "In");
+  EXPECT_GE(scene->AnimatorPlayer()->CurrentNormalizedTime(), 1.0f) << "the entry has run";
+  scene->ExitScene(true, nullptr);
+  EXPECT_EQ(stateOf(scene->AnimatorPlayer()), "Out");
+  Lumeva::CommonBgMovieScene::Destroy();
+  Tick(1);
+  sound.Uninstall();
 }
 
 // The favourite card shows its animated illustration in place of its still picture when the

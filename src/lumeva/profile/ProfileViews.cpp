@@ -20,7 +20,9 @@
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/platform/orrin/OrrinLib.h"
 #include "tarsk/ui/icons/CardIcon.h"
+#include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/shell/ShellPorts.h"
+#include "tarsk/ui/shell/SubMenuDialog.h"  // MainHeader.h needs it complete
 
 namespace Lumeva::Scenes::PlayerProfile {
 
@@ -43,8 +45,30 @@ void ProfilePlainText(const Engine::Ref<Tarsk::TextMeshUI>& label, const std::st
 // ---- user information ----
 
 void PlayerProfileUserInfoLayout::ShowComment(const std::string& text) {
-  m_CommentInput = text;
-  ProfilePlainText(m_commentText, text);
+  if (m_commentTextInput) m_commentTextInput->SetValue(text);
+}
+
+Tarsk::TextMeshUI* PlayerProfileUserInfoLayout::CommentText() const {
+  auto* field = m_commentTextInput ? m_commentTextInput->Field() : nullptr;
+  auto* label = field ? field->textComponent() : nullptr;
+  return label ? label->sceneObject()->GetComponent<Tarsk::TextMeshUI>() : nullptr;
+}
+
+// The comment in its field, which takes no typing until the comment button; what a player
+// typed is shown as it is, tags and all.
+void PlayerProfileUserInfoLayout::SetupCommentInput(const std::string& comment) {
+  m_CurrentComment = comment;
+  m_CommentEditing = false;
+  auto* input = m_commentTextInput.Get();
+  if (!input) return;
+  input->SetRichText(false);
+  input->SetCharacterLimit(m_CharacterLimit);
+  ShowComment(comment);
+  input->SetEnable(false);
+  Engine::Ref<PlayerProfileUserInfoLayout> self(this);
+  input->m_onSubmitted = System::Action<>([self] {
+    if (self && self->m_CommentEditing) self->UpdateComment(nullptr);
+  });
 }
 
 void PlayerProfileUserInfoLayout::SetRecommenderCardIcon(const ProfileCardPtr& card) {
@@ -73,10 +97,7 @@ void PlayerProfileUserInfoLayout::InitMine(const ProfileCardPtr& card) {
   if (m_userIdText) m_userIdText->SetText(FormatUserId(MngUserData::UserId()));
   if (m_rankNumText) m_rankNumText->SetText(MngUserData::Rank());
   SetRankGauge(MngUserData::Rank(), MngUserData::MaxRank());
-  const std::string comment = MngUserData::Comment().empty() ? Tarsk::TextMstTable::GetText("Profile_DefaultComment") : MngUserData::Comment();
-  m_CurrentComment = comment;
-  ShowComment(comment);
-  m_CommentEditing = false;
+  SetupCommentInput(MngUserData::Comment().empty() ? Tarsk::TextMstTable::GetText("Profile_DefaultComment") : MngUserData::Comment());
   ProfileSetActive(m_expRoot, true);
   if (m_nextExpNum)
     m_nextExpNum->SetText(Fenlow::StringExtensions::AsFormat(Tarsk::TextMstTable::GetText("Common_PinkText"), MngUserData::LocalExp()) + "/" +
@@ -129,10 +150,7 @@ void PlayerProfileUserInfoLayout::InitFriend(const Tarsk::UserData& user, const 
   if (m_userIdText) m_userIdText->SetText(user.IsOpenUserId() ? FormatUserId(user.UserId()) : Tarsk::TextMstTable::GetText("Profile_Secret"));
   if (m_rankNumText) m_rankNumText->SetText(user.Rank());
   SetRankGauge(user.Rank(), user.MaxRank());
-  const std::string comment = user.Comment().empty() ? Tarsk::TextMstTable::GetText("Profile_DefaultComment") : user.Comment();
-  m_CurrentComment = comment;
-  ShowComment(comment);
-  m_CommentEditing = false;
+  SetupCommentInput(user.Comment().empty() ? Tarsk::TextMstTable::GetText("Profile_DefaultComment") : user.Comment());
   SetRecommenderCardIcon(card);
   BindCardIcon(card, false);
   ProfileSetActive(m_expRoot, false);
@@ -200,22 +218,21 @@ void PlayerProfileUserInfoLayout::UpdateTitle() {
 }
 
 void PlayerProfileUserInfoLayout::BeginCommentEdit() {
-  if (m_isFriend) return;
+  if (m_isFriend || !m_commentTextInput) return;
   m_CommentEditing = true;
-}
-
-void PlayerProfileUserInfoLayout::SetCommentInput(const std::string& text) {
-  if (!m_CommentEditing) return;
-  ShowComment(NameInputRules::Limit(text, m_CharacterLimit));
+  m_commentTextInput->SetEnable(true);
+  m_commentTextInput->Activate();
 }
 
 void PlayerProfileUserInfoLayout::UpdateComment(std::function<void()> onComplete) {
+  // Off before the field is disabled: its end of editing must not save a second time.
   m_CommentEditing = false;
+  const std::string text = CommentInput();
+  if (m_commentTextInput) m_commentTextInput->SetEnable(false);
   if (m_isFriend) {
     if (onComplete) onComplete();
     return;
   }
-  const std::string text = m_CommentInput;
   Engine::Ref<PlayerProfileUserInfoLayout> self(this);
   ProfileEdits::SaveComment(text, [self, text, onComplete](ProfileEdits::CommentResult result) {
     if (self) {
@@ -264,7 +281,17 @@ void PlayerProfileScoreLayout::Fill(const std::vector<Engine::Ref<Tarsk::TextMes
     if (texts[i]) texts[i]->SetText(i < counts.size() ? counts[i] : 0);
 }
 
-void PlayerProfileScoreLayout::Init(const ProfileScoreCounts& counts) { Init(counts, true, true, true); }
+void PlayerProfileScoreLayout::Init(const ProfileScoreCounts& counts) {
+  m_OwnCounts = counts;
+  Init(counts, true, true, true);
+}
+
+bool PlayerProfileScoreLayout::IsOverReleasedLive(Tarsk::LIVE_LEVEL level, int count) const {
+  const int i = static_cast<int>(level) - 1;
+  if (i < 0 || i >= static_cast<int>(m_OwnCounts.clear.size())) return false;
+  const auto at = static_cast<std::size_t>(i);
+  return count < m_OwnCounts.clear[at] || count < m_OwnCounts.fullCombo[at] || count < m_OwnCounts.allPerfect[at];
+}
 
 void PlayerProfileScoreLayout::Init(const ProfileScoreCounts& counts, bool openClear, bool openFullCombo, bool openAllPerfect) {
   Fill(m_clearNumTextList, counts.clear, m_clearScoresObj, m_clearScoreSecretMessage, openClear);
@@ -462,7 +489,8 @@ void PlayerProfileUIController::Init(const Tarsk::UserData* friendUser, const Pr
                           friendUser->IsOpenAllPerfectLiveNumber());
     if (m_guestLayout) m_guestLayout->InitFriend(friendGuests, friendUser->IsOpenGuestMember());
     Fenlow::ComponentExtensions::TrySetActive(m_loginTimeText.Get(), true);
-    const LastLoginText t = MakeLastLoginText(friendUser->IsOpenLastLoginDate(), Fenlow::GameTime::NowUnixTime() - friendLastLogin);
+    const LastLoginText t =
+        MakeLastLoginText(friendUser->IsOpenLastLoginDate(), Fenlow::GameTime::NowUnixTime() - friendLastLogin, m_overHourNum, m_overMonthNum);
     if (m_loginTimeText) m_loginTimeText->SetText(Tarsk::TextMstTable::GetText("Profile_LastLoginTime") + t.ToText());
   }
   if (card) {
@@ -497,6 +525,10 @@ void PlayerProfileUIController::OpenMessageDialog(const std::string& text) { Tar
 void PlayerProfileUIController::SetShareHeader(bool shown) {
   if (m_shareButton) m_shareButton->sceneObject()->SetActive(shown);
   if (m_openSettingButton) m_openSettingButton->sceneObject()->SetActive(shown && !(m_userInfoLayout && m_userInfoLayout->IsFriend()));
+  // The screenshot shows the profile card without the header's controls.
+  Tarsk::MainHeader::SetBackButtonActive(shown);
+  Tarsk::MainHeader::SetMenuButtonActive(shown);
+  Tarsk::MainHeader::SetTitleActive(shown);
 }
 
 bool PlayerProfileUIController::ShareButtonsShown() const { return m_shareButton && m_shareButton->sceneObject()->activeSelf(); }
@@ -515,7 +547,7 @@ void PlayerProfileUIController::Share() {
 }
 
 LUMEVA_COMPONENT_DEFINE(PlayerProfileUserInfoLayout, "Lumeva.Scenes.PlayerProfile.PlayerProfileUserInfoLayout", m_userNameText,
-                        m_userIdText, m_rankNumText, m_commentText, m_nextExpNum, m_birthdayText, m_titleText, m_rankGauge, m_expRoot,
+                        m_userIdText, m_rankNumText, m_commentTextInput, m_nextExpNum, m_birthdayText, m_titleText, m_rankGauge, m_expRoot,
                         m_birthdayRoot, m_noTitleMarker, m_titleEditButtonObject, m_friendMarkOn, m_friendMarkOff, m_userNameButton,
                         m_userIdButton, m_commentButton, m_recommenderSelectButton, m_titleEditButton, m_birthdayEditButton,
                         m_friendRecommendButton, m_titleButton, m_recommenderCardIconButton, m_recommenderCardIcon, m_CharacterLimit);
@@ -528,7 +560,7 @@ LUMEVA_COMPONENT_DEFINE(PlayerProfileGuestLayout, "Lumeva.Scenes.PlayerProfile.P
                         m_secretObject, m_guestCardRootList, m_guestCardButtonList, m_cardIconTemplate);
 LUMEVA_COMPONENT_DEFINE(PlayerProfileUIController, "Lumeva.Scenes.PlayerProfile.PlayerProfileUIController", m_userInfoLayout,
                         m_scoreLayout, m_guestLayout, m_slideUIController, m_loginTimeText, m_openSettingButton, m_shareButton, m_highScoreRateButton, m_background, m_noteBg,
-                        m_noteAlpha);
+                        m_noteAlpha, m_overHourNum, m_overMonthNum);
 
 }  // namespace Lumeva::Scenes::PlayerProfile
 

@@ -3,8 +3,9 @@
 // card: name, id, rank with its gauge, comment, favourite card, title and birthday, and for
 // another player the last login and the favourite-friend mark; other players' texts are shown
 // with rich text off. The own comment is saved on submit and on leaving, never the default
-// text standing in for no comment. Sharing hides the share and settings buttons for the
-// screenshot and always shows them again, whatever the share reports.
+// text standing in for no comment. Sharing hides the share and settings buttons and the
+// header's back, menu and title for the screenshot and always shows them again, whatever the
+// share reports.
 
 #include <array>
 #include <cstdint>
@@ -28,11 +29,13 @@
 #include "tarsk/enums/FRIEND_STATUS.h"
 #include "tarsk/records/ProtocolData.h"
 #include "tarsk/enums/CARD_TYPE.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/controls/ToggleBase.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/icons/CardIcon.h"
+#include "tarsk/ui/input/InputFieldWrappers.h"
 
 namespace Lumeva::Scenes::PlayerProfile {
 
@@ -62,18 +65,19 @@ class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
   void SetRankGauge(std::int32_t rank, std::int32_t maxRank);
   void ShowBirthday(const std::string& birthday);
   void UpdateTitle();
-  // The comment being typed (the input field's value) and its save.
+  // The comment: its field takes typing only after the comment button, and its submit (or
+  // leaving the profile) saves it.
   void BeginCommentEdit();
-  void SetCommentInput(const std::string& text);
   void UpdateComment(std::function<void()> onComplete);
   void ChangeGoodFriendButton();
 
   const std::string& CurrentComment() const { return m_CurrentComment; }
-  const std::string& CommentInput() const { return m_CommentInput; }
+  std::string CommentInput() const { return m_commentTextInput ? m_commentTextInput->Value() : std::string(); }
+  Tarsk::InputFieldUI* CommentField() const { return m_commentTextInput.Get(); }
   bool IsCommentEditing() const { return m_CommentEditing; }
   bool IsFriend() const { return m_isFriend; }
   Tarsk::TextMeshUI* NameText() const { return m_userNameText.Get(); }
-  Tarsk::TextMeshUI* CommentText() const { return m_commentText.Get(); }
+  Tarsk::TextMeshUI* CommentText() const;
   Tarsk::TextMeshUI* ExpText() const { return m_nextExpNum.Get(); }
   float GaugeFill() const { return m_rankGauge ? m_rankGauge->fillAmount() : -1.0f; }
   bool BirthdayButtonShown() const;
@@ -81,15 +85,17 @@ class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
 
  private:
   void ShowComment(const std::string& text);
+  void SetupCommentInput(const std::string& comment);
   void BindTitleButton();
   void BindCardIcon(const ProfileCardPtr& card, bool enabled);
 
-  Engine::Ref<Tarsk::TextMeshUI> m_userNameText, m_userIdText, m_rankNumText, m_commentText, m_nextExpNum, m_birthdayText, m_titleText;
+  Engine::Ref<Tarsk::TextMeshUI> m_userNameText, m_userIdText, m_rankNumText, m_nextExpNum, m_birthdayText, m_titleText;
   Engine::Ref<Engine::Image> m_rankGauge;
   Engine::Ref<Engine::SceneObject> m_expRoot, m_birthdayRoot, m_noTitleMarker, m_titleEditButtonObject, m_friendMarkOn, m_friendMarkOff;
   Engine::Ref<Tarsk::ButtonEvent> m_userNameButton, m_userIdButton, m_commentButton, m_recommenderSelectButton, m_titleEditButton,
       m_birthdayEditButton, m_friendRecommendButton, m_titleButton, m_recommenderCardIconButton;
   Engine::Ref<Lumeva::Scenes::CardDetail::BigCardIconLayout> m_recommenderCardIcon;
+  Engine::Ref<Tarsk::InputFieldUI> m_commentTextInput;
   int m_CharacterLimit = 20;
   std::uint64_t m_friendUserId = 0;
   std::uint32_t m_ShownTitleId = 0;
@@ -97,7 +103,6 @@ class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
   bool m_CommentEditing = false;
   bool m_GoodFriendOn = false;
   std::string m_CurrentComment;
-  std::string m_CommentInput;
 
  public:
   LUMEVA_COMPONENT_DECLARE(PlayerProfileUserInfoLayout);
@@ -119,6 +124,9 @@ class PlayerProfileScoreLayout : public Fenlow::FenlowBehaviour {
   // Another player's: a kind he keeps closed shows the secret text instead.
   void Init(const ProfileScoreCounts& counts, bool openClear, bool openFullCombo, bool openAllPerfect);
   std::string NumberText(int kind, int level) const;
+  // Whether `count` is below any of the own clear, full-combo and all-perfect counts at that
+  // difficulty (the counts of the last own set-up).
+  bool IsOverReleasedLive(Tarsk::LIVE_LEVEL level, int count) const;
 
  private:
   void Fill(const std::vector<Engine::Ref<Tarsk::TextMeshUI>>& texts, const std::array<int, 4>& counts, const Engine::Ref<Engine::SceneObject>& root,
@@ -126,6 +134,7 @@ class PlayerProfileScoreLayout : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneObject> m_clearScoresObj, m_fullComboScoresObj, m_allPerfectScoresObj;
   Engine::Ref<Tarsk::TextMeshUI> m_clearScoreSecretMessage, m_fullComboScoreSecretMessage, m_allPerfectScoreSecretMessage;
   std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_clearNumTextList, m_fullComboNumTextList, m_allPerfectNumTextList;
+  ProfileScoreCounts m_OwnCounts;
 
  public:
   LUMEVA_COMPONENT_DECLARE(PlayerProfileScoreLayout);
@@ -236,6 +245,8 @@ class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::ShortMessageDialog> m_messageDialog;
   Engine::Ref<MemoriaController> m_memoriaController;
   float m_noteAlpha = 0.35f;
+  // From these many hours the last login is told in days, from these many days as over a month.
+  int m_overHourNum = 24, m_overMonthNum = 31;
   bool m_Sharing = false;
 
  public:

@@ -3,10 +3,13 @@
 // rich text off, the placeholder comment not saved, the gauge without a maximum rank, the
 // share buttons back after any share result, and the title list's tabs, order and change.
 #include "lumeva/profile/ProfileViews.h"
+#include "lumeva/profile/ProfileRules.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "fenlow/text/StringExtensions.h"
 #include "lumeva/cards/testing/CardScreenContent.h"
@@ -247,12 +250,60 @@ TEST_P(ProfileScreenRulesTest, ThePlaceholderCommentIsNotSavedAndTheGaugeNeedsNo
   EXPECT_TRUE(done) << "nothing to send: the placeholder is no comment";
   info->SetRankGauge(7, 0);
   EXPECT_FLOAT_EQ(info->GaugeFill(), 0.0f);
-  // Typing is taken only while editing, and bounded.
-  info->SetCommentInput("ignored");
-  EXPECT_NE(info->CommentInput(), "ignored");
-  info->BeginCommentEdit();
-  info->SetCommentInput("abcdefghijklmnopqrstuvwxyz");
-  EXPECT_EQ(info->CommentInput(), "abcdefghijklmnopqrst");
+}
+
+// The template may move the hour and day limits of the last-login line; its defaults are 24
+// hours and 31 days.
+TEST_P(ProfileScreenRulesTest, TheLastLoginLimitsComeFromTheTemplate) {
+  std::ifstream in(std::filesystem::path(LUMEVA_UI_CONTENT) / "profile/PlayerProfile.json");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string alpha = "\"m_noteAlpha\": 0.35,";
+  ASSERT_NE(text.find(alpha), std::string::npos);
+  auto* shifted = Engine::SceneTemplate::Parse(text.replace(text.find(alpha), alpha.size(), alpha + "\"m_overHourNum\": 2, \"m_overMonthNum\": 3,"),
+                                               "UI/Profile/PlayerProfileShifted");
+  ASSERT_NE(shifted, nullptr);
+  Tarsk::ProtocolData::User rival = ProfileSampleUser();
+  rival.id = 200002;
+  rival.profile_settings = {2};  // the last login open
+  const Tarsk::UserData user(rival);
+  struct Case {
+    std::int64_t ago;
+    LastLoginText byDefault, shifted;
+  };
+  const Case cases[] = {
+      {90 * 60, {"Friend_LastLoginHour", 2}, {"Friend_LastLoginHour", 2}},
+      {3 * 3600, {"Friend_LastLoginHour", 3}, {"Friend_LastLoginDay", 0}},
+      {4 * 86400, {"Friend_LastLoginDay", 4}, {"Friend_LastLoginOverMonth", std::nullopt}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ago);
+    for (auto [source, expected] : {std::pair{Engine::SceneTemplate::Load("UI/Profile/PlayerProfile"), c.byDefault}, std::pair{shifted, c.shifted}}) {
+      auto* profile = source->Instantiate(screen->transform())->GetComponent<PlayerProfileUIController>();
+      profile->Init(&user, nullptr, Tarsk::FRIEND_STATUS::FRIEND, Fenlow::GameTime::NowUnixTime() - c.ago);
+      EXPECT_EQ(profile->LoginTimeText(), Tarsk::TextMstTable::GetText("Profile_LastLoginTime") + expected.ToText());
+      Engine::Object::DestroyImmediate(profile->sceneObject());
+    }
+  }
+}
+
+// A count is over a released live when it is below any of the own clear, full-combo and
+// all-perfect counts at that difficulty.
+TEST_P(ProfileScreenRulesTest, ACountBelowAnOwnCountAtItsDifficultyIsOverAReleasedLive) {
+  auto* scores = OpenProfile()->Scores();
+  ProfileScoreCounts own;
+  own.clear = {5, 3, 0, 0};
+  own.fullCombo = {2, 4, 0, 0};
+  own.allPerfect = {1, 1, 2, 0};
+  scores->Init(own);
+  struct Case {
+    Tarsk::LIVE_LEVEL level;
+    int count;
+    bool over;
+  };
+  const Case cases[] = {{Tarsk::LIVE_LEVEL::NORMAL, 4, true},  {Tarsk::LIVE_LEVEL::NORMAL, 5, false}, {Tarsk::LIVE_LEVEL::HARD, 3, true},
+                        {Tarsk::LIVE_LEVEL::HARD, 4, false},   {Tarsk::LIVE_LEVEL::EXPERT, 1, true}, {Tarsk::LIVE_LEVEL::MASTER, 0, false},
+                        {Tarsk::LIVE_LEVEL::NONE, -1, false}};
+  for (const Case& c : cases) EXPECT_EQ(scores->IsOverReleasedLive(c.level, c.count), c.over) << static_cast<int>(c.level) << " " << c.count;
 }
 
 TEST_P(ProfileScreenRulesTest, CopyingTheOwnIdConfirmsItInAShortMessage) {

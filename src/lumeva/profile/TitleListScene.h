@@ -1,7 +1,7 @@
 #pragma once
-// The title list as an overlay of its own, in the micro scene TitleListScene: the title
-// screen opens it for the player's own titles (after the end of the service too, with the
-// choice disabled). The header names it and its back button closes it; the opener unloads
+// The title list as an overlay of its own, in the micro scene TitleListScene: the own profile
+// and the title screen open it for the player's own titles (the title screen after the end of
+// the service too, with the choice disabled). The header names it and its back button closes it; the opener unloads
 // the scene in its closed callback.
 
 #include <memory>

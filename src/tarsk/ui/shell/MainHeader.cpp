@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "lumeva/profile/input/PlayerProfileInput.h"
 #include "engine/SceneObject.h"
 #include "tarsk/masterdata/SceneTitleMstTable.h"
 #include "tarsk/masterdata/TextId.h"
@@ -341,8 +342,8 @@ void MainHeaderObject::OnRequestOpenGemShop() {
 
 void MainHeaderObject::OnRequestOpenProfile(bool openMoveToTitleList) {
   ShellPorts::Services().ClearNavigation();
-  // The profile screen's input: whether it moves on to its title list.
-  SceneController::PushSceneSingle(SceneType::PlayerProfileScene, std::any(openMoveToTitleList));
+  // The own profile, moving on to its title list once entered when the title was tapped.
+  SceneController::PushSceneSingle(SceneType::PlayerProfileScene, Lumeva::PlayerProfileInput::Own(openMoveToTitleList));
 }
 
 void MainHeaderObject::ShowShortMessage(const std::string& message) {
