@@ -103,6 +103,12 @@ TEST_P(DerivedDateTest, ItemExpiryAndRecommendMarkEnd) {
     EXPECT_EQ(date->Hour(), c.localHour) << c.text;
   }
   EXPECT_EQ(ItemMstTable::Get(1)->ExpireDateText(), c.text);
+  // The row text names the stored dates as the tables' columns do, not by their text accessor.
+  for (const std::string& row : {ItemMstTable::Get(1)->ToString(), ExchangeItemMstTable::Get(1)->ToString()}) {
+    EXPECT_EQ(row.find("Text\":"), std::string::npos) << row;
+  }
+  EXPECT_NE(ItemMstTable::Get(1)->ToString().find(std::string("\"ExpireDate\":") + c.text + ", "), std::string::npos);
+  EXPECT_NE(ExchangeItemMstTable::Get(1)->ToString().find(std::string("\"RecommendMarkClosedAt\":") + c.text + ", "), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DerivedDateTest,
