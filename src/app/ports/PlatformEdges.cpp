@@ -125,6 +125,7 @@ void InstallPlatformEdges() {
   Tarsk::Login::LoginServices::InstallAttribution(System::Action<bool>([](bool) { Tarsk::AttributionManager::Init(); }));
   // The requests' crash-reporter header carries the analytics installation id once it is known.
   Tarsk::Network::ClientInfoPort::SetInstallIdSource(&Tarsk::AnalyticsManager::InstallId);
+  Tarsk::Network::ClientInfoPort::SetPaymentSource([] { return Tarsk::MngMGLData::IsEnablePayment(); });
   // The desktop has no store to rate the game in: its form logs the request.
   Lumeva::StoreReview::InstallDesktop();
   // Nor a share sheet: its form keeps the picture in the user's picture folder and logs.

@@ -138,7 +138,7 @@ std::shared_ptr<UWPRequest> NetworkEngine::CreateRequest(RequestData& request, N
       {"LUMEVA-CLIENT-VERSION", info.ClientVersion},
       {"LUMEVA-TIMESTAMP", timeStamp},
       {"LUMEVA-CRASH-REPORTER", ClientInfoPort::InstallId()},
-      {"LUMEVA-IGNORE-GAMELIB", info.IsEnablePayment ? "0" : "1"},
+      {"LUMEVA-IGNORE-GAMELIB", ClientInfoPort::IsEnablePayment() ? "0" : "1"},
       {"LUMEVA-IS-AUTHORIZED", MirqGameLib::Payment::isAuthorized() ? "TRUE" : "FALSE"},
       {LastSignatureHeader, lastSignature},
       {ThisSignatureHeader, m_ThisSignature},

@@ -318,7 +318,9 @@ TEST(NetworkEngineHeaders, NineteenHeadersInOrderWithTheirValues) {
   auto payment = std::make_shared<MirqGameLib::DesktopPayment>();
   payment->SetAuthorized(true);
   MirqGameLib::Payment::SetImplementation(payment);
-  ClientInfoPort::Set({"2.3.4", "Android", "av-17", "production", "hash-9", "install-1", false});
+  // Payment off in the platform library's switch, which the headers follow over the info's own.
+  ClientInfoPort::Set({"2.3.4", "Android", "av-17", "production", "hash-9", "install-1", true});
+  ClientInfoPort::SetPaymentSource([] { return false; });
   auto http = std::make_shared<FakeHttpClient>();
   HttpClient::Set(http);
 
@@ -359,6 +361,7 @@ TEST(NetworkEngineHeaders, NineteenHeadersInOrderWithTheirValues) {
   get->Send();
   EXPECT_FALSE(get->HasUpload());
   EXPECT_EQ(HeaderOf(http->Last(), ThisSignatureHeader), ExpectedSignature(http->Last(), ""));
+  ClientInfoPort::SetPaymentSource(nullptr);
 }
 
 // The installation id arrives after the start: each request carries the source's answer of its moment.

@@ -16,6 +16,7 @@ struct State {
   System::Action<std::int64_t> GameTime;
   ClientInfo Info;
   std::function<std::string()> InstallIdSource;
+  std::function<bool()> PaymentSource;
 };
 
 State& S() {
@@ -99,5 +100,7 @@ void ClientInfoPort::SetAssetHash(std::string hash) { S().Info.AssetHash = std::
 std::string ClientInfoPort::InstallId() { return S().InstallIdSource ? S().InstallIdSource() : S().Info.InstallId; }
 void ClientInfoPort::SetInstallIdSource(std::function<std::string()> source) { S().InstallIdSource = std::move(source); }
 bool ClientInfoPort::IsInstallIdSourceInstalled() { return static_cast<bool>(S().InstallIdSource); }
+bool ClientInfoPort::IsEnablePayment() { return S().PaymentSource ? S().PaymentSource() : S().Info.IsEnablePayment; }
+void ClientInfoPort::SetPaymentSource(std::function<bool()> source) { S().PaymentSource = std::move(source); }
 
 }  // namespace Tarsk::Network

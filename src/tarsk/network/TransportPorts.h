@@ -113,6 +113,10 @@ class ClientInfoPort {
   static std::string InstallId();
   static void SetInstallIdSource(std::function<std::string()> source);
   static bool IsInstallIdSourceInstalled();
+  // Whether payment is on, as the headers carry it now: the installed source's answer (the
+  // platform library's switch, which the start-up sets), else the info's own.
+  static bool IsEnablePayment();
+  static void SetPaymentSource(std::function<bool()> source);
 };
 
 }  // namespace Tarsk::Network
