@@ -127,11 +127,11 @@ fi
 
 # The window road (docs/window-road.md): the optimised client in a window on a virtual display,
 # against the stand-in servers on 127.0.0.1, driven by pointer and key events; bounded in time,
-# its logs and pictures in build/release/window-road. Roads a (the new player's tutorial) and c
-# (offline); road b (the same player's screens) does not pass yet and runs by hand.
+# its logs and pictures in build/release/window-road. Road a (the new player's tutorial), b (the
+# same player's footer screens, a live, a gacha draw and the shop) and c (offline).
 if [ "$release_built" = 1 ]; then
   echo "== window road =="
-  bash scripts/window_road.sh build/release --roads ac || status=1
+  bash scripts/window_road.sh build/release --roads abc || status=1
 fi
 unchanged "the tree's git status" "$tree_before" "$(tree_status)" || status=1
 unchanged "the file system's top level" "$top_before" "$(top_level)" || status=1

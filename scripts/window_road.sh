@@ -24,5 +24,5 @@ for file in "$build/src/app/lumeva" "$build/testing/peers/api/lumeva-api-peer" "
   fi
 done
 # The driver ends what it started on SIGTERM; what is still there 20 s later is killed.
-PYTHONDONTWRITEBYTECODE=1 timeout -k 20 "${LUMEVA_WINDOW_ROAD_SECONDS:-900}" \
+PYTHONDONTWRITEBYTECODE=1 timeout -k 20 "${LUMEVA_WINDOW_ROAD_SECONDS:-1800}" \
   python3 scripts/window_road.py --build "$build" --source . --out "$build/window-road" "$@"

@@ -419,10 +419,15 @@ def road_b(road):
     # A gacha draw with gems: the draw, its confirmation, the reveal, the result, back.
     footer_to(road, client, "Gacha")
     before = road.peer_calls("lottery_draw")
-    client.tap("Prices/Buy", answered=lambda s: not nothing_over(client, s) or client.shown("Confirm/Panel", s), what="the draw's confirmation")
+    # The offer shown first is the step-up one: its single draw costs paid gems, which the
+    # desktop cannot sell (the purchase switch shows a short message), so the ten-draw for free
+    # gems is drawn.
+    meet = "Confirm/Panel/Buttons/Meet"
+    client.tap("Prices/Buy(Clone)", answered=lambda s: not nothing_over(client, s) or client.find(meet, s) is not None,
+               what="the draw's confirmation")
     road.picture("b", "gacha-confirm")
     log("b: gacha confirmation: " + client.describe())
-    client.tap_until(["TextDialog/Slot1", "Confirm/Panel/Buttons/Slot1", "Confirm/Panel/Buttons/Ok"],
+    client.tap_until([meet, "TextDialog/Slot1"],
                      lambda s: s["top"] == "GachaPlayScene" or client.shown("GachaPlayScene/Tap", s), 60, "the reveal")
     reveal_cards(road, client, "b")
     log("b: gacha result: " + client.describe())
