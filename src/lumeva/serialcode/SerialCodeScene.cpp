@@ -10,6 +10,7 @@
 #include "fenlow/tasks/TaskSequence.h"
 #include "fenlow/time/GameTime.h"
 #include "system/Statics.h"
+#include "lumeva/reward/SingleRewardDialog.h"
 #include "tarsk/data/managers/MngHomeData.h"
 #include "tarsk/enums/GIVE_TYPE.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -348,10 +349,18 @@ void SerialCodeScene::Receive(const Tarsk::RecvSerialCodeR& answer, System::Acti
 
 void SerialCodeScene::ExcludeRewardTask(const std::vector<Tarsk::ProtocolData::Reward>& rewards, System::Action<> onComplete) {
   if (rewards.empty()) return onComplete.Call();
+  auto direct = SerialCodeDirectRewards(rewards);
+  // One reward is told by the single-reward dialog, several by the list.
+  if (direct.size() == 1) {
+    SingleRewardDialog::Settings settings(SingleRewardDialog::Type::Custom);
+    settings.DialogId = "SerialCcode_ExcludedItem";
+    settings.UseRewardEffectEnable = false;
+    return SingleRewardDialog::Open(this, direct.front(), std::move(settings), std::move(onComplete));
+  }
   MultiRewardDialog::Settings settings(MultiRewardDialog::Type::Custom);
   settings.DialogId = "SerialCcode_ExcludedItem";
   settings.UseRewardEffectEnable = false;
-  MultiRewardDialog::Open(this, SerialCodeDirectRewards(rewards), settings, std::move(onComplete));
+  MultiRewardDialog::Open(this, std::move(direct), settings, std::move(onComplete));
 }
 
 LUMEVA_DERIVED_COMPONENT_DEFINE(SerialCodeSelectDialog, Tarsk::DialogBase, "Lumeva.SerialCodeSelectDialog", m_InputBtn, m_DisplaylBtn,

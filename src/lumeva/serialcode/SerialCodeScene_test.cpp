@@ -20,6 +20,7 @@
 #include "fenlow/runtime/RoutineManager.h"
 #include "fenlow/time/GameTime.h"
 #include "lumeva/mission/testing/MissionTesting.h"
+#include "lumeva/reward/SingleRewardDialog.h"
 #include "tarsk/data/managers/MngHomeData.h"
 #include "tarsk/data/managers/MngPresentBoxData.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -47,6 +48,7 @@ void UseSerialCodeArt() {
   Testing::Mission::UseMissionArt();
   ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/SerialCode", "UI/SerialCode");
   ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Decor", "UI/Decor");  // the location balloon's
+  ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Reward", "UI/Reward");  // the single-reward dialog's
 }
 
 std::string LabelText(Tarsk::TextMeshUI* label) {
@@ -300,14 +302,35 @@ TEST_F(SerialCodePeerTest, ExcludedRewardsAreShownAfterTheSuccessMessageStartsCl
   ASSERT_TRUE(Idle());
   scene->ConfirmDialog()->OkButton()->SimulateClick();
   ASSERT_TRUE(RunUntil([scene] { return scene->ShortMessage() && scene->ShortMessage()->IsOpened(); }));
+  EXPECT_TRUE(Lumeva::SingleRewardDialog::Instance() == nullptr || !Lumeva::SingleRewardDialog::Instance()->IsOpened());
+  // The held title, the one reward left out, is reported by the single-reward dialog once the
+  // message goes.
+  ASSERT_TRUE(RunUntil([] { return Lumeva::SingleRewardDialog::Instance() && Lumeva::SingleRewardDialog::Instance()->IsOpened(); }, 600));
   EXPECT_TRUE(Lumeva::MultiRewardDialog::Instance() == nullptr || !Lumeva::MultiRewardDialog::Instance()->IsOpened());
-  // The held title is reported once the message goes.
-  ASSERT_TRUE(RunUntil([] { return Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened(); }, 600));
-  auto* excluded = Lumeva::MultiRewardDialog::Instance();
+  auto* excluded = Lumeva::SingleRewardDialog::Instance();
   EXPECT_EQ(LabelText(excluded->TitleText()), "受け取れなかった報酬");
   excluded->Close();
   ASSERT_TRUE(RunUntil([excluded] { return excluded->IsClosed() && !excluded->IsBusy(); }));
   EXPECT_TRUE(entry->IsClosed());
+  ASSERT_TRUE(Idle());
+}
+
+TEST_F(SerialCodePeerTest, SeveralExcludedRewardsAreListedAndTheStepEndsWhenTheListCloses) {
+  ASSERT_NE(OpenEntry(), nullptr);
+  using T = Tarsk::REWARD_TYPE;
+  const std::vector<Tarsk::ProtocolData::Reward> left{{static_cast<std::int32_t>(T::TITLE), 1, 0, 1, {}, {}, 1},
+                                                      {static_cast<std::int32_t>(T::TITLE), 2, 0, 1, {}, {}, 1}};
+  int ended = 0;
+  SerialCodeScene::Instance()->ExcludeRewardTask(left, System::Action<>([&] { ++ended; }));
+  ASSERT_TRUE(RunUntil([] { return Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened(); }));
+  EXPECT_TRUE(Lumeva::SingleRewardDialog::Instance() == nullptr || !Lumeva::SingleRewardDialog::Instance()->IsOpened());
+  auto* list = Lumeva::MultiRewardDialog::Instance();
+  EXPECT_EQ(LabelText(list->TitleText()), "受け取れなかった報酬");
+  EXPECT_EQ(ended, 0);
+  list->Close();
+  ASSERT_TRUE(RunUntil([list] { return list->IsClosed() && !list->IsBusy(); }));
+  Tick(5);
+  EXPECT_EQ(ended, 1);
   ASSERT_TRUE(Idle());
 }
 
