@@ -21,6 +21,7 @@
 #include "lumeva/mission/MissionDialog.h"
 #include "lumeva/presentbox/PresentBoxDialog.h"
 #include "lumeva/reward/RewardDetailDialog.h"
+#include "lumeva/serialcode/SerialCodeScene.h"
 #include "lumeva/terms/TermsOfService.h"
 #include "lumeva/transfer/DataTakeOverIssueScene.h"
 #include "lumeva/transfer/QXAlignmentDialog.h"
@@ -202,6 +203,35 @@ TEST_F(ShellRoad, ASuccessfulAlignmentRefreshesTheHomesPresentBadge) {
   EXPECT_EQ(Calls("home"), homeCalls + 1) << Trail();
   EXPECT_EQ(badge->activeSelf(), Tarsk::MngHomeData::NotReceivedPresent());
   ExpectNoDeadEnd("Grid/QXAlignment");
+}
+
+// A code received from the sub-menu's serial codes refreshes the home data and then the home's
+// present-box badge when the entry closes.
+TEST_F(ShellRoad, ASerialCodeReceivedFromTheMenuRefreshesTheHomesPresentBadge) {
+  ASSERT_NO_FATAL_FAILURE(ToHome());
+  Engine::SceneObject* badge = ClientDriver::Find("Gift/Badge");
+  ASSERT_NE(badge, nullptr) << Trail();
+  badge->SetActive(!Tarsk::MngHomeData::NotReceivedPresent());  // shown wrong until refreshed
+  Tap("MainHeader/Menu");
+  ASSERT_TRUE(Until([] { return SubMenuOpen() && ClientDriver::Idle(); }, 10)) << Trail();
+  Tap("Grid/SerialCode");
+  const auto scene = [] { return Lumeva::SerialCodeScene::Instance(); };
+  ASSERT_TRUE(Until([&] { return scene() && IsOpen(scene()->SelectDialog()) && ClientDriver::Idle(); }, 30)) << Trail();
+  Tap(scene()->SelectDialog()->InputButton()->sceneObject(), "the serial codes' entry button");
+  auto* entry = scene()->InputDialog();
+  ASSERT_TRUE(Until([&] { return IsOpen(entry) && ClientDriver::Idle(); }, 30)) << Trail();
+  entry->IdInput()->ActivateInputField();
+  entry->IdInput()->setText("STARLIGHT77");
+  entry->IdInput()->DeactivateInputField();
+  Tap(entry->OkButton()->sceneObject(), "the entry's OK button");
+  auto* confirm = scene()->ConfirmDialog();
+  ASSERT_TRUE(Until([&] { return IsOpen(confirm) && ClientDriver::Idle(); }, 30)) << Trail();
+  const std::size_t homeCalls = Calls("home");
+  Tap(confirm->OkButton()->sceneObject(), "the confirmation's OK button");
+  ASSERT_TRUE(Until([&] { return Calls("home") >= homeCalls + 2 && !IsOpen(entry) && ClientDriver::Idle(); }, 30)) << Trail();
+  EXPECT_TRUE(Tarsk::MngHomeData::NotReceivedPresent()) << "the code's gifts wait in the box";
+  EXPECT_TRUE(Until([&] { return badge->activeSelf() == Tarsk::MngHomeData::NotReceivedPresent(); }, 5)) << Trail();
+  ExpectNoDeadEnd("Grid/SerialCode");
 }
 
 // A successful album take-over from the sub-menu (the sample player has not taken over)

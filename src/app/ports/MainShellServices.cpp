@@ -81,8 +81,9 @@ class ClientShellServices final : public Tarsk::IShellServices {
       // The options close back to the menu whichever way they end.
       case Overlay::Option: return Lumeva::OptionScene::Open(onClosed, onClosed, Tarsk::LIVE_LEVEL::NORMAL, false);
       // The serial codes call back when their selection closes (the menu then reopens and
-      // reads its serial-code badge again); the sub-menu has no present-box badge to refresh.
-      case Overlay::SerialCode: return Lumeva::SerialCodeScene::Open(nullptr, onClosed);
+      // reads its serial-code badge again); a received code refreshes the home data and then
+      // the header's present-box badge (the code's gifts).
+      case Overlay::SerialCode: return Lumeva::SerialCodeScene::Open(PresentBoxBadge(), onClosed);
       // The gem holdings open on their holdings tab and call back once when they close (or
       // could not open).
       case Overlay::ConfirmMedal:
