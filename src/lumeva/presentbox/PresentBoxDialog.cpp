@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "lumeva/chat/data/MngChatData.h"
 #include "lumeva/presentbox/PresentBoxRewardAnnouncer.h"
+#include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "fenlow/time/DateTimePattern.h"
 #include "tarsk/data/managers/MngCardData.h"
@@ -90,11 +91,21 @@ void PresentBoxNarrowDownDialog::DoStart() {
   if (m_AllReleaseButton) m_AllReleaseButton->SetOnClick(Action([all] { all(false); }));
 }
 
+void PresentBoxNarrowDownDialog::SetScrollAdjust() {
+  Engine::Ref<PresentBoxNarrowDownDialog> self(this);
+  Fenlow::CoroutineManager::CallWaitForOneFrame(System::Action<>([self] {
+    Tarsk::ScrollRectUI* view = self ? self->m_ScrollRect.Get() : nullptr;
+    if (!view) return;
+    const Engine::RectTransform* content = view->content();
+    const Engine::RectTransform* area = view->viewRect();
+    view->setVertical(content && area && content->rect().height > area->rect().height);
+    view->StopMovement();
+    view->setVerticalNormalizedPosition(1);
+  }));
+}
+
 void PresentBoxNarrowDownDialog::DoOnOpen() {
-  if (m_ScrollRect) {
-    m_ScrollRect->StopMovement();
-    m_ScrollRect->setVerticalNormalizedPosition(1);
-  }
+  SetScrollAdjust();
   m_PrevNarrowDownTypes = m_NarrowDownTypes;
   m_PrevExpireTimeTypes = m_ExpireTimeTypes;
   Tarsk::ToggleBits::Show(m_NarrowDownCheckBox.Get(), m_NarrowDownTypes);

@@ -57,6 +57,10 @@ class PresentBoxNarrowDownDialog : public Tarsk::DialogBase {
   void ResetType();
   Tarsk::ToggleCheckBox* KindBoxes() const { return m_NarrowDownCheckBox.Get(); }
   Tarsk::ToggleCheckBox* ExpireBoxes() const { return m_ExpireTimeCheckBox.Get(); }
+  Tarsk::ScrollRectUI* CheckBoxScroll() const { return m_ScrollRect.Get(); }
+  // One frame after it is asked (once the boxes are laid out): the boxes scroll only when they
+  // are taller than their area, any movement stops and they show from the top.
+  void SetScrollAdjust();
 
  protected:
   void DoAwake() override;

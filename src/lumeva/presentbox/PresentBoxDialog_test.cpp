@@ -164,6 +164,32 @@ TEST_P(PresentBoxRulesTest, TabsOrderByTimeAndTheFiltersNarrowTheList) {
   EXPECT_EQ(filter->NarrowDownTypes(), Kind::None);
 }
 
+TEST_P(PresentBoxRulesTest, TheFilterBoxesScrollOnlyWhenTallerThanTheirAreaFromTheTopOneFrameAfterOpening) {
+  auto* filter = dialog->NarrowDownDialog();
+  Tarsk::ScrollRectUI* view = filter->CheckBoxScroll();
+  ASSERT_NE(view, nullptr);
+  const float area = view->viewRect()->rect().height;
+  struct Case {
+    float contentHeight;
+    bool scrolls;
+  };
+  for (const Case c : {Case{area + 300, true}, Case{area, false}, Case{area - 100, false}}) {
+    view->content()->setSizeDelta({view->content()->sizeDelta().x, c.contentHeight});
+    view->setVertical(!c.scrolls);
+    view->setVerticalNormalizedPosition(0);
+    dialog->OpenNarrowDownDialog();
+    // The dialog starts opening when it shows; the boxes are adjusted a frame after that.
+    for (int i = 0; i < 10 && !filter->sceneObject()->activeSelf(); ++i) Frames(1);
+    ASSERT_TRUE(filter->sceneObject()->activeSelf());
+    EXPECT_EQ(view->vertical(), !c.scrolls) << c.contentHeight << ": not before the boxes are laid out";
+    Frames(2);
+    EXPECT_EQ(view->vertical(), c.scrolls) << c.contentHeight;
+    if (c.scrolls) EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 1) << c.contentHeight;
+    filter->OnClickEscapeButton();
+    Frames(10);
+  }
+}
+
 TEST_P(PresentBoxRulesTest, AnEmptyBoxSaysSoAndGreysReceiveAllAndDirectGemsAreSummedFirst) {
   Tarsk::MngPresentBoxData::SetPresentDataList({});
   dialog->UpdateListScroll(nullptr);
