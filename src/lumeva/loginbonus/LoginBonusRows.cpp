@@ -61,6 +61,7 @@ void LoadBoardObject(Engine::Transform* parent, const Tarsk::LoginBonusMst& row,
         LoginBonusRowsSetLayer(object->transform(), under->sceneObject()->layer());
         object->transform()->setLocalPosition({0, 0, 0});
         object->transform()->setLocalScale({1, 1, 1});
+        object->transform()->setLocalRotation(Engine::Quaternion::identity());
         onComplete.Call(object);
       }),
       System::Action<>([onComplete, path] {

@@ -25,7 +25,8 @@ Tarsk::MstPtr<Tarsk::CharacterSysVoiceMst> Voice(std::uint32_t voiceId);
 std::string SeasonText(const Tarsk::LoginBonusMst& row);
 
 // Loads a board template by `path` (empty: the row's name was not a plain name) and makes it under
-// `parent` in the parent's layer, placed at the parent's origin: its root object, or null.
+// `parent` in the parent's layer, placed at the parent's origin unscaled and unturned: its root
+// object, or null.
 void LoadBoardObject(Engine::Transform* parent, const Tarsk::LoginBonusMst& row, const std::string& path,
                      System::Action<Engine::SceneObject*> onComplete);
 

@@ -246,6 +246,23 @@ TEST_P(LoginBonusProductionTest, ABonusWithoutARowOrBoardIsLeftOutAndTheSceneSti
   EXPECT_EQ(CountLogs(Engine::LogType::Warning), 2u) << "each bonus left out is told of";
 }
 
+// A board saved moved, scaled or turned still sits square at its parent's origin.
+TEST_P(LoginBonusProductionTest, ABoardIsPlacedAtItsParentsOriginUnscaledAndUnturned) {
+  const std::string tilted = R"({"name": "Tilted", "transform": {"position": [30, -40, 5], "scale": [2, 2, 1], "rotation": [0, 0, 30]}})";
+  Engine::SceneTemplate::SetSource([tilted](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
+    if (path != "BundleObjects/LoginBonus/prefabs/Tilted") return std::nullopt;
+    return std::vector<std::uint8_t>(tilted.begin(), tilted.end());
+  });
+  Engine::SceneObject* object = nullptr;
+  Lumeva::LoginBonusRows::LoadBoardObject(screen->transform(), *Tarsk::LoginBonusMstTable::Get(1), "BundleObjects/LoginBonus/prefabs/Tilted",
+                                  System::Action<Engine::SceneObject*>([&object](Engine::SceneObject* board) { object = board; }));
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->transform()->parent(), screen->transform());
+  EXPECT_EQ(object->transform()->localPosition(), Engine::Vector3(0, 0, 0));
+  EXPECT_EQ(object->transform()->localScale(), Engine::Vector3(1, 1, 1));
+  EXPECT_EQ(object->transform()->localRotation(), Engine::Quaternion::identity());
+}
+
 TEST_P(LoginBonusProductionTest, ANameThatIsNotAPlainFileNameNeverBecomesAPath) {
   auto row = std::make_shared<Tarsk::LoginBonusMst>(*Tarsk::LoginBonusMstTable::Get(1));
   EXPECT_EQ(LoginBonusController::BoardPath(*row), "BundleObjects/LoginBonus/prefabs/LoginBonusNormal.prefab");
