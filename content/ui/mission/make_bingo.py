@@ -83,6 +83,15 @@ def clear_clips(stamp, glow=None):
             {'type': 'Tarsk.AnimatorPlayerLite', 'm_StateInfoList': [{'m_StateName': n, 'm_Layer': 0} for n, _, _ in states]}]
 
 
+def display_clips(length):
+    # The state "In" of the line-count and sheet-completion displays: the banner pops in and
+    # stays for the rest of the state, which the result waits out before hiding it.
+    keys = [{'m_Time': 0, 'm_Value': 1.4}, {'m_Time': 0.25, 'm_Value': 1}, {'m_Time': length, 'm_Value': 1}]
+    return [{'type': 'Animator'},
+            {'type': 'Tarsk.KeyframeClips', 'm_States': [{'m_Name': 'In', 'm_Length': length,
+                                                          'm_Tracks': [{'m_Target': '', 'm_Property': 'scale', 'm_Keys': keys}]}]}]
+
+
 def reward_icon(path, pos, size):
     # The reward icon of the shared node art: frame, body, loading mark and amount plate.
     s = size
@@ -252,17 +261,17 @@ def bingo_dialog():
                     image('Lock', 'UI/Mission/bingo_lock', (-220, 4), (64, 76), '#FFFFFFFF'),
                     text('Text', '前のシートをクリアすると\n挑戦できます', (40, 0), (420, 110), 32, WHITE, wrap=True)], active=False),
                 image('PageFlash', 'UI/Mission/bingo_board', (GRID_X, GRID_Y - 4), (800, 800), '#FFFFFF99', active=False),
-                node('LineDisplay', (GRID_X, GRID_Y), (640, 220), [
-                    {'type': 'Lumeva.Bingo.BingoDispClearAnimation', 'm_NumberList': [B + '/Board/LineDisplay/Count/N%d' % n for n in range(1, 8)],
-                     'm_PlayTime': 1.0}], [
+                node('LineDisplay', (GRID_X, GRID_Y), (640, 220), display_clips(1.0) + [
+                    {'type': 'Lumeva.Bingo.BingoDispClearAnimation', 'm_Animator': B + '/Board/LineDisplay',
+                     'm_NumberList': [B + '/Board/LineDisplay/Count/N%d' % n for n in range(1, 8)]}], [
                     image('Banner', 'UI/Mission/bingo_banner', (0, 0), (640, 220)),
                     text('Label', 'BINGO!', (-60, 0), (360, 110), 80, WHITE),
                     node('Count', (200, 0), (120, 120), [], [
                         image('N%d' % n, 'UI/Mission/bingo_count_badge', (0, 0), (120, 120), active=False, children=[
                             text('Text', str(n), (0, 2), (100, 100), 64, PINK)]) for n in range(1, 8)]),
                 ], active=False),
-                node('CompleteDisplay', (GRID_X, GRID_Y), (640, 220), [
-                    {'type': 'Lumeva.Bingo.BingoDispCompleteAnimation', 'm_PlayTime': 1.2}], [
+                node('CompleteDisplay', (GRID_X, GRID_Y), (640, 220), display_clips(1.2) + [
+                    {'type': 'Lumeva.Bingo.BingoDispCompleteAnimation', 'm_Animator': B + '/Board/CompleteDisplay'}], [
                     image('Banner', 'UI/Mission/bingo_banner', (0, 0), (640, 220)),
                     text('Label', 'SHEET COMPLETE!', (0, 0), (540, 110), 64, WHITE)], active=False),
             ]),

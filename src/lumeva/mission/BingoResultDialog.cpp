@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/Log.h"
+#include "fenlow/runtime/CoroutineManager.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/enums/GIVE_TYPE.h"
@@ -116,33 +117,50 @@ void BingoDispClearAnimation::SetNumber(std::uint32_t number) {
     if (m_NumberList[i]) m_NumberList[i]->sceneObject()->SetActive(i + 1 == number);
 }
 
+namespace {
+
+void PlayDisplayIn(Fenlow::FenlowBehaviour* display, Engine::Animator* animator, System::Action<> onComplete) {
+  static constexpr const char* kState = "In";
+  if (!animator || !animator->isActiveAndEnabled() || !animator->HasState(0, kState)) {
+    display->sceneObject()->SetActive(false);
+    return onComplete.Call();
+  }
+  animator->Play(kState, 0, 0.0f);
+  Engine::Ref<Fenlow::FenlowBehaviour> self(display);
+  Engine::Ref<Engine::Animator> played(animator);
+  Fenlow::CoroutineManager::CallWaitForCondition(
+      [played] {
+        if (!played) return true;
+        const auto info = played->GetCurrentAnimatorStateInfo(0);
+        return !info.IsName(kState) || info.normalizedTime >= 1.0f;
+      },
+      System::Action<>([self, onComplete] {
+        if (self) self->sceneObject()->SetActive(false);
+        onComplete.Call();
+      }));
+}
+
+}  // namespace
+
 void BingoDispClearAnimation::Play(System::Action<> onComplete) {
   sceneObject()->SetActive(true);
   if (!sceneObject()->activeInHierarchy()) return onComplete.Call();
   ++m_PlayCount;
   Tarsk::UiSound::PlaySe("HomeBeginnerMission_Se_LineBingo");
-  Engine::Ref<BingoDispClearAnimation> self(this);
-  CallWaitForSeconds(m_PlayTime, System::Action<>([self, onComplete] {
-    if (self) self->sceneObject()->SetActive(false);
-    onComplete.Call();
-  }));
+  PlayDisplayIn(this, m_Animator.Get(), std::move(onComplete));
 }
 
-LUMEVA_COMPONENT_DEFINE(BingoDispClearAnimation, "Lumeva.Bingo.BingoDispClearAnimation", m_NumberList, m_PlayTime);
+LUMEVA_COMPONENT_DEFINE(BingoDispClearAnimation, "Lumeva.Bingo.BingoDispClearAnimation", m_Animator, m_NumberList);
 
 void BingoDispCompleteAnimation::Play(System::Action<> onComplete) {
   sceneObject()->SetActive(true);
   if (!sceneObject()->activeInHierarchy()) return onComplete.Call();
   ++m_PlayCount;
   Tarsk::UiSound::PlaySe("HomeBeginnerMission_Se_Complete");
-  Engine::Ref<BingoDispCompleteAnimation> self(this);
-  CallWaitForSeconds(m_PlayTime, System::Action<>([self, onComplete] {
-    if (self) self->sceneObject()->SetActive(false);
-    onComplete.Call();
-  }));
+  PlayDisplayIn(this, m_Animator.Get(), std::move(onComplete));
 }
 
-LUMEVA_COMPONENT_DEFINE(BingoDispCompleteAnimation, "Lumeva.Bingo.BingoDispCompleteAnimation", m_PlayTime);
+LUMEVA_COMPONENT_DEFINE(BingoDispCompleteAnimation, "Lumeva.Bingo.BingoDispCompleteAnimation", m_Animator);
 
 // ---- animations ----
 

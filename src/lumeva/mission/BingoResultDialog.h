@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Animator.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
@@ -52,16 +53,22 @@ class BingoRewardAnnouncer final : public Lumeva::RewardAnnouncer {
 };
 
 // The line-count display: entry n - 1 of the number list shows n.
+// The line-count and sheet-completion displays: Play shows the display, plays its animator's
+// state "In" from the start and, once the state has run to its end, hides it and completes.
+// A display that cannot play (inactive, or without an animator or that state) completes at once,
+// and one destroyed while it plays still completes.
+
 class BingoDispClearAnimation : public Fenlow::FenlowBehaviour {
  public:
   void SetNumber(std::uint32_t number);
   void Play(System::Action<> onComplete);
   int ShownNumber() const { return m_Shown; }
   int PlayCount() const { return m_PlayCount; }
+  Engine::Animator* Animator() const { return m_Animator.Get(); }
 
  private:
+  Engine::Ref<Engine::Animator> m_Animator;
   std::vector<Engine::Ref<Engine::Image>> m_NumberList;
-  float m_PlayTime = 1.0f;
   int m_Shown = 0;
   int m_PlayCount = 0;
 
@@ -73,9 +80,10 @@ class BingoDispCompleteAnimation : public Fenlow::FenlowBehaviour {
  public:
   void Play(System::Action<> onComplete);
   int PlayCount() const { return m_PlayCount; }
+  Engine::Animator* Animator() const { return m_Animator.Get(); }
 
  private:
-  float m_PlayTime = 1.2f;
+  Engine::Ref<Engine::Animator> m_Animator;
   int m_PlayCount = 0;
 
  public:

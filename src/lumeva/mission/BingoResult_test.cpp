@@ -270,6 +270,55 @@ TEST_F(BingoRulesTest, CellsAndRewardsPlayTheirLooksOnTheirAnimators) {
   }
 }
 
+// The line-count and completion displays play their state "In" to its end, then hide and
+// complete once; an inactive board completes at once.
+TEST_F(BingoRulesTest, TheDisplaysPlayTheirInStateToItsEndThenHide) {
+  auto* view = MakeView();
+  ASSERT_NE(view, nullptr);
+  view->Dialog()->sceneObject()->SetActive(true);
+  auto* animation = view->Animation();
+  ASSERT_NE(animation, nullptr);
+  struct Case {
+    const char* name;
+    Fenlow::FenlowBehaviour* display;
+    Engine::Animator* animator;
+    std::function<void(System::Action<>)> play;
+  };
+  const Case cases[] = {
+      {"line count", animation->LineDisplay(), animation->LineDisplay()->Animator(),
+       [&](System::Action<> done) { animation->LineDisplay()->Play(std::move(done)); }},
+      {"completion", animation->CompleteDisplay(), animation->CompleteDisplay()->Animator(),
+       [&](System::Action<> done) { animation->CompleteDisplay()->Play(std::move(done)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.animator, nullptr);
+    int done = 0;
+    c.play(System::Action<>([&done] { ++done; }));
+    Tick(1);
+    EXPECT_TRUE(c.display->sceneObject()->activeSelf());
+    EXPECT_TRUE(c.animator->GetCurrentAnimatorStateInfo(0).IsName("In"));
+    EXPECT_GT(c.display->transform()->localScale().x, 1.0f) << "the banner pops in";
+    int ticks = 0;
+    while (done == 0 && ticks < 600) {
+      EXPECT_LT(c.animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f) << "completed only at the state's end";
+      Tick(1);
+      ++ticks;
+    }
+    EXPECT_EQ(done, 1);
+    EXPECT_GE(c.animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+    EXPECT_FALSE(c.display->sceneObject()->activeSelf());
+    Tick(10);
+    EXPECT_EQ(done, 1);
+    // On a hidden board the display cannot play: it completes at once.
+    c.display->transform()->parent()->sceneObject()->SetActive(false);
+    c.play(System::Action<>([&done] { ++done; }));
+    EXPECT_EQ(done, 2);
+    c.display->transform()->parent()->sceneObject()->SetActive(true);
+    c.display->sceneObject()->SetActive(false);
+  }
+}
+
 // A selector entry for a sheet beyond its frame sprites (three here) is left as it was.
 TEST_F(BingoRulesTest, ASheetEntryBeyondItsFrameSpritesIsNotSetUp) {
   auto* view = MakeView();
