@@ -47,6 +47,17 @@ void ShopBannerScrollItem::Setup(const Tarsk::BillingShopMst& shopMst, bool sele
       });
 }
 
+void ShopBannerScrollItem::Awake() {
+  ScrollItemBase::Awake();
+  if (m_TweenScale) return;
+  Engine::SceneObject* target = m_Button ? m_Button->sceneObject() : sceneObject();
+  m_TweenScale = target->AddComponent<Fenlow::TweenScale>();
+  m_TweenScale->setFrom({1, 1, 1});
+  m_TweenScale->setTo({kUnselectedScale, kUnselectedScale, 1});
+  m_TweenScale->setDurationBase(kScaleSeconds);
+  m_TweenScale->setEnabled(false);
+}
+
 void ShopBannerScrollItem::OnDestroy() {
   m_Picture.Dispose();
   ScrollItemBase::OnDestroy();

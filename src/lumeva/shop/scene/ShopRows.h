@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
+#include "fenlow/tween/TweenTransforms.h"
 #include "lumeva/shop/ShopBilling.h"
 #include "lumeva/shop/purchase/ShopBillingItem.h"
 #include "lumeva/shop/purchase/ShopConfirmItemScroll.h"
@@ -35,18 +36,28 @@ void OpenShopRewardDialog(Engine::Component* owner, std::vector<Tarsk::RewardDat
 
 namespace Tarsk::UI {
 
+// A banner of the shop's strip. Its scale tween runs between the selected banner's full size
+// (the start) and the others' smaller size (the end): the owner plays it backwards for the
+// selected banner and forwards for the others. The row makes the tween on its button when the
+// template has none.
 class ShopBannerScrollItem : public Tarsk::ScrollItemBase {
  public:
+  static constexpr float kUnselectedScale = 0.9f;
+  static constexpr float kScaleSeconds = 0.15f;
+
   void Setup(const Tarsk::BillingShopMst& shopMst, bool selected);
   Tarsk::ButtonEvent* BannerButton() const { return m_Button.Get(); }
+  Fenlow::TweenScale* TweenScale() const { return m_TweenScale.Get(); }
   bool IsSelected() const { return m_Selected; }
   Engine::Image* BannerImage() const { return m_BannerImage.Get(); }
   Tarsk::TextMeshUI* NameText() const { return m_NameText.Get(); }
 
  private:
   Engine::Ref<Tarsk::ButtonEvent> m_Button;
+  void Awake() override;
   void OnDestroy() override;
 
+  Engine::Ref<Fenlow::TweenScale> m_TweenScale;
   Engine::Ref<Tarsk::TextMeshUI> m_NameText;
   Engine::Ref<Engine::SceneObject> m_SelectedMark;
   // The banner's picture; the tab name stands in its place when the shop has none.

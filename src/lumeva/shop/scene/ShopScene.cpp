@@ -226,7 +226,10 @@ std::uint32_t ShopScene::SetupBanner(std::uint32_t shopId) {
       const auto i = static_cast<std::size_t>(row->Index());
       if (i >= self->m_ShopMstList.size()) return;
       const auto shop = self->m_ShopMstList[i];
-      row->Setup(*shop, shop->Id() == self->m_SelectBannerShopId);
+      const bool selected = shop->Id() == self->m_SelectBannerShopId;
+      row->Setup(*shop, selected);
+      // The selected banner grows back to full size, the others shrink.
+      if (auto* tween = row->TweenScale()) tween->Begin(!selected);
       if (auto* button = row->BannerButton())
         button->SetOnClick(Action([self, id = shop->Id()] {
           if (self) self->SelectBanner(id);
@@ -243,7 +246,8 @@ void ShopScene::SelectBanner(std::uint32_t shopId) {
   if (!shop || shop->Id() != shopId) return;
   m_SelectBannerShopId = shopId;
   SetupItem(*shop, nullptr);
-  if (m_ShopBannerScroll) m_ShopBannerScroll->Create(static_cast<int>(m_ShopMstList.size()), 0, nullptr, false);
+  // The shown banners are set up again in place, so their scale tweens run on from where they stand.
+  if (m_ShopBannerScroll) m_ShopBannerScroll->InitializeScrollItem();
 }
 
 void ShopScene::UpdateShopItem(std::uint32_t shopId, Action onComplete) {

@@ -588,6 +588,36 @@ std::vector<Tarsk::UI::ShopBannerScrollItem*> BannerRows(ShopScene* scene) {
   return rows;
 }
 
+// The selected banner stands at full size and the others shrink; choosing another banner
+// swaps them.
+TEST_F(ShopStoreTest, TheSelectedBannerIsFullSizeAndTheOthersShrink) {
+  ShopScene* scene = OpenWithStore(1);
+  ASSERT_NE(scene, nullptr);
+  const auto scales = [scene] {
+    std::vector<float> out;
+    for (auto* row : BannerRows(scene)) out.push_back(row->BannerButton()->transform()->localScale().x);
+    return out;
+  };
+  const auto selectedAt = [scene](std::size_t i) {
+    std::vector<float> out(BannerRows(scene).size(), Tarsk::UI::ShopBannerScrollItem::kUnselectedScale);
+    if (i < out.size()) out[i] = 1.0f;
+    return out;
+  };
+  const auto rows = BannerRows(scene);
+  ASSERT_EQ(rows.size(), 4u);
+  std::size_t selected = rows.size();
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i]->IsSelected()) selected = i;
+  ASSERT_LT(selected, rows.size());
+  ASSERT_TRUE(RunUntil([&] { return scales() == selectedAt(selected); })) << testing::PrintToString(scales());
+  const std::size_t other = (selected + 1) % rows.size();
+  rows[other]->BannerButton()->SimulateClick();
+  // The chosen banner's tween runs back to full size, the one left runs on to the smaller size.
+  EXPECT_TRUE(rows[other]->TweenScale()->IsTweeningReverse());
+  EXPECT_TRUE(rows[selected]->TweenScale()->IsTweeningForward());
+  ASSERT_TRUE(RunUntil([&] { Pump(); return scales() == selectedAt(other); })) << testing::PrintToString(scales());
+}
+
 // A shop without its pictures still reads: the banners' tab names, the plain gem icons.
 TEST_F(ShopStoreTest, WithoutTheirPicturesBannersShowTheirNamesAndProductsTheirPlainIcon) {
   ShopScene* scene = OpenWithStore(3);
