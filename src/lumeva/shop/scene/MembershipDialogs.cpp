@@ -1,5 +1,6 @@
 #include "lumeva/shop/scene/MembershipDialogs.h"
 
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "lumeva/mission/MissionDialog.h"
 #include "engine/layout/LayoutRebuilder.h"
@@ -173,14 +174,40 @@ void MembershipCardDialog::OpenSelectWallpaperDialog() {
 
 // ---- information ----
 
-void MembershipInfoDialog::Initialize(std::shared_ptr<Tarsk::MembershipData> data, TabIndex tab) {
+namespace {
+Engine::Ref<MembershipInfoDialog>& MembershipInfoRegistered() {
+  static Engine::Ref<MembershipInfoDialog> dialog;
+  return dialog;
+}
+}  // namespace
+
+void MembershipInfoDialog::Register(MembershipInfoDialog* dialog) { MembershipInfoRegistered() = Engine::Ref<MembershipInfoDialog>(dialog); }
+
+MembershipInfoDialog* MembershipInfoDialog::Instance() { return MembershipInfoRegistered().Get(); }
+
+void MembershipInfoDialog::OpenDialog(std::shared_ptr<Tarsk::MembershipData> data, TabIndex tab) {
+  MembershipInfoDialog* dialog = Instance();
+  if (!dialog) return Engine::Log::Warning("shop: no membership information dialog to open");
+  Engine::Ref<MembershipInfoDialog> opened(dialog);
+  dialog->Initialize(std::move(data), tab, Action([opened] {
+    if (opened) opened->Open();
+  }));
+}
+
+void MembershipInfoDialog::Initialize(std::shared_ptr<Tarsk::MembershipData> data, TabIndex tab, Action onComplete) {
   m_membershipData = std::move(data);
+  Initialize(tab, std::move(onComplete));
+}
+
+void MembershipInfoDialog::Initialize(TabIndex tab, Action onComplete) {
+  SwitchLayout(TabIndex::NONE);
   Engine::Ref<MembershipInfoDialog> self(this);
   for (std::size_t i = 0; i < m_tabButtons.size(); ++i)
     if (m_tabButtons[i])
       m_tabButtons[i]->SetOnClick(Action([self, i] {
         if (self) self->SwitchLayout(static_cast<TabIndex>(i));
       }));
+  m_currentTabIndex = tab;
   if (m_closeButton)
     m_closeButton->SetOnClick(Action([self] {
       if (self) self->Close();
@@ -198,17 +225,17 @@ void MembershipInfoDialog::Initialize(std::shared_ptr<Tarsk::MembershipData> dat
     m_achievementButton->SetOnClick(Action([self] {
       if (self) self->OpenMissionScreen();
     }));
-  SwitchLayout(tab);
+  const std::uint64_t request = ++m_InitializeRequest;
+  Fenlow::CoroutineManager::CallWaitForOneFrame(Action([self, request, onComplete] {
+    if (self && self->m_InitializeRequest == request) self->SwitchLayout(self->m_currentTabIndex);
+    onComplete.Call();
+  }));
 }
 
 void MembershipInfoDialog::OpenMissionScreen() {
   Close();
-  Engine::Ref<MembershipInfoDialog> self(this);
-  MissionScene::Open(MissionTabType::Subscription, Action([self] {
-    if (!self) return;
-    self->Open();
-    self->Initialize(Tarsk::MngSubscriptionData::MembershipData(), TabIndex::SUMMARY);
-  }));
+  MissionScene::Open(MissionTabType::Subscription,
+                     Action([] { OpenDialog(Tarsk::MngSubscriptionData::MembershipData(), TabIndex::SUMMARY); }));
 }
 
 void MembershipInfoDialog::SwitchLayout(TabIndex tab) {

@@ -96,10 +96,27 @@ class MembershipCardDialog : public Tarsk::DialogBase {
   LUMEVA_COMPONENT_DECLARE(MembershipCardDialog);
 };
 
+// The membership information. Its three views (summary, login bonus, missions) share one
+// dialog: the summary is a fixed block and the two lists are the same list of rows built for
+// the tab shown (MembershipInfoRows holds what each row says), so separate view classes would
+// only move that code apart. The dialog is placed once on the shop scene, which hands it to
+// Register; each opening initialises it afresh (rows, texts, the unsubscribe row and the tab
+// binding), so reusing the object carries nothing over from an earlier opening.
 class MembershipInfoDialog : public Tarsk::DialogBase {
  public:
   enum class TabIndex { NONE = -1, SUMMARY = 0, LOGIN_BONUS = 1, MISSION = 2 };
-  void Initialize(std::shared_ptr<Tarsk::MembershipData> data, TabIndex tab);
+  // The dialog the openings below use (none: they open nothing and say so in the log).
+  static void Register(MembershipInfoDialog* dialog);
+  static MembershipInfoDialog* Instance();
+  // Initialises the dialog with the player's membership (none: the benefits alone) on `tab`,
+  // then shows it.
+  static void OpenDialog(std::shared_ptr<Tarsk::MembershipData> data, TabIndex tab);
+  static void OpenDialog(TabIndex tab) { OpenDialog(nullptr, tab); }
+  void Initialize(std::shared_ptr<Tarsk::MembershipData> data, TabIndex tab, System::Action<> onComplete);
+  // Hides every view, binds the tabs and fills the views from the master data (and the
+  // membership data when held); one frame later shows the tab's view and completes (once,
+  // also when a later initialisation has taken over).
+  void Initialize(TabIndex tab, System::Action<> onComplete);
   void SwitchLayout(TabIndex tab);
   TabIndex CurrentTab() const { return m_currentTabIndex; }
   const std::vector<MembershipInfoRow>& Rows() const { return m_Rows; }
@@ -127,6 +144,7 @@ class MembershipInfoDialog : public Tarsk::DialogBase {
   Engine::Ref<Tarsk::ButtonEvent> m_closeButton, m_achievementButton;
   std::shared_ptr<Tarsk::MembershipData> m_membershipData;
   TabIndex m_currentTabIndex = TabIndex::NONE;
+  std::uint64_t m_InitializeRequest = 0;
   std::vector<MembershipInfoRow> m_Rows;
 
  public:

@@ -80,6 +80,7 @@ void ShopScene::RollbackScene(Action onComplete) {
   Tarsk::MGL::MGLErrorInfo::AddForceErrorCodeTypes(kShopSceneError17214);
   m_isCheckedGameLibError17214 = false;
   m_IsLoaded = false;
+  MembershipInfoDialog::Register(m_MembershipInfoDialog.Get());
   Engine::Ref<ShopScene> self(this);
   auto done = std::make_shared<Action>(std::move(onComplete));
   const auto finish = [done] { std::exchange(*done, nullptr).Call(); };
@@ -386,9 +387,8 @@ void ShopScene::SetSubscriptionPage(const Tarsk::BillingShopMst& shop, Action on
             self->m_MembershipCardDialog->Open();
           }),
           Action([self] {
-            if (!self || !self->m_MembershipInfoDialog) return;
-            self->m_MembershipInfoDialog->Open();
-            self->m_MembershipInfoDialog->Initialize(Tarsk::MngSubscriptionData::MembershipData(), MembershipInfoDialog::TabIndex::SUMMARY);
+            if (!self) return;
+            MembershipInfoDialog::OpenDialog(Tarsk::MngSubscriptionData::MembershipData(), MembershipInfoDialog::TabIndex::SUMMARY);
           }),
           Action([self] {
             if (!self) return;

@@ -581,6 +581,36 @@ TEST_F(ShopStoreTest, TheMembershipCardChangesItsWallpaperThroughTheGameAndTheIn
   EXPECT_TRUE(info->UnsubscribeButton()->sceneObject()->activeSelf()) << "with the membership data of now";
 }
 
+// The information is initialised with every view hidden and shows its tab one frame later,
+// completing once; a later initialisation takes over the tab. Opened without a membership it
+// shows the benefits alone.
+TEST_F(ShopStoreTest, TheMembershipInformationShowsItsTabAFrameAfterItsInitialisation) {
+  ShopScene* scene = OpenWithStore(1);
+  ASSERT_NE(scene, nullptr);
+  auto* info = scene->InfoDialog();
+  ASSERT_EQ(Lumeva::MembershipInfoDialog::Instance(), info);
+  using Tab = Lumeva::MembershipInfoDialog::TabIndex;
+  int first = 0, second = 0;
+  info->Initialize(Tab::LOGIN_BONUS, System::Action<>([&first] { ++first; }));
+  EXPECT_EQ(info->CurrentTab(), Tab::LOGIN_BONUS);
+  EXPECT_TRUE(info->Rows().empty()) << "no view is shown before the frame has passed";
+  info->Initialize(Tab::MISSION, System::Action<>([&second] { ++second; }));
+  Tick(3);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(info->CurrentTab(), Tab::MISSION);
+  EXPECT_EQ(info->Rows().size(), 2u) << "the two membership missions";
+  Tick(10);
+  EXPECT_EQ(first + second, 2);
+
+  Lumeva::MembershipInfoDialog::OpenDialog(Tab::SUMMARY);
+  ASSERT_TRUE(RunUntil([info] { return info->IsOpened(); }));
+  EXPECT_EQ(info->CurrentTab(), Tab::SUMMARY);
+  EXPECT_FALSE(info->UnsubscribeButton()->sceneObject()->activeSelf()) << "no membership: nothing to cancel";
+  info->Close();
+  ASSERT_TRUE(RunUntil([info] { return info->IsClosed(); }));
+}
+
 std::vector<Tarsk::UI::ShopBannerScrollItem*> BannerRows(ShopScene* scene) {
   std::vector<Tarsk::UI::ShopBannerScrollItem*> rows;
   for (auto* row : scene->BannerList()->sceneObject()->GetComponentsInChildren<Tarsk::UI::ShopBannerScrollItem>(false))
