@@ -55,6 +55,17 @@ class ShellRoad : public App::Testing::ClientRoadTest {
     driver.Run(kSecond);
   }
 
+  // Home with its present-box badge shown wrong (until something refreshes it), then the
+  // sub-menu open.
+  void ToMenuWithTheBadgeShownWrong(Engine::SceneObject*& badge) {
+    ASSERT_NO_FATAL_FAILURE(ToHome());
+    badge = ClientDriver::Find("Gift/Badge");
+    ASSERT_NE(badge, nullptr) << Trail();
+    badge->SetActive(!Tarsk::MngHomeData::NotReceivedPresent());
+    Tap("MainHeader/Menu");
+    ASSERT_TRUE(Until([] { return SubMenuOpen() && ClientDriver::Idle(); }, 10)) << Trail();
+  }
+
   // Nothing went wrong on the way: no error line, no empty screen among the loaded scenes.
   void ExpectNoDeadEnd(const std::string& step) {
     for (const auto& entry : logs)
@@ -185,12 +196,8 @@ TEST_F(ShellRoad, TheSubMenusOverlaysOpenAndGiveTheMenuBack) {
 // A successful alignment from the sub-menu refreshes the home data and then the home's
 // present-box badge, and the menu comes back.
 TEST_F(ShellRoad, ASuccessfulAlignmentRefreshesTheHomesPresentBadge) {
-  ASSERT_NO_FATAL_FAILURE(ToHome());
-  Engine::SceneObject* badge = ClientDriver::Find("Gift/Badge");
-  ASSERT_NE(badge, nullptr) << Trail();
-  badge->SetActive(!Tarsk::MngHomeData::NotReceivedPresent());  // shown wrong until refreshed
-  Tap("MainHeader/Menu");
-  ASSERT_TRUE(Until([] { return SubMenuOpen() && ClientDriver::Idle(); }, 10)) << Trail();
+  Engine::SceneObject* badge = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ToMenuWithTheBadgeShownWrong(badge));
   Tap("Grid/QXAlignment");
   const auto dialog = [] { return FindComponent<Lumeva::QXAlignmentDialog>("QXAlignmentDialog"); };
   ASSERT_TRUE(Until([&] { return IsOpen(dialog()) && ClientDriver::Idle(); }, 30)) << Trail();
@@ -208,12 +215,8 @@ TEST_F(ShellRoad, ASuccessfulAlignmentRefreshesTheHomesPresentBadge) {
 // A code received from the sub-menu's serial codes refreshes the home data and then the home's
 // present-box badge when the entry closes.
 TEST_F(ShellRoad, ASerialCodeReceivedFromTheMenuRefreshesTheHomesPresentBadge) {
-  ASSERT_NO_FATAL_FAILURE(ToHome());
-  Engine::SceneObject* badge = ClientDriver::Find("Gift/Badge");
-  ASSERT_NE(badge, nullptr) << Trail();
-  badge->SetActive(!Tarsk::MngHomeData::NotReceivedPresent());  // shown wrong until refreshed
-  Tap("MainHeader/Menu");
-  ASSERT_TRUE(Until([] { return SubMenuOpen() && ClientDriver::Idle(); }, 10)) << Trail();
+  Engine::SceneObject* badge = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ToMenuWithTheBadgeShownWrong(badge));
   Tap("Grid/SerialCode");
   const auto scene = [] { return Lumeva::SerialCodeScene::Instance(); };
   ASSERT_TRUE(Until([&] { return scene() && IsOpen(scene()->SelectDialog()) && ClientDriver::Idle(); }, 30)) << Trail();
@@ -238,12 +241,8 @@ TEST_F(ShellRoad, ASerialCodeReceivedFromTheMenuRefreshesTheHomesPresentBadge) {
 // refreshes the home data and then the home's present-box badge before the window closes;
 // the menu's album button then opens the album.
 TEST_F(ShellRoad, ASuccessfulAlbumTakeOverRefreshesTheHomesPresentBadgeAndOpensTheAlbum) {
-  ASSERT_NO_FATAL_FAILURE(ToHome());
-  Engine::SceneObject* badge = ClientDriver::Find("Gift/Badge");
-  ASSERT_NE(badge, nullptr) << Trail();
-  badge->SetActive(!Tarsk::MngHomeData::NotReceivedPresent());  // shown wrong until refreshed
-  Tap("MainHeader/Menu");
-  ASSERT_TRUE(Until([] { return SubMenuOpen() && ClientDriver::Idle(); }, 10)) << Trail();
+  Engine::SceneObject* badge = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ToMenuWithTheBadgeShownWrong(badge));
   Tap("Grid/MemoryAlbum");
   const auto dialog = [] { return FindComponent<Lumeva::Scripts::Album::TakeOverDialog>("TakeOverDialog"); };
   ASSERT_TRUE(Until([&] { return IsOpen(dialog()) && ClientDriver::Idle(); }, 30)) << Trail();
