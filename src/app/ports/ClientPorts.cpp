@@ -330,6 +330,8 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"multiplayer stamps owned", client, &Lumeva::StampDialog::IsOwnedStampSourceInstalled},
       {"download free space", client, &Tarsk::DownloadConfirm::IsFreeSpaceSourceInstalled},
       {"analytics installation id in the headers", client, &Tarsk::Network::ClientInfoPort::IsInstallIdSourceInstalled},
+      {"payment switch in the headers", client, &Tarsk::Network::ClientInfoPort::IsPaymentSourceInstalled},
+      {"application version code", client, &Tarsk::TarskInfo::IsVersionCodeSourceInstalled},
       {"main UI's stamina overlay removal", client, &Lumeva::MainUIScene::IsOverlayRemovalInstalled},
   };
 }

@@ -20,6 +20,8 @@
 #include "tarsk/platform/MngMGLData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/platform/ngword/NgWord.h"
+#include "tarsk/boot/ServerConfig.h"
+#include "tarsk/platform/orrin/OrrinLib.h"
 
 namespace App {
 namespace {
@@ -126,6 +128,7 @@ void InstallPlatformEdges() {
   // The requests' crash-reporter header carries the analytics installation id once it is known.
   Tarsk::Network::ClientInfoPort::SetInstallIdSource(&Tarsk::AnalyticsManager::InstallId);
   Tarsk::Network::ClientInfoPort::SetPaymentSource([] { return Tarsk::MngMGLData::IsEnablePayment(); });
+  Tarsk::TarskInfo::SetVersionCodeSource(&OrrinLib::ApplicationInfo::VersionCode);
   // The desktop has no store to rate the game in: its form logs the request.
   Lumeva::StoreReview::InstallDesktop();
   // Nor a share sheet: its form keeps the picture in the user's picture folder and logs.

@@ -41,6 +41,9 @@ const std::map<std::string, std::string> kNoTapAsShipped = {
     {"scenes/DataTakeOverScene.json:DataTakeOverScene/Window/CommonOk",
      "the window's shared OK is only shown and hidden with the dialogs; no code gives it an action and it "
      "lies below the screen, so there is nothing for a finger to press (each dialog has its own OK)"},
+    {"profile/PlayerProfile.json:PlayerProfile/UserInfo/Note/Comment/Field",
+     "the comment's field lies inside its box, whose button takes the tap and opens the field for typing "
+     "(a graphic of the field's own would take the box's taps while the field is closed)"},
 };
 
 // The object's path from the template's root (which lies under the holder).

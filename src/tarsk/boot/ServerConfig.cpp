@@ -9,7 +9,6 @@
 #include "system/Statics.h"
 #include "tarsk/boot/AssetVersion.h"
 #include "tarsk/ids/GameSettings.h"
-#include "tarsk/platform/orrin/OrrinLib.h"
 
 namespace Tarsk {
 
@@ -177,7 +176,16 @@ void AppSettings::SetDefaultFps() { SetFPS(DefaultFps()); }
 void AppSettings::SetFPS(int fps) { Engine::Time::setTargetFrameRate(fps); }
 
 const std::string& TarskInfo::ClinetVersion() { return Info().ClinetVersion; }
-std::string TarskInfo::VersionCode() { return OrrinLib::ApplicationInfo::VersionCode(); }
+namespace {
+std::function<std::string()>& VersionCodeSource() {
+  static std::function<std::string()> source;
+  return source;
+}
+}  // namespace
+
+std::string TarskInfo::VersionCode() { return VersionCodeSource() ? VersionCodeSource()() : std::string("Not Define"); }
+void TarskInfo::SetVersionCodeSource(std::function<std::string()> source) { VersionCodeSource() = std::move(source); }
+bool TarskInfo::IsVersionCodeSourceInstalled() { return static_cast<bool>(VersionCodeSource()); }
 const std::string& TarskInfo::Platform() { return Info().Platform; }
 const std::string& TarskInfo::AssetVersion() {
   const auto* version = AssetVersionResource();

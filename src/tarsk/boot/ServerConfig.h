@@ -6,6 +6,7 @@
 // the AES converter, whose key and IV are the configuration-object setting of the crypto module).
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <memory>
 #include <string>
@@ -127,9 +128,11 @@ struct TarskBuildInfo {
 class TarskInfo {
  public:
   static const std::string& ClinetVersion();
-  // The application's version code as the native utility plug-in answers it ("Not Define"
-  // when it has none).
+  // The application's version code as the native utility plug-in answers it, through the source
+  // the start-up installs ("Not Define" when it has none, or before one is installed).
   static std::string VersionCode();
+  static void SetVersionCodeSource(std::function<std::string()> source);
+  static bool IsVersionCodeSourceInstalled();
   static const std::string& Platform();
   // The version and environment texts of the package's asset-version resource
   // (CLAssetVersion), read once; the build information's while the package holds none.

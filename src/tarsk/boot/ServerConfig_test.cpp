@@ -86,14 +86,13 @@ TEST_F(ServerConfigTest, AnUnsafeLaunchAddressChangesNothing) {
   }
 }
 
-TEST_F(ServerConfigTest, TheVersionCodeIsThePluginsAnswer) {
-  // The desktop's plug-in answers the application's version, none while it has no version.
-  const std::string before = Engine::Application::version();
-  Engine::Application::SetVersion("42");
-  EXPECT_EQ(Tarsk::TarskInfo::VersionCode(), "42");
-  Engine::Application::SetVersion("");
+TEST_F(ServerConfigTest, TheVersionCodeIsTheInstalledSourcesAnswer) {
+  // The start-up installs the native utility plug-in's answer; before that there is none.
+  Tarsk::TarskInfo::SetVersionCodeSource(nullptr);
   EXPECT_EQ(Tarsk::TarskInfo::VersionCode(), "Not Define");
-  Engine::Application::SetVersion(before);
+  Tarsk::TarskInfo::SetVersionCodeSource([] { return std::string("42"); });
+  EXPECT_EQ(Tarsk::TarskInfo::VersionCode(), "42");
+  Tarsk::TarskInfo::SetVersionCodeSource(nullptr);
 }
 
 TEST_F(ServerConfigTest, TheAssetVersionAndEnvironmentComeFromThePackageOnceItHoldsThem) {

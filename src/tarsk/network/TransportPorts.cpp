@@ -102,5 +102,6 @@ void ClientInfoPort::SetInstallIdSource(std::function<std::string()> source) { S
 bool ClientInfoPort::IsInstallIdSourceInstalled() { return static_cast<bool>(S().InstallIdSource); }
 bool ClientInfoPort::IsEnablePayment() { return S().PaymentSource ? S().PaymentSource() : S().Info.IsEnablePayment; }
 void ClientInfoPort::SetPaymentSource(std::function<bool()> source) { S().PaymentSource = std::move(source); }
+bool ClientInfoPort::IsPaymentSourceInstalled() { return static_cast<bool>(S().PaymentSource); }
 
 }  // namespace Tarsk::Network

@@ -117,6 +117,7 @@ class ClientInfoPort {
   // platform library's switch, which the start-up sets), else the info's own.
   static bool IsEnablePayment();
   static void SetPaymentSource(std::function<bool()> source);
+  static bool IsPaymentSourceInstalled();
 };
 
 }  // namespace Tarsk::Network
