@@ -197,6 +197,20 @@ def main():
     icon = next(c for c in area['components'] if c['type'] == 'Lumeva.Scenes.CardDetail.CardDetailIconLayout')
     icon['m_CardEffect'] = 'Layout/CardGlow/Effect'
 
+    # The way to obtain the card, between the growth tabs and the detail tabs: its button and,
+    # to its left, the balloon naming the source.
+    get_root = 'Layout/CardGet'
+    get = node('CardGet', pos=(-750, 68), size=(560, 84), anchor=((1, 0), (1, 0)),
+               comps=[{'type': 'Lumeva.CardDetailCardGet', 'm_button': get_root + '/Button', 'm_label': get_root + '/Button/Label',
+                       'm_balloonText': get_root + '/Balloon/Text'}], children=[
+        image('Balloon', 'UI/Cards/get_balloon', pos=(-115, 0), size=(330, 84), children=[
+            text('Text', '', pos=(-8, 0), size=(290, 70), font=24, align='Center', wrap=True)]),
+        image('Button', 'UI/Cards/get_button', pos=(170, 0), size=(220, 84), raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}],
+              children=[text('Label', '', pos=(-10, 0), size=(160, 60), font=30, color=WHITE, align='Center')])])
+    put(layout, get, after='DetailTabs')
+    scene = next(c for c in d['components'] if c['type'] == 'Lumeva.CardDetailScene')
+    scene['m_cardGet'] = get_root
+
     with open(DETAIL, 'w', encoding='utf-8') as f:
         f.write(json.dumps(d, indent=1, ensure_ascii=False))
 

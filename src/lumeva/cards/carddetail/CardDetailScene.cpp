@@ -110,6 +110,7 @@ void CardDetailScene::UpdateCard() {
     m_navigation->sceneObject()->SetActive(!sample && (m_isEnableLevel || m_isEnableSkill));
     m_navigation->UpdateCardData(m_currentCardData.get());
   }
+  if (m_cardGet) m_cardGet->Setup(m_currentCardData);
 }
 
 void CardDetailScene::OnNavigation(MemberNavigation::ButtonType type) {
@@ -166,6 +167,6 @@ void CardDetailScene::ExitScene(bool isForward, Action onComplete) {
     onComplete.Call();
 }
 
-LUMEVA_COMPONENT_DEFINE(CardDetailScene, "Lumeva.CardDetailScene", m_MenuTween, m_cardDetailLayout, m_navigation);
+LUMEVA_COMPONENT_DEFINE(CardDetailScene, "Lumeva.CardDetailScene", m_MenuTween, m_cardDetailLayout, m_navigation, m_cardGet);
 
 }  // namespace Lumeva

@@ -10,6 +10,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/cards/CardScreenInputs.h"
 #include "lumeva/cards/MemberNavigation.h"
+#include "lumeva/cards/carddetail/CardDetailCardGet.h"
 #include "lumeva/cards/carddetail/CardDetailLayout.h"
 #include "lumeva/cards/carddetail/MemoriaController.h"
 #include "tarsk/scene/SceneBase.h"
@@ -54,6 +55,7 @@ class CardDetailScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::CardDetail::CardDetailLayout* Layout() const { return m_cardDetailLayout.Get(); }
   MemberNavigation* Navigation() const { return m_navigation.Get(); }
   MemoriaController* Memoria() const { return m_memoriaController.Get(); }
+  CardDetailCardGet* CardGet() const { return m_cardGet.Get(); }
   const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
 
  protected:
@@ -69,6 +71,7 @@ class CardDetailScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Tarsk::MenuTween> m_MenuTween;
   Engine::Ref<Scenes::CardDetail::CardDetailLayout> m_cardDetailLayout;
   Engine::Ref<MemberNavigation> m_navigation;
+  Engine::Ref<CardDetailCardGet> m_cardGet;
   CardPtr m_currentCardData;
   MemberListData m_MemberList{nullptr, std::nullopt};
   MemberListData m_CurrentMemberList{nullptr, std::nullopt};

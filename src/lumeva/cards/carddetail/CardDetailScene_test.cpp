@@ -17,6 +17,8 @@
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/cards/carddetail/MemoriaController.h"
 #include "lumeva/cards/memberlist/MemberListScene.h"
+#include "lumeva/gacha/ExchangeSceneData.h"
+#include "lumeva/gacha/GachaSceneData.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -27,7 +29,10 @@
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/masterdata/SceneTitleMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CardGetMstTable.h"
 #include "tarsk/mst/cards/CharacterGroupMstTable.h"
+#include "tarsk/mst/gacha/ExchangeTables.h"
+#include "tarsk/mst/story/StoryTables.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/cards/NewSkillMstTable.h"
 #include "tarsk/scene/SceneController.h"
@@ -640,6 +645,78 @@ TEST_F(CardDetailTest, TheEffectButtonNeedsAReplayOnTheNormalSideAndAnEvolvedCar
   EXPECT_FALSE(detail->Layout()->TrainingEffect()->IsPlaying());
   EXPECT_EQ(evolve.steps.back(), "hide");
   EXPECT_TRUE(detail->Layout()->IconLayout()->sceneObject()->activeSelf());
+}
+
+// The ways of card 1002: the first (index 1) waits for a later label, so the button shows the
+// one of index 3. Card 1003 names the exchange, 1004 the story, 1005 has only a way without
+// texts, 1006 none that is open.
+void UseCardGetRows() {
+  using Tarsk::MstTesting::WriteAndLoad;
+  ASSERT_TRUE(WriteAndLoad<Tarsk::CardGetMstTable>(
+      "master_card_id,index,get_category,value,master_release_label_id\n"
+      "1002,3,GACHA,2,1\n"
+      "1002,1,EVENT,7,2\n"
+      "1003,1,EXCHANGE,1,1\n"
+      "1004,1,STORY,2,1\n"
+      "1005,1,LOGIN_BONUS,0,1\n"
+      "1006,1,GACHA,2,2\n"));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::ExchangeMstTable>(Tarsk::SampleTesting::ReadSource("Mst/exchange")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::StoryMstTable>(Tarsk::SampleTesting::ReadSource("Mst/story")));
+}
+
+TEST_F(CardDetailTest, TheAcquisitionButtonNamesTheFirstOpenWayAndLeadsToItsSource) {
+  UseCardGetRows();
+  struct Case {
+    std::uint32_t cardId;
+    const char* label;
+    const char* balloon;
+    SceneType leadsTo;
+    bool (*input)(const std::any&);
+  };
+  const Case cases[] = {
+      {1002, "ガチャ", "Winter Step-up Gachaで入手", SceneType::GachaScene,
+       [](const std::any& in) {
+         const auto* gacha = std::any_cast<Lumeva::GachaSceneData::MyInput>(&in);
+         return gacha && gacha->GachaId == 2;
+       }},
+      {1003, "交換所", "Star Shard Exchangeで交換", SceneType::ExchangeItemListScene,
+       [](const std::any& in) {
+         const auto* exchange = std::any_cast<Lumeva::ExchangeSceneData::MyInput>(&in);
+         return exchange && exchange->ExchangeMst && exchange->ExchangeMst->Id() == 1;
+       }},
+      {1004, "ストーリー", "Chapter 2: Prism Paradeを読む", SceneType::StoryTopScene,
+       [](const std::any& in) { return !in.has_value(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cardId);
+    CardDetailScene* detail = OpenDetail(CardDetailScene::CreateInput(Sample(c.cardId), std::nullopt));
+    ASSERT_NE(detail, nullptr);
+    Lumeva::CardDetailCardGet* get = detail->CardGet();
+    ASSERT_TRUE(get->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(get->Label()->GetText(), c.label);
+    EXPECT_EQ(get->Balloon()->GetText(), c.balloon);
+    // The destinations' screens are not part of this program: each arrives as a screen without
+    // its content, which the scene loader reports.
+    Engine::Log::RemoveMainThreadHandler(handler);
+    get->Button()->SimulateClick();
+    const bool arrived = RunUntil([&] { return SceneController::TopSceneType() == c.leadsTo && !SceneController::IsSwitching(); });
+    Engine::Log::AddMainThreadHandler(handler);
+    ASSERT_TRUE(arrived);
+    EXPECT_TRUE(c.input(SceneController::Stack().back().InputData));
+  }
+}
+
+TEST_F(CardDetailTest, ACardWithoutAnOpenWayOrWithAWayWithoutTextsShowsTheButtonOnlyForTheLatter) {
+  UseCardGetRows();
+  CardDetailScene* detail = OpenDetail(CardDetailScene::CreateInput(Sample(1006), std::nullopt));
+  ASSERT_NE(detail, nullptr);
+  EXPECT_FALSE(detail->CardGet()->sceneObject()->activeSelf());
+  // A way whose category has no texts still shows its button, empty.
+  detail = OpenDetail(CardDetailScene::CreateInput(Sample(1005), std::nullopt));
+  ASSERT_NE(detail, nullptr);
+  EXPECT_TRUE(detail->CardGet()->sceneObject()->activeSelf());
+  EXPECT_EQ(detail->CardGet()->Label()->GetText(), "");
+  EXPECT_EQ(detail->CardGet()->Balloon()->GetText(), "");
 }
 
 class CardDetailPictureTest : public ::Testing::UiPictureTest {

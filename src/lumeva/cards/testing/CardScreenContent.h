@@ -24,10 +24,12 @@
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/masterdata/SceneTitleMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CardGetMstTable.h"
 #include "tarsk/mst/cards/CardLevelMstTable.h"
 #include "tarsk/mst/cards/CardRarityMstTable.h"
 #include "tarsk/mst/cards/CharacterGroupMstTable.h"
 #include "tarsk/mst/cards/NewSkillMstTable.h"
+#include "tarsk/mst/gacha/LotteryTables.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
@@ -58,6 +60,9 @@ inline void UseCardScreenContent(std::vector<std::filesystem::path> pictureFolde
   using Tarsk::SampleTesting::ReadSource;
   ASSERT_TRUE(WriteAndLoad<Tarsk::ReleaseLabelMstTable>(Tarsk::ManagerTesting::kReleaseLabels));
   ASSERT_TRUE(::Testing::LoadSampleCards());
+  // The ways to obtain the cards, and the gachas they name.
+  ASSERT_TRUE(WriteAndLoad<Tarsk::CardGetMstTable>(ReadSource("Mst/card_get")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::LotteryMstTable>(ReadSource("Mst/lottery")));
   ASSERT_TRUE(WriteAndLoad<Tarsk::NewSkillMstTable>(ReadSource("Mst/new_skill")));
   ASSERT_TRUE(WriteAndLoad<Tarsk::CharacterGroupMstTable>(ReadSource("Mst/character_group")));
   ASSERT_TRUE(WriteAndLoad<Tarsk::TextMstTable>(ReadSource("Mst/text")));
