@@ -42,6 +42,7 @@ namespace Tarsk::Scenes::DeckConfirm {
 namespace {
 
 constexpr const char* kLiveStartSe = "MusicSelectScene_Se_MusicSelect";
+constexpr const char* kBoostDialogTemplate = "shop/LPBoostDialog";
 
 // Calls `action` the first time only.
 System::Action<> Once(System::Action<> action) {
@@ -124,15 +125,17 @@ void DeckConfirmController::Initialized(int focusDeckIndex, int mainDeckIndex, s
   if (!m_ConfirmWired) {
     m_ConfirmWired = true;
     if (m_UseBoostButton) m_UseBoostButton->SetOnClick(System::Action<>([this] { OpenBoostDialog(); }));
-    if (m_UseBoostDialog)
-      m_UseBoostDialog->OnDecided = System::Action<std::int32_t, bool>([this](std::int32_t v, bool a) { OnBoostDecided(v, a); });
+    if (m_AutoPlayButton) m_AutoPlayButton->OnClick = System::Action<>([this] { OpenAutoBoostDialog(); });
+    if (m_AutoBoostDialog)
+      m_AutoBoostDialog->OnDecided = System::Action<std::int32_t, bool>([this](std::int32_t v, bool a) { OnBoostDecided(v, a); });
     if (m_LiveButton) m_LiveButton->SetOnClick(System::Action<>([this] { OnClickLive(); }));
     if (m_OptionButton) m_OptionButton->SetOnClick(System::Action<>([this] { OpenOptions(); }));
     // The guest panel goes back to the guest selection.
     if (m_GuestButton) m_GuestButton->SetOnClick(System::Action<>([this] { OnBack.Call(); }));
     if (m_SkipButton) m_SkipButton->SetOnClick(System::Action<>([this] { OnClickSkip(); }));
   }
-  if (m_UseBoostDialog) m_UseBoostDialog->Close();
+  if (m_UseBoostDialog && m_UseBoostDialog->sceneObject()->activeSelf()) m_UseBoostDialog->Close();
+  if (m_AutoBoostDialog) m_AutoBoostDialog->Close();
   // The event is the live's own only once the first-run tutorial is over.
   DeckEditController::Initialized(focusDeckIndex, mainDeckIndex, Tarsk::TutorialController::IsTutorialDone() ? std::move(eventData) : nullptr,
                                   deckEditDataController);
@@ -159,7 +162,8 @@ bool DeckConfirmController::IsSpirit() const {
 
 bool DeckConfirmController::IsAutoPlay() const { return m_AutoPlayButton && m_AutoPlayButton->IsOn(); }
 
-std::int32_t DeckConfirmController::SelectedBoost() const {
+std::int32_t& DeckConfirmController::BoostSelection() const {
+  // An event live is boosted by the event boost, every other live by the stamina boost.
   return m_LiveData && m_LiveData->IsEventLive() ? Lumeva::LiveUtils::SelectEventStaminaBoost
                                                  : Tarsk::StaminaUtils::Settings::SelectStaminaBoost;
 }
@@ -235,17 +239,52 @@ void DeckConfirmController::SetStaminaBoostUseNumText() {
   if (m_UseBoostButton) m_UseBoostButton->SetBoostValue(cost);
 }
 
+void DeckConfirmController::StoreSelectedBoost(std::int32_t value) {
+  std::int32_t& selection = BoostSelection();
+  if (selection == value) return;
+  selection = value;
+  Tarsk::MngSaveData::OptionSaveData().Save();
+}
+
 void DeckConfirmController::OpenBoostDialog() {
-  if (!m_UseBoostDialog) return;
-  m_UseBoostDialog->Open(SelectedBoost(), IsAutoPlay(), IsClearLive(), Tarsk::StaminaUtils::GetHasAutoTicket());
+  if (!m_LiveData) return;
+  if (!m_UseBoostDialog) {
+    // Made on first use on the dialog layer; its OK handler is bound once.
+    if (Tarsk::UIController::Instance() == nullptr) Tarsk::UIController::Initialize();
+    m_UseBoostDialog = Tarsk::UIController::OpenTemplate<Lumeva::LPBoostDialog>(kBoostDialogTemplate, false);
+    if (!m_UseBoostDialog) {
+      Engine::Log::Error(std::string("deck confirmation: no boost dialog ") + kBoostDialogTemplate);
+      return;
+    }
+    m_UseBoostDialog->sceneObject()->SetActive(false);
+    std::weak_ptr<bool> alive = m_Alive;
+    m_UseBoostDialog->OnOKButton = System::Action<std::int32_t>([this, alive](std::int32_t value) {
+      if (!alive.expired()) OnBoostChosen(value);
+    });
+  }
+  // The step of the live's selection, without the room countdown.
+  m_UseBoostDialog->Initialize(*m_LiveData, BoostSelection(), false);
+  m_UseBoostDialog->sceneObject()->SetActive(true);
+  m_UseBoostDialog->transform()->SetAsLastSibling();
+  m_UseBoostDialog->Open();
+}
+
+void DeckConfirmController::OnBoostChosen(std::int32_t value) {
+  BoostSelection() = value;
+  Tarsk::MngSaveData::OptionSaveData().Save();
+  if (m_UseBoostDialog) m_UseBoostDialog->Close();
+  SetStaminaBoostUseNumText();
+}
+
+void DeckConfirmController::OpenAutoBoostDialog() {
+  if (!m_AutoBoostDialog) return;
+  m_AutoBoostDialog->transform()->SetAsLastSibling();
+  m_AutoBoostDialog->Open(BoostSelection(), IsAutoPlay(), IsClearLive(), Tarsk::StaminaUtils::GetHasAutoTicket());
 }
 
 void DeckConfirmController::OnBoostDecided(std::int32_t value, bool isAuto) {
-  if (m_LiveData && m_LiveData->IsEventLive())
-    Lumeva::LiveUtils::SelectEventStaminaBoost = value;
-  else
-    Tarsk::StaminaUtils::Settings::SelectStaminaBoost = value;
-  Tarsk::MngSaveData::OptionSaveData().Save();
+  // The grid writes the selection only when it changed.
+  StoreSelectedBoost(value);
   if (m_AutoPlayButton) m_AutoPlayButton->ChangeValue(isAuto);
   SetStaminaBoostUseNumText();
 }
@@ -483,7 +522,7 @@ void DeckConfirmController::Skip(std::int32_t tickets) {
 }
 
 LUMEVA_DERIVED_COMPONENT_DEFINE(DeckConfirmController, Lumeva::Scenes::DeckEdit::DeckEditController,
-                                "Tarsk.Scenes.DeckConfirm.DeckConfirmController", m_UseBoostButton, m_UseBoostDialog,
+                                "Tarsk.Scenes.DeckConfirm.DeckConfirmController", m_UseBoostButton, m_AutoBoostDialog,
                                 m_AutoPlayButton, m_LiveButton, m_OptionButton, m_GuestButton, m_GuestIcon, m_GuestIconTemplate,
                                 m_GuestIconRoot, m_GuestSkillName, m_GuestSkillInfo, m_MusicStatus, m_LiveConditionDialog, m_StarAssistObj, m_StaminaText,
                                 m_SkipButton, m_SkipDialogTemplate, m_LiveTypeBonus, m_FooterButtonAnimator);

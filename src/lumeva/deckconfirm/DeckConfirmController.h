@@ -4,7 +4,11 @@
 // card icons with taps for the member select and holds for the card detail, position editing,
 // the recommended deck, reset, main deck, name, unit detail), and adds what a live needs: the
 // song and level, the guest with her centre skill and what it adds to the deck, the stamina,
-// the boost of the live with its cost and the auto-play choice. The live button sends the
+// the boost of the live with its cost and the auto-play choice. The boost button opens the
+// boost step dialog (LPBoostDialog, made on first use on the dialog layer) over the selection
+// of the live (the event boost for an event live); its OK stores the step, saves the options
+// and shows the new cost. The auto-play button opens the boost grid, whose second row is the
+// auto boosts: choosing one there turns auto play on, a live boost turns it off. The live button sends the
 // changed decks, checks the live's deck conditions and the stamina and then calls the scene
 // back (OnChangeSceneEnd), which starts the live. The input lock of the live button is
 // released exactly once however that ends. The skip button plays no live: with the tickets
@@ -31,6 +35,7 @@
 #include "lumeva/deckconfirm/widgets/DeckConfirmLiveConditionDialog.h"
 #include "lumeva/deckconfirm/widgets/DeckConfirmWidgets.h"
 #include "lumeva/deckedit/DeckEditController.h"
+#include "lumeva/shop/scene/StaminaBoostDialogs.h"
 #include "system/Delegate.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/FriendData.h"
@@ -114,7 +119,10 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   Tarsk::TextMeshUI* GuestSkillInfo() const { return m_GuestSkillInfo.Get(); }
   Tarsk::CardIcon* GuestIcon();
   Lumeva::DeckConfirm::LpBoostButton* BoostButton() const { return m_UseBoostButton.Get(); }
-  Lumeva::DeckConfirm::DeckConfirmUseBoostDialog* BoostDialog() const { return m_UseBoostDialog.Get(); }
+  // The boost step dialog, none before the first use.
+  Lumeva::LPBoostDialog* BoostDialog() const { return m_UseBoostDialog.Get(); }
+  // The boost grid of live and auto boosts, opened by the auto-play button.
+  Lumeva::DeckConfirm::DeckConfirmUseBoostDialog* AutoBoostDialog() const { return m_AutoBoostDialog.Get(); }
   Lumeva::DeckConfirm::DeckConfirmAutoPlayButton* AutoPlayButton() const { return m_AutoPlayButton.Get(); }
   Tarsk::TextMeshUI* StaminaText() const { return m_StaminaText.Get(); }
   Lumeva::DeckConfirm::LiveSkipButton* SkipButton() const { return m_SkipButton.Get(); }
@@ -142,16 +150,22 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
  private:
   void RefreshStamina();
   void OpenBoostDialog();
+  void OnBoostChosen(std::int32_t value);
+  void OpenAutoBoostDialog();
   void OnBoostDecided(std::int32_t value, bool isAuto);
+  // Stores a boost value into the selection of this live and saves the options when it changed.
+  void StoreSelectedBoost(std::int32_t value);
   void ShowNavigationAndOptionBeforeLive(System::Action<> onComplete, System::Action<> onShowComplete);
-  std::int32_t SelectedBoost() const;
+  // The selection field of the live's boost (a process-wide setting).
+  std::int32_t& BoostSelection() const;
   // Boost and skip buttons: the held skip tickets are counted here and checked again on OK.
   void SetUseBoostButton();
   void Skip(std::int32_t tickets);
   void OpenShortMessage(const std::string& text);
 
   Engine::Ref<Lumeva::DeckConfirm::LpBoostButton> m_UseBoostButton;
-  Engine::Ref<Lumeva::DeckConfirm::DeckConfirmUseBoostDialog> m_UseBoostDialog;
+  Engine::Ref<Lumeva::LPBoostDialog> m_UseBoostDialog;
+  Engine::Ref<Lumeva::DeckConfirm::DeckConfirmUseBoostDialog> m_AutoBoostDialog;
   Engine::Ref<Lumeva::DeckConfirm::DeckConfirmAutoPlayButton> m_AutoPlayButton;
   Engine::Ref<Tarsk::ButtonEvent> m_LiveButton;
   Engine::Ref<Tarsk::ButtonEvent> m_OptionButton;

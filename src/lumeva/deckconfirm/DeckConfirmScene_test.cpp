@@ -22,6 +22,7 @@
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/liveresult/LiveResultScene.h"
 #include "lumeva/live/LiveUtils.h"
+#include "lumeva/shop/scene/StaminaBoostDialogs.h"
 #include "lumeva/shop/scene/StaminaChargeScene.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngDeckData.h"
@@ -96,6 +97,7 @@ void UseDeckContent() {
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/DeckConfirm", "UI/DeckConfirm", ".png");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/LiveLoading", "UI/LiveLoading", ".png");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/LiveRestart", "UI/LiveRestart", ".png");  // the skip dialog
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Shop", "UI/Shop", ".png");  // the boost dialog
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(Tarsk::SampleTesting::ReadSource("Mst/live")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(Tarsk::SampleTesting::ReadSource("Mst/music")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicLevelMstTable>(Tarsk::SampleTesting::ReadSource("Mst/music_level")));
@@ -873,8 +875,35 @@ TEST_F(DeckConfirmPeerTest, TheShownDeckIsEditedSentAndMadeTheMainDeck) {
   EXPECT_FALSE(row->SkillInfoText()->GetText().empty());
 }
 
+// The boost button opens the boost steps (made once, on the dialog layer) at the stored step
+// without a countdown; OK stores the chosen step, closes the dialog and shows the new cost.
+TEST_F(DeckConfirmTest, TheBoostButtonOpensTheBoostStepsAndItsOkStoresTheStep) {
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 2;
+  c->SetStaminaBoostUseNumText();
+  EXPECT_EQ(c->BoostDialog(), nullptr);
+  c->BoostButton()->Button()->SimulateClick();
+  Lumeva::LPBoostDialog* dialog = c->BoostDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsOpened() && !dialog->IsBusy(); }));
+  EXPECT_EQ(dialog->Value(), 2);
+  EXPECT_FALSE(dialog->TimerArea() && dialog->TimerArea()->activeInHierarchy());
+  EXPECT_FALSE(c->AutoBoostDialog()->IsOpen());
+  dialog->Step(+1);
+  dialog->OkButton()->SimulateClick();
+  EXPECT_EQ(Tarsk::StaminaUtils::Settings::SelectStaminaBoost, 3);
+  EXPECT_EQ(c->BoostButton()->ValueText()->GetText(), "30");
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsClosed() && !dialog->IsBusy(); }));
+  // The next tap opens the same dialog at the stored step.
+  c->BoostButton()->Button()->SimulateClick();
+  EXPECT_EQ(c->BoostDialog(), dialog);
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsOpened() && !dialog->IsBusy(); }));
+  EXPECT_EQ(dialog->Value(), 3);
+}
+
 // Boost rows whose values are not their positions (1, 3, 5): an item is stored as its row's
-// value, and a stored value selects its row's item.
+// value, and a stored value selects its row's item. The auto-play button opens the grid.
 TEST_F(DeckConfirmTest, TheBoostGridKeepsItemIndicesAndBoostValuesApart) {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveBoostMstTable>("value,lp,icon\n1,10,1\n3,25,2\n5,40,3\n"));
   EXPECT_EQ(BoostGrid::ValueOf(1), 3);
@@ -889,8 +918,8 @@ TEST_F(DeckConfirmTest, TheBoostGridKeepsItemIndicesAndBoostValuesApart) {
   Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 5;
   c->SetStaminaBoostUseNumText();
   EXPECT_EQ(c->BoostButton()->ValueText()->GetText(), "40");
-  c->BoostButton()->Button()->SimulateClick();
-  auto* dialog = c->BoostDialog();
+  c->AutoPlayButton()->Button()->SimulateClick();
+  auto* dialog = c->AutoBoostDialog();
   ASSERT_TRUE(dialog->IsOpen());
   EXPECT_EQ(dialog->SelectedItem(), 2);
   EXPECT_EQ(dialog->StaminaAfterText()->GetText(), "0");  // 40 held, 40 spent
@@ -1097,9 +1126,10 @@ TEST_P(DeckConfirmPictureTest, DeckBoostChoiceAndPositionEditing) {
   if (GetParam().width != 1920) return;
   DeckConfirmController* c = DeckConfirmScene::Instance()->Controller();
   c->BoostButton()->Button()->SimulateClick();
-  Frames(2);
+  Frames(20);
   EXPECT_TRUE(Matches(Name("deck_confirm_boost"), Drawn()));
   c->BoostDialog()->Close();
+  Frames(20);
   c->PositionEditButton()->SimulateClick();
   Frames(20);
   EXPECT_TRUE(Matches(Name("deck_confirm_positions"), Drawn()));

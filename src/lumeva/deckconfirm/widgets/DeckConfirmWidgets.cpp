@@ -266,12 +266,8 @@ LUMEVA_COMPONENT_DEFINE(LiveSkipButton, "LiveSkipButton", m_SkipButton, m_SkipTi
 // --- auto play -------------------------------------------------------------------------------
 
 void DeckConfirmAutoPlayButton::Start() {
-  if (m_Button) m_Button->SetOnClick(System::Action<>([this] { Toggle(); }));
-}
-
-void DeckConfirmAutoPlayButton::Toggle() {
-  // Auto play needs a cleared live and a ticket.
-  ChangeValue(!m_IsOn && m_IsClear && m_Tickets > 0);
+  ChangeValue(false);
+  if (m_Button) m_Button->SetOnClick(System::Action<>([this] { OnClick.Call(); }));
 }
 
 void DeckConfirmAutoPlayButton::ChangeValue(bool isOn) {

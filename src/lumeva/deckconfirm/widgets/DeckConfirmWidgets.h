@@ -228,8 +228,11 @@ class LiveSkipButton : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(LiveSkipButton);
 };
 
+// The auto-play button: on or off, with the held auto tickets. Its click is the owner's
+// (OnClick); it starts off.
 class DeckConfirmAutoPlayButton : public Fenlow::FenlowBehaviour {
  public:
+  System::Action<> OnClick;
   void ChangeValue(bool isOn);
   // Without a clear of the live auto play is not offered: the button turns off.
   void SetIsClear(bool isClear);
@@ -240,9 +243,9 @@ class DeckConfirmAutoPlayButton : public Fenlow::FenlowBehaviour {
 
  protected:
   void Start() override;
+  void OnDestroy() override { OnClick = nullptr; }
 
  private:
-  void Toggle();
   Engine::Ref<Tarsk::ButtonEvent> m_Button;
   Engine::Ref<Tarsk::TextMeshUI> m_AutoText;
   Engine::Ref<Tarsk::TextMeshUI> m_TicketValueText;
