@@ -2,6 +2,8 @@
 // entry dialog, and their pictures at 1920 x 1080, 2340 x 1080 and 1440 x 1080.
 #include <gtest/gtest.h>
 
+#include "engine/Animator.h"
+
 #include <algorithm>
 #include <array>
 
@@ -187,6 +189,31 @@ TEST_F(GuestScreenTest, TheScreenShowsItsSongAndAReloadWaitsFiveSecondsCountingD
   EXPECT_TRUE(scene->ReloadButton()->enabled());
   EXPECT_TRUE(scene->RefreshObj()->activeSelf());
   EXPECT_FALSE(scene->TimerObj()->activeSelf());
+}
+
+// The panels come in with "Open" on a forward entry and "ReOpen" when the screen is returned
+// to, the entry ending once they have; they leave with "Close".
+TEST_F(GuestScreenTest, ThePanelsComeInAndLeaveWithTheInOutAnimator) {
+  auto* scene = Open<LiveGuestSelectScene>(SceneType::LiveGuestSelectScene, PureLive());
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(scene->Animator(), nullptr);
+  ASSERT_EQ(scene->Animator()->Animators().size(), 1u);
+  Engine::Animator* panels = scene->Animator()->Animators()[0].Get();
+  ASSERT_NE(panels, nullptr);
+  EXPECT_TRUE(panels->GetCurrentAnimatorStateInfo(0).IsName("Open"));
+  EXPECT_GE(panels->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+  int entered = 0;
+  scene->PostEnterScene(false, System::Action<>([&] { ++entered; }));
+  ASSERT_TRUE(RunUntil([&] { return entered > 0; }));
+  Tick(3);
+  EXPECT_EQ(entered, 1);
+  EXPECT_TRUE(panels->GetCurrentAnimatorStateInfo(0).IsName("ReOpen"));
+  EXPECT_GE(panels->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+  bool left = false;
+  scene->PreExitScene(false, System::Action<>([&] { left = true; }));
+  EXPECT_TRUE(panels->GetCurrentAnimatorStateInfo(0).IsName("Close"));
+  ASSERT_TRUE(RunUntil([&] { return left; }));
+  EXPECT_GE(panels->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
 }
 
 // Going on to the deck confirmation brings the first wipe along; going back does not.

@@ -245,7 +245,8 @@ void LiveGuestSelectScene::Reload() {
 void LiveGuestSelectScene::Choose(const Tarsk::ProtocolData::Friend& guest) {
   MyInput next = m_Input;
   next.Guest = std::make_shared<const Tarsk::FriendData>(guest);
-  Tarsk::Navigation::Clear();
+  // The first-run tutorial's pointer at the first guest goes with the choice.
+  if (Tarsk::TutorialController::IsTutorialDoing()) Tarsk::Navigation::Clear();
   PushSceneAdditive(Tarsk::SceneType::DeckConfirmScene, next);
 }
 
@@ -255,12 +256,27 @@ void LiveGuestSelectScene::SetMainHeader() {
 
 void LiveGuestSelectScene::PostEnterScene(bool isForward, Action onComplete) {
   Engine::Ref<LiveGuestSelectScene> self(this);
-  // The wipe the music selection prepared opens, then the header and the screen come in.
+  // The wipe the music selection prepared opens, then the header and the screen's panels come
+  // in together.
   WipeSystem::Play(Action([self, isForward, onComplete] {
     if (!self) return onComplete.Call();
-    self->SetMainHeader();
+    Fenlow::ParallelTask parts;
+    parts.Push(Fenlow::TaskSequence::Task([self, isForward](Action done) {
+      self->SetMainHeader();
+      Tarsk::MainHeader::PlayEnter(isForward, done);
+    }));
     if (self->canvasGroup) self->canvasGroup->setAlpha(1.0f);
-    Tarsk::MainHeader::PlayEnter(isForward, Action([self, isForward, onComplete] {
+    if (self->animator) {
+      Engine::Ref<InOutAnimatorsController> panels = self->animator;
+      parts.Push(Fenlow::TaskSequence::Task([panels, isForward](Action done) {
+        if (!panels) return done.Call();
+        if (isForward)
+          panels->PlayOpen(done);
+        else
+          panels->PlayReOpen(done);
+      }));
+    }
+    parts.Process(Action([self, isForward, onComplete] {
       // Only a forward entry points the player on: at the first guest during the first-run
       // tutorial, else the guest guide the first time.
       if (self && isForward && !Tarsk::TutorialScreenSteps::GuestList(self->m_Scroll ? self->m_Scroll->FirstContentButton() : nullptr) &&
@@ -274,6 +290,13 @@ void LiveGuestSelectScene::PostEnterScene(bool isForward, Action onComplete) {
 void LiveGuestSelectScene::PreExitScene(bool isForward, Action onComplete) {
   Fenlow::ParallelTask parts;
   parts.Push(Fenlow::TaskSequence::Task([isForward](Action done) { Tarsk::MainHeader::PlayExit(isForward, done); }));
+  if (animator) {
+    Engine::Ref<InOutAnimatorsController> panels = animator;
+    parts.Push(Fenlow::TaskSequence::Task([panels](Action done) {
+      if (!panels) return done.Call();
+      panels->PlayClose(done);
+    }));
+  }
   // Going on to the deck confirmation brings the first wipe along, unless one is up already.
   if (isForward && !WipeSystem::IsActive())
     parts.Push(Fenlow::TaskSequence::Task([](Action done) { WipeSystem::PreparePlay(1, done); }));
@@ -288,7 +311,7 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(GuestSelectScrollCell, Tarsk::ScrollItemBase, "L
                                 m_SkillNameText, m_SkillInfoText, m_RankText, m_UserNameText, m_TitleImage, m_FriendObj,
                                 m_FriendRequestButton);
 LUMEVA_DERIVED_COMPONENT_DEFINE(GuestSelectScroll, Tarsk::ScrollBase<GuestSelectScrollCell>, "Lumeva.GuestSelectScroll");
-LUMEVA_COMPONENT_DEFINE(LiveGuestSelectScene, "Lumeva.LiveGuestSelectScene", m_Scroll, m_MusicStatus, m_ReloadButton, m_RefreshObj,
+LUMEVA_COMPONENT_DEFINE(LiveGuestSelectScene, "Lumeva.LiveGuestSelectScene", animator, m_Scroll, m_MusicStatus, m_ReloadButton, m_RefreshObj,
                         m_TimerObj, m_TimerText, canvasGroup, m_EmptyText);
 
 }  // namespace Lumeva

@@ -7,7 +7,8 @@
 // stand above the list while the song's preview loops. A reload holds input until the list
 // has its answer and keeps the button disabled for 5 seconds, counting them down, however
 // early the answer comes. The screen's own background covers the whole screen, so no capture
-// of the screen below is made; it fades in with its canvas group instead.
+// of the screen below is made; it fades in with its canvas group instead. Its panels come in
+// with the in-out animator ("Open" forward, "ReOpen" when returned to) and leave with "Close".
 
 #include <any>
 #include <cstdint>
@@ -28,6 +29,7 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/anim/InOutAnimatorsController.h"
 #include "tarsk/ui/icons/CharaImageIcon.h"
 #include "tarsk/ui/nodes/SpriteLoadHandle.h"
 
@@ -141,6 +143,7 @@ class LiveGuestSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::SceneObject* TimerObj() const { return m_TimerObj.Get(); }
   Lumeva::DeckConfirm::DeckConfirmMusicStatus* MusicStatus() const { return m_MusicStatus.Get(); }
   Engine::CanvasGroup* Group() const { return canvasGroup.Get(); }
+  InOutAnimatorsController* Animator() const { return animator.Get(); }
   const MyInput& Input() const { return m_Input; }
 
  protected:
@@ -152,6 +155,7 @@ class LiveGuestSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void ShowReloadTimer(int secondsLeft);
   static inline Engine::Ref<LiveGuestSelectScene> ms_Instance;
   MyInput m_Input;
+  Engine::Ref<InOutAnimatorsController> animator;
   Engine::Ref<GuestSelectScroll> m_Scroll;
   Engine::Ref<Tarsk::ButtonEvent> m_ReloadButton;
   Engine::Ref<Engine::SceneObject> m_RefreshObj;
