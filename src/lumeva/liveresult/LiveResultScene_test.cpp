@@ -250,6 +250,22 @@ TEST_F(LiveResultSceneTest, TapsFinishEachCountThenStepThroughToTheMusicSelectio
   EXPECT_EQ(SceneController::SceneStackCount(), 2);
 }
 
+// A tap on a chat notice while the counts run (the chat channel's tap action) finishes every
+// count still queued; the step stays.
+TEST_F(LiveResultSceneTest, AChatNoticeTapFinishesTheCountsStillToRun) {
+  LiveResultUIController* c = Open(Played());
+  ASSERT_NE(c, nullptr);
+  LiveResultView* view = c->View();
+  ASSERT_TRUE(view->IsAnimating());
+  System::Action<> chatTap = Tarsk::Notice::ChatNoticeChannel::TakeExternalTapAction();
+  ASSERT_TRUE(chatTap) << "the result screen sets no action for a chat notice tap";
+  chatTap.Call();
+  EXPECT_FALSE(view->IsAnimating());
+  EXPECT_EQ(view->ScoreText()->GetText(), "52345");
+  EXPECT_EQ(view->JudgeCount(0)->GetText(), "150");
+  EXPECT_EQ(c->State(), UIState::PlayResult);
+}
+
 TEST_F(LiveResultSceneTest, TheEndOpensTheRestartSelectionOverTheScreenEachTimeItIsReturnedTo) {
   SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene);
   ASSERT_TRUE(RunUntil([] { return Settled(SceneType::MusicSelectScene); }));

@@ -54,6 +54,11 @@ void LiveResultUIController::Initialize(const LiveResults& result) {
     if (o) o->SetActive(!rehearsal && !result.isSkip);
   if (m_View) m_View->Initialize(result);
   if (m_SkipButton) m_SkipButton->SetOnClick(Action::Bind(this, &LiveResultUIController::ChangeState));
+  // A tap on a chat notice over the screen finishes the counts still to run, without a step.
+  Engine::Ref<LiveResultUIController> self(this);
+  Tarsk::Notice::ChatNoticeChannel::SetExternalTapAction(Action([self] {
+    if (self && self->m_View && self->m_View->IsAnimating()) self->m_View->FinishAll();
+  }));
   ChangeView(m_State);
   // The panel is there now: the count it starts from.
   if (m_RoomTimer) ShowCount(m_RoomTimer->TimeRemaining());
@@ -292,6 +297,7 @@ void LiveResultUIController::ReleaseRequest() {
 }
 
 void LiveResultUIController::OnDestroy() {
+  Tarsk::Notice::ChatNoticeChannel::SetExternalTapAction(nullptr);
   ReleaseRequest();
   m_Alive.reset();
 }
