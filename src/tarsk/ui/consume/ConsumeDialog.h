@@ -8,9 +8,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "tarsk/masterdata/TextId.h"
 #include "tarsk/enums/CONSUME_TYPE.h"
 #include "tarsk/enums/POINT_TYPE.h"
 #include "tarsk/data/model/IConsumeData.h"
@@ -45,7 +47,8 @@ class ConsumeDialogPackItem : public Engine::Behaviour {
 class ConsumeDialogObject : public DialogBase, public IMainUI {
  public:
   static constexpr const char* kRedTextId = "Common_RedText";
-  static constexpr const char* kMedalInfoTextId = "Consume_InfoOnConsumeMedal";
+  // The medal notice's id ends in a blank, as the text table holds it (TextId keeps it so).
+  static constexpr std::string_view kMedalInfoTextId = TextId::Consume_InfoOnConsumeMedal;
   static constexpr const char* kLackMedalDialogId = "GachaLackMedal";
   static constexpr const char* kLackItemDialogId = "GachaLackItem";
   static constexpr const char* kPackDialogId = "GemBuyItemPack";

@@ -63,7 +63,7 @@ inline bool LoadConsumeRows() {
              "id,text_ja,text_en,master_release_label_id\nButton_Cancel,キャンセル,Cancel,1\nButton_Ok,OK,OK,1\n"
              "Button_Shop,ショップへ,Shop,1\nCommon_WhiteText,{0},{0},1\nCommon_Gem,ジュエル,Jewels,1\n"
              "Common_ChargeGem,有償ジュエル,Paid jewels,1\nCommon_RedText,<color=#E0457B>{0}</color>,<color=#E0457B>{0}</color>,1\n"
-             "Consume_InfoOnConsumeMedal,※無償ジュエルから優先して消費されます,Free jewels are used first,1\n") &&
+             "\"Consume_InfoOnConsumeMedal \",※無償ジュエルから優先して消費されます,Free jewels are used first,1\n") &&
          MstTesting::WriteAndLoad<DialogMstTable>(
              "id,title,message,button_id,master_release_label_id\n"
              "GachaConfirm,ガチャ確認,\"{0}を{1}個使って\n{2}を{3}回引きますか？\",[CancelButton/OkButton],1\n"
