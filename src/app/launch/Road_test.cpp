@@ -16,6 +16,9 @@
 #include "tarsk/boot/AssetVersion.h"
 #include "tarsk/data/save/OptionSaveData.h"
 #include "tarsk/enums/RESULT_CODE.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/ui/tapeffect/TapEffectManager.h"
 #include "engine/input/Input.h"
 
@@ -137,6 +140,16 @@ TEST_F(ClientRoad, OnlineReturningPlayerLogsInToTheGame) {
   const std::size_t before = peers->api->AttemptCount();
   Tarsk::TarskUtils::ResetApplication();
   ASSERT_TRUE(Until(&OnTitleWithThePrompt, 90)) << Trail();
+  // The title names the returning player by the user id the login saved; that id is the
+  // platform's, new at every installation, so the picture is taken with a fixed one.
+  auto* userId = ClientDriver::Find("UiParts/UserId");
+  ASSERT_NE(userId, nullptr) << "the returning player's title shows the user id";
+  auto* userIdText = userId->GetComponent<Tarsk::TextMeshUI>();
+  ASSERT_NE(userIdText, nullptr);
+  const std::uint64_t saved = Tarsk::MngSaveData::UserSaveData().UserID();
+  ASSERT_NE(saved, 0u);
+  EXPECT_EQ(userIdText->GetText(), Tarsk::TextMstTable::GetText("Title_UserId", std::to_string(saved)));
+  userIdText->SetText(Tarsk::TextMstTable::GetText("Title_UserId", "1234567890123456"));
   Picture("online_returning_title");
   const std::size_t scenesBefore = scenes.size();
   Tap("BgButton");

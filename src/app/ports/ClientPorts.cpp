@@ -59,6 +59,7 @@
 #include "tarsk/data/model/UserRankPort.h"
 #include "tarsk/boot/ServerConfig.h"
 #include "tarsk/data/managers/MngLoginData.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/mgl/PlatformPorts.h"
 #include "tarsk/platform/InstallDesktop.h"
@@ -161,6 +162,20 @@ void ClientPorts::Install() {
     info.Environment = Tarsk::TarskInfo::Environment();
     Tarsk::Network::ClientInfoPort::Set(std::move(info));
   }
+  // Relative page addresses join the API root, and the pages learn who the player is and
+  // where the inquiry pages are, from the server configuration the start-up chose and the
+  // saved user section, read when a page or the title asks.
+  Tarsk::UrlMstTable::SetApiRootSource(System::Func<std::string>([] { return Tarsk::MngLoginData::ServerConfig().Api(); }));
+  Tarsk::ClientIdentity::SetSource(System::Func<Tarsk::ClientIdentity>([] {
+    Tarsk::ClientIdentity identity = Tarsk::ClientIdentity::FromPlatform();
+    const auto& user = Tarsk::MngSaveData::UserSaveData();
+    identity.UserId = user.UserID();
+    identity.UserName = user.UserName();
+    const auto& config = Tarsk::MngLoginData::ServerConfig();
+    identity.ApiBase = config.Api();
+    identity.InquiryBase = config.Inquiry();
+    return identity;
+  }));
   Tarsk::Network::ApplicationPorts::SetOnRecvGameTimeData(System::Action<std::int64_t>(&Tarsk::MngGameTimeData::OnRecvGameTimeData));
   // Downloads check the free space of the data partition as the utility plug-in measures it.
   Tarsk::DownloadConfirm::SetFreeSpaceSource(&OrrinLib::Storage::GetStorageFreeSpace);
@@ -324,8 +339,8 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"scene stack login-notice check", client, &Tarsk::ScenePorts::IsLoginNoticeInstalled},
       {"home background picture loader", "owned by the home screen", &Lumeva::CommonBgMovieScene::IsHomeBgLoaderInstalled},
       {"reward detail dialog", client, &Tarsk::RewardDetailPort::IsOpenerInstalled},
-      {"server API root for addresses", "owned by the server configuration of the login", &Tarsk::UrlMstTable::IsApiRootSourceInstalled},
-      {"player identity for pages", "owned by the login", &Tarsk::ClientIdentity::IsSourceInstalled},
+      {"server API root for addresses", client, &Tarsk::UrlMstTable::IsApiRootSourceInstalled},
+      {"player identity for pages", client, &Tarsk::ClientIdentity::IsSourceInstalled},
       {"multiplayer screens' room access", client, [] { return Lumeva::Multi::MultiRoomAccess::Current() != nullptr; }},
       {"multiplayer stamps owned", client, &Lumeva::StampDialog::IsOwnedStampSourceInstalled},
       {"download free space", client, &Tarsk::DownloadConfirm::IsFreeSpaceSourceInstalled},

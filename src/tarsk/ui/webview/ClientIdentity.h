@@ -1,6 +1,6 @@
 #pragma once
 // ClientIdentity: who the client is, for the pages it opens: the player, the device and the
-// build, and the server addresses. The boot and login code install the source; without one
+// build, and the server addresses. The client's start-up installs the source (src/app/ports); without one
 // the values are empty (the player id 0) and the device values come from the platform.
 
 #include <cstdint>
