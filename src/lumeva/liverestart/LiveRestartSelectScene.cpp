@@ -224,6 +224,8 @@ void LiveRestartSelectScene::BuildContent() {
 void LiveRestartSelectScene::SetMainHeader() {
   Tarsk::MainHeader::SetupByTitleId(false, "GuestSelect", false, Tarsk::LiveTypeExtensions::IsSinglePlay(m_MySave.Result.liveType),
                                     false, false, Tarsk::SceneType::SizeOf);
+  // The title row is set up but not shown: the choices stand under the header alone.
+  Tarsk::MainHeader::SetTitleActive(false);
 }
 
 // In: the wipe opens, then the header and the choices come in together.

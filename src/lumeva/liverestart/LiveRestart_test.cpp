@@ -27,6 +27,10 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/network/LoadingManager.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/shell/MainHeader.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/SceneTitleMstTable.h"
+#include "engine/templates/SceneTemplate.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/model/EventData.h"
 
@@ -198,8 +202,22 @@ TEST_F(LiveRestartTest, TheReplayPaysTheChosenBoostAndReachesTheLiveThroughTheRe
 // plays state 1 as it leaves.
 TEST_F(LiveRestartTest, TheChoicesComeInAndTheReplayTakesTheGuestAlong) {
   ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
+  ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Shell", "UI/Shell");
+  Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
+                                    built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
+    return path.starts_with("shell/") ? content(path) : built(path);
+  });
+  auto* ui = Engine::SceneTemplate::Load("shell/MainUI")->Instantiate(nullptr);
+  Engine::Object::DontDestroyOnLoad(ui);  // the shell outlives the screens, as in the client
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::SceneTitleMstTable>(
+      "id,main_title,main_master_navigation_id,master_release_label_id\nGuestSelect,ゲスト選択,,1\n"));
+  auto* header = ui->GetComponentInChildren<Tarsk::MainHeaderObject>(true);
+  ASSERT_NE(header, nullptr);
+  header->Initialize();
+  Frames(2);
   auto* scene = Open(WithGuest(Result(), 777001));
   ASSERT_NE(scene, nullptr);
+  EXPECT_FALSE(header->MainTitle()->sceneObject()->activeInHierarchy()) << "the choices have no title row";
   ASSERT_NE(scene->Animator(), nullptr);
   EXPECT_EQ(scene->Animator()->CurrentState(), 0);
   ASSERT_TRUE(RunUntil([scene] { return !scene->Animator()->IsPlaying(); }));
@@ -213,6 +231,7 @@ TEST_F(LiveRestartTest, TheChoicesComeInAndTheReplayTakesTheGuestAlong) {
   ASSERT_NE(input, nullptr);
   ASSERT_NE(input->Guest, nullptr);
   EXPECT_EQ(input->Guest->UserId(), 777001u);
+  Engine::Object::DestroyImmediate(ui);
 }
 
 TEST_F(LiveRestartTest, ARefusedReplayReleasesItsLockAndStaysOnTheChoices) {

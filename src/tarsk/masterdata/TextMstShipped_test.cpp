@@ -18,6 +18,7 @@
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/LanguageSetting.h"
 #include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/SceneTitleMstTable.h"
 #include "tarsk/masterdata/TextId.h"
 #include "tarsk/masterdata/TextMstTable.h"
 
@@ -283,6 +284,26 @@ TEST_F(ShippedDialogTest, EveryOpenedDialogHasItsRowAndEveryRowItsButtons) {
         EXPECT_FALSE(Text(textId, LANGUAGE::EN).empty()) << textId << " has no English text";
       }
     }
+  }
+}
+
+// Every header title id the screens set up by has its row in the shipped scene title table
+// (without one the header shows no title at all).
+TEST_F(ShippedTextTest, EveryHeaderTitleIdHasItsSceneTitleRow) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<SceneTitleMstTable>(ReadFile(fs::path(LUMEVA_CONTENT_MST) / "scene_title.csv")));
+  std::set<std::string> referenced;
+  static const std::regex byTitleId(R"re(SetupByTitleId\(\s*[^,();"]*,\s*"([A-Za-z]\w*)")re");
+  ForEachClientSource([&](const std::string& text) {
+    for (std::size_t at = text.find("SetupByTitleId("); at != std::string::npos; at = text.find("SetupByTitleId(", at + 1)) {
+      const std::string call = text.substr(at, 160);
+      std::smatch m;
+      if (std::regex_search(call, m, byTitleId)) referenced.insert(m[1].str());
+    }
+  });
+  EXPECT_TRUE(referenced.contains("GuestSelect")) << "the scan must see the screens' title ids";
+  for (const std::string& id : referenced) {
+    const auto row = SceneTitleMstTable::Get(id);
+    EXPECT_TRUE(row && !row->MainTitle().empty()) << id << " has no scene title row";
   }
 }
 
