@@ -38,12 +38,13 @@ TEST(LiveImageGaugeTest, FillFollowsTheRankBordersAndNeverLeavesZeroToOne) {
   }
 }
 
-TEST(LiveResultShareTest, SharesOfTheLevelsNotesAreExactAndZeroWithoutNotes) {
+TEST(LiveResultShareTest, SharesOfTheLevelsNotesAreRoundedToHundredthsAndZeroWithoutNotes) {
   struct Case {
     std::int32_t count, fullCombo;
     const char* text;
   } cases[] = {
       {5, 8, "62.50"}, {57, 100, "57.00"}, {1, 3, "33.33"}, {200, 200, "100.00"}, {1, 2000, "0.05"},
+      {2, 3, "66.67"}, {1, 7, "14.29"}, {1, 6, "16.67"}, {1, 40000, "0.00"}, {1, 20000, "0.01"},  // to the nearest
       {0, 200, "0.00"}, {3, 0, "0.00"},  // a level without notes: no share, no division by zero
       {0, 0, "0.00"},  {-4, 10, "0.00"},
   };

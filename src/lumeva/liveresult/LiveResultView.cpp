@@ -111,7 +111,8 @@ void LiveResultView::ShowRank(const std::vector<RankIcon>& icons, std::optional<
 
 std::int64_t LiveResultView::ShareBasisPoints(std::int32_t count, std::int32_t fullCombo) {
   if (fullCombo <= 0 || count <= 0) return 0;
-  return static_cast<std::int64_t>(count) * 10000 / fullCombo;
+  // Rounded to the nearest hundredth, as a two-decimal format of the percentage shows it.
+  return (static_cast<std::int64_t>(count) * 20000 + fullCombo) / (2 * static_cast<std::int64_t>(fullCombo));
 }
 
 std::string LiveResultView::FormatShare(std::int64_t basisPoints) {

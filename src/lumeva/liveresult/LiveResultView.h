@@ -52,8 +52,8 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   static constexpr const char* kLiveRewardIconTemplate = "liveresult/LiveRewardIcon";
   static constexpr std::size_t kJudgements = 5;  // perfect, great, good, bad, miss
 
-  // A judgement's share of the level's notes in hundredths of a percent (5 of 8 notes: 6250);
-  // 0 for a level without notes.
+  // A judgement's share of the level's notes in hundredths of a percent, rounded to the nearest
+  // (5 of 8 notes: 6250; 2 of 3: 6667); 0 for a level without notes.
   static std::int64_t ShareBasisPoints(std::int32_t count, std::int32_t fullCombo);
   // "62.50" from 6250.
   static std::string FormatShare(std::int64_t basisPoints);
