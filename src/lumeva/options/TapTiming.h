@@ -19,13 +19,17 @@
 
 namespace Tarsk {
 
-// The metronome: its tempo and which beats are checked.
+// The metronome: its tempo and which beats are checked. A new settings asset measures four
+// beats from beat 5 every 4 beats (2.5 s, 4.5 s, 6.5 s and 8.5 s at 120 BPM); the calibration
+// scene's template authors its own values (content/ui/scenes/TapToAdjustTapTimingScene.json).
 class TapTimingSoundSettings : public Engine::Behaviour {
  public:
-  std::int32_t m_Bpm = 120;
-  std::int32_t m_CheckCount = 8;
-  std::int32_t m_CheckStartBeat = 4;
-  std::int32_t m_CheckIntervalBeat = 2;
+  static constexpr std::int32_t kDefaultBpm = 120, kDefaultCheckCount = 4, kDefaultCheckStartBeat = 5,
+                                kDefaultCheckIntervalBeat = 4;
+  std::int32_t m_Bpm = kDefaultBpm;
+  std::int32_t m_CheckCount = kDefaultCheckCount;
+  std::int32_t m_CheckStartBeat = kDefaultCheckStartBeat;
+  std::int32_t m_CheckIntervalBeat = kDefaultCheckIntervalBeat;
   float BeatSeconds() const { return m_Bpm > 0 ? 60.0f / static_cast<float>(m_Bpm) : 0.5f; }
   LUMEVA_COMPONENT_DECLARE(TapTimingSoundSettings);
 };

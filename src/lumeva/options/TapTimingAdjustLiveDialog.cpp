@@ -82,9 +82,11 @@ TapTimingAdjustLiveDialog* TapTimingAdjustLiveDialog::Create(Engine::Transform* 
 bool TapTimingAdjustLiveDialog::Initialize(const Tarsk::TapTimingSoundSettings* settings) {
   if (m_Parts) return true;
   if (!settings) settings = m_SoundSettings.Get();
-  // Without settings the metronome of a new settings asset: 120 BPM, from beat 5 every 4 beats.
-  const float bpm = settings ? static_cast<float>(settings->m_Bpm) : 120.0f;
-  const int startBeat = settings ? settings->m_CheckStartBeat : 5, intervalBeat = settings ? settings->m_CheckIntervalBeat : 4;
+  // Without settings the metronome of a new settings asset.
+  using Defaults = Tarsk::TapTimingSoundSettings;
+  const float bpm = static_cast<float>(settings ? settings->m_Bpm : Defaults::kDefaultBpm);
+  const int startBeat = settings ? settings->m_CheckStartBeat : Defaults::kDefaultCheckStartBeat,
+            intervalBeat = settings ? settings->m_CheckIntervalBeat : Defaults::kDefaultCheckIntervalBeat;
   std::vector<TapTimingAdjustLiveTimeController::ChartEntry> chart;
   for (const auto& e : m_MarkerList) {
     const bool known = e.MarkerType >= static_cast<std::int32_t>(MarkerType::Tap) && e.MarkerType <= static_cast<std::int32_t>(MarkerType::Skill);

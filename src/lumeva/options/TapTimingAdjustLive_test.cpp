@@ -22,6 +22,7 @@
 #include "tarsk/masterdata/DialogButtonMstTable.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
+#include "EngineFixture.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/music/LiveInputResultMstTable.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -39,6 +40,20 @@ Clock PracticeClock(float missWindow = 0.2f) {
   Clock c;
   c.Initialize(120.0f, 5, 4, std::vector<Clock::ChartEntry>(3), missWindow);
   return c;
+}
+
+// A new settings asset's metronome measures four beats: 2.5 s, 4.5 s, 6.5 s and 8.5 s.
+class TapTimingSettingsTest : public ::Testing::EngineTest {};
+
+TEST_F(TapTimingSettingsTest, ANewSettingsAssetMeasuresFourBeatsTwoSecondsApartFromTwoAndAHalf) {
+  auto* holder = Engine::SceneObject::Create("Settings");
+  const auto* settings = holder->AddComponent<Tarsk::TapTimingSoundSettings>();
+  Clock c;
+  c.Initialize(static_cast<float>(settings->m_Bpm), settings->m_CheckStartBeat, settings->m_CheckIntervalBeat,
+               std::vector<Clock::ChartEntry>(static_cast<std::size_t>(settings->m_CheckCount)), 0.2f);
+  ASSERT_EQ(c.Notes().size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(c.Notes()[i]->BaseTime, 2.5f + 2.0f * static_cast<float>(i));
+  Engine::Object::DestroyImmediate(holder);
 }
 
 TEST(TapTimingAdjustLiveClockTest, NotesFallOnTheMeasuredBeatsAndAreHandedOutInOrder) {
