@@ -46,9 +46,21 @@ void NameInputRules::Submit(const std::string& typed, const OnNameInputDelegate&
       System::Action<>([report] { report(Outcome::NgWord); }), System::Action<>([report] { report(Outcome::Failed); }));
 }
 
-void NameInputRules::ShowRefusal(const std::string& dialogId) {
-  Tarsk::SystemDialog::Create(dialogId, {});
-  Tarsk::SystemDialog::Open();
+void NameInputRules::ShowRefusal(const std::string& dialogId, std::function<void()> afterButton) {
+  if (!afterButton) {
+    Tarsk::SystemDialog::Create(dialogId, {});
+    Tarsk::SystemDialog::Open();
+    return;
+  }
+  // Without the dialog nobody could press its button: the caller's steps go on at once.
+  if (Tarsk::SystemDialog::Object() == nullptr) return afterButton();
+  // The refusal's one button stands in the slot its kind gives it (a cancel button left, any
+  // other right): both slots take the same step.
+  const Tarsk::SystemDialog::Action pressed([after = std::move(afterButton)] {
+    Tarsk::SystemDialog::Close();
+    after();
+  });
+  Tarsk::SystemDialog::Open(dialogId, {pressed, pressed});
 }
 
 }  // namespace Lumeva

@@ -28,7 +28,9 @@ class NameInputRules {
   // `done` runs once with what came of it.
   static void Submit(const std::string& typed, const OnNameInputDelegate& send, std::function<void(Outcome)> done);
   // Tells the player why a text was refused: the system dialog of that id, with one button.
-  static void ShowRefusal(const std::string& dialogId);
+  // `afterButton`, when given, runs once the player has pressed that button and the dialog has
+  // closed (at once when there is no system dialog to show).
+  static void ShowRefusal(const std::string& dialogId, std::function<void()> afterButton = nullptr);
 };
 
 }  // namespace Lumeva

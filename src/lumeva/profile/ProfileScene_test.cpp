@@ -23,6 +23,7 @@
 #include "tarsk/mst/story/SoundKeyTables.h"
 #include "tarsk/sound/testing/OneBgmSoundManager.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/shell/ShellPorts.h"
@@ -397,6 +398,40 @@ TEST_F(ProfileSceneTest, TheCommentIsTypedAfterTheCommentButtonAndItsSubmitReach
   EXPECT_FALSE(field->Field()->isFocused());
   type("more");
   EXPECT_EQ(info->CommentInput(), sent) << "closed again after the save";
+}
+
+// An NG word in the comment: the refusal shows over the typed text, and only its button puts
+// the comment in force back and ends the save; nothing reaches the server.
+TEST_F(ProfileSceneTest, AnNgCommentComesBackOnlyWhenTheRefusalsButtonIsPressed) {
+  auto* scene = OpenOwnProfile();
+  ASSERT_NE(scene, nullptr);
+  if (!Tarsk::UIController::Instance()) Tarsk::UIController::Initialize();
+  auto* system = Engine::SceneTemplate::Load("UI/Dialogs/SystemDialog")->Instantiate(Tarsk::UIController::Instance()->MainCanvas()->transform());
+  system->SetActive(false);
+  system->GetComponent<Tarsk::SystemDialogObject>()->InitializeSystemDialog();
+  auto* info = scene->Controller()->UserInfo();
+  const std::string before = info->CurrentComment();
+  Tap(scene, "UserInfo/Note/Comment");
+  info->CommentField()->SetValue("hello NgWord");
+  bool done = false;
+  info->UpdateComment([&] { done = true; });
+  ASSERT_TRUE(RunUntil([] { return Tarsk::SystemDialog::Object()->IsOpened(); }));
+  Tick(10);
+  EXPECT_FALSE(done) << "the save waits for the refusal's button";
+  EXPECT_EQ(info->CommentInput(), "hello NgWord");
+  // The refusal's one button, in whichever slot the dialog shows it.
+  Tarsk::ButtonEvent* ok = nullptr;
+  for (const char* slot : {"Panel/Buttons/Slot0", "Panel/Buttons/Slot1"})
+    if (auto* t = Tarsk::SystemDialog::Object()->transform()->Find(slot); t && t->sceneObject()->activeInHierarchy())
+      ok = t->GetComponent<Tarsk::ButtonEvent>();
+  ASSERT_NE(ok, nullptr);
+  ok->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  EXPECT_EQ(info->CommentInput(), before);
+  EXPECT_EQ(info->CommentText()->GetText(), before);
+  EXPECT_EQ(PeerUser()->comment, MngUserData::Comment()) << "nothing sent";
+  EXPECT_TRUE(RunUntil([] { return !Tarsk::SystemDialog::Object()->IsOpened() && Idle(); }));
+  Engine::Object::DestroyImmediate(system);
 }
 
 // Coming back to another player's profile asks the friend data for his status again: a

@@ -235,11 +235,19 @@ void PlayerProfileUserInfoLayout::UpdateComment(std::function<void()> onComplete
   }
   Engine::Ref<PlayerProfileUserInfoLayout> self(this);
   ProfileEdits::SaveComment(text, [self, text, onComplete](ProfileEdits::CommentResult result) {
+    // An NG word: the save ends only when the player has pressed the refusal's button, which
+    // puts the comment in force back.
+    if (result == ProfileEdits::CommentResult::Refused) {
+      NameInputRules::ShowRefusal("DeckNameChangeNg", [self, onComplete] {
+        if (self) self->ShowComment(self->m_CurrentComment);
+        if (onComplete) onComplete();
+      });
+      return;
+    }
     if (self) {
       if (result == ProfileEdits::CommentResult::Saved) self->m_CurrentComment = text;
-      // Refused or failed: the comment in force comes back.
-      if (result == ProfileEdits::CommentResult::Refused || result == ProfileEdits::CommentResult::Failed) self->ShowComment(self->m_CurrentComment);
-      if (result == ProfileEdits::CommentResult::Refused) NameInputRules::ShowRefusal("DeckNameChangeNg");
+      // A failed request: the comment in force comes back.
+      if (result == ProfileEdits::CommentResult::Failed) self->ShowComment(self->m_CurrentComment);
     }
     if (onComplete) onComplete();
   });
