@@ -1,6 +1,8 @@
 #include "lumeva/tutorial/Navigation.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
@@ -183,12 +185,17 @@ void Navigation::OpenSubtutorialDialog(const std::string& text, System::Action<b
 
 void Navigation::LoadScene(Action onComplete) {
   if (Instance()) return onComplete.Call();
+  // A second request while the overlay loads waits for that load: a second load would make a
+  // second overlay, which destroys itself at once, and leave its caller without one.
+  static std::vector<Action> waiting;
+  waiting.push_back(std::move(onComplete));
+  if (waiting.size() > 1) return;
   auto lock = InputManager::Lock();
-  SceneController::LoadMicroScene<Navigation>(SceneType::NavigationScene, System::Action<Navigation*>([lock, onComplete](Navigation* loaded) {
+  SceneController::LoadMicroScene<Navigation>(SceneType::NavigationScene, System::Action<Navigation*>([lock](Navigation* loaded) {
     InputManager::Unlock(lock);
     if (!ms_Instance && loaded) ms_Instance = loaded;
-    if (!loaded) Engine::Log::Error("navigation: the navigation scene has no overlay");
-    onComplete.Call();
+    if (!ms_Instance) Engine::Log::Error("navigation: the navigation scene has no overlay");
+    for (auto callers = std::exchange(waiting, {}); auto& caller : callers) caller.Call();
   }));
 }
 

@@ -1,4 +1,5 @@
 #include "lumeva/tutorial/Navigation.h"
+#include "engine/Scenes.h"
 
 #include <gtest/gtest.h>
 
@@ -323,6 +324,26 @@ TEST_F(NavigationTest, AOnceOnlyGuideIsRememberedOnlyAfterItsDialogClosed) {
   EXPECT_EQ(Data::SaveData::NavigationSaveData::Load().NavigationIdHash().count("Guide_One"), 1u);
   EXPECT_FALSE(Navigation::PlayNavigation("Guide_One", [&] { ++done; }));
   EXPECT_EQ(done, 4);
+}
+
+// Two callers asking for the overlay in one frame share its one load: each is answered once,
+// with the overlay there, and the second overlay a second load would make never appears.
+TEST_F(NavigationTest, TwoCallersAskingForTheOverlayAtOnceShareItsLoad) {
+  ASSERT_EQ(Navigation::Instance(), nullptr);
+  std::vector<Navigation*> seen;
+  for (int i = 0; i < 2; ++i) Navigation::LoadScene([&] { seen.push_back(Navigation::Instance()); });
+  ASSERT_TRUE(RunUntil([&] { return seen.size() == 2; }));
+  Frames(3);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NE(seen[0], nullptr);
+  EXPECT_EQ(seen[0], seen[1]);
+  int overlays = 0;
+  std::vector<Engine::Scene> scenes{Engine::SceneManager::KeptScene()};
+  for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) scenes.push_back(Engine::SceneManager::GetSceneAt(i));
+  for (const auto& scene : scenes)
+    for (auto* root : scene.GetRootGameObjects())
+      overlays += static_cast<int>(root->GetComponentsInChildren<Navigation>(true).size());
+  EXPECT_EQ(overlays, 1);
 }
 
 TEST_F(NavigationTest, DecliningTheSkipKeepsTheSubTutorialOpen) {
