@@ -1,5 +1,6 @@
 #include "parvelin/bundles/BundleWebRequest.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/Log.h"
@@ -10,12 +11,14 @@ namespace Parvelin::Bundles {
 
 namespace fs = std::filesystem;
 
-std::shared_ptr<BundleWebRequest> BundleWebRequest::Get(std::string url, std::string name, Hash128 hash, std::uint32_t crc) {
+std::shared_ptr<BundleWebRequest> BundleWebRequest::Get(std::string url, std::string name, Hash128 hash, std::uint32_t crc,
+                                                         int timeoutSeconds) {
   std::shared_ptr<BundleWebRequest> request(new BundleWebRequest());
   request->m_Url = std::move(url);
   request->m_Name = std::move(name);
   request->m_Hash = hash;
   request->m_Crc = crc;
+  request->m_TimeoutSeconds = std::max(0, timeoutSeconds);
   request->Start();
   return request;
 }
@@ -46,6 +49,7 @@ void BundleWebRequest::Download(const fs::path& file) {
   const auto part = fs::path(file.string() + ".part");
   m_Request = Engine::WebRequest::Create(m_Url, Engine::WebRequest::kHttpVerbGET);
   m_Request->SetDownloadHandler(std::make_unique<Engine::DownloadHandlerFile>(part));
+  m_Request->timeout = m_TimeoutSeconds;
   std::weak_ptr<BundleWebRequest> weak = shared_from_this();
   m_Request->SendWebRequest().AddCompleted([weak, part, target = file](Engine::AsyncOperation*) {
     auto self = weak.lock();

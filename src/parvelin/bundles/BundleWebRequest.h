@@ -20,7 +20,10 @@ namespace Parvelin::Bundles {
 
 class BundleWebRequest final : public Engine::AsyncOperation, public std::enable_shared_from_this<BundleWebRequest> {
  public:
-  static std::shared_ptr<BundleWebRequest> Get(std::string url, std::string name, Hash128 hash, std::uint32_t crc = 0);
+  // `timeoutSeconds` bounds the whole transfer (0: no bound); a transfer that runs past it ends
+  // with the web request's network error "Request timeout".
+  static std::shared_ptr<BundleWebRequest> Get(std::string url, std::string name, Hash128 hash, std::uint32_t crc = 0,
+                                               int timeoutSeconds = 0);
 
   AssetBundle* assetBundle() const { return m_Bundle.Get(); }
   bool fromCache() const { return m_FromCache; }
@@ -38,6 +41,7 @@ class BundleWebRequest final : public Engine::AsyncOperation, public std::enable
   void Fail(std::string error);
 
   std::string m_Url, m_Name;
+  int m_TimeoutSeconds = 0;
   Hash128 m_Hash;
   std::uint32_t m_Crc = 0;
   bool m_FromCache = false;

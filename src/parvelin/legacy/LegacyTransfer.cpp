@@ -92,7 +92,7 @@ const std::vector<Engine::EngineObject*>* AssetBundleHandler::assetCollection() 
 
 void AssetBundleHandler::StartAttempt() {
   if (!m_CacheFolder.empty()) Bundles::Caching::SetCacheFolder(m_CacheFolder);
-  m_Request = Bundles::BundleWebRequest::Get(m_Url, m_Key, m_Hash, m_Crc);
+  m_Request = Bundles::BundleWebRequest::Get(m_Url, m_Key, m_Hash, m_Crc, m_S.timeouts[m_Attempt]);
   m_Aborted = false;
   m_LastBytes = 0;
   m_StallStart.reset();
@@ -151,8 +151,7 @@ void AssetBundleHandler::UpdateDownload() {
           }
           const double elapsed = m_StallStart ? now - *m_StallStart : 0.0;
           const double limit = static_cast<double>(std::max(0, m_S.forceTimeoutInterval));
-          const double attemptLimit = static_cast<double>(m_S.timeouts[m_Attempt]);
-          if (elapsed >= limit || (m_StallStart && attemptLimit > 0 && elapsed >= attemptLimit)) {
+          if (elapsed >= limit) {
             m_Aborted = true;
             m_Request->Abort();
           }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <regex>
@@ -220,6 +221,41 @@ TEST_F(LegacyTransferTest, AStalledAttemptIsAbortedAfterTheStallInterval) {
   }));
   EXPECT_STREQ(failure->TypeName(), "ForceTimeoutException");
   EXPECT_GE(now, 2.0);
+}
+
+TEST_F(LegacyTransferTest, AnAttemptsTimeOutBoundsItsWholeTransfer) {
+  // The stall detector never fires (its clock stands still); the attempt's one-second time-out
+  // ends the stalled transfer as the web request's own time-out.
+  AssetBundleManager manager(1, 1, {1}, 60, [] { return 0.0; });
+  Serve("legacy_slow");
+  peer.SetFault("server", "legacy_slow", Parvelin::Testing::Fault::Stall, 1);
+  LegacyErrorPtr failure;
+  auto request = manager.Download(cache, "slow", peer.Url("server") + "legacy_slow", Hash128{5, 5}, 0, nullptr,
+                                  [&](const LegacyErrorPtr& e) { failure = e; });
+  ASSERT_TRUE(Pump(manager, [&] { return failure != nullptr; }));
+  EXPECT_STREQ(failure->TypeName(), "NetworkErrorException");
+  EXPECT_NE(failure->ToString().find("Request timeout"), std::string::npos) << failure->ToString();
+}
+
+TEST_F(LegacyTransferTest, BundlesBeyondThePipelinesWidthWaitTheirTurnAndAllArrive) {
+  AssetBundleManager manager(1, 1, {10}, 5);
+  std::vector<std::string> urls;
+  for (const char* name : {"legacy_q1", "legacy_q2", "legacy_q3"}) urls.push_back(Serve(name));
+  int successes = 0;
+  std::size_t mostAtOnce = 0;
+  std::vector<BundleRequestPtr> requests;
+  for (std::size_t i = 0; i < urls.size(); ++i)
+    requests.push_back(manager.Load(cache, "q" + std::to_string(i), urls[i], Hash128{6, i + 1}, 0,
+                                    [&](AssetBundleHandler&) { ++successes; }, nullptr));
+  ASSERT_TRUE(Pump(manager, [&] {
+    std::size_t atOnce = 0;
+    for (const char* key : {"legacy_q1", "legacy_q2", "legacy_q3"}) atOnce += manager.IsDownloading(key) ? 1 : 0;
+    mostAtOnce = std::max(mostAtOnce, atOnce);
+    return successes == 3;
+  }));
+  EXPECT_EQ(mostAtOnce, 1u) << "one download at a time in a pipeline of one";
+  for (auto& r : requests) ASSERT_NE(r->assetCollection(), nullptr);
+  for (auto& r : requests) r->Dispose();
 }
 
 // ---- repositories, in both manifest forms ----

@@ -23,8 +23,10 @@ class LocalFileExporter : public ILocalFileExporter {
   static std::unique_ptr<ILocalFileExporter> Create(const std::string& includeDir);
   Engine::Coroutine Run(std::string relativePath) override;
   // Copies `sourcePath` (a URL) to `targetPath`; a transfer that reports an HTTP or network
-  // error while it runs throws System::IOException with the request's error text, leaving no
-  // target file.
+  // error throws System::IOException with the request's error text, leaving no target file.
+  // An error the request reports only once it is done is treated the same on purpose: taking
+  // it as a success would keep a cut-off or failed copy in the export folder, and the next
+  // run would skip the file because it exists.
   virtual Engine::Coroutine CopyFile(std::string sourcePath, std::string targetPath);
 };
 
