@@ -76,7 +76,9 @@ class TarskMovieLoadDatabase final : public Parvelin::Downloads::Media::IMovieLo
                          const Parvelin::Downloads::Media::MovieConfig& config, PackageProbe probe = PackageFileProbe());
   ~TarskMovieLoadDatabase() override;
 
-  // The records in the order they were added.
+  // The records in the order they were added. A snapshot, like the sound database's list,
+  // not the live collection: the interface hands lists by value, and the collection changes
+  // only in Build and Dispose, across which no caller keeps a list (the managers ask again).
   std::vector<IMovieFileData*> GetList() const override { return m_list; }
   bool Contains(const std::string& identifier) const override { return m_table.contains(identifier); }
   IMovieFileData* Find(const std::string& identifier) const override;

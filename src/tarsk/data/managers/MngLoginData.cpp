@@ -96,8 +96,9 @@ std::string Trimmed(std::string text) {
 void MngLoginData::Init() {
   L().m_isLogin = false;
   // The managers' resets in their fixed order (also their construction and subscription
-  // order). The album's and the character chat's managers live above this floor and reset
-  // through OnInitialized, raised after these, before the tutorial controller's reset.
+  // order). The album's and the character chat's managers and the tutorial controller live
+  // above this floor and reset through OnInitialized, raised after these, in the order they
+  // subscribed to it.
   MngCardData::Init();
   MngCurrencyData::Init();
   MngDeckData::Init();
