@@ -67,7 +67,7 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-std::unique_ptr<IWebView> DesktopWebViewPort::Create(Engine::Rect, PageCallbacks callbacks) {
+std::unique_ptr<IWebView> DesktopWebViewPort::Create(Engine::Rect, const ViewOptions&, PageCallbacks callbacks) {
   return std::make_unique<DesktopWebView>(std::move(callbacks));
 }
 
@@ -131,7 +131,12 @@ void WebViewWrapper::Create(Engine::RectTransform* root) {
   };
   callbacks.onStarted = [](const std::string&) {};
   callbacks.onHooked = [](const std::string&) {};
-  m_View = Port()->Create(area, std::move(callbacks));
+  ViewOptions options;
+  options.transparent = true;
+  options.zoom = true;
+  options.androidForceDarkMode = 1;
+  options.scrollBounce = false;
+  m_View = Port()->Create(area, options, std::move(callbacks));
   m_View->SetMargins(MarginsOf(points, width, height));
   m_View->SetVisible(false);
   NetworkErrorText = kDefaultNetworkErrorText;

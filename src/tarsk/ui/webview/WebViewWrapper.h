@@ -44,6 +44,19 @@ struct Margins {
   friend bool operator==(const Margins&, const Margins&) = default;
 };
 
+// How a page view is made (every option off unless set). The wrapper's views have a transparent
+// background, may be zoomed, send the platform's own user agent (an empty text keeps it),
+// follow the system's dark mode on Android (its force-dark value 1), and do not bounce at
+// their scroll ends.
+struct ViewOptions {
+  bool transparent = false;
+  bool zoom = false;
+  std::string userAgent;
+  int androidForceDarkMode = 0;
+  bool scrollBounce = false;
+  friend bool operator==(const ViewOptions&, const ViewOptions&) = default;
+};
+
 class IWebView {
  public:
   virtual ~IWebView() = default;
@@ -64,12 +77,13 @@ class IWebView {
 class IWebViewPort {
  public:
   virtual ~IWebViewPort() = default;
-  virtual std::unique_ptr<IWebView> Create(Engine::Rect screenRect, PageCallbacks callbacks) = 0;
+  virtual std::unique_ptr<IWebView> Create(Engine::Rect screenRect, const ViewOptions& options, PageCallbacks callbacks) = 0;
 };
 
 class DesktopWebViewPort final : public IWebViewPort {
  public:
-  std::unique_ptr<IWebView> Create(Engine::Rect screenRect, PageCallbacks callbacks) override;
+  // The external browser has its own look: the options do not apply.
+  std::unique_ptr<IWebView> Create(Engine::Rect screenRect, const ViewOptions& options, PageCallbacks callbacks) override;
 };
 
 class WebViewWrapper {

@@ -320,6 +320,13 @@ TEST(WebViewWrapperTest, HtmlFailureRetriesTheLastAddressAndErrorTextIsShownAsTe
   wrapper.Release();
   wrapper.Create(nullptr);
   EXPECT_EQ(wrapper.NetworkErrorText, "ページがありません");
+  ASSERT_FALSE(port->Views.empty());
+  const WebView::ViewOptions& options = port->Views.back()->Options;
+  EXPECT_TRUE(options.transparent);
+  EXPECT_TRUE(options.zoom);
+  EXPECT_EQ(options.userAgent, "");
+  EXPECT_EQ(options.androidForceDarkMode, 1);
+  EXPECT_FALSE(options.scrollBounce);
   wrapper.LoadHTML("<p>hi</p>", "");
   port->Fail("e");  // no address yet: nothing to retry
   EXPECT_EQ(port->AllLoads().size(), 1u);

@@ -21,6 +21,7 @@ class ScriptedWebViewPort final : public WebView::IWebViewPort {
   };
   struct View {
     Engine::Rect Area;
+    WebView::ViewOptions Options;
     std::optional<WebView::Margins> Margins;
     WebView::MessageHandler OnMessage;
     WebView::PageCallbacks Callbacks;
@@ -30,9 +31,11 @@ class ScriptedWebViewPort final : public WebView::IWebViewPort {
     bool Closed = false;
   };
 
-  std::unique_ptr<WebView::IWebView> Create(Engine::Rect screenRect, WebView::PageCallbacks callbacks) override {
+  std::unique_ptr<WebView::IWebView> Create(Engine::Rect screenRect, const WebView::ViewOptions& options,
+                                            WebView::PageCallbacks callbacks) override {
     auto view = std::make_shared<View>();
     view->Area = screenRect;
+    view->Options = options;
     view->OnMessage = callbacks.onMessage;
     view->Callbacks = std::move(callbacks);
     Views.push_back(view);
