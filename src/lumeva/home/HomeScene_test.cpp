@@ -490,6 +490,14 @@ TEST_F(HomeSceneTest, TheHomeAfterAResetSetsTheStaminaReminderAgain) {
     Engine::Player::SetPause(false);
     EXPECT_TRUE(desktop->Pending().empty());
   }
+  // With the full-stamina notice switched off in the options a pause schedules nothing.
+  Tarsk::MngSaveData::OptionSaveData().OptionData().IsInfoFullRecovery(false);
+  Engine::Player::SetPause(true);
+  auto* desktop = dynamic_cast<Tarsk::DesktopLocalNotification*>(Tarsk::LocalNotificationManager::Service());
+  ASSERT_NE(desktop, nullptr);
+  EXPECT_TRUE(desktop->Pending().empty()) << "the option is off";
+  Engine::Player::SetPause(false);
+  Tarsk::MngSaveData::OptionSaveData().OptionData().IsInfoFullRecovery(true);
 }
 
 // ---- banners ----
