@@ -108,10 +108,10 @@ void SpriteRendererNode::ChangeSpriteActive(bool active) {
   if (Engine::SpriteRenderer* renderer = SpriteRenderer()) renderer->sceneObject()->SetActive(active);
 }
 void SpriteRendererNode::SetSprite(Engine::Sprite* sprite) {
-  if (SpriteRenderer() != nullptr) m_Shown = sprite;
+  if (Engine::SpriteRenderer* renderer = SpriteRenderer()) renderer->setSprite(sprite);
 }
 void SpriteRendererNode::ReleaseResource() {
-  if (m_Sprite.Get() != nullptr) m_Shown = nullptr;
+  if (Engine::SpriteRenderer* renderer = m_Sprite.Get()) renderer->setSprite(nullptr);
 }
 void SpriteRendererNode::EditorReset() {
   m_Sprite = GetComponent<Engine::SpriteRenderer>();

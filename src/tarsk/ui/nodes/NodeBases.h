@@ -130,12 +130,10 @@ class RawImageNodeBase : public UINodeBase {
   LUMEVA_COMPONENT_DECLARE(RawImageNodeBase);
 };
 
-// A node of a sprite drawn in the world. The engine's renderer keeps no sprite of its own
-// yet, so the node holds the sprite the renderer shows.
+// A node of a sprite drawn in the world: it sets the sprite of the renderer on its object.
 class SpriteRendererNode : public Fenlow::FenlowBehaviour {
  public:
   Engine::SpriteRenderer* SpriteRenderer();
-  Engine::Sprite* ShownSprite() const { return m_Shown.Get(); }
   void ChangeSpriteActive(bool active);
   void SetSprite(Engine::Sprite* sprite);
   void ReleaseResource();
@@ -150,7 +148,6 @@ class SpriteRendererNode : public Fenlow::FenlowBehaviour {
   virtual void DoOnDestroy() {}
 
   Engine::Ref<Engine::SpriteRenderer> m_Sprite;
-  Engine::Ref<Engine::Sprite> m_Shown;
 
  public:
   LUMEVA_COMPONENT_DECLARE(SpriteRendererNode);

@@ -407,6 +407,31 @@ TEST_F(NodesTest, IconNodeHidesWithoutSpriteAndTextNodePrefersTheLabel) {
   EXPECT_EQ(text->text(), "42");
 }
 
+TEST_F(NodesTest, SpriteRendererNodeSetsTheRenderersSpriteUntilReleased) {
+  SceneObject* world = SceneObject::Create("World");
+  auto* renderer = world->AddComponent<Engine::SpriteRenderer>();
+  auto* sprite = world->AddComponent<SpriteRendererNode>();
+  Engine::Sprite* picture = ::Testing::ScriptedSpriteSource::MakeSprite("stage");
+  sprite->SetSprite(picture);
+  EXPECT_EQ(renderer->sprite(), picture);
+  sprite->ReleaseResource();
+  EXPECT_EQ(renderer->sprite(), nullptr);
+  sprite->SetSprite(picture);
+  Engine::Object::DestroyImmediate(sprite);
+  EXPECT_EQ(renderer->sprite(), nullptr);
+  EXPECT_EQ(world->GetComponent<SpriteRendererNode>(), nullptr);
+
+  SceneObject* raw = SceneObject::CreateUI("Raw");
+  auto* rawImage = raw->AddComponent<Engine::RawImage>();
+  auto* rawNode = raw->AddComponent<RawImageNodeBase>();
+  rawNode->SetSprite(picture);
+  EXPECT_EQ(rawImage->texture(), picture->texture());
+  rawNode->SetSprite(nullptr);  // none keeps the texture shown before
+  EXPECT_EQ(rawImage->texture(), picture->texture());
+  rawNode->ReleaseResource();
+  EXPECT_EQ(rawImage->texture(), nullptr);
+}
+
 }  // namespace
 }  // namespace Tarsk::DataNode
 
