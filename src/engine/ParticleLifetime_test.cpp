@@ -92,5 +92,41 @@ TEST_F(ParticleLifetimeTest, PauseKeepsParticlesAndPlayAgainRestarts) {
   EXPECT_EQ(FramesUntilDead(p), 10);  // 0.5 s of the cycle left, then 0.45 s of lifetime
 }
 
+TEST_F(ParticleLifetimeTest, StopActionDisablesTheObjectOnceTheSystemHasStopped) {
+  ParticleSystem* p = Make(true, 1.0f, 0.45f);
+  p->setStopAction(ParticleSystemStopAction::Disable);
+  ParticleSystem* plain = Make(false, 1.0f, 0.45f);
+  p->Play();
+  plain->Play();
+  Frames(30, 0.1);
+  EXPECT_TRUE(p->sceneObject()->activeSelf());  // still emitting
+  EXPECT_TRUE(plain->sceneObject()->activeSelf());  // no stop action
+  p->Pause();
+  Frames(10, 0.1);
+  EXPECT_TRUE(p->sceneObject()->activeSelf());  // paused is not stopped
+  p->Stop();
+  Frames(4, 0.1);
+  EXPECT_TRUE(p->sceneObject()->activeSelf());  // particles still alive
+  Frames(2, 0.1);
+  EXPECT_FALSE(p->sceneObject()->activeSelf());
+
+  // Once per play: switched on again it stays on until the next play stops.
+  p->sceneObject()->SetActive(true);
+  Frames(3, 0.1);
+  EXPECT_TRUE(p->sceneObject()->activeSelf());
+  p->setLoop(false);
+  p->Play();
+  Frames(14, 0.1);
+  EXPECT_TRUE(p->sceneObject()->activeSelf());
+  Frames(2, 0.1);
+  EXPECT_FALSE(p->sceneObject()->activeSelf());  // the cycle and the lifetime are over
+
+  p->sceneObject()->SetActive(true);
+  p->Play();
+  p->Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
+  Frames(1, 0.1);
+  EXPECT_FALSE(p->sceneObject()->activeSelf());
+}
+
 }  // namespace
 }  // namespace Engine

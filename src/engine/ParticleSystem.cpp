@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
+#include "engine/Player.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "system/Exceptions.h"
+#include "system/Statics.h"
 
 namespace Engine {
 
@@ -22,7 +25,48 @@ void ParticleSystem::ForEach(bool withChildren, F&& f) {
 namespace {
 constexpr double kNever = std::numeric_limits<double>::infinity();
 double Now() { return Time::time(); }
+
+// The systems with a stop action, checked at the start of every frame.
+struct StopActions {
+  std::vector<Ref<ParticleSystem>> systems;
+  bool hooked = false;
+};
+StopActions& SA() {
+  static StopActions state;
+  return state;
+}
+System::StaticReset s_stopActionsReset([] { SA() = StopActions{}; });
 }  // namespace
+
+void ParticleSystem::setStopAction(ParticleSystemStopAction action) {
+  m_StopAction = action;
+  if (m_Playing || m_Paused) WatchForStop();
+}
+
+// Copies of a system carry its action but not its place in the list: every play asks again.
+void ParticleSystem::WatchForStop() {
+  m_StopPending = true;
+  if (m_StopAction == ParticleSystemStopAction::None) return;
+  auto& sa = SA();
+  if (std::find(sa.systems.begin(), sa.systems.end(), Ref<ParticleSystem>(this)) == sa.systems.end())
+    sa.systems.emplace_back(this);
+  if (!sa.hooked) {
+    Player::AddFrameStartHook(System::Action<>(&ParticleSystem::RunStopActions));
+    sa.hooked = true;
+  }
+}
+
+void ParticleSystem::RunStopActions() {
+  auto& systems = SA().systems;
+  std::erase_if(systems, [](const Ref<ParticleSystem>& p) { return p.Get() == nullptr; });
+  for (std::size_t i = 0; i < systems.size(); ++i) {
+    ParticleSystem* p = systems[i].Get();
+    if (p == nullptr || !p->m_StopPending || p->m_Paused) continue;
+    if (Now() < p->m_EmitEnd || p->HasLiveParticles()) continue;
+    p->m_StopPending = false;
+    if (p->m_StopAction == ParticleSystemStopAction::Disable) p->sceneObject()->SetActive(false);
+  }
+}
 
 void ParticleSystem::Play(bool withChildren) {
   ForEach(withChildren, [](ParticleSystem& p) {
@@ -35,6 +79,7 @@ void ParticleSystem::Play(bool withChildren) {
     p.m_Playing = true;
     p.m_Paused = false;
     p.m_HasParticles = true;
+    p.WatchForStop();
   });
 }
 

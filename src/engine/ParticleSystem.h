@@ -8,6 +8,10 @@
 // stop with StopEmittingAndClear removes them first; a paused system keeps them. The
 // operations act on the particle systems in the object's subtree as well when withChildren
 // is set (inactive ones too).
+//
+// Stop action: a system whose action is Disable switches its own object off once it has
+// stopped, that is when emission has ended (a stop, or the end of a cycle that does not loop)
+// and no particle is left; it is checked at the start of every frame, once per play.
 
 #include <cstdint>
 
@@ -17,6 +21,7 @@
 namespace Engine {
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
+enum class ParticleSystemStopAction { None = 0, Disable = 1 };
 
 class ParticleSystem final : public Component {
  public:
@@ -32,6 +37,8 @@ class ParticleSystem final : public Component {
   void setDuration(float seconds) { m_Duration = seconds; }
   float startLifetime() const { return m_StartLifetime; }
   void setStartLifetime(float seconds) { m_StartLifetime = seconds; }
+  ParticleSystemStopAction stopAction() const { return m_StopAction; }
+  void setStopAction(ParticleSystemStopAction action);
 
   bool isPlaying() const { return m_Playing; }
   bool isEmitting() const { return m_Playing; }
@@ -52,12 +59,17 @@ class ParticleSystem final : public Component {
   void ForEach(bool withChildren, F&& f);
   bool HasLiveParticles() const;
   void ShiftByPause();
+  void WatchForStop();
+  // Runs the stop action of every system whose play has come to its end.
+  static void RunStopActions();
 
   bool m_Playing = false;
   bool m_Paused = false;
   bool m_HasParticles = false;
   bool m_UseAutoRandomSeed = true;
   std::uint32_t m_RandomSeed = 0;
+  bool m_StopPending = false;  // played since the stop action last ran
+  ParticleSystemStopAction m_StopAction = ParticleSystemStopAction::None;
   bool m_Loop = true;
   float m_Duration = 5.0f;
   float m_StartLifetime = 5.0f;

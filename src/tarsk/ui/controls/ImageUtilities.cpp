@@ -72,9 +72,16 @@ void ClipRawImageUI::Apply() {
 
 void ParticleSystemGroup::SetSystems(std::vector<Engine::ParticleSystem*> systems) {
   m_ParticleSystemList.assign(systems.begin(), systems.end());
+  DisableWhenStopped();
 }
 
-void ParticleSystemGroup::Awake() {}
+void ParticleSystemGroup::Awake() { DisableWhenStopped(); }
+
+void ParticleSystemGroup::DisableWhenStopped() {
+  for (auto& p : m_ParticleSystemList) {
+    if (p) p->setStopAction(Engine::ParticleSystemStopAction::Disable);
+  }
+}
 
 void ParticleSystemGroup::Play() {
   for (auto& p : m_ParticleSystemList) {

@@ -87,6 +87,9 @@ class ParticleSystemGroup : public Fenlow::FenlowBehaviour {
   void Awake() override;
 
  private:
+  // Each system switches its own object off when it has stopped.
+  void DisableWhenStopped();
+
   std::vector<Engine::Ref<Engine::ParticleSystem>> m_ParticleSystemList;
 
  public:

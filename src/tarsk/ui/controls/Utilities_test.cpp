@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/ParticleSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/templates/SceneTemplate.h"
 #include "engine/platform/ExternalBrowser.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -92,6 +94,40 @@ TEST_F(UtilitiesTest, SpriteRendererSetterSkipsADestroyedRenderer) {
   Engine::Object::DestroyImmediate(renderer);
   SpriteRendererExtensions::TrySetSprite(ref, nullptr);
   EXPECT_FALSE(ref);
+}
+
+// A group as a template builds it: two one-shot systems of 1 s whose particles live 0.2 s.
+constexpr const char* kEffectGroup = R"({
+  "name": "Effect",
+  "components": [{"type": "Tarsk.ParticleSystemGroup", "m_ParticleSystemList": ["A", "B"]}],
+  "children": [
+    {"name": "A", "components": [{"type": "ParticleSystem", "m_Loop": false, "m_Duration": 1, "m_StartLifetime": 0.2}]},
+    {"name": "B", "components": [{"type": "ParticleSystem", "m_Loop": false, "m_Duration": 1, "m_StartLifetime": 0.2}]}
+  ]
+})";
+
+TEST_F(UtilitiesTest, ParticleGroupSystemsSwitchTheirObjectsOffWhenStoppedAndPlayRestartsThem) {
+  Engine::SceneObject* effect = Engine::SceneTemplate::Parse(kEffectGroup, "UI/Effect")->Instantiate();
+  auto* group = effect->GetComponent<ParticleSystemGroup>();
+  Engine::SceneObject* a = effect->transform()->Find("A")->sceneObject();
+  Engine::SceneObject* b = effect->transform()->Find("B")->sceneObject();
+  group->Play();
+  Frames(11, 0.1);
+  EXPECT_TRUE(a->activeSelf());
+  EXPECT_TRUE(b->activeSelf());
+  Frames(2, 0.1);  // the cycle and the lifetime are over
+  EXPECT_FALSE(a->activeSelf());
+  EXPECT_FALSE(b->activeSelf());
+  EXPECT_TRUE(effect->activeSelf());  // only the systems' own objects
+
+  group->Play();  // also the systems a stop has switched off, from time 0
+  EXPECT_TRUE(a->activeSelf());
+  EXPECT_TRUE(a->GetComponent<Engine::ParticleSystem>()->isPlaying());
+  Frames(5, 0.1);
+  group->Stop();
+  Frames(3, 0.1);
+  EXPECT_FALSE(a->activeSelf());
+  EXPECT_FALSE(b->activeSelf());
 }
 
 struct UvCase {
