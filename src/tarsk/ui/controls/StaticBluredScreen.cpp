@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/Renderers.h"
 #include "engine/render/Shader.h"
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -158,8 +159,16 @@ void StaticBluredScreen::Cleanup(bool releaseRT) {
   }
 }
 
+bool StaticBluredScreen::Hidden() const {
+  constexpr float kClear = 1.0f / 255.0f;
+  if (texture() == nullptr || color().a < kClear) return true;
+  const Engine::CanvasRenderer* renderer = canvasRenderer();
+  return renderer != nullptr && renderer->GetAlpha() < kClear;
+}
+
 void StaticBluredScreen::OnPopulateMesh(Engine::VertexHelper& mesh) {
-  if (texture() == nullptr || color().a < 1.0f / 255.0f) {
+  m_BuiltHidden = Hidden();
+  if (m_BuiltHidden) {
     mesh.Clear();
     return;
   }

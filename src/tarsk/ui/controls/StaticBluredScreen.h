@@ -53,6 +53,8 @@ class StaticBluredScreen : public Engine::RawImage {
  protected:
   void OnDestroy() override { Cleanup(true); }
   void OnPopulateMesh(Engine::VertexHelper& mesh) override;
+  // The canvas renderer's alpha changes without marking the mesh dirty.
+  bool MeshIsStale() const override { return Hidden() != m_BuiltHidden; }
 
  private:
   void Cleanup(bool releaseRT);
@@ -60,6 +62,8 @@ class StaticBluredScreen : public Engine::RawImage {
   void SourceSize(int& w, int& h) const;
   void Record(int w, int h);
   void Show();
+  // Nothing is drawn without a texture or while the colour or the canvas renderer is clear.
+  bool Hidden() const;
 
   float m_Blur = 1;
   BlurMode m_BlurMode = BlurMode::Medium;
@@ -74,6 +78,7 @@ class StaticBluredScreen : public Engine::RawImage {
   Engine::Ref<Engine::RenderTexture> _rtToRelease;
   Engine::Ref<Engine::CommandBuffer> _buffer;
   int _capturedIterations = 1;
+  bool m_BuiltHidden = false;  // whether the mesh was last built empty
 
  public:
   LUMEVA_COMPONENT_DECLARE(StaticBluredScreen);

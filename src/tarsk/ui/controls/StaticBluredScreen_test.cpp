@@ -37,6 +37,26 @@ TEST_F(BlurredScreenTest, CaptureWithoutMaterialShowsASharpStillCopyAtTheEndOfTh
   EXPECT_EQ(screen->capturedTexture(), nullptr);
 }
 
+// Drawn only with a texture while both the colour and the canvas renderer are visible.
+TEST_F(BlurredScreenTest, NothingIsDrawnWhileTheColourOrTheCanvasRendererIsClear) {
+  screen->Capture();
+  Frames();
+  auto vertices = [&] {
+    screen->Rebuild();
+    return screen->mesh().currentVertCount();
+  };
+  EXPECT_EQ(vertices(), 4);
+  screen->canvasRenderer()->SetAlpha(0.5f / 255.0f);
+  EXPECT_EQ(vertices(), 0);
+  screen->canvasRenderer()->SetAlpha(1.0f);
+  EXPECT_EQ(vertices(), 4);
+  screen->setColor(Engine::Color(1, 1, 1, 0));
+  EXPECT_EQ(vertices(), 0);
+  screen->setColor(Engine::Color(1, 1, 1, 1));
+  screen->Release();
+  EXPECT_EQ(vertices(), 0);
+}
+
 TEST_F(BlurredScreenTest, IterationsAreCountedAndBlurIsClamped) {
   screen->setEffectMaterial(Engine::Material::Create("Blur"));
   screen->setIterations(3);
