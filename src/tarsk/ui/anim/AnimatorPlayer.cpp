@@ -130,20 +130,28 @@ void AnimatorPlayerLite::OnDestroy() {
   NotifyString = RequestPlaySoundKey = nullptr;
 }
 
+AnimatorPlayerLite::StateInfo& AnimatorPlayerLite::Current() {
+  if (m_CurrentIndex >= 0 && m_CurrentIndex < StateCount()) return m_StateInfoList[static_cast<std::size_t>(m_CurrentIndex)];
+  return m_CurrentStateInfo;
+}
+
 void AnimatorPlayerLite::PlayAt(float normalizedTime) {
-  if (!m_Animator || m_CurrentStateInfo.m_StateName.empty()) return;
+  const StateInfo& current = Current();
+  if (!m_Animator || current.m_StateName.empty()) return;
   m_Animator->setSpeed(m_AnimatorSpeed);
-  m_Animator->Play(m_CurrentStateInfo.m_StateName, m_CurrentStateInfo.m_Layer, normalizedTime);
+  m_Animator->Play(current.m_StateName, current.m_Layer, normalizedTime);
 }
 
 void AnimatorPlayerLite::Play(int index) {
   if (index < 0 || index >= StateCount()) return;
-  m_CurrentStateInfo = m_StateInfoList[static_cast<std::size_t>(index)];
+  m_CurrentIndex = index;
   PlayAt(0.0f);
 }
 
 void AnimatorPlayerLite::Play(const std::string& stateName, int layer) {
-  m_CurrentStateInfo = {stateName, layer};
+  StateInfo& current = Current();
+  current.m_StateName = stateName;
+  current.m_Layer = layer;
   PlayAt(0.0f);
 }
 
@@ -161,10 +169,10 @@ void AnimatorPlayerLite::SetSpeed(float speed) {
 }
 
 bool AnimatorPlayerLite::IsPlaying() const {
-  const auto& name = m_CurrentStateInfo.m_StateName;
+  const auto& name = Current().m_StateName;
   if (std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c); })) return false;
   if (!m_Animator) return false;
-  const int layer = std::max(m_CurrentStateInfo.m_Layer, 0);
+  const int layer = std::max(Current().m_Layer, 0);
   const auto info = m_Animator->GetCurrentAnimatorStateInfo(layer);
   return info.IsName(name) && info.normalizedTime < 1.0f;
 }
@@ -172,12 +180,12 @@ bool AnimatorPlayerLite::IsPlaying() const {
 bool AnimatorPlayerLite::IsSamePlayingStateIndex(int index) const {
   if (index < 0 || index >= StateCount()) return false;
   const auto& entry = m_StateInfoList[static_cast<std::size_t>(index)];
-  return entry.m_Layer == m_CurrentStateInfo.m_Layer && entry.m_StateName == m_CurrentStateInfo.m_StateName;
+  return entry.m_Layer == Current().m_Layer && entry.m_StateName == Current().m_StateName;
 }
 
 float AnimatorPlayerLite::CurrentNormalizedTime() const {
   if (!m_Animator) return -1.0f;
-  return m_Animator->GetCurrentAnimatorStateInfo(std::max(m_CurrentStateInfo.m_Layer, 0)).normalizedTime;
+  return m_Animator->GetCurrentAnimatorStateInfo(std::max(Current().m_Layer, 0)).normalizedTime;
 }
 
 void AnimatorPlayerLite::AnimationEvent_NotifyEnd() {

@@ -110,11 +110,16 @@ class AnimatorPlayerLite final : public Fenlow::FenlowBehaviour, public Engine::
 
  private:
   void PlayAt(float normalizedTime);
+  // The current state: the list entry last played by index (the entry itself, so a play by
+  // name afterwards rewrites that entry), else the player's own record.
+  StateInfo& Current();
+  const StateInfo& Current() const { return const_cast<AnimatorPlayerLite*>(this)->Current(); }
 
   Engine::Ref<Engine::Animator> m_Animator;
   float m_AnimatorSpeed = 1.0f;
   std::vector<StateInfo> m_StateInfoList;
   StateInfo m_CurrentStateInfo;
+  int m_CurrentIndex = -1;  // the list entry that is the current state, -1 for the own record
 
  public:
   LUMEVA_COMPONENT_DECLARE(AnimatorPlayerLite);

@@ -6,6 +6,7 @@
 
 #include "EngineFixture.h"
 #include "engine/SceneObject.h"
+#include "engine/templates/SceneTemplate.h"
 #include "tarsk/ui/anim/testing/AnimTestSupport.h"
 #include "tarsk/ui/anim/LifecycleCheckObject.h"
 
@@ -126,6 +127,30 @@ TEST_F(AnimatorPlayerTest, LitePlaysSkipsAndForwardsEvents) {
   EXPECT_EQ(ends, 2);
   EXPECT_EQ(once, 1);
   EXPECT_EQ(key, "Button_Se_Decide00");
+}
+
+// The state played by index is the list entry itself: a later play by name rewrites it.
+TEST_F(AnimatorPlayerTest, LitePlayByNameAfterAnIndexRewritesThatEntry) {
+  auto* holder = Engine::SceneObject::Create("Holder");
+  holder->SetActive(false);  // the player wakes once its animator is there
+  auto* object = Engine::SceneTemplate::Parse(R"({"name": "Lite", "components": [{"type": "Tarsk.AnimatorPlayerLite",
+      "m_StateInfoList": [{"m_StateName": "Idle", "m_Layer": 0}, {"m_StateName": "In", "m_Layer": 0}]}]})",
+                                              "Test/Lite")
+                     ->Instantiate(holder->transform());
+  object->AddComponent<Engine::Animator>()->setController(Testing::StatesOf({{"Idle", 0.0f}, {"In", 0.2f}, {"Out", 0.3f}}));
+  holder->SetActive(true);
+  auto* lite = object->GetComponent<Tarsk::AnimatorPlayerLite>();
+  lite->Play(1);
+  Frames(2);
+  EXPECT_TRUE(lite->IsSamePlayingStateIndex(1));
+  EXPECT_FALSE(lite->IsSamePlayingStateIndex(0));
+  lite->Play("Out", 0);
+  Frames(2);
+  EXPECT_EQ(lite->StateAt(1)->m_StateName, "Out");
+  EXPECT_EQ(lite->StateAt(1)->m_Layer, 0);
+  EXPECT_TRUE(lite->IsSamePlayingStateIndex(1));
+  EXPECT_TRUE(lite->IsPlaying());
+  EXPECT_EQ(lite->StateAt(0)->m_StateName, "Idle");
 }
 
 using LifecycleCheckTest = Testing::EngineTest;
