@@ -3,6 +3,13 @@
 // (the screen as last drawn where the canvases have no camera), runs it through a blur
 // material a number of times at a reduced size and shows the result as a still texture.
 // Sizes are powers of two.
+//
+// Without a material the still is a sharp copy. The data transfer screen, its issue screen and
+// the live restart selection name no blur material for now, so their backdrops are sharp
+// stills: a template naming a material that is not in the resources fails to instantiate, and
+// the screen test fixtures that open those screens copy their content folder by folder
+// without one. Naming "UI/Controls/StaticBlur.json" there needs those fixtures to carry it and
+// the stored pictures of those screens drawn again.
 
 #include <string>
 
