@@ -101,17 +101,21 @@ def player_rank_up():
             text('TotalExp', (250, 8), (420, 50), 36, PINK, 'Right'),
             image('Bar', 'UI/Reward/exp_bar_track', (0, -26), (920, 14), children=[
                 node('Mask', (0, 0), (920, 14), [{'type': 'RectMask2D'}], [
-                    image('Fill', 'UI/Reward/exp_bar_fill', (-920, 0), (920, 14)),
+                    # The glow at the fill's leading edge is widest halfway through the rank.
+                    image('Fill', 'UI/Reward/exp_bar_fill', (-920, 0), (920, 14), children=[
+                        image('Glow', 'UI/Reward/exp_bar_fill', (460, 0), (0, 14), color='#FFFFFFB0')]),
                 ]),
             ])]),
         text('Message', (0, -170), (1100, 130), 32),
     ]
     children[4]['children'][2]['children'][0]['children'][0]['components'].append(
         {'type': 'Tarsk.DataNode.UserExpToMaskGauge', 'm_from': [-920, 0, 0], 'm_to': [0, 0, 0]})
+    children[4]['children'][2]['children'][0]['children'][0]['children'][0]['components'].append(
+        {'type': 'Tarsk.DataNode.UserExpToLineWidthGauge', 'm_from': 0, 'm_to': 48})
     comp = {'type': 'Tarsk.PlayerRankUpDialog', 'm_escapeButton': 'Panel/CloseButton', 'm_titleText': 'Panel/Title',
             'm_BeforeRankText': 'Panel/BeforeBadge/Rank', 'm_AfterRankText': 'Panel/AfterBadge/Rank',
             'm_MessageText': 'Panel/Message', 'm_totalExpText': 'Panel/ExpRow/TotalExp', 'm_Gauge': 'Panel/Ring',
-            'm_ExpMaskGauges': ['Panel/ExpRow/Bar/Mask/Fill']}
+            'm_ExpMaskGauges': ['Panel/ExpRow/Bar/Mask/Fill'], 'm_ExpLineGauges': 'Panel/ExpRow/Bar/Mask/Fill/Glow'}
     return base('PlayerRankUpDialog', None, comp, children)
 
 

@@ -16,6 +16,7 @@
 #include "lumeva/reward/testing/RewardTesting.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/managers/MngStoryData.h"
+#include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/story/StoryReleaseTables.h"
@@ -225,6 +226,23 @@ TEST_F(RewardDialogsTest, PlayerWindowChoosesItsRowByTheFriendLimitAndFillsTheMe
   EXPECT_EQ(window->MessageText()->GetText(), "ランクが上がりました！\nLPが5回復し、フレンド上限が20人から25人に増えました。");
   EXPECT_STREQ(RankUpDialog::PlayerDialogId(20, 25), "NoticePlayerRankAndFriendMaxUp");
   EXPECT_STREQ(RankUpDialog::PlayerDialogId(25, 25), "NoticePlayerRankUp");
+}
+
+// The glow at the bar's leading edge takes the tent width of the progress within the rank.
+TEST_F(RewardDialogsTest, PlayerWindowSetsTheGlowWidthOfItsExperienceBar) {
+  PlaceAll();
+  auto* window = RankUpDialog::PlayerWindow();
+  ASSERT_NE(window, nullptr);
+  auto* glow = dynamic_cast<Engine::RectTransform*>(window->transform()->Find("Panel/ExpRow/Bar/Mask/Fill/Glow"));
+  ASSERT_NE(glow, nullptr);
+  glow->setSizeDelta({999, glow->sizeDelta().y});
+  RankUpDialog::OpenPlayerWindow(10, 11, 30, 20, 20, nullptr);
+  Frames(4);
+  const float p = MngUserData::UserData().RankRate().fraction;
+  const float tent = p <= 0.5f ? p * 2 : 1 - (p - 0.5f) * 2;
+  EXPECT_FLOAT_EQ(glow->sizeDelta().x, 48 * tent);
+  window->Close();
+  Frames(4);
 }
 
 TEST_F(RewardDialogsTest, WindowsThatAreNotRegisteredStillLetTheCallerGoOn) {
