@@ -274,7 +274,13 @@ TEST_P(AdventureSceneTest, SkeletalCharactersTalkAndChangeFacesInTheirBlocks) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, AdventureSceneTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
 
-class AdventureSceneFlowTest : public AdventureSceneTest {};
+class AdventureSceneFlowTest : public AdventureSceneTest {
+ protected:
+  // Backgrounds: a change holds the line for the settings' view time (divided by the quick
+  // speed when `quick`); the current background scales and moves; a reset hides it but keeps
+  // it current; its scale stays with it.
+  void BackgroundHoldsScalesAndMoves(bool quick);
+};
 
 TEST_P(AdventureSceneFlowTest, AScenarioWithoutAScriptEndsOnceAndTheTutorialPlaysThroughTheScene) {
   // No script and no commands: the tutorial's callback runs once, and nothing plays.
@@ -604,14 +610,13 @@ TEST_P(AdventureSceneFlowTest, AStoryPartOfMoviesPlaysItsDirectCommandsToTheEnd)
   EXPECT_EQ(movieLogs, (std::vector<std::string>{"adventure: movie 31 cannot be played", "adventure: movie 32 cannot be played"}));
 }
 
-// Backgrounds: a change holds the line for the settings' view time; the current background
-// scales and moves; a reset hides it but keeps it current; its scale stays with it.
-TEST_P(AdventureSceneFlowTest, TheBackgroundHoldsItsViewTimeScalesMovesAndKeepsItsScaleOverAReset) {
+void AdventureSceneFlowTest::BackgroundHoldsScalesAndMoves(bool quick) {
   using Tarsk::Scenes::Adventure::CommandType;
   using Tarsk::Scenes::Adventure::NormalCommandData;
   using P = std::vector<Tarsk::Scenes::Adventure::CommandParam>;
   auto line = [](int n, CommandType type, P params) { return std::make_shared<const NormalCommandData>(n, type, std::move(params)); };
-  CommandList script{line(1, CommandType::ShowBackground, P{std::string("rooftop_day")}),
+  CommandList script{line(0, CommandType::Wait, P{std::string("300")}),  // time to choose the speed
+                     line(1, CommandType::ShowBackground, P{std::string("rooftop_day")}),
                      line(2, CommandType::ScaleBackground, P{std::string("150"), std::string("500")}),
                      line(3, CommandType::MoveBackground, P{std::string("120"), std::string("-40"), std::string("400")}),
                      line(4, CommandType::Wait, P{std::string("300")}),
@@ -622,53 +627,73 @@ TEST_P(AdventureSceneFlowTest, TheBackgroundHoldsItsViewTimeScalesMovesAndKeepsI
                      line(8, CommandType::Wait, P{std::string("300")}),
                      line(9, CommandType::ShowBackground, P{std::string("rooftop_day")}),
                      line(10, CommandType::Wait, P{std::string("100000")})};
-  SceneController::CleanPushSceneSingle(SceneType::AdventureScene,
-                                        AdventureScene::CreateInput(0u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN, nullptr, script));
-  Engine::Ref<Tarsk::Scenes::Adventure::CommandManager> commands;
-  for (int i = 0; i < 100 && !(commands && commands->CurrentLineNum() == 1); ++i) {
-    Frames(1, 0.05);
-    if (AdventureScene::Current()) commands = AdventureScene::Current()->Commands();
-  }
-  ASSERT_TRUE(commands);
-  auto* bg = AdventureScene::Current()->StageView()->Background();
-  const float viewTime =
-      Tarsk::AdventureSettings::Parse(ReadFile(fs::path(LUMEVA_CONTENT_DIR) / "settings/AdventureSettings.asset"))->bgViewTime;
-  ASSERT_GT(viewTime, 0.2f);
-  auto runTo = [&](int lineNum, double seconds) {
-    double waited = 0;
-    while (commands->CurrentLineNum() < lineNum && waited < seconds) {
+  {
+    SceneController::CleanPushSceneSingle(SceneType::AdventureScene,
+                                          AdventureScene::CreateInput(0u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN, nullptr, script));
+    Engine::Ref<Tarsk::Scenes::Adventure::CommandManager> commands;
+    for (int i = 0; i < 200 && !(commands && commands->IsPlay()); ++i) {
       Frames(1, 0.02);
-      waited += 0.02;
+      commands = AdventureScene::Current() ? AdventureScene::Current()->Commands() : nullptr;
     }
-    return waited;
-  };
-  // The first line waits the view time before the scale starts.
-  const double shown = runTo(2, 5);
-  EXPECT_EQ(commands->CurrentLineNum(), 2);
-  EXPECT_GE(shown, viewTime - 0.1);
-  EXPECT_LE(shown, viewTime + 0.2);
-  EXPECT_TRUE(bg->enabled());
-  ASSERT_NE(bg->sprite(), nullptr);
-  Frames(5, 0.05);  // a quarter second into the half-second scale
-  EXPECT_GT(bg->rectTransform()->localScale().x, 1.05f);
-  EXPECT_LT(bg->rectTransform()->localScale().x, 1.5f);
-  runTo(3, 2);
-  EXPECT_FLOAT_EQ(bg->rectTransform()->localScale().x, 1.5f);
-  runTo(4, 2);
-  EXPECT_EQ(bg->rectTransform()->anchoredPosition(), Engine::Vector2(120, -40));
-  EXPECT_FLOAT_EQ(bg->rectTransform()->localScale().x, 1.5f);
-  // The reset hides it and puts it back in place; the scale after it acts on it hidden.
-  runTo(6, 2);
-  EXPECT_FALSE(bg->enabled());
-  EXPECT_EQ(bg->rectTransform()->anchoredPosition(), Engine::Vector2(0, 0));
-  EXPECT_FLOAT_EQ(bg->rectTransform()->localScale().x, 2.0f);
-  // Another background has its own scale; the first shows again at the scale it kept.
-  runTo(8, 5);
-  EXPECT_TRUE(bg->enabled());
-  EXPECT_FLOAT_EQ(bg->rectTransform()->localScale().x, 1.0f);
-  runTo(10, 5);
-  EXPECT_EQ(commands->CurrentLineNum(), 10);
-  EXPECT_FLOAT_EQ(bg->rectTransform()->localScale().x, 2.0f);
+    ASSERT_TRUE(commands);
+    ASSERT_EQ(commands->CurrentLineNum(), 0);
+    const auto settings = Tarsk::AdventureSettings::Parse(ReadFile(fs::path(LUMEVA_CONTENT_DIR) / "settings/AdventureSettings.asset"));
+    ASSERT_TRUE(settings);
+    const float speed = quick ? settings->quickSpeed : 1.0f;
+    if (quick) {
+      ASSERT_GT(speed, 1.2f);
+      AdventureScene::Current()->UiManager()->OnQuick(true);  // what the menu's quick button asks
+    }
+    for (int i = 0; i < 100 && commands->CurrentLineNum() < 1; ++i) Frames(1, 0.02);
+    ASSERT_EQ(commands->CurrentLineNum(), 1);
+    auto* bg = AdventureScene::Current()->StageView()->Background();
+    const float viewTime = settings->bgViewTime / speed;
+    ASSERT_GT(viewTime, 0.2f);
+    auto runTo = [&](int lineNum, double seconds) {
+      double waited = 0;
+      while (commands->CurrentLineNum() < lineNum && waited < seconds) {
+        Frames(1, 0.02);
+        waited += 0.02;
+      }
+      return waited;
+    };
+    // The first line waits the view time before the scale starts.
+    const double shown = runTo(2, 5);
+    EXPECT_EQ(commands->CurrentLineNum(), 2);
+    EXPECT_GE(shown, viewTime - 0.1);
+    EXPECT_LE(shown, viewTime + 0.2);
+    EXPECT_TRUE(bg->enabled());
+    ASSERT_NE(bg->sprite(), nullptr);
+    Frames(5, 0.05);  // a quarter second into the half-second scale
+    EXPECT_GT(bg->rectTransform()->localScale().x, 1.05f);
+    EXPECT_LT(bg->rectTransform()->localScale().x, 1.5f);
+    runTo(3, 2);
+    EXPECT_FLOAT_EQ(bg->rectTransform()->localScale().x, 1.5f);
+    runTo(4, 2);
+    EXPECT_EQ(bg->rectTransform()->anchoredPosition(), Engine::Vector2(120, -40));
+    EXPECT_FLOAT_EQ(bg->rectTransform()->localScale().x, 1.5f);
+    // The reset hides it and puts it back in place; the scale after it acts on it hidden.
+    runTo(6, 2);
+    EXPECT_FALSE(bg->enabled());
+    EXPECT_EQ(bg->rectTransform()->anchoredPosition(), Engine::Vector2(0, 0));
+    EXPECT_FLOAT_EQ(bg->rectTransform()->localScale().x, 2.0f);
+    // Another background has its own scale; the first shows again at the scale it kept.
+    runTo(8, 5);
+    EXPECT_TRUE(bg->enabled());
+    EXPECT_FLOAT_EQ(bg->rectTransform()->localScale().x, 1.0f);
+    runTo(10, 5);
+    EXPECT_EQ(commands->CurrentLineNum(), 10);
+    EXPECT_FLOAT_EQ(bg->rectTransform()->localScale().x, 2.0f);
+  }
+}
+
+TEST_P(AdventureSceneFlowTest, TheBackgroundHoldsItsViewTimeScalesMovesAndKeepsItsScaleOverAReset) {
+  BackgroundHoldsScalesAndMoves(false);
+}
+
+// The quick speed divides every hold, the background's view time among them, by its factor.
+TEST_P(AdventureSceneFlowTest, AtTheQuickSpeedTheBackgroundHoldsItsViewTimeDividedByTheSpeed) {
+  BackgroundHoldsScalesAndMoves(true);
 }
 
 TEST_P(AdventureSceneFlowTest, TheMenuShowsItsStateGreysWhatCannotBeUsedAndHidesTheUi) {
