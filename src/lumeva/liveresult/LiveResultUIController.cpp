@@ -83,10 +83,9 @@ void LiveResultUIController::SetupTimer(std::int32_t time) {
     if (!room) return self->ShowCount(remain);
     // The master publishes its count as the room's time; everyone shows the room's time and
     // the others follow it (a time above the start or after the end is passed over).
-    if (room->IsMasterClient()) room->SetRoomTime(remain);
-    const std::int32_t roomTime = room->Room().roomTime;
-    self->ShowCount(roomTime);
-    if (!room->IsMasterClient()) self->m_RoomTimer->SetRemainTime(roomTime);
+    self->m_RoomTimer->MultiCountDown([self](std::int32_t roomTime) {
+      if (self) self->ShowCount(roomTime);
+    }, room->TimerRoom());
   };
   m_RoomTimer->OnCountStopAction = [self] {
     if (!self || !self->m_RoomTimer) return;

@@ -43,8 +43,28 @@ void CountDownTimer::SetRemainTimeNoCheck(std::int32_t time) {
   m_ExecuteCount = m_UpdateInterval != 0 ? static_cast<std::int32_t>(passed / m_UpdateInterval) : 0;
 }
 
-void CountDownTimer::MultiDialogCountDown(const System::Action<std::int32_t>& show) {
-  const std::int32_t time = MultiPlayManager::GetCurrentRoomTime();
+CountDownTimer::Room CountDownTimer::Room::Manager() {
+  return {[] { return MultiPlayManager::IsMasterClient(); }, [] { return MultiPlayManager::GetCurrentRoomTime(); },
+          [](std::int32_t time) {
+            MultiPlayManager::CommitCurrentRoomTime(time);
+            MultiPlayManager::PushCurrentRoomData();
+          }};
+}
+
+void CountDownTimer::MultiCountDown(const System::Action<std::int32_t>& show, const Room& room) {
+  const bool master = room.isMasterClient && room.isMasterClient();
+  if (master) MultiUpdateCount(room);
+  const std::int32_t time = room.roomTime ? room.roomTime() : 0;
+  show.Call(time);
+  if (!master) MultiOverrideCount(time);
+}
+
+void CountDownTimer::MultiUpdateCount(const Room& room) {
+  if (room.publishRoomTime) room.publishRoomTime(m_TimeRemaining);
+}
+
+void CountDownTimer::MultiDialogCountDown(const System::Action<std::int32_t>& show, const Room& room) {
+  const std::int32_t time = room.roomTime ? room.roomTime() : 0;
   show.Call(time);
   SetRemainTime(time);
 }

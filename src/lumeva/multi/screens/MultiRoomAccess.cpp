@@ -27,4 +27,8 @@ bool MultiRoomAccess::IsMasterClient() const {
   return false;
 }
 
+CountDownTimer::Room MultiRoomAccess::TimerRoom() {
+  return {[this] { return IsMasterClient(); }, [this] { return Room().roomTime; }, [this](std::int32_t time) { SetRoomTime(time); }};
+}
+
 }  // namespace Lumeva::Multi

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "lumeva/multi/core/CountDownTimer.h"
 #include "system/Delegate.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
 
@@ -142,6 +143,8 @@ class MultiRoomAccess {
 
   const RoomMember* FindLocal(const std::vector<RoomMember>& players) const;
   bool IsMasterClient() const;
+  // This room as the room of a count-down (its time read and, by the master, published).
+  CountDownTimer::Room TimerRoom();
 };
 
 }  // namespace Lumeva::Multi
