@@ -131,6 +131,43 @@ def illegal_play_dialog():
         {"type": "Lumeva.MultiIllegalPlayDialog", "m_PenaltyTimeText": P + "TimePlate/Remain",
          "m_CloseButton": P + "CloseButton"}], panel)
 
+def penalty_window():
+    P = "Panel/"
+    panel = node("Panel", rect((1000, 600)), img(A + "panel", ray=True), [
+        node("TitleBar", rect((1000, 100), (0, 250)), img(A + "panel_title"), [
+            node("Title", rect((900, 90)), text("", 46, "#FFFFFFFF"))]),
+        node("Message", rect((900, 140), (0, 110)), text("", 32, "#6B3A8CFF", wrap=True)),
+        node("UnlockLabel", rect((900, 50), (0, 0)), text("", 28, "#6E6480FF")),
+        node("TimePlate", rect((640, 120), (0, -90)), img(A + "id_plate"), [
+            node("Icon", rect((84, 84), (-240, 0)), img(A + "icon_clock")),
+            node("Remain", rect((440, 90), (40, 0)), text("", 56, "#FFFFFFFF", rich=False))]),
+        node("CloseButton", rect((380, 110), (0, -220)), img(A + "button_gray", ray=True) + [{"type": "Tarsk.ButtonEvent"}], [
+            node("Label", rect((340, 90), (0, 4)), text("", 40, "#4A3A48FF"))]),
+    ])
+    return dialog_root("MultiPenaltyWindow", [
+        {"type": "Tarsk.MultiPenaltyWindow", "m_escapeButton": P + "CloseButton", "m_TitleText": P + "TitleBar/Title",
+         "m_MessageText": P + "Message", "m_UnlockTimeLabel": P + "UnlockLabel", "m_UnlockTimeText": P + "TimePlate/Remain",
+         "m_EnterButtonText": P + "CloseButton/Label"}], panel)
+
+# ---------------------------------------------------------------- a matched player's card
+def match_player_panel():
+    N = "UI/Nodes/"
+    stars = [node("Star%d" % i, rect((30, 30), (-60 + 30 * i, -92)), img(N + "rarity_star")) for i in range(5)]
+    return {"name": "MatchPlayerInfomation", "rect": rect((200, 240)), "components": [
+        {"type": "Tarsk.MatchPlayerInfomation", "m_charaImage": "Chara", "m_attrWindow": "Frame", "m_roleImage": "Role",
+         "m_emptySprite": A + "seat_empty", "m_attrTypeSpriteData": [N + "card_back_r", N + "type_1", N + "type_2", N + "type_3"],
+         "m_roleTypeSpriteData": [A + "mark_host", A + "mark_helper"], "m_paramObj": "Param",
+         "m_rarityImage": ["Rarity/Star%d" % i for i in range(5)], "m_paramWordText": "Param/Word", "m_paramText": "Param/Value"}],
+        "children": [
+            node("Chara", rect((180, 180), (0, 20)), img(A + "seat_empty")),
+            node("Frame", rect((190, 190), (0, 20)), img(N + "card_back_r")),
+            node("Role", rect((56, 56), (-70, 90)), img(A + "mark_host"), active=False),
+            node("Rarity", rect((200, 40)), [], stars),
+            node("Param", rect((200, 40), (0, -112)), img(N + "param_plate"), [
+                node("Word", rect((70, 36), (-50, 0)), text("", 24, "#FFFFFFFF", "Left")),
+                node("Value", rect((90, 36), (40, 0)), text("", 28, "#FFFFFFFF", "Right"))]),
+        ]}
+
 # ---------------------------------------------------------------- stamp picker
 def stamp_dialog(root):
     # `root` is the path of the dialog node from the template's root.
@@ -534,6 +571,8 @@ dump(os.path.join(HERE, "MultiEventMatchingDialog.json"), matching_dialog())
 dump(os.path.join(HERE, "MultiEventRoomCreationDialog.json"), creation_dialog())
 dump(os.path.join(HERE, "MultiEventRoomSearchDialog.json"), search_dialog())
 dump(os.path.join(HERE, "MultiIllegalPlayDialog.json"), illegal_play_dialog())
+dump(os.path.join(HERE, "MultiPenaltyWindow.json"), penalty_window())
+dump(os.path.join(HERE, "MatchPlayerInfomation.json"), match_player_panel())
 dump(os.path.join(HERE, "MultiEventLiveResult.json"), result_panel())
 dump(os.path.join(HERE, "MultiRestart.json"), restart_panel())
 dump(os.path.join(SCENES, "MultiEventTopScene.json"), top_scene())
