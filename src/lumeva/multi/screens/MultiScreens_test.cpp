@@ -52,6 +52,8 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
+#include "lumeva/multi/screens/MatchPlayerInfomation.h"
+#include "lumeva/multi/screens/MultiPenaltyWindow.h"
 #include "lumeva/multi/screens/RoomDialogs.h"
 #include "tarsk/mst/events/EventPointTables.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
@@ -1512,6 +1514,78 @@ TEST_P(MultiScreensRulesTest, TheEventDecksLiveButtonReturnsToTheTopsLiveSelecti
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->EventId(), 2u) << "the top keeps its event";
   EXPECT_TRUE(top->SelectionView()->IsOpen());
+}
+
+// A matched player's card panel: the card from the player's published record (evolved when
+// its evolution count reaches the card's rarity), its attribute frame, rarity steps and level;
+// an empty seat hides all of it.
+TEST_P(MultiScreensRulesTest, TheMatchPlayerPanelShowsAPublishedLeaderCardOrAnEmptySeat) {
+  auto* object = Engine::SceneTemplate::Load("multi/MatchPlayerInfomation")->Instantiate(Root());
+  ASSERT_NE(object, nullptr);
+  auto* panel = object->GetComponent<Tarsk::MatchPlayerInfomation::Panel>();
+  ASSERT_NE(panel, nullptr);
+  const auto card = Tarsk::CardMstTable::Get(1002);  // an SR card of type PURE
+  ASSERT_NE(card, nullptr);
+  Tarsk::MatchPlayerInfomation::InfoData info;
+  info.CardId = 1002;
+  info.CardLevel = 47;
+  info.EvolveCount = 2;
+  panel->SetUI(*card, info);
+  Frames(3);
+  EXPECT_TRUE(panel->ParamObject()->activeSelf());
+  EXPECT_EQ(panel->ShownRarityCount(), 2);
+  EXPECT_EQ(panel->ParamWordText()->GetText(), Tarsk::TextMstTable::GetText("CardIcon_LvWord"));
+  EXPECT_EQ(panel->ParamText()->GetText(), "47");
+  EXPECT_EQ(panel->AttrWindow()->sprite(), panel->AttrTypeSprite(2));
+  ASSERT_NE(panel->CharaImage()->sprite(), nullptr);
+  EXPECT_NE(panel->CharaImage()->sprite(), panel->EmptySprite());
+  EXPECT_NE(panel->CharaImage()->sprite()->name().find(card->EvolveIllustId()), std::string::npos);
+
+  panel->SetEmptyUI();
+  EXPECT_FALSE(panel->ParamObject()->activeSelf());
+  EXPECT_EQ(panel->ShownRarityCount(), 0);
+  EXPECT_EQ(panel->CharaImage()->sprite(), panel->EmptySprite());
+  EXPECT_EQ(panel->AttrWindow()->sprite(), panel->AttrTypeSprite(0));
+  EXPECT_FALSE(panel->RoleImage()->sceneObject()->activeSelf());
+}
+
+// The penalty window counts the time its opener gives down twice a second (the hours of the
+// part below a day), closes itself once none is left, and without a getter as soon as it is open.
+TEST_P(MultiScreensRulesTest, ThePenaltyWindowCountsItsTimeDownAndClosesWhenItIsOver) {
+  auto* window = Lumeva::MultiDialogs::Create<Tarsk::MultiPenaltyWindow>(Tarsk::MultiPenaltyWindow::kTemplateName);
+  ASSERT_NE(window, nullptr);
+  std::int32_t left = 86400 + 3723;
+  window->RemainingSecondsGetter = [&left] { return left; };
+  window->Open();
+  Frames(30);
+  ASSERT_TRUE(window->IsOpened());
+  EXPECT_EQ(window->UnlockTimeText()->GetText(), "01:02:03");
+  EXPECT_EQ(window->TitleText()->GetText(), Tarsk::TextMstTable::GetText("LiveSelect_PenaltyTitle"));
+  left = 59;
+  Frames(31);
+  EXPECT_EQ(window->UnlockTimeText()->GetText(), "00:00:59");
+  left = 0;
+  Frames(31);
+  Frames(30);
+  EXPECT_TRUE(window->IsClosed());
+  EXPECT_FALSE(window->IsCounting()) << "closing stops the count";
+
+  window->RemainingSecondsGetter = nullptr;
+  window->Open();
+  Frames(31);
+  Frames(30);
+  EXPECT_TRUE(window->IsClosed());
+
+  // Its close button closes it while time is left.
+  left = 30;
+  window->RemainingSecondsGetter = [&left] { return left; };
+  window->Open();
+  Frames(30);
+  ASSERT_TRUE(window->IsOpened());
+  window->EscapeButton()->SimulateClick();
+  Frames(30);
+  EXPECT_TRUE(window->IsClosed());
+  EXPECT_FALSE(window->IsCounting());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, MultiScreensRulesTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
