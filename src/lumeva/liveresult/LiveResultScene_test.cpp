@@ -846,8 +846,23 @@ TEST_F(LiveResultSceneTest, TheEventPanelCountsThePointsPassesTheCrossedRewardsA
     EXPECT_EQ(view->EventRewardIcons().size(), 2u);
     EXPECT_TRUE(panel.achievementRewardObjects[0]->activeSelf());
     EXPECT_TRUE(view->TapObject()->activeSelf());
+    EXPECT_FALSE(panel.starEventBonusContent->sceneObject()->activeSelf()) << "a star event's strip only";
     Tap(c);
     EXPECT_EQ(c->State(), UIState::NexScene);
+  }
+  {
+    SCOPED_TRACE("a star event: its bonus strip while the event runs");
+    LiveResults r = Played(Tarsk::LIVE_TYPE::EVENT);
+    r.beforeEventData = event(1, 10, 0);
+    r.eventData = event(1, 40, 0);
+    const bool running = r.eventData->IsInSession();
+    LiveResultUIController* c = toEventStep(std::move(r));
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->State(), UIState::EventResult);
+    const auto& panel = c->View()->ShownEventPanel();
+    ASSERT_NE(panel.starEventBonusContent.Get(), nullptr);
+    EXPECT_EQ(panel.starEventBonusContent->sceneObject()->activeSelf(), running);
+    if (running) EXPECT_FALSE(panel.starEventBonusContent->PlayCountText().empty());
   }
   {
     SCOPED_TRACE("an icon collection");

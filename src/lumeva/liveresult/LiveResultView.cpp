@@ -651,6 +651,10 @@ void LiveResultView::ShowEventResult(std::int64_t roomTotalScore) {
     if (back && s) back->setSprite(s);
   });
   if (panel.rewardIcon) panel.rewardIcon->sceneObject()->SetActive(false);
+  if (panel.starEventBonusContent) {
+    panel.starEventBonusContent->sceneObject()->SetActive(false);
+    if (event.EventType() == Tarsk::EVENT_TYPE::STAR) panel.starEventBonusContent->Initialize(event);
+  }
   const auto next = event.GetNextPointReward(before);
   const bool hadNext = ShowNextReward(panel, before, next ? PointsToNextThreshold(*next, before) : 0);
 

@@ -24,6 +24,7 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/live/scene/LiveScene.h"
 #include "lumeva/liveresult/LiveImageGauge.h"
+#include "lumeva/event/StarEventBonuses.h"
 #include "lumeva/liveresult/LiveRewardIcon.h"
 #include "tarsk/enums/SCORE_RANK.h"
 #include "tarsk/data/model/EventData.h"
@@ -88,9 +89,11 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
     Engine::Ref<Engine::SceneObject> gotEventPointBonusObj;
     Engine::Ref<Tarsk::TextMeshUI> gotEventPointBonus;
     Engine::Ref<Engine::SceneObject> gotEventPointBonusMinusObj;
+    // A star event's bonus strip (optional): shown while the event runs.
+    Engine::Ref<StarEventBonusContent> starEventBonusContent;
     LUMEVA_STRUCT_FIELDS(EventResult, root, eventLogo, eventBack, gotEventPoint, gotEventPointMinus, totalEventPoint, rewardIcon,
                          nextRewardText, nextRewardPoint, pointRewardDisableObj, achievementRewardObjects, grid,
-                         gotEventPointBonusObj, gotEventPointBonus, gotEventPointBonusMinusObj);
+                         gotEventPointBonusObj, gotEventPointBonus, gotEventPointBonusMinusObj, starEventBonusContent);
   };
   // The full panel's stamina (icon collection) and room total (multi-ranking) lines.
   struct EventScore {
