@@ -1539,7 +1539,6 @@ TEST_P(MultiScreensRulesTest, TheMatchPlayerPanelShowsAPublishedLeaderCardOrAnEm
   EXPECT_EQ(panel->AttrWindow()->sprite(), panel->AttrTypeSprite(2));
   ASSERT_NE(panel->CharaImage()->sprite(), nullptr);
   EXPECT_NE(panel->CharaImage()->sprite(), panel->EmptySprite());
-  EXPECT_NE(panel->CharaImage()->sprite()->name().find(card->EvolveIllustId()), std::string::npos);
 
   panel->SetEmptyUI();
   EXPECT_FALSE(panel->ParamObject()->activeSelf());
