@@ -89,4 +89,37 @@ TEST_F(CountDownRoomTest, ADialogShowsAndFollowsTheRoomsTime) {
   EXPECT_FALSE(Lumeva::MultiPlayManager::CurrentRoom() == nullptr);
 }
 
+
+TEST_F(CountDownRoomTest, TheMasterPublishesItsCountAndEveryoneShowsTheRoomsTime) {
+  std::vector<std::int32_t> shown;
+  const System::Action<std::int32_t> show([&](std::int32_t t) { shown.push_back(t); });
+  ConnectToLobby();
+  CreateRoom();
+  ASSERT_TRUE(Lumeva::MultiPlayManager::IsMasterClient());
+  CountDownTimer master(60, 0.5f);
+  master.OnIntervalAction = [&](std::int32_t) { master.MultiCountDown(show); };
+  for (int i = 0; i < 4; ++i) master.OnUpdate(0.5f);
+  EXPECT_EQ(Lumeva::MultiPlayManager::GetCurrentRoomTime(), 58);
+  EXPECT_EQ(shown, (std::vector<std::int32_t>{60, 59, 59, 58}));
+  master.MultiUpdateCount();
+  EXPECT_EQ(Lumeva::MultiPlayManager::GetCurrentRoomTime(), 58);
+
+  // A follower never publishes: it shows the room's time and moves its count to it, passing
+  // over a time above its start.
+  std::int32_t roomTime = 40;
+  int published = 0;
+  const CountDownTimer::Room room{[] { return false; }, [&] { return roomTime; }, [&](std::int32_t) { ++published; }};
+  CountDownTimer follower(50, 0.5f);
+  shown.clear();
+  follower.MultiCountDown(show, room);
+  EXPECT_EQ(follower.TimeRemaining(), 40);
+  roomTime = 70;
+  follower.MultiCountDown(show, room);
+  EXPECT_EQ(follower.TimeRemaining(), 40);
+  follower.MultiOverrideCount(12);
+  EXPECT_EQ(follower.TimeRemaining(), 12);
+  EXPECT_EQ(shown, (std::vector<std::int32_t>{40, 70}));
+  EXPECT_EQ(published, 0);
+}
+
 }  // namespace
