@@ -4,6 +4,7 @@
 
 #include "system/Json.h"
 
+#include "engine/Application.h"
 #include "engine/Time.h"
 #include "system/Exceptions.h"
 #include "system/Statics.h"
@@ -13,8 +14,8 @@
 namespace Tarsk {
 
 namespace {
-TarskBuildInfo& Info() {
-  static TarskBuildInfo info;
+const TarskBuildInfo& Info() {
+  static const TarskBuildInfo info;
   return info;
 }
 
@@ -43,7 +44,6 @@ const CLAssetVersion* AssetVersionResource() {
 }
 
 const System::StaticReset s_serverConfigReset([] {
-  Info() = TarskBuildInfo{};
   Launch() = LaunchAddresses{};
   PackageVersion() = nullptr;
 });
@@ -175,7 +175,7 @@ int AppSettings::Fps() { return Engine::Time::targetFrameRate(); }
 void AppSettings::SetDefaultFps() { SetFPS(DefaultFps()); }
 void AppSettings::SetFPS(int fps) { Engine::Time::setTargetFrameRate(fps); }
 
-const std::string& TarskInfo::ClinetVersion() { return Info().ClinetVersion; }
+std::string TarskInfo::ClinetVersion() { return Engine::Application::version(); }
 namespace {
 std::function<std::string()>& VersionCodeSource() {
   static std::function<std::string()> source;
@@ -186,7 +186,7 @@ std::function<std::string()>& VersionCodeSource() {
 std::string TarskInfo::VersionCode() { return VersionCodeSource() ? VersionCodeSource()() : std::string("Not Define"); }
 void TarskInfo::SetVersionCodeSource(std::function<std::string()> source) { VersionCodeSource() = std::move(source); }
 bool TarskInfo::IsVersionCodeSourceInstalled() { return static_cast<bool>(VersionCodeSource()); }
-const std::string& TarskInfo::Platform() { return Info().Platform; }
+std::string TarskInfo::Platform() { return Engine::Application::platform(); }
 const std::string& TarskInfo::AssetVersion() {
   const auto* version = AssetVersionResource();
   return version != nullptr ? version->Version() : Info().AssetVersion;
@@ -195,7 +195,5 @@ const std::string& TarskInfo::Environment() {
   const auto* version = AssetVersionResource();
   return version != nullptr ? version->Environment() : Info().Environment;
 }
-const TarskBuildInfo& TarskInfo::Get() { return Info(); }
-void TarskInfo::Set(TarskBuildInfo info) { Info() = std::move(info); }
 
 }  // namespace Tarsk

@@ -117,30 +117,29 @@ class AppSettings {
   static void SetFPS(int fps);
 };
 
-// The build information the requests, the title and the asset-hash history read.
+// The asset version and environment of the build while the package holds no asset-version
+// resource.
 struct TarskBuildInfo {
-  std::string ClinetVersion = "1.0.0";
-  std::string Platform = "Android";
   std::string AssetVersion = "1";
   std::string Environment = "prod";
 };
 
+// The build's facts the requests, the title, the links and the asset-hash history read.
 class TarskInfo {
  public:
-  static const std::string& ClinetVersion();
+  // The application's version text, as the engine reports it.
+  static std::string ClinetVersion();
   // The application's version code as the native utility plug-in answers it, through the source
   // the start-up installs ("Not Define" when it has none, or before one is installed).
   static std::string VersionCode();
   static void SetVersionCodeSource(std::function<std::string()> source);
   static bool IsVersionCodeSourceInstalled();
-  static const std::string& Platform();
+  // The engine's runtime platform.
+  static std::string Platform();
   // The version and environment texts of the package's asset-version resource
   // (CLAssetVersion), read once; the build information's while the package holds none.
   static const std::string& AssetVersion();
   static const std::string& Environment();
-  // The build information; set at start-up from the client's own facts.
-  static const TarskBuildInfo& Get();
-  static void Set(TarskBuildInfo info);
 };
 
 }  // namespace Tarsk

@@ -95,6 +95,12 @@ TEST_F(ServerConfigTest, TheVersionCodeIsTheInstalledSourcesAnswer) {
   Tarsk::TarskInfo::SetVersionCodeSource(nullptr);
 }
 
+TEST_F(ServerConfigTest, TheVersionAndPlatformAreTheApplicationsOwn) {
+  Engine::Application::SetVersion("2.4.1");
+  EXPECT_EQ(Tarsk::TarskInfo::ClinetVersion(), "2.4.1");
+  EXPECT_EQ(Tarsk::TarskInfo::Platform(), Engine::Application::platform());
+}
+
 TEST_F(ServerConfigTest, TheAssetVersionAndEnvironmentComeFromThePackageOnceItHoldsThem) {
   auto put = [&](const std::string& path, const std::string& text) {
     std::filesystem::create_directories((m_Dir / path).parent_path());
