@@ -25,6 +25,7 @@
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/help/HelpDialog.h"
@@ -275,6 +276,7 @@ void TitleScene::OfflineStart(Action next) {
 }
 
 void TitleScene::StartTitleLoop(Action onEnded) {
+  WipeSystem::Play(nullptr);
   Tarsk::Fade::FadeIn(Tarsk::Fade::FadeColor::White, nullptr);
   SetActive(m_frontFadeImage, false);
   SetActive(m_frontFadeImage_2, false);

@@ -22,6 +22,7 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/testing/WipeTesting.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
@@ -301,6 +302,20 @@ INSTANTIATE_TEST_SUITE_P(Refund, TitleRefundTest,
                                            RefundCase{"ServerTextShown", "0042", "K7Q2", true},
                                            RefundCase{"MarkupShownAsText", "3", "<b>K7Q2</b>", true}),
                          [](const ::testing::TestParamInfo<RefundCase>& info) { return info.param.what; });
+
+// A screen wipe prepared before the title (its cover closed over the screen) opens when the
+// title loop starts.
+TEST_F(TitleSceneTest, TheTitleLoopOpensAPreparedScreenWipe) {
+  ::Testing::InstallWipe(LUMEVA_UI_CONTENT, LUMEVA_UI_BUILT);
+  Frames();
+  bool ready = false;
+  WipeSystem::PreparePlay([&ready] { ready = true; });
+  ASSERT_TRUE(RunUntil([&] { return ready; }));
+  ASSERT_TRUE(WipeSystem::IsReady());
+  Load();
+  EXPECT_TRUE(RunUntil([&] { return scene->HasTapHandler() && !WipeSystem::IsActive(); }));
+  EXPECT_FALSE(WipeSystem::IsReady());
+}
 
 TEST_F(TitleSceneTest, TheLoadingIndicatorShowsACharacterOnlyWhileTheGameIsPlayable) {
   Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Download", "UI/Download", ".png");
