@@ -7,11 +7,11 @@
 #include "engine/Time.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "engine/platform/ExternalBrowser.h"
 #include "fenlow/text/StringExtensions.h"
 #include "fenlow/time/GameTime.h"
 #include "system/Statics.h"
 #include "lumeva/boot/LumevaGameUtil.h"
+#include "lumeva/help/ExternalBrowserSupport.h"
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "tarsk/data/save/UserSaveData.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -28,7 +28,6 @@
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
-#include "tarsk/ui/help/HelpDialog.h"
 #include "tarsk/ui/help/UrlId.h"
 #include "tarsk/ui/tapeffect/TapEffectManager.h"
 
@@ -554,16 +553,14 @@ void TitleScene::OpenTermsDialog() {
 }
 
 void TitleScene::OpenContactForm() {
-  // The contact form with the player's and the device's data.
-  const std::string url = Lumeva::Scenes::Help::HelpDialog().CreateUrl(Tarsk::UrlId::Help_ContactForm,
-                                                                        Lumeva::Scenes::Help::HelpDialog::FormType::Inquiry);
-  if (url.empty() || !Engine::ExternalBrowser::OpenURL(url))
+  // The contact form on the inquiry server, with the player's and the device's data.
+  if (!ExternalBrowserSupport().AddCommonParam().Open(Tarsk::UrlMstTable::GetUrl(Tarsk::UrlId::Help_ContactForm, false)))
     Engine::Log::Warning("TitleScene: the contact form address cannot be opened");
 }
 
 void TitleScene::OpenPaybackForm() {
-  const std::string url = Tarsk::UrlMstTable::GetUrl(Tarsk::UrlId::Help_Payback, true);
-  if (url.empty() || !Engine::ExternalBrowser::OpenURL(url))
+  // The refund form on the inquiry server, without parameters.
+  if (!ExternalBrowserSupport().Open(Tarsk::UrlMstTable::GetUrl(Tarsk::UrlId::Help_Payback, false)))
     Engine::Log::Warning("TitleScene: the refund form address cannot be opened");
 }
 

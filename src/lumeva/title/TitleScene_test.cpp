@@ -9,15 +9,20 @@
 #include <vector>
 
 #include "GlParity.h"
+#include "engine/platform/ExternalBrowser.h"
 #include "engine/ui/UIFrame.h"
 #include "fenlow/time/GameTime.h"
 #include "lumeva/boot/LumevaGameUtil.h"
+#include "lumeva/help/ExternalBrowserSupport.h"
+#include "lumeva/help/testing/BrowserTesting.h"
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/title/testing/TitleTesting.h"
+#include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/save/UserSaveData.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/network/LoadingManager.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -302,6 +307,40 @@ INSTANTIATE_TEST_SUITE_P(Refund, TitleRefundTest,
                                            RefundCase{"ServerTextShown", "0042", "K7Q2", true},
                                            RefundCase{"MarkupShownAsText", "3", "<b>K7Q2</b>", true}),
                          [](const ::testing::TestParamInfo<RefundCase>& info) { return info.param.what; });
+
+// The service-end dialogs' contact and refund buttons open the shipped pages on the inquiry
+// server in the external browser: the contact form with the six common parameters, the refund
+// form bare; neither address is joined to the API root.
+TEST_F(TitleSceneTest, TheContactAndRefundFormsOpenOnTheInquiryServer) {
+  ASSERT_TRUE(LoadPhaseDates());
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UrlMstTable>(Testing::ReadShipped("url.csv")));
+  Tarsk::MngLoginData::SetServerType(std::make_shared<Testing::TestServerConfig>());
+  auto browser = std::make_shared<Testing::RecordingBrowser>();
+  Engine::ExternalBrowser::SetPort(browser);
+  Fenlow::GameTime::SetBaseTime(kRefundStart + 86400);
+  flows->payback = {"1200", "0", "1200", "K7Q2-M9XD-4RTZ"};
+  Tarsk::Data::SaveData::UserSaveData user = Tarsk::Data::SaveData::UserSaveData::Load();
+  user.UserID(582013947);
+  ASSERT_TRUE(user.Save());
+  Tarsk::MngSaveData::ReloadSaveData();
+  Load();
+  ASSERT_TRUE(RunUntil([&] { return scene->ServiceEndStartDialogObject() != nullptr; }));
+  Frames(4);
+  ServiceEndStartDialog* dialog = scene->ServiceEndStartDialogObject();
+
+  dialog->AskButton()->SimulateClick();
+  dialog->RefundButton()->SimulateClick();
+  ASSERT_EQ(browser->opened.size(), 2u);
+  ExternalBrowserSupport common;
+  common.AddCommonParam();
+  ASSERT_EQ(common.Parameters().size(), 6u);
+  EXPECT_EQ(common.Parameters()[0].Value, "582013947");
+  EXPECT_EQ(browser->opened[0], common.BuildUrl("https://support.game.example/help/contact"));
+  EXPECT_EQ(browser->opened[0].rfind("https://support.game.example/help/contact/?%70%6C%61%79%65%72%69%64=", 0), 0u)
+      << browser->opened[0];
+  EXPECT_EQ(std::count(browser->opened[0].begin(), browser->opened[0].end(), '&'), 5);
+  EXPECT_EQ(browser->opened[1], "https://support.game.example/help/payback");
+}
 
 // A screen wipe prepared before the title (its cover closed over the screen) opens when the
 // title loop starts.

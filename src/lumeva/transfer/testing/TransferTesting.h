@@ -10,6 +10,7 @@
 
 #include "engine/controls/InputField.h"
 #include "engine/net/WebRequest.h"
+#include "lumeva/help/testing/BrowserTesting.h"
 #include "lumeva/title/testing/TitleTesting.h"
 #include "mirqgamelib/DesktopGameLib.h"
 #include "mirqgamelib/NativeBridge.h"
@@ -37,19 +38,6 @@
 #include "tarsk/ui/webview/WebViewWrapper.h"
 
 namespace Testing {
-
-struct TestServerConfig final : Tarsk::IServerConfig {
-  std::string api = "https://api.game.example";
-  std::string inquiry = "https://support.game.example/";
-  std::string Identifier() const override { return "test"; }
-  bool IsDebug() const override { return true; }
-  std::string Api() const override { return api; }
-  std::string Cdn() const override { return "https://cdn.game.example"; }
-  std::string Maintenance() const override { return "https://cdn.game.example/maintenance.json"; }
-  std::string Inquiry() const override { return inquiry; }
-  std::string AlbumCdn() const override { return ""; }
-  std::string AlbumCdnEncryptKey() const override { return ""; }
-};
 
 struct RecordingKit final : Tarsk::MGL::ISocialKit {
   std::vector<std::string> log;

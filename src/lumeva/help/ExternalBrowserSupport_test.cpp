@@ -1,10 +1,10 @@
-#include "lumeva/transfer/ExternalBrowserSupport.h"
+#include "lumeva/help/ExternalBrowserSupport.h"
 
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
 #include "engine/platform/ExternalBrowser.h"
-#include "lumeva/transfer/testing/TransferTesting.h"
+#include "lumeva/help/testing/BrowserTesting.h"
 #include "mirqgamelib/SystemInfo.h"
 #include "tarsk/boot/ServerConfig.h"
 #include "tarsk/data/managers/MngLoginData.h"
@@ -14,28 +14,20 @@ namespace {
 
 using Lumeva::ExternalBrowserSupport;
 
-struct RecordingBrowser final : Engine::IExternalBrowserPort {
-  std::vector<std::string> opened;
-  bool Open(const std::string& url) override {
-    opened.push_back(url);
-    return true;
-  }
-};
-
 class BrowserLinkTest : public Testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     Tarsk::MngLoginData::SetServerType(std::make_shared<Testing::TestServerConfig>());
     Tarsk::MngSaveData::ReloadSaveData();
-    browser = std::make_shared<RecordingBrowser>();
+    browser = std::make_shared<Testing::RecordingBrowser>();
     Engine::ExternalBrowser::SetPort(browser);
   }
   void TearDown() override {
     Engine::ExternalBrowser::SetPort(nullptr);
     EngineTest::TearDown();
   }
-  std::shared_ptr<RecordingBrowser> browser;
+  std::shared_ptr<Testing::RecordingBrowser> browser;
 };
 
 TEST_F(BrowserLinkTest, TheCommonParametersFollowTheAddressEncodedByteByByte) {

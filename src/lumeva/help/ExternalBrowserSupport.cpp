@@ -1,4 +1,4 @@
-#include "lumeva/transfer/ExternalBrowserSupport.h"
+#include "lumeva/help/ExternalBrowserSupport.h"
 
 #include <cctype>
 
