@@ -5,7 +5,10 @@
 //   function_lock  Tarsk::FunctionLockId: each feature's virtual id
 //   text           Tarsk::TextId: each text id as it is
 // A constant is named by its id without surrounding blanks; an id that is not an identifier
-// after that, or two ids of one name, fail the build.
+// after that, or two ids of one name, fail the build. The key class holds every row of the
+// source table: the sample text table adds the client's own texts (a retry prompt on the
+// title, the screen-not-ready notice, the daily login bonus title and the like) to the game's
+// list, so TextId holds those ids too.
 
 #include <cctype>
 #include <filesystem>

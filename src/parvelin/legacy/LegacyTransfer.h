@@ -4,7 +4,15 @@
 // a download pipeline and a load pipeline of fixed widths; a download is tried once per entry
 // of the time-out list, and an attempt with no new byte for the stall interval is aborted.
 // While a reported failure is not disposed, no other request completes. The manager's frame
-// step (call it once per frame) drives it all on the main thread.
+// step (call it once per frame) drives it all on the main thread. Nothing in the game uses
+// this system; its repositories and bundle objects say so.
+//
+// Departures on purpose, each so that a failure always reaches its caller with its cause:
+// an empty time-out list fails the request with an UnknownErrorException (not an empty error
+// a caller could take for none); an UnknownErrorException carries the request's own error
+// text; a bundle whose load gives no asset at all, an empty set included, fails with a
+// LoadErrorException; a handler's download progress stays 1 once its bundle has arrived,
+// after the web request is forgotten.
 
 #include <cstdint>
 #include <functional>
