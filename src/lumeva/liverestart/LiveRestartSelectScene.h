@@ -3,7 +3,11 @@
 // Over a blurred capture of the result it offers the replay, the skip, the song detail, the
 // recommended song or the music selection, and for an event live the event standing and its
 // screens. When the song just played has meanwhile become a live of a running event, it says
-// so and leads to that event's music selection instead. A replay sends the live start itself
+// so and leads to that event's music selection instead: on purpose with the event live type
+// and the running event's id, since the result's own live type and value (a free live's, or
+// an ended event's) would open the music selection of the live just played, not the event's.
+// The still capture is taken as the screen is built, before its content, rather than a frame
+// later beside it: nothing of the restart screen is drawn in that frame. A replay sends the live start itself
 // (its input lock is released on every answer) and reaches the live through the relay screen
 // LiveRestartScene; a skip shows the result screen again with the skip's result.
 //
