@@ -1,5 +1,6 @@
 #include "lumeva/cards/CardScreenInputs.h"
 
+#include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/model/MissionChallengePort.h"
 
 namespace Lumeva {
@@ -44,6 +45,28 @@ std::optional<MemberListSceneInput> MemberListSceneInput::From(const std::any& i
   if (const auto* own = std::any_cast<MemberListSceneInput>(&input)) return *own;
   if (const auto* type = std::any_cast<Tarsk::SceneType>(&input)) return CreateMyInput(*type);
   if (const auto* mission = std::any_cast<Tarsk::MemberListInput>(&input)) return CreateMyInput(mission->nextScene);
+  return std::nullopt;
+}
+
+namespace {
+
+// The owned card a mission hands over, none when the player no longer has it.
+CardPtr MissionCard(const Tarsk::CardSceneInput& input) { return Tarsk::MngCardData::GetCardDataByUniqueId(input.cardUniqueId); }
+
+}  // namespace
+
+std::optional<PracticeSceneInput> PracticeSceneInput::From(const std::any& input) {
+  if (const auto* own = std::any_cast<PracticeSceneInput>(&input)) return *own;
+  if (const auto* mission = std::any_cast<Tarsk::CardSceneInput>(&input))
+    if (CardPtr card = MissionCard(*mission)) return CreateInput(card, std::nullopt, mission->previousTargetScene);
+  return std::nullopt;
+}
+
+std::optional<TrainingSceneInput> TrainingSceneInput::From(const std::any& input) {
+  if (const auto* own = std::any_cast<TrainingSceneInput>(&input)) return *own;
+  if (const auto* mission = std::any_cast<Tarsk::CardSceneInput>(&input))
+    if (CardPtr card = MissionCard(*mission))
+      return CreateInput(mission->previousScene, card, std::nullopt, mission->previousTargetScene);
   return std::nullopt;
 }
 

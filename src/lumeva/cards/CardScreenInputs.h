@@ -91,6 +91,9 @@ struct PracticeSceneInput {
                                         Tarsk::SceneType prevTargetSceneType = Tarsk::SceneType::SizeOf) {
     return {MemberListData(cardData, list), prevTargetSceneType};
   }
+  // The practice's input from what a screen handed over: this record, or a mission's card (that
+  // card alone, while the player owns it); none otherwise.
+  static std::optional<PracticeSceneInput> From(const std::any& input);
 };
 using SkillPracticeSceneInput = PracticeSceneInput;
 
@@ -104,6 +107,9 @@ struct TrainingSceneInput {
                                         Tarsk::SceneType prevTargetSceneType = Tarsk::SceneType::SizeOf) {
     return {prevSceneType, MemberListData(cardData, list), prevTargetSceneType};
   }
+  // The training's input from what a screen handed over: this record, or a mission's card (that
+  // card alone, while the player owns it); none otherwise.
+  static std::optional<TrainingSceneInput> From(const std::any& input);
 };
 
 }  // namespace Lumeva

@@ -208,7 +208,7 @@ void GachaScene::InitUI(bool isForward, Action onComplete) {
   std::uint32_t id = 0;
   bool tutorial = Tarsk::TutorialController::IsTutorialDoing();
   if (isForward) {
-    if (const auto* input = std::any_cast<MyInput>(&InputData())) id = input->GachaId;
+    if (const auto input = MyInput::From(InputData())) id = input->GachaId;
   } else if (const auto* save = std::any_cast<MySave>(&SaveData())) {
     id = save->GachaId;
     tutorial = save->IsTutorialDoing;

@@ -3,13 +3,16 @@
 // started without the screen that receives it: the top scene's input and save records, the
 // play scene's input and the result scene's input and keep records.
 
+#include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "tarsk/data/model/GachaData.h"
 #include "tarsk/data/model/GachaItemData.h"
 #include "tarsk/data/model/GachaPriceData.h"
+#include "tarsk/data/model/MissionChallengePort.h"
 #include "tarsk/enums/SceneType.h"
 
 namespace Lumeva::GachaSceneData {
@@ -17,6 +20,14 @@ namespace Lumeva::GachaSceneData {
 // Input of the gacha top: the lottery to select (0: the first offer).
 struct MyInput {
   std::uint32_t GachaId = 0;
+
+  // The top's input from what a screen handed over: this record or a mission's gacha; none
+  // otherwise.
+  static std::optional<MyInput> From(const std::any& input) {
+    if (const auto* own = std::any_cast<MyInput>(&input)) return *own;
+    if (const auto* mission = std::any_cast<Tarsk::GachaSceneInput>(&input)) return MyInput{mission->gachaId};
+    return std::nullopt;
+  }
 };
 // Kept while the top lies under other screens.
 struct MySave {

@@ -44,6 +44,7 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/testing/SceneTestSupport.h"
 #include "tarsk/data/model/OverflowUtils.h"
+#include "tarsk/data/model/testing/MissionChallengeTesting.h"
 #include "tarsk/data/model/RewardUtils.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/data/model/StorePurchase.h"
@@ -1089,6 +1090,28 @@ TEST_P(GachaTopRoadTest, TheBonusListBindsOnlyTheEntriesInSightAsItScrolls) {
 
 // A tap on a banner cell selects its offer at once, without fitting the page to the offers it
 // passes on the way; out-of-range and already-selected cells neither scroll nor select.
+// A mission to draw one gacha: its challenge pushes the gacha top after the wipe, and the top
+// enters on that gacha's offer, not on the first one.
+TEST_P(GachaTopRoadTest, AGachaMissionsChallengeEntersTheTopOnItsOffer) {
+  const auto target = Tarsk::ModelTesting::RunMissionChallenge(Tarsk::MISSION_CONDITION_TYPE::GACHA_COUNT, "[3]");
+  ASSERT_EQ(target.calls,
+            (std::vector<std::string>{"wipe", "push " + std::to_string(static_cast<int>(Tarsk::SceneType::GachaScene))}));
+  // The top as the scene stack enters it with that input.
+  auto* top = Engine::SceneTemplate::Load("scenes/GachaScene")->Instantiate(nullptr)->GetComponent<GachaScene>();
+  ASSERT_NE(top, nullptr);
+  top->SetInputData(target.input);
+  top->FillOffers();
+  ASSERT_EQ(top->GachaDataList().size(), 3u);
+  ASSERT_NE(top->GachaDataList().front()->MasterLotteryId(), 3u);
+  top->InitUI(true, nullptr);
+  Frames(2);
+  top->PostEnterScene(true, nullptr);
+  Frames(40);
+  EXPECT_EQ(top->SelectGachaId(), 3u);
+  ASSERT_NE(top->SelectedGacha(), nullptr);
+  EXPECT_EQ(top->SelectedGacha()->MasterLotteryId(), 3u);
+}
+
 TEST_P(GachaTopRoadTest, ATappedBannerSelectsItsOfferAtOnceAndOnlyIt) {
   GachaScene* top = OpenTop();
   ASSERT_NE(top, nullptr);

@@ -224,7 +224,7 @@ void PracticeSceneBase::ReloadScene(bool isForward, Action onComplete) {
   if (m_navigation)
     m_navigation->CurrentButtonType(m_kind == Growth::PracticeKind::Level ? MemberNavigation::ButtonType::Lesson
                                                                            : MemberNavigation::ButtonType::SkillLesson);
-  if (const auto* input = std::any_cast<MyInput>(&InputData())) {
+  if (const auto input = MyInput::From(InputData())) {
     m_MemberList = input->MemberList;
     m_prevTargetSceneType = input->PrevTargetSceneType;
   }

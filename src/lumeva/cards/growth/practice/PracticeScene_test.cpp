@@ -19,7 +19,9 @@
 #include "lumeva/cards/testing/CardScreenContent.h"
 #include "lumeva/cards/memberlist/MemberListScene.h"
 #include "lumeva/notice/ChatNotice.h"
+#include "tarsk/data/managers/ManagerPorts.h"
 #include "tarsk/data/model/OverflowUtils.h"
+#include "tarsk/data/model/testing/MissionChallengeTesting.h"
 #include "tarsk/ui/input/InputGesture.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "lumeva/tutorial/Navigation.h"
@@ -143,6 +145,26 @@ TEST_F(PracticeSceneTest, LevelPracticeListsTheHeldItemsAndGrowsTheCardWithTheAn
   EXPECT_FALSE(scene->ResetButton()->enabled()) << "at its maximum level";
   EXPECT_TRUE(scene->Balloon()->activeSelf());
   EXPECT_EQ(scene->BalloonText()->GetText(), Tarsk::TextMstTable::GetText("Practice_LevelMaxAlert"));
+}
+
+// A mission to level up one owned card (master card 1002, owned as 102): its challenge pushes
+// the level practice as the only screen, on that card alone; a card the player does not own
+// leads to the member list instead.
+TEST_F(PracticeSceneTest, ATargetCardMissionsChallengeOpensThePracticeOnItsCard) {
+  Tarsk::HeldAmounts::Set(std::make_shared<Tarsk::ManagerHeldAmounts>());
+  const auto target = Tarsk::ModelTesting::RunMissionChallenge(Tarsk::MISSION_CONDITION_TYPE::TARGET_CARD_LEVEL, "[1002]");
+  const auto notOwned = Tarsk::ModelTesting::RunMissionChallenge(Tarsk::MISSION_CONDITION_TYPE::TARGET_CARD_LEVEL, "[1999]");
+  Tarsk::HeldAmounts::Set(nullptr);
+  ASSERT_EQ(target.calls, std::vector<std::string>{"push " + std::to_string(static_cast<int>(SceneType::PracticeScene))});
+  EXPECT_EQ(notOwned.calls, std::vector<std::string>{"push " + std::to_string(static_cast<int>(SceneType::MemberListScene))});
+  SceneController::CleanPushSceneSingle(SceneType::PracticeScene, target.input);
+  ASSERT_TRUE(RunUntil([] { return PracticeSettled(SceneType::PracticeScene) && Tarsk::InputManager::LockCount() == 0; }));
+  Tick(3);
+  PracticeSceneBase* scene = PracticeSceneBase::Instance();
+  ASSERT_NE(scene->CurrentCard(), nullptr) << "the screen opened without the mission's card";
+  EXPECT_EQ(scene->CurrentCard()->UniqueId(), 102u);
+  EXPECT_FALSE(scene->Pager()->IsVisible()) << "no card list to page through";
+  EXPECT_FALSE(scene->Session().Items().empty());
 }
 
 TEST_F(PracticeSceneTest, ARefusedReinforcementFreesTheScreenAndRebuildsTheList) {

@@ -284,7 +284,7 @@ void TrainingScene::LoadScene(bool isForward, Action onComplete) {
 void TrainingScene::ReloadScene(bool isForward, Action onComplete) {
   ms_Instance = this;  // also a screen taken again from the scene cache
   if (m_navigation) m_navigation->CurrentButtonType(MemberNavigation::ButtonType::Evolve);
-  if (const auto* input = std::any_cast<MyInput>(&InputData())) {
+  if (const auto input = MyInput::From(InputData())) {
     m_PrevSceneType = input->PrevSceneType;
     m_MemberList = input->MemberList;
     m_prevTargetSceneType = input->PrevTargetSceneType;

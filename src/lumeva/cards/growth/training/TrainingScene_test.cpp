@@ -24,7 +24,9 @@
 #include "lumeva/cards/testing/RecordedReveal.h"
 #include "engine/templates/SceneTemplate.h"
 #include "tarsk/ui/anim/Fade.h"
+#include "tarsk/data/managers/ManagerPorts.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/model/testing/MissionChallengeTesting.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "tarsk/masterdata/NavigationMstTable.h"
@@ -150,6 +152,22 @@ TEST_F(TrainingSceneTest, TheStepPairAndTheMaterialRecordsHoldWhatThePanelsShow)
   EXPECT_EQ(copy.SelectNum(), 1);
   const Lumeva::Training::TrainingItemData none(Tarsk::ItemMstTable::Get(17), nullptr);
   EXPECT_EQ(none.HaveNum(), 0);
+}
+
+// A mission to evolve one owned card (master card 1001, owned as 101): its challenge pushes the
+// training as the only screen, on that card alone.
+TEST_F(TrainingSceneTest, ATargetCardMissionsChallengeOpensTheTrainingOnItsCard) {
+  Tarsk::HeldAmounts::Set(std::make_shared<Tarsk::ManagerHeldAmounts>());
+  const auto target = Tarsk::ModelTesting::RunMissionChallenge(Tarsk::MISSION_CONDITION_TYPE::CARD_EVOLVE_TARGET_COUNT, "[1001]");
+  Tarsk::HeldAmounts::Set(nullptr);
+  ASSERT_EQ(target.calls, std::vector<std::string>{"push " + std::to_string(static_cast<int>(SceneType::TrainingScene))});
+  SceneController::CleanPushSceneSingle(SceneType::TrainingScene, target.input);
+  ASSERT_TRUE(RunUntil([] { return TrainingSettled() && Tarsk::InputManager::LockCount() == 0; }));
+  Tick(3);
+  TrainingScene* scene = TrainingScene::Instance();
+  ASSERT_NE(scene->CurrentCard(), nullptr) << "the screen opened without the mission's card";
+  EXPECT_EQ(scene->CurrentCard()->UniqueId(), 101u);
+  EXPECT_FALSE(scene->Pager()->IsVisible()) << "no card list to page through";
 }
 
 TEST_F(TrainingSceneTest, TheMaterialsAreChosenInTheSettingDialogAndTheEvolutionLeadsToLevelPractice) {
