@@ -20,6 +20,15 @@ void Set(std::shared_ptr<const IHeldAmounts> source) { Source() = std::move(sour
 const IHeldAmounts* Get() { return Source().get(); }
 }  // namespace HeldAmounts
 
+namespace PointTypeExtensions {
+
+std::int64_t GetOwnAmount(POINT_TYPE type) {
+  const IHeldAmounts* held = HeldAmounts::Get();
+  return held != nullptr ? held->GetPointAmount(type) : 0;
+}
+
+}  // namespace PointTypeExtensions
+
 namespace ConsumeTypeExtensions {
 
 std::int64_t GetOwnAmount(CONSUME_TYPE type, std::uint32_t consumeValue) {
@@ -30,7 +39,7 @@ std::int64_t GetOwnAmount(CONSUME_TYPE type, std::uint32_t consumeValue) {
     case CONSUME_TYPE::CHARGE_GEM: return held->ChargeGemAmount();
     case CONSUME_TYPE::CARD: return held->GetCardSubAmount(consumeValue);
     case CONSUME_TYPE::ITEM: return held->GetItemAmount(consumeValue);
-    case CONSUME_TYPE::POINT: return held->GetPointAmount(static_cast<POINT_TYPE>(consumeValue));
+    case CONSUME_TYPE::POINT: return PointTypeExtensions::GetOwnAmount(static_cast<POINT_TYPE>(consumeValue));
     case CONSUME_TYPE::EVENT_POINT: return held->GetEventPointAmount(consumeValue);
     default: return 0;
   }

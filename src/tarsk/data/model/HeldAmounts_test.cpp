@@ -37,7 +37,11 @@ class HeldAmountsTest : public ::Testing::EngineTest {
 
 TEST_F(HeldAmountsTest, OwnAmountByConsumptionType) {
   EXPECT_EQ(ConsumeTypeExtensions::GetOwnAmount(CONSUME_TYPE::GEM, 0), 0);
+  EXPECT_EQ(PointTypeExtensions::GetOwnAmount(POINT_TYPE::COIN), 0) << "no source installed";
   HeldAmounts::Set(std::make_shared<ScriptedHeld>());
+  // A point type's own amount, and the same through its consumption type.
+  EXPECT_EQ(PointTypeExtensions::GetOwnAmount(POINT_TYPE::COIN), 77);
+  EXPECT_EQ(PointTypeExtensions::GetOwnAmount(POINT_TYPE::NONE), 0);
   const std::tuple<CONSUME_TYPE, std::uint32_t, std::int64_t> cases[] = {
       {CONSUME_TYPE::GEM, 0, 1500},       {CONSUME_TYPE::CHARGE_GEM, 0, 500}, {CONSUME_TYPE::CARD, 3, 2},
       {CONSUME_TYPE::ITEM, 4, 1234567},   {CONSUME_TYPE::POINT, 1, 77},       {CONSUME_TYPE::EVENT_POINT, 9, 40},

@@ -9,6 +9,7 @@
 #include "fenlow/time/DateTimePattern.h"
 #include "tarsk/enums/RewardTypeExtensions.h"
 #include "tarsk/masterdata/enumtexts/EnumNames.h"
+#include "tarsk/data/model/ConsumeAmounts.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/ExchangeItemData.h"
 #include "tarsk/data/model/HeldAmounts.h"
@@ -190,13 +191,6 @@ void PointTypeIcon::OnReceive(const DataRef<EventPointData>& point, Done onCompl
   });
 }
 
-namespace {
-std::int64_t HeldPoints(POINT_TYPE type) {
-  const IHeldAmounts* held = HeldAmounts::Get();
-  return held != nullptr ? held->GetPointAmount(type) : 0;
-}
-}  // namespace
-
 void PointTypeMark::OnReceive(const POINT_TYPE& type, Done onComplete) {
   const auto* table = m_Table.Get();
   SetSprite(table != nullptr ? table->GetSprite(type) : nullptr);
@@ -247,7 +241,7 @@ void PointTypeName::OnReceive(const DataRef<ExchangeItemData>& item, Done onComp
 }
 
 void PointTypeOwnAmount::OnReceive(const POINT_TYPE& type, Done onComplete) {
-  SetText(static_cast<long long>(HeldPoints(type)));
+  SetText(static_cast<long long>(PointTypeExtensions::GetOwnAmount(type)));
   onComplete.Call();
 }
 void PointTypeOwnAmount::OnReceive(const DataRef<EventPointData>& point, Done onComplete) {
