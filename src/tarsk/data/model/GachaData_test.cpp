@@ -23,7 +23,9 @@ constexpr std::int64_t kNow = 1'750'000'000;
 // GEM 300 unlimited, number 2 GEM 3000 x10 once a day and three times in all, number 3 on a
 // closed label); rarity set 20: R (pool 30), SR ensured (pool 31), UR ensured (pool 32).
 // Lottery 2 step-up with steps 1-5 (step price id 11, step rarity 21); lottery 3 box;
-// lottery 4 step-up without steps; lottery 5 premium that checks the price is affordable.
+// lottery 4 step-up without steps; lottery 5 premium that checks the price is affordable;
+// lottery 6 premium of one price of each limit kind (price id 13); lottery 7 premium whose two
+// prices are both limited (price id 14: once, and three times in all).
 class GachaTest : public ::Testing::EngineTest {
  protected:
   void SetUp() override {
@@ -42,6 +44,8 @@ class GachaTest : public ::Testing::EngineTest {
         "GachaTop_LimitCountAny,left {0},left {0},1\n"
         "GachaTop_LimitDailyAnyCountAny,left {0} today {1},left {0} today {1},1\n"
         "GachaTop_BuyButton_Balloon_Daily,today {0},today {0},1\n"
+        "GachaTop_LimitDailyOnceCountAny,once today {0},once today {0},1\n"
+        "GachaTop_LimitCountOnce,once {0},once {0},1\n"
         "Common_Day,{0}d,{0}d,1\nCommon_Hour,{0}h,{0}h,1\nCommon_Minute,{0}m,{0}m,1\n"
         "GachaTop_BannerRemainTimeFormat,[{0}],[{0}],1\n"));
     ASSERT_TRUE(MstTesting::WriteAndLoad<LotteryMstTable>(
@@ -51,7 +55,9 @@ class GachaTest : public ::Testing::EngineTest {
         "2,Step,1,STEP_UP,5,10,20,0,0,0,1\n"
         "3,Box,1,BOX,1,10,20,0,0,0,1\n"
         "4,No Steps,1,STEP_UP,1,10,20,0,0,0,1\n"
-        "5,Checked,1,PREMIUM,1,12,20,0,86400,1,3\n"));
+        "5,Checked,1,PREMIUM,1,12,20,0,86400,1,3\n"
+        "6,Limits,1,PREMIUM,1,13,20,0,0,0,1\n"
+        "7,Limited,1,PREMIUM,1,14,20,0,0,0,1\n"));
     ASSERT_TRUE(MstTesting::WriteAndLoad<LotteryPriceMstTable>(
         "id,number,consume_type,count,price,limit_count,daily_limit_count,master_item_id,master_lottery_reward_id,"
         "master_release_label_id\n"
@@ -59,7 +65,10 @@ class GachaTest : public ::Testing::EngineTest {
         "10,2,GEM,10,3000,3,1,0,41,1\n"
         "10,3,GEM,1,1,0,0,0,0,2\n"
         "11,1,CHARGE_GEM,10,1500,0,0,0,0,1\n"
-        "12,1,ITEM,1,1,0,0,900,0,1\n"));
+        "12,1,ITEM,1,1,0,0,900,0,1\n"
+        "13,1,GEM,1,100,1,3,0,0,1\n13,2,GEM,1,100,5,2,0,0,1\n13,3,GEM,1,100,0,3,0,0,1\n"
+        "13,4,GEM,1,100,1,0,0,0,1\n13,5,GEM,1,100,5,0,0,0,1\n13,6,GEM,1,100,0,0,0,0,1\n"
+        "14,1,GEM,1,100,1,0,0,0,1\n14,2,GEM,1,100,3,0,0,0,1\n"));
     ASSERT_TRUE(MstTesting::WriteAndLoad<LotteryRarityMstTable>(
         "id,number,master_lottery_item_id,rarity,ratio,pickup_ratio,ensured,master_release_label_id\n"
         "20,1,30,R,8000,0,0,1\n20,2,31,SR,1700,5000,1,1\n20,3,32,UR,300,5000,1,1\n"
@@ -212,6 +221,103 @@ TEST_F(GachaTest, LimitTexts) {
   EXPECT_EQ(GachaPriceDataExtensions::GetLimtText(*prices[0]), "");
   prices[1]->SetExecuteCount(1, 0);
   EXPECT_EQ(GachaPriceDataExtensions::GetLimtText(*prices[1]), "left 2 today 1");
+}
+
+// One price of each repeat and times kind, with counts that leave the remaining total and the
+// remaining daily draws different, so that each text shows which one it carries.
+TEST_F(GachaTest, LimitTextsByRepeatAndTimes) {
+  const auto offer = GachaData::Create(LotteryMstTable::Get(6));
+  const auto prices = offer->CurrentSet()->PriceList();
+  ASSERT_EQ(prices.size(), 6u);
+  const struct {
+    GACHA_REPEAT_TYPE repeat;
+    GACHA_TIMES_TYPE times;
+    std::int32_t count, daily;
+    const char* text;
+  } cases[] = {
+      {GACHA_REPEAT_TYPE::DAILY, GACHA_TIMES_TYPE::ONCE, 0, 1, "once today 1"},          // daily 2 left
+      {GACHA_REPEAT_TYPE::DAILY, GACHA_TIMES_TYPE::ANY, 1, 1, "left 4 today 1"},
+      {GACHA_REPEAT_TYPE::DAILY, GACHA_TIMES_TYPE::UNLIMITED, 0, 1, "today 2"},
+      {GACHA_REPEAT_TYPE::UNLIMITED, GACHA_TIMES_TYPE::ONCE, 1, 0, "once 0"},
+      {GACHA_REPEAT_TYPE::UNLIMITED, GACHA_TIMES_TYPE::ANY, 2, 0, "left 3"},
+      {GACHA_REPEAT_TYPE::UNLIMITED, GACHA_TIMES_TYPE::UNLIMITED, 4, 0, ""},
+  };
+  for (std::size_t i = 0; i < prices.size(); ++i) {
+    SCOPED_TRACE(prices[i]->Number());
+    ASSERT_EQ(prices[i]->RepeatType(), cases[i].repeat);
+    ASSERT_EQ(prices[i]->TimesType(), cases[i].times);
+    prices[i]->SetExecuteCount(cases[i].count, cases[i].daily);
+    EXPECT_EQ(GachaPriceDataExtensions::GetLimtText(*prices[i]), cases[i].text);
+  }
+}
+
+// A premium offer is finished only when every price has reached its total limit.
+TEST_F(GachaTest, APremiumOfferFinishesWhenEveryPriceReachedItsLimit) {
+  const struct {
+    std::int32_t once, three;
+    bool finished;
+  } cases[] = {{0, 0, false}, {1, 2, false}, {0, 3, false}, {1, 3, true}};
+  for (const auto& c : cases) {
+    const auto offer = GachaData::Create(LotteryMstTable::Get(7));
+    const ProtocolData::Lottery records[] = {Counter(7, 1, c.once), Counter(7, 2, c.three)};
+    offer->SetData(records);
+    EXPECT_EQ(offer->CurrentSet()->IsFinish(), c.finished) << c.once << "/" << c.three;
+    EXPECT_EQ(offer->IsFinish(), c.finished) << c.once << "/" << c.three;
+  }
+}
+
+// A step set passes its step price's check once the step draws reach its count number and the
+// last step does not lead on; its other price by its total limit.
+TEST_F(GachaTest, AStepSetsFinishCheck) {
+  const struct {
+    int lastNext;
+    std::int32_t stepDraws;
+    bool passes;
+  } cases[] = {{0, 4, false}, {0, 5, true}, {0, 6, true}, {5, 5, false}, {1, 9, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("next " + std::to_string(c.lastNext) + ", draws " + std::to_string(c.stepDraws));
+    ASSERT_TRUE(LoadSteps(c.lastNext));
+    const auto offer = GachaData::Create(LotteryMstTable::Get(2));
+    IGachaSetData& fifth = *offer->GachaSetDataList().at(4);
+    ASSERT_EQ(fifth.CountNum(), 5);
+    fifth.SetPlayCount(2, 5, 1, c.stepDraws, 0);
+    EXPECT_EQ(fifth.IsFinisCheck(1), c.passes);
+    EXPECT_FALSE(fifth.IsFinisCheck(2));
+    EXPECT_FALSE(fifth.IsFinish());
+    fifth.SetPlayCount(2, 5, 2, 2, 0);
+    EXPECT_FALSE(fifth.IsFinisCheck(2)) << "two of three";
+    fifth.SetPlayCount(2, 5, 2, 3, 0);
+    EXPECT_TRUE(fifth.IsFinisCheck(2));
+    EXPECT_EQ(fifth.IsFinish(), c.passes);
+    EXPECT_TRUE(fifth.IsFinisCheck(9)) << "a number the set does not have";
+  }
+}
+
+// A step-up offer is finished when its current set is and its other price is used up; either
+// alone leaves it open.
+TEST_F(GachaTest, AStepUpOfferFinishesWhenItsSetAndItsOtherPriceAre) {
+  ASSERT_TRUE(LoadSteps(0));
+  const auto offer = GachaData::Create(LotteryMstTable::Get(2));
+  // The other price's limit is reached (a record reads the count as it stood before it).
+  const ProtocolData::Lottery usedUp[] = {Counter(2, 2, 3), Counter(2, 2, 3)};
+  offer->SetData(usedUp);
+  ASSERT_EQ(offer->CurrentSet()->CountNum(), 1);
+  EXPECT_FALSE(offer->CurrentSet()->IsFinish()) << "no step drawn yet";
+  EXPECT_FALSE(offer->IsFinish());
+  // Five step draws: the steps start again at 1, whose count number they pass.
+  const ProtocolData::Lottery steps[] = {Counter(2, 1, 5)};
+  offer->SetData(steps);
+  ASSERT_EQ(offer->CurrentSet()->CountNum(), 1);
+  EXPECT_TRUE(offer->CurrentSet()->IsFinish());
+  EXPECT_TRUE(offer->IsFinish());
+
+  // A single record of the other price is read as the count stood before it: the set is
+  // finished, the offer not yet.
+  const auto other = GachaData::Create(LotteryMstTable::Get(2));
+  const ProtocolData::Lottery once[] = {Counter(2, 2, 3), Counter(2, 1, 5)};
+  other->SetData(once);
+  EXPECT_TRUE(other->CurrentSet()->IsFinish());
+  EXPECT_FALSE(other->IsFinish());
 }
 
 TEST_F(GachaTest, StepNumbersFollowTheServerCount) {
