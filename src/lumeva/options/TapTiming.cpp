@@ -132,9 +132,7 @@ void AdjustingTapTimingDialog::Tap(float position) {
   if (static_cast<int>(std::floor(position / t)) + 1 < m_Beat) return;
   const int value = static_cast<int>((position - t * static_cast<float>(m_Beat)) * static_cast<float>(m_Settings->m_Bpm) / 60.0f * 30.0f);
   m_Values[slot] = value;
-  std::string shown = std::to_string(value);
-  if (value > 0) shown.insert(shown.begin(), '+');
-  ShowSlot(m_Check, shown);
+  ShowSlot(m_Check, std::to_string(value));
 }
 
 void AdjustingTapTimingDialog::Update() {
@@ -160,16 +158,23 @@ void AdjustingTapTimingDialog::ShowSlot(int check, const std::string& text) {
     if (auto* slot = m_SlotTexts[static_cast<std::size_t>(check)].Get()) slot->SetText(text);
 }
 
+std::string AdjustingTapTimingDialog::SlotText(int check) const {
+  if (check < 0 || check >= static_cast<int>(m_SlotTexts.size())) return {};
+  auto* slot = m_SlotTexts[static_cast<std::size_t>(check)].Get();
+  return slot ? slot->GetText() : std::string();
+}
+
 void AdjustingTapTimingDialog::Stop() {
   m_Running = false;
   m_Stopped = true;
-  SoundManager::StopSe(kMetronome);
+  SoundManager::StopAll();
 }
 
 void AdjustingTapTimingDialog::DoOnClose() {
   m_Running = false;
   SoundManager::StopSe(kMetronome);
-  SoundManager::SetVolumeSe(SoundManager::SeChannel::Live, MngSaveData::OptionSaveData().OptionData().LiveSEVolume());
+  // A stopped measurement leaves the live channel's volume as it is.
+  if (!m_Stopped) SoundManager::SetVolumeSe(SoundManager::SeChannel::Live, MngSaveData::OptionSaveData().OptionData().LiveSEVolume());
 }
 
 void AdjustingTapTimingDialog::DoOnClosed() {

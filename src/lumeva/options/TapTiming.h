@@ -84,12 +84,15 @@ class ConfirmStartAdjustmentDialog : public DialogBase {
 class AdjustingTapTimingDialog : public DialogBase {
  public:
   void SetSoundSettings(TapTimingSoundSettings* settings) { m_Settings = settings; }
-  // Stops the metronome and the measurement; the following close reports nothing.
+  // Stops the measurement and every playing BGM, sound effect and voice; the following close
+  // reports nothing and leaves the live channel's volume alone.
   void Stop();
   // A tap on the tap area at the metronome position `position` (seconds).
   void Tap(float position);
   float Position() const { return m_Position; }
   const std::vector<std::optional<int>>& Values() const { return m_Values; }
+  // What the label of check `check` shows.
+  std::string SlotText(int check) const;
   // The truncated mean of the recorded values, 0 without any.
   static int Mean(const std::vector<std::optional<int>>& values);
 

@@ -125,6 +125,10 @@ TEST_F(TapTimingTest, MeasuringAdoptsTheEditedMeanOnce) {
   EXPECT_EQ(scene->AdjustingDialog()->Values()[0], 3);
   EXPECT_EQ(scene->AdjustingDialog()->Values()[1], -7);
   EXPECT_FALSE(scene->AdjustingDialog()->Values()[2].has_value());
+  // The labels show each value as it is, "-" for a beat without a tap.
+  EXPECT_EQ(scene->AdjustingDialog()->SlotText(0), "3");
+  EXPECT_EQ(scene->AdjustingDialog()->SlotText(1), "-7");
+  EXPECT_EQ(scene->AdjustingDialog()->SlotText(2), "-");
   EXPECT_EQ(result->Value(), -2);
   // The edited value is the one adopted; the scene's copy follows the edits.
   result->Row()->SetValue(4);
@@ -199,6 +203,18 @@ TEST_F(TapTimingSoundTest, ThePracticeLiveSilencesThePlayersMusicUntilItEnds) {
   ASSERT_TRUE(Shown([&] { return result; }, 600));
   EXPECT_TRUE(HomePlays());
   EXPECT_LE(Tarsk::InputManager::LockCount(), locksOnResult);
+}
+
+// A stopped measurement silences everything that plays, the player's music as well.
+TEST_F(TapTimingSoundTest, StoppingTheMeasurementStopsAllSound) {
+  TapToAdjustTapTimingScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  scene->ConfirmDialog()->AppendButton(0)->SimulateClick();
+  ASSERT_TRUE(Shown([&] { return scene->AdjustingDialog(); }));
+  Tarsk::SoundManager::PlayBgm(Tarsk::Sound::SoundId(1, 0), Tarsk::SoundManager::CreateBGMOption(true, false, 0, 0));
+  ASSERT_TRUE(HomePlays());
+  scene->AdjustingDialog()->Stop();
+  EXPECT_TRUE(RunUntil([this] { return !HomePlays(); }, 120));
 }
 
 // The live tab's test live: the same silence for its own song, and the options as they were.
