@@ -111,8 +111,14 @@ void AdjustingTapTimingDialog::DoOnOpened() {
   SoundManager::SetVolumeSe(SoundManager::SeChannel::Live, MngSaveData::OptionSaveData().OptionData().SeVolume());
   auto option = SoundManager::DefaultSePlayOption;
   option.channelIdx = SoundManager::SeChannel::Live;
-  SoundManager::PlaySe(kMetronome, option);
   m_Position = 0.0f;
+  // The end of this run's track; a track of an earlier run that ends late changes nothing.
+  const int run = ++m_Run;
+  const Engine::Ref<AdjustingTapTimingDialog> track(this);
+  m_TrackPlaying = true;
+  SoundManager::PlaySe(kMetronome, option, SoundManager::Done([track, run] {
+                         if (track && track->m_Run == run) track->m_TrackPlaying = false;
+                       }));
   m_Beat = m_Settings ? m_Settings->m_CheckStartBeat : 0;
   m_Check = 0;
   m_Stopped = false;
@@ -144,10 +150,11 @@ void AdjustingTapTimingDialog::Update() {
     if (m_Check < static_cast<int>(m_Values.size()) && !m_Values[static_cast<std::size_t>(m_Check)]) ShowSlot(m_Check, "-");
     ++m_Check;
     m_Beat = static_cast<int>(std::floor(m_Position / t)) + 1 + m_Settings->m_CheckIntervalBeat - 2;
-    if (m_Check >= static_cast<int>(m_Values.size())) {
-      m_Running = false;
-      Close();
-    }
+  }
+  // The measurement ends with the track, and never before every check has had its window.
+  if (!m_TrackPlaying && m_Check >= static_cast<int>(m_Values.size())) {
+    m_Running = false;
+    Close();
   }
   if (m_CountText) m_CountText->SetText("{0}/{1}", std::min(m_Check + 1, static_cast<int>(m_Values.size())),
                                         static_cast<int>(m_Values.size()));

@@ -81,6 +81,9 @@ class ConfirmStartAdjustmentDialog : public DialogBase {
 };
 
 // The measurement: the metronome's beats on the dialog's own clock, a tap area, one slot per check.
+// It closes when the metronome track has ended; a track that ends (or cannot play) before the
+// last check's window has closed still leaves every check its window, so that a missing or
+// short track does not end the measurement at once with nothing measured.
 class AdjustingTapTimingDialog : public DialogBase {
  public:
   void SetSoundSettings(TapTimingSoundSettings* settings) { m_Settings = settings; }
@@ -117,6 +120,8 @@ class AdjustingTapTimingDialog : public DialogBase {
   float m_Position = 0.0f;
   int m_Beat = 0;
   int m_Check = 0;
+  int m_Run = 0;
+  bool m_TrackPlaying = false;
   bool m_Running = false;
   bool m_Stopped = false;
 

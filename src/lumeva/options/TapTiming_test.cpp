@@ -16,6 +16,7 @@
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/music/LiveInputResultMstTable.h"
+#include "tarsk/mst/story/SoundKeyTables.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/sound/testing/OneBgmSoundManager.h"
@@ -215,6 +216,32 @@ TEST_F(TapTimingSoundTest, StoppingTheMeasurementStopsAllSound) {
   ASSERT_TRUE(HomePlays());
   scene->AdjustingDialog()->Stop();
   EXPECT_TRUE(RunUntil([this] { return !HomePlays(); }, 120));
+}
+
+// The measurement lasts as long as its metronome track (here 11 s, past the last check's
+// window at 9.5 s) and gives its result when the track ends.
+TEST_F(TapTimingSoundTest, TheMeasurementEndsWithItsTrack) {
+  Tarsk::SoundTesting::WriteBank(root / "banks", "SE_METRONOME", {{"metronome", 11000}});
+  Tarsk::SoundManager::AddDataList(Tarsk::SOUND_TYPE::SE, {Tarsk::Sound::SoundMstData(Tarsk::Sound::SoundId(90, 0), Tarsk::SOUND_TYPE::SE,
+                                                                                       "SE_METRONOME", "metronome", true)});
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::SoundKeyMstTable>(
+      "key,sound_type,master_sound_id,master_sound_num,master_release_label_id\n"
+      "TapToAdjustTapTiming_Bgm_Adjusting,SE,90,0,1\n"));
+  TapToAdjustTapTimingScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  Measure(scene);
+  auto* adjusting = scene->AdjustingDialog();
+  // The track plays on as the frames pass, a frame's worth of sound each.
+  auto playUntil = [&](auto done) {
+    for (int i = 0; i < 900 && !done(); ++i) Tarsk::SoundTesting::RenderStep(17);
+    return done();
+  };
+  ASSERT_TRUE(playUntil([&] { return adjusting->Position() > 10.0f || !adjusting->IsOpened(); }));
+  EXPECT_TRUE(adjusting->IsOpened());
+  EXPECT_FALSE(scene->ResultDialog()->IsOpened());
+  ASSERT_TRUE(playUntil([&] { return Settled(scene->ResultDialog()); }));
+  EXPECT_GE(adjusting->Position(), 11.0f);
+  EXPECT_EQ(scene->ResultDialog()->Value(), -2);
 }
 
 // The live tab's test live: the same silence for its own song, and the options as they were.
