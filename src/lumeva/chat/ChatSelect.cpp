@@ -15,6 +15,7 @@
 #include "tarsk/system/TimerUtil.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
+#include "tarsk/ui/nodes/IconLoaders.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/shell/MainHeader.h"
 
@@ -311,10 +312,9 @@ void TalkSortDialog::Initialize(Action onClose) {
 void TalkSortDialog::Setup(Tarsk::BAND_CATEGORY category) {
   if (const auto group = Tarsk::GroupUtils::GetGroupMst(category)) {
     Engine::Ref<Engine::Image> icon = m_GroupIcon;
-    Tarsk::SpriteLoader::TryLoadSprite(this, "BundleObjects/UnitLogo/unit_" + std::to_string(group->Id()),
-                                       System::Action<Engine::Sprite*>([icon](Engine::Sprite* sprite) {
-                                         if (icon && sprite) icon->setSprite(sprite);
-                                       }));
+    Tarsk::GroupLoader::LoadBandLogo(this, category, Tarsk::SpriteCallback([icon](Engine::Sprite* sprite) {
+                                       if (icon && sprite) icon->setSprite(sprite);
+                                     }));
   }
   if (auto* material = MaterialOf(m_BgMaterialList, category); material && m_GroupBg) m_GroupBg->setMaterial(material);
   const auto& saved = Tarsk::MngSaveData::ChatSaveData().Filter();

@@ -189,8 +189,8 @@ void CardFlipEffectSequence::Setup(const Engine::Component* comp, CardPtr cardDa
   // 4. The character's name icon.
   if (m_charaNameImage) {
     auto done = join->Add(join);
-    Tarsk::SpriteLoader::TryLoadSprite(
-        owner, Tarsk::AssetNames::FormatPath("BundleObjects/NameIcon/{0}_name", std::uint64_t(mst.MasterCharacterId())),
+    Tarsk::CharacterNameLoader::LoadNameIcon(
+        owner, mst.MasterCharacterId(),
         [self, alive, done](Engine::Sprite* sprite) {
           if (alive()) self->ShowLoadedSprite(self->m_charaNameImage.Get(), sprite);
           done.Call();

@@ -289,7 +289,7 @@ TEST_F(ShopSceneTest, AnOffersBuyButtonShowsTheIconOfItsCurrency) {
   ASSERT_NE(gems->CurrencyIcon(), nullptr);
   ASSERT_TRUE(RunUntil([gems] { return gems->CurrencyIcon()->sceneObject()->activeSelf(); }));
   ASSERT_NE(gems->CurrencyIcon()->sprite(), nullptr);
-  EXPECT_EQ(gems->CurrencyIcon()->sprite()->texture()->name(), "shop_gem_icon");
+  EXPECT_EQ(gems->CurrencyIcon()->sprite()->texture()->name(), "common_icon_header_stone");
   Tick(3);
   EXPECT_FALSE(coins->CurrencyIcon()->sceneObject()->activeSelf());
 }
@@ -752,7 +752,7 @@ TEST_F(ShopSceneTest, RowsCopiedFromOneTemplateEachShowThePicturesThatArriveLate
   auto* texture = Engine::Texture2D::Create(4, 4);
   auto* gem = Engine::Sprite::Create(texture, {0, 0, 4, 4});
   for (std::size_t i = 0; i < source->held.size(); ++i)
-    if (source->held[i].first.find("BundleObjects/Shop/") == 0) source->Deliver(i, gem);
+    if (source->held[i].first.starts_with("BundleObjects/MiniIcon/")) source->Deliver(i, gem);
   Tick(2);
   int shown = 0;
   for (const std::uint32_t id : {1u, 2u, 4u, 5u}) {  // every offer paid in gems

@@ -43,9 +43,7 @@ void GameCachableLoader<Self, TKey>::LoadSprite(Engine::Component* context, cons
   LoadPath(context, Self::IconPath(key), std::move(onLoaded));
 }
 
-std::string CachableGroupIconLoader::IconPath(std::uint32_t groupId) {
-  return FormatPath("Tarsk/Textures/GroupIcon/group_{0}_icon.png", groupId);
-}
+std::string CachableGroupIconLoader::IconPath(std::uint32_t groupId) { return GroupLoader::GetIconPath(groupId); }
 
 std::string CachableGroupIconNameLoader::IconPath(std::uint32_t groupId) { return GroupLoader::GetIconNamePath(groupId); }
 
@@ -66,9 +64,7 @@ std::string CachableCardIconBgLoader::IconPath(const CardIconBgKey& key) {
   return CardLoader::GetIconBgPath(CardOf(std::get<0>(key)), std::get<1>(key), std::get<2>(key));
 }
 
-std::string CachableTitleLoader::IconPath(std::uint32_t titleId) {
-  return FormatPath("BundleObjects/Title/TitleImage/{0}", titleId);
-}
+std::string CachableTitleLoader::IconPath(std::uint32_t titleId) { return TitleLoader::GetIconPath(titleId); }
 void CachableTitleLoader::LoadSprite(Engine::Component* context, std::uint32_t titleId, SpriteLoaded onLoaded) {
   TitleLoader::LoadImage(context, titleId, std::move(onLoaded));
 }

@@ -87,8 +87,9 @@ SpriteLoadHandle LoadSign(const Engine::Component* owner, std::uint32_t characte
 void LoadSignPrefab(const Engine::Component* owner, std::uint32_t characterId, TemplateCallback onLoaded);
 }  // namespace CardSignLoader
 namespace CharacterLoader {
-// "BundleObjects/Character2/Character/character_{0:D5}" and "BundleObjects/Character2/Icon/icon_{0:D5}"
-// with the row's id: the sprite, or none when it is missing; none at once without a row.
+// These two load nothing and never call back: the standing pictures and character icons are
+// shown by the member and card screens through their own paths (MemberIconLoader, the profile
+// carousel), so no screen asks a character row for them.
 SpriteLoadHandle LoadStandingPicture(const Engine::Component* owner, const CharacterMst* character, SpriteCallback onComplete);
 SpriteLoadHandle LoadIcon(const Engine::Component* owner, const CharacterMst* character, SpriteCallback onComplete);
 // "BundleObjects/Character2/SD/Character/sd_{0:D5}_01_01.spriteatlas": the small figure's atlas,

@@ -110,6 +110,19 @@ TEST_F(AssetPathLoadersTest, EachLoaderAsksForItsPathFormat) {
       {[](auto* o, auto cb) { MovieThumbnailLoader::LoadIcon(o, "13", cb); }, "Tarsk/Textures/MovieThumbnailIcon/13.png"},
       {[](auto* o, auto cb) { ConsumeItemLoader::LoadCurrency(o, CONSUME_TYPE::CHARGE_GEM, POINT_TYPE::NONE, cb); },
        "Tarsk/Textures/CurrencyIcon/icon_medal.png"},
+      {[](auto* o, auto cb) { GroupLoader::LoadIcon(o, 3u, cb); }, "Tarsk/Textures/GroupIcon/group_3_icon.png"},
+      {[](auto* o, auto cb) { GroupLoader::LoadIconBig(o, 3, cb); }, "Tarsk/Textures/GroupIcon/group_3_big.png"},
+      {[](auto* o, auto cb) { GroupLoader::LoadNameIcon(o, 3u, cb); }, "BundleObjects/UnitLogo/unit_3.png"},
+      {[](auto* o, auto cb) { GroupLoader::LoadUnitLogo(o, 3, cb); }, "BundleObjects/UnitLogo/unit_3.png"},
+      {[](auto* o, auto cb) { CharacterNameLoader::LoadNameIcon(o, 1001, cb); }, "BundleObjects/NameIcon/1001_name.png"},
+      {[](auto* o, auto cb) { CharacterNameLoader::LoadIllustrateNameIcon(o, 1001, cb); },
+       "BundleObjects/IllustrateCharacterName/1001.png"},
+      {[](auto* o, auto cb) { MiniIconLoader::Load(o, MiniIconLoader::BURST_TYPE::LiveBurst, cb); },
+       "BundleObjects/MiniIcon/Textures/cmn_icon_live_burst.png"},
+      {[](auto* o, auto cb) { MiniIconLoader::Load(o, MiniIconLoader::BURST_TYPE::AutoBurst, cb); },
+       "BundleObjects/MiniIcon/Textures/cmn_icon_auto_burst.png"},
+      {[](auto* o, auto cb) { MiniIconLoader::Load(o, MiniIconLoader::BURST_TYPE::Spirit, cb); },
+       "BundleObjects/MiniIcon/Textures/cmn_icon_spiritburst.png"},
   };
   for (const auto& c : cases) {
     source->requests.clear();
@@ -304,12 +317,20 @@ TEST_F(RowLoadersTest, RowsChooseThePathOrGiveNoneAtOnce) {
       {"other items show their icon", [](auto* o, auto cb) { ConsumeItemLoader::LoadItem(o, ItemMstTable::Get(1).get(), cb); },
        "BundleObjects/Item/Textures/item_drink.png"},
       {"no item row to consume", [](auto* o, auto cb) { ConsumeItemLoader::LoadItem(o, nullptr, cb); }, ""},
-      {"character standing picture", [](auto* o, auto cb) { CharacterLoader::LoadStandingPicture(o, CharacterMstTable::Get(1001).get(), cb); },
-       "BundleObjects/Character2/Character/character_01001.png"},
-      {"character icon", [](auto* o, auto cb) { CharacterLoader::LoadIcon(o, CharacterMstTable::Get(1001).get(), cb); },
-       "BundleObjects/Character2/Icon/icon_01001.png"},
-      {"no character row for the standing picture", [](auto* o, auto cb) { CharacterLoader::LoadStandingPicture(o, nullptr, cb); }, ""},
-      {"no character row for the icon", [](auto* o, auto cb) { CharacterLoader::LoadIcon(o, nullptr, cb); }, ""},
+      {"mini icon of gems", [](auto* o, auto cb) { MiniIconLoader::Load(o, CONSUME_TYPE::GEM, POINT_TYPE::NONE, 0, cb); },
+       "BundleObjects/MiniIcon/Textures/common_icon_header_stone.png"},
+      {"mini icon of paid gems", [](auto* o, auto cb) { MiniIconLoader::Load(o, CONSUME_TYPE::CHARGE_GEM, POINT_TYPE::NONE, 0, cb); },
+       "BundleObjects/MiniIcon/Textures/common_icon_header_stone.png"},
+      {"mini icon of coins", [](auto* o, auto cb) { MiniIconLoader::Load(o, CONSUME_TYPE::POINT, POINT_TYPE::COIN, 0, cb); },
+       "BundleObjects/MiniIcon/Textures/cmd_icon_coin.png"},
+      {"mini icon of seals", [](auto* o, auto cb) { MiniIconLoader::Load(o, CONSUME_TYPE::POINT, POINT_TYPE::SEAL, 0, cb); },
+       "BundleObjects/MiniIcon/Textures/cmn_icon_fragment.png"},
+      {"points of no type have no mini icon", [](auto* o, auto cb) { MiniIconLoader::Load(o, CONSUME_TYPE::POINT, POINT_TYPE::NONE, 0, cb); },
+       ""},
+      {"mini icon of an item", [](auto* o, auto cb) { MiniIconLoader::Load(o, CONSUME_TYPE::ITEM, POINT_TYPE::NONE, 1, cb); },
+       "BundleObjects/MiniIcon/Textures/cmn_icon_item_drink.png"},
+      {"no item row for the mini icon", [](auto* o, auto cb) { MiniIconLoader::Load(o, CONSUME_TYPE::ITEM, POINT_TYPE::NONE, 99, cb); }, ""},
+      {"cards have no mini icon", [](auto* o, auto cb) { MiniIconLoader::Load(o, CONSUME_TYPE::CARD, POINT_TYPE::NONE, 1, cb); }, ""},
   };
   for (const auto& c : cases) {
     int calls = 0;
@@ -339,15 +360,27 @@ TEST_F(RowLoadersTest, SpecialPhotosCallBackOnlyWhenFoundAndNamesStayPlainFileNa
   EXPECT_EQ(got, (std::vector<Engine::Sprite*>{nullptr, nullptr}));
 }
 
-// A character's pictures that are missing still call back, once, with none.
-TEST_F(RowLoadersTest, MissingCharacterPicturesCallBackWithNone) {
+// A character row's standing picture and icon load nothing and never call back.
+TEST_F(RowLoadersTest, CharacterRowPicturesLoadNothing) {
   std::vector<Engine::Sprite*> got;
   auto record = [&got](Engine::Sprite* s) { got.push_back(s); };
   CharacterLoader::LoadStandingPicture(owner, CharacterMstTable::Get(1001).get(), record);
   CharacterLoader::LoadIcon(owner, CharacterMstTable::Get(1001).get(), record);
+  CharacterLoader::LoadIcon(owner, nullptr, record);
+  EXPECT_TRUE(Paths().empty());
   EXPECT_TRUE(got.empty());
-  Paths(false);
-  EXPECT_EQ(got, (std::vector<Engine::Sprite*>{nullptr, nullptr}));
+}
+
+// The path-only members answer the paths the cached icon loaders use.
+TEST_F(RowLoadersTest, PathOnlyMembersAnswerTheirFormats) {
+  EXPECT_EQ(GroupLoader::GetIconPath(3), "Tarsk/Textures/GroupIcon/group_3_icon.png");
+  EXPECT_EQ(GroupLoader::GetIconNamePath(3), "BundleObjects/UnitLogo/unit_3");
+  EXPECT_EQ(CharacterNameLoader::GetIconPath(1001), "BundleObjects/NameIcon/1001_name");
+  EXPECT_EQ(TitleLoader::GetIconPath(12), "BundleObjects/Title/TitleImage/12");
+  EXPECT_EQ(MiniIconLoader::GetCurrencyPath(CONSUME_TYPE::ITEM, POINT_TYPE::COIN), "");
+  EXPECT_EQ(MiniIconLoader::GetItemPath(1), "BundleObjects/MiniIcon/Textures/cmn_icon_item_drink");
+  EXPECT_EQ(MiniIconLoader::GetItemPath(99), "");
+  EXPECT_EQ(MiniIconLoader::GetBurstPath(static_cast<MiniIconLoader::BURST_TYPE>(3)), "");
 }
 
 // The small figure's atlas through the asset facade's atlas descriptions, for the owner's

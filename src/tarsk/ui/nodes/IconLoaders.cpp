@@ -200,12 +200,37 @@ void LoadPrefab(const Engine::Component* owner, const std::string& illustId, Sys
 
 namespace CharacterNameLoader {
 std::string GetIconPath(std::uint32_t characterId) { return FormatPath("BundleObjects/NameIcon/{0}_name", characterId); }
+SpriteLoadHandle LoadNameIcon(const Engine::Component* owner, std::uint32_t characterId, SpriteCallback onComplete) {
+  return Load(owner, GetIconPath(characterId), std::move(onComplete));
+}
+SpriteLoadHandle LoadIllustrateNameIcon(const Engine::Component* owner, std::uint32_t characterId, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("BundleObjects/IllustrateCharacterName/{0}", characterId), std::move(onComplete));
+}
 }  // namespace CharacterNameLoader
 
 namespace GroupLoader {
+std::string GetIconPath(std::uint32_t groupId) { return FormatPath("Tarsk/Textures/GroupIcon/group_{0}_icon.png", groupId); }
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, std::uint32_t groupId, SpriteCallback onComplete) {
+  return Load(owner, GetIconPath(groupId), std::move(onComplete));
+}
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, const GroupMst& group, SpriteCallback onComplete) {
+  return LoadIcon(owner, group.Id(), std::move(onComplete));
+}
+SpriteLoadHandle LoadIconBig(const Engine::Component* owner, std::uint32_t groupId, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("Tarsk/Textures/GroupIcon/group_{0}_big.png", groupId), std::move(onComplete));
+}
 std::string GetIconNamePath(std::uint32_t groupId) { return FormatPath("BundleObjects/UnitLogo/unit_{0}", groupId); }
+SpriteLoadHandle LoadNameIcon(const Engine::Component* owner, std::uint32_t groupId, SpriteCallback onComplete) {
+  return Load(owner, GetIconNamePath(groupId), std::move(onComplete));
+}
 SpriteLoadHandle LoadNameIcon(const Engine::Component* owner, const GroupMst& group, SpriteCallback onComplete) {
-  return Load(owner, GetIconNamePath(group.Id()), std::move(onComplete));
+  return LoadNameIcon(owner, group.Id(), std::move(onComplete));
+}
+SpriteLoadHandle LoadUnitLogo(const Engine::Component* owner, std::uint32_t groupId, SpriteCallback onComplete) {
+  return LoadNameIcon(owner, groupId, std::move(onComplete));
+}
+SpriteLoadHandle LoadBandLogo(const Engine::Component* owner, BAND_CATEGORY category, SpriteCallback onComplete) {
+  return LoadNameIcon(owner, GroupUtils::GetGroupId(category), std::move(onComplete));
 }
 }  // namespace GroupLoader
 
@@ -217,11 +242,35 @@ SpriteLoadHandle LoadIcon(const Engine::Component* owner, const ItemMst* item, S
 }  // namespace ItemLoader
 
 namespace MiniIconLoader {
-SpriteLoadHandle Load(const Engine::Component* owner, std::uint32_t itemId, SpriteCallback onComplete) {
+namespace {
+std::string InFolder(const std::string& name) {
+  return name.empty() ? std::string() : FormatPath("BundleObjects/MiniIcon/Textures/{0}", name);
+}
+}  // namespace
+std::string GetCurrencyPath(CONSUME_TYPE type, POINT_TYPE pointType) {
+  if (type == CONSUME_TYPE::GEM || type == CONSUME_TYPE::CHARGE_GEM) return InFolder(GemImgName);
+  if (type == CONSUME_TYPE::POINT && pointType == POINT_TYPE::COIN) return InFolder(GoldImgName);
+  if (type == CONSUME_TYPE::POINT && pointType == POINT_TYPE::SEAL) return InFolder(FragmentImgName);
+  return {};
+}
+std::string GetItemPath(std::uint32_t itemId) {
   const auto item = ItemMstTable::Get(itemId);
-  if (!item || !AssetNames::IsPlainName(item->SpriteName())) return None(owner, onComplete);
-  return Tarsk::Load(owner, FormatPath("BundleObjects/MiniIcon/Textures/{0}", "cmn_icon_" + item->SpriteName()),
-                     std::move(onComplete));
+  if (!item || !AssetNames::IsPlainName(item->SpriteName())) return {};
+  return InFolder(FormatPath(ItemName, item->SpriteName()));
+}
+std::string GetBurstPath(BURST_TYPE type) {
+  switch (type) {
+    case BURST_TYPE::LiveBurst: return InFolder(LiveBurstName);
+    case BURST_TYPE::AutoBurst: return InFolder(AutoBurstName);
+    case BURST_TYPE::Spirit: return InFolder(SpiritName);
+  }
+  return {};
+}
+SpriteLoadHandle Load(const Engine::Component* owner, std::uint32_t itemId, SpriteCallback onComplete) {
+  return Tarsk::Load(owner, GetItemPath(itemId), std::move(onComplete));
+}
+SpriteLoadHandle Load(const Engine::Component* owner, BURST_TYPE type, SpriteCallback onComplete) {
+  return Tarsk::Load(owner, GetBurstPath(type), std::move(onComplete));
 }
 SpriteLoadHandle Load(const Engine::Component* owner, CONSUME_TYPE type, POINT_TYPE pointType, std::uint32_t detailId,
                      SpriteCallback onComplete) {
@@ -229,7 +278,7 @@ SpriteLoadHandle Load(const Engine::Component* owner, CONSUME_TYPE type, POINT_T
     case CONSUME_TYPE::GEM:
     case CONSUME_TYPE::CHARGE_GEM:
     case CONSUME_TYPE::POINT:
-      return CurrencyLoader::LoadIcon(owner, type, pointType, std::move(onComplete));
+      return Tarsk::Load(owner, GetCurrencyPath(type, pointType), std::move(onComplete));
     case CONSUME_TYPE::ITEM:
       return Load(owner, detailId, std::move(onComplete));
     default:
@@ -287,6 +336,7 @@ SpriteLoadHandle LoadResourceDownLoadBg(const Engine::Component* owner, const Re
 }  // namespace ResourceDownloadBgLoader
 
 namespace TitleLoader {
+std::string GetIconPath(std::uint32_t titleId) { return FormatPath("BundleObjects/Title/TitleImage/{0}", titleId); }
 SpriteLoadHandle LoadImage(const Engine::Component* owner, std::uint32_t titleId, SpriteCallback onComplete) {
   const auto title = TitleMstTable::Get(titleId);
   if (!title) return None(owner, onComplete);
@@ -407,15 +457,8 @@ std::string CardSignLoader::GetIconPath(std::uint32_t characterId) { return Padd
 SpriteLoadHandle CardSignLoader::LoadSign(const Engine::Component* owner, std::uint32_t characterId, SpriteCallback onComplete) {
   return Load(owner, GetIconPath(characterId), std::move(onComplete));
 }
-SpriteLoadHandle CharacterLoader::LoadStandingPicture(const Engine::Component* owner, const CharacterMst* character,
-                                                      SpriteCallback onComplete) {
-  if (character == nullptr) return None(owner, onComplete);
-  return Load(owner, Padded("BundleObjects/Character2/Character/character_{0:D5}", character->Id()), std::move(onComplete));
-}
-SpriteLoadHandle CharacterLoader::LoadIcon(const Engine::Component* owner, const CharacterMst* character, SpriteCallback onComplete) {
-  if (character == nullptr) return None(owner, onComplete);
-  return Load(owner, Padded("BundleObjects/Character2/Icon/icon_{0:D5}", character->Id()), std::move(onComplete));
-}
+SpriteLoadHandle CharacterLoader::LoadStandingPicture(const Engine::Component*, const CharacterMst*, SpriteCallback) { return {}; }
+SpriteLoadHandle CharacterLoader::LoadIcon(const Engine::Component*, const CharacterMst*, SpriteCallback) { return {}; }
 std::string CharacterLoader::SDCharaPath(std::uint32_t charaId) {
   return Fenlow::StringExtensions::AsFormat("BundleObjects/Character2/SD/Character/sd_{0:D5}_{1:D2}_{2:D2}.spriteatlas", charaId, 1,
                                             1);

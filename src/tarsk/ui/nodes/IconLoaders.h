@@ -11,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "system/Delegate.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
 #include "tarsk/enums/CONSUME_TYPE.h"
 #include "tarsk/enums/POINT_TYPE.h"
 #include "tarsk/enums/REWARD_TYPE.h"
@@ -68,21 +69,50 @@ void LoadPrefab(const Engine::Component* owner, const std::string& illustId,
 
 namespace CharacterNameLoader {
 std::string GetIconPath(std::uint32_t characterId);  // "BundleObjects/NameIcon/{0}_name"
-}
+SpriteLoadHandle LoadNameIcon(const Engine::Component* owner, std::uint32_t characterId, SpriteCallback onComplete);
+// "BundleObjects/IllustrateCharacterName/{0}" with the character id.
+SpriteLoadHandle LoadIllustrateNameIcon(const Engine::Component* owner, std::uint32_t characterId, SpriteCallback onComplete);
+}  // namespace CharacterNameLoader
 
 namespace GroupLoader {
+std::string GetIconPath(std::uint32_t groupId);  // "Tarsk/Textures/GroupIcon/group_{0}_icon.png"
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, std::uint32_t groupId, SpriteCallback onComplete);
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, const GroupMst& group, SpriteCallback onComplete);
+// "Tarsk/Textures/GroupIcon/group_{0}_big.png".
+SpriteLoadHandle LoadIconBig(const Engine::Component* owner, std::uint32_t groupId, SpriteCallback onComplete);
 std::string GetIconNamePath(std::uint32_t groupId);  // "BundleObjects/UnitLogo/unit_{0}"
+SpriteLoadHandle LoadNameIcon(const Engine::Component* owner, std::uint32_t groupId, SpriteCallback onComplete);
 SpriteLoadHandle LoadNameIcon(const Engine::Component* owner, const GroupMst& group, SpriteCallback onComplete);
+SpriteLoadHandle LoadUnitLogo(const Engine::Component* owner, std::uint32_t groupId, SpriteCallback onComplete);
+// The unit logo of the band's group.
+SpriteLoadHandle LoadBandLogo(const Engine::Component* owner, BAND_CATEGORY category, SpriteCallback onComplete);
 }  // namespace GroupLoader
 
 namespace ItemLoader {
 SpriteLoadHandle LoadIcon(const Engine::Component* owner, const ItemMst* item, SpriteCallback onComplete);
 }
 
+// The small icons of currencies, items and bursts, all in "BundleObjects/MiniIcon/Textures/".
+// Every load calls back once, also without a sprite (a missing icon, or none at once for a kind
+// without one): the icon nodes and consumption icons end their own completions in that callback,
+// so a callback left uncalled would leave them waiting.
 namespace MiniIconLoader {
-// "BundleObjects/MiniIcon/Textures/cmn_icon_{sprite name}" of the first item row of the id.
+inline constexpr const char* GemImgName = "common_icon_header_stone";
+inline constexpr const char* GoldImgName = "cmd_icon_coin";
+inline constexpr const char* FragmentImgName = "cmn_icon_fragment";
+inline constexpr const char* ItemName = "cmn_icon_{0}";
+inline constexpr const char* LiveBurstName = "cmn_icon_live_burst";
+inline constexpr const char* AutoBurstName = "cmn_icon_auto_burst";
+inline constexpr const char* SpiritName = "cmn_icon_spiritburst";
+enum class BURST_TYPE { LiveBurst = 0, AutoBurst = 1, Spirit = 2 };
+// Gems and paid gems, coins and seals; the empty text for anything else.
+std::string GetCurrencyPath(CONSUME_TYPE type, POINT_TYPE pointType);
+// "cmn_icon_{sprite name}" of the first item row of the id; the empty text without one.
+std::string GetItemPath(std::uint32_t itemId);
+std::string GetBurstPath(BURST_TYPE type);
 SpriteLoadHandle Load(const Engine::Component* owner, std::uint32_t itemId, SpriteCallback onComplete);
-// Currencies and points by their own icon, items by the item id; none for the others.
+SpriteLoadHandle Load(const Engine::Component* owner, BURST_TYPE type, SpriteCallback onComplete);
+// Currencies and points by GetCurrencyPath, items by GetItemPath of `detailId`; nothing else.
 SpriteLoadHandle Load(const Engine::Component* owner, CONSUME_TYPE type, POINT_TYPE pointType, std::uint32_t detailId,
                      SpriteCallback onComplete);
 }  // namespace MiniIconLoader
@@ -108,6 +138,7 @@ SpriteLoadHandle LoadIcon(const Engine::Component* owner, const std::string& jac
 }  // namespace MusicLoader
 
 namespace TitleLoader {
+std::string GetIconPath(std::uint32_t titleId);  // "BundleObjects/Title/TitleImage/{0}" with the id
 // The title row's picture, falling back to "Tarsk/Textures/TitleImage/title_dummy".
 SpriteLoadHandle LoadImage(const Engine::Component* owner, std::uint32_t titleId, SpriteCallback onComplete);
 SpriteLoadHandle LoadIcon(const Engine::Component* owner, const TitleMst* title, SpriteCallback onComplete);

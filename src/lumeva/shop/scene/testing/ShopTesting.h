@@ -40,15 +40,19 @@
 
 namespace Testing::Shop {
 
-// The node art of the mission tests, and the sample shop's own pictures (banners, products,
-// wallpapers) from the built content once a test asks for them; without them every shop
-// picture is missing and the rows show their names and plain icons.
+// The node art of the mission tests, the currencies' small icons of the built content, and the
+// sample shop's own pictures (banners, products, wallpapers) from the built content once a test
+// asks for them; without them every shop picture is missing and the rows show their names and
+// plain icons.
 class ShopArtSource final : public Tarsk::ISpriteSource {
  public:
   bool servesShopPictures = false;
   void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
     namespace fs = std::filesystem;
-    if (!servesShopPictures || !assetPath.starts_with("BundleObjects/Shop/")) return art.Load(assetPath, std::move(onLoaded));
+    // The currencies' small icons are the sample content's always.
+    const bool served = (servesShopPictures && assetPath.starts_with("BundleObjects/Shop/")) ||
+                        assetPath.starts_with("BundleObjects/MiniIcon/");
+    if (!served) return art.Load(assetPath, std::move(onLoaded));
     fs::path path = fs::path(LUMEVA_UI_BUILT) / assetPath;
     path.replace_extension(".png");
     std::ifstream in(path, std::ios::binary);
