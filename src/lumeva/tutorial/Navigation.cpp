@@ -439,13 +439,14 @@ void Navigation::PlayFocusButtonsInRect(Engine::RectTransform* rt, bool usesSpot
     });
     std::vector<Engine::Ref<ButtonEvent>> buttons;
     for (auto* button : target->sceneObject()->GetComponentsInChildren<ButtonEvent>()) {
-      button->SetOnClickOnce(proceed);
+      button->AddOnClickOnce(proceed);
       buttons.emplace_back(button);
     }
+    // The back key clicks every button under the spotlight, as a finger on each would.
     if (enableBackKey && !buttons.empty())
       self->m_BackKeyAction = Action([buttons] {
         for (const auto& b : buttons)
-          if (b) return b->ClickFromCode();
+          if (b) b->ClickFromCode();
       });
     self->m_InputLock->Unlock();
   }));
@@ -474,7 +475,7 @@ void Navigation::PlayFocusButton(ButtonEvent* button) {
     if (!self || !target) return;
     target->SetEnableAppealAnimation(true);
     Engine::Ref<ButtonEvent> button = target;
-    target->SetOnClickOnce(Action([button, next] {
+    target->AddOnClickOnce(Action([button, next] {
       if (button) button->SetEnableAppealAnimation(false);
       next.Call();
     }));

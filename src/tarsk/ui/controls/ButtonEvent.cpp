@@ -42,6 +42,18 @@ void ButtonEvent::Callback::Call() {
   }
 }
 
+void ButtonEvent::AddOnClickOnce(Action a) {
+  if (!a) return;
+  if (!m_OnClick.Once) {
+    m_OnClick.Once = std::move(a);
+    return;
+  }
+  m_OnClick.Once = Action([first = std::move(m_OnClick.Once), then = std::move(a)] {
+    first.Invoke();
+    then.Invoke();
+  });
+}
+
 ButtonEvent::ButtonEvent() : m_Condition(AlwaysTrue()) {}
 
 ButtonEvent::ButtonEvent(const ButtonEvent& other)

@@ -60,6 +60,9 @@ class ButtonEvent : public Fenlow::RectTransformBehaviour,
   void SetOnClick(Action a) { m_OnClick.Every = std::move(a); }
   const Action& OnClickOnce() const { return m_OnClick.Once; }
   void SetOnClickOnce(Action a) { m_OnClick.Once = std::move(a); }
+  // Joins the one-time click handlers set so far: all of them run, in the order they were
+  // added, on the next click.
+  void AddOnClickOnce(Action a);
   const Action& OnLongPress() const { return m_OnLongPress.Every; }
   void SetOnLongPress(Action a) { m_OnLongPress.Every = std::move(a); }
   void SetOnLongPressOnce(Action a) { m_OnLongPress.Once = std::move(a); }
