@@ -19,6 +19,7 @@
 #include "system/Delegate.h"
 #include "tarsk/enums/BAND_CATEGORY.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/enums/LIVE_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {
@@ -39,6 +40,12 @@ class TutorialSettings {
   using BandBgm = BandCommonParam;
   using BandScenario = BandCommonParam;
 
+  // The tutorial live's input, with the fixed answers a live scene reads from it: a free live
+  // of m_LiveId at m_LiveLevel without stamina, deck slot 0, the nine sample cards as the main
+  // cards with the leader at index 2, no guest, no server requests, OnResult for the result.
+  // No screen hands this record to the live scene: this client's tutorial live is chosen on the
+  // music selection (FavoriteGroupLiveId) and played with the deck the server gave the player,
+  // so that its result is the server's; the record stays the settings' account of that live.
   class LiveSettings {
    public:
     struct BandCategorypLiveId {
@@ -57,6 +64,23 @@ class TutorialSettings {
     std::vector<std::uint32_t> TutorialLiveIdList() const;
     const std::vector<BandCategorypLiveId>& LiveIdList() const { return m_BandCategorypLiveIdList; }
     const std::vector<std::shared_ptr<CardData>>& CardList() const { return m_CardList; }
+
+    LIVE_TYPE LiveType() const { return LIVE_TYPE::FREE; }
+    std::uint32_t LiveTypeValue() const { return 0; }
+    std::uint32_t LiveId() const { return m_LiveId; }
+    LIVE_LEVEL LiveLevel() const { return m_LiveLevel; }
+    std::int32_t Stamina() const { return 0; }
+    std::uint32_t DeckSlot() const { return 0; }
+    bool AutoPlay() const { return false; }
+    bool BluetoothAudio() const { return false; }
+    bool HasGuest() const { return false; }
+    std::uint32_t RecommendId() const { return 0; }
+    bool UseStarAssist() const { return false; }
+    int LeaderIndex() const { return 2; }
+    const std::vector<std::shared_ptr<CardData>>& MainCards() const { return m_CardList; }
+    bool IsSkipNetwork() const { return true; }
+    const System::Action<>& ResultCallback() const { return OnResult; }
+    bool IsLiveTest() const { return false; }
 
     std::uint32_t m_Card1 = 10011001, m_Card2 = 10031001, m_Card3 = 10041001, m_Card4 = 10061001, m_Card5 = 10051001,
                   m_Card6 = 10081001, m_Card7 = 10091001, m_Card8 = 10021001, m_Card9 = 10071001;

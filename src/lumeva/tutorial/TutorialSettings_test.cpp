@@ -43,6 +43,27 @@ TEST(TutorialSettings, PerBandValuesFollowTheFavouriteBandAndTheBandAskedFor) {
   EXPECT_EQ(TutorialSettings::LiveInput().TutorialLiveIdList(), (std::vector<std::uint32_t>{7, 9}));
 }
 
+// The live's input answers: the settings' live and level, the rest fixed.
+TEST(TutorialSettings, TheLiveSettingsAnswerTheTutorialLivesFixedInput) {
+  TutorialSettings::SetInstance(TutorialSettings::Parse(R"({"m_LiveSettings": {"m_LiveId": 31, "m_LiveLevel": 2}})"));
+  int results = 0;
+  auto live = TutorialSettings::LiveInput();
+  live.SetResultEvent([&results] { ++results; });
+  EXPECT_EQ(live.LiveType(), LIVE_TYPE::FREE);
+  EXPECT_EQ(live.LiveTypeValue(), 0u);
+  EXPECT_EQ(live.LiveId(), 31u);
+  EXPECT_EQ(live.LiveLevel(), static_cast<LIVE_LEVEL>(2));
+  EXPECT_EQ(live.Stamina(), 0);
+  EXPECT_EQ(live.DeckSlot(), 0u);
+  EXPECT_FALSE(live.AutoPlay() || live.BluetoothAudio() || live.HasGuest() || live.UseStarAssist() || live.IsLiveTest());
+  EXPECT_EQ(live.RecommendId(), 0u);
+  EXPECT_EQ(live.LeaderIndex(), 2);
+  EXPECT_TRUE(live.IsSkipNetwork());
+  EXPECT_EQ(&live.MainCards(), &live.CardList());
+  live.ResultCallback().Call();
+  EXPECT_EQ(results, 1);
+}
+
 TEST(TutorialSettings, ABadValueNamesItsKey) {
   try {
     TutorialSettings::Parse(R"({"m_LiveSettings": {"m_LiveId": "seven"}})");
