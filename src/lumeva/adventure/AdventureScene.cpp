@@ -128,7 +128,9 @@ void AdventureScene::Setup(const std::string& scenarioId, AdventureMode mode, AD
     if (self) self->PopToFirstSceneSingle(t, std::move(data));
   };
   m_AdventureStyle->RequestPopScene = [self] {
-    if (self) self->PopScene();
+    if (!self) return;
+    if (self->m_OnPopRequest) return std::exchange(self->m_OnPopRequest, nullptr).Call();
+    self->PopScene();
   };
   m_AdventureStyle->RequestUnloadScene = [](Action next) {
     Tarsk::SceneController::UnloadScene(Tarsk::SceneType::AdventureScene, next);
@@ -208,7 +210,7 @@ void AdventureScene::FinishAdvScene() {
 
 void AdventureScene::PostEnterScene(bool, Action onComplete) {
   Tarsk::BackKeyManager::PushAction(Action::Bind(this, &AdventureScene::OnClickEscapeButton), false);
-  SetMainHeader();
+  if (!m_OnPopRequest) SetMainHeader();
   onComplete.Call();
 }
 
@@ -261,6 +263,50 @@ void AdventureScene::AdditiveStart(const std::string& scenarioId, AdventureMode 
       }));
 }
 
+void AdventureScene::NavigationStart(std::uint32_t scenarioId, Action onEnd) {
+  auto lock = Tarsk::InputManager::Lock();
+  Tarsk::SceneController::LoadMicroScene<AdventureScene>(
+      Tarsk::SceneType::AdventureScene, System::Action<AdventureScene*>([lock, scenarioId, onEnd](AdventureScene* scene) {
+        if (scene == nullptr) {
+          Engine::Log::Error("adventure: the story scene could not be loaded for guide talk " + std::to_string(scenarioId));
+          Tarsk::InputManager::Unlock(lock);
+          return onEnd.Call();
+        }
+        if (!ms_Instance) ms_Instance = scene;
+        AdventureScene* instance = ms_Instance.Get();
+        if (auto* canvas = instance->sceneObject()->GetComponent<Engine::Canvas>())
+          canvas->setSortingOrder(Tarsk::InputManager::kCanvasLockSortingOrder + 1);
+        if (!instance->m_CommandManager)
+          instance->m_CommandManager = instance->sceneObject()->GetComponentInChildren<CommandManager>(true);
+        Engine::Ref<AdventureScene> self(instance);
+        // The talk's end asks to be popped: leave through the exit hooks instead.
+        instance->m_OnPopRequest = Action([self, onEnd] {
+          auto exitLock = Tarsk::InputManager::Lock();
+          if (!self) {
+            Tarsk::InputManager::Unlock(exitLock);
+            return onEnd.Call();
+          }
+          self->PreExitScene(false, Action([self, exitLock, onEnd] {
+            auto leave = Action([exitLock, onEnd] {
+              Tarsk::InputManager::Unlock(exitLock);
+              onEnd.Call();
+            });
+            if (self) self->ExitScene(false, leave);
+            else leave.Call();
+          }));
+        });
+        instance->SetSceneDataForward(100, Tarsk::SceneType::NavigationScene, CreateNavigationInput(scenarioId));
+        instance->SceneBase::Setup(true, Action([self, lock] {
+          // Nothing to play: the exit already ran through the pop request.
+          if (!self || self->m_NothingToPlay) return Tarsk::InputManager::Unlock(lock);
+          self->EnterScene(true, Action([self, lock] {
+            if (!self) return Tarsk::InputManager::Unlock(lock);
+            self->PostEnterScene(true, Action([lock] { Tarsk::InputManager::Unlock(lock); }));
+          }));
+        }));
+      }));
+}
+
 void AdventureScene::AdditiveTutorialStart(const std::string& scenarioId, Action scenarioComplete) {
   AdditiveStart(scenarioId, AdventureMode::Tutorial, ADV_SCENARIO_TYPE::TUTORIAL, std::move(scenarioComplete));
 }
@@ -294,13 +340,7 @@ class SceneTutorialStory final : public Tarsk::ITutorialStory {
     AdventureScene::AdditiveTutorialStart(scenarioId, std::move(onEnd));
   }
   void ReleaseAdditive() override { AdventureScene::ReleaseScene(); }
-  void PlayTalk(std::uint32_t scenarioId, Action onEnd) override {
-    // A guide's talk runs like a tutorial scenario over the screen and is let go at its end.
-    AdventureScene::AdditiveStart(D8(scenarioId), AdventureScene::AdventureMode::Tutorial, ADV_SCENARIO_TYPE::MAIN,
-                                  Action([onEnd] {
-                                    onEnd.Call();
-                                  }));
-  }
+  void PlayTalk(std::uint32_t scenarioId, Action onEnd) override { AdventureScene::NavigationStart(scenarioId, std::move(onEnd)); }
 };
 
 }  // namespace

@@ -45,6 +45,12 @@ class AdventureScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   static void AdditiveStart(const std::string& scenarioId, AdventureMode mode, Tarsk::ADV_SCENARIO_TYPE type,
                             Action scenarioComplete);
   static void AdditiveTutorialStart(const std::string& scenarioId, Action scenarioComplete);
+  // A guide's talk over the current screen: the scene is loaded as a micro scene with the
+  // navigation input (mode Talk) and entered forward under an input lock. Its pop request
+  // does not pop the screen below: it leaves the scene through its exit hooks (backward, under
+  // a lock) and calls onEnd, once; the talk's exit then unloads the scene. The screen's header
+  // and footer stay as the screen set them.
+  static void NavigationStart(std::uint32_t scenarioId, Action onEnd);
   static void ReleaseScene();
   // Forgets the script path table (title initialisation); the next story builds it again.
   static void Release();
@@ -91,6 +97,8 @@ class AdventureScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::unique_ptr<Tarsk::Scenes::Adventure::AdventureStyle> m_AdventureStyle;
   // The set-up found nothing to play: the exit already ran.
   bool m_NothingToPlay = false;
+  // Over a screen for a guide: what the pop request does instead of popping.
+  Action m_OnPopRequest;
   bool m_Finished = false;
   bool m_LoadingBlocked = false;
 

@@ -309,6 +309,36 @@ TEST_P(AdventureSceneFlowTest, AScenarioWithoutAScriptEndsOnceAndTheTutorialPlay
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
+// A guide's talk plays over the screen as a talk with the navigation's scene data, ends once
+// through its exit hooks and lets go of the scene.
+TEST_P(AdventureSceneFlowTest, AGuidesTalkPlaysAsATalkOverTheScreenAndIsLetGoAtItsEnd) {
+  AdventureScene::InstallTutorialStory();
+  int ended = 0;
+  Tarsk::TutorialStory::Get().PlayTalk(10701, [&] { ++ended; });
+  ASSERT_TRUE(TalkHolding("特訓では"));
+  auto* scene = AdventureScene::AdditiveInstance();
+  ASSERT_NE(scene, nullptr);
+  const auto* input = std::any_cast<AdventureScene::MyInput>(&scene->InputData());
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->Mode, Mode::Talk);
+  EXPECT_EQ(input->Type, ADV_SCENARIO_TYPE::MAIN);
+  EXPECT_EQ(input->ScenarioId, "00010701");
+  EXPECT_EQ(scene->InputSceneType(), SceneType::NavigationScene);
+  EXPECT_EQ(scene->Depth(), 100);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);  // the talk takes its taps
+  Tap();
+  ASSERT_TRUE(TalkHolding("素材を選んだら"));
+  Tap();
+  for (int i = 0; i < 100 && ended == 0; ++i) Frames(1, 0.25);
+  EXPECT_EQ(ended, 1);
+  Frames(3);
+  EXPECT_EQ(AdventureScene::AdditiveInstance(), nullptr);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_TRUE(SceneController::IsSceneStackEmpty());
+  Frames(10, 0.25);
+  EXPECT_EQ(ended, 1);
+}
+
 TEST_P(AdventureSceneFlowTest, SkeletalCharactersCloseTheirEyesMorphAndResetTheMorph) {
   UseSkeletonSteps();
   SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10103u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <cstdio>
 #include <sstream>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -22,6 +24,8 @@
 #include "tarsk/ui/shell/MainFooter.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/tutorial/TutorialScreenSteps.h"
+#include "lumeva/tutorial/TutorialStory.h"
+#include "lumeva/tutorial/NavigationId.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/title/testing/TitleTesting.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
@@ -57,14 +61,16 @@ void UseNavigationContent() {
   ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(Testing::ReadShipped("text.csv")));
   ASSERT_TRUE(MstTesting::WriteAndLoad<NavigationMstTable>(
       "id,master_scenario_id,dialog_title,master_release_label_id\n"
-      "Guide_Three,0,ガチャについて,1\nGuide_One,0,ホームについて,1\nGuide_Item,0,アイテム,1\nGuide_NoPages,0,空,1\n"));
+      "Guide_Three,0,ガチャについて,1\nGuide_One,0,ホームについて,1\nGuide_Item,0,アイテム,1\nGuide_NoPages,0,空,1\n"
+      "Guide_Talk,10701,特訓について,1\n"));
   ASSERT_TRUE(MstTesting::WriteAndLoad<NavigationDialogPageMstTable>(
       "master_navigation_id,sprite_name,message,master_release_label_id\n"
       "Guide_Three,guide_gacha_01,ガチャでメンバーをスカウトできます。,1\n"
       "Guide_Three,guide_live_01,,1\n"
       "Guide_Three,guide_cycle_01,ライブでメンバーと一緒に成長しよう。,1\n"
       "Guide_One,guide_chat_01,メンバーとチャットで話せます。,1\n"
-      "Guide_Item,guide_gacha_01,アイテム,1\n"));
+      "Guide_Item,guide_gacha_01,アイテム,1\n"
+      "Guide_Talk,guide_chat_01,特訓,1\n"));
   ASSERT_TRUE(MstTesting::WriteAndLoad<NavigationConditionMstTable>(
       "master_navigation_id,condition_type,condition_value,condition_number,master_release_label_id\n"
       "Guide_Item,HAS_ITEM,900,1,1\n"));
@@ -238,17 +244,38 @@ TEST_F(NavigationTest, ASpotlightWithoutButtonsWaitsUntilClearAndTheBackKeyFinds
   EXPECT_EQ(InputManager::LockCount(), 0);
 }
 
-TEST_F(NavigationTest, TheBackKeyClicksTheSpotlightedButton) {
+TEST_F(NavigationTest, TheBackKeyClicksEverySpotlightedButton) {
   auto* panel = MakePanel();
-  int clicks = 0;
-  buttons[0]->SetOnClick([&] { ++clicks; });
+  int first = 0, second = 0;
+  buttons[0]->SetOnClick([&] { ++first; });
+  buttons[1]->SetOnClick([&] { ++second; });
   Navigation::FocusButtonsInRect(panel, false);
   ASSERT_TRUE(RunUntil([] { return Navigation::Instance() && !Navigation::Instance()->IsInputLocked(); }));
   Frames(30);
   BackKeyManager::Object()->OnBackKey();
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
   ASSERT_TRUE(RunUntil([] { return !Navigation::Instance()->IsSequenceRunning(); }));
   EXPECT_EQ(panel->parent(), canvas->transform());
+  // The back key's action went with the spotlight.
+  BackKeyManager::Object()->OnBackKey();
+  EXPECT_EQ(first + second, 2);
+}
+
+// A button's own one-time handler set before the spotlight still runs with the continuation.
+TEST_F(NavigationTest, ASpotlightKeepsAButtonsOwnOneTimeHandler) {
+  auto* panel = MakePanel();
+  int once = 0;
+  buttons[0]->SetOnClickOnce([&] { ++once; });
+  Navigation::FocusButtonsInRect(panel, false);
+  ASSERT_TRUE(RunUntil([] { return Navigation::Instance() && !Navigation::Instance()->IsInputLocked(); }));
+  Frames(30);
+  buttons[0]->SimulateClick();
+  EXPECT_EQ(once, 1);
+  ASSERT_TRUE(RunUntil([] { return !Navigation::Instance()->IsSequenceRunning(); }));
+  EXPECT_EQ(panel->parent(), canvas->transform());
+  buttons[0]->SimulateClick();
+  EXPECT_EQ(once, 1);
 }
 
 TEST_F(NavigationTest, TheGuideDialogTurnsPagesByButtonsAndFlicksWithinItsEnds) {
@@ -304,6 +331,50 @@ TEST_F(NavigationTest, AOnePageGuideHasNoArrowsAndClosesFromItsButton) {
   EXPECT_EQ(closed, 2);
   EXPECT_FALSE(Navigation::IsEnableNavigation("Guide_NoPages"));
   EXPECT_TRUE(Navigation::IsEnableNavigation("Guide_One"));
+}
+
+// The guide's talks, ended by the test.
+class HeldTalks final : public ITutorialStory {
+ public:
+  void PlayScene(const std::string&, TutorialStoryKind, Action onComplete) override { onComplete.Call(); }
+  void PlayAdditive(const std::string&, Action onEnd) override { onEnd.Call(); }
+  void ReleaseAdditive() override {}
+  void PlayTalk(std::uint32_t scenarioId, Action onEnd) override {
+    talks.push_back(scenarioId);
+    pending = std::move(onEnd);
+  }
+  std::vector<std::uint32_t> talks;
+  Action pending;
+};
+
+// A guide with a scenario plays its talk first; its pages open once the talk has ended.
+TEST_F(NavigationTest, AGuidesTalkPlaysBeforeItsPages) {
+  auto story = std::make_shared<HeldTalks>();
+  TutorialStory::Set(story);
+  int done = 0;
+  ASSERT_TRUE(Navigation::PlayNavigation("Guide_Talk", [&] { ++done; }));
+  Frames(10);
+  EXPECT_EQ(story->talks, std::vector<std::uint32_t>{10701});
+  EXPECT_FALSE(Navigation::Instance() && Navigation::Instance()->Dialog()->IsOpened());
+  std::exchange(story->pending, nullptr).Call();
+  ASSERT_TRUE(RunUntil([] { return Navigation::Instance() && Navigation::Instance()->Dialog()->IsOpened(); }));
+  Frames(2);
+  Navigation::Instance()->Dialog()->CenterButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return done == 1; }));
+  EXPECT_EQ(MngSaveData::NavigationSaveData().NavigationIdHash().count("Guide_Talk"), 1u);
+  EXPECT_EQ(InputManager::LockCount(), 0);
+  TutorialStory::Set(nullptr);
+}
+
+// The shipped training guide has a talk, and the story scripts hold it.
+TEST(NavigationContent, TheShippedTrainingGuidesTalkHasAScript) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<NavigationMstTable>(Testing::ReadShipped("navigation.csv")));
+  const auto row = NavigationMstTable::Get(NavigationId::SubTutorial_Training);
+  ASSERT_TRUE(row);
+  ASSERT_NE(row->MasterScenarioId(), 0u);
+  char name[16];
+  std::snprintf(name, sizeof name, "%08u.csv", static_cast<unsigned>(row->MasterScenarioId()));
+  EXPECT_TRUE(fs::exists(fs::path(LUMEVA_CONTENT_DIR) / "adventure/Scenario/MainStory" / name)) << name;
 }
 
 TEST_F(NavigationTest, AOnceOnlyGuideIsRememberedOnlyAfterItsDialogClosed) {
