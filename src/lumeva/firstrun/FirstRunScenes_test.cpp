@@ -399,6 +399,40 @@ TEST_F(FirstRunTest, ACardShowsOnlyItsOwnMembersPicturesAndNoGradeForUlvena) {
   EXPECT_FALSE(cell->GradeRow()->activeSelf());
 }
 
+// Each card tints its band images in the first colour of the member's band, and the card that
+// becomes the selected one plays its content animation from the start.
+TEST_F(FirstRunTest, TheSelectedCardPlaysItsContentAnimationAndCardsTakeTheirBandsColour) {
+  auto* scene = Enter<TitleFavoriteMemberSettingScene>("TitleFavoriteMemberSettingScene");
+  auto* scroll = scene->Controller()->List()->Scroll();
+  ASSERT_TRUE(RunUntil([&] { return scroll->CurrentIndex() == 0; }));
+  ASSERT_GE(scroll->Cells().size(), 2u);
+  auto controller = std::make_shared<Engine::AnimatorController>();
+  controller->AddState(0, "Idle", 1.0f, true);
+  controller->AddState(0, MemberProfileListElement::kContentControlIn, 1.0f);
+  const Engine::Color blue(0, 0, 1, 1), green(0, 1, 0, 1), red(1, 0, 0, 1);
+  std::vector<Engine::Animator*> animators;
+  std::vector<Engine::Image*> tinted;
+  for (int i = 0; i < 2; ++i) {
+    auto* cell = scroll->Cells()[static_cast<std::size_t>(i)].Get();
+    auto* object = Engine::SceneObject::CreateUI("Tinted");
+    object->transform()->SetParent(cell->transform(), false);
+    auto* animator = object->AddComponent<Engine::Animator>();
+    animator->setController(controller);
+    cell->SetContentAnimator(animator);
+    tinted.push_back(object->AddComponent<Engine::Image>());
+    const auto band = cell->CurrentItem()->charaMst->Category();
+    const auto other = band == Tarsk::BAND_CATEGORY::TRUV ? Tarsk::BAND_CATEGORY::PLOMRE : Tarsk::BAND_CATEGORY::TRUV;
+    cell->GroupColorSettings().push_back({{{other, red}, {band, blue}, {band, green}}, tinted.back()});
+    animators.push_back(animator);
+  }
+  scroll->RightArrow()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return scroll->CurrentIndex() == 1; }));
+  EXPECT_TRUE(animators[1]->GetCurrentAnimatorStateInfo(0).IsName(MemberProfileListElement::kContentControlIn));
+  EXPECT_TRUE(animators[0]->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  EXPECT_EQ(tinted[0]->color(), blue);
+  EXPECT_EQ(tinted[1]->color(), blue);
+}
+
 TEST(MemberProfileListRules, TheExclusionConstantListsIdsInBracketsSplitBySlashes) {
   EXPECT_EQ(MemberProfileListParent::ParseExcludeList("[105/205]"), (std::vector<std::uint32_t>{105, 205}));
   EXPECT_EQ(MemberProfileListParent::ParseExcludeList("[1001]//[1002]"), (std::vector<std::uint32_t>{1001, 1002}));

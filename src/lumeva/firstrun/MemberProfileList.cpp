@@ -112,10 +112,18 @@ void MemberProfileListElement::UpdateContent(const MemberProfileListItem& item) 
   if (m_GradeParent) m_GradeParent->SetActive(hasGrade);
   if (hasGrade && m_GradeValue)
     m_GradeValue->SetText(Tarsk::TextMstTable::GetText("CardDetail_SchoolYearInput", chara->SchoolGrade()));
+  for (auto& setting : m_GroupColorSettingList) {
+    if (!setting.Image) continue;
+    const auto pattern = std::find_if(setting.Patterns.begin(), setting.Patterns.end(),
+                                      [&](const ColorPattern& p) { return p.Category == chara->Category(); });
+    if (pattern != setting.Patterns.end()) setting.Image->setColor(pattern->Color);
+  }
   for (auto& image : m_MemberColorSettingList)
     if (image) image->setColor(chara->LightColor());
   if (m_BgImage)
     if (Engine::Sprite* bg = ByBand(m_BgSpriteList, chara->Category())) m_BgImage->setSprite(bg);
+  if (m_ContentAnimator && m_Context && m_Index == m_Context->SelectedIndex)
+    m_ContentAnimator->Play(kContentControlIn, -1, 0.0f);
 }
 
 void MemberProfileListElement::LoadPictures() {
@@ -154,7 +162,7 @@ void MemberProfileListElement::LoadPictures() {
   for (std::size_t i = 0; i < n; ++i) {
     if (!m_GroupIconList[i]) continue;
     Engine::Ref<Engine::Image> logo = m_GroupIconList[i];
-    Tarsk::SpriteLoader::TryLoadSprite(this, Tarsk::GroupLoader::GetIconNamePath(groups[i]), System::Action<Engine::Sprite*>([logo, stillShows](Engine::Sprite* sprite) {
+    Tarsk::GroupLoader::LoadUnitLogo(this, groups[i], Tarsk::SpriteCallback([logo, stillShows](Engine::Sprite* sprite) {
       if (!stillShows() || !logo) return;
       logo->setSprite(sprite);
       logo->sceneObject()->SetActive(sprite != nullptr);
@@ -266,7 +274,8 @@ LUMEVA_COMPONENT_DEFINE(MemberProfileListBg, "Lumeva.MemberProfileListBg", m_BgI
 LUMEVA_COMPONENT_DEFINE(MemberProfileListElement, "Lumeva.MemberProfileListElement", m_BgImage, m_CharaImage,
                         m_CharaLoadObj, m_CharaIcon, m_CharaName, m_HeightValue, m_BirthValue, m_BloodValue,
                         m_ActorValue, m_GradeValue, m_DetailValue, m_GradeParent, m_GroupIconList,
-                        m_MemberColorSettingList, m_BgSpriteList, m_Button, m_PoseWidth, m_PoseShrink);
+                        m_MemberColorSettingList, m_GroupColorSettingList, m_ContentAnimator, m_BgSpriteList, m_Button,
+                        m_PoseWidth, m_PoseShrink);
 LUMEVA_DERIVED_COMPONENT_DEFINE(MemberProfileListScroll, MemberProfileListScroll::Base,
                                 "Lumeva.MemberProfileListScroll");
 LUMEVA_COMPONENT_DEFINE(MemberProfileListParent, "Lumeva.MemberProfileListParent", m_Scroll, m_Bg, m_Particle);

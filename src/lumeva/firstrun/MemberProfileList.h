@@ -69,6 +69,21 @@ class MemberProfileListBg : public Fenlow::FenlowBehaviour {
 
 class MemberProfileListElement : public Fenlow::RectTransformBehaviour {
  public:
+  static constexpr const char* kContentControlIn = "ContentControlIn";
+  // A band's colour for an image.
+  struct ColorPattern {
+    Tarsk::BAND_CATEGORY Category = Tarsk::BAND_CATEGORY::NONE;
+    Engine::Color Color{1, 1, 1, 1};
+    LUMEVA_STRUCT_FIELDS(ColorPattern, Category, Color);
+  };
+  // An image tinted in the colour of the member's band: the first pattern of that band (the
+  // image keeps its colour without one).
+  struct GroupColorSetting {
+    std::vector<ColorPattern> Patterns;
+    Engine::Ref<Engine::Image> Image;
+    LUMEVA_STRUCT_FIELDS(GroupColorSetting, Patterns, Image);
+  };
+
   static constexpr const char* kProfilePath = "BundleObjects/Character/Profile/pr_{0:D5}_0001_00";
   static constexpr const char* kIconPath = "BundleObjects/Character2/Icon/icon_{0:D5}";
 
@@ -80,6 +95,8 @@ class MemberProfileListElement : public Fenlow::RectTransformBehaviour {
   bool IsLoading() const { return m_CharaLoadObj && m_CharaLoadObj->activeSelf(); }
   Engine::Image* CharaImage() const { return m_CharaImage.Get(); }
   Engine::SceneObject* GradeRow() const { return m_GradeParent.Get(); }
+  std::vector<GroupColorSetting>& GroupColorSettings() { return m_GroupColorSettingList; }
+  void SetContentAnimator(Engine::Animator* animator) { m_ContentAnimator = animator; }
 
  protected:
   void OnEnable() override { UpdatePosition(m_CurrentPosition); }
@@ -96,9 +113,14 @@ class MemberProfileListElement : public Fenlow::RectTransformBehaviour {
   Engine::Ref<Engine::SceneObject> m_GradeParent;
   std::vector<Engine::Ref<Engine::Image>> m_GroupIconList;
   std::vector<Engine::Ref<Engine::Image>> m_MemberColorSettingList;
+  std::vector<GroupColorSetting> m_GroupColorSettingList;
+  // Plays "ContentControlIn" from its start when the card is the selected one.
+  Engine::Ref<Engine::Animator> m_ContentAnimator;
   // Card backgrounds by band number: entry i is band i + 1.
   std::vector<Engine::Ref<Engine::Sprite>> m_BgSpriteList;
   Engine::Ref<Tarsk::ButtonEvent> m_Button;
+  // The carousel's pose along the scroll is computed from these two (the middle card large, the
+  // side cards smaller and further out) rather than sampled from a position animation.
   float m_PoseWidth = 1500.0f;
   float m_PoseShrink = 0.35f;
   float m_CurrentPosition = 0.5f;
