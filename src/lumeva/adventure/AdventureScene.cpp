@@ -233,25 +233,31 @@ void AdventureScene::OnClickEscapeButton() {
   if (m_CommandManager) m_CommandManager->OnClickEscapeButton();
 }
 
+AdventureScene* AdventureScene::OverTheScreen(AdventureScene* scene, Tarsk::InputManager::LockPtr lock, const std::string& what) {
+  if (scene == nullptr) {
+    Engine::Log::Error("adventure: the story scene could not be loaded for " + what);
+    Tarsk::InputManager::Unlock(lock);
+    return nullptr;
+  }
+  if (!ms_Instance) ms_Instance = scene;
+  AdventureScene* instance = ms_Instance.Get();
+  // Over a screen the story plays under its caller's input lock (the tutorial holds one for the
+  // whole scenario): it draws, and takes its taps, above the lock's layer.
+  if (auto* canvas = instance->sceneObject()->GetComponent<Engine::Canvas>())
+    canvas->setSortingOrder(Tarsk::InputManager::kCanvasLockSortingOrder + 1);
+  if (!instance->m_CommandManager)
+    instance->m_CommandManager = instance->sceneObject()->GetComponentInChildren<CommandManager>(true);
+  return instance;
+}
+
 void AdventureScene::AdditiveStart(const std::string& scenarioId, AdventureMode mode, ADV_SCENARIO_TYPE type,
                                    Action scenarioComplete) {
   auto lock = Tarsk::InputManager::Lock();
   Tarsk::SceneController::LoadMicroScene<AdventureScene>(
       Tarsk::SceneType::AdventureScene,
       System::Action<AdventureScene*>([lock, scenarioId, mode, type, scenarioComplete](AdventureScene* scene) {
-        if (scene == nullptr) {
-          Engine::Log::Error("adventure: the story scene could not be loaded for " + scenarioId);
-          Tarsk::InputManager::Unlock(lock);
-          return scenarioComplete.Call();
-        }
-        if (!ms_Instance) ms_Instance = scene;
-        AdventureScene* instance = ms_Instance.Get();
-        // Over a screen the story plays under its caller's input lock (the tutorial holds one
-        // for the whole scenario): it draws, and takes its taps, above the lock's layer.
-        if (auto* canvas = instance->sceneObject()->GetComponent<Engine::Canvas>())
-          canvas->setSortingOrder(Tarsk::InputManager::kCanvasLockSortingOrder + 1);
-        if (!instance->m_CommandManager)
-          instance->m_CommandManager = instance->sceneObject()->GetComponentInChildren<CommandManager>(true);
+        AdventureScene* instance = OverTheScreen(scene, lock, scenarioId);
+        if (instance == nullptr) return scenarioComplete.Call();
         Engine::Ref<AdventureScene> self(instance);
         instance->Setup(scenarioId, mode, type, {}, scenarioComplete, Action([self, lock] {
                           if (self) {
@@ -267,17 +273,8 @@ void AdventureScene::NavigationStart(std::uint32_t scenarioId, Action onEnd) {
   auto lock = Tarsk::InputManager::Lock();
   Tarsk::SceneController::LoadMicroScene<AdventureScene>(
       Tarsk::SceneType::AdventureScene, System::Action<AdventureScene*>([lock, scenarioId, onEnd](AdventureScene* scene) {
-        if (scene == nullptr) {
-          Engine::Log::Error("adventure: the story scene could not be loaded for guide talk " + std::to_string(scenarioId));
-          Tarsk::InputManager::Unlock(lock);
-          return onEnd.Call();
-        }
-        if (!ms_Instance) ms_Instance = scene;
-        AdventureScene* instance = ms_Instance.Get();
-        if (auto* canvas = instance->sceneObject()->GetComponent<Engine::Canvas>())
-          canvas->setSortingOrder(Tarsk::InputManager::kCanvasLockSortingOrder + 1);
-        if (!instance->m_CommandManager)
-          instance->m_CommandManager = instance->sceneObject()->GetComponentInChildren<CommandManager>(true);
+        AdventureScene* instance = OverTheScreen(scene, lock, "guide talk " + std::to_string(scenarioId));
+        if (instance == nullptr) return onEnd.Call();
         Engine::Ref<AdventureScene> self(instance);
         // The talk's end asks to be popped: leave through the exit hooks instead.
         instance->m_OnPopRequest = Action([self, onEnd] {

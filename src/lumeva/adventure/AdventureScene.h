@@ -18,6 +18,7 @@
 #include "lumeva/adventure/CommandManager.h"
 #include "tarsk/enums/ADV_SCENARIO_TYPE.h"
 #include "tarsk/scene/SceneBase.h"
+#include "tarsk/system/InputManager.h"
 
 namespace Lumeva {
 
@@ -83,6 +84,9 @@ class AdventureScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void Setup(const std::string& scenarioId, AdventureMode mode, Tarsk::ADV_SCENARIO_TYPE type, const CommandList& commands,
              Action action, Action onComplete);
   void SetupStage(Action onReady);
+  // The loaded micro scene made the one played over the screen; none (the lock released and
+  // the failure logged) when it could not be loaded.
+  static AdventureScene* OverTheScreen(AdventureScene* scene, Tarsk::InputManager::LockPtr lock, const std::string& what);
   void FinishAdvScene();
   static void CreateScriptPathTable();
   static std::string Key(Tarsk::ADV_SCENARIO_TYPE type, const std::string& scenarioId);
