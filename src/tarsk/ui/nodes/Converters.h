@@ -1,6 +1,8 @@
 #pragma once
 // Nodes that turn one record into another for the receivers on their own object: items into
-// rewards, exchange items into the point type they cost. Children are not searched.
+// rewards, exchange items into the point type they cost. Children are not searched. No
+// shipped template carries one today; they serve a template whose source delivers the other
+// record.
 
 #include "fenlow/datanode/IDataNode.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
