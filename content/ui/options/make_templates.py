@@ -535,8 +535,12 @@ def tap_timing_scene():
     adjusting = dialog("Adjusting", "Tarsk.AdjustingTapTimingDialog", "測定中", [
         text("Message", "音に合わせてタップ！", 36, r=rect((900, 60), (0, 215))),
         text("Count", "1/8", 34, PURPLE, r=rect((200, 56), (420, 215)), mesh=True),
-        button("TapArea", "tap_area", (300, 300), (0, 20), "TAP", 64)] + slots,
-        [], None, {"m_Settings": ".", "m_TapArea": "Adjusting/Panel/TapArea",
+        button("TapArea", "tap_area", (300, 300), (0, 20), "TAP", 64),
+        # The PERFECT burst each tap plays.
+        node("TapEffect", rect((300, 300), (0, 20)), [{"type": "Lumeva.Scenes.Live.InputEffectPlayer",
+                                                      "m_List": ["Adjusting/Panel/TapEffect/Perfect"]}],
+             [node("Perfect", rect((300, 300), (0, 0)), image("tap_area", raycast=False), active=False)])] + slots,
+        [], None, {"m_Settings": ".", "m_TapArea": "Adjusting/Panel/TapArea", "m_TapEffect": "Adjusting/Panel/TapEffect",
                        "m_SlotTexts": [f"Adjusting/Panel/Slot{i}/Text" for i in range(8)],
                        "m_CountText": "Adjusting/Panel/Count"})
     result_path = "Result/Panel/Rows"

@@ -108,6 +108,7 @@ void AdjustingTapTimingDialog::DoOnOpened() {
   const int checks = m_Settings ? std::max(m_Settings->m_CheckCount, 0) : 0;
   m_Values.assign(static_cast<std::size_t>(checks), std::nullopt);
   for (int i = 0; i < static_cast<int>(m_SlotTexts.size()); ++i) ShowSlot(i, "");
+  if (m_TapEffect) m_TapEffect->Init(0);
   SoundManager::SetVolumeSe(SoundManager::SeChannel::Live, MngSaveData::OptionSaveData().OptionData().SeVolume());
   auto option = SoundManager::DefaultSePlayOption;
   option.channelIdx = SoundManager::SeChannel::Live;
@@ -131,6 +132,7 @@ void AdjustingTapTimingDialog::DoOnOpened() {
 
 void AdjustingTapTimingDialog::Tap(float position) {
   if (!m_Running || !m_Settings) return;
+  if (m_TapEffect) m_TapEffect->Play(INPUT_RESULT_TYPE::PERFECT, m_Position);
   SoundManager::PlaySe(std::string(SoundKey::LiveScene::Se::InputTapPerfect));
   const float t = m_Settings->BeatSeconds();
   const auto slot = static_cast<std::size_t>(m_Check);
@@ -144,6 +146,7 @@ void AdjustingTapTimingDialog::Tap(float position) {
 void AdjustingTapTimingDialog::Update() {
   if (!m_Running || !m_Settings) return;
   m_Position += Engine::Time::unscaledDeltaTime();
+  if (m_TapEffect) m_TapEffect->Step(m_Position);
   const float t = m_Settings->BeatSeconds();
   // The check of the current beat ends one beat after it.
   while (m_Running && m_Position > t * static_cast<float>(m_Beat + 1)) {
@@ -179,6 +182,7 @@ void AdjustingTapTimingDialog::Stop() {
 
 void AdjustingTapTimingDialog::DoOnClose() {
   m_Running = false;
+  if (m_TapEffect) m_TapEffect->Stop();
   SoundManager::StopSe(kMetronome);
   // A stopped measurement leaves the live channel's volume as it is.
   if (!m_Stopped) SoundManager::SetVolumeSe(SoundManager::SeChannel::Live, MngSaveData::OptionSaveData().OptionData().LiveSEVolume());
@@ -223,7 +227,7 @@ LUMEVA_COMPONENT_DEFINE(TapTimingSoundSettings, "Tarsk.TapTimingSoundSettings", 
                         m_CheckIntervalBeat);
 LUMEVA_DERIVED_COMPONENT_DEFINE(ConfirmStartAdjustmentDialog, DialogBase, "Tarsk.ConfirmStartAdjustmentDialog", m_TapEffect,
                                 m_DemoText);
-LUMEVA_DERIVED_COMPONENT_DEFINE(AdjustingTapTimingDialog, DialogBase, "Tarsk.AdjustingTapTimingDialog", m_Settings,
+LUMEVA_DERIVED_COMPONENT_DEFINE(AdjustingTapTimingDialog, DialogBase, "Tarsk.AdjustingTapTimingDialog", m_Settings, m_TapEffect,
                                 m_TapArea, m_SlotTexts, m_CountText);
 LUMEVA_DERIVED_COMPONENT_DEFINE(AdjustmentResultDialog, DialogBase, "Tarsk.AdjustmentResultDialog", m_Row, m_DefaultButton);
 

@@ -9,6 +9,7 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/live/views/InputEffectLayout.h"
 #include "lumeva/options/OptionControls.h"
 #include "lumeva/options/OptionTabs.h"
 #include "lumeva/options/TapTimingAdjustLiveDialog.h"
@@ -96,6 +97,9 @@ class AdjustingTapTimingDialog : public DialogBase {
   const std::vector<std::optional<int>>& Values() const { return m_Values; }
   // What the label of check `check` shows.
   std::string SlotText(int check) const;
+  ButtonEvent* TapArea() const { return m_TapArea.Get(); }
+  // The PERFECT burst every tap on the tap area plays.
+  Lumeva::Scenes::Live::InputEffectPlayer* TapEffect() const { return m_TapEffect.Get(); }
   // The truncated mean of the recorded values, 0 without any.
   static int Mean(const std::vector<std::optional<int>>& values);
 
@@ -113,6 +117,7 @@ class AdjustingTapTimingDialog : public DialogBase {
   void ShowSlot(int check, const std::string& text);
 
   Engine::Ref<TapTimingSoundSettings> m_Settings;
+  Engine::Ref<Lumeva::Scenes::Live::InputEffectPlayer> m_TapEffect;
   Engine::Ref<ButtonEvent> m_TapArea;
   std::vector<Engine::Ref<TextMeshUI>> m_SlotTexts;
   Engine::Ref<TextMeshUI> m_CountText;

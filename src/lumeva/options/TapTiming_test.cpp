@@ -268,6 +268,23 @@ TEST_F(TapTimingSoundTest, TheLiveTabsTestLiveSilencesThePlayersMusicUntilItEnds
   EXPECT_FLOAT_EQ(Tarsk::MngSaveData::OptionSaveData().OptionData().LiveSEVolume(), OptionRecord{}.LiveSEVolume());
 }
 
+// Every tap on the tap area plays the PERFECT burst, which fades out on its own.
+TEST_F(TapTimingTest, TapsOnTheTapAreaPlayThePerfectBurst) {
+  TapToAdjustTapTimingScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  scene->ConfirmDialog()->AppendButton(0)->SimulateClick();
+  auto* adjusting = scene->AdjustingDialog();
+  ASSERT_TRUE(Shown([&] { return adjusting; }));
+  auto* burst = adjusting->TapEffect();
+  ASSERT_NE(burst, nullptr);
+  EXPECT_EQ(burst->PlayingIndex(), -1);
+  adjusting->TapArea()->SimulateClick();
+  EXPECT_EQ(burst->PlayingIndex(), 0) << "PERFECT";
+  EXPECT_TRUE(RunUntil([&] { return burst->PlayingIndex() == -1; }, 60));
+  adjusting->TapArea()->SimulateClick();
+  EXPECT_EQ(burst->PlayingIndex(), 0) << "again on the next tap";
+}
+
 TEST_F(TapTimingTest, NoTapMeansZeroAndCancellingCallsTheCancelOnly) {
   EXPECT_EQ(Tarsk::AdjustingTapTimingDialog::Mean({std::nullopt, std::nullopt}), 0);
   EXPECT_EQ(Tarsk::AdjustingTapTimingDialog::Mean({-3, std::nullopt, -4}), -3);
