@@ -532,6 +532,16 @@ def tap_timing_scene():
         ["Start"], "Cancel")
     slots = [node(f"Slot{i}", rect((110, 72), (-455 + 130 * i, -200)), image("beat_slot", raycast=False),
                   [text("Text", "", 30, PURPLE, r=rect((110, 64), (0, 2)), mesh=True)]) for i in range(8)]
+    # The count-in before the metronome: the practice live's count-down, its state names kept.
+    practice = json.load(open(os.path.join(HERE, "TapTimingAdjustLiveDialog.json"), encoding="utf-8"))
+    intro = rewrite_paths(next(c for c in practice["children"] if c["name"] == "CountDown"), "CountDown",
+                          "Adjusting/Panel/Intro")
+    for c in intro["components"]:
+        for state in c.get("m_States", []):
+            state["m_Name"] = "CountDown"
+        for state in c.get("m_StateInfoList", []):
+            state["m_StateName"] = "CountDown"
+    intro["name"], intro["active"] = "Intro", False
     adjusting = dialog("Adjusting", "Tarsk.AdjustingTapTimingDialog", "測定中", [
         text("Message", "音に合わせてタップ！", 36, r=rect((900, 60), (0, 215))),
         text("Count", "1/8", 34, PURPLE, r=rect((200, 56), (420, 215)), mesh=True),
@@ -539,8 +549,10 @@ def tap_timing_scene():
         # The PERFECT burst each tap plays.
         node("TapEffect", rect((300, 300), (0, 20)), [{"type": "Lumeva.Scenes.Live.InputEffectPlayer",
                                                       "m_List": ["Adjusting/Panel/TapEffect/Perfect"]}],
-             [node("Perfect", rect((300, 300), (0, 0)), image("tap_area", raycast=False), active=False)])] + slots,
+             [node("Perfect", rect((300, 300), (0, 0)), image("tap_area", raycast=False), active=False)])] + slots
+        + [intro],
         [], None, {"m_Settings": ".", "m_TapArea": "Adjusting/Panel/TapArea", "m_TapEffect": "Adjusting/Panel/TapEffect",
+                   "m_AnimatorPlayerLite": "Adjusting/Panel/Intro",
                        "m_SlotTexts": [f"Adjusting/Panel/Slot{i}/Text" for i in range(8)],
                        "m_CountText": "Adjusting/Panel/Count"})
     result_path = "Result/Panel/Rows"

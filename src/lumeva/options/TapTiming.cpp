@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "lumeva/live/views/LiveProductions.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/sound/SoundKey.h"
@@ -110,11 +111,40 @@ void AdjustingTapTimingDialog::DoOnOpened() {
   for (int i = 0; i < static_cast<int>(m_SlotTexts.size()); ++i) ShowSlot(i, "");
   if (m_TapEffect) m_TapEffect->Init(0);
   SoundManager::SetVolumeSe(SoundManager::SeChannel::Live, MngSaveData::OptionSaveData().OptionData().SeVolume());
+  m_Position = 0.0f;
+  m_Check = 0;
+  m_Stopped = false;
+  m_Running = false;
+  const int run = ++m_Run;
+  if (!m_AnimatorPlayerLite) return StartMetronome();
+  // The count-in's sounds are the live's count-down sound.
+  m_InIntro = true;
+  m_AnimatorPlayerLite->RequestPlaySoundKey = [](const std::string&) {
+    SoundManager::PlaySe(std::string(Lumeva::TapTimingAdjustLiveDialog::kCountDownSeKey));
+  };
+  const Engine::Ref<AdjustingTapTimingDialog> self(this);
+  m_AnimatorPlayerLite->NotifyEndOnce = Action([self, run] {
+    if (!self || self->m_Run != run || !self->m_InIntro) return;
+    self->HideIntro();
+    self->StartMetronome();
+  });
+  m_AnimatorPlayerLite->sceneObject()->SetActive(true);
+  Lumeva::Scenes::Live::LiveProductionPlayer::Play(m_AnimatorPlayerLite.Get(), 0);
+}
+
+void AdjustingTapTimingDialog::HideIntro() {
+  m_InIntro = false;
+  if (!m_AnimatorPlayerLite) return;
+  m_AnimatorPlayerLite->NotifyEndOnce = nullptr;
+  m_AnimatorPlayerLite->sceneObject()->SetActive(false);
+}
+
+void AdjustingTapTimingDialog::StartMetronome() {
   auto option = SoundManager::DefaultSePlayOption;
   option.channelIdx = SoundManager::SeChannel::Live;
   m_Position = 0.0f;
   // The end of this run's track; a track of an earlier run that ends late changes nothing.
-  const int run = ++m_Run;
+  const int run = m_Run;
   const Engine::Ref<AdjustingTapTimingDialog> track(this);
   m_TrackPlaying = true;
   SoundManager::PlaySe(kMetronome, option, SoundManager::Done([track, run] {
@@ -122,7 +152,6 @@ void AdjustingTapTimingDialog::DoOnOpened() {
                        }));
   m_Beat = m_Settings ? m_Settings->m_CheckStartBeat : 0;
   m_Check = 0;
-  m_Stopped = false;
   m_Running = true;
   const Engine::Ref<AdjustingTapTimingDialog> self(this);
   if (m_TapArea) m_TapArea->SetOnPressDown([self] {
@@ -144,6 +173,8 @@ void AdjustingTapTimingDialog::Tap(float position) {
 }
 
 void AdjustingTapTimingDialog::Update() {
+  if (m_InIntro && m_AnimatorPlayerLite)
+    Lumeva::Scenes::Live::LiveProductionPlayer::Step(m_AnimatorPlayerLite.Get(), Engine::Time::unscaledDeltaTime());
   if (!m_Running || !m_Settings) return;
   m_Position += Engine::Time::unscaledDeltaTime();
   if (m_TapEffect) m_TapEffect->Step(m_Position);
@@ -176,12 +207,14 @@ std::string AdjustingTapTimingDialog::SlotText(int check) const {
 
 void AdjustingTapTimingDialog::Stop() {
   m_Running = false;
+  HideIntro();
   m_Stopped = true;
   SoundManager::StopAll();
 }
 
 void AdjustingTapTimingDialog::DoOnClose() {
   m_Running = false;
+  HideIntro();
   if (m_TapEffect) m_TapEffect->Stop();
   SoundManager::StopSe(kMetronome);
   // A stopped measurement leaves the live channel's volume as it is.
@@ -227,7 +260,7 @@ LUMEVA_COMPONENT_DEFINE(TapTimingSoundSettings, "Tarsk.TapTimingSoundSettings", 
                         m_CheckIntervalBeat);
 LUMEVA_DERIVED_COMPONENT_DEFINE(ConfirmStartAdjustmentDialog, DialogBase, "Tarsk.ConfirmStartAdjustmentDialog", m_TapEffect,
                                 m_DemoText);
-LUMEVA_DERIVED_COMPONENT_DEFINE(AdjustingTapTimingDialog, DialogBase, "Tarsk.AdjustingTapTimingDialog", m_Settings, m_TapEffect,
+LUMEVA_DERIVED_COMPONENT_DEFINE(AdjustingTapTimingDialog, DialogBase, "Tarsk.AdjustingTapTimingDialog", m_Settings, m_TapEffect, m_AnimatorPlayerLite,
                                 m_TapArea, m_SlotTexts, m_CountText);
 LUMEVA_DERIVED_COMPONENT_DEFINE(AdjustmentResultDialog, DialogBase, "Tarsk.AdjustmentResultDialog", m_Row, m_DefaultButton);
 

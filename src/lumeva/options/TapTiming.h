@@ -15,6 +15,7 @@
 #include "lumeva/options/TapTimingAdjustLiveDialog.h"
 #include "system/Delegate.h"
 #include "tarsk/sound/SoundManager.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
 
@@ -81,7 +82,8 @@ class ConfirmStartAdjustmentDialog : public DialogBase {
   LUMEVA_COMPONENT_DECLARE(ConfirmStartAdjustmentDialog);
 };
 
-// The measurement: the metronome's beats on the dialog's own clock, a tap area, one slot per check.
+// The measurement: a count-in, then the metronome's beats on the dialog's own clock, a tap area,
+// one slot per check.
 // It closes when the metronome track has ended; a track that ends (or cannot play) before the
 // last check's window has closed still leaves every check its window, so that a missing or
 // short track does not end the measurement at once with nothing measured.
@@ -98,6 +100,8 @@ class AdjustingTapTimingDialog : public DialogBase {
   // What the label of check `check` shows.
   std::string SlotText(int check) const;
   ButtonEvent* TapArea() const { return m_TapArea.Get(); }
+  // The count-in played before the metronome starts.
+  AnimatorPlayerLite* Intro() const { return m_AnimatorPlayerLite.Get(); }
   // The PERFECT burst every tap on the tap area plays.
   Lumeva::Scenes::Live::InputEffectPlayer* TapEffect() const { return m_TapEffect.Get(); }
   // The truncated mean of the recorded values, 0 without any.
@@ -115,9 +119,13 @@ class AdjustingTapTimingDialog : public DialogBase {
 
  private:
   void ShowSlot(int check, const std::string& text);
+  // After the intro: the metronome from its start and the tap area taking taps.
+  void StartMetronome();
+  void HideIntro();
 
   Engine::Ref<TapTimingSoundSettings> m_Settings;
   Engine::Ref<Lumeva::Scenes::Live::InputEffectPlayer> m_TapEffect;
+  Engine::Ref<AnimatorPlayerLite> m_AnimatorPlayerLite;
   Engine::Ref<ButtonEvent> m_TapArea;
   std::vector<Engine::Ref<TextMeshUI>> m_SlotTexts;
   Engine::Ref<TextMeshUI> m_CountText;
@@ -127,6 +135,7 @@ class AdjustingTapTimingDialog : public DialogBase {
   int m_Check = 0;
   int m_Run = 0;
   bool m_TrackPlaying = false;
+  bool m_InIntro = false;
   bool m_Running = false;
   bool m_Stopped = false;
 

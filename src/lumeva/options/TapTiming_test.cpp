@@ -81,7 +81,7 @@ class TapTimingTest : public Testing::DialogTest {
     scene->ConfirmDialog()->AppendButton(0)->SimulateClick();
     auto* adjusting = scene->AdjustingDialog();
     ASSERT_TRUE(Shown([&] { return adjusting; }));
-    ASSERT_TRUE(RunUntil([&] { return adjusting->Position() > 2.0f; }));
+    ASSERT_TRUE(RunUntil([&] { return adjusting->Position() > 2.0f; }, 480));
     adjusting->Tap(2.0625f);
     ASSERT_TRUE(RunUntil([&] { return adjusting->Position() > 2.6f; }));
     adjusting->Tap(2.875f);
@@ -268,6 +268,28 @@ TEST_F(TapTimingSoundTest, TheLiveTabsTestLiveSilencesThePlayersMusicUntilItEnds
   EXPECT_FLOAT_EQ(Tarsk::MngSaveData::OptionSaveData().OptionData().LiveSEVolume(), OptionRecord{}.LiveSEVolume());
 }
 
+// The measurement opens with the count-in and its three count-down sounds; the metronome and
+// the taps start only when it has ended.
+TEST_F(TapTimingTest, TheMeasurementCountsInBeforeTheMetronome) {
+  TapToAdjustTapTimingScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  scene->ConfirmDialog()->AppendButton(0)->SimulateClick();
+  auto* adjusting = scene->AdjustingDialog();
+  ASSERT_TRUE(Shown([&] { return adjusting; }));
+  auto* intro = adjusting->Intro();
+  ASSERT_NE(intro, nullptr);
+  int sounds = 0;
+  intro->RequestPlaySoundKey = [&sounds](const std::string&) { ++sounds; };
+  EXPECT_TRUE(intro->sceneObject()->activeSelf());
+  adjusting->TapArea()->SimulateClick();
+  EXPECT_EQ(adjusting->TapEffect()->PlayingIndex(), -1) << "no taps during the count-in";
+  Frames(120);
+  EXPECT_EQ(adjusting->Position(), 0.0f);
+  ASSERT_TRUE(RunUntil([&] { return !intro->sceneObject()->activeSelf(); }, 120));
+  EXPECT_EQ(sounds, 2) << "the count-down sounds at 1 s and 2 s; the first came with the start";
+  ASSERT_TRUE(RunUntil([&] { return adjusting->Position() > 0.5f; }, 60));
+}
+
 // Every tap on the tap area plays the PERFECT burst, which fades out on its own.
 TEST_F(TapTimingTest, TapsOnTheTapAreaPlayThePerfectBurst) {
   TapToAdjustTapTimingScene* scene = Open();
@@ -277,6 +299,7 @@ TEST_F(TapTimingTest, TapsOnTheTapAreaPlayThePerfectBurst) {
   ASSERT_TRUE(Shown([&] { return adjusting; }));
   auto* burst = adjusting->TapEffect();
   ASSERT_NE(burst, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return adjusting->Position() > 0.0f; }, 300));
   EXPECT_EQ(burst->PlayingIndex(), -1);
   adjusting->TapArea()->SimulateClick();
   EXPECT_EQ(burst->PlayingIndex(), 0) << "PERFECT";
