@@ -404,7 +404,7 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
     if (m_SkillCutin) m_SkillCutin->Play(position, m_Session->Clock().ElapsedTime());
   };
   m_Session->OnSkillPicture = [this](int index) {
-    if (m_SkillInfo) m_SkillInfo->Play(0.0f, index, 0.5f, m_Session->Clock().ElapsedTime());
+    if (m_SkillInfo) m_SkillInfo->Play(0, m_SkillInfo->InfoSprite(index), 0.5f);
   };
   InitDisplays();
   m_Session->OnFailed = [this] { PlayLiveFailureEffect(); };
@@ -757,7 +757,8 @@ void LiveScene::InitDisplays() {
     m_SkillCutin->Init({}, bandColor, options.IsShowSkillLiveEffect(), static_cast<std::uint32_t>(m_Input.LiveId) + 1u);
     m_SkillCutin->LoadCards(m_Config->mainCards);
   }
-  // The pictures of the skills that fire; each one that ends lets the others move down.
+  // The popup of the skills that fire; its erase action moves it up a column (the live plays it
+  // at column 0 only, where that leaves it).
   if (m_SkillInfo) {
     Engine::Ref<Scenes::Live::SkillInfoObject> info(m_SkillInfo.Get());
     m_SkillInfo->Initilaize(Action([info] {
@@ -992,7 +993,6 @@ void LiveScene::UpdateBoard() {
   if (m_ShownCombo) m_ShownCombo->Step(t);
   if (m_ShownInputResult) m_ShownInputResult->Step(t);
   if (m_SkillCutin) m_SkillCutin->Step(t);
-  if (m_SkillInfo) m_SkillInfo->Step(t);
   if (m_LaneControl) {
     m_Session->Skills().FillPlayingSkillList(m_PlayingSkills);
     m_LaneControl->UpdateSkillIcon(m_PlayingSkills);

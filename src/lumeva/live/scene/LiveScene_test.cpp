@@ -242,6 +242,7 @@ class ScriptedScene {
         return script ? script->Step(t) : none;
       });
     const auto samples = static_cast<std::int64_t>(std::llround(48000.0 / cfg.fps));
+    m_FrameSeconds = 1.0 / cfg.fps;
     LiveScene::SetAfterFrameStart([samples] { HeadlessLiveSound::AdvanceAudio(samples); });
     LiveScene::PreparedInput input;
     input.main.LiveId = 11;
@@ -258,9 +259,10 @@ class ScriptedScene {
     LiveScene::SetTouchSource(nullptr);
     LiveScene::SetAfterFrameStart(nullptr);
   }
-  // One frame; the record is kept once the live has ended.
+  // One frame of the live's frame time on the engine's clock too; the record is kept once
+  // the live has ended.
   void Frame() {
-    Engine::Player::Frame();
+    Engine::Player::Frames(1, m_FrameSeconds);
     if (LiveScene* s = LiveScene::Instance(); s && s->EndRecord()) record = *s->EndRecord();
     if (LiveScene* s = LiveScene::Instance()) {
       if (auto* c = s->MarkerControl()) {
@@ -289,6 +291,7 @@ class ScriptedScene {
  private:
   HeadlessLiveSound m_Sound;
   std::shared_ptr<ScriptedTouches> m_Touches;
+  double m_FrameSeconds = 1.0 / 60.0;
 };
 
 class LiveSceneTest : public ::Testing::DialogTest {
@@ -1076,13 +1079,65 @@ TEST_F(LiveSceneTest, AFiringSkillShowsItsPictureByTheOptionAndNoCutInInARehears
     LiveScene* live = LiveScene::Instance();
     SkillInfoObject* info = live->SkillInfo();
     ASSERT_NE(info, nullptr);
-    ASSERT_EQ(info->ShownCount(), c.showPictures ? 1 : 0);
+    EXPECT_EQ(info->TweenAlpha()->IsTweeningForward(), c.showPictures);
     if (c.showPictures) {
-      EXPECT_EQ(info->ShownIndex(0), 0);  // the score picture
-      EXPECT_TRUE(info->SlotImage(0)->sceneObject()->activeSelf());
-      EXPECT_EQ(info->SlotImage(0)->sprite()->name(), "UI/Live/skill_info_score");
+      ASSERT_NE(info->Renderer()->sprite(), nullptr);
+      EXPECT_EQ(info->Renderer()->sprite()->name(), "UI/Live/skill_info_score");
+      EXPECT_TRUE(info->TextEffect()->activeSelf());
     }
     EXPECT_EQ(live->SkillCutin()->IsBusy(0) || live->SkillCutin()->IsBusy(1), c.cutIn);
+  }
+  options = saved;
+}
+
+// The skill popup of a firing skill on the live's clock: faded in over 0.1 s, it stays half a
+// second and fades out over 0.1 s, 0.7 s of the song after the skill. A pause of the live
+// during the stay holds it (the song's clock holds too), so it still leaves 0.7 s of the song
+// after the skill, a full pause's frames later than without one.
+TEST_F(LiveSceneTest, TheSkillPopupStaysHalfASecondOfTheLiveAndAPauseHoldsIt) {
+  std::string rows = Tarsk::SampleTesting::ReadSource("Mst/new_skill");
+  rows = rows.substr(0, rows.find('\n') + 1) + "1,Every Second,Score,SECOND,[1000],[100000],[3000],NONE,0,0,SCORE,[300],1\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::NewSkillMstTable>(rows));
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  options.IsShowSkillEffect(true);
+  options.IsShowSkillLiveEffectText(true);
+  int framesWithout = 0;
+  for (const bool pause : {false, true}) {
+    SCOPED_TRACE(pause ? "paused in the stay" : "not paused");
+    PictureDeck deck;
+    LiveRunConfig cfg = deck.AutoLive();
+    cfg.deckMainCardIds = {cfg.mainCards[0]->UniqueId(), cfg.mainCards[1]->UniqueId()};
+    if (LiveScene::Instance()) SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene);
+    const std::int64_t previous = LiveScene::Instance() ? LiveScene::Instance()->GetInstanceID() : 0;
+    ScriptedScene scene(cfg);
+    const auto popup = [previous]() -> SkillInfoObject* {
+      const LiveScene* live = LiveScene::Instance();
+      return live && live->GetInstanceID() != previous ? live->SkillInfo() : nullptr;
+    };
+    ASSERT_TRUE(scene.RunUntil([&] { return popup() && popup()->TweenAlpha() && popup()->TweenAlpha()->IsTweeningForward(); }));
+    LiveScene* live = LiveScene::Instance();
+    SkillInfoObject* info = popup();
+    const float firedAt = live->Session()->Clock().ElapsedTime();
+    ASSERT_TRUE(scene.RunUntil([&] { return info->Alpha() >= 1.0f; }, 60));
+    EXPECT_NEAR(live->Session()->Clock().ElapsedTime() - firedAt, 0.1f, 0.04f);
+    EXPECT_TRUE(info->IsStaying());
+    int frames = 0;
+    if (pause) {
+      ASSERT_TRUE(scene.RunToTime(firedAt + 0.3f));
+      live->PauseButton()->SimulateClick();
+      ASSERT_TRUE(live->Session()->Progress().IsPaused());
+      for (int i = 0; i < 90; ++i, ++frames) scene.Frame();
+      EXPECT_FLOAT_EQ(info->Alpha(), 1.0f);
+      EXPECT_TRUE(info->IsStaying());
+      live->Dialog()->Button(1)->SimulateClick();  // resume
+    }
+    ASSERT_TRUE(scene.RunUntil([&] { return ++frames, info->Alpha() < 1.0f; }, 300));
+    EXPECT_NEAR(live->Session()->Clock().ElapsedTime() - firedAt, 0.6f, 0.04f);
+    ASSERT_TRUE(scene.RunUntil([&] { return info->Alpha() <= 0.0f; }, 60));
+    EXPECT_NEAR(live->Session()->Clock().ElapsedTime() - firedAt, 0.7f, 0.04f);
+    if (!pause) framesWithout = frames;
+    else EXPECT_GE(frames, framesWithout + 90);
   }
   options = saved;
 }
@@ -2051,10 +2106,11 @@ TEST_P(LivePictureTest, ASkillCutInWithTheCardsPicture) {
   ASSERT_TRUE(scene.RunToTime(1.2f));
   LiveScene* live = LiveScene::Instance();
   while (live->SkillCutin()->Play(1, live->Session()->Clock().ElapsedTime()) != 0) live->SkillCutin()->Step(1e9f);
-  // With the pictures of two skills that fired, the newer above.
-  const float t = live->Session()->Clock().ElapsedTime();
-  live->SkillInfo()->Play(0.0f, 0, 0.5f, t - 0.2f);
-  live->SkillInfo()->Play(0.0f, 4, 0.5f, t - 0.2f);
+  // With the popup of the skill that fired, faded in.
+  SkillInfoObject* info = live->SkillInfo();
+  info->Play(0, info->InfoSprite(4), 0.5f);
+  info->TweenAlpha()->setFactor(1.0f);
+  info->TweenAlpha()->Sample();
   scene.Frame();
   EXPECT_TRUE(Matches(Name("live_card_cutin"), Drawn()));
 }

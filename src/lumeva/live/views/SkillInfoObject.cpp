@@ -2,89 +2,125 @@
 
 #include <algorithm>
 
+#include "engine/Renderers.h"
 #include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "fenlow/runtime/Waits.h"
 #include "tarsk/data/save/MngSaveData.h"
 
 namespace Lumeva::Scenes::Live {
 
-void SkillInfoObject::SetParts(const std::vector<Engine::Image*>& slots, const std::vector<Engine::Sprite*>& pictures) {
-  m_Slots.assign(slots.begin(), slots.end());
+namespace {
+template <class T>
+T* OwnComponent(Engine::SceneObject* object) {
+  if (T* found = object->GetComponent<T>()) return found;
+  return object->AddComponent<T>();
+}
+}  // namespace
+
+void SkillInfoObject::SetParts(Engine::Image* renderer, Engine::SceneObject* textEffect, const std::vector<Engine::Sprite*>& pictures) {
+  m_renderer = renderer;
+  m_TextEffect = textEffect;
   m_InfoSprites.assign(pictures.begin(), pictures.end());
 }
 
-void SkillInfoObject::Initilaize(System::Action<> onErase) {
-  m_OnErase = std::move(onErase);
-  m_Shown.clear();
-  m_Paused = false;
-  for (const auto& slot : m_Slots)
-    if (Engine::Image* image = slot.Get()) image->sceneObject()->SetActive(false);
+Engine::Sprite* SkillInfoObject::InfoSprite(int index) const {
+  return index >= 0 && index < static_cast<int>(m_InfoSprites.size()) ? m_InfoSprites[static_cast<std::size_t>(index)].Get() : nullptr;
 }
 
-Engine::Image* SkillInfoObject::SlotImage(int slot) const {
-  return slot >= 0 && slot < static_cast<int>(m_Slots.size()) ? m_Slots[static_cast<std::size_t>(slot)].Get() : nullptr;
+void SkillInfoObject::Initilaize(System::Action<> onErace) {
+  if (!m_TweenAlpha) {
+    OwnComponent<Engine::CanvasGroup>(sceneObject());
+    m_TweenAlpha = OwnComponent<Fenlow::TweenCanvasGroupAlpha>(sceneObject());
+    m_TweenAlpha->setFrom(0.0f);
+    m_TweenAlpha->setTo(1.0f);
+    m_TweenAlpha->setDurationBase(m_FadeSeconds);
+    m_TweenAlpha->setUpdatesSmoothly(false);
+  }
+  if (!m_TweenPosition) {
+    m_TweenPosition = OwnComponent<Fenlow::TweenPosition>(sceneObject());
+    m_TweenPosition->setDurationBase(m_MoveSeconds);
+    m_TweenPosition->setUpdatesSmoothly(false);
+    // Each move between columns is followed by the usual stay.
+    Engine::Ref<SkillInfoObject> self(this);
+    m_TweenPosition->setOnTweenEnd([self] {
+      if (self) self->StartUpdateCoroutine(COLUMN_VISIBLE_SEC);
+    });
+  }
+  m_TweenAlpha->setEnabled(true);
+  m_TweenPosition->setEnabled(true);
+  m_TweenAlpha->ResetToBeginning();
+  m_TweenPosition->ResetToBeginning();
+  OnEraceAction = std::move(onErace);
 }
 
-int SkillInfoObject::ShownIndex(int place) const {
-  return place >= 0 && place < ShownCount() ? m_Shown[static_cast<std::size_t>(place)].index : -1;
-}
-
-void SkillInfoObject::Play(float x, int index, float duration, float liveTime) {
+void SkillInfoObject::Play(int x, Engine::Sprite* sprite, float duration) {
   // The player's option to show skill effect texts; off, nothing changes.
   if (!Tarsk::MngSaveData::OptionSaveData().OptionData().IsShowSkillLiveEffectText()) return;
-  if (index < 0 || index >= static_cast<int>(m_InfoSprites.size()) || !m_InfoSprites[static_cast<std::size_t>(index)] ||
-      m_Slots.empty())
-    return;
-  // Every slot taken: the oldest picture makes room.
-  if (m_Shown.size() >= m_Slots.size()) Erase(0);
-  int slot = 0;
-  while (std::any_of(m_Shown.begin(), m_Shown.end(), [slot](const Shown& s) { return s.slot == slot; })) ++slot;
-  Engine::Image* image = SlotImage(slot);
-  if (!image) return;
-  image->setSprite(m_InfoSprites[static_cast<std::size_t>(index)].Get());
-  image->sceneObject()->SetActive(true);
-  // No time given: the usual half second.
-  if (duration <= 0.0f) duration = kColumnVisibleSec;
-  m_Shown.push_back({slot, index, x, liveTime, liveTime + duration});
-  UpdateIndex();
-  Step(liveTime);
+  if (sprite == nullptr || !m_TweenAlpha) return;
+  m_TargetIndex = x;
+  if (Engine::Image* renderer = m_renderer.Get()) renderer->setSprite(sprite);
+  if (Engine::SceneObject* effect = m_TextEffect.Get()) effect->SetActive(false);
+  if (duration == 0.0f) duration = COLUMN_VISIBLE_SEC;
+  setLocalPosition({0.0f, static_cast<float>(x) * COLUMN_HEIGHT, 0.0f});
+  Engine::Ref<SkillInfoObject> self(this);
+  m_TweenAlpha->BeginForward([self, duration] {
+    if (self) self->StartUpdateCoroutine(duration);
+  });
+  m_TweenAlpha->ResetToBeginning();
+  // Shown again, the effect starts over with the new picture.
+  if (Engine::SceneObject* effect = m_TextEffect.Get()) effect->SetActive(true);
 }
 
-void SkillInfoObject::Step(float liveTime) {
-  if (m_Paused) return;
-  for (std::size_t i = 0; i < m_Shown.size();) {
-    const Shown& s = m_Shown[i];
-    if (liveTime >= s.endsAt || liveTime < s.startsAt) {
-      Erase(i);
-      continue;
-    }
-    if (Engine::Image* image = SlotImage(s.slot)) {
-      const float fade = std::max(m_FadeSeconds, 1e-3f);
-      const float alpha = std::clamp(std::min(liveTime - s.startsAt, s.endsAt - liveTime) / fade, 0.0f, 1.0f);
-      Engine::Color c = image->color();
-      c.a = alpha;
-      image->setColor(c);
-    }
-    ++i;
-  }
+void SkillInfoObject::StartUpdateCoroutine(float duration) {
+  m_userUpdate.Dispose();
+  ProcessCoroutine(&m_userUpdate, UserUpdate(duration));
+  // A stay that begins while the live is paused waits for its resume as well.
+  if (m_Paused) m_userUpdate.Pause(true);
 }
 
-void SkillInfoObject::Erase(std::size_t at) {
-  if (Engine::Image* image = SlotImage(m_Shown[at].slot)) image->sceneObject()->SetActive(false);
-  m_Shown.erase(m_Shown.begin() + static_cast<std::ptrdiff_t>(at));
-  if (m_OnErase) m_OnErase.Call();
-  else UpdateIndex();
+Engine::Coroutine SkillInfoObject::UserUpdate(float duration) {
+  Fenlow::WaitForSeconds stay(duration);
+  co_yield stay;
+  // Only a popup at column 0 leaves; one above waits for its move down.
+  if (m_TargetIndex != 0 || !m_TweenAlpha) co_return;
+  Engine::Ref<SkillInfoObject> self(this);
+  m_TweenAlpha->BeginReverse([self] {
+    if (self) self->OnEraceAction.Call();
+  });
+  m_TweenAlpha->ResetToBeginning();
 }
 
 void SkillInfoObject::UpdateIndex() {
-  for (std::size_t place = 0; place < m_Shown.size(); ++place) {
-    Engine::Image* image = SlotImage(m_Shown[place].slot);
-    if (!image) continue;
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(image->transform()))
-      rect->setAnchoredPosition({m_Shown[place].x, m_Spacing * static_cast<float>(place)});
-  }
+  if (m_TargetIndex <= 0 || !m_TweenPosition) return;
+  m_TargetIndex = std::max(m_TargetIndex - 1, 0);
+  m_TweenPosition->setFrom({0.0f, localPosition().y, 0.0f});
+  m_TweenPosition->setTo({0.0f, static_cast<float>(m_TargetIndex) * COLUMN_HEIGHT, 0.0f});
+  m_TweenPosition->BeginForward();
+  m_TweenPosition->ResetToBeginning();
 }
 
-LUMEVA_COMPONENT_DEFINE(SkillInfoObject, "Lumeva.Scenes.Live.SkillInfoObject", m_Slots, m_InfoSprites, m_Spacing, m_FadeSeconds);
+void SkillInfoObject::Pause() {
+  m_Paused = true;
+  if (m_userUpdate.IsAlive()) m_userUpdate.Pause(true);
+}
+
+void SkillInfoObject::Resume() {
+  m_Paused = false;
+  if (m_userUpdate.IsAlive()) m_userUpdate.Pause(false);
+}
+
+float SkillInfoObject::Alpha() const {
+  const auto* group = sceneObject()->GetComponent<Engine::CanvasGroup>();
+  return m_TweenAlpha && group ? group->alpha() : 0.0f;
+}
+
+void SkillInfoObject::OnDestroy() {
+  m_userUpdate.Dispose();
+  OnEraceAction = nullptr;
+  FenlowBehaviour::OnDestroy();
+}
+
+LUMEVA_COMPONENT_DEFINE(SkillInfoObject, "Lumeva.Scenes.Live.SkillInfoObject", m_renderer, m_TextEffect, m_InfoSprites,
+                        m_FadeSeconds, m_MoveSeconds);
 
 }  // namespace Lumeva::Scenes::Live

@@ -1,6 +1,7 @@
-// The skill pictures of the live: each shows for its time on the song's clock, fading at both
-// ends; several stack from the bottom, the ones above an ended picture move down, a full
-// display makes room by ending its oldest, and a pause holds them.
+// The skill popup of the live: it fades in at its column, stays for its time on the frame
+// clock, fades out at column 0 and runs its erase action; a pause holds the stay; a move up a
+// column runs over the position tween and the stay after it does not fade a popup above
+// column 0.
 
 #include "lumeva/live/views/SkillInfoObject.h"
 
@@ -13,113 +14,148 @@
 #include "engine/Transform.h"
 #include "engine/events/testing/UiTestScene.h"
 #include "engine/render/Texture.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
 #include "tarsk/data/save/MngSaveData.h"
 
 namespace Lumeva::Scenes::Live {
 namespace {
 
+constexpr double kFrame = 0.01;
+
 class SkillInfoObjectTest : public ::Testing::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    Frames(1, 0.0);
+    Tarsk::MngSaveData::OptionSaveData().OptionData().IsShowSkillLiveEffectText(true);
     texture = Engine::Texture2D::Create(4, 4);
-    auto* root = Engine::SceneObject::CreateUI("SkillInfo");
+    auto* root = Engine::SceneObject::CreateUI("Popup");
+    root->transform()->SetParent(canvas->transform(), false);
     info = root->AddComponent<SkillInfoObject>();
-    std::vector<Engine::Image*> slots;
+    auto* effect = Engine::SceneObject::CreateUI("TextEffect");
+    effect->transform()->SetParent(root->transform(), false);
     for (int i = 0; i < 2; ++i) {
-      auto* slot = Engine::SceneObject::CreateUI("Slot" + std::to_string(i));
-      slot->transform()->SetParent(root->transform(), false);
-      slots.push_back(slot->AddComponent<Engine::Image>());
-    }
-    std::vector<Engine::Sprite*> pictures;
-    for (int i = 0; i < 5; ++i) {
       pictures.push_back(Engine::Sprite::Create(texture, {0, 0, 4, 4}));
       pictures.back()->setName("picture_" + std::to_string(i));
     }
-    pictures[2] = nullptr;  // a picture the display was not given
-    info->SetParts(slots, pictures);
-    info->Initilaize(System::Action<>([this] {
-      ++erased;
-      info->UpdateIndex();
-    }));
+    info->SetParts(root->AddComponent<Engine::Image>(), effect, {pictures[0], nullptr, pictures[1]});
+    info->Initilaize(System::Action<>([this] { ++erased; }));
   }
-  float Y(int slot) const { return static_cast<Engine::RectTransform*>(info->SlotImage(slot)->transform())->anchoredPosition().y; }
-  float Alpha(int slot) const { return info->SlotImage(slot)->color().a; }
+  // Frames of 10 ms until `seconds` have passed.
+  void Run(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5), kFrame); }
+  float Y() { return info->localPosition().y; }
 
   Engine::Texture2D* texture = nullptr;
+  std::vector<Engine::Sprite*> pictures;
   SkillInfoObject* info = nullptr;
   int erased = 0;
 };
 
-TEST_F(SkillInfoObjectTest, APictureShowsForItsTimeAndFadesAtBothEnds) {
-  info->Play(0.0f, 0, 0.5f, 10.0f);
-  ASSERT_EQ(info->ShownCount(), 1);
-  EXPECT_TRUE(info->SlotImage(0)->sceneObject()->activeSelf());
-  EXPECT_EQ(info->SlotImage(0)->sprite()->name(), "picture_0");
-  EXPECT_NEAR(Alpha(0), 0.0f, 1e-5f);
-  info->Step(10.05f);
-  EXPECT_NEAR(Alpha(0), 0.5f, 1e-4f);
-  info->Step(10.25f);
-  EXPECT_NEAR(Alpha(0), 1.0f, 1e-5f);
-  info->Step(10.45f);
-  EXPECT_NEAR(Alpha(0), 0.5f, 1e-3f);
-  info->Step(10.4999f);
-  EXPECT_EQ(info->ShownCount(), 1);
-  info->Step(10.5f);  // on its end: gone
-  EXPECT_EQ(info->ShownCount(), 0);
-  EXPECT_FALSE(info->SlotImage(0)->sceneObject()->activeSelf());
-  EXPECT_EQ(erased, 1);
+// Faded in over 0.1 s, staying the given time (0: half a second), faded out over 0.1 s; the
+// erase action runs once the fade-out has ended.
+TEST_F(SkillInfoObjectTest, FadesInStaysItsTimeAndFadesOut) {
+  struct Case {
+    float duration;
+    double stay;
+  };
+  for (const Case& c : {Case{0.5f, 0.5}, Case{0.0f, 0.5}, Case{1.2f, 1.2}}) {
+    SCOPED_TRACE(c.duration);
+    erased = 0;
+    EXPECT_FLOAT_EQ(info->Alpha(), 0.0f);
+    info->Play(0, pictures[1], c.duration);
+    EXPECT_EQ(info->Renderer()->sprite(), pictures[1]);
+    EXPECT_TRUE(info->TextEffect()->activeSelf());
+    EXPECT_FLOAT_EQ(Y(), 0.0f);
+    Run(0.05);
+    EXPECT_NEAR(info->Alpha(), 0.5f, 0.11f);
+    Run(0.06);
+    EXPECT_FLOAT_EQ(info->Alpha(), 1.0f);
+    EXPECT_TRUE(info->IsStaying());
+    Run(c.stay - 0.03);
+    EXPECT_FLOAT_EQ(info->Alpha(), 1.0f);
+    EXPECT_EQ(erased, 0);
+    Run(0.08);
+    EXPECT_LT(info->Alpha(), 1.0f);
+    EXPECT_GT(info->Alpha(), 0.0f);
+    EXPECT_EQ(erased, 0);
+    Run(0.1);
+    EXPECT_FLOAT_EQ(info->Alpha(), 0.0f);
+    EXPECT_EQ(erased, 1);
+  }
 }
 
-TEST_F(SkillInfoObjectTest, PicturesStackMoveDownAndAFullDisplayEndsItsOldest) {
-  info->Play(0.0f, 0, 0.5f, 1.0f);
-  info->Play(0.0f, 3, 0.5f, 1.2f);
-  ASSERT_EQ(info->ShownCount(), 2);
-  EXPECT_EQ(info->ShownIndex(0), 0);
-  EXPECT_EQ(info->ShownIndex(1), 3);
-  EXPECT_FLOAT_EQ(Y(0), 0.0f);
-  EXPECT_FLOAT_EQ(Y(1), 84.0f);
-  // The older one ends: the newer moves down to the bottom.
-  info->Step(1.5f);
-  ASSERT_EQ(info->ShownCount(), 1);
-  EXPECT_EQ(info->ShownIndex(0), 3);
-  EXPECT_FLOAT_EQ(Y(1), 0.0f);
-  // Both slots taken and a third fires: the oldest makes room.
-  info->Play(0.0f, 1, 0.5f, 1.6f);
-  info->Play(0.0f, 4, 0.5f, 1.65f);
-  ASSERT_EQ(info->ShownCount(), 2);
-  EXPECT_EQ(info->ShownIndex(0), 1);
-  EXPECT_EQ(info->ShownIndex(1), 4);
-  EXPECT_EQ(erased, 2);
+// Pausing during the stay delays the fade-out by the pause's length; a stay that begins while
+// paused (the fade-in ended in the pause) waits for the resume too.
+TEST_F(SkillInfoObjectTest, APauseDelaysTheFadeOutByItsLength) {
+  for (const bool pauseInFadeIn : {false, true}) {
+    SCOPED_TRACE(pauseInFadeIn ? "paused while fading in" : "paused while staying");
+    erased = 0;
+    info->Play(0, pictures[0], 0.5f);
+    Run(pauseInFadeIn ? 0.05 : 0.3);
+    info->Pause();
+    Run(2.0);
+    EXPECT_FLOAT_EQ(info->Alpha(), 1.0f);
+    EXPECT_EQ(erased, 0);
+    info->Resume();
+    // Left of the stay: all of it when it began in the pause, else 0.5 s less the 0.2 s
+    // that ran after the fade-in before the pause.
+    const double left = pauseInFadeIn ? 0.5 : 0.3;
+    Run(left - 0.03);
+    EXPECT_FLOAT_EQ(info->Alpha(), 1.0f);
+    Run(0.2);
+    EXPECT_FLOAT_EQ(info->Alpha(), 0.0f);
+    EXPECT_EQ(erased, 1);
+  }
 }
 
-TEST_F(SkillInfoObjectTest, AnIndexWithoutAPictureShowsNothingAndAPauseHolds) {
-  for (int index : {-1, 2, 5}) info->Play(0.0f, index, 0.5f, 1.0f);
-  EXPECT_EQ(info->ShownCount(), 0);
-  info->Play(0.0f, 1, 0.5f, 1.0f);
-  info->Pause();
-  info->Step(2.0f);
-  EXPECT_EQ(info->ShownCount(), 1);
-  info->Resume();
-  info->Step(2.0f);
-  EXPECT_EQ(info->ShownCount(), 0);
-}
-
-// The option to show skill effect texts off: a skill changes nothing on the display. A skill
-// given no time shows for half a second.
-TEST_F(SkillInfoObjectTest, TheOptionOffShowsNothingAndNoTimeIsHalfASecond) {
+// The option to show skill effect texts off, or no picture: the popup stays as it was.
+TEST_F(SkillInfoObjectTest, TheOptionOffOrNoPictureChangesNothing) {
   auto& option = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  info->Play(0, pictures[0], 0.5f);
+  Run(0.2);
   option.IsShowSkillLiveEffectText(false);
-  info->Play(0.0f, 0, 0.5f, 1.0f);
-  EXPECT_EQ(info->ShownCount(), 0);
-  EXPECT_FALSE(info->SlotImage(0)->sceneObject()->activeSelf());
+  info->Play(2, pictures[1], 0.5f);
   option.IsShowSkillLiveEffectText(true);
-  info->Play(0.0f, 0, 0.0f, 1.0f);
-  ASSERT_EQ(info->ShownCount(), 1);
-  info->Step(1.4999f);
-  EXPECT_EQ(info->ShownCount(), 1);
-  info->Step(1.5f);
-  EXPECT_EQ(info->ShownCount(), 0);
+  info->Play(2, info->InfoSprite(1), 0.5f);  // an index without a picture
+  EXPECT_EQ(info->InfoSprite(2), pictures[1]);
+  EXPECT_EQ(info->InfoSprite(5), nullptr);
+  EXPECT_EQ(info->Renderer()->sprite(), pictures[0]);
+  EXPECT_EQ(info->TargetIndex(), 0);
+  EXPECT_FLOAT_EQ(Y(), 0.0f);
+  EXPECT_FLOAT_EQ(info->Alpha(), 1.0f);
+}
+
+// At column 2 a move goes to column 1 (y −50) over the position tween; the stay after it ends
+// without fading out, since only column 0 leaves. At column 0 a move does nothing.
+TEST_F(SkillInfoObjectTest, AMoveUpAColumnStaysWithoutFadingAboveColumnZero) {
+  info->Play(2, pictures[0], 0.5f);
+  EXPECT_FLOAT_EQ(Y(), -100.0f);
+  Run(0.8);  // faded in, stayed: a popup above column 0 does not leave
+  EXPECT_FLOAT_EQ(info->Alpha(), 1.0f);
+  info->UpdateIndex();
+  EXPECT_EQ(info->TargetIndex(), 1);
+  Run(0.05);
+  EXPECT_GT(Y(), -100.0f);
+  EXPECT_LT(Y(), -50.0f);
+  Run(0.06);
+  EXPECT_FLOAT_EQ(Y(), -50.0f);
+  EXPECT_TRUE(info->IsStaying());
+  Run(1.0);
+  EXPECT_FALSE(info->IsStaying());
+  EXPECT_FLOAT_EQ(info->Alpha(), 1.0f);
+  EXPECT_EQ(erased, 0);
+  // Down to column 0: the stay after the move fades it out.
+  info->UpdateIndex();
+  Run(0.11 + 0.5 + 0.15);
+  EXPECT_FLOAT_EQ(Y(), 0.0f);
+  EXPECT_FLOAT_EQ(info->Alpha(), 0.0f);
+  EXPECT_EQ(erased, 1);
+  info->UpdateIndex();
+  EXPECT_EQ(info->TargetIndex(), 0);
+  EXPECT_FALSE(info->TweenPosition()->IsTweening());
 }
 
 }  // namespace
