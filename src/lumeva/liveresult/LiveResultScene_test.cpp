@@ -226,10 +226,20 @@ TEST_F(LiveResultSceneTest, TapsFinishEachCountThenStepThroughToTheMusicSelectio
   EXPECT_TRUE(view->TapObject()->activeSelf());
   EXPECT_FALSE(view->IsAnimating());
 
-  // No newly cleared live mission: the goals step passes at once.
+  // No newly cleared live mission: the goals step passes at once. The play panel leaves
+  // through its animator's "Out", the experience panel comes through its "In"; a tap ends each.
   Tap(c);
   EXPECT_EQ(c->State(), UIState::ExpResult);
+  EXPECT_TRUE(view->PlayResultRoot()->activeSelf());
+  EXPECT_FALSE(view->ExpResultRoot()->activeSelf());
+  EXPECT_TRUE(view->PlayResultAnimator()->GetCurrentAnimatorStateInfo(0).IsName("Out"));
+  EXPECT_EQ(view->RankText()->GetText(), "1");
+  Tap(c);
+  EXPECT_FALSE(view->PlayResultRoot()->activeSelf());
   EXPECT_TRUE(view->ExpResultRoot()->activeSelf());
+  EXPECT_TRUE(view->ExpResultAnimator()->GetCurrentAnimatorStateInfo(0).IsName("In"));
+  Tap(c);
+  ASSERT_TRUE(view->IsAnimating());  // the gauge and the gold
   EXPECT_EQ(view->RankText()->GetText(), "1");
   Tap(c);
   EXPECT_EQ(view->RankText()->GetText(), "2");
@@ -741,6 +751,50 @@ TEST_P(LiveResultPictureTest, EventPoints) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LiveResultPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
 
+// The experience panel's circular gauge turns from rank 1 at 0.3 to rank 2 at 0.25: the rank
+// text stays 1 until the gauge reaches its top and shows 2 from then on while the gauge still
+// runs, and the experience texts follow the gauge's value; the gold counts up alongside. The
+// panels come and go by their animators on their own time.
+TEST_F(LiveResultSceneTest, TheRankStepsUpWhenTheExperienceGaugeReachesItsTop) {
+  LiveResultUIController* c = Open(Played());
+  ASSERT_NE(c, nullptr);
+  LiveResultView* view = c->View();
+  for (int taps = 0; taps < 6 && c->State() != UIState::ExpResult; ++taps) {
+    view->FinishAll();
+    Tap(c);
+  }
+  ASSERT_EQ(c->State(), UIState::ExpResult);
+  Tarsk::CircularGauge* gauge = view->ExpSlider();
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_EQ(gauge->Value().integer, 1);
+  EXPECT_NEAR(gauge->Value().fraction, 0.3f, 1e-5f);
+  EXPECT_EQ(gauge->ValueMax, Tarsk::MngUserData::MaxRank());
+  ASSERT_TRUE(RunUntil([&] { return view->ExpResultRoot()->activeSelf(); }));  // the play panel's out
+  EXPECT_FALSE(view->PlayResultRoot()->activeSelf());
+  ASSERT_TRUE(RunUntil([&] { return gauge->Gauge()->IsTweening(); }));  // the experience panel's in
+  std::vector<std::string> exps;
+  bool rankTwoWhileTurning = false;
+  while (view->IsAnimating() && gauge->Value().integer == 1) {
+    EXPECT_EQ(view->RankText()->GetText(), "1");
+    exps.push_back(view->ExpText()->GetText());
+    Tick(1);
+  }
+  ASSERT_EQ(gauge->Value().integer, 2);
+  EXPECT_EQ(view->RankText()->GetText(), "2");
+  rankTwoWhileTurning = gauge->Gauge()->IsTweening() || view->IsAnimating();
+  EXPECT_TRUE(rankTwoWhileTurning);
+  EXPECT_GT(exps.size(), 5u);
+  EXPECT_NE(exps.front(), exps.back());  // the texts moved with the gauge
+  EXPECT_NE(view->GoldText()->GetText(), "0");
+  ASSERT_TRUE(RunUntil([&] { return view->RewardIcons().size() > 0; }));
+  EXPECT_EQ(view->RankText()->GetText(), "2");
+  EXPECT_EQ(view->ExpText()->GetText(), "50/200");
+  EXPECT_EQ(view->ExpRemainText()->GetText(), "150");
+  EXPECT_EQ(view->GoldText()->GetText(), "1200");
+  EXPECT_EQ(gauge->Value().integer, 2);
+  EXPECT_NEAR(gauge->Value().fraction, 0.25f, 1e-4f);
+}
+
 // The experience panel: one icon per reward, the rewards of the live missions this live cleared
 // first with their mark; the first-time and still-to-get marks from the drop record; the bond
 // points from the boost the live used.
@@ -770,7 +824,7 @@ TEST_F(LiveResultSceneTest, TheExperiencePanelShowsAnIconPerRewardAndTheBondPoin
     }
     ASSERT_EQ(c->State(), UIState::ExpResult);
     EXPECT_EQ(view->KizunaPointText()->GetText(), bond);
-    Tap(c);  // the counts
+    for (int i = 0; i < 3; ++i) Tap(c);  // the panels' out and in, the counts
     Tick(13);  // 0.2 s: the first icon and the second
     EXPECT_EQ(view->RewardIcons().size(), 2u);
     Tap(c);  // the rest at once
@@ -829,8 +883,15 @@ TEST_F(LiveResultSceneTest, TheEventPanelCountsThePointsPassesTheCrossedRewardsA
     ASSERT_EQ(c->State(), UIState::EventResult);
     LiveResultView* view = c->View();
     const auto& panel = view->ShownEventPanel();
+    // The experience panel leaves through its "Out", then the event panel comes through its "In".
+    EXPECT_TRUE(view->ExpResultRoot()->activeSelf());
+    EXPECT_FALSE(panel.root->activeSelf());
+    EXPECT_TRUE(view->ExpResultAnimator()->GetCurrentAnimatorStateInfo(0).IsName("Out"));
+    Tap(c);
     ASSERT_TRUE(panel.root->activeSelf());
     EXPECT_FALSE(view->ExpResultRoot()->activeSelf());
+    EXPECT_TRUE(panel.animator->GetCurrentAnimatorStateInfo(0).IsName("In"));
+    Tap(c);
     EXPECT_EQ(panel.gotEventPoint->GetText(), "0");
     EXPECT_EQ(panel.totalEventPoint->GetText(), "90");
     EXPECT_EQ(panel.nextRewardPoint->GetText(), "10");  // 100 is next at the start

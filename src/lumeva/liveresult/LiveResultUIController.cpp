@@ -139,7 +139,7 @@ void LiveResultUIController::ChangeView(UIState state) {
       if (NewlyClearedLiveMissions().empty()) return ChangeState();
       return OpenGoals();
     case UIState::ExpResult:
-      if (m_View) m_View->ShowExpResult(m_Result.result.RankRateBeforeLive, Tarsk::MngUserData::RankRate());
+      if (m_View) m_View->ShowExpResult(m_Result.result.RankRateBeforeLive, Tarsk::MngUserData::RankRate(), Tarsk::MngUserData::MaxRank());
       return;
     case UIState::MissionNotification:
       return ShowMissionClearNotification();

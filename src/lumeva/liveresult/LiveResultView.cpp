@@ -433,10 +433,11 @@ void LiveResultView::SetRanking(const std::string& score, const std::string& com
 
 // --- experience ------------------------------------------------------------------------------
 
-void LiveResultView::ShowExpResult(Tarsk::UnionValue before, Tarsk::UnionValue after) {
-  ShowPanel(m_ExpResultRoot.Get());
+void LiveResultView::ShowExpResult(Tarsk::UnionValue before, Tarsk::UnionValue after, std::int32_t maxRank) {
+  SetShown(m_TapObject, false);
   m_ExpBefore = before;
   m_ExpAfter = after < before ? before : after;
+  maxRank = std::max(maxRank, m_ExpAfter.integer);
   m_Gold = 0;
   for (const auto& point : m_Result.result.RewardPointList)
     if (point.Type() == Tarsk::POINT_TYPE::COIN) {
@@ -445,24 +446,86 @@ void LiveResultView::ShowExpResult(Tarsk::UnionValue before, Tarsk::UnionValue a
     }
   SetNumber(m_GoldText, 0);
   SetNumber(m_KizunaPoint, KizunaPoint(m_Result.result.UseLiveBoostValue));
-  SetExp(before.integer + static_cast<double>(before.fraction));
+  SetRank(before);
+  SetExpToNextRank(before);
+  if (m_ExpSlider) m_ExpSlider->Prepare(before, 0, maxRank);
   for (auto& icon : m_RewardIcons)
     if (icon) Engine::Object::Destroy(icon->sceneObject());
   m_RewardIcons.clear();
-  const double from = before.integer + static_cast<double>(before.fraction);
-  const double to = m_ExpAfter.integer + static_cast<double>(m_ExpAfter.fraction);
-  Queue({kExpSeconds,
-         [this, from, to](float p) {
-           SetExp(from + (to - from) * p);
-           SetNumber(m_GoldText, PartOf(m_Gold, p));
-         },
-         [this, to] {
-           SetExp(to);
-           SetNumber(m_GoldText, m_Gold);
-         },
-         nullptr});
+  Queue(StateSegment(m_PlayResultAnimator, "Out", nullptr));
+  Queue(StateSegment(m_ExpResultAnimator, "In", [this] { ShowPanel(m_ExpResultRoot.Get()); }));
+  Queue(ExpSegment(maxRank));
   QueueRewardIcons(m_RewardGrid.Get(), ExpRewards(), m_RewardIcons);
   Queue({0.0f, nullptr, [this] { SetShown(m_TapObject, true); }, nullptr});
+}
+
+// The gauge and the gold count together; the segment ends when both have. The gauge's ticks
+// set the experience texts from its value, and each top it reaches (a rank up) the rank. A tap
+// jumps the gauge to the rate after the live and the gold to its amount.
+LiveResultView::Segment LiveResultView::ExpSegment(std::int32_t maxRank) {
+  if (m_ExpSlider && !m_ExpSliderBound) {
+    m_ExpSliderBound = true;
+    Engine::Ref<LiveResultView> self(this);
+    m_ExpSlider->OnPlaying = Tarsk::CircularGauge::Action([self] {
+      if (self && self->m_ExpSlider) self->SetExpToNextRank(self->m_ExpSlider->Value());
+    });
+    m_ExpSlider->OnReachTop = Tarsk::CircularGauge::Action([self] {
+      if (self && self->m_ExpSlider) self->SetRank(self->m_ExpSlider->Value());
+    });
+  }
+  auto left = std::make_shared<int>(0);
+  auto finished = std::make_shared<std::function<void()>>();
+  Segment exp;
+  exp.duration = kExpSeconds;
+  exp.tapEnds = true;
+  exp.waitFor = [this, maxRank, left, finished](std::function<void()> done) {
+    *left = 2;
+    *finished = [left, done] {
+      if (*left > 0 && --*left == 0) done();
+    };
+    if (m_ExpSlider) m_ExpSlider->Play(m_ExpBefore, m_ExpAfter, 0, maxRank, Tarsk::CircularGauge::Action([finished] { (*finished)(); }));
+    else (*finished)();
+  };
+  // The gold's count, on the segment's own clock; its end is the gold's part done.
+  exp.update = [this, finished](float p) {
+    SetNumber(m_GoldText, PartOf(m_Gold, p));
+    if (p >= 1.0f && *finished) (*finished)();
+  };
+  exp.end = [this, left, finished] {
+    *left = 0;
+    if (m_ExpSlider) m_ExpSlider->Skip();
+    SetExpToNextRank(m_ExpAfter);
+    SetRank(m_ExpAfter);
+    SetNumber(m_GoldText, m_Gold);
+  };
+  return exp;
+}
+
+LiveResultView::Segment LiveResultView::StateSegment(const Engine::Ref<Engine::Animator>& animator, const char* state,
+                                                     std::function<void()> first) {
+  const std::string name = state;
+  Segment segment;
+  segment.tapEnds = true;
+  segment.waitFor = [this, animator, name, first](std::function<void()> done) {
+    if (first) first();
+    if (!animator || !animator->isActiveAndEnabled() || !animator->HasState(0, name)) return done();
+    animator->Play(name, 0, 0.0f);
+    Engine::Ref<Engine::Animator> played(animator.Get());
+    CallWaitForCondition(&m_StateWait,
+                         [played, name] {
+                           if (!played) return true;
+                           const auto info = played->GetCurrentAnimatorStateInfo(0);
+                           return !info.IsName(name) || info.normalizedTime >= 1.0f;
+                         },
+                         System::Action<>([done] { done(); }));
+  };
+  segment.end = [this, animator, name] {
+    m_StateWait.Dispose();
+    if (animator && animator->isActiveAndEnabled() && animator->GetCurrentAnimatorStateInfo(0).IsName(name) &&
+        animator->GetCurrentAnimatorStateInfo(0).normalizedTime < 1.0f)
+      animator->Play(name, 0, 1.0f);
+  };
+  return segment;
 }
 
 std::int32_t LiveResultView::KizunaPoint(std::int32_t useLiveBoostValue) {
@@ -658,8 +721,12 @@ void LiveResultView::ShowEventResult(std::int64_t roomTotalScore) {
   const auto next = event.GetNextPointReward(before);
   const bool hadNext = ShowNextReward(panel, before, next ? PointsToNextThreshold(*next, before) : 0);
 
-  SetShown(m_ExpResultRoot, false);
-  SetShown(panel.root, true);
+  Queue(StateSegment(m_ExpResultAnimator, "Out", nullptr));
+  Engine::Ref<Engine::SceneObject> root(panel.root.Get());
+  Queue(StateSegment(panel.animator, "In", [this, root] {
+    SetShown(m_ExpResultRoot, false);
+    SetShown(root, true);
+  }));
   const std::int32_t gain = m_EventGained;
   Queue({kEventPointSeconds, [gained, gain](float p) { SetPoints(gained, PartOf(gain, p)); }, [gained, gain] { SetPoints(gained, gain); },
          nullptr});
@@ -736,19 +803,14 @@ void LiveResultView::QueueCrossedRewards(std::int32_t before, std::int32_t after
          nullptr});
 }
 
-void LiveResultView::SetExp(double rankValue) {
-  // The gauge's value as rank and fraction; at the final value the record itself.
-  Tarsk::UnionValue v{static_cast<std::int32_t>(std::floor(rankValue + 1e-6)), 0.0f};
-  v.fraction = static_cast<float>(std::clamp(rankValue - v.integer, 0.0, 1.0));
-  if (std::abs(rankValue - (m_ExpAfter.integer + static_cast<double>(m_ExpAfter.fraction))) < 1e-9) v = m_ExpAfter;
-  SetNumber(m_RankText, v.integer);
-  if (m_ExpGauge) m_ExpGauge->setFillAmount(v.fraction);
+void LiveResultView::SetExpToNextRank(Tarsk::UnionValue rankRate) {
   ExpTexts texts;
-  if (ExpToNextRank(v, texts)) {
-    if (m_ExpText) m_ExpText->SetText(std::to_string(texts.got) + "/" + std::to_string(texts.width));
-    SetNumber(m_ExpRemainText, texts.remaining);
-  }
+  if (!ExpToNextRank(rankRate, texts)) return;
+  if (m_ExpText) m_ExpText->SetText(std::to_string(texts.got) + "/" + std::to_string(texts.width));
+  SetNumber(m_ExpRemainText, texts.remaining);
 }
+
+void LiveResultView::SetRank(Tarsk::UnionValue rankRate) { SetNumber(m_RankText, rankRate.integer); }
 
 // --- segments --------------------------------------------------------------------------------
 
@@ -795,17 +857,30 @@ void LiveResultView::EndRunning() {
   StartNext();
 }
 
+bool LiveResultView::TapEndsRunning() const { return m_Running && (!m_Waiting || m_Current.tapEnds); }
+
 void LiveResultView::CancelAnimation() {
-  // A segment waiting for its callback is not ended by a tap.
-  if (m_Running && !m_Waiting) EndRunning();
+  // A segment waiting for its callback is not ended by a tap, unless it says so.
+  if (!TapEndsRunning()) return;
+  m_Waiting = false;
+  EndRunning();
 }
 
 void LiveResultView::FinishAll() {
-  while (m_Running && !m_Waiting) EndRunning();
+  while (TapEndsRunning()) {
+    m_Waiting = false;
+    EndRunning();
+  }
 }
 
 void LiveResultView::Update() {
-  if (!m_Running || m_Waiting) return;
+  if (!m_Running) return;
+  if (m_Waiting) {
+    // A waiting segment with a count runs it alongside, up to its end.
+    if (!m_Current.update || m_Current.duration <= 0.0f || m_Elapsed >= m_Current.duration) return;
+    m_Elapsed = std::min(m_Elapsed + Engine::Time::deltaTime(), m_Current.duration);
+    return m_Current.update(m_Elapsed / m_Current.duration);
+  }
   m_Elapsed += Engine::Time::deltaTime();
   if (m_Elapsed >= m_Current.duration) return EndRunning();
   if (m_Current.update) m_Current.update(m_Elapsed / m_Current.duration);
@@ -825,7 +900,7 @@ LUMEVA_COMPONENT_DEFINE(LiveResultView, "Lumeva.LiveResultView", m_MusicStatus, 
                         m_StarArtistName, m_StarTargetScore, m_StarClearObj, m_StarNonClearObj, m_StarMusicIcons, m_StarScoreRoot,
                         m_StarBonusTexts, m_PlayResultRoot, m_ScoreText, m_HighScoreText, m_ComboText, m_JudgeCounts,
                         m_JudgeShares, m_SlowText, m_FastText, m_Gauge, m_NewRecord, m_FullCombo, m_AllPerfect, m_ExpResultRoot, m_RankText, m_ExpText,
-                        m_ExpRemainText, m_ExpGauge, m_GoldText, m_KizunaPoint, m_RewardGrid, m_GoalRoot, m_GoalTexts, m_ScoreRankingText,
+                        m_ExpRemainText, m_ExpSlider, m_PlayResultAnimator, m_ExpResultAnimator, m_GoldText, m_KizunaPoint, m_RewardGrid, m_GoalRoot, m_GoalTexts, m_ScoreRankingText,
                         m_ComboRankingText, m_ClearRankingText, m_TapObject, m_EventResult, m_SimpleEventResult, m_EventScore);
 
 }  // namespace Lumeva

@@ -1,10 +1,11 @@
 #pragma once
 // LiveResultView: the panels of the live result screen and their animations. The play-result
 // panel counts the score, high score and combo up with the score gauge, then the judgement
-// counts with their shares of the level's notes; the experience panel moves the user rank
-// gauge from the rank before the live to the rank after it, counts the gold up and lists the
-// rewards; the song-goals panel lists the live missions cleared by this live with the live's
-// rankings. Every animation runs as a segment; a tap finishes the running segment at once
+// counts with their shares of the level's notes; the experience panel turns the user rank's
+// circular gauge from the rank rate before the live to the rate after it (the rank text steps
+// up at each top the gauge reaches) while the gold counts up, then lists the rewards; the song-goals panel lists the live missions cleared by this live with the live's
+// rankings. The panels come and go through their animators' "In" and "Out" states (a panel
+// without an animator or the state changes at once). Every animation runs as a segment; a tap finishes the running segment at once
 // with its final values (CancelAnimation), the segments after it then play normally.
 // After the counts the score rank and the combo rank show as their icons. A star live of a
 // star event adds its target block: a tap, the star bonuses counted onto the score, and the
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Animator.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
@@ -30,6 +32,7 @@
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/UnionValue.h"
 #include "tarsk/mst/events/EventPointTables.h"
+#include "tarsk/ui/controls/Gauges.h"
 #include "tarsk/ui/icons/RewardIcon.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 
@@ -75,6 +78,7 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   // simple one (every other event) have the same parts.
   struct EventResult {
     Engine::Ref<Engine::SceneObject> root;
+    Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::Image> eventLogo;
     Engine::Ref<Engine::Image> eventBack;
     Engine::Ref<Tarsk::TextMeshUI> gotEventPoint;
@@ -91,7 +95,7 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
     Engine::Ref<Engine::SceneObject> gotEventPointBonusMinusObj;
     // A star event's bonus strip (optional): shown while the event runs.
     Engine::Ref<StarEventBonusContent> starEventBonusContent;
-    LUMEVA_STRUCT_FIELDS(EventResult, root, eventLogo, eventBack, gotEventPoint, gotEventPointMinus, totalEventPoint, rewardIcon,
+    LUMEVA_STRUCT_FIELDS(EventResult, root, animator, eventLogo, eventBack, gotEventPoint, gotEventPointMinus, totalEventPoint, rewardIcon,
                          nextRewardText, nextRewardPoint, pointRewardDisableObj, achievementRewardObjects, grid,
                          gotEventPointBonusObj, gotEventPointBonus, gotEventPointBonusMinusObj, starEventBonusContent);
   };
@@ -126,7 +130,9 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   void ShowPlayResult();
   void ShowGoalResult(const std::vector<std::string>& missionNames);
   void SetRanking(const std::string& score, const std::string& combo, const std::string& clearCount);
-  void ShowExpResult(Tarsk::UnionValue before, Tarsk::UnionValue after);
+  // The experience panel from the rank rate before the live to the one after it, on a gauge of
+  // ranks 0 … `maxRank` (at least the rank after the live).
+  void ShowExpResult(Tarsk::UnionValue before, Tarsk::UnionValue after, std::int32_t maxRank);
   // The event points the live gained, the total, the rewards crossed and the next one. The
   // room's total score of a multi-ranking room comes from the room.
   void ShowEventResult(std::int64_t roomTotalScore = 0);
@@ -179,6 +185,9 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   // experience multiplier; 1 without a boost row.
   static std::int32_t KizunaPoint(std::int32_t useLiveBoostValue);
   LiveImageGauge* Gauge() const { return m_Gauge.Get(); }
+  Tarsk::CircularGauge* ExpSlider() const { return m_ExpSlider.Get(); }
+  Engine::Animator* PlayResultAnimator() const { return m_PlayResultAnimator.Get(); }
+  Engine::Animator* ExpResultAnimator() const { return m_ExpResultAnimator.Get(); }
   Engine::SceneObject* PlayResultRoot() const { return m_PlayResultRoot.Get(); }
   Engine::SceneObject* ExpResultRoot() const { return m_ExpResultRoot.Get(); }
   Engine::SceneObject* GoalRoot() const { return m_GoalRoot.Get(); }
@@ -200,7 +209,12 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
     // Set: the segment is started by it and ends only when it calls its argument (a tap does
     // not end it).
     std::function<void(std::function<void()>)> waitFor;
+    // A waiting segment a tap ends as well (its `end` then brings the final values).
+    bool tapEnds = false;
   };
+  // Plays `state` of `animator` after `first`, ending when the state has played (at once
+  // without the animator or the state); a tap puts the state at its end.
+  Segment StateSegment(const Engine::Ref<Engine::Animator>& animator, const char* state, std::function<void()> first);
   static std::optional<Tarsk::SCORE_RANK> ShownRank(const std::vector<RankIcon>& icons);
   static void ShowRank(const std::vector<RankIcon>& icons, std::optional<Tarsk::SCORE_RANK> rank);
   void SetupStarBlock();
@@ -210,13 +224,17 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   const Tarsk::EventData::StarMission* StarMission() const;
   bool IsStarBlock() const;
   void Queue(Segment segment);
+  bool TapEndsRunning() const;
   void StartNext();
   void EndRunning();
   void SetScores(float progress);
   void SetJudgements(float progress);
   void EndScores();
   void EndJudgements();
-  void SetExp(double rankValue);
+  // The experience texts of a rank rate (unchanged when it has none) and the rank text.
+  void SetExpToNextRank(Tarsk::UnionValue rankRate);
+  void SetRank(Tarsk::UnionValue rankRate);
+  Segment ExpSegment(std::int32_t maxRank);
   // The rewards the experience panel shows, each with whether it is a live mission's.
   std::vector<std::pair<Tarsk::ProtocolData::Reward, bool>> ExpRewards() const;
   void QueueRewardIcons(Engine::SceneObject* parent, std::vector<std::pair<Tarsk::ProtocolData::Reward, bool>> rewards,
@@ -271,7 +289,11 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_RankText;
   Engine::Ref<Tarsk::TextMeshUI> m_ExpText;
   Engine::Ref<Tarsk::TextMeshUI> m_ExpRemainText;
-  Engine::Ref<Engine::Image> m_ExpGauge;
+  Engine::Ref<Tarsk::CircularGauge> m_ExpSlider;
+  Engine::Ref<Engine::Animator> m_PlayResultAnimator;
+  Engine::Ref<Engine::Animator> m_ExpResultAnimator;
+  bool m_ExpSliderBound = false;
+  Fenlow::CoroutineShell m_StateWait;
   Engine::Ref<Tarsk::TextMeshUI> m_GoldText;
   Engine::Ref<Engine::SceneObject> m_RewardGrid;
   Engine::Ref<Tarsk::TextMeshUI> m_KizunaPoint;
