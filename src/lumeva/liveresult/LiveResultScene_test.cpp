@@ -192,6 +192,14 @@ class LiveResultSceneTest : public Tarsk::ManagerTesting::ManagerTest {
     return LiveResultScene::Instance() ? LiveResultScene::Instance()->Controller() : nullptr;
   }
   void Tap(LiveResultUIController* c) { c->SkipButton()->SimulateClick(); }
+  // Taps through the steps before the experience panel, each finished first.
+  bool ToExpStep(LiveResultUIController* c) {
+    for (int taps = 0; taps < 6 && c->State() != UIState::ExpResult; ++taps) {
+      c->View()->FinishAll();
+      Tap(c);
+    }
+    return c->State() == UIState::ExpResult;
+  }
 };
 
 TEST_F(LiveResultSceneTest, TapsFinishEachCountThenStepThroughToTheMusicSelection) {
@@ -759,11 +767,7 @@ TEST_F(LiveResultSceneTest, TheRankStepsUpWhenTheExperienceGaugeReachesItsTop) {
   LiveResultUIController* c = Open(Played());
   ASSERT_NE(c, nullptr);
   LiveResultView* view = c->View();
-  for (int taps = 0; taps < 6 && c->State() != UIState::ExpResult; ++taps) {
-    view->FinishAll();
-    Tap(c);
-  }
-  ASSERT_EQ(c->State(), UIState::ExpResult);
+  ASSERT_TRUE(ToExpStep(c));
   Tarsk::CircularGauge* gauge = view->ExpSlider();
   ASSERT_NE(gauge, nullptr);
   EXPECT_EQ(gauge->Value().integer, 1);
@@ -818,11 +822,7 @@ TEST_F(LiveResultSceneTest, TheExperiencePanelShowsAnIconPerRewardAndTheBondPoin
     LiveResultUIController* c = Open(std::move(r));
     ASSERT_NE(c, nullptr);
     LiveResultView* view = c->View();
-    for (int taps = 0; taps < 6 && c->State() != UIState::ExpResult; ++taps) {
-      view->FinishAll();
-      Tap(c);
-    }
-    ASSERT_EQ(c->State(), UIState::ExpResult);
+    ASSERT_TRUE(ToExpStep(c));
     EXPECT_EQ(view->KizunaPointText()->GetText(), bond);
     for (int i = 0; i < 3; ++i) Tap(c);  // the panels' out and in, the counts
     Tick(13);  // 0.2 s: the first icon and the second
