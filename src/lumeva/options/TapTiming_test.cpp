@@ -75,12 +75,18 @@ class TapTimingTest : public Testing::DialogTest {
     }));
     return TapToAdjustTapTimingScene::Instance();
   }
+  // Presses the start of the confirmation; the measuring dialog once it shows, else none.
+  Tarsk::AdjustingTapTimingDialog* StartMeasuring(TapToAdjustTapTimingScene* scene) {
+    if (!scene) return nullptr;
+    scene->ConfirmDialog()->AppendButton(0)->SimulateClick();
+    auto* adjusting = scene->AdjustingDialog();
+    return Shown([&] { return adjusting; }) ? adjusting : nullptr;
+  }
   // Starts the measurement and taps 1/8 beat late on the first checked beat (2.0 s at 120 BPM)
   // and 1/4 beat early on the second (3.0 s).
   void Measure(TapToAdjustTapTimingScene* scene) {
-    scene->ConfirmDialog()->AppendButton(0)->SimulateClick();
-    auto* adjusting = scene->AdjustingDialog();
-    ASSERT_TRUE(Shown([&] { return adjusting; }));
+    auto* adjusting = StartMeasuring(scene);
+    ASSERT_NE(adjusting, nullptr);
     ASSERT_TRUE(RunUntil([&] { return adjusting->Position() > 2.0f; }, 480));
     adjusting->Tap(2.0625f);
     ASSERT_TRUE(RunUntil([&] { return adjusting->Position() > 2.6f; }));
@@ -271,11 +277,8 @@ TEST_F(TapTimingSoundTest, TheLiveTabsTestLiveSilencesThePlayersMusicUntilItEnds
 // The measurement opens with the count-in and its three count-down sounds; the metronome and
 // the taps start only when it has ended.
 TEST_F(TapTimingTest, TheMeasurementCountsInBeforeTheMetronome) {
-  TapToAdjustTapTimingScene* scene = Open();
-  ASSERT_NE(scene, nullptr);
-  scene->ConfirmDialog()->AppendButton(0)->SimulateClick();
-  auto* adjusting = scene->AdjustingDialog();
-  ASSERT_TRUE(Shown([&] { return adjusting; }));
+  auto* adjusting = StartMeasuring(Open());
+  ASSERT_NE(adjusting, nullptr);
   auto* intro = adjusting->Intro();
   ASSERT_NE(intro, nullptr);
   int sounds = 0;
@@ -292,11 +295,8 @@ TEST_F(TapTimingTest, TheMeasurementCountsInBeforeTheMetronome) {
 
 // Every tap on the tap area plays the PERFECT burst, which fades out on its own.
 TEST_F(TapTimingTest, TapsOnTheTapAreaPlayThePerfectBurst) {
-  TapToAdjustTapTimingScene* scene = Open();
-  ASSERT_NE(scene, nullptr);
-  scene->ConfirmDialog()->AppendButton(0)->SimulateClick();
-  auto* adjusting = scene->AdjustingDialog();
-  ASSERT_TRUE(Shown([&] { return adjusting; }));
+  auto* adjusting = StartMeasuring(Open());
+  ASSERT_NE(adjusting, nullptr);
   auto* burst = adjusting->TapEffect();
   ASSERT_NE(burst, nullptr);
   ASSERT_TRUE(RunUntil([&] { return adjusting->Position() > 0.0f; }, 300));
