@@ -11,6 +11,7 @@
 #include "app/launch/testing/ClientRoadTest.h"
 #include "lumeva/album/AlbumScene.h"
 #include "lumeva/album/TakeOverDialog.h"
+#include "lumeva/boot/MainUIScene.h"
 #include "lumeva/exchange/ExchangeItemList.h"
 #include "lumeva/gacha/GachaBonusDialog.h"
 #include "lumeva/gacha/GachaScene.h"
@@ -25,10 +26,12 @@
 #include "lumeva/terms/TermsOfService.h"
 #include "lumeva/transfer/DataTakeOverIssueScene.h"
 #include "lumeva/transfer/QXAlignmentDialog.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngHomeData.h"
 #include "tarsk/data/save/OptionSaveData.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/ui/anim/WipeSystem.h"
+#include "tarsk/ui/consume/ConsumeDialog.h"
 #include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/shell/SubMenuDialog.h"
 
@@ -312,6 +315,37 @@ TEST_F(ShellRoad, TheGachaBonusListShowsARewardAndOpensTheExchangeList) {
   Tap("Buttons/Exchange");
   ASSERT_TRUE(Until([] { return SettledOn(SceneType::ExchangeItemListScene); }, 30)) << Trail();
   ExpectNoDeadEnd("the exchange button");
+}
+
+// The main UI keeps the consume dialog beside the header and the footer, registered when it
+// starts: a shortage of gems opens it over the home with both gem blocks, its cancel button
+// closes it and runs the caller's cancel once, and its shop button leads to the shop.
+TEST_F(ShellRoad, TheMainUIsConsumeDialogOpensOverTheHomeAndLeadsToTheShop) {
+  ASSERT_NO_FATAL_FAILURE(ToHome());
+  Tarsk::ConsumeDialogObject* dialog = Tarsk::ConsumeDialog::Object();
+  ASSERT_NE(dialog, nullptr) << "the main UI registered no consume dialog";
+  ASSERT_NE(Lumeva::MainUIScene::MsInstance(), nullptr);
+  EXPECT_TRUE(dialog->transform()->IsChildOf(Lumeva::MainUIScene::MsInstance()->transform()));
+  EXPECT_FALSE(dialog->sceneObject()->activeSelf()) << "hidden until a screen opens it";
+  const std::int64_t price = Tarsk::MngCurrencyData::TotalGemAmount() + 100;
+  int cancelled = 0;
+  const auto open = [&] {
+    Tarsk::ConsumeDialog::OpenFromLackDialog("ShopLackMedal", Tarsk::CONSUME_TYPE::GEM, Tarsk::POINT_TYPE::NONE, 0, price, nullptr,
+                                             System::Action<>([&cancelled] { ++cancelled; }));
+    return Until([dialog] { return dialog->IsOpened() && ClientDriver::Idle(); }, 10);
+  };
+  ASSERT_TRUE(open()) << Trail();
+  EXPECT_TRUE(dialog->m_HaveValueObj->activeSelf());
+  EXPECT_FALSE(dialog->m_ChargeValueObj->activeSelf());
+  Tap(dialog->m_buttons[0]->sceneObject(), "the consume dialog's cancel button");
+  ASSERT_TRUE(Until([dialog] { return !dialog->IsOpened() && HomeSettled(); }, 10)) << Trail();
+  EXPECT_EQ(cancelled, 1);
+  ASSERT_TRUE(open()) << Trail();
+  Tap(dialog->m_buttons[1]->sceneObject(), "the consume dialog's shop button");
+  ASSERT_TRUE(Until([] { return SettledOn(SceneType::ShopScene); }, 30)) << Trail();
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_FALSE(dialog->IsOpened());
+  ExpectNoDeadEnd("the consume dialog's shop button");
 }
 
 }  // namespace

@@ -62,12 +62,14 @@ void MainUIScene::Register() {
     Engine::SceneObject* safe = StretchedChild("SafeArea", root);
     safe->AddComponent<Tarsk::SafeArea>();
     std::vector<Engine::Ref<Engine::Behaviour>> parts;
-    try {
-      Engine::SceneObject* ui = Engine::SceneTemplate::Load(kTemplate)->Instantiate(safe->transform());
-      for (auto* behaviour : ui->GetComponentsInChildren<Engine::Behaviour>(true))
-        if (dynamic_cast<Tarsk::IMainUI*>(behaviour) != nullptr) parts.emplace_back(behaviour);
-    } catch (const std::exception& e) {
-      Engine::Log::Error(name + ": " + e.what());
+    for (const char* path : {kTemplate, kConsumeDialogTemplate}) {
+      try {
+        Engine::SceneObject* ui = Engine::SceneTemplate::Load(path)->Instantiate(safe->transform());
+        for (auto* behaviour : ui->GetComponentsInChildren<Engine::Behaviour>(true))
+          if (dynamic_cast<Tarsk::IMainUI*>(behaviour) != nullptr) parts.emplace_back(behaviour);
+      } catch (const std::exception& e) {
+        Engine::Log::Error(name + ": " + e.what());
+      }
     }
     auto* scene = root->AddComponent<MainUIScene>();
     scene->SetParts(std::move(parts), button);

@@ -1,6 +1,7 @@
 #pragma once
 // The micro scene of the main header, the main footer and the shared UI parts of the game's
-// screens (template "UI/Shell/MainUI"). Created once on demand and kept across scene changes
+// screens (template "UI/Shell/MainUI"), with the consume dialog beside them (its own template,
+// which the dialog's tests also load). Created once on demand and kept across scene changes
 // until the title or a reset destroys it; its parts implementing Tarsk::IMainUI are
 // initialised when it starts. A full-screen background button can be shown over the screens
 // below it.
@@ -17,10 +18,12 @@ namespace Lumeva {
 class MainUIScene final : public Fenlow::FenlowBehaviour, public Tarsk::ISceneType {
  public:
   static constexpr const char* kTemplate = "UI/Shell/MainUI";
+  static constexpr const char* kConsumeDialogTemplate = "periphery/ConsumeDialog";
   static constexpr int kSortingOrder = 100;
   Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::MainUIScene; }
 
-  // Registers the scene: a canvas with the background button, the main UI and this component.
+  // Registers the scene: a canvas with the background button, the main UI, the consume dialog
+  // and this component.
   static void Register();
   // Makes sure the scene is loaded, then onComplete (at once when it is). Calls made while it
   // loads are answered together, once; a load that fails is logged and answered all the same.

@@ -6,8 +6,8 @@
 #include "tarsk/data/model/ConsumeAmounts.h"
 #include "tarsk/data/model/HeldAmounts.h"
 #include "tarsk/data/model/ShopItemData.h"
+#include "tarsk/data/model/StorePurchase.h"
 #include "tarsk/masterdata/TextMstTable.h"
-#include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/ui/dialog/MstDialog.h"
@@ -22,9 +22,6 @@ Engine::Ref<ConsumeDialogObject>& ms_Object() {
   static Engine::Ref<ConsumeDialogObject> object;
   return object;
 }
-
-// The legal-note pages of the caution buttons, by button index.
-constexpr const char* kCautionPages[] = {"GemShop_SpecifiedCommercialTransactions", "GemShop_FundSettlement"};
 
 void SetLabel(const Engine::Ref<TextMeshUI>& label, const std::string& text) {
   if (label) label->SetText(text);
@@ -198,17 +195,9 @@ void ConsumeDialogObject::SetGameLibInfo(CONSUME_TYPE type) {
   SetActive(m_medalText, gem);
   if (gem) SetLabel(m_medalText, TextMstTable::GetText(kMedalInfoTextId));
   const bool paid = ConsumeTypeExtensions::IsPaid(type);
-  for (std::size_t i = 0; i < m_cautionButtons.size(); ++i) {
-    const auto& caution = m_cautionButtons[i];
-    if (!caution) continue;
-    caution->sceneObject()->SetActive(paid);
-    if (i >= std::size(kCautionPages)) continue;
-    Engine::Ref<WebViewDialog> web = m_WebViewDialog;
-    const char* page = kCautionPages[i];
-    caution->SetOnClick([web, page] {
-      if (web) web->Open(UrlMstTable::GetUrl(page), std::string());
-    });
-  }
+  for (const auto& caution : m_cautionButtons)
+    if (caution) caution->sceneObject()->SetActive(paid);
+  ShopUtils::AddCautionWebPageButtonClick(m_WebViewDialog, std::span<const Engine::Ref<ButtonEvent>>(m_cautionButtons));
 }
 
 void ConsumeDialogObject::SetButtons(Action onYes, Action onCancel) {

@@ -9,6 +9,7 @@
 #include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/data/model/testing/HeldAmountsTesting.h"
+#include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/ui/consume/testing/ConsumeDialogTesting.h"
 #include "tarsk/ui/dialog/testing/DialogTest.h"
 
@@ -209,6 +210,39 @@ TEST_F(ConsumeDialogTest, ReopeningClearsTheEarlierVariant) {
   dialog->m_buttons[1]->SimulateClick();
   Frames(3);
   EXPECT_EQ(executed, 1);
+}
+
+// A paid price's caution buttons open the shop's note pages in the dialog's own web view, each
+// under its title.
+TEST_F(ConsumeDialogTest, TheCautionButtonsOpenTheNotePagesUnderTheirTitles) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<UrlMstTable>(
+      "id,url,master_release_label_id\nGemShop_SpecifiedCommercialTransactions,https://notes.example/sct,1\n"
+      "GemShop_FundSettlement,https://notes.example/fund,1\n"));
+  ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(
+      "id,text_ja,text_en,master_release_label_id\nGemShop_SpecifiedCommercialTransactions_DialogTitle,特定商取引法,Notice,1\n"
+      "GemShop_FundSettlement_DialogTitle,資金決済法,Fund,1\n"));
+  Gems(100, 50);
+  const struct {
+    std::size_t button;
+    const char *url, *title;
+  } cases[] = {{0, "https://notes.example/sct", "特定商取引法"}, {1, "https://notes.example/fund", "資金決済法"}};
+  for (const auto& c : cases) {
+    ConsumeDialog::Open("GachaConfirm", Payment(CONSUME_TYPE::GEM, 120), nullptr, nullptr);
+    Frames(3);
+    ASSERT_TRUE(dialog->IsOpened());
+    WebViewDialog* web = dialog->m_WebViewDialog.Get();
+    ASSERT_NE(web, nullptr) << "the template binds its web view";
+    dialog->m_cautionButtons[c.button]->SimulateClick();
+    Frames(3);
+    EXPECT_TRUE(web->IsOpened()) << c.button;
+    EXPECT_EQ(web->Url(), c.url);
+    Engine::Transform* title = web->transform()->Find("Panel/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->sceneObject()->GetComponent<TextMeshUI>()->GetText(), c.title);
+    web->Close();
+    ConsumeDialog::Close();
+    Frames(30);
+  }
 }
 
 TEST_F(ConsumeDialogTest, FacadeWithoutAnObjectDoesNothing) {
