@@ -17,6 +17,7 @@
 #include "engine/Player.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
+#include "fenlow/time/GameTime.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/DeviceScreen.h"
 #include "engine/platform/ExternalBrowser.h"
@@ -39,8 +40,10 @@
 #include "tarsk/data/model/OfferStatePort.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/save/ReadMarkSaveData.h"
+#include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngShopItemData.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/gacha/BillingTables.h"
 #include "tarsk/mst/gacha/ShopTables.h"
 #include "tarsk/data/model/MissionChallengePort.h"
@@ -348,6 +351,47 @@ TEST_F(ClientPortsTest, TheFootersShopBadgeShowsWhileAShopOfferedAsABannerIsNotY
   EXPECT_EQ(seen, std::vector<std::uint32_t>{2});
   EXPECT_EQ(Tarsk::Data::SaveData::BadgeAndVoiceConditionSaveData::Load().ConfirmedShopIDList(), std::vector<std::uint32_t>{2});
   EXPECT_FALSE(Tarsk::ShellPorts::State().HasShopBadge());
+}
+
+// The footer's event badge: an event in session that the player has not confirmed, or has not
+// opened for a day or more; an event past its session (only its results open) gives none.
+TEST_F(ClientPortsTest, TheFootersEventBadgeShowsForAnEventInSessionNotConfirmedOrNotOpenedForADay) {
+  Boot();
+  constexpr std::int64_t kDay = 24 * 60 * 60;
+  const std::int64_t now = 1'704'153'600;  // 2024-01-02 00:00:00 UTC
+  Fenlow::GameTime::SetBaseTime(now);
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
+      "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"
+      "5,running,1,all,2024-01-01 00:00:00,2024-01-10 00:00:00\n6,results,1,all,2023-12-01 00:00:00,2023-12-10 00:00:00\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(
+      "id,name,type,member_ranking_type,result_closed_date,aggregation_date,master_release_label_id\n"
+      "1,Running,ICON_COLLECTION,NONE,2024-01-12 00:00:00,2024-01-11 00:00:00,5\n"
+      "2,Results,ICON_COLLECTION,NONE,2024-01-05 00:00:00,2023-12-11 00:00:00,6\n"));
+  Tarsk::MngEventData::Init();
+  Tarsk::MngEventData::CreateWithMst();
+  ASSERT_TRUE(Tarsk::MngEventData::IsInSession(1));
+  ASSERT_TRUE(Tarsk::MngEventData::IsAvailable(2) && !Tarsk::MngEventData::IsInSession(2));
+  auto& confirmed = Tarsk::MngSaveData::BadgeAndVoiceConditionSaveData().ConfirmedEventIDList();
+  auto& opened = Tarsk::MngSaveData::EventSaveData().EventTransitionDict();
+  const struct {
+    std::vector<std::uint32_t> confirmed;
+    std::optional<std::int64_t> openedRunning, openedResults;
+    bool badge;
+  } cases[] = {
+      {{}, now - kDay / 2, now - kDay / 2, true},  // the running event not confirmed
+      {{1}, std::nullopt, now, true},              // confirmed, never opened
+      {{1}, now - 2 * kDay, now, true},            // opened two days ago
+      {{1}, now - kDay / 2, std::nullopt, false},  // opened today; the other one is past its session
+      {{1, 2}, now - kDay / 2, now - 2 * kDay, false},
+  };
+  for (const auto& c : cases) {
+    confirmed = c.confirmed;
+    opened.clear();
+    if (c.openedRunning) opened[1] = *c.openedRunning;
+    if (c.openedResults) opened[2] = *c.openedResults;
+    EXPECT_EQ(Tarsk::ShellPorts::State().HasEventBadge(), c.badge)
+        << "confirmed " << c.confirmed.size() << ", opened " << c.openedRunning.value_or(-1) - now;
+  }
 }
 
 // A mission's challenge button reaches the scene stack: the top it reads is the stack's, and

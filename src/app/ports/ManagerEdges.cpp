@@ -59,11 +59,13 @@ class ManagerShellState final : public Tarsk::IShellState {
   }
   bool IsGachaRunnable(std::uint32_t lotteryId) const override { return Tarsk::MngGachaData::IsRunnable(lotteryId); }
   bool DailyGachaIsPossible() const override { return Tarsk::MngGachaData::DailyGachaIsPossible(); }
-  // An available event whose top the player has not opened yet.
+  // An event in session that the player has not confirmed yet, or has not opened for a day or
+  // more (or never).
   bool HasEventBadge() const override {
     const auto& seen = Tarsk::MngSaveData::BadgeAndVoiceConditionSaveData().ConfirmedEventIDList();
-    for (const auto& e : Tarsk::MngEventData::FindAvaliableEventDataCollection())
-      if (std::find(seen.begin(), seen.end(), e->EventId()) == seen.end()) return true;
+    const auto& visits = Tarsk::MngSaveData::EventSaveData();
+    for (const auto& e : Tarsk::MngEventData::FindInSessionEventDataCollection())
+      if (std::find(seen.begin(), seen.end(), e->EventId()) == seen.end() || visits.IsOneDayOrMore(e->EventId())) return true;
     return false;
   }
   // A shop the shop screen offers as a banner that the player has not looked at yet.
