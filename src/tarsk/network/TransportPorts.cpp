@@ -1,5 +1,6 @@
 #include "tarsk/network/TransportPorts.h"
 
+#include "fenlow/general/EnumUtils.h"
 #include "fenlow/time/GameTime.h"
 #include "system/Statics.h"
 #include "tarsk/network/LoadingManager.h"
@@ -53,7 +54,8 @@ void SystemDialog::Open(RESULT_CODE resultCode) {
   const auto row = ResultCodeMstTable::Get(resultCode);
   if (!row) return;
   Create(row->MasterDialogId());
-  SetMessageParameters({std::to_string(static_cast<std::int32_t>(resultCode))});
+  // {0} shows the code as the enumeration names it (its number when it is no member).
+  SetMessageParameters({Fenlow::EnumUtils::ToString(resultCode)});
   Open();
 }
 void SystemDialog::Close() {
