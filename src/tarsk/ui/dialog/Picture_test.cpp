@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tarsk/ui/controls/ScrollBase.h"
+#include "tarsk/ui/controls/ScrollRectUI.h"
 #include "tarsk/ui/controls/TextMeshUIPerspective.h"
 #include "tarsk/ui/dialog/DialogMessageScrollItem.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
@@ -29,6 +30,38 @@ TEST_P(PictureTest, SystemDialogWithTwoButtons) {
   Frames(4);
   ASSERT_TRUE(dialog->IsOpened());
   EXPECT_TRUE(Matches(Name("system_dialog"), Drawn()));
+}
+
+// A message longer than the shipped templates' scroll view opens at its top with the scroll bar
+// and scrolls; a short one sits centred without the bar.
+TEST_P(PictureTest, SystemAndTextDialogsScrollALongMessage) {
+  std::string longText;
+  for (int i = 1; i <= 12; ++i) longText += "通信エラーの詳細 " + std::to_string(i) + " 行目\n";
+  for (const char* path : {"UI/Dialogs/SystemDialog", "UI/Dialogs/TextDialog"}) {
+    auto* o = Engine::SceneTemplate::Load(path)->Instantiate(Root());
+    o->SetActive(false);
+    auto* dialog = o->GetComponent<TextDialogObject>();
+    dialog->Initialize();
+    auto* scroll = o->transform()->Find("Panel/Scroll")->GetComponent<ScrollRectUI>();
+    auto* message = o->transform()->Find("Panel/Scroll/Message")->GetComponent<TextMeshUI>();
+    ASSERT_NE(scroll, nullptr) << path;
+    ASSERT_NE(scroll->verticalScrollbar(), nullptr) << path;
+    for (const bool isLong : {true, false}) {
+      TextDialog::Create(nullptr, "Confirm", {});
+      message->SetText(isLong ? longText : std::string("短いお知らせ"));
+      TextDialog::Open();
+      Frames(4);
+      ASSERT_TRUE(dialog->IsOpened()) << path;
+      EXPECT_EQ(message->rectTransform()->pivot().y, isLong ? 1.0f : 0.5f) << path;
+      EXPECT_EQ(scroll->verticalScrollbar()->sceneObject()->activeSelf(), isLong) << path;
+      if (isLong) EXPECT_EQ(scroll->verticalNormalizedPosition(), 1.0f) << path << ": opened at the top";
+      if (isLong && std::string(path) == "UI/Dialogs/SystemDialog") EXPECT_TRUE(Matches(Name("system_dialog_long"), Drawn()));
+      TextDialog::Close();
+      Frames(30);
+    }
+    Engine::Object::Destroy(o);
+    Frames();
+  }
 }
 
 TEST_P(PictureTest, TextDialogWithOneButton) {
