@@ -3,6 +3,13 @@
 // m_autoDeactivate (the screen-local cameras screens carry for standalone editing) switches
 // its object off as soon as a main camera is registered; one without registers itself as
 // the main camera (a later one replaces the registration) and runs the waiting actions.
+//
+// A departure on purpose: the client ships no main camera. Every screen, the shell and the
+// dialogs draw on screen-space overlay canvases ordered by their sorting orders, which keep
+// their place and size at every aspect with anchors and canvas scalers; a camera between them
+// would add nothing the player sees. Camera() is then null, and its readers take screen points
+// as canvas points (the same on an overlay canvas). The class stays for screen templates drawn
+// in camera space (content/ui/templates/MainShell.json shows the arrangement).
 
 #include "engine/Behaviour.h"
 #include "engine/templates/ComponentFields.h"

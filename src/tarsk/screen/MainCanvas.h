@@ -1,6 +1,9 @@
 #pragma once
 // Binds a screen's canvas to the main camera: at once when the main camera exists, else as
 // soon as it registers. Reset gives the canvas and its scaler the shell's configuration.
+//
+// A departure on purpose: no shipped screen carries one, as the client draws every screen on
+// screen-space overlay canvases without a main camera (see MainCamera.h).
 
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Canvas.h"

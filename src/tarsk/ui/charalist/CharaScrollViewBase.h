@@ -3,6 +3,9 @@
 // group tab and by a shared list of chosen characters, sorted four ways (stable, two keys).
 // Beside them: the panel naming a background picture's character and card, a dropdown entry
 // that hides its separator when it is the last option, and the preset window controller base.
+// The panel is used by the gacha backgrounds that hold one at "Image/CharaInfoGroup" (none of
+// the sample backgrounds does); the dropdown entry by no template, as the sample preset
+// screens have no dropdown.
 
 #include <cstdint>
 #include <string>

@@ -2,6 +2,8 @@
 // Colour carried from one component to others every frame: ColorController blends between
 // two colours by an animatable factor and hands the result to its colour effects;
 // SpriteRendererColorController tints sprite renderers with it.
+// Nothing the client ships uses them yet: no sample screen blends colours between effects, so
+// no template carries them; they are kept for screen art that animates such a blend.
 
 #include <utility>
 #include <vector>

@@ -3,6 +3,8 @@
 // one material copy per material name and keeps the copies' "_TintColor" alpha at the
 // panel group's alpha. ModelMeshRenderer is the small stand-in of a mesh renderer here: it
 // holds the shared material a mesh is drawn with.
+// Nothing the client ships uses it yet: no sample panel holds a 3D model, so no template
+// carries it; it is kept for panels that show one.
 
 #include <map>
 #include <string>

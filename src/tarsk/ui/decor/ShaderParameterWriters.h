@@ -3,6 +3,9 @@
 // atlas and the image rectangle, a sprite's rectangle in its texture, the screen aspect as a
 // global mask vector, and the glitch effect's strengths. Writers that change a material work
 // on their own copy so other users of the shared material keep theirs.
+// Nothing the client ships uses them yet: the engine's shaders read none of these values
+// ("_UVRect", "_ImageRect", "_SpriteRect", "_GlobalRectMask", the glitch strengths), so no
+// template carries a writer; they are kept for effects drawn with such shaders.
 
 #include <string>
 
