@@ -83,7 +83,8 @@ class ConfirmStartAdjustmentDialog : public DialogBase {
 };
 
 // The measurement: a count-in, then the metronome's beats on the dialog's own clock, a tap area,
-// one slot per check.
+// one slot per check. The clock starts with the metronome and runs on frame time, because the
+// sound layer reports no playback position for a sound effect.
 // It closes when the metronome track has ended; a track that ends (or cannot play) before the
 // last check's window has closed still leaves every check its window, so that a missing or
 // short track does not end the measurement at once with nothing measured.
