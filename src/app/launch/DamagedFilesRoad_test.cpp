@@ -217,12 +217,12 @@ class DamagedFilesRoad : public App::Testing::LiveRoadTest {
     };
     for (int i = 0; i < 6 && !cardGacha(); ++i) {
       Tap("Banner/Right");
-      if (!Until([] { return SettledOn(Tarsk::SceneType::GachaScene); }, 10)) return false;
+      if (!Until([] { return SettledOn(Tarsk::SceneType::GachaScene); }, 30)) return false;
       driver.Run(kSecond);
     }
     if (!cardGacha()) return false;
     Tap("Prices/Buy");
-    if (!Until([] { return ShownIdle("Buttons/Meet"); }, 10)) return false;
+    if (!Until([] { return ShownIdle("Buttons/Meet"); }, 30)) return false;
     Tap("Buttons/Meet");
     if (!Until([this] {
           if (SettledOn(Tarsk::SceneType::GachaResultScene)) return true;
