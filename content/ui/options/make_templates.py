@@ -70,6 +70,12 @@ def row_frame(name, label, comps, children, height=ROW_H):
     return node(name, rect((840, height)), comps + [{"type": "LayoutElement", "m_PreferredHeight": height}], kids)
 
 
+def long_press(b, regulator):
+    """A regulator's long-press button: lifting the finger stops the repeat."""
+    b["components"].append({"type": "Tarsk.ButtonValueRegulatorRelease", "m_Regulator": regulator})
+    return b
+
+
 def value_row(path, name, label):
     p = f"{path}/{name}"
     reg = f"{p}/Regulator"
@@ -80,10 +86,10 @@ def value_row(path, name, label):
              "m_PlusButton": f"{reg}/Plus", "m_PlusPlusButton": f"{reg}/PlusPlus",
              "m_MinusLongPressButton": f"{reg}/Minus", "m_PlusLongPressButton": f"{reg}/Plus"}], [
             button("MinusMinus", "step_minus2", (72, 72), (-172, 0)),
-            button("Minus", "step_minus", (72, 72), (-92, 0)),
+            long_press(button("Minus", "step_minus", (72, 72), (-92, 0)), reg),
             node("Value", rect((150, 64)), image("value_box", raycast=False),
                  [text("Text", "0", 34, r=rect((150, 64), (0, 2)), mesh=True)]),
-            button("Plus", "step_plus", (72, 72), (92, 0)),
+            long_press(button("Plus", "step_plus", (72, 72), (92, 0)), reg),
             button("PlusPlus", "step_plus2", (72, 72), (172, 0))])])
 
 

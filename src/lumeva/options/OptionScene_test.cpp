@@ -106,6 +106,38 @@ TEST_F(OptionSceneTest, OkStoresTheEditedCopyAndWritesTheSaveFile) {
   EXPECT_EQ(reloaded.OptionData().RhythmIconSize(), 120u);
 }
 
+// Holding plus on a row: nothing for a second, then a step with its step sound every tenth of
+// a second; lifting the finger ends the steps and their sound.
+TEST_F(OptionSceneTest, HoldingPlusOnARowStepsUntilTheFingerLifts) {
+  OptionDialogObject* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  OptionSettingValueUI* size = LiveTab(dialog)->Row("m_RhythmIconSize");
+  Tarsk::ButtonValueRegulator* regulator = size->Regulator();
+  auto* plus = regulator->transform()->Find("Plus")->sceneObject()->GetComponent<Tarsk::ButtonEvent>();
+  ASSERT_EQ(plus->FingerReach(), "");
+  // Each step the row sounds: counted on the way to the row's own sound.
+  int steps = 0;
+  regulator->OnTouchChangeValue = System::Action<>([&steps, sound = regulator->OnTouchChangeValue] {
+    ++steps;
+    sound.Call();
+  });
+  const int start = size->GetValue();
+  const Engine::Vector2 at = ScreenMiddle(plus);
+  Step({Testing::TouchDown(at.x, at.y)});
+  Frames(18, 0.05);
+  EXPECT_EQ(size->GetValue(), start);
+  EXPECT_EQ(steps, 0);
+  Frames(10, 0.05);
+  EXPECT_GT(size->GetValue(), start + 2);
+  EXPECT_GT(steps, 2);
+  Step({Testing::TouchUp(at.x, at.y)});
+  const int held = size->GetValue();
+  steps = 0;
+  Frames(20, 0.05);
+  EXPECT_EQ(size->GetValue(), held);
+  EXPECT_EQ(steps, 0) << "step sounds after the finger lifted";
+}
+
 TEST_F(OptionSceneTest, CancelAsksOnlyWhenTheCopyDiffersAndEscapeKeepsTheEdits) {
   OptionDialogObject* dialog = Open();
   ASSERT_NE(dialog, nullptr);

@@ -105,5 +105,6 @@ void ButtonValueRegulator::Lock(ButtonEvent* button, bool locked) const {
 LUMEVA_COMPONENT_DEFINE(ButtonValueRegulator, "Tarsk.ButtonValueRegulator", m_MinButton, m_MinusMinusButton,
                         m_MinusButton, m_PlusButton, m_PlusPlusButton, m_MaxButton, m_MinusLongPressButton,
                         m_PlusLongPressButton, m_Settings);
+LUMEVA_COMPONENT_DEFINE(ButtonValueRegulatorRelease, "Tarsk.ButtonValueRegulatorRelease", m_Regulator);
 
 }  // namespace Tarsk

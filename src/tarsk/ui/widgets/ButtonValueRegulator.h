@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/events/EventHandlers.h"
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/CoroutineShell.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
@@ -42,6 +43,8 @@ class ButtonValueRegulator : public Fenlow::RectTransformBehaviour {
   void SetValue(int value, bool withNotifies);
   // Stops the repeat; the long-press buttons' pointer-up events call it.
   void OnPointerUp();
+  ButtonEvent* MinusLongPressButton() const { return m_MinusLongPressButton.Get(); }
+  ButtonEvent* PlusLongPressButton() const { return m_PlusLongPressButton.Get(); }
 
  protected:
   void Start() override;
@@ -68,6 +71,25 @@ class ButtonValueRegulator : public Fenlow::RectTransformBehaviour {
 
  public:
   LUMEVA_COMPONENT_DECLARE(ButtonValueRegulator);
+};
+
+// The pointer-up of a long-press button: stops its regulator's repeat. Without a regulator set
+// it takes the nearest one on the object or its parents when it starts.
+class ButtonValueRegulatorRelease : public Fenlow::RectTransformBehaviour, public Engine::IPointerUpHandler {
+ public:
+  ButtonValueRegulator* Regulator() const { return m_Regulator.Get(); }
+  void OnPointerUp(Engine::PointerEventData&) override {
+    if (m_Regulator) m_Regulator->OnPointerUp();
+  }
+
+ protected:
+  void Start() override {
+    if (!m_Regulator) m_Regulator = GetComponentInParent<ButtonValueRegulator>(true);
+  }
+
+ private:
+  Engine::Ref<ButtonValueRegulator> m_Regulator;
+  LUMEVA_COMPONENT_DECLARE(ButtonValueRegulatorRelease);
 };
 
 }  // namespace Tarsk

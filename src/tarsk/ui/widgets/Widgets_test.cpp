@@ -106,7 +106,9 @@ class RegulatorTest : public Testing::ControlsTest {
     json += R"(}], "children": [)";
     for (int i = 0; i < 8; ++i)
       json += std::string(i ? "," : "") + R"({"name": ")" + names[i] + R"(", "rect": {"sizeDelta": [90, 90], "anchoredPosition": [)" +
-              std::to_string(-350 + 100 * i) + R"(, 0]}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}, {"type": "Tarsk.ButtonEvent"}]})";
+              std::to_string(-350 + 100 * i) + R"(, 0]}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}, {"type": "Tarsk.ButtonEvent"})" +
+              // The long-press buttons stop the repeat when the finger lifts.
+              (i >= 6 ? R"(, {"type": "Tarsk.ButtonValueRegulatorRelease"})" : "") + "]}";
     json += "]}";
     regulator = Engine::SceneTemplate::Parse(json, "Regulator.json")->Instantiate(canvas->transform())->GetComponent<ButtonValueRegulator>();
     Frames();
@@ -215,11 +217,23 @@ TEST_F(RegulatorTest, HeldButtonRepeatsEveryTenthOfASecondAfterASecondUntilRelea
   EXPECT_GT(changeFrames.front(), 20);  // nothing within the first second
   for (std::size_t i = 1; i < changeFrames.size(); ++i) EXPECT_EQ(changeFrames[i] - changeFrames[i - 1], 2) << i;
   EXPECT_EQ(regulator->Value(), static_cast<int>(changeFrames.size()));
-  regulator->OnPointerUp();
+  // Lifting the finger stops the repeat: no step and no step sound after it.
   Engine::Input::queue().Push(Testing::TouchUp(at.x, at.y));
+  Frames(1, 0.05);
   const int held = regulator->Value();
+  events.clear();
   Frames(10, 0.05);
   EXPECT_EQ(regulator->Value(), held);
+  EXPECT_TRUE(events.empty());
+  // The next hold repeats again, from where the last one stopped.
+  Engine::Input::queue().Push(Testing::TouchDown(at.x, at.y));
+  Frames(30, 0.05);
+  EXPECT_GT(regulator->Value(), held);
+  Engine::Input::queue().Push(Testing::TouchUp(at.x, at.y));
+  Frames(1, 0.05);
+  const int second = regulator->Value();
+  Frames(10, 0.05);
+  EXPECT_EQ(regulator->Value(), second);
 }
 
 // ---- Toggle selector ----
