@@ -207,6 +207,37 @@ TEST_P(PresentBoxRulesTest, AnEmptyBoxSaysSoAndGreysReceiveAllAndDirectGemsAreSu
   EXPECT_EQ(merged[2].GiveType, Tarsk::GIVE_TYPE::INTO_GIFT);
 }
 
+// A drag that starts on a row's receive button drags the list: the button's press ends
+// without a click, so nothing is received.
+TEST_P(PresentBoxRulesTest, ADragStartingOnAReceiveButtonDragsTheList) {
+  int received = 0;
+  dialog->ListScroll()->Receive = System::Action<Lumeva::Scenes::PresentBox::PresentPtr>([&](auto) { ++received; });
+  auto* cell = dialog->ListScroll()->CellOf(0);
+  ASSERT_NE(cell, nullptr);
+  Tarsk::ButtonEvent* receive = cell->ReceiveButton();
+  ASSERT_EQ(receive->FingerReach(), "");
+  auto* view = receive->sceneObject()->GetComponentInParent<Tarsk::ScrollRectUI>();
+  ASSERT_NE(view, nullptr);
+  const float top = view->content()->anchoredPosition().y;
+  const Engine::Vector2 from = ScreenMiddle(receive);
+  Step({Testing::TouchDown(from.x, from.y)});
+  for (int i = 1; i <= 6; ++i) Step({Testing::TouchMove(from.x, from.y + 25.0f * static_cast<float>(i))});
+  EXPECT_TRUE(view->IsDrag());
+  EXPECT_NE(view->content()->anchoredPosition().y, top);
+  Step({Testing::TouchUp(from.x, from.y + 150.0f)});
+  EXPECT_FALSE(view->IsDrag());
+  EXPECT_EQ(received, 0);
+  EXPECT_NE(view->content()->anchoredPosition().y, top) << "the list stays where the drag left it";
+  // A tap on a receive button in view still receives.
+  Frames(40);
+  Tarsk::ButtonEvent* shown = nullptr;
+  for (int i = 0; i < 4 && shown == nullptr; ++i)
+    if (auto* c = dialog->ListScroll()->CellOf(i); c != nullptr && c->ReceiveButton()->FingerReach().empty()) shown = c->ReceiveButton();
+  ASSERT_NE(shown, nullptr);
+  TapAt(ScreenMiddle(shown));
+  EXPECT_EQ(received, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screen, PresentBoxRulesTest, ::testing::Values(Testing::ScreenSize{"1920x1080", 1920, 1080}),
                          Testing::UiPictureScreenName);
 
