@@ -175,19 +175,23 @@ void ConsumeDialogObject::SetupPackItemDialog(CONSUME_TYPE type, POINT_TYPE poin
 
 void ConsumeDialogObject::SetDialogButton() {
   int shown = 0;
+  Engine::Image* shownImage = nullptr;
   for (std::size_t i = 0; i < m_buttonImages.size(); ++i) {
     const auto& image = m_buttonImages[i];
     if (!image) continue;
     const auto row = m_dialogMst ? m_dialogMst->GetDialogButtonMst(static_cast<int>(i)) : nullptr;
     image->sceneObject()->SetActive(row != nullptr);
     if (!row) continue;
+    shownImage = image.Get();
     if (m_memoDialogAtlas) {
       if (Engine::Sprite* look = m_memoDialogAtlas->GetSprite(row->SpriteName())) image->setSprite(look);
     }
     if (i < m_buttonTexts.size()) SetLabel(m_buttonTexts[i], MstDialog::ButtonLabel(*row));
     ++shown;
   }
-  if (m_buttonEventArea) m_buttonEventArea->sceneObject()->SetActive(shown == 1);
+  if (!m_buttonEventArea) return;
+  m_buttonEventArea->sceneObject()->SetActive(shown == 1);
+  if (shown == 1) m_buttonEventArea->TargetSlot(shownImage);
 }
 
 void ConsumeDialogObject::SetGameLibInfo(CONSUME_TYPE type) {

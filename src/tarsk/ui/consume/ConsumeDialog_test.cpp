@@ -163,6 +163,33 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ConsumeButtonTest,
                                          ButtonCase{"LackCancel", true, 0, 1, 0, 1, 0}),
                          [](const testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
 
+// A row of one button: a tap anywhere on the panel presses it. With two buttons the touch
+// area is hidden and a tap beside the buttons does nothing.
+TEST_F(ConsumeDialogTest, AOneButtonRowClosesOnAPanelTap) {
+  Gems(1000, 0);
+  int executed = 0, cancelled = 0;
+  ConsumeDialog::Open("GachaConfirm", Payment(CONSUME_TYPE::GEM, 120), [&] { ++executed; }, [&] { ++cancelled; });
+  Frames(3);
+  ASSERT_TRUE(dialog->IsOpened());
+  TapAt(ScreenMiddle(dialog->m_mainText.Get()));
+  Frames(3);
+  EXPECT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(executed + cancelled, 0);
+  dialog->m_buttons[0]->SimulateClick();
+  Frames(3);
+  ASSERT_TRUE(dialog->IsClosed());
+  cancelled = 0;
+  ConsumeDialog::Open("ConsumeNotice", Payment(CONSUME_TYPE::GEM, 120), [&] { ++executed; }, [&] { ++cancelled; });
+  Frames(3);
+  ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_FALSE(Shown(dialog->m_buttons[1]));
+  TapAt(ScreenMiddle(dialog->m_mainText.Get()));
+  Frames(3);
+  EXPECT_TRUE(dialog->IsClosed());
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(executed, 0);
+}
+
 TEST_F(ConsumeDialogTest, PackListsItsRewardsAndACopyOfTheHoldings) {
   Gems(5000, 0);
   ShopItemData pack(ShopItemMstTable::Get(1u));

@@ -3,7 +3,9 @@
 // click and long-press handlers (each an every-time and a once-only one). One press in the
 // whole application at a time (the master press); a long press fires 1.0 s after the press
 // and ends it, so no click follows. Each kind can play a button sound.
-// ButtonEventArea forwards the pointer events of an extra touch area to a button;
+// ButtonEventArea forwards the pointer events of an extra touch area to a button; a dialog
+// with one shown button slot points its area at that slot's button, so the slot a dialog row
+// puts its one button in is the one the area presses;
 // TextButton is a button with a label and a released event.
 
 #include <optional>
@@ -149,6 +151,11 @@ class ButtonEventArea : public Fenlow::RectTransformBehaviour,
  public:
   void SetTargetButtonEvent(ButtonEvent* buttonEvent) { m_ButtonEvent = buttonEvent; }
   ButtonEvent* TargetButtonEvent() const { return m_ButtonEvent.Get(); }
+  // The target becomes the button on the shown slot's object; a slot without one keeps the target.
+  void TargetSlot(const Engine::Component* slot) {
+    if (slot == nullptr) return;
+    if (auto* button = slot->GetComponent<ButtonEvent>()) m_ButtonEvent = button;
+  }
 
   void OnPointerClick(Engine::PointerEventData& e) override {
     if (m_ButtonEvent) m_ButtonEvent->OnPointerClick(e);

@@ -32,6 +32,7 @@ void MstDialog::Setup(const std::string& dialogId) {
   if (m_DialogMst && m_Title) m_Title->SetText(Fenlow::StringExtensions::RemoveParameter(m_DialogMst->Title()));
   if (m_DialogMst && m_Message) m_Message->SetText(Fenlow::StringExtensions::RemoveParameter(m_DialogMst->Message()));
   m_ShownCount = 0;
+  Engine::Image* shown = nullptr;
   for (std::size_t i = 0; i < m_ButtonImageList.size(); ++i) {
     Engine::Image* image = m_ButtonImageList[i].Get();
     if (image == nullptr) continue;
@@ -43,8 +44,11 @@ void MstDialog::Setup(const std::string& dialogId) {
     }
     if (i < m_ButtonTextList.size() && m_ButtonTextList[i]) m_ButtonTextList[i]->SetText(ButtonLabel(*button));
     ++m_ShownCount;
+    shown = image;
   }
-  if (m_ButtonEventArea) m_ButtonEventArea->setEnabled(m_ShownCount == 1);
+  if (!m_ButtonEventArea) return;
+  m_ButtonEventArea->setEnabled(m_ShownCount == 1);
+  if (m_ShownCount == 1) m_ButtonEventArea->TargetSlot(shown);
 }
 
 void MstDialog::SetTitleParameters(const std::vector<std::string>& args) {

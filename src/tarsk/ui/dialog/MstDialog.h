@@ -29,6 +29,8 @@ class MstDialog : public DialogBase {
   void SetButtonSpriteAtlas(Engine::SpriteAtlas* atlas) { m_ButtonSpriteAtlas = atlas; }
   TextMeshUI* TitleLabel() const { return m_Title.Get(); }
   TextMeshUI* MessageLabel() const { return m_Message.Get(); }
+  // The touch area that presses the one shown button; none when the template has none.
+  ButtonEventArea* ButtonArea() const { return m_ButtonEventArea.Get(); }
 
  private:
   Engine::Ref<TextMeshUI> m_Title;

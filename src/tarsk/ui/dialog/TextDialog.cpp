@@ -152,7 +152,11 @@ void TextDialogObject::SetGrayoutAppendButton(bool grayout) {
 }
 
 void TextDialogObject::SetButtonAreaActive(bool isActive) {
-  if (m_ButtonEventArea) m_ButtonEventArea->setEnabled(isActive && ShownSlotCount() == 1);
+  if (!m_ButtonEventArea) return;
+  const bool one = ShownSlotCount() == 1;
+  m_ButtonEventArea->setEnabled(isActive && one);
+  if (one && static_cast<std::size_t>(m_ActiveButtonIndexHash.front()) < m_ButtonImageList.size())
+    m_ButtonEventArea->TargetSlot(m_ButtonImageList[static_cast<std::size_t>(m_ActiveButtonIndexHash.front())].Get());
 }
 
 void TextDialogObject::Create_IrregularDialog(const std::string& title, const std::string& msg) {

@@ -69,6 +69,9 @@ class TextDialogObject : public DialogBase, public IMainUI {
   std::string TitleText() const;
   std::string MessageText() const;
   std::string SlotText(int index) const;
+  TextMeshUI* MessageLabel() const { return m_Message.Get(); }
+  // The touch area that presses the one shown button; none when the template has none.
+  ButtonEventArea* ButtonArea() const { return m_ButtonEventArea.Get(); }
 
   // Button looks by the button rows' sprite names; a name the atlas lacks keeps the image's look.
   void SetButtonSpriteAtlas(CachingSpriteAtlas* atlas) { m_ButtonSpriteAtlas = atlas; }

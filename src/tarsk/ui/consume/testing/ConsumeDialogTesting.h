@@ -69,7 +69,8 @@ inline bool LoadConsumeRows() {
              "GachaConfirm,ガチャ確認,\"{0}を{1}個使って\n{2}を{3}回引きますか？\",[CancelButton/OkButton],1\n"
              "GachaLackMedal,{0}が足りません,\"{0}が不足しています。\nショップで購入しますか？\",[CancelButton/ShopButton],1\n"
              "GachaLackItem,{0}が足りません,{0}が不足しています。,[CancelButton/ShopButton],1\n"
-             "GemBuyItemPack,パック購入,{0}を{1}個使って購入しますか？,[CancelButton/OkButton],1\n") &&
+             "GemBuyItemPack,パック購入,{0}を{1}個使って購入しますか？,[CancelButton/OkButton],1\n"
+             "ConsumeNotice,お知らせ,{0}は今は使えません。,[CancelButton],1\n") &&
          MstTesting::WriteAndLoad<ItemMstTable>(
              "id,name,category,effect_type,effect_condition_value,effect_value,extra_effect_value,effect_detail,way_to_use,"
              "way_to_get,price,sprite_name,item_tab,priority,expire_date,item_expire_type,master_release_label_id\n"
