@@ -32,9 +32,6 @@
 
 namespace TapTargets {
 
-namespace fs = std::filesystem;
-using Json = nlohmann::json;
-
 // Buttons that take no tap as shipped, by "<file under content/ui>:<object path>", with why
 // that is right. A button listed here that takes taps after all, or is gone, fails the test.
 const std::map<std::string, std::string> kNoTapAsShipped = {
@@ -45,25 +42,6 @@ const std::map<std::string, std::string> kNoTapAsShipped = {
      "the comment's field lies inside its box, whose button takes the tap and opens the field for typing "
      "(a graphic of the field's own would take the box's taps while the field is closed)"},
 };
-
-// The object's path from the template's root (which lies under the holder).
-std::string PathOf(const Engine::Transform* t) {
-  std::string path = t->name();
-  for (const Engine::Transform* p = t->parent(); p != nullptr && p->parent() != nullptr; p = p->parent()) path = p->name() + "/" + path;
-  return path;
-}
-
-bool NamesComponents(const Json& node) {
-  if (node.is_object()) {
-    if (auto c = node.find("components"); c != node.end() && c->is_array() && !c->empty()) return true;
-    for (const auto& [key, value] : node.items())
-      if (NamesComponents(value)) return true;
-  } else if (node.is_array()) {
-    for (const Json& value : node)
-      if (NamesComponents(value)) return true;
-  }
-  return false;
-}
 
 bool IsTapHandler(const Engine::Component* c) {
   return dynamic_cast<const Engine::IPointerClickHandler*>(c) != nullptr || dynamic_cast<const Engine::IPointerDownHandler*>(c) != nullptr;
@@ -100,29 +78,9 @@ bool TakesTaps(const Engine::SceneObject* control) {
 class TapTargetsTest : public Testing::ShippedTemplatesTest {};
 
 TEST_F(TapTargetsTest, EveryButtonOfTheShippedTemplatesHasAGraphicThatTakesItsTaps) {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(LUMEVA_UI_CONTENT))
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  auto* holder = Engine::SceneObject::Create("Holder");
-  holder->SetActive(false);
-  int templates = 0, buttons = 0;
+  int buttons = 0;
   std::set<std::string> noTap;
-  for (const fs::path& file : files) {
-    std::ifstream in(file);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    ASSERT_FALSE(document.is_discarded()) << file;
-    if (!document.is_object() || !document.contains("name") || !NamesComponents(document)) continue;
-    const std::string name = fs::relative(file, LUMEVA_UI_CONTENT).generic_string();
-    Engine::SceneObject* root = nullptr;
-    try {
-      root = Engine::SceneTemplate::Parse(text, name)->Instantiate(holder->transform());
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << name << " cannot be built: " << e.what();
-      continue;
-    }
-    ++templates;
+  const int templates = ForEachShippedTemplate([&](const std::string& name, Engine::SceneObject* root) {
     // The buttons and the engine's controls (buttons, toggles, input fields, sliders, ...).
     std::vector<const Engine::SceneObject*> controls;
     const auto add = [&controls](const Engine::Component* c) {
@@ -139,15 +97,13 @@ TEST_F(TapTargetsTest, EveryButtonOfTheShippedTemplatesHasAGraphicThatTakesItsTa
       bool takes = TakesTaps(control);
       for (const Engine::SceneObject* area : areas[control]) takes = takes || TakesTaps(area);
       if (takes) continue;
-      const std::string key = name + ":" + PathOf(control->transform());
+      const std::string key = name + ":" + TemplatePath(control->transform());
       noTap.insert(key);
       EXPECT_TRUE(kNoTapAsShipped.contains(key))
-          << name << ": no finger can press " << PathOf(control->transform())
+          << name << ": no finger can press " << TemplatePath(control->transform())
           << " (no raycast-target graphic on it or under it hands it a tap)";
     }
-    Engine::Object::DestroyImmediate(root);
-  }
-  Engine::Object::DestroyImmediate(holder);
+  });
   // The content holds some 280 templates with 1600 buttons; an empty walk proves nothing.
   EXPECT_GT(templates, 150);
   EXPECT_GT(buttons, 1000);
