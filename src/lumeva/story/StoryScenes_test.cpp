@@ -21,6 +21,7 @@
 #include "lumeva/gacha/testing/GachaTesting.h"
 #include "lumeva/story/StoryChapterListScene.h"
 #include "lumeva/story/StoryTopScene.h"
+#include "tarsk/ui/decor/Pendulum.h"
 #include "tarsk/data/managers/MngStoryData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/network/Protocol.h"
@@ -141,6 +142,24 @@ TEST_P(StoryScreensTest, TheStoryTopListsTheGroupsWithTheirNewMarks) {
   EXPECT_FALSE(top->leftButton()->sceneObject()->activeSelf());
   EXPECT_FALSE(top->rightButton()->sceneObject()->activeSelf());
   EXPECT_TRUE(Matches(Name("story_top"), Drawn()));
+}
+
+// The hanging decorations swing when tapped, with their sound, and come to rest.
+TEST_P(StoryScreensTest, TheStoryTopsDecorationsSwingWhenTapped) {
+  auto* top = Open<StoryTopScene>("StoryTopScene");
+  ASSERT_NE(top, nullptr);
+  const auto decorations = top->GetComponentsInChildren<Tarsk::PendulamDecoration>(true);
+  ASSERT_EQ(decorations.size(), 2u);
+  for (Tarsk::PendulamDecoration* deco : decorations) {
+    sounds.clear();
+    TapAt(ScreenMiddle(deco));
+    EXPECT_TRUE(deco->IsPlaying()) << deco->name();
+    EXPECT_EQ(sounds, std::vector<std::string>{Tarsk::PendulamDecoration::kDecoSound}) << deco->name();
+    Frames(10);
+    EXPECT_NE(deco->transform()->localRotation().eulerAngles().z, 0.0f) << deco->name();
+    for (int i = 0; i < 600 && deco->IsPlaying(); ++i) Frames();
+    EXPECT_FALSE(deco->IsPlaying()) << deco->name();
+  }
 }
 
 // Eight groups: four in view, the arrows lead where there is more, and their new marks tell of
