@@ -1,7 +1,9 @@
 #pragma once
 // GrayoutUI: darkens the UI graphics and sprites below an object to a fixed grey factor and
 // restores them. Our engine draws text only on canvases (through canvas renderers), so there
-// is no separate list of scene-space labels: every label is tinted with the UI graphics. DraggableUI: moves a UI element with the finger, keeping the grip offset.
+// is no separate list of scene-space labels: every label is tinted with the UI graphics.
+// DraggableUI: moves a UI element with the finger, keeping the grip offset. No screen of the
+// client lets the player move a part around, so no template carries it.
 
 #include <vector>
 

@@ -40,6 +40,17 @@ TEST_F(TextLabelsTest, AdapterFollowsReloadsOfTheTextTable) {
   EXPECT_EQ(label->GetText(), "kept");
 }
 
+// A canvas label keeps its text and its canvas keeps its order.
+TEST_F(TextLabelsTest, SortingOrderOfACanvasLabelChangesNothing) {
+  TextMeshUI* label = Label();
+  label->SetText("{0}/{1}", 3, 5);
+  canvas->setSortingOrder(7);
+  label->SetSortingOrder(120);
+  EXPECT_EQ(label->GetText(), "3/5");
+  EXPECT_EQ(canvas->sortingOrder(), 7);
+  EXPECT_TRUE(label->TextMesh()->enabled());
+}
+
 TEST_F(TextLabelsTest, BadgeCapsAtTheConstantAndHidesAtZero) {
   Texts("x");
   ASSERT_TRUE(MstTesting::WriteAndLoad<ConstMstTable>("id,value,master_release_label_id\nCOUNT_BADGE_MAX,99,1\n"));

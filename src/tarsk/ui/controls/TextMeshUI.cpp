@@ -84,6 +84,11 @@ void TextMeshUI::SetTextEnable(bool isEnable) {
   SafeAttach();
   if (m_textMesh) m_textMesh->setEnabled(isEnable);
 }
+
+void TextMeshUI::SetSortingOrder(int /*sortingOrder*/) {
+  // Canvas text only: its canvas orders it (see the declaration).
+}
+
 void TextMeshUI::SetFontSize(float fontSize) {
   if (m_textMesh) m_textMesh->setFontSize(fontSize);
 }

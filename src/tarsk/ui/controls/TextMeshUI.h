@@ -2,7 +2,8 @@
 // TextMeshUI: the one label class. Wraps the Text component on the same object (attached on
 // first use) with plain, numeric, formatted and allocation-free setters, measuring and
 // styling. TextMeshUIOpenHyperlinks opens the link under a click in the external browser
-// (http and https addresses only).
+// (http and https addresses only); no shipped label carries links (the game's notices and
+// pages open in the web view), so it waits for a label that does.
 
 #include <span>
 #include <string>
@@ -55,6 +56,9 @@ class TextMeshUI : public Fenlow::RectTransformBehaviour {
   void SetOverflowMode(Engine::TextOverflowModes mode);
   void SetMargin(Engine::Vector4 margin);
   void SetTextEnable(bool isEnable);
+  // Sets the renderer's sorting order of scene-space text. Every label of our engine is canvas
+  // text, drawn in the order of its canvas, so the label stays as it is.
+  void SetSortingOrder(int sortingOrder);
   void SetFontSize(float fontSize);
   void SetFontColor(Engine::Color color);
   void SetFontAsset(Engine::Font* font);

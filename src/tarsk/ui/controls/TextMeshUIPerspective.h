@@ -1,8 +1,10 @@
 #pragma once
 // TextMeshUIPerspective bends a label's glyphs into a perspective shape just before the
 // canvases are drawn: the bottom corners of each glyph are drawn towards the centre line, the
-// more the farther they are from it, down to m_minRange of their distance. TextExtensions
-// fits a plain text's rectangle to its preferred size.
+// more the farther they are from it, down to m_minRange of their distance; the bent title
+// template content/ui/controls/PerspectiveTitle.json carries it, and no screen shows that
+// title yet. TextExtensions fits a plain text's rectangle to its preferred size; nothing calls
+// it, since our labels are sized by their templates and layout groups.
 
 #include <vector>
 

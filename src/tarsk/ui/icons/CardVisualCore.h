@@ -1,7 +1,8 @@
 #pragma once
 // A card's large illustration with its character name, card title, rarity stars and
 // card-type icon. Load calls back exactly once, also when the view is destroyed before the
-// illustration arrives.
+// illustration arrives. Nothing in the client makes one yet: the screens that show a card
+// large (the card detail, the gacha results) have views of their own.
 
 #include <cstdint>
 #include <vector>
