@@ -74,6 +74,26 @@ TEST_P(TextDialogAreaTest, ATapOnThePanelPressesTheOneShownButton) {
   }
 }
 
+// A long message of a one-button dialog still scrolls under the finger: the area hands the
+// drag to the message's scroll view, and the drag presses nothing.
+TEST_P(TextDialogAreaTest, ALongMessageUnderTheAreaStillScrolls) {
+  TextDialogObject* dialog = Load(false);
+  TextDialog::Create(nullptr, "One", {});
+  std::string longText;
+  for (int i = 0; i < 30; ++i) longText += "長いお知らせの行です。\n";
+  dialog->MessageLabel()->SetText(longText);
+  TextDialog::Open();
+  Frames(4);
+  ASSERT_TRUE(dialog->IsOpened());
+  auto* scroll = dialog->MessageLabel()->sceneObject()->GetComponentInParent<ScrollRectUI>();
+  ASSERT_NE(scroll, nullptr);
+  const float before = scroll->content()->anchoredPosition().y;
+  const Engine::Vector2 from = ScreenMiddle(scroll);
+  Swipe(from, {from.x, from.y + 120}, 6);
+  EXPECT_GT(scroll->content()->anchoredPosition().y, before + 20);
+  EXPECT_TRUE(dialog->IsOpened()) << "a drag presses nothing";
+}
+
 TEST_P(TextDialogAreaTest, TheBluetoothNoticeClosesOnAPanelTapAndItsCheckBoxStillToggles) {
   auto* o = Engine::SceneTemplate::Load("UI/Dialogs/BluetoothNotificationDialog")->Instantiate(Root());
   auto* dialog = o->GetComponent<BluetoothNotificationDialog>();
