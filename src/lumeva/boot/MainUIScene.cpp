@@ -12,6 +12,7 @@
 #include "system/Statics.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneName.h"
+#include "tarsk/ui/consume/ConsumeDialog.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 
 namespace Lumeva {
@@ -49,6 +50,8 @@ Engine::SceneObject* StretchedChild(const char* name, Engine::SceneObject* paren
 }  // namespace
 
 void MainUIScene::Register() {
+  // Links the component registration the consume dialog's template names.
+  [[maybe_unused]] volatile auto keepConsume = &Tarsk::ConsumeDialogObject::SetExecuteButton;
   const std::string& name = Tarsk::SceneName::GetSceneName(Tarsk::SceneType::MainUIScene);
   Engine::SceneManager::RegisterScene(name, [name](Engine::Scene) {
     Engine::SceneObject* root = MakeBootCanvas(name, kSortingOrder, "", nullptr);

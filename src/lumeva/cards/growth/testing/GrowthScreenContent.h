@@ -59,7 +59,8 @@ inline void UseGrowthContent(std::int32_t coins = 100000) {
 // Loads the main UI over the screens as the home screen does (the header with its back button,
 // the background button); it is there once MainUIScene::IsInit().
 inline void StartMainUI() {
-  ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Shell", "UI/Shell");
+  // The shell and the consume dialog the main UI builds beside it.
+  for (const char* art : {"UI/Shell", "UI/Periphery"}) ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / art, art);
   MainUIScene::Register();
   MainUIScene::Create(nullptr);
 }
