@@ -16,7 +16,10 @@
 #include "app/launch/testing/LiveRoadTest.h"
 #include "tarsk/ui/shell/MainFooter.h"
 #include "app/ports/ShellEdges.h"
+#include "lumeva/deckconfirm/DeckConfirmScene.h"
+#include "lumeva/deckconfirm/widgets/DeckConfirmWidgets.h"
 #include "lumeva/live/LiveSession.h"
+#include "lumeva/live/LiveUtils.h"
 #include "lumeva/liverestart/LiveRestartSelectScene.h"
 #include "lumeva/live/scene/LiveScene.h"
 #include "lumeva/home/HomePresetView.h"
@@ -78,6 +81,15 @@ TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
   Tap("ScrollItem0/Cell(Clone)");  // the first guest
   ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::DeckConfirmScene); }, 30)) << Trail();
   Picture("loop_deck_confirm");
+  // What the confirmation shows for the live's attribute: the deck's value and the guest's
+  // centre-skill bonus on it.
+  const Lumeva::DeckConfirm::DeckConfirmDeckStatus* shownStatus = Lumeva::DeckConfirmScene::Instance()->Controller()->DeckStatus();
+  const int colour = static_cast<int>(Tarsk::MngLiveData::GetLiveData(Lumeva::DeckConfirmScene::Instance()->Input().LiveId)->CardType()) - 1;
+  ASSERT_TRUE(colour >= 0 && colour < 3);
+  const std::int32_t shownValue = std::stoi(shownStatus->Value(colour)->GetText());
+  const std::string shownAdd = shownStatus->AddValue(colour)->GetText();
+  ASSERT_NE(shownAdd.find('+'), std::string::npos) << shownAdd;
+  const std::int32_t shownGuestUp = std::stoi(shownAdd.substr(shownAdd.find('+') + 1));
 
   // The options the player stored reach the live: a slower note speed and a later tap timing.
   auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
@@ -101,6 +113,13 @@ TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
     for (const auto* card : played.mainCards) hp += card->Hp();
     EXPECT_GT(hp, 0);
     EXPECT_EQ(played.initLife, hp) << "the live does not start with the deck's life";
+    // The score's base is the shown status with the guest's bonus, her card carried in.
+    EXPECT_NE(played.guestCard, nullptr) << "the live has no guest card";
+    auto* session = Lumeva::LiveScene::Instance()->Session();
+    EXPECT_EQ(session->Status().ScoreControl().BaseScorePerNote(),
+              Lumeva::LiveUtils::CalculateBaseScorePerNote(shownValue + shownGuestUp, played.levelNumber,
+                                                           session->Clock().TotalMarkerCount()))
+        << "shown " << shownValue << " +" << shownGuestUp;
   }
   // Some way into the song, with markers falling.
   ASSERT_TRUE(Until([] { return Lumeva::LiveScene::Instance()->Session()->Clock().ElapsedTime() >= 8.0f; }, 30)) << Trail();

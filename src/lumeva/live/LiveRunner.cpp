@@ -169,15 +169,15 @@ void HeadlessLiveSound::TakeDown() {
 }
 
 SkillRaisedParam::SkillRaisedParam(std::int32_t totalParam, std::vector<const Tarsk::CardData*> deck,
-                                   Tarsk::CARD_TYPE attribute)
-    : m_Deck(std::move(deck)), m_Attribute(attribute) {
-  m_Deck.erase(std::remove(m_Deck.begin(), m_Deck.end(), nullptr), m_Deck.end());
-  m_Base = m_Deck.empty() ? totalParam : Of({});
+                                   Tarsk::CARD_TYPE attribute, const Tarsk::CardData* guestCard)
+    : m_Deck(std::move(deck)), m_Attribute(attribute), m_GuestCard(guestCard) {
+  m_HasCards = std::any_of(m_Deck.begin(), m_Deck.end(), [](const Tarsk::CardData* card) { return card != nullptr; });
+  m_Base = m_HasCards ? Of({}) : totalParam;
 }
 
 std::int32_t SkillRaisedParam::Of(const std::vector<const Tarsk::SkillData*>& playing) const {
   namespace D = Tarsk::DeckUtils;
-  const D::StatusParam status = D::CalcTotalDeckStatus(m_Deck, nullptr, 0, nullptr, playing);
+  const D::StatusParam status = D::CalcTotalDeckStatus(m_Deck, nullptr, 0, m_GuestCard, playing);
   switch (m_Attribute) {
     case Tarsk::CARD_TYPE::SMILE: return D::CalcSmileStatusParam(status, true);
     case Tarsk::CARD_TYPE::PURE: return D::CalcPureStatusParam(status, true);
@@ -187,7 +187,7 @@ std::int32_t SkillRaisedParam::Of(const std::vector<const Tarsk::SkillData*>& pl
 }
 
 std::int32_t SkillRaisedParam::Get(const std::vector<const Tarsk::SkillData*>& playing) const {
-  if (m_Deck.empty()) return m_Base;
+  if (!m_HasCards) return m_Base;
   using E = Tarsk::SKILL_MAIN_EFFECT_TYPE;
   const bool raises = std::any_of(playing.begin(), playing.end(), [](const Tarsk::SkillData* s) {
     const E e = s->SkillMst().EffectType();

@@ -84,6 +84,9 @@ struct LiveRunConfig {
   // the starting life.
   std::vector<const Tarsk::CardData*> mainCards;
   std::vector<std::uint64_t> deckMainCardIds;
+  // The guest's card for the live's attribute (none without a guest): its centre skill raises
+  // the deck's parameter as the deck confirmation shows.
+  const Tarsk::CardData* guestCard = nullptr;
   Tarsk::CARD_TYPE liveAttribute = Tarsk::CARD_TYPE::SMILE;
   std::int32_t totalParam = 0;
   LiveStatusSystem::LaneCards laneCards{};
@@ -126,11 +129,14 @@ struct LiveRunResult {
   std::int64_t frames = 0;
 };
 
-// The deck's parameter for the live's attribute (SMILE, PURE or COOL), with the attribute
-// power skills in play on every judgement. Without a deck it is the given total throughout.
+// The deck's parameter for the live's attribute (SMILE, PURE or COOL), with the leader's and
+// the guest card's centre skills and the attribute power skills in play on every judgement.
+// The deck keeps its positions (an empty one stays empty, so the leader stays at position 4).
+// Without a card in the deck it is the given total throughout.
 class SkillRaisedParam {
  public:
-  SkillRaisedParam(std::int32_t totalParam, std::vector<const Tarsk::CardData*> deck, Tarsk::CARD_TYPE attribute);
+  SkillRaisedParam(std::int32_t totalParam, std::vector<const Tarsk::CardData*> deck, Tarsk::CARD_TYPE attribute,
+                   const Tarsk::CardData* guestCard = nullptr);
   // The parameter without skills (the score's base).
   std::int32_t Base() const { return m_Base; }
   // With the skills in play; 0 for a live of another attribute.
@@ -141,6 +147,8 @@ class SkillRaisedParam {
 
   std::vector<const Tarsk::CardData*> m_Deck;
   Tarsk::CARD_TYPE m_Attribute;
+  const Tarsk::CardData* m_GuestCard;
+  bool m_HasCards = false;
   std::int32_t m_Base = 0;
 };
 

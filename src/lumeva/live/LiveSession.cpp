@@ -94,7 +94,7 @@ void ScriptedTouches::Apply(const ScriptTouch& e) {
 
 struct LiveSession::Parts {
   explicit Parts(const LiveRunConfig& cfg)
-      : raisedParam(cfg.totalParam, cfg.mainCards, cfg.liveAttribute),
+      : raisedParam(cfg.totalParam, cfg.mainCards, cfg.liveAttribute, cfg.guestCard),
         rng(cfg.seed),
         skills([this](std::int32_t lo, std::int32_t hi) {
           if (hi <= lo) return lo;

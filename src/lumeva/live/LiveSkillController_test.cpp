@@ -45,7 +45,8 @@ class SkillControllerTest : public ::Testing::EngineTest {
         "25,11,S5,SKILL,0,5,R,10,100,100,100,1\n"
         "26,12,S6,SMILE,0,6,R,10,100,100,100,1\n"
         "27,12,None,SMILE,0,0,R,10,100,100,100,1\n"
-        "28,12,S7,SMILE,0,7,R,10,100,100,100,1\n"));
+        "28,12,S7,SMILE,0,7,R,10,100,100,100,1\n"
+        "29,12,Lead,SMILE,2,0,R,10,100,100,100,1\n"));
   }
   const Tarsk::CardData* Card(std::uint32_t cardId) { return cards.Add(cardId); }
   // A controller over `deck`, counting its events.
@@ -198,6 +199,36 @@ TEST_F(SkillControllerTest, AttributePowerSkillsRaiseTheLiveAttributesParameter)
       EXPECT_EQ(p.Get(playing), c.base);
   }
   EXPECT_EQ(SkillRaisedParam(777, {nullptr}, Tarsk::CARD_TYPE::SMILE).Get(playing), 777);  // no deck
+}
+
+// The leader at position 4 and the guest's card raise the parameter by their centre skills
+// (card 29's adds 200 to every member); empty positions keep the leader where it stands. A
+// power skill in play (+50 % smile) raises the base values only.
+TEST_F(SkillControllerTest, TheLeadersAndTheGuestsCentreSkillsRaiseTheLiveParameter) {
+  const auto* plain = Card(21);
+  const auto* lead = Card(29);
+  const auto* up = Card(28);
+  const std::vector<const Tarsk::SkillData*> playing = {&*up->SkillData()};
+  struct Case {
+    const char* what;
+    std::vector<const Tarsk::CardData*> deck;
+    const Tarsk::CardData* guest;
+    std::int32_t base;
+    std::int32_t raised;
+  };
+  const Case cases[] = {
+      {"no centre skill", {plain}, nullptr, 100, 150},
+      {"guest", {plain}, lead, 300, 350},
+      {"leader behind empty positions", {nullptr, plain, nullptr, nullptr, lead}, nullptr, 600, 700},
+      {"leader and guest", {nullptr, plain, nullptr, nullptr, lead}, lead, 1000, 1100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SkillRaisedParam p(777, c.deck, Tarsk::CARD_TYPE::SMILE, c.guest);
+    EXPECT_EQ(p.Base(), c.base);
+    EXPECT_EQ(p.Get(playing), c.raised);
+  }
+  EXPECT_EQ(SkillRaisedParam(777, {nullptr, nullptr}, Tarsk::CARD_TYPE::SMILE, lead).Base(), 777);  // no card in the deck
 }
 
 TEST_F(SkillControllerTest, SkillsPlayThroughAWholeLiveAlikeAtEveryFrameRate) {

@@ -31,6 +31,7 @@
 #include "tarsk/loader/Loader.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/model/FriendData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngEventData.h"
@@ -291,6 +292,11 @@ void LiveScene::ReadInputRecord() {
     config->initLife = Tarsk::DeckUtils::CalcSkillLife(m_Input.DeckSlot);
   }
   for (const auto& card : m_DeckCards) config->mainCards.push_back(card.get());
+  // The guest's card of the live's attribute adds its centre skill, as on the deck
+  // confirmation; a guest who shows no card of that type brings none.
+  m_GuestCard = m_Input.Guest ? m_Input.Guest->GetFavoriteCard(config->liveAttribute) : nullptr;
+  if (m_GuestCard && m_GuestCard->CardId() == 0) m_GuestCard.reset();
+  config->guestCard = m_GuestCard.get();
   if (const auto data = Tarsk::MngLiveData::GetLiveData(m_Input.LiveId)) config->storedHighScore = data->GetHighScore(m_Input.LiveLevel);
   config->autoPlay = m_Input.AutoPlay;
   config->useStarAssist = m_Input.UseStarAssist;

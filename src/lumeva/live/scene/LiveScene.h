@@ -396,6 +396,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::string m_ChartError;
   // The deck's cards the live's configuration points at.
   std::vector<std::shared_ptr<Tarsk::CardData>> m_DeckCards;
+  // The guest's card for the live's attribute, kept for the run (none without a guest).
+  std::shared_ptr<Tarsk::CardData> m_GuestCard;
   Tarsk::Sound::SoundId m_Music{0, 0}, m_TapSe{0, 0};
   std::string m_MusicTitle, m_MusicInfo, m_MusicJacket;
   std::unique_ptr<Scenes::Live::LiveSession> m_Session;
