@@ -32,6 +32,7 @@
 #include "tarsk/mst/story/ChatItemTables.h"
 #include "lumeva/title/TitleMenuDialog.h"
 #include "mirqgamelib/Payment.h"
+#include "tarsk/data/model/RewardUtils.h"
 #include "tarsk/data/model/StaminaUtils.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/mst/home/TitleMstTable.h"
@@ -461,16 +462,20 @@ TEST_F(ClientPortsTest, TheLiveAndTheSoundManagerReadTheStoredOptions) {
   EXPECT_FLOAT_EQ(volumes.liveVoice, 0.125f);
 }
 
-// The multiplayer stamp picker offers the stamps the server says the player holds (not only the
-// initial ones), those usable in multiplayer, read through the booted client.
-TEST_F(ClientPortsTest, TheStampPickerOffersTheHeldStampsUsableInMultiplayer) {
-  Boot();
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ChatStampMstTable>(
+bool LoadChatStamps() {
+  return Tarsk::MstTesting::WriteAndLoad<Tarsk::ChatStampMstTable>(
       "id,name,group,is_usable_chat,is_usable_multi,filename,order,initial_stamp,master_release_label_id\n"
       "1,Hello,TRUV,1,1,stamp_001,1,1,1\n"
       "3,Eat,TRUV,1,0,stamp_003,3,0,1\n"
       "5,Night,PLOMRE,1,1,stamp_005,5,0,1\n"
-      "7,Yay,TRUV,1,1,stamp_007,7,0,1\n"));
+      "7,Yay,TRUV,1,1,stamp_007,7,0,1\n");
+}
+
+// The multiplayer stamp picker offers the stamps the server says the player holds (not only the
+// initial ones), those usable in multiplayer, read through the booted client.
+TEST_F(ClientPortsTest, TheStampPickerOffersTheHeldStampsUsableInMultiplayer) {
+  Boot();
+  ASSERT_TRUE(LoadChatStamps());
   Lumeva::Chat::MngChatData::UpdateStampHash({3, 5, 1});
   const auto names = Lumeva::StampDialog::OwnedStampNames();
   EXPECT_EQ(names, (std::vector<std::string>{"stamp_001", "stamp_003", "stamp_005"}));
@@ -478,6 +483,21 @@ TEST_F(ClientPortsTest, TheStampPickerOffersTheHeldStampsUsableInMultiplayer) {
   // What the server no longer lists is not offered, initial or not.
   Lumeva::Chat::MngChatData::UpdateStampHash({7});
   EXPECT_EQ(Lumeva::Multi::MultiStampIds(Lumeva::StampDialog::OwnedStampNames()), (std::vector<std::uint32_t>{7}));
+}
+
+// A chat stamp reward counts 1 held while the chat state lists the stamp, else 0 (a missing
+// row too), read through the booted client's held amounts.
+TEST_F(ClientPortsTest, AChatStampRewardIsHeldWhileTheChatStateListsIt) {
+  Boot();
+  ASSERT_TRUE(LoadChatStamps());
+  using Tarsk::REWARD_TYPE;
+  Lumeva::Chat::MngChatData::UpdateStampHash({3, 5});
+  EXPECT_EQ(Tarsk::RewardUtils::GetRewardOwnAmount(REWARD_TYPE::CHAT_STAMP, 5u), 1);
+  EXPECT_EQ(Tarsk::RewardUtils::GetRewardOwnAmount(REWARD_TYPE::CHAT_STAMP, 7u), 0);
+  EXPECT_EQ(Tarsk::RewardUtils::GetRewardOwnAmount(REWARD_TYPE::CHAT_STAMP, 99u), 0);
+  Lumeva::Chat::MngChatData::UpdateStampHash({7});
+  EXPECT_EQ(Tarsk::RewardUtils::GetRewardOwnAmount(REWARD_TYPE::CHAT_STAMP, 5u), 0);
+  EXPECT_EQ(Tarsk::RewardUtils::GetRewardOwnAmountText(REWARD_TYPE::CHAT_STAMP, 7u), "1");
 }
 
 // A live's TITLE condition is met by the player's current title, read through the booted client.

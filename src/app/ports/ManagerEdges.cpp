@@ -6,10 +6,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/Log.h"
+#include "lumeva/chat/data/MngChatData.h"
 #include "lumeva/live/LiveUtils.h"
 #include "lumeva/shop/GemShopController.h"
 #include "mirqgamelib/social/Providers.h"
@@ -165,6 +167,14 @@ Lumeva::LiveOptions StoredLiveOptions() {
 
 bool s_StateInstalled = false;
 
+// The managers' held amounts with the chat stamps the chat state holds (by file name).
+class ClientHeldAmounts final : public Tarsk::ManagerHeldAmounts {
+ public:
+  bool HasChatStamp(std::string_view filename) const override {
+    return Lumeva::Chat::MngChatData::IsAcquiredStamp(std::string(filename));
+  }
+};
+
 // Free functions, so that a second bridge finds and replaces the first (same identity).
 void RaiseUserUpdated() { Tarsk::ShellEvents::UserUpdated().Call(); }
 void RaiseStaminaUpdated() { Tarsk::ShellEvents::StaminaUpdated().Call(); }
@@ -185,6 +195,7 @@ void InstallManagerEdges() {
   // that is also the order in which their handlers of one protocol event run.
   Tarsk::MngLoginData::Init();
   Tarsk::ManagerPorts::Install();
+  Tarsk::HeldAmounts::Set(std::make_shared<const ClientHeldAmounts>());
   Tarsk::MngMovieData::SetLoginStateSource(System::Func<bool>(&Tarsk::MngLoginData::IsLogin));
   Tarsk::NodeStatePort::SetLiveLookup(System::Func<std::shared_ptr<const Tarsk::LiveData>, std::uint32_t>(
       [](std::uint32_t liveId) -> std::shared_ptr<const Tarsk::LiveData> { return Tarsk::MngLiveData::GetLiveData(liveId); }));

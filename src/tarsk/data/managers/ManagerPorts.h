@@ -7,8 +7,9 @@
 
 namespace Tarsk {
 
-// What the player holds, each answer from the manager that keeps it.
-class ManagerHeldAmounts final : public IHeldAmounts {
+// What the player holds, each answer from the manager that keeps it. The chat stamps are the
+// chat state's, above these managers: the client's source adds them.
+class ManagerHeldAmounts : public IHeldAmounts {
  public:
   std::int64_t TotalGemAmount() const override;
   std::int64_t ChargeGemAmount() const override;
