@@ -305,6 +305,9 @@ void MngLiveData::SaveLiveHistory(std::uint32_t id) {
 
 void MngLiveData::UpdateLiveProtocolData(const std::vector<ProtocolData::Live>& lives) {
   auto& table = Ensured().LiveDataTable;
+  // Each record refreshes the new marks over every live of the table, in its order.
+  std::vector<LiveData*> all;
+  for (const auto& live : table.ValueList()) all.push_back(live.get());
   for (const auto& record : lives) {
     if (record.master_live_id == 0) continue;
     auto* found = table.Find(record.master_live_id);
@@ -318,8 +321,7 @@ void MngLiveData::UpdateLiveProtocolData(const std::vector<ProtocolData::Live>& 
     live.SetPlayerLiveHighScore(level, record.high_score);
     live.SetPayerLiveMaxCombo(level, record.max_combo);
     live.SetUpdatedTime(static_cast<std::int32_t>(record.updated_time));
-    LiveData* one[] = {&live};
-    LiveData::SetIsNew(one);
+    LiveData::SetIsNew(all);
     live.SetPlayerLiveComboS(level);
   }
 }

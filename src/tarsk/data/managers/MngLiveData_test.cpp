@@ -12,7 +12,9 @@
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/model/HeldAmounts.h"
 #include "tarsk/data/model/LiveDataPort.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/mst/home/UserRankMstTable.h"
+#include "tarsk/mst/music/LiveMstTable.h"
 
 namespace Tarsk {
 namespace {
@@ -95,6 +97,31 @@ TEST_F(LiveManagerTest, PushedRecordsReachTheLivesOfTheTableOnly) {
   Protocol::OnUpdateLiveListNotify().Invoke({Record(1, LIVE_LEVEL::HARD, 9, 1)});
   EXPECT_TRUE(MngLiveData::LiveDataList().empty());
   EXPECT_EQ(live->GetClearCount(LIVE_LEVEL::HARD), 2) << "a held object no longer receives updates";
+}
+
+// A record refreshes the new marks over every live of the manager: the available, uncleared
+// lives released nearest to now are new, whichever live the record was for; a cleared one is not.
+TEST_F(LiveManagerTest, ARecordRefreshesTheNewMarksOfEveryLive) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<ReleaseLabelMstTable>(
+      "id,opened_at,closed_at\n"
+      "1,2000/01/01 00:00:00,\n"
+      "2,2025/12/20 00:00:00,\n"
+      "9,2030/01/01 00:00:00,\n"));
+  ASSERT_TRUE(MstTesting::WriteAndLoad<LiveMstTable>(
+      "id,master_music_id,score_c,score_b,score_a,score_s,master_release_label_id\n"
+      "1,1,10000,20000,30000,40000,1\n"
+      "2,1,10000,20000,30000,40000,2\n"));
+  MngLiveData::Init();
+  MngLiveData::CreateWithMst();
+  const auto old = MngLiveData::GetLiveData(1);
+  const auto recent = MngLiveData::GetLiveData(2);
+  ASSERT_TRUE(old && recent);
+  Protocol::OnUpdateLiveListNotify().Invoke({Record(1, LIVE_LEVEL::NORMAL, 0, 0)});
+  EXPECT_FALSE(old->IsNew());
+  EXPECT_TRUE(recent->IsNew()) << "the live released nearest to now is new without a record of its own";
+  Protocol::OnUpdateLiveListNotify().Invoke({Record(2, LIVE_LEVEL::NORMAL, 1, 100)});
+  EXPECT_FALSE(recent->IsNew()) << "a cleared live is not new";
+  EXPECT_FALSE(old->IsNew());
 }
 
 TEST_F(LiveManagerTest, UnlockedMusicUnlocksItsLivesButNeverEventLivesAndDecidesTheDataErrorTest) {
