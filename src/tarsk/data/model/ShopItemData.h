@@ -1,6 +1,8 @@
 #pragma once
 // A shop offer (one shop item row with its reward rows and the player's bought count), the
 // offer as a payment, and the calculation half of the shop utilities.
+// No screen of this client calls the new-lineup checks of the music shop and the exchange, nor
+// an offer's start-dash window and its period text: no screen draws those marks and texts.
 
 #include <cstdint>
 #include <optional>

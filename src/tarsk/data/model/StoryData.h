@@ -1,5 +1,8 @@
 #pragma once
 // Story chapters (one story row each) and their parts: release, read and readable state.
+// The release-condition texts and the translucent title reach only their data nodes, which no
+// story screen places: a locked part in the part list shows its lock icon, and a tap on it
+// shows the locked-part message only (a toast naming what is missing, never a condition list).
 
 #include <cstdint>
 #include <memory>
