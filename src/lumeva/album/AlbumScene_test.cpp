@@ -339,12 +339,17 @@ TEST_P(AlbumBrowseTest, TheCardsOfAPageStandInTheOrderOfTheirPositions) {
   struct Case {
     std::vector<int> positions;  // of units 1 to 5
     std::vector<std::uint32_t> order;
+    int layout = 1;  // layout 1 has five slots, layout 6 three: the units past its slots stay off the page
   };
-  for (const Case& c : {Case{{5, 2, 9, 0, 7}, {4, 2, 1, 5, 3}}, Case{{1, 1, 0, 1, 0}, {3, 5, 1, 2, 4}}}) {
+  for (const Case& c : {Case{{5, 2, 9, 0, 7}, {4, 2, 1, 5, 3}}, Case{{1, 1, 0, 1, 0}, {3, 5, 1, 2, 4}},
+                        Case{{5, 2, 9, 0, 7}, {4, 2, 1}, 6}}) {
     std::string csv = "album_unit_series_id,album_series_id,unit_id,position,master_release_label_id\n";
     for (int unit = 1; unit <= 5; ++unit)
       csv += std::to_string(unit) + ",1," + std::to_string(unit) + "," + std::to_string(c.positions[unit - 1]) + ",1\n";
     ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::AlbumUnitSeriesMMstTable>(csv));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::AlbumSeriesMMstTable>(
+        "album_series_id,album_group_id,album_tab_id,order_num,name,name_en,layout_type,thumbnail_path,master_release_label_id\n"
+        "1,1,1,1,Lumina 1st Series,Lumina 1st Series," + std::to_string(c.layout) + ",album_series_1,1\n"));
     ViewParam first;
     first.seriesMst = Tarsk::AlbumSeriesMMstTable::Get(1);
     ASSERT_TRUE(Switch(controller, AlbumConst::ViewType::LIST, first));
@@ -352,7 +357,7 @@ TEST_P(AlbumBrowseTest, TheCardsOfAPageStandInTheOrderOfTheirPositions) {
     std::vector<std::uint32_t> shown;
     for (const auto& card : cards)
       if (card->sceneObject()->activeSelf() && card->Unit()) shown.push_back(card->Unit()->UnitId());
-    EXPECT_EQ(shown, c.order) << c.positions[0] << "," << c.positions[1] << "," << c.positions[2];
+    EXPECT_EQ(shown, c.order) << "layout " << c.layout << ": " << c.positions[0] << "," << c.positions[1] << "," << c.positions[2];
   }
 }
 
