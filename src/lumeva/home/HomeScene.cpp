@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <limits>
+#include <memory>
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -515,10 +516,14 @@ void HomeScene::PlayVoice(bool tap) {
   const std::uint32_t characterId = card->MasterCharacterId();
   Engine::Ref<HomeScene> self(this);
   // The line and the member's name go into the character-line balloon; the balloon's talk
-  // animation frames it in as the line starts and out when the line has been spoken.
+  // animation frames it in as the line starts and out when the line has been spoken. The sound
+  // service also reports the end at once when nothing plays (no line of the candidate types, or
+  // a line without its voice); then nothing was said and the balloon is left as it is.
+  auto spoken = std::make_shared<bool>(false);
   Tarsk::SysVoice::PlayCharaSysVoice(
       characterId, true,
-      Tarsk::SysVoice::TextCallback([self, characterId](std::string text) {
+      Tarsk::SysVoice::TextCallback([self, characterId, spoken](std::string text) {
+        *spoken = !text.empty();
         // A line chosen after the screen was left stays off the next screen.
         if (!self || !self->isAnime || !self->m_FrontUI || text.empty()) return;
         auto* ui = self->m_FrontUI.Get();
@@ -530,8 +535,8 @@ void HomeScene::PlayVoice(bool tap) {
         if (auto* animation = ui->CharaTalkAnimation())
           animation->Play(static_cast<int>(Tarsk::Home::FrontUI::AnimationIndex::FrameIn));
       }),
-      Action([self] {
-        if (!self || !self->isAnime || !self->m_FrontUI) return;
+      Action([self, spoken] {
+        if (!*spoken || !self || !self->isAnime || !self->m_FrontUI) return;
         if (auto* animation = self->m_FrontUI->CharaTalkAnimation())
           animation->Play(static_cast<int>(Tarsk::Home::FrontUI::AnimationIndex::FrameOut));
       }),

@@ -1070,6 +1070,55 @@ TEST_F(HomeVoiceTest, TheTalkBalloonFramesInWithTheLineAndOutWhenTheLineHasBeenS
   EXPECT_FALSE(talk->IsPlaying());
 }
 
+// When nothing is said, because the member has no line of the candidate types or the drawn
+// line has no voice, the balloon of the line before stays as its frame-out left it.
+TEST_F(HomeVoiceTest, WhenNothingIsSaidTheTalkBalloonIsLeftAlone) {
+  const std::string shipped = Testing::ReadText(fs::path(LUMEVA_CONTENT_MST) / "character_sys_voice.csv");
+  // Aoi's rows (member 101) dropped, or pointed at a voice the voice table lacks.
+  const auto aoiRows = [&shipped](bool keep) {
+    std::istringstream all(shipped);
+    std::string csv, line;
+    std::getline(all, line);
+    csv = line + "\n";  // id,num,master_voice_id,master_character_id,...
+    while (std::getline(all, line)) {
+      std::vector<std::string> cells;  // the first four, then the rest
+      std::string::size_type from = 0;
+      for (int i = 0; i < 4; ++i) {
+        const auto comma = line.find(',', from);
+        cells.push_back(line.substr(from, comma - from));
+        from = comma + 1;
+      }
+      if (cells[3] != "101") csv += line + "\n";
+      else if (keep) csv += cells[0] + "," + cells[1] + ",99999999," + cells[3] + "," + line.substr(from) + "\n";
+    }
+    return csv;
+  };
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  auto* talk = home->FrontUI()->CharaTalkAnimation();
+  auto* balloon = home->FrontUI()->CharacterTextUi()->GetComponent<Engine::CanvasGroup>();
+  ASSERT_NE(talk, nullptr);
+  ASSERT_NE(balloon, nullptr);
+  for (const bool linesWithoutVoice : {false, true}) {
+    SCOPED_TRACE(linesWithoutVoice ? "lines without their voice" : "no lines");
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterSysVoiceMstTable>(shipped));
+    // A line spoken to its end: the balloon has framed out.
+    home->FrontUI()->TouchToPlayVoice()->SimulateClick();
+    Frames(33);
+    HeldVoices::Speak(3500);
+    Frames(33);
+    ASSERT_FALSE(talk->IsPlaying());
+    ASSERT_FLOAT_EQ(balloon->alpha(), 0.0f);
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterSysVoiceMstTable>(aoiRows(linesWithoutVoice)));
+    for (int tap = 0; tap < 3; ++tap) {
+      home->FrontUI()->TouchToPlayVoice()->SimulateClick();
+      Frames(3);
+      EXPECT_FALSE(talk->IsPlaying()) << tap;
+      EXPECT_FLOAT_EQ(balloon->alpha(), 0.0f) << tap;
+    }
+  }
+}
+
 // The footer's template has no small figure yet (the sample content has no figure art), so the
 // card that stands for the footer's member is what can be seen here.
 TEST_F(HomeSceneTest, TheFootersMemberStandsForTheMainPresetElseTheFirstPresetWithACard) {
