@@ -31,6 +31,10 @@ void AlbumCardGroup::Setup(Tarsk::BAND_CATEGORY group, bool isLeft, Action onTap
     }
 }
 
+void AlbumCardGroup::IsGrayout(bool grayout) {
+  if (m_Grayout) m_Grayout->SetActive(grayout);
+}
+
 void AlbumCardGroup::SetTitle(const std::string& title) {
   if (m_Title) {
     m_Title->setRichText(false);
@@ -359,7 +363,7 @@ void AlbumCardGroup::CardGroupAnimation(float normalizedTime) {
 }
 
 LUMEVA_COMPONENT_DEFINE(AlbumCardGroup, "Lumeva.Scripts.Album.CardGroup.AlbumCardGroup", m_FrameImage, m_FramePatternList, m_BgImage,
-                        m_BgPatternList, m_GroupImage, m_Title, m_Event, m_Animator);
+                        m_BgPatternList, m_GroupImage, m_Title, m_Event, m_Grayout, m_Animator);
 LUMEVA_DERIVED_COMPONENT_DEFINE(AlbumCardPagerObject, Tarsk::ScrollItemBase, "Lumeva.Scripts.Album.CardGroup.AlbumCardPagerObject",
                                 m_Button, m_SelectParent, m_SelectText, m_UnSelectParent, m_UnSelectText);
 LUMEVA_DERIVED_COMPONENT_DEFINE(AlbumCardPagerScroll, Tarsk::ScrollBase<AlbumCardPagerObject>, "Lumeva.Scripts.Album.CardGroup.AlbumCardPagerScroll",

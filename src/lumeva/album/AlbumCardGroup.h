@@ -26,6 +26,10 @@ class AlbumCardGroup : public Engine::Behaviour {
  public:
   void Setup(Tarsk::BAND_CATEGORY group, bool isLeft, Action onTap);
   void SetTitle(const std::string& title);
+  // Greys the card out (its cover shown) or clears it; the group view greys out none of its
+  // series, so only callers that ask for it see the cover.
+  void IsGrayout(bool grayout);
+  bool Grayed() const { return m_Grayout && m_Grayout->activeSelf(); }
   std::string Title() const { return m_Title ? m_Title->text() : std::string(); }
   Engine::Image* GroupImage() const { return m_GroupImage.Get(); }
   Tarsk::ButtonEvent* Event() const { return m_Event.Get(); }
@@ -41,6 +45,7 @@ class AlbumCardGroup : public Engine::Behaviour {
   Engine::Ref<Engine::Image> m_GroupImage;
   Engine::Ref<Engine::Text> m_Title;
   Engine::Ref<Tarsk::ButtonEvent> m_Event;
+  Engine::Ref<Engine::SceneObject> m_Grayout;
   Engine::Ref<Engine::Animator> m_Animator;
 
  public:

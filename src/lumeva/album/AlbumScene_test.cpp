@@ -462,6 +462,18 @@ TEST_P(AlbumBrowseTest, ASeriesWithoutItsThumbnailShowsNone) {
   EXPECT_FALSE(card->GroupImage()->sceneObject()->activeSelf());
 }
 
+// Series cards show no grey-out in the group view; the cover comes and goes on request.
+TEST_P(AlbumBrowseTest, ASeriesCardGreysOutOnlyWhenAsked) {
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  for (const auto& card : Group(controller)->Cards()) EXPECT_FALSE(card->Grayed());
+  auto* card = Group(controller)->Cards()[0].Get();
+  card->IsGrayout(true);
+  EXPECT_TRUE(card->Grayed());
+  card->IsGrayout(false);
+  EXPECT_FALSE(card->Grayed());
+}
+
 // A group without series: no card stays shown or tappable.
 TEST_P(AlbumBrowseTest, AnEmptyTabLeavesNoCardTappable) {
   AlbumController* controller = Open();
