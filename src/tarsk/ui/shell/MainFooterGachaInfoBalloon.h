@@ -2,6 +2,10 @@
 // MainFooterGachaInfoBalloon: the balloon above the footer's gacha button that advertises a
 // start-dash gacha (one a new player may draw only for a while after starting), with its art
 // and the time left, refreshed every second.
+// The time left is the start-dash window (expire time minus start-dash time) less the seconds
+// since the player's start, in whole hours and minutes: the same window that decides whether the
+// balloon opens, so the text reaches 00:00 as the balloon's gacha closes. The lottery row's own
+// period text (hours, minutes and seconds until the expire time alone) is the gacha screen's.
 
 #include <cstdint>
 #include <optional>
