@@ -273,7 +273,7 @@ void MusicLibraryScene::ReloadScene(bool isForward, Action onComplete) {
     m_Scroll->OnMusicDetail = [self](SongPtr song, int i) { if (self) self->OpenMusicDetailDialog(song, i); };
     m_Scroll->OnLive = [self](SongPtr song) { if (self) self->LiveSelect(song); };
   }
-  if (m_SearchButton) m_SearchButton->SetOnClick([self] { if (self && self->m_SearchField) self->OnSubmit(self->m_SearchField->text()); });
+  if (m_SearchMenu) m_SearchMenu->SetOnSubmit([self](const std::string& text) { if (self) self->OnSubmit(text); });
   // The search controller's first list, shown even when it is empty.
   auto& save = LibrarySave();
   if (m_SortMenu) {
@@ -287,7 +287,7 @@ void MusicLibraryScene::ReloadScene(bool isForward, Action onComplete) {
   }
   RefreshSortButton();
   const std::string text = ConvertSearchText(save.SearchText());
-  if (m_SearchField) m_SearchField->SetTextWithoutNotify(text);
+  if (m_SearchMenu) m_SearchMenu->SetText(text);
   auto list = Search(text, save.MusicCategoryFilter(), save.MusicGroupFilter());
   m_LatestSearchText = text;
   Changed(list ? std::move(*list) : MusicList{});
@@ -543,7 +543,7 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(MusicLibraryScrollCell, Tarsk::ScrollItemBase, "
 LUMEVA_DERIVED_COMPONENT_DEFINE(MusicLibraryScroll, Tarsk::ScrollBase<MusicLibraryScrollCell>, "Lumeva.MusicLibraryScroll");
 LUMEVA_DERIVED_COMPONENT_DEFINE(MusicLibraryMusicDetailDialog, Tarsk::DialogBase, "Lumeva.MusicLibraryMusicDetailDialog", m_Title, m_Artist,
                                 m_Detail, m_Comment, m_Reference, m_Attribute, m_Jacket, m_Prev, m_Next, m_Live);
-LUMEVA_COMPONENT_DEFINE(MusicLibraryScene, "Lumeva.MusicLibraryScene", m_Scroll, m_SearchField, m_SearchButton, m_SortMenu, m_CountText,
+LUMEVA_COMPONENT_DEFINE(MusicLibraryScene, "Lumeva.MusicLibraryScene", m_Scroll, m_SearchMenu, m_SortMenu, m_CountText,
                         m_BackJacket, m_FrontJacket, m_FadeDuration, m_FilterDialogTemplate, m_DetailDialogTemplate, m_MenuTween,
                         m_IgnoreStrings);
 

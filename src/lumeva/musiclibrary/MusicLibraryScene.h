@@ -178,8 +178,10 @@ class MusicLibraryScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   MusicLibraryMusicDetailDialog* DetailDialog() const { return m_DetailDialog.Get(); }
   // The stamina lack window once the stamina check has shown it.
   StaminaBoostLackWindow* LackWindow() const { return m_LackWindow.Window(); }
-  Engine::InputField* SearchField() const { return m_SearchField.Get(); }
-  Tarsk::ButtonEvent* SearchButton() const { return m_SearchButton.Get(); }
+  Engine::InputField* SearchField() const {
+    return m_SearchMenu && m_SearchMenu->InputField() ? m_SearchMenu->InputField()->Field() : nullptr;
+  }
+  Tarsk::ButtonEvent* SearchButton() const { return m_SearchMenu ? m_SearchMenu->SearchButton() : nullptr; }
   Tarsk::ButtonEvent* FilterButton() const { return m_SortMenu ? m_SortMenu->FilterButton() : nullptr; }
   SortMenu* SortBar() const { return m_SortMenu.Get(); }
   Tarsk::MenuTween* ScreenTween() const { return m_MenuTween.Get(); }
@@ -209,8 +211,7 @@ class MusicLibraryScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::optional<MusicList> Search(const std::string& text, const CategoryFilter& categories, const GroupFilter& groups) const;
 
   Engine::Ref<MusicLibraryScroll> m_Scroll;
-  Engine::Ref<Engine::InputField> m_SearchField;
-  Engine::Ref<Tarsk::ButtonEvent> m_SearchButton;
+  Engine::Ref<SearchMenu> m_SearchMenu;
   Engine::Ref<SortMenu> m_SortMenu;
   Engine::Ref<Tarsk::MenuTween> m_MenuTween;
   Engine::Ref<Tarsk::TextMeshUI> m_CountText;

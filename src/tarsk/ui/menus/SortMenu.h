@@ -64,6 +64,7 @@ class SearchMenu : public Engine::Behaviour {
   // Sets the field's text without submitting it.
   void SetText(const std::string& text);
   Tarsk::ButtonEvent* SearchButton() const { return m_SearchButton.Get(); }
+  Tarsk::InputFieldUI* InputField() const { return m_InputFieldUI.Get(); }
 
  protected:
   void Start() override;
