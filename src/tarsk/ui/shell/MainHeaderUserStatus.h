@@ -3,6 +3,9 @@
 // experience, stamina, gems (total, free, paid), coins and a row of item counters. Follows the
 // game-state update events and refreshes stamina once a second; its buttons only raise the
 // requests the header installs. MainHeaderItemAmountObject is one item counter.
+// The shipped header writes the rank as text in the header's own font (m_RankText): its layout
+// has no rank digit sprites, so m_RankUi (RankNumber) stays unbound there and serves layouts
+// that carry them.
 
 #include <cstdint>
 #include <vector>
