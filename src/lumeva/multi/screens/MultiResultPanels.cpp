@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "lumeva/event/EventRankingScene.h"
 #include "lumeva/event/EventScreens.h"
+#include "lumeva/friend/FriendUtils.h"
 #include "lumeva/multi/core/MultiLiveFlow.h"
 #include "lumeva/multi/core/MultiResultRanking.h"
 #include "lumeva/multi/core/MultiUtil.h"
@@ -31,7 +32,6 @@
 #include "tarsk/ui/anim/Fade.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
 #include "tarsk/ui/anim/WipeSystem.h"
-#include "tarsk/ui/dialog/SystemDialog.h"
 
 namespace Lumeva {
 
@@ -192,10 +192,9 @@ void MultiEventLiveResult::SendFriendRequest(std::int32_t actorNumber, std::uint
     if (!self) return;
     Tarsk::InputManager::Unlock(self->m_FriendLock);
     self->m_FriendLock.reset();
-    if (code != Tarsk::RESULT_CODE::SUCCESS) {
-      Tarsk::SystemDialog::Open(cancel ? "FriendRequestCancelError" : "FriendRequestError", {});
-      return;
-    }
+    // The limits and any other code show their own dialogs; the request's error is for a user not found.
+    FriendUtils::OpenResultDialog("", cancel ? "FriendRequestCancelError" : "FriendRequestError", code);
+    if (code != Tarsk::RESULT_CODE::SUCCESS) return;
     const auto it = self->resultDictionary.find(actorNumber);
     if (it != self->resultDictionary.end() && it->second) it->second->UpdateFriendButton();
   };

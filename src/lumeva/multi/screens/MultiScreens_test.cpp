@@ -48,6 +48,8 @@
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/masterdata/ResultCodeMstTable.h"
+#include "tarsk/data/managers/MngFriendData.h"
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/CardMstTable.h"
@@ -871,6 +873,86 @@ TEST_P(MultiScreensRulesTest, ResultPanelPlacingsLeaversAndTheEndOfTheCount) {
   for (int i = 0; i < 60 && panel->Stamps()->IsAnimating(); ++i) Frames(1);
   EXPECT_FALSE(panel->Stamps()->IsOpen);
   EXPECT_FALSE(panel->IsStampButtonEnabled());
+}
+
+// A friend request (or its cancel) from the shared result ends in the dialog of its result
+// code: the friend limits their own, a user not found the operation's error, any other code its
+// own dialog. The lock is released on every answer and the buttons change only on success.
+TEST_P(MultiScreensRulesTest, AFriendRequestFromTheResultShowsTheDialogOfItsResultCode) {
+  // The most friends is the player's rank's; at most two sent requests.
+  Tarsk::MngUserData::InstallPorts();
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>("id,value,master_release_label_id\nMAX_FRIEND_REQUEST,2,1\n"));
+  // Result codes the transport passes on to the caller.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ResultCodeMstTable>(
+      "result_code,master_dialog_id,reset_flag,silent_flag,master_release_label_id\n"
+      "ERROR_FRIEND_MAX_OTHER,Error_Generic,0,1,1\nERROR_FRIEND_NOT_FOUND,Error_Generic,0,1,1\nERROR_FUNCTION_LOCK,Error_FunctionLock,0,1,1\n"));
+  auto* system = Engine::SceneTemplate::Load("UI/Dialogs/SystemDialog")->Instantiate(Root());
+  Engine::Object::DontDestroyOnLoad(system);
+  system->SetActive(false);
+  system->GetComponent<Tarsk::SystemDialogObject>()->InitializeSystemDialog();
+  FillResults();
+  auto* panel = Panel("multi/MultiEventLiveResult")->GetComponent<MultiEventLiveResult>();
+  ASSERT_NE(panel, nullptr);
+  constexpr std::uint64_t sora = 2000;  // first place, neither friend nor asked
+  const std::vector<std::uint64_t> many(30, 5000);
+  struct Case {
+    const char* why;
+    std::vector<std::uint64_t> friends, requests;
+    std::optional<Tarsk::RESULT_CODE> answer;  // the server's; none: the friend manager refuses
+    const char* dialog;
+  };
+  using Tarsk::RESULT_CODE;
+  const Case cases[] = {
+      {"own friend list full", many, {}, std::nullopt, "Error_Friend_Max_Self"},
+      {"own requests full", {}, {5001, 5002}, std::nullopt, "Error_Friend_Request_Max_Self"},
+      {"the other's friend list full", {}, {}, RESULT_CODE::ERROR_FRIEND_MAX_OTHER, "Error_Friend_Max_Other"},
+      {"user not found", {}, {}, RESULT_CODE::ERROR_FRIEND_NOT_FOUND, "FriendRequestError"},
+      {"any other code", {}, {}, RESULT_CODE::ERROR_FUNCTION_LOCK, "Error_FunctionLock"},
+      {"cancel, user not found", {}, {sora}, RESULT_CODE::ERROR_FRIEND_NOT_FOUND, "FriendRequestCancelError"},
+      {"cancel, the other's friend list full", {}, {sora}, RESULT_CODE::ERROR_FRIEND_MAX_OTHER, "Error_Friend_Max_Other"},
+  };
+  for (const auto& c : cases) {
+    Tarsk::RecvFriendGetUserIdsRData ids;
+    ids.friend_user_id_list = c.friends;
+    ids.request_user_id_list = c.requests;
+    Tarsk::MngFriendData::SetFriendIdDataTable(ids);
+    panel->Initialize();
+    auto* view = panel->PlayerResult(0);
+    ASSERT_EQ(view->UserId, sora) << c.why;
+    const bool cancel = !c.requests.empty() && c.requests.front() == sora;
+    auto* button = cancel ? view->FriendCancelButton() : view->FriendRequestButton();
+    ASSERT_TRUE(button->sceneObject()->activeSelf()) << c.why;
+    if (c.answer) {
+      ::Testing::ApiAnswer answer;
+      answer.code = static_cast<std::int32_t>(*c.answer);
+      (*server)->Script(cancel ? "friend_request_cancel" : "friend_request", answer);
+    }
+    const auto sent = (*server)->AttemptCount();
+    button->SimulateClick();
+    for (int i = 0; i < 300 && Tarsk::InputManager::LockCount() > 0; ++i) Frames(1);
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 0) << c.why;
+    EXPECT_EQ((*server)->AttemptCount(), sent + (c.answer ? 1 : 0)) << c.why;
+    for (int i = 0; i < 120 && !Tarsk::SystemDialog::Object()->IsOpened(); ++i) Frames(1);
+    ASSERT_TRUE(Tarsk::SystemDialog::Object()->IsOpened()) << c.why;
+    ASSERT_NE(Tarsk::SystemDialog::Object()->Row(), nullptr) << c.why;
+    EXPECT_EQ(Tarsk::SystemDialog::Object()->Row()->Id(), c.dialog) << c.why;
+    EXPECT_TRUE(button->sceneObject()->activeSelf()) << c.why << ": the buttons stay as they were";
+    Tarsk::SystemDialog::Close();
+    for (int i = 0; i < 120 && Tarsk::SystemDialog::Object()->IsOpened(); ++i) Frames(1);
+  }
+  // A success opens no dialog and turns the request into its cancel.
+  Tarsk::MngFriendData::SetFriendIdDataTable({});
+  panel->Initialize();
+  auto* view = panel->PlayerResult(0);
+  ::Testing::ApiAnswer accepted;
+  accepted.dataJson = "{}";
+  (*server)->Script("friend_request", accepted);
+  view->FriendRequestButton()->SimulateClick();
+  for (int i = 0; i < 300 && Tarsk::InputManager::LockCount() > 0; ++i) Frames(1);
+  Frames(30);
+  EXPECT_FALSE(Tarsk::SystemDialog::Object()->IsOpened());
+  EXPECT_FALSE(view->FriendRequestButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(view->FriendCancelButton()->sceneObject()->activeSelf());
 }
 
 // The stamp dialog opens and closes with its animation under an input lock; it counts as open
