@@ -1,10 +1,8 @@
 #include "lumeva/cacheclear/CacheClearScene.h"
 
-#include <filesystem>
-
-#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "lumeva/album/AlbumDownloader.h"
 #include "system/Statics.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/save/StoryEventSaveData.h"
@@ -27,14 +25,6 @@ System::StaticReset s_cacheClearSceneReset([] { ClearDownloads() = nullptr; });
 }  // namespace
 
 void CacheClearScene::SetClearDownloads(std::function<void(Action)> clear) { ClearDownloads() = std::move(clear); }
-
-void CacheClearScene::ClearAlbumFiles() {
-  const auto album = Engine::Application::persistentDataPath() / "Album";
-  std::error_code error;
-  std::filesystem::remove_all(album, error);
-  if (error) Engine::Log::Warning("CacheClearScene: the album folder could not be removed: " + error.message());
-  std::filesystem::create_directories(album, error);
-}
 
 void CacheClearScene::Open(Action onClosedOnce) {
   ms_OnClosedOnce = std::move(onClosedOnce);
@@ -76,7 +66,7 @@ void CacheClearScene::OpenConfirmDialog() {
       ms_OnClosedOnce = nullptr;
       return done.Call();
     }
-    ClearAlbumFiles();
+    AlbumDownloader::ClearAllFiles();
     if (self) self->OpenClearingDialog();
   };
   // Opening a dialog that is opening or open does nothing.

@@ -2,6 +2,7 @@
 // CacheClearScene: deleting every downloaded file from the title menu, in three dialogs
 // (confirm, clearing, done) on a micro scene over the title; a confirmed clearing always ends
 // in an application reset. Refusing deletes nothing. The save data, options and account stay.
+// The album's archives go first, through the album downloader (its folders made again, empty).
 
 #include <functional>
 
@@ -23,8 +24,6 @@ class CacheClearScene : public Fenlow::FenlowBehaviour {
 
   // What deletes the downloaded files (by default the storage manager's clearing); calls back once.
   static void SetClearDownloads(std::function<void(Action)> clear);
-  // Removes the album folder under the persistent data folder and makes it again, empty.
-  static void ClearAlbumFiles();
 
   void OpenConfirmDialog();
   void OpenClearingDialog();

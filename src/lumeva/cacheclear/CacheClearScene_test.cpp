@@ -83,7 +83,12 @@ TEST_F(CacheClearTest, ConfirmingDeletesTheAlbumFirstThenTheDownloadsAndEndsInTh
   scene->ConfirmDialog()->AppendButton(0)->SimulateClick();
   ASSERT_TRUE(RunUntil([&] { return clears == 1; }));
   EXPECT_TRUE(albumGoneAtClear);
-  EXPECT_TRUE(fs::is_directory(albumPicture.parent_path().parent_path()));
+  // The album's folders are there again, empty, one per kind of picture.
+  const auto album = albumPicture.parent_path().parent_path();
+  for (const char* kind : {"GroupThumbnail", "CardThumbnail", "Card"}) {
+    EXPECT_TRUE(fs::is_directory(album / kind)) << kind;
+    EXPECT_TRUE(fs::is_empty(album / kind)) << kind;
+  }
   EXPECT_TRUE(scene->ClearingDialog()->IsOpened());
   Frames(30);  // the clearing may take many frames
   EXPECT_TRUE(scene->ClearingDialog()->IsOpened());
