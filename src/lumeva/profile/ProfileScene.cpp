@@ -149,8 +149,13 @@ void PlayerProfileScene::ExitScene(bool isForward, Action onComplete) {
   // An edited comment is saved on the way out (the placeholder never is); then the menu goes.
   Engine::Ref<PlayerProfileScene> self(this);
   const Action leave([self, isForward, onComplete] {
-    if (self && self->m_MenuTween) return self->m_MenuTween->Exit(isForward, onComplete);
-    onComplete.Call();
+    // The panels let go of the screen once the menu has gone.
+    const Action end([self, onComplete] {
+      if (self && self->m_Controller) self->m_Controller->End();
+      onComplete.Call();
+    });
+    if (self && self->m_MenuTween) return self->m_MenuTween->Exit(isForward, end);
+    end.Call();
   });
   auto* info = m_Controller ? m_Controller->UserInfo() : nullptr;
   if (!info) return leave.Call();

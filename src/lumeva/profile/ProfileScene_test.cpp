@@ -520,6 +520,7 @@ TEST_F(ProfileSceneTest, AnAnimatedFavouriteCardShowsItsMemoriaInPlaceOfItsPictu
   Tarsk::MngCardData::SetCardDataList({animated, plain, unevolved});
   Tarsk::ProtocolData::User rival = *PeerUser();
   rival.id = 200002;
+  rival.favorite_card_evolve = 1;  // he shows his evolved cards evolved
   const Tarsk::UserData other(rival);
   auto* controller = scene->Controller();
   auto* big = controller->UserInfo()->RecommenderCardIcon();
@@ -541,6 +542,58 @@ TEST_F(ProfileSceneTest, AnAnimatedFavouriteCardShowsItsMemoriaInPlaceOfItsPictu
     else EXPECT_FALSE(still->activeSelf());
     if (c.memoria) EXPECT_EQ(big->MemoriaObject()->texture(), Lumeva::MemoriaController::Texture());
   }
+}
+
+// Another player's favourite card shows in the look he chose: an evolved card unevolved while
+// his evolve flag is off, evolved while it is on.
+TEST_F(ProfileSceneTest, AnotherPlayersEvolvedFavouriteShowsUnevolvedWhileHisEvolveFlagIsOff) {
+  Tarsk::ProtocolData::UserDetail someone;
+  someone.user = *PeerUser();
+  someone.user.id = 200002;
+  someone.user.favorite_card_evolve = 0;
+  someone.favorite_card = Tarsk::ManagerTesting::CardRecord(901, 1020, 60000);
+  someone.favorite_card.evolve = {Tarsk::ProtocolData::EvolveInfo{1, 1}};
+  const auto input = Lumeva::PlayerProfileInput::OfAnotherPlayer(someone, Tarsk::FRIEND_STATUS::FRIEND);
+  ASSERT_TRUE(input.FriendCard->IsEvolved());
+  SceneController::CleanPushSceneSingle(SceneType::FriendProfileScene, input);
+  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::FriendProfileScene && Lumeva::PlayerProfileScene::Instance() && Idle(); }));
+  auto* controller = Lumeva::PlayerProfileScene::Instance()->Controller();
+  auto* big = controller->UserInfo()->RecommenderCardIcon();
+  ASSERT_NE(big, nullptr);
+  ASSERT_NE(big->ShownCard(), nullptr);
+  EXPECT_EQ(big->ShownCard()->CardId(), 1020u);
+  EXPECT_FALSE(big->ShownCard()->IsEvolved()) << "his evolve flag is off";
+  someone.user.favorite_card_evolve = 1;
+  const Tarsk::UserData evolvedLook(someone.user);
+  controller->Init(&evolvedLook, input.FriendCard, Tarsk::FRIEND_STATUS::FRIEND);
+  ASSERT_NE(big->ShownCard(), nullptr);
+  EXPECT_TRUE(big->ShownCard()->IsEvolved()) << "his evolve flag is on";
+}
+
+// Leaving the profile ends its panels: once the menu has gone they hold none of the screen's
+// callbacks; coming back binds them again.
+TEST_F(ProfileSceneTest, LeavingTheProfileDropsTheScreensCallbacksFromItsPanels) {
+  auto* scene = OpenOwnProfile();
+  ASSERT_NE(scene, nullptr);
+  auto* controller = scene->Controller();
+  auto* info = controller->UserInfo();
+  const auto bound = [&] {
+    return std::vector<bool>{static_cast<bool>(info->OnRecommenderSelect), static_cast<bool>(info->OnTitleSelect),
+                             static_cast<bool>(info->OnTitleDetail), static_cast<bool>(info->OnCardIconClick),
+                             static_cast<bool>(info->OnCardIconLongPress), static_cast<bool>(info->OnNameChange),
+                             static_cast<bool>(info->OnBirthday), static_cast<bool>(controller->OnOpenSetting),
+                             static_cast<bool>(controller->OnOpenHighScoreRate), static_cast<bool>(controller->Guests()->OnCardDetail),
+                             static_cast<bool>(controller->Guests()->OnEdit)};
+  };
+  EXPECT_EQ(bound(), std::vector<bool>(11, true));
+  bool left = false;
+  scene->ExitScene(true, Tarsk::SceneBase::Action([&left] { left = true; }));
+  ASSERT_TRUE(RunUntil([&] { return left; }));
+  EXPECT_EQ(bound(), std::vector<bool>(11, false));
+  bool back = false;
+  scene->ReloadScene(false, Tarsk::SceneBase::Action([&back] { back = true; }));
+  ASSERT_TRUE(RunUntil([&] { return back; }));
+  EXPECT_EQ(bound(), std::vector<bool>(11, true));
 }
 
 TEST_F(ProfileSceneTest, TheGuestPageOpensTheOwnGuestSettingsAndACardItsDetail) {

@@ -175,6 +175,21 @@ void PlayerProfileUserInfoLayout::InitFriend(const Tarsk::UserData& user, const 
   ProfileSetActive(m_friendMarkOff, !m_GoodFriendOn);
 }
 
+void PlayerProfileUserInfoLayout::End() {
+  OnRecommenderSelect = nullptr;
+  OnTitleSelect = nullptr;
+  OnTitleDetail = nullptr;
+  OnCardIconClick = nullptr;
+  OnCardIconLongPress = nullptr;
+  OnNameChange = nullptr;
+  OnBirthday = nullptr;
+}
+
+void PlayerProfileUserInfoLayout::OnDestroy() {
+  End();
+  Fenlow::FenlowBehaviour::OnDestroy();
+}
+
 void PlayerProfileUserInfoLayout::ShowName(const std::string& name) { ProfilePlainText(m_userNameText, name); }
 
 void PlayerProfileUserInfoLayout::ChangeGoodFriendButton() {
@@ -324,9 +339,23 @@ ProfileCardPtr PlayerProfileUIController::FavoriteCard() {
       break;
     }
   if (!found) return cards.empty() ? nullptr : *cards.begin();
-  if (found->IsEvolved() && !MngUserData::FavoriteCardEvolve())
-    if (auto plain = Tarsk::CardData::CreateSampleCard(found->CardId(), 0, false, found->Card().created_date_time)) return plain;
-  return found;
+  return ShownFavoriteCard(found, MngUserData::FavoriteCardEvolve());
+}
+
+ProfileCardPtr PlayerProfileUIController::ShownFavoriteCard(const ProfileCardPtr& card, bool evolvedLook) {
+  if (card && card->IsEvolved() && !evolvedLook)
+    if (auto plain = Tarsk::CardData::CreateSampleCard(card->CardId(), 0, false, card->Card().created_date_time)) return plain;
+  return card;
+}
+
+void PlayerProfileUIController::End() {
+  if (m_userInfoLayout) m_userInfoLayout->End();
+  if (m_guestLayout) {
+    m_guestLayout->OnCardDetail = nullptr;
+    m_guestLayout->OnEdit = nullptr;
+  }
+  OnOpenSetting = nullptr;
+  OnOpenHighScoreRate = nullptr;
 }
 
 // ---- pages ----
@@ -489,7 +518,7 @@ void PlayerProfileUIController::Init(const Tarsk::UserData* friendUser, const Pr
     if (m_guestLayout) m_guestLayout->InitMine();
     Fenlow::ComponentExtensions::TrySetActive(m_loginTimeText.Get(), false);
   } else {
-    card = friendCard;
+    card = ShownFavoriteCard(friendCard, friendUser->FavoriteCardEvolve());
     if (m_openSettingButton) m_openSettingButton->sceneObject()->SetActive(false);
     if (m_userInfoLayout) m_userInfoLayout->InitFriend(*friendUser, card, status);
     if (m_scoreLayout)

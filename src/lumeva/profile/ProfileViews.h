@@ -70,6 +70,9 @@ class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
   void BeginCommentEdit();
   void UpdateComment(std::function<void()> onComplete);
   void ChangeGoodFriendButton();
+  // Drops the callbacks the screen set (selection, title, card, rename and birthday), as the
+  // screen exits and when the panel goes.
+  void End();
 
   const std::string& CurrentComment() const { return m_CurrentComment; }
   std::string CommentInput() const { return m_commentTextInput ? m_commentTextInput->Value() : std::string(); }
@@ -82,6 +85,9 @@ class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
   float GaugeFill() const { return m_rankGauge ? m_rankGauge->fillAmount() : -1.0f; }
   bool BirthdayButtonShown() const;
   bool GoodFriendMarked() const { return m_GoodFriendOn; }
+
+ protected:
+  void OnDestroy() override;
 
  private:
   void ShowComment(const std::string& text);
@@ -229,6 +235,11 @@ class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
   // The own favourite card: the owned card of the favourite id, shown unevolved while the
   // evolve flag is off; the first owned card when none matches.
   static ProfileCardPtr FavoriteCard();
+  // A favourite card as its player shows it: an evolved card in its unevolved look while his
+  // evolve flag is off (a sample of the same card), else the card itself.
+  static ProfileCardPtr ShownFavoriteCard(const ProfileCardPtr& card, bool evolvedLook);
+  // As the screen exits: the panels drop the callbacks the screen set.
+  void End();
   // The favourite card's animated illustration: the memoria stage reports to the user
   // information panel, then takes the card. Nothing without a stage.
   void UpdateMemoria(const ProfileCardPtr& card);
