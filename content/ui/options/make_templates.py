@@ -109,20 +109,27 @@ def toggle_row(path, name, label, options):
                      [node("Pills", rect((840, 80), (0, 0)), [], pills)])
 
 
+def slider_release(n, row, stops_repeat=True):
+    """A part of a slider row whose pointer-up reaches the row: the plus and minus end their
+    repeat and report the release, the slider only reports it."""
+    n["components"].append({"type": "Lumeva.OptionSliderRelease", "m_Row": row, "m_StopsRepeat": stops_repeat})
+    return n
+
+
 def slider_row(path, name, label):
     p = f"{path}/{name}"
     return row_frame(name, label, [{"type": "Lumeva.OptionSliderUI", "m_Slider": f"{p}/Slider", "m_CurrentValueText": f"{p}/Value/Text",
                                    "m_PlusButton": f"{p}/Plus", "m_MinusButton": f"{p}/Minus"}], [
-        button("Minus", "step_minus", (64, 64), (-40, 0)),
-        node("Slider", rect((260, 56), (135, 0)), image(color="#00000001") + [
+        slider_release(button("Minus", "step_minus", (64, 64), (-40, 0)), p),
+        slider_release(node("Slider", rect((260, 56), (135, 0)), image(color="#00000001") + [
             {"type": "Slider", "m_FillRect": f"{p}/Slider/FillArea/Fill", "m_HandleRect": f"{p}/Slider/HandleArea/Handle",
              "m_MinValue": 0, "m_MaxValue": 100, "m_WholeNumbers": True, "m_Value": 70}], [
             node("Track", rect((260, 24)), image("slider_track", raycast=False)),
             node("FillArea", rect((-8, 16), amin=(0, 0.5), amax=(1, 0.5)), [], [
                 node("Fill", rect((0, 0), amin=(0, 0), amax=(0.7, 1)), image(color="#F0508EFF", raycast=False))]),
             node("HandleArea", rect((-44, 0), amin=(0, 0), amax=(1, 1)), [], [
-                node("Handle", rect((56, 0), amin=(0.7, 0), amax=(0.7, 1)), image("slider_handle"))])]),
-        button("Plus", "step_plus", (64, 64), (310, 0)),
+                node("Handle", rect((56, 0), amin=(0.7, 0), amax=(0.7, 1)), image("slider_handle"))])]), p, False),
+        slider_release(button("Plus", "step_plus", (64, 64), (310, 0)), p),
         node("Value", rect((84, 60), (372, 0)), [], [text("Text", "70", 34, PURPLE, r=rect((84, 60), (0, 2)), mesh=True)])])
 
 

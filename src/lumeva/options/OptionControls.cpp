@@ -138,6 +138,12 @@ void OptionSliderUI::StopLongPressAction() {
   OnPointerUp.Call();
 }
 
+void OptionSliderRelease::OnPointerUp(Engine::PointerEventData&) {
+  if (!m_Row) return;
+  if (m_StopsRepeat) m_Row->StopLongPressAction();
+  else m_Row->OnPointerUp.Call();
+}
+
 float OptionSliderUI::SliderValue() const { return m_Slider ? m_Slider->value() : 0.0f; }
 
 void OptionSliderUI::SliderValue(float value) {
@@ -167,6 +173,7 @@ LUMEVA_COMPONENT_DEFINE(OptionSettingValueUI, "Lumeva.OptionSettingValueUI", m_B
                         m_DefaultButton, m_Settings);
 LUMEVA_COMPONENT_DEFINE(OptionSliderUI, "Lumeva.OptionSliderUI", m_Slider, m_CurrentValueText, m_DefaultButton,
                         m_PlusButton, m_MinusButton, m_DefaultSliderValue);
+LUMEVA_COMPONENT_DEFINE(OptionSliderRelease, "Lumeva.OptionSliderRelease", m_Row, m_StopsRepeat);
 LUMEVA_COMPONENT_DEFINE(OptionUiSettings, "Lumeva.OptionUiSettings", m_RhythmIconSpeed_Normal, m_RhythmIconSpeed_Hard,
                         m_RhythmIconSpeed_Expart, m_RhythmIconSpeed_Master, m_TapTiming_Left, m_TapTiming_Right,
                         m_TapTiming_Center, m_RhythmIconSize, m_RhythmIconsPositon, m_RhythmStartIconPosition,

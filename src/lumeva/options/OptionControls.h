@@ -2,13 +2,15 @@
 // The option rows: the numeric row (an integer with step buttons, long-press repeat, optional
 // wrap-around and a default button), the volume slider row (slider, plus and minus with
 // repeat, default button) and the settings they are made from (`OptionUiSettings`, one
-// component of the options scene holding every row's range, steps and default).
+// component of the options scene holding every row's range, steps and default). A slider row
+// learns of a lifted finger through `OptionSliderRelease` relays on its plus, minus and slider.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "engine/controls/Slider.h"
+#include "engine/events/EventHandlers.h"
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/CoroutineShell.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
@@ -81,6 +83,7 @@ class OptionSliderUI : public Fenlow::RectTransformBehaviour {
   float SliderValue() const;
   // Writes the text and sets the slider; the slider notifies only a changed value.
   void SliderValue(float value);
+  // Ends a long-press repeat and reports the release (OnPointerUp).
   void StopLongPressAction();
   Engine::Slider* Slider() const { return m_Slider.Get(); }
   Tarsk::ButtonEvent* PlusButton() const { return m_PlusButton.Get(); }
@@ -118,6 +121,26 @@ class OptionSliderUI : public Fenlow::RectTransformBehaviour {
 
  public:
   LUMEVA_COMPONENT_DECLARE(OptionSliderUI);
+};
+
+// The pointer-up of a slider row's part. On the plus and minus buttons it ends the row's
+// long-press repeat and reports the release (`StopLongPressAction`); on the slider
+// (`m_StopsRepeat` off) it only reports the release. Without a row set it takes the nearest one
+// on the object or its parents when it starts.
+class OptionSliderRelease : public Fenlow::RectTransformBehaviour, public Engine::IPointerUpHandler {
+ public:
+  OptionSliderUI* Row() const { return m_Row.Get(); }
+  void OnPointerUp(Engine::PointerEventData&) override;
+
+ protected:
+  void Start() override {
+    if (!m_Row) m_Row = GetComponentInParent<OptionSliderUI>(true);
+  }
+
+ private:
+  Engine::Ref<OptionSliderUI> m_Row;
+  bool m_StopsRepeat = true;
+  LUMEVA_COMPONENT_DECLARE(OptionSliderRelease);
 };
 
 // The ranges, steps and defaults of every option row.

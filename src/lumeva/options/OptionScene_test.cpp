@@ -138,6 +138,44 @@ TEST_F(OptionSceneTest, HoldingPlusOnARowStepsUntilTheFingerLifts) {
   EXPECT_EQ(steps, 0) << "step sounds after the finger lifted";
 }
 
+// Holding plus on a volume slider: nothing for a second, then a step every tenth of a second;
+// lifting the finger ends the repeat (the step already waiting may still come) and nothing
+// steps after it.
+TEST_F(OptionSceneTest, HoldingPlusOnAVolumeSliderStepsUntilTheFingerLifts) {
+  // LiveSkin (2) is the sound tab's index.
+  OptionDialogObject* dialog = Open(OptionScene::OptionType::LiveSkin);
+  ASSERT_NE(dialog, nullptr);
+  auto* volume = dynamic_cast<OptionTabVolume*>(dialog->CurrentTab());
+  ASSERT_NE(volume, nullptr);
+  OptionSliderUI* se = volume->Slider(4);
+  se->SliderValue(20);
+  // Each step changes the value: counted on the way to the tab's own handler.
+  int steps = 0;
+  se->OnValueChanged = System::Action<float>([&steps, changed = se->OnValueChanged](float value) {
+    ++steps;
+    changed.Call(value);
+  });
+  Tarsk::ButtonEvent* plus = se->PlusButton();
+  ASSERT_EQ(plus->FingerReach(), "");
+  const Engine::Vector2 at = ScreenMiddle(plus);
+  Step({Testing::TouchDown(at.x, at.y)});
+  Frames(18, 0.05);
+  EXPECT_EQ(se->SliderValue(), 20.0f);
+  EXPECT_EQ(steps, 0);
+  Frames(10, 0.05);
+  EXPECT_TRUE(se->IsRepeating());
+  EXPECT_GT(se->SliderValue(), 22.0f);
+  Step({Testing::TouchUp(at.x, at.y)});
+  EXPECT_FALSE(se->IsRepeating());
+  Frames(2, 0.05);
+  const float held = se->SliderValue();
+  steps = 0;
+  Frames(20, 0.05);
+  EXPECT_EQ(se->SliderValue(), held);
+  EXPECT_EQ(steps, 0) << "steps after the finger lifted";
+  EXPECT_FLOAT_EQ(dialog->EditedRecord().SeVolume(), held / 100.0f);
+}
+
 TEST_F(OptionSceneTest, CancelAsksOnlyWhenTheCopyDiffersAndEscapeKeepsTheEdits) {
   OptionDialogObject* dialog = Open();
   ASSERT_NE(dialog, nullptr);
