@@ -2,7 +2,8 @@
 // inside a list hands a drag that starts on it to the list (the button takes drag events to
 // end its press, and the event system gives a drag to the first object up from the finger
 // that takes drags); the long-press buttons of a value regulator stop its repeat when the
-// finger lifts; a dialog filled from a dialog row has the touch area that lets a one-button
+// finger lifts, and so do the plus and minus of a volume slider row, whose slider reports its
+// release to the row; a dialog filled from a dialog row has the touch area that lets a one-button
 // dialog be tapped anywhere.
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "app/ports/testing/ShippedTemplates.h"
+#include "lumeva/options/OptionControls.h"
 #include "engine/controls/ScrollRect.h"
 #include "engine/events/EventHandlers.h"
 #include "tarsk/ui/consume/ConsumeDialog.h"
@@ -58,6 +60,24 @@ TEST_F(ShippedWiringTest, TheLongPressButtonsOfAValueRegulatorStopItWhenTheFinge
     }
   });
   EXPECT_GE(held, 20) << "the options' value rows and the tap timing's result hold long-press buttons";
+}
+
+TEST_F(ShippedWiringTest, ThePartsOfAVolumeSliderRowReportTheLiftedFingerToIt) {
+  int parts = 0;
+  ForEachShippedTemplate([&](const std::string& name, Engine::SceneObject* root) {
+    for (auto* row : root->GetComponentsInChildren<Lumeva::OptionSliderUI>(true)) {
+      for (Engine::Component* part : {static_cast<Engine::Component*>(row->PlusButton()),
+                                      static_cast<Engine::Component*>(row->MinusButton()),
+                                      static_cast<Engine::Component*>(row->Slider())}) {
+        if (part == nullptr) continue;
+        ++parts;
+        const auto* release = part->GetComponent<Lumeva::OptionSliderRelease>();
+        EXPECT_TRUE(release != nullptr && release->Row() == row)
+            << name << ": lifting the finger from " << TemplatePath(part->transform()) << " is not reported to its row";
+      }
+    }
+  });
+  EXPECT_GE(parts, 30) << "the Volume tab's six rows and the live-production tab's four";
 }
 
 TEST_F(ShippedWiringTest, ADialogFilledFromADialogRowHasItsTouchArea) {
