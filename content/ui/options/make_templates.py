@@ -459,6 +459,12 @@ def value(mn, mx, base, step=1, big=10, digits=0, unit="", circular=False):
             "LocksButtonOnLimit": True, "LocksButtonWithGrayout": True}
 
 
+# The sounds the volume previews play (ids of content/mst/se.csv): a button's decide sound for
+# the general sound effects, a live's skill-perfect sound for the live ones.
+SE_PREVIEW = 6
+LIVE_SE_PREVIEW = 179
+
+
 def slider(base=70):
     return {"MinValue": 0, "MaxValue": 100, "BaseValue": base, "LocksButtonOnLimit": True}
 
@@ -477,10 +483,10 @@ def settings():
             "m_InputResultSize": value(50, 150, 100, 1, 10, 0, "%"),
             "m_InputResultTransparent": value(0, 100, 100, 1, 10, 0, "%"),
             "m_LiveMusicVolume": slider(), "m_LiveSEVolume": slider(), "m_LiveTapSEVolume": slider(),
-            "m_LiveVoiceVolume": slider(), "m_LiveSePreviewSoundId": 0, "m_LiveVoicePreviewVoiceType": 50,
+            "m_LiveVoiceVolume": slider(), "m_LiveSePreviewSoundId": LIVE_SE_PREVIEW, "m_LiveVoicePreviewVoiceType": 50,
             "m_LiveSE": value(1, 5, 1, 1, 1, 0, "", True),
             "m_BgmVolume": slider(), "m_SeVolume": slider(), "m_VoiceVolume": slider(),
-            "m_SePreviewSoundId": 0, "m_VoicePreviewVoiceType": 50}
+            "m_SePreviewSoundId": SE_PREVIEW, "m_VoicePreviewVoiceType": 50}
 
 
 def scene():

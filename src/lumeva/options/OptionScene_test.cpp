@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <optional>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/live/LiveUtils.h"
 #include "lumeva/options/OptionSkinTabs.h"
@@ -19,6 +22,9 @@
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/mst/music/LiveTapEffectMstTable.h"
 #include "tarsk/mst/music/RhythmIconMstTable.h"
+#include "tarsk/mst/story/SoundCueTables.h"
+#include "tarsk/mst/story/SoundKeyTables.h"
+#include "tarsk/sound/SoundLoader.h"
 #include "tarsk/sound/testing/ScriptedAudioRoute.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/InputManager.h"
@@ -724,6 +730,85 @@ TEST_F(OptionSkinTabTest, TheLiveProductionTabStoresItsSwitchesAndVolumesApart) 
   EXPECT_EQ(changes, 6);
   ASSERT_TRUE(tab->TapSeMst().has_value());
   EXPECT_EQ(tab->TapSeMst()->TapPerfectSoundId(), 101u);
+}
+
+// The volume previews over the sample sound banks: lifting the finger from a volume row (its
+// slider or its plus) plays the row's sound on the row's channel; nothing plays while the
+// finger is down.
+class OptionPreviewSoundTest : public OptionSceneTest {
+ protected:
+  void SetUp() override {
+    OptionSceneTest::SetUp();
+    Engine::Audio::AudioEngine::Initialize({48000, true, 0});
+    Tarsk::SampleTesting::Load<Tarsk::SeMstTable, Tarsk::SoundKeyMstTable, Tarsk::LiveTapSeMstTable>();
+    Tarsk::SoundManager::SetSoundLocater(
+        std::make_shared<Tarsk::Sound::SoundLocater>(fs::path(LUMEVA_CONTENT_MST).parent_path() / "sound/banks"));
+    sound = Engine::SceneObject::Create("SoundManager");
+    Engine::Object::DontDestroyOnLoad(sound);
+    sound->AddComponent<Tarsk::SoundManager>();
+    Frames();
+    Tarsk::SoundManager::AddLocalMstData();
+  }
+  void TearDown() override {
+    if (sound) Engine::Object::DestroyImmediate(sound);
+    Engine::Audio::AudioEngine::Finalize();
+    OptionSceneTest::TearDown();
+  }
+  // The channel the sound effect `id` plays on; none while it does not play.
+  static std::optional<int> PlayingOn(std::uint32_t id) {
+    for (const auto& se : Tarsk::SoundManager::GetPlayingSeList())
+      if (se.SoundId == Tarsk::Sound::SoundId::Create(id)) return se.Option.channelIdx;
+    return std::nullopt;
+  }
+  // A finger on `part` for a few frames, then lifted: the channel `id` plays on after the lift.
+  std::optional<int> ReleasePlays(Engine::Component* part, std::uint32_t id) {
+    Tarsk::SoundManager::StopAllSe();
+    Frames(2);
+    const Engine::Vector2 at = ScreenMiddle(part);
+    Step({Testing::TouchDown(at.x, at.y)});
+    Frames(3);
+    EXPECT_EQ(PlayingOn(id), std::nullopt) << "before the finger lifted";
+    Step({Testing::TouchUp(at.x, at.y)});
+    RunUntil([&] { return PlayingOn(id).has_value(); });
+    return PlayingOn(id);
+  }
+  Engine::SceneObject* sound = nullptr;
+};
+
+TEST_F(OptionPreviewSoundTest, TheVolumeTabsSoundEffectRowsPlayTheirPreviewOnTheirChannel) {
+  OptionDialogObject* dialog = Open(OptionScene::OptionType::LiveSkin);
+  ASSERT_NE(dialog, nullptr);
+  auto* volume = dynamic_cast<OptionTabVolume*>(dialog->CurrentTab());
+  ASSERT_NE(volume, nullptr);
+  ASSERT_NE(volume->OptionSettings(), nullptr);
+  const std::uint32_t preview = volume->OptionSettings()->m_SePreviewSoundId;
+  ASSERT_NE(preview, 0u) << "the options give the sound effects a preview";
+  struct Case {
+    int row;
+    bool plus;
+    int channel;
+  };
+  // The live row on the live channel, the general one on the general channel.
+  for (const auto& [row, plus, channel] : {Case{1, false, 1}, Case{1, true, 1}, Case{4, false, 0}, Case{4, true, 0}}) {
+    SCOPED_TRACE(testing::Message() << "row " << row << (plus ? " plus" : " slider"));
+    OptionSliderUI* slider = volume->Slider(row);
+    slider->SliderValue(50);
+    Engine::Component* part = plus ? static_cast<Engine::Component*>(slider->PlusButton()) : slider->Slider();
+    EXPECT_EQ(ReleasePlays(part, preview), channel);
+  }
+}
+
+TEST_F(OptionPreviewSoundTest, TheLiveProductionTabsTapRowPlaysThePerfectTapOfTheChosenSetOnTheTapChannel) {
+  auto* made = Engine::SceneTemplate::Load("SceneObjects/Option/LiveProductionTab")->Instantiate(canvas->transform());
+  auto* tab = made->GetComponent<OptionTabLiveProduction>();
+  ASSERT_NE(tab, nullptr);
+  OptionRecord record;
+  record.TapSEId(2);
+  record.LiveTapSEVolume(0.5f);
+  tab->Initialize(&record);
+  Frames();
+  ASSERT_TRUE(tab->TapSeMst().has_value());
+  EXPECT_EQ(ReleasePlays(tab->Slider(2)->Slider(), tab->TapSeMst()->TapPerfectSoundId()), 2);
 }
 
 // --- pictures ---
