@@ -175,20 +175,24 @@ const ShopBillingData* ShopScene::PageOf(std::uint32_t shopId) const {
   return nullptr;
 }
 
+// The store sells something when it has a paid page or the player is a member; the banners
+// show and the empty text hides when any banner has something to sell, item pages included
+// (an item-only shop telling that nothing is on sale over its offers, with the banners to its
+// other pages hidden, would be wrong). An empty store is asked once all the same.
 void ShopScene::CreateShopData(Action onComplete) {
   m_ShopList = GemShopController::CreateShopData();
   bool membershipPage = false;
   for (const auto& row : Tarsk::BillingShopMstTable::Items())
     if (ShopPages::TypeOf(*row) == ShopType::Subscription && Tarsk::ReleaseLabelMstTable::IsAvailable(row->MasterReleaseLabelId()))
       membershipPage = true;
-  const bool hasItems = !GemShopController::CreateShopBannerList().empty();
-  const bool content = !m_ShopList.empty() || hasItems || (membershipPage && Tarsk::MngSubscriptionData::IsMembershipAvailable());
+  const bool storeSells = !m_ShopList.empty() || (membershipPage && Tarsk::MngSubscriptionData::IsMembershipAvailable());
+  const bool content = storeSells || !BannerShops().empty();
   for (const auto* object : {&m_ItemPageObject, &m_BillingPageObject, &m_PassPageObject, &m_SubscriptionPageObject, &m_BannerStripObject})
     if (!content) ShopSceneShow(*object, false);
   ShopSceneShow(m_BannerStripObject, content);
   ShopSceneShow(m_EmptyShopText, !content);
-  if (content || m_isCheckedGameLibError17214) return onComplete.Call();
-  // Nothing to sell: ask the store once with payment on, so that a refused payment is told.
+  if (storeSells || m_isCheckedGameLibError17214) return onComplete.Call();
+  // The store sells nothing: ask it once with payment on, so that a refused payment is told.
   m_isCheckedGameLibError17214 = true;
   const bool was = Tarsk::MngMGLData::IsEnablePayment();
   Tarsk::MngMGLData::IsEnablePayment(true);
@@ -199,16 +203,21 @@ void ShopScene::CreateShopData(Action onComplete) {
   Tarsk::MngMGLData::IsEnablePayment(was);
 }
 
-std::uint32_t ShopScene::SetupBanner(std::uint32_t shopId) {
-  m_ShopMstList = GemShopController::CreateShopBannerList();
+std::vector<ShopPages::ShopMstPtr> ShopScene::BannerShops() {
+  auto banners = GemShopController::CreateShopBannerList();
   // Item pages that only offer unlimited items count as well.
+  const auto items = Tarsk::MngShopItemData::AvailableShopItemDataList();
   for (const auto& row : Tarsk::BillingShopMstTable::Items()) {
     if (ShopPages::TypeOf(*row) != ShopType::Item || !Tarsk::ReleaseLabelMstTable::IsAvailable(row->MasterReleaseLabelId())) continue;
-    if (std::any_of(m_ShopMstList.begin(), m_ShopMstList.end(), [&](const auto& b) { return b->Id() == row->Id(); })) continue;
-    const auto items = Tarsk::MngShopItemData::AvailableShopItemDataList();
-    if (ShopPages::HasOfferLeft(row->Id(), items)) m_ShopMstList.push_back(row);
+    if (std::any_of(banners.begin(), banners.end(), [&](const auto& b) { return b->Id() == row->Id(); })) continue;
+    if (ShopPages::HasOfferLeft(row->Id(), items)) banners.push_back(row);
   }
-  std::stable_sort(m_ShopMstList.begin(), m_ShopMstList.end(), [](const auto& a, const auto& b) { return a->Priority() > b->Priority(); });
+  std::stable_sort(banners.begin(), banners.end(), [](const auto& a, const auto& b) { return a->Priority() > b->Priority(); });
+  return banners;
+}
+
+std::uint32_t ShopScene::SetupBanner(std::uint32_t shopId) {
+  m_ShopMstList = BannerShops();
   if (m_ShopMstList.empty()) return 0;
   auto& save = Tarsk::MngSaveData::BadgeAndVoiceConditionSaveData();
   auto& confirmed = save.ConfirmedShopIDList();
@@ -424,6 +433,7 @@ void ShopScene::SetShopItem(const Tarsk::BillingShopMst& shop, Action onComplete
       if (self && row) self->OpenAllBuyDialig(*row, "Shop_AllItemDetaiTitle", nullptr);
     }));
   }
+  // Only rows open now: the others are not on sale and keep no bought count.
   const auto all = Tarsk::MngShopItemData::AvailableShopItemDataList();
   m_ItemPage = ShopPages::ItemPage(shop.Id(), all);
   if (!m_ShopItemScroll) {

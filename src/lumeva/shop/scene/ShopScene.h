@@ -5,6 +5,10 @@
 // purchases through the paid-currency logic, after which the product bought is asked about
 // again, so a one-time product stops being buyable. Every call ends once and releases the lock
 // and the loading indicator it took on both outcomes.
+// Item pages list only the offers whose rows are open now: a row not yet open or already closed
+// is not on sale, and its bought count is never brought up to date. An item-only shop shows its
+// banners rather than the empty-shop text, yet asks the store once per load as an empty store
+// does, so a refused payment is still told.
 
 #include <any>
 #include <cstdint>
@@ -67,6 +71,8 @@ class ShopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Tarsk::SimpleScroll* BillingList() const { return m_ShopBillingItemScroll.Get(); }
   Tarsk::SimpleScroll* BannerList() const { return m_ShopBannerScroll.Get(); }
   Tarsk::SimpleScroll* PassList() const { return m_ShopPassItemScroll.Get(); }
+  Engine::SceneObject* EmptyShopText() const { return m_EmptyShopText.Get(); }
+  Engine::SceneObject* BannerStrip() const { return m_BannerStripObject.Get(); }
   Tarsk::ButtonEvent* AttentionButton() const { return m_AttentionButton.Get(); }
   Tarsk::ButtonEvent* GemHoldingsButton() const { return m_GemHoldingsButton.Get(); }
   // The legal notices: the specified commercial transactions, then the fund settlement.
@@ -87,6 +93,8 @@ class ShopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
  private:
   void CreateShopData(Action onComplete);
   std::uint32_t SetupBanner(std::uint32_t shopId);
+  // The banner shops in display order: those with something to sell, highest priority first.
+  static std::vector<ShopPages::ShopMstPtr> BannerShops();
   void SetActiveShopContent(ShopType type);
   void SetShopItem(const Tarsk::BillingShopMst& shop, Action onComplete);
   void SetProductPage(const Tarsk::BillingShopMst& shop, ShopType type, Action onComplete);

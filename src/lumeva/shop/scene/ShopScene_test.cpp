@@ -44,11 +44,29 @@ using Lumeva::ShopScene;
 using Lumeva::ShopType;
 using Tarsk::SceneType;
 
+// The platform library answers as the client's loop lets it; its store sells nothing.
 class ShopSceneTest : public Testing::Shop::ShopPeerTest {
  protected:
+  void SetUp() override {
+    ShopPeerTest::SetUp();
+    lib = std::make_shared<MirqGameLib::Testing::ScriptedGameLib>();
+    MirqGameLib::Payment::SetImplementation(lib);
+    MirqGameLib::MGLUIThreadInvoker::Init();
+  }
+  void TearDown() override {
+    MirqGameLib::Payment::SetImplementation(nullptr);
+    ShopPeerTest::TearDown();
+  }
+  static void Pump() {
+    for (int i = 0; i < 100; ++i) {
+      auto* invoker = MirqGameLib::MGLUIThreadInvoker::Instance();
+      if (!invoker || invoker->Pending() == 0) break;
+      invoker->ProcessQueue();
+    }
+  }
   ShopScene* Open(std::uint32_t shopId = 0) {
     Tarsk::SceneController::CleanPushSceneSingle(SceneType::ShopScene, std::any(ShopScene::CreateInput(shopId)));
-    if (!RunUntil([] { return Settled(SceneType::ShopScene) && ShopScene::Instance() && ShopScene::Instance()->IsLoaded(); }))
+    if (!RunUntil([] { Pump(); return Settled(SceneType::ShopScene) && ShopScene::Instance() && ShopScene::Instance()->IsLoaded(); }))
       return nullptr;
     Tick(3);
     return ShopScene::Instance();
@@ -70,6 +88,7 @@ class ShopSceneTest : public Testing::Shop::ShopPeerTest {
       if (item->Count != 0) counts[item->ShopItemMst()->Id()] = item->Count;
     return counts;
   }
+  std::shared_ptr<MirqGameLib::Testing::ScriptedGameLib> lib;
 };
 
 TEST_F(ShopSceneTest, WithoutStoreProductsTheShopOpensOnTheItemPageOfferingWhatCanBeBought) {
@@ -94,6 +113,67 @@ TEST_F(ShopSceneTest, WithoutStoreProductsTheShopOpensOnTheItemPageOfferingWhatC
   scene = Open(99);
   ASSERT_NE(scene, nullptr);
   EXPECT_EQ(scene->SelectBannerShopId(), scene->Banners().front()->Id());
+}
+
+// A store that sells nothing is asked once per load with payment on, so that a refused payment
+// is told; the flag is put back. Item pages still show with their banners; with nothing at all
+// to sell the empty text shows instead, and the load ends without a page.
+TEST_F(ShopSceneTest, AStoreSellingNothingIsAskedOncePerLoadAndOnlyAnEmptyShopShowsTheEmptyText) {
+  Tarsk::MngMGLData::IsEnablePayment(false);
+  ShopScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(lib->CountOf("queryProductList"), 1) << "the load builds its page data twice and asks once";
+  EXPECT_FALSE(Tarsk::MngMGLData::IsEnablePayment());
+  EXPECT_EQ(scene->ShownPage(), ShopType::Item);
+  EXPECT_TRUE(scene->BannerStrip()->activeSelf());
+  EXPECT_FALSE(scene->EmptyShopText()->activeSelf());
+  scene->SelectBanner(scene->Banners().back()->Id());
+  Tick(3);
+  EXPECT_EQ(lib->CountOf("queryProductList"), 1);
+
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ShopItemMstTable>(
+      "id,name,master_billing_shop_id,consume_type,price,master_shop_reward_id,buy_limit,startdash_time,startdash_expire_time,priority,"
+      "sprite_name,time_reset_type,master_release_label_id\n"));
+  Tarsk::MngShopItemData::CreateWithMst();
+  Tarsk::SceneController::CleanPushSceneSingle(SceneType::HomeScene, {});
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::HomeScene); }));
+  scene = Open();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(lib->CountOf("queryProductList"), 2) << "once more for the new load";
+  EXPECT_TRUE(scene->Banners().empty());
+  EXPECT_FALSE(scene->BannerStrip()->activeSelf());
+  EXPECT_TRUE(scene->EmptyShopText()->activeSelf());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_EQ(Tarsk::Network::LoadingIndicator::Count(), 0);
+}
+
+// Offers whose rows are closed or not yet open are not on sale: they stay off the item page,
+// also after a purchase there.
+TEST_F(ShopSceneTest, OffersWhoseRowsAreNotOpenStayOffTheItemPage) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ShopItemMstTable>(
+      "id,name,master_billing_shop_id,consume_type,price,master_shop_reward_id,buy_limit,startdash_time,startdash_expire_time,priority,"
+      "sprite_name,time_reset_type,master_release_label_id\n"
+      "2,Live Tickets x5,2,GEM,50,2,0,0,0,90,,NONE,1\n"
+      "7,Old Tickets,2,GEM,50,2,1,0,0,95,,NONE,3\n"
+      "8,Future Tickets,2,GEM,50,2,1,0,0,85,,NONE,4\n"));
+  Tarsk::MngShopItemData::CreateWithMst();
+  ShopScene* scene = Open(2);
+  ASSERT_NE(scene, nullptr);
+  const auto offers = [scene] {
+    std::vector<std::uint32_t> ids;
+    for (const auto& offer : scene->ItemPageOffers()) ids.push_back(offer->ShopItemMst()->Id());
+    return ids;
+  };
+  EXPECT_EQ(offers(), (std::vector<std::uint32_t>{2}));
+  auto* row = RowOf(scene, 2);
+  ASSERT_NE(row, nullptr);
+  row->BuyButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([scene] { return scene->ConfirmDialog()->IsOpened(); }));
+  scene->ConfirmDialog()->OkButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return Sent("shop_buy") == 1; }));
+  ASSERT_TRUE(Idle());
+  Tick(5);
+  EXPECT_EQ(offers(), (std::vector<std::uint32_t>{2}));
 }
 
 TEST_F(ShopSceneTest, AnItemBoughtThroughTheConfirmationIsPaidAndGivenByTheGame) {
@@ -346,9 +426,6 @@ class ShopStoreTest : public ShopSceneTest {
  protected:
   void SetUp() override {
     ShopSceneTest::SetUp();
-    lib = std::make_shared<MirqGameLib::Testing::ScriptedGameLib>();
-    MirqGameLib::Payment::SetImplementation(lib);
-    MirqGameLib::MGLUIThreadInvoker::Init();
     Tarsk::Login::LoginPlatform::Install(std::make_shared<ShopStorePlatform>());
     lib->SetProducts({{"lumeva.gem.100", "100 Gems", 120, 100, false}, {"lumeva.gem.1000", "1000 Gems", 1000, 1000, false},
                       {"lumeva.pack.starter", "Starter Pack", 480, 300, false}});
@@ -368,17 +445,6 @@ class ShopStoreTest : public ShopSceneTest {
     Lumeva::ShopBilling::SendProductList(System::Action<>([&] { listed = true; }), System::Action<>([&] { listed = true; }));
     Lumeva::ShopBilling::SendSubscriptionItems(System::Action<>([&] { subscribed = true; }), System::Action<>([&] { subscribed = true; }));
     ASSERT_TRUE(RunUntil([&] { Pump(); return listed && subscribed; }));
-  }
-  void TearDown() override {
-    MirqGameLib::Payment::SetImplementation(nullptr);
-    ShopSceneTest::TearDown();
-  }
-  static void Pump() {
-    for (int i = 0; i < 100; ++i) {
-      auto* invoker = MirqGameLib::MGLUIThreadInvoker::Instance();
-      if (!invoker || invoker->Pending() == 0) break;
-      invoker->ProcessQueue();
-    }
   }
   ShopScene* OpenWithStore(std::uint32_t shopId = 0) {
     Tarsk::SceneController::CleanPushSceneSingle(SceneType::ShopScene, std::any(ShopScene::CreateInput(shopId)));
@@ -405,7 +471,6 @@ class ShopStoreTest : public ShopSceneTest {
     Tarsk::MngLoginData::SendGetUserData(System::Action<>([&] { user = true; }));
     return RunUntil([&] { return user; });
   }
-  std::shared_ptr<MirqGameLib::Testing::ScriptedGameLib> lib;
 };
 
 TEST_F(ShopStoreTest, TheGemPageOpensFirstAndAOneTimeProductStopsBeingBuyableOnceBought) {
