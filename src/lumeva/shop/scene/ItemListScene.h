@@ -6,6 +6,9 @@
 //
 // The screen's motion: the menu tween brings the tabs and the list in, the side animator the
 // side panel (its first state in, its second out), and the rows enter one after another.
+//
+// The scene is its own list controller: it builds the list of a tab, switches tabs, starts the
+// rows' entry and tells the tab and scroll position; a row of tab buttons stands for a tab bar.
 
 #include <any>
 #include <vector>

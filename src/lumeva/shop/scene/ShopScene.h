@@ -116,6 +116,8 @@ class ShopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   bool m_IsLoaded = false;
   std::uint64_t m_PageGeneration = 0;
 
+  // The banner, item, paid-currency and pass lists are plain simple scrolls: their rows carry
+  // all that differs, so no list class of its own is needed for any of them.
   Engine::Ref<Tarsk::SimpleScroll> m_ShopBannerScroll;
   Engine::Ref<Tarsk::SimpleScroll> m_ShopItemScroll;
   Engine::Ref<Tarsk::SimpleScroll> m_ShopBillingItemScroll;

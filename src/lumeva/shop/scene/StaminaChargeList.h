@@ -42,7 +42,9 @@ class StaminaChargeList {
   static std::vector<std::uint32_t> ShopIdsSeen();
 };
 
-// The confirmation's numbers.
+// The confirmation's numbers. One view serves both layouts: the entry's kind picks the name
+// (with the count for items), the count spent (1 for gems) and the gem or owned amounts, and
+// the dialog shows its gem or its item layout object; no layout classes of their own.
 struct StaminaChargeConfirmView {
   std::string title, staminaFrom, staminaTo, itemName;
   bool gemLayout = false;

@@ -92,6 +92,7 @@ class StaminaChargeSelectItemDialog : public Tarsk::DialogBase {
 
  private:
   bool m_Subscribed = false;
+  // A plain simple scroll over the rows above: the rows carry all there is to a row.
   Engine::Ref<Tarsk::SimpleScroll> m_Scroll;
   Engine::Ref<Engine::SceneObject> m_NoItemText, m_TimerTransform;
   Engine::Ref<Tarsk::TextMeshUI> m_CurrentStaminaText, m_MaxStaminaText, m_StaminaTimerText, m_CountText;
