@@ -1,20 +1,34 @@
 // The stamina recovery overlay against the API peer's game: a full stamina is told and sends
 // nothing, recovery items (as many as the player picks, up to what fills the gap) and a stamina
 // offer paid with gems restore stamina and the opener hears how much, a failed use releases the
-// lock and reports the failure; and pictures of the selection and the confirmation.
+// lock and reports the failure; the list's order, an item expired meanwhile and too few gems;
+// and pictures of the selection and the confirmation.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "system/Json.h"
 
+#include "engine/templates/SceneTemplate.h"
+#include "fenlow/text/Format.h"
 #include "lumeva/shop/scene/StaminaChargeScene.h"
 #include "lumeva/shop/scene/testing/ShopTesting.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/data/model/ShopItemData.h"
+#include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/TextId.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/masterdata/UrlMstTable.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/mst/gacha/ShopTables.h"
+#include "tarsk/ui/consume/ConsumeDialog.h"
+#include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/webview/WebViewWrapper.h"
 #include "tarsk/ui/webview/testing/ScriptedWebViewPort.h"
 
@@ -50,6 +64,21 @@ class StaminaChargeTest : public Testing::Shop::ShopPeerTest {
     std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->Index() < b->Index(); });
     return rows;
   }
+  // Rows of the item and shop item tables in place of the sample's; the player holds ten of
+  // every sample item id.
+  static bool WriteItems(const std::string& rows) {
+    return Tarsk::MstTesting::WriteAndLoad<Tarsk::ItemMstTable>(
+        "id,name,category,effect_type,effect_condition_value,effect_value,extra_effect_value,effect_detail,way_to_use,way_to_get,price,"
+        "sprite_name,item_tab,priority,expire_date,item_expire_type,master_release_label_id\n" + rows);
+  }
+  static bool WriteShopItems(const std::string& rows) {
+    if (!Tarsk::MstTesting::WriteAndLoad<Tarsk::ShopItemMstTable>(
+            "id,name,master_billing_shop_id,consume_type,price,master_shop_reward_id,buy_limit,startdash_time,startdash_expire_time,"
+            "priority,sprite_name,time_reset_type,master_release_label_id\n" + rows))
+      return false;
+    Tarsk::MngShopItemData::CreateWithMst();
+    return true;
+  }
   bool CloseSelection(StaminaChargeScene* scene) {
     scene->SelectItemDialog()->OnClickEscapeButton();
     return RunUntil([&] { return !reports.empty(); });
@@ -69,6 +98,106 @@ TEST_F(StaminaChargeTest, AFullStaminaIsToldAndNothingIsSent) {
   ASSERT_TRUE(RunUntil([&] { return !reports.empty(); }));
   EXPECT_EQ(reports.front().result, StaminaChargeScene::Result::None);
   EXPECT_EQ(peer->AttemptCount(), before);
+}
+
+// Items first, soonest to expire first and those without expiry last, then the smallest effect
+// (a full recovery counting as the maximum stamina); an expired item is left out. Then the gem
+// offers open now, highest priority first, then cheapest.
+TEST_F(StaminaChargeTest, TheListOrdersItemsByExpiryThenEffectAndGemOffersByPriorityThenPrice) {
+  ASSERT_TRUE(WriteItems(
+      "1,Drink A,STAMINA_RECOVER,STAMINA_RECOVER,0,50,0,,,,0,,BOOST,100,,NONE,1\n"
+      "2,Drink B,STAMINA_RECOVER,STAMINA_RECOVER,0,20,0,,,,0,,BOOST,100,,NONE,1\n"
+      "3,Drink C,STAMINA_RECOVER,STAMINA_RECOVER,0,30,0,,,,0,,BOOST,100,2026-01-03 00:00:00,NONE,1\n"
+      "9,Drink D,STAMINA_RECOVER,STAMINA_RECOVER,0,80,0,,,,0,,BOOST,100,2026-01-02 00:00:00,NONE,1\n"
+      "12,Full Drink,STAMINA_RECOVER,STAMINA_RECOVER_MAX,0,0,0,,,,0,,BOOST,100,,NONE,1\n"
+      "13,Old Drink,STAMINA_RECOVER,STAMINA_RECOVER,0,10,0,,,,0,,BOOST,100,2025-12-31 00:00:00,NONE,1\n"
+      "14,Lesson Note,CARD_REINFORCE,OBTAIN_CARD_EXP,0,600,0,,,,0,,ENHANCEMENT,100,,NONE,1\n"));
+  ASSERT_TRUE(WriteShopItems(
+      "4,Stamina 50,2,GEM,50,4,0,0,0,70,,NONE,1\n"
+      "7,Stamina 100,2,GEM,100,4,0,0,0,90,,NONE,1\n"
+      "8,Stamina 20,2,GEM,20,4,0,0,0,70,,NONE,1\n"
+      "10,Closed Stamina,2,GEM,5,4,0,0,0,99,,NONE,3\n"
+      "11,Tickets,2,GEM,5,2,0,0,0,99,,NONE,1\n"));
+  StaminaChargeScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  std::vector<std::uint32_t> ids;
+  std::vector<bool> gems;
+  for (const auto& d : scene->SelectItemDialog()->ConsumeItemList()) {
+    ids.push_back(d.ItemId);
+    gems.push_back(d.IsGEM());
+  }
+  EXPECT_EQ(ids, (std::vector<std::uint32_t>{9, 3, 2, 1, 12, 7, 8, 4}));
+  EXPECT_EQ(gems, (std::vector<bool>{false, false, false, false, false, true, true, true}));
+  EXPECT_EQ(scene->SelectItemDialog()->ConsumeItemList()[4].EffectValue, 100) << "a full recovery restores the maximum";
+}
+
+// An item that expires while the list is open is refused with the expiry notice naming it, and
+// the list comes back without it; nothing is sent.
+TEST_F(StaminaChargeTest, AnItemThatExpiredMeanwhileIsRefusedAndTheListComesBackWithoutIt) {
+  ASSERT_TRUE(WriteItems("1,Short Drink,STAMINA_RECOVER,STAMINA_RECOVER,0,50,0,,,,0,,BOOST,100,2026-01-01 00:00:30,NONE,1\n"
+                         "2,Drink,STAMINA_RECOVER,STAMINA_RECOVER,0,20,0,,,,0,,BOOST,100,,NONE,1\n"));
+  StaminaChargeScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->SelectItemDialog()->ConsumeItemList().front().ItemId, 1u);
+  Rows(scene)[0]->UseButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([scene] { return scene->ConfirmDialog()->IsOpened(); }));
+  Fenlow::GameTime::SetBaseTime(Tarsk::ManagerTesting::kNow + 60);
+  scene->ConfirmDialog()->OkButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return Tarsk::TextDialog::Object() && Tarsk::TextDialog::Object()->IsOpened(); }));
+  EXPECT_EQ(Tarsk::TextDialog::Object()->Row()->Id(), "UseExpiredItem");
+  EXPECT_NE(Tarsk::TextDialog::Object()->MessageText().find("Short Drink"), std::string::npos);
+  EXPECT_TRUE(RunUntil([scene] { return !scene->SelectItemDialog()->IsOpened(); }));
+  Tarsk::TextDialog::Close();
+  ASSERT_TRUE(RunUntil([scene] { return scene->SelectItemDialog()->IsOpened(); }));
+  std::vector<std::uint32_t> ids;
+  for (const auto& d : scene->SelectItemDialog()->ConsumeItemList()) ids.push_back(d.ItemId);
+  EXPECT_EQ(ids, (std::vector<std::uint32_t>{2, 4}));
+  EXPECT_EQ(Sent("item_use"), 0u);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_TRUE(reports.empty());
+}
+
+// Too few gems for the offer: while purchasing is stopped (as the sample's constants have it)
+// only the short message tells so; otherwise the gem shortage dialog opens, and cancelling it
+// leaves the selection as it was. Nothing is bought either way.
+TEST_F(StaminaChargeTest, TooFewGemsShowTheShortageDialogOrWhilePurchasingIsStoppedTheMessage) {
+  auto* dialogs = Tarsk::UIController::Instance()->MainCanvas()->transform();
+  auto* lack = Engine::SceneTemplate::Load("periphery/ConsumeDialog")->Instantiate(dialogs)->GetComponent<Tarsk::ConsumeDialogObject>();
+  ASSERT_NE(lack, nullptr);
+  lack->sceneObject()->SetActive(false);
+  lack->Initialize();
+  Tarsk::ProtocolData::Gem gem;
+  gem.free = 10;
+  gem.total = 10;
+  Tarsk::MngCurrencyData::SetGemData(gem);
+  StaminaChargeScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_TRUE(Tarsk::ShopUtils::CheckRejectPurchaseFlag());
+  Rows(scene)[1]->UseButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([scene] { return scene->MessageDialog() && scene->MessageDialog()->IsOpened(); }));
+  EXPECT_EQ(scene->MessageDialog()->Text(), Tarsk::TextMstTable::GetText("GemShop_ClosedGemShopMessage"));
+  EXPECT_FALSE(lack->IsOpened());
+  EXPECT_FALSE(scene->ConfirmDialog()->IsOpened());
+
+  // The sample's constants without the flag.
+  std::ifstream in(std::filesystem::path(LUMEVA_CONTENT_MST) / "const.csv");
+  std::string constants, line;
+  while (std::getline(in, line))
+    if (!line.starts_with("REJECT_PURCHASE_FLAG,")) constants += line + "\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(constants));
+  ASSERT_FALSE(Tarsk::ShopUtils::CheckRejectPurchaseFlag());
+  Rows(scene)[1]->UseButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([lack] { return lack->IsOpened(); }));
+  const auto row = Tarsk::DialogMstTable::Get("ShopLackMedal");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(lack->m_mainText->GetText(),
+            Fenlow::StringExtensions::AsFormat(row->Message(), Tarsk::ConsumeUtils::GetConsumeName(Tarsk::CONSUME_TYPE::GEM, Tarsk::POINT_TYPE::NONE, 0u)));
+  EXPECT_FALSE(scene->ConfirmDialog()->IsOpened());
+  lack->m_buttons[0]->SimulateClick();
+  ASSERT_TRUE(RunUntil([lack] { return lack->IsClosed(); }));
+  EXPECT_TRUE(scene->SelectItemDialog()->IsOpened());
+  EXPECT_EQ(Sent("shop_buy"), 0u);
+  EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(StaminaChargeTest, TheSelectionShowsANewStaminaAsSoonAsItArrives) {
