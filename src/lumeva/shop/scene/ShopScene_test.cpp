@@ -78,6 +78,23 @@ class ShopSceneTest : public Testing::Shop::ShopPeerTest {
       if (row->Index() >= 0 && row->ShopItemId() == shopItemId) found = row;
     return found;
   }
+  static std::vector<std::uint32_t> OfferIds(const ShopScene* scene) {
+    std::vector<std::uint32_t> ids;
+    for (const auto& offer : scene->ItemPageOffers()) ids.push_back(offer->ShopItemMst()->Id());
+    return ids;
+  }
+  // Buys the offer through its row and the confirmation; true once the game has answered.
+  bool BuyThroughConfirmation(ShopScene* scene, std::uint32_t shopItemId) {
+    auto* row = RowOf(scene, shopItemId);
+    if (!row) return false;
+    const std::size_t sent = Sent("shop_buy");
+    row->BuyButton()->SimulateClick();
+    if (!RunUntil([scene] { return scene->ConfirmDialog()->IsOpened(); })) return false;
+    scene->ConfirmDialog()->OkButton()->SimulateClick();
+    if (!RunUntil([&] { return Sent("shop_buy") == sent + 1; }) || !Idle()) return false;
+    Tick(5);
+    return true;
+  }
   // The bought counts as the game holds them now, fetched afresh.
   std::map<std::uint32_t, std::int32_t> PeerCounts() {
     bool done = false;
@@ -96,9 +113,7 @@ TEST_F(ShopSceneTest, WithoutStoreProductsTheShopOpensOnTheItemPageOfferingWhatC
   ASSERT_NE(scene, nullptr);
   EXPECT_EQ(scene->ShownPage(), ShopType::Item);
   EXPECT_EQ(scene->SelectBannerShopId(), 2u);
-  std::vector<std::uint32_t> offers;
-  for (const auto& offer : scene->ItemPageOffers()) offers.push_back(offer->ShopItemMst()->Id());
-  EXPECT_EQ(offers, (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6})) << "unlimited offers stay on the page";
+  EXPECT_EQ(OfferIds(scene), (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6})) << "unlimited offers stay on the page";
   EXPECT_EQ(Sent("shop"), 1u);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_EQ(Tarsk::Network::LoadingIndicator::Count(), 0);
@@ -159,21 +174,9 @@ TEST_F(ShopSceneTest, OffersWhoseRowsAreNotOpenStayOffTheItemPage) {
   Tarsk::MngShopItemData::CreateWithMst();
   ShopScene* scene = Open(2);
   ASSERT_NE(scene, nullptr);
-  const auto offers = [scene] {
-    std::vector<std::uint32_t> ids;
-    for (const auto& offer : scene->ItemPageOffers()) ids.push_back(offer->ShopItemMst()->Id());
-    return ids;
-  };
-  EXPECT_EQ(offers(), (std::vector<std::uint32_t>{2}));
-  auto* row = RowOf(scene, 2);
-  ASSERT_NE(row, nullptr);
-  row->BuyButton()->SimulateClick();
-  ASSERT_TRUE(RunUntil([scene] { return scene->ConfirmDialog()->IsOpened(); }));
-  scene->ConfirmDialog()->OkButton()->SimulateClick();
-  ASSERT_TRUE(RunUntil([&] { return Sent("shop_buy") == 1; }));
-  ASSERT_TRUE(Idle());
-  Tick(5);
-  EXPECT_EQ(offers(), (std::vector<std::uint32_t>{2}));
+  EXPECT_EQ(OfferIds(scene), (std::vector<std::uint32_t>{2}));
+  ASSERT_TRUE(BuyThroughConfirmation(scene, 2));
+  EXPECT_EQ(OfferIds(scene), (std::vector<std::uint32_t>{2}));
 }
 
 TEST_F(ShopSceneTest, AnItemBoughtThroughTheConfirmationIsPaidAndGivenByTheGame) {
@@ -377,17 +380,8 @@ TEST_F(ShopSceneTest, AnOffersBuyButtonShowsTheIconOfItsCurrency) {
 TEST_F(ShopSceneTest, AOneTimeOfferLeavesThePageOnceBought) {
   ShopScene* scene = Open();
   ASSERT_NE(scene, nullptr);
-  auto* row = RowOf(scene, 5);  // the Evolution Pack, once per player
-  ASSERT_NE(row, nullptr);
-  row->BuyButton()->SimulateClick();
-  ASSERT_TRUE(RunUntil([scene] { return scene->ConfirmDialog()->IsOpened(); }));
-  scene->ConfirmDialog()->OkButton()->SimulateClick();
-  ASSERT_TRUE(RunUntil([&] { return Sent("shop_buy") == 1; }));
-  ASSERT_TRUE(Idle());
-  Tick(5);
-  std::vector<std::uint32_t> offers;
-  for (const auto& offer : scene->ItemPageOffers()) offers.push_back(offer->ShopItemMst()->Id());
-  EXPECT_EQ(offers, (std::vector<std::uint32_t>{1, 2, 3, 4, 6}));
+  ASSERT_TRUE(BuyThroughConfirmation(scene, 5));  // the Evolution Pack, once per player
+  EXPECT_EQ(OfferIds(scene), (std::vector<std::uint32_t>{1, 2, 3, 4, 6}));
   EXPECT_EQ(PeerCounts(), (std::map<std::uint32_t, std::int32_t>{{5, 1}}));
 }
 

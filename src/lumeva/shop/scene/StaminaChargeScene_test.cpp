@@ -166,10 +166,7 @@ TEST_F(StaminaChargeTest, TooFewGemsShowTheShortageDialogOrWhilePurchasingIsStop
   ASSERT_NE(lack, nullptr);
   lack->sceneObject()->SetActive(false);
   lack->Initialize();
-  Tarsk::ProtocolData::Gem gem;
-  gem.free = 10;
-  gem.total = 10;
-  Tarsk::MngCurrencyData::SetGemData(gem);
+  Tarsk::MngCurrencyData::SetGemData({.total = 10, .charge = 0, .free = 10});
   StaminaChargeScene* scene = Open();
   ASSERT_NE(scene, nullptr);
   ASSERT_TRUE(Tarsk::ShopUtils::CheckRejectPurchaseFlag());
