@@ -200,9 +200,18 @@ void GachaDetailDialog::OpenOffer(const std::shared_ptr<Tarsk::IGachaData>& data
   if (m_FixedRateTabText)
     m_FixedRateTabText->SetText(TextMstTable::GetText(m_IsStepup ? "GachaFixedRateDetail_TabTitleStepup" : "GachaFixedRateDetail_TabTitle"));
   m_selected = -1;
-  const int tab = static_cast<int>(selectTabType);
-  OnSelectedTap(tab < m_pageCount ? tab : 0);
+  m_selectTabType = selectTabType;
   DialogBase::Open();
+}
+
+void GachaDetailDialog::DoOnOpen() {
+  m_selected = -1;
+  for (const auto& selected : m_TabSelected) Show(selected, false);
+  OnSelectedTap(static_cast<int>(m_selectTabType));
+}
+
+void GachaDetailDialog::DoOnOpened() {
+  for (int i = 0; i < m_pageCount; ++i) ResetScrollPosition(i);
 }
 
 GachaDetailDialog::RatePage* GachaDetailDialog::PageAt(int index) {
@@ -236,6 +245,7 @@ void GachaDetailDialog::OnSelectedTap(int selectedIndex) {
   if (m_TitleText) m_TitleText->SetText(TextMstTable::GetText(title));
   for (std::size_t i = 0; i < m_TabSelected.size(); ++i) Show(m_TabSelected[i], static_cast<int>(i) == selectedIndex);
   Show(m_DescriptionPage, selectedIndex == 0);
+  if (selectedIndex == 0) ResetDescriptionPosition();
   Show(m_RatePage, selectedIndex == 1);
   Show(m_FixedRatePage, selectedIndex == 2);
   auto& init = m_pageInit[selectedIndex];
@@ -269,8 +279,24 @@ void GachaDetailDialog::ResetScrollPosition(int index) {
   page->content->setAnchoredPosition(position);
 }
 
+void GachaDetailDialog::ResetDescriptionPosition() {
+  Engine::Ref<GachaDetailDialog> self(this);
+  CallWaitForOneFrame(System::Action<>([self] {
+    if (!self || !self->m_DescriptionContent) return;
+    auto position = self->m_DescriptionContent->anchoredPosition();
+    position.y = 0;
+    self->m_DescriptionContent->setAnchoredPosition(position);
+  }));
+}
+
 void GachaDetailDialog::FillDescription() {
-  const Tarsk::GachaInfoData* info = m_GachaData ? m_GachaData->Info() : nullptr;
+  if (m_DescriptionLayout) m_DescriptionLayout->setEnabled(false);
+  if (!m_GachaData) return;
+  Engine::Ref<GachaDetailDialog> self(this);
+  CallWaitForOneFrame(System::Action<>([self] {
+    if (self && self->m_DescriptionLayout) self->m_DescriptionLayout->setEnabled(true);
+  }));
+  const Tarsk::GachaInfoData* info = m_GachaData->Info();
   if (m_DescriptionText) m_DescriptionText->SetText(info ? info->DetailText() : std::string());
   if (m_NotesText) m_NotesText->SetText(info ? info->CautionText() : std::string());
   // A start-dash offer has no period row; an offer without end, and an item gacha whose start
@@ -489,7 +515,7 @@ LUMEVA_COMPONENT_DEFINE(GachaDetailListItem, "Lumeva.Scenes.Gacha.GachaDetailLis
                         m_rarityRate, m_title, m_underLine, m_canvasGroup, m_TitleBack, m_RarityBack, m_CardHeight, m_LineHeight);
 LUMEVA_DERIVED_COMPONENT_DEFINE(GachaDetailDialog, Tarsk::DialogBase, "Lumeva.Scenes.Gacha.GachaDetailDialog", m_TitleText,
                                 m_TabButtons, m_TabSelected, m_FixedRateTabText, m_DescriptionPage, m_DescriptionText, m_PeriodObj,
-                                m_PeriodText, m_NotesText, m_RatePage, m_RowTemplate, m_RateContent, m_FixedRatePage, m_FixedRowTemplate,
+                                m_PeriodText, m_NotesText, m_DescriptionLayout, m_DescriptionContent, m_RatePage, m_RowTemplate, m_RateContent, m_FixedRatePage, m_FixedRowTemplate,
                                 m_FixedRateContent, m_StepButtons, m_FixedStepButtons, m_RateView,
                                 m_FixedRateView, m_StepRowHeight);
 

@@ -8,6 +8,10 @@
 // on first use and kept as one instance until that scene is unloaded.
 // The rates are shown through the rate pages' virtualised list; the blocks that lay them out in
 // fixed sections instead are in GachaDetailBlocks.h (no screen fills them).
+// The pages are no classes of their own: the dialog fills the description page and its two
+// rate pages itself (a RatePage each, marked filled per tab), and one row of tab buttons, of
+// which the first two or all three show, stands for the two- and three-tab bars. A tab number
+// the shown tabs do not hold selects nothing.
 
 #include <map>
 #include <memory>
@@ -16,6 +20,7 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "engine/Renderers.h"
+#include "engine/layout/LayoutGroup.h"
 #include "lumeva/gacha/GachaRateTable.h"
 #include "lumeva/gacha/PickupMemberDialog.h"
 #include "tarsk/ui/nodes/SpriteTables.h"
@@ -94,7 +99,8 @@ class GachaDetailListItem final : public Fenlow::RectTransformBehaviour {
 };
 
 // A step button of a step-up offer's rate page: "step {0}" in its normal and selected look and
-// an arrow shown while its step is selected.
+// an arrow shown while its step is selected. It keeps no grey-out: a step button is never
+// greyed.
 class GachaDetailRateStepButton final : public Fenlow::RectTransformBehaviour {
  public:
   System::Action<> OnClick;
@@ -144,6 +150,15 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
   int PageCount() const { return m_pageCount; }
   int SelectedIndex() const { return m_selected; }
   Tarsk::TextMeshUI* TitleText() const { return m_TitleText.Get(); }
+  const std::vector<Engine::Ref<Tarsk::ButtonEvent>>& TabButtons() const { return m_TabButtons; }
+  // The pages in tab order: description, rates, fixed rates.
+  Engine::SceneObject* Page(int index) const {
+    return (index == 0 ? m_DescriptionPage : index == 1 ? m_RatePage : index == 2 ? m_FixedRatePage : Engine::Ref<Engine::SceneObject>()).Get();
+  }
+  Engine::LayoutGroup* DescriptionLayout() const { return m_DescriptionLayout.Get(); }
+  Engine::RectTransform* DescriptionContent() const { return m_DescriptionContent.Get(); }
+  Tarsk::TextMeshUI* DescriptionText() const { return m_DescriptionText.Get(); }
+  Tarsk::TextMeshUI* NotesText() const { return m_NotesText.Get(); }
   // The period row of the description page and its text.
   Engine::SceneObject* PeriodRow() const { return m_PeriodObj.Get(); }
   Tarsk::TextMeshUI* PeriodText() const { return m_PeriodText.Get(); }
@@ -158,12 +173,18 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
   const std::vector<Engine::Ref<GachaDetailRateStepButton>>& StepButtons() const;
 
  protected:
+  // The tab to open on is selected as the dialog shows; the pages start at their top.
+  void DoOnOpen() override;
+  void DoOnOpened() override;
   void DoOnClosed() override;
   // Moves the window of row views with the list's scroll position.
   void LateUpdate() override;
 
  private:
-  // A rate page: the normal draws' rates (tab 1) or the ensured slot's (tab 2).
+  // A rate page: the normal draws' rates (tab 1) or the ensured slot's (tab 2). One shape
+  // serves both: `ensuredSlot` chooses the rows it keeps and the steps that get a button, and
+  // its own window of row views over the list's scroll stands for a list class; the rarity
+  // pictures come from the row views, and the pickup dialog from this dialog.
   struct RatePage {
     Engine::Ref<Engine::SceneObject> root;
     Engine::Ref<GachaDetailListItem> rowTemplate;
@@ -190,7 +211,11 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
   // Brings a filled page up again on a later selection.
   void UpdateUI(int index);
   void ResetScrollPosition(int index);
+  // Fills the description with its layout stack off, and lays the stack out once, a frame
+  // later, with the new texts.
   void FillDescription();
+  // A frame after the description shows, its content goes back to the top.
+  void ResetDescriptionPosition();
   void FillRates(RatePage& page);
   // The sets that get a step button: those with a price of number 1 (and, on the ensured
   // slot's page, with ensured rows for it).
@@ -210,6 +235,9 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
   Engine::Ref<Engine::SceneObject> m_PeriodObj;
   Engine::Ref<Tarsk::TextMeshUI> m_PeriodText;
   Engine::Ref<Tarsk::TextMeshUI> m_NotesText;
+  // The description's texts stacked from the top of its content rectangle.
+  Engine::Ref<Engine::LayoutGroup> m_DescriptionLayout;
+  Engine::Ref<Engine::RectTransform> m_DescriptionContent;
   Engine::Ref<Engine::SceneObject> m_RatePage;
   Engine::Ref<GachaDetailListItem> m_RowTemplate;
   Engine::Ref<Engine::RectTransform> m_RateContent;
@@ -230,6 +258,7 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
   bool m_pageInit[3] = {false, false, false};
   int m_pageCount = 1;
   int m_selected = -1;
+  SelectTabType m_selectTabType = SelectTabType::Description;
   bool m_IsStepup = false;
 
  public:

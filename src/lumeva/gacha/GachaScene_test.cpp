@@ -1303,6 +1303,106 @@ TEST_P(GachaTopRoadTest, TheDetailsPeriodRowFollowsTheOffer) {
   }
 }
 
+// The tabs the offer has: an item gacha the description alone with no tab shown, an offer with
+// an ensured slot three. A tab number the shown tabs do not hold opens the dialog on no page;
+// a shown tab pressed then selects its page.
+TEST_P(GachaTopRoadTest, TheDetailsTabsFollowTheOfferAndATabItLacksSelectsNothing) {
+  using Lumeva::Scenes::Gacha::GachaDetailDialog;
+  using Tab = GachaDetailDialog::SelectTabType;
+  const struct {
+    std::uint32_t lotteryId;
+    Tab tab;
+    int pages;     // also the tabs shown, where there is more than one page
+    int selected;  // -1: none
+  } cases[] = {{4, Tab::Description, 1, 0}, {4, Tab::Rate, 1, -1}, {1, Tab::FixedRate, 3, 2}, {1, static_cast<Tab>(3), 3, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "lottery " << c.lotteryId << ", tab " << static_cast<int>(c.tab));
+    const std::shared_ptr<Tarsk::IGachaData> offer = Tarsk::GachaData::Create(Tarsk::LotteryMstTable::Get(c.lotteryId));
+    ASSERT_NE(offer, nullptr);
+    ASSERT_EQ(offer->HasEnsure(), c.pages == 3);
+    GachaDetailDialog::Open(offer, c.tab);
+    Frames(20);
+    auto* detail = GachaDetailDialog::Instance();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->IsOpened());
+    EXPECT_EQ(detail->PageCount(), c.pages);
+    ASSERT_EQ(detail->TabButtons().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(detail->TabButtons()[i]->sceneObject()->activeInHierarchy(), c.pages > 1 && i < c.pages) << "tab " << i;
+      EXPECT_EQ(detail->Page(i)->activeSelf(), i == c.selected) << "page " << i;
+    }
+    EXPECT_EQ(detail->SelectedIndex(), c.selected);
+    if (c.selected < 0 && c.pages > 1) {
+      detail->TabButtons()[1]->SimulateClick();
+      Frames(5);
+      EXPECT_EQ(detail->SelectedIndex(), 1);
+      EXPECT_TRUE(detail->Page(1)->activeSelf());
+    }
+    detail->OnClickEscapeButton();
+    Frames(20);
+  }
+}
+
+// The description's texts are stacked once the new texts are in: the stack is off while the
+// page is filled and on again a frame later, the notes follow the period row, or the detail
+// text where there is none, and a frame after the page shows its content is back at the top.
+TEST_P(GachaTopRoadTest, TheDescriptionStacksItsTextsAFrameAfterTheyAreFilled) {
+  {
+    std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / "lottery.csv");
+    std::stringstream csv;
+    csv << in.rdbuf();
+    csv << "910001,Dash Gacha,1,1,1,PREMIUM,90,1,1,1,,100,3600,0,0,8,1,1,0,2\n";
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LotteryMstTable>(csv.str()));
+  }
+  using Lumeva::Scenes::Gacha::GachaDetailDialog;
+  const auto top = [](Engine::SceneObject* o) {
+    auto* rect = static_cast<Engine::RectTransform*>(o->transform());
+    return rect->localPosition().y + rect->rect().yMax();
+  };
+  const auto bottom = [](Engine::SceneObject* o) {
+    auto* rect = static_cast<Engine::RectTransform*>(o->transform());
+    return rect->localPosition().y + rect->rect().yMin();
+  };
+  for (const std::uint32_t lotteryId : {1u, 910001u}) {
+    SCOPED_TRACE(lotteryId);
+    const std::shared_ptr<Tarsk::IGachaData> offer = Tarsk::GachaData::Create(Tarsk::LotteryMstTable::Get(lotteryId));
+    ASSERT_NE(offer, nullptr);
+    // The first opening loads the dialog's scene; the ones after open at once.
+    if (!GachaDetailDialog::Instance()) {
+      GachaDetailDialog::Load(nullptr);
+      Frames(10);
+    }
+    auto* detail = GachaDetailDialog::Instance();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(detail->DescriptionLayout(), nullptr);
+    detail->DescriptionContent()->setAnchoredPosition({0, 120});
+    GachaDetailDialog::Open(offer, GachaDetailDialog::SelectTabType::Description);
+    // The dialog shows on the next frame and fills the page.
+    for (int i = 0; i < 5 && !detail->sceneObject()->activeSelf(); ++i) Frames(1);
+    ASSERT_TRUE(detail->sceneObject()->activeSelf());
+    EXPECT_FALSE(detail->DescriptionLayout()->enabled()) << "off while the texts are filled";
+    EXPECT_FLOAT_EQ(detail->DescriptionContent()->anchoredPosition().y, 120.0f);
+    Frames(1);
+    EXPECT_TRUE(detail->DescriptionLayout()->enabled()) << "on again a frame later";
+    EXPECT_FLOAT_EQ(detail->DescriptionContent()->anchoredPosition().y, 0.0f);
+    Frames(10);
+    auto* text = detail->DescriptionText()->sceneObject();
+    auto* period = detail->PeriodRow();
+    auto* notes = detail->NotesText()->sceneObject();
+    ASSERT_FALSE(detail->DescriptionText()->GetText().empty());
+    EXPECT_FLOAT_EQ(top(text), 0.0f);
+    EXPECT_EQ(period->activeSelf(), lotteryId == 1u);
+    if (period->activeSelf()) {
+      EXPECT_NEAR(top(period), bottom(text) - 16.0f, 0.5f);
+      EXPECT_NEAR(top(notes), bottom(period) - 16.0f, 0.5f);
+    } else {
+      EXPECT_NEAR(top(notes), bottom(text) - 16.0f, 0.5f);
+    }
+    detail->OnClickEscapeButton();
+    Frames(20);
+  }
+}
+
 // A page is built on its first selection for an offer; selecting it again, or opening the same
 // offer again, keeps what was built, and another offer builds its pages anew. The two rate
 // pages are pages of their own.

@@ -1,7 +1,10 @@
 #pragma once
 // The snapping banner strip of the gacha top: one cell per offer with its logo, its
 // remaining-time labels and a badge for item gachas with draws left today. A drag that snaps
-// to a cell, or a tap on one, selects it and reports the cell data.
+// to a cell, or a tap on one, selects it and reports the cell data. A cell is posed by code
+// from its position (an anchored x and a shrink away from the middle) rather than by sampling
+// an animation state, and the strip keeps one cell per offer instead of reusing a window of
+// cells: the offers are few, and the logo still stays with the cell data.
 
 #include <memory>
 #include <vector>
