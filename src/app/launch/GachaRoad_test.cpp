@@ -1,7 +1,7 @@
 // A returning player's gacha at the desktop window's default size (1280x720), headless against
 // the test peers: the sample game's item lottery drawn from the gacha top, its window of the
-// drawn items over the top, and the header the window takes while its icons come in and gives
-// back afterwards.
+// drawn items over the top, and the header the window takes while its icons come in (also
+// through the top's reload under it) and gives back afterwards.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +11,9 @@
 #include "lumeva/gacha/GachaScene.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/mst/gacha/LotteryTables.h"
+#include "tarsk/network/Protocol.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/shell/MainHeaderUserStatus.h"
 
@@ -93,6 +95,7 @@ TEST_F(GachaRoad, AnItemDrawShowsItsWindowAndGivesTheHeaderBack) {
 
   Tap("Prices/Buy");
   ASSERT_TRUE(Until([] { return ShownIdle("Buttons/Meet"); }, 10)) << Trail();
+  const std::size_t userDataBefore = Calls("user_get");
   Tap("Buttons/Meet");
   GachaPlayDialog* dialog = nullptr;
   ASSERT_TRUE(Until([&dialog] { return (dialog = FindShown<GachaPlayDialog>()) != nullptr && dialog->IsOpened(); }, 30)) << Trail();
@@ -106,6 +109,13 @@ TEST_F(GachaRoad, AnItemDrawShowsItsWindowAndGivesTheHeaderBack) {
   HeaderButtons held;
   held.stamina = onTheTop.stamina;
   if (!dialog->IsFinishAnimation()) EXPECT_EQ(HeaderButtons::Now(), held);
+  // The window's opening reloads the top (its offers, then the user data); the answers come in
+  // before the icons have, and the header stays held.
+  ASSERT_TRUE(Until([&] { return Calls("user_get") > userDataBefore && Tarsk::Protocol::Engine().QueueCount() == 0; }, 10)) << Trail();
+  driver.Run(2);
+  ASSERT_TRUE(window && !window->IsFinishAnimation()) << "the reload was answered only after the icons came in";
+  EXPECT_EQ(HeaderButtons::Now(), held);
+  EXPECT_EQ(FindShown<Tarsk::TextDialogObject>(), nullptr) << "no dialog over the window";
   ASSERT_TRUE(Until([&window] { return window && window->IsFinishAnimation() && ClientDriver::Idle(); }, 10)) << Trail();
   EXPECT_EQ(HeaderButtons::Now(), onTheTop);
 

@@ -359,6 +359,11 @@ TEST_F(GachaDrawTest, ARateIsShownInTheTextsNumericPattern) {
 #include "lumeva/gacha/GachaPlayScene.h"
 #include "lumeva/gacha/GachaResultScene.h"
 #include "tarsk/ui/shell/MainHeader.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/ui/dialog/UIController.h"
+#include "engine/templates/SceneTemplate.h"
+#include <algorithm>
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
@@ -393,7 +398,107 @@ class GachaRoadTest : public GachaDrawTest {
   static bool Settled(SceneType top) {
     return SceneController::TopSceneType() == top && !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0;
   }
+  // The shared text dialog from its template, over the screens.
+  static void UseTextDialog() {
+    Tarsk::UIController::Initialize();
+    auto* object = Engine::SceneTemplate::Load("UI/Dialogs/TextDialog")->Instantiate(Tarsk::UIController::Instance()->MainCanvas()->transform());
+    Tarsk::TextDialog::SetObject(object->GetComponent<Tarsk::TextDialogObject>());
+    object->SetActive(false);  // shown when it opens
+  }
+  // The shown text dialog's id, once it has opened ("" while none is open).
+  static std::string OpenTextDialog() {
+    const auto* dialog = Tarsk::TextDialog::Object();
+    return dialog && dialog->IsOpened() && !dialog->IsBusy() && dialog->Row() ? std::string(dialog->Row()->Id()) : std::string();
+  }
+  // The top entered on the offer of `lotteryId` (0: on its first offer).
+  GachaScene* TopOn(std::uint32_t lotteryId) {
+    SceneController::CleanPushSceneSingle(SceneType::GachaScene, GachaScene::CreateMyInput(lotteryId));
+    if (!RunUntil([] { return Settled(SceneType::GachaScene) && GachaScene::Instance(); })) return nullptr;
+    GachaScene* top = GachaScene::Instance();
+    if (top->GachaDataList().empty()) return nullptr;
+    const std::uint32_t shown = lotteryId != 0 ? lotteryId : top->GachaDataList().front()->MasterLotteryId();
+    return RunUntil([&] { return top->SelectGachaId() == shown; }) ? top : nullptr;
+  }
+  // The top on its first offer with the text dialog, and `closing`: the index of an offer with
+  // an end that the top lists after its first one (-1 when there is none).
+  GachaScene* TopWithAnOfferThatCloses() {
+    GachaScene* top = TopOn(0);
+    if (!top) return nullptr;
+    UseTextDialog();
+    const auto& offers = top->GachaDataList();
+    for (std::size_t i = 1; i < offers.size() && closing < 0; ++i)
+      if (offers[i]->Info() && offers[i]->Info()->IsLimited()) closing = static_cast<int>(i);
+    return top;
+  }
+  static void TapBanner(GachaScene* top, int index) {
+    top->BannerScroll()->Cells()[static_cast<std::size_t>(index)]->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  }
+  int closing = -1;
+  // Presses the dialog's button, once a finger can (a button takes no press right after
+  // another), and waits until the top has reloaded its offers.
+  bool CloseAndReload() {
+    const std::size_t lists = Calls("lottery_get"), users = Calls("user_get");
+    Tick(30);
+    Tarsk::TextDialog::Object()->AppendButton(0)->SimulateClick();
+    return RunUntil([&] {
+      return Calls("lottery_get") > lists && Calls("user_get") > users && Settled(SceneType::GachaScene) && OpenTextDialog().empty();
+    });
+  }
+  std::size_t Calls(const std::string& route) const {
+    const auto routes = Routes();
+    return static_cast<std::size_t>(std::count(routes.begin(), routes.end(), route));
+  }
 };
+
+// An offer that has closed by the time its banner is tapped: the top says so, and once the
+// dialog is closed it reloads its offers and shows the first one.
+TEST_F(GachaRoadTest, AnOfferClosedWhenItsBannerIsTappedIsReportedAndTheTopReloadsOnTheFirst) {
+  GachaScene* top = TopWithAnOfferThatCloses();
+  ASSERT_NE(top, nullptr);
+  ASSERT_GT(closing, 0);
+  const auto first = top->GachaDataList().front();
+  Fenlow::GameTime::SetBaseTime(top->GachaDataList()[closing]->Info()->EndTime().UnixTime() + 60);
+  TapBanner(top, closing);
+  ASSERT_TRUE(RunUntil([] { return OpenTextDialog() == "GachaSelectedExpired"; }));
+  ASSERT_TRUE(CloseAndReload());
+  EXPECT_EQ(top->TabIndex(), 0);
+  ASSERT_NE(top->SelectedGacha(), nullptr);
+  EXPECT_EQ(top->SelectedGacha()->MasterLotteryId(), first->MasterLotteryId());
+  EXPECT_EQ(top->SelectGachaId(), first->MasterLotteryId());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// An offer that closes while its draw is being confirmed: the draw is refused (nothing is
+// sent), the top says so and, once the dialog is closed, reloads on the first offer.
+TEST_F(GachaRoadTest, AnOfferClosedAtItsDrawRefusesTheDrawAndTheTopReloadsOnTheFirst) {
+  GachaScene* top = TopWithAnOfferThatCloses();
+  ASSERT_NE(top, nullptr);
+  ASSERT_GT(closing, 0);
+  const auto offer = top->GachaDataList()[closing];
+  const auto firstId = top->GachaDataList().front()->MasterLotteryId();
+  TapBanner(top, closing);
+  ASSERT_TRUE(RunUntil([&] { return top->SelectedGacha() == offer && Tarsk::InputManager::LockCount() == 0; }));
+  // A paid price: its press opens the confirmation.
+  Tarsk::ButtonEvent* paid = nullptr;
+  for (const auto& button : top->PriceUI()->Buttons())
+    if (button && button->sceneObject()->activeInHierarchy() && button->Button() && button->Button()->isActiveAndEnabled()) {
+      paid = button->Button();
+      break;
+    }
+  ASSERT_NE(paid, nullptr);
+  paid->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return top->ConfirmDialog()->IsOpened() && Tarsk::InputManager::LockCount() == 0; }));
+  Fenlow::GameTime::SetBaseTime(offer->Info()->EndTime().UnixTime() + 60);
+  const std::size_t draws = Calls("lottery_draw");
+  top->ConfirmDialog()->MeetButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return OpenTextDialog() == "GachaErrorExpired"; }));
+  EXPECT_EQ(Calls("lottery_draw"), draws);
+  ASSERT_TRUE(CloseAndReload());
+  ASSERT_TRUE(RunUntil([&] { return top->SelectGachaId() == firstId; }));
+  EXPECT_EQ(top->TabIndex(), 0);
+  EXPECT_EQ(Calls("lottery_draw"), draws);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
 
 // The top loads its offers and the user data through the transport, a confirmed ten-draw is
 // sent and staged, the result screen lists the cards, and going back centres the same offer.

@@ -185,10 +185,12 @@ void GachaScene::InitUI(bool isForward, Action onComplete) {
   c.OnRunSuccessed = [self](GachaPtr gacha, PricePtr price, std::shared_ptr<const Tarsk::GachaBonusItemData> bonus, bool tutorial) {
     if (self) self->m_gachaCtrl->ExecuteEffect(gacha, price, std::move(bonus), tutorial);
   };
+  // An item draw's window is over the page: the page is reloaded and shows the offer of the
+  // kept tab again, but the header stays as the window holds it until its close rebuilds it.
   c.OnOpenPlayGachaDialog = [self] {
     if (!self) return;
     self->RunReloadSteps(false, Action([self] {
-                           if (self) self->OnTabSelected(self->m_tabIndex);
+                           if (self) self->UpdateSelectedPage();
                          }));
   };
   c.OnClosePlayGachaDialog = [self] {

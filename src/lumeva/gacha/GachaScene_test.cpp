@@ -53,6 +53,7 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/controls/GrayoutUI.h"
+#include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
@@ -1654,6 +1655,38 @@ TEST_P(GachaConfirmRoadTest, TicketsCountFromWhatIsHeldAndThePeriodIsTheEarlierE
     CloseConfirm(top);
     Engine::Object::DestroyImmediate(top->sceneObject());
   }
+}
+
+// A ticket stack that expires after the page took it: its run button refuses the draw with the
+// expiry dialog and no confirmation, and the dialog's close sets the page up again.
+TEST_P(GachaConfirmRoadTest, ATicketExpiredSinceThePageTookItIsReportedAndThePageIsSetUpAgain) {
+  Tarsk::TextDialog::SetObject(
+      Engine::SceneTemplate::Load("UI/Dialogs/TextDialog")->Instantiate(Root())->GetComponent<Tarsk::TextDialogObject>());
+  ASSERT_NE(Tarsk::TextDialog::Object(), nullptr);
+  Tarsk::TextDialog::Object()->sceneObject()->SetActive(false);  // shown when it opens
+  GachaScene* top = OpenOffer(1);
+  ASSERT_NE(top, nullptr);
+  const std::int64_t expire = Fenlow::GameTime::Now().UnixTime() + 60;
+  Tarsk::MngItemData::UpdateItemDataTable({Tarsk::ProtocolData::Item{41, 7, 1, expire}});
+  top->Controller()->SelectGacha(top->SelectedGacha());
+  Frames(30);
+  ASSERT_FALSE(top->PageAnimator()->IsPlaying());
+  Fenlow::GameTime::SetBaseTime(expire + 1);
+  TapPrice(top, 3);
+  Frames(30);
+  auto* dialog = Tarsk::TextDialog::Object();
+  ASSERT_TRUE(dialog->IsOpened());
+  ASSERT_NE(dialog->Row(), nullptr);
+  EXPECT_EQ(dialog->Row()->Id(), "GachaTicketExpired");
+  EXPECT_FALSE(top->ConfirmDialog()->IsOpened());
+  EXPECT_FALSE(top->PageAnimator()->IsPlaying());
+  dialog->AppendButton(0)->SimulateClick();
+  Frames(2);
+  EXPECT_TRUE(top->PageAnimator()->IsPlaying()) << "the page is set up again";
+  Frames(30);
+  EXPECT_FALSE(dialog->IsOpened());
+  EXPECT_FALSE(top->ConfirmDialog()->IsOpened());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 // Prices of the premium offer rewritten: paid-gem and point draws on the page, and a price
