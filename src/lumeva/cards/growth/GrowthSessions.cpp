@@ -4,14 +4,25 @@
 
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngItemData.h"
+#include "tarsk/masterdata/IGameMstExtensions.h"
 
 namespace Lumeva::Growth {
 
 namespace {
 
+// One entry per item (the manager's summaries, not its stacks), so that two stacks of one item
+// make one row and one material of the request. An item whose row is not released yet is left
+// out, and the amount is the usable one: a stack past its expiry is not offered for spending.
 std::vector<std::shared_ptr<const Tarsk::ItemData>> GrowthSessionsHeldItems() {
   std::vector<std::shared_ptr<const Tarsk::ItemData>> held;
-  for (const auto& item : Tarsk::MngItemData::GetEnableItemDataList()) held.push_back(item);
+  for (const auto& summary : Tarsk::MngItemData::ItemDataList()) {
+    if (!summary || !summary->ItemMst() || !Tarsk::IGameMstExtensions::IsAvailable(*summary->ItemMst())) continue;
+    Tarsk::ProtocolData::Item record = summary->Item();
+    record.amount = Tarsk::MngItemData::GetItemAmount(summary->ItemId());
+    auto usable = std::make_shared<Tarsk::ItemData>(*summary);
+    usable->SetItem(record);
+    held.push_back(std::move(usable));
+  }
   return held;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -708,6 +709,40 @@ TEST_F(PracticeSceneTest, TheCardsOwnItemsComeFirstAndOthersAreWorthTheirExtraVa
     // The first row of the list shows the first item.
     ASSERT_NE(scene->Row(0), nullptr);
     EXPECT_EQ(scene->Row(0)->TicketItemId(), c.ids.front());
+  }
+}
+
+// Two stacks of one practice item (10 and 5 held) are one item to the player: one row holding
+// 15, and the request names the item once with the whole count chosen.
+TEST_F(PracticeSceneTest, TwoStacksOfOneItemMakeOneRowAndOneMaterial) {
+  struct Case {
+    SceneType type;
+    std::uint32_t itemId;  // held 10 in stack 9xx by the content
+    const char* route;
+    std::size_t rows;
+  };
+  for (const Case& c : {Case{SceneType::PracticeScene, 12, "card_reinforce", 4}, Case{SceneType::SkillPracticeScene, 10, "card_skill_reinforce", 3}}) {
+    SCOPED_TRACE(c.route);
+    Tarsk::MngItemData::UpdateItemDataTable({Tarsk::ProtocolData::Item{980 + c.itemId, c.itemId, 5}});
+    PracticeSceneBase* scene = Open(c.type, PracticeOwned(102));
+    ASSERT_NE(scene, nullptr);
+    auto& session = scene->Session();
+    std::vector<std::uint32_t> ids;
+    for (const auto& item : session.Items()) ids.push_back(item.itemId);
+    ASSERT_EQ(ids.size(), c.rows);
+    ASSERT_EQ(std::count(ids.begin(), ids.end(), c.itemId), 1) << "one row for both stacks";
+    const auto row = static_cast<std::size_t>(std::find(ids.begin(), ids.end(), c.itemId) - ids.begin());
+    EXPECT_EQ(session.Items()[row].held, 15);
+    ASSERT_NE(scene->Row(row), nullptr);
+    for (int i = 0; i < 3; ++i) scene->Row(row)->Plus()->SimulateClick();
+    EXPECT_EQ(scene->Row(row)->LeftText()->GetText(), "12");
+    const auto card = PracticeOwned(102);
+    const std::int32_t gain = static_cast<std::int32_t>(3 * session.Items()[row].value);
+    const bool level = c.type == SceneType::PracticeScene;
+    Answer(c.route, PracticeAnswer(card->TotalExp() + (level ? gain : 0), card->SkillTotalExp() + (level ? 0 : gain)));
+    scene->SendReinforce();
+    ASSERT_TRUE(RunUntil([&] { return !session.IsAnimation(); }));
+    EXPECT_EQ(LastBody(c.route), R"({"id":102,"material_item_list":[{"master_item_id":)" + std::to_string(c.itemId) + R"(,"amount":3}]})");
   }
 }
 
