@@ -222,7 +222,8 @@ void TrainingScene::DoOnDestroy() {
   m_repeat.Stop();
   // A page move cut off by the screen's end frees the input all the same.
   Tarsk::InputManager::Unlock(std::exchange(m_MoveLock, nullptr));
-  ReleaseSettingBackKey();
+  m_settingBackKey.Release();
+  m_resultBackKey.Release();
   if (ms_Instance.Get() == this) ms_Instance = nullptr;
 }
 
@@ -313,8 +314,8 @@ void TrainingScene::ReloadScene(bool isForward, Action onComplete) {
   if (!m_CurrentMemberList.GetCurrent() && m_CardData) m_CurrentMemberList = MemberListData(m_CardData, std::nullopt);
   if (m_pager) m_pager->SetVisible(m_CurrentMemberList.Count() > 1);
   if (m_settingRoot) m_settingRoot->SetActive(false);
-  ReleaseSettingBackKey();
-  if (m_resultRoot) m_resultRoot->SetActive(false);
+  m_settingBackKey.Release();
+  HideResult();
   if (m_effect) m_effect->Initialize();
   const bool forward = isForward && !MemberTransitionExtensions::IsBetweenMember(RecentSceneType(), true);
   UpdateCard(forward);
@@ -337,7 +338,7 @@ void TrainingScene::UpdateCard(bool isForward) {
   m_repeat.Stop();
   m_session.SetCard(m_CardData);
   if (m_effect && !m_effect->IsPlaying()) m_effect->Initialize();
-  if (m_resultRoot) m_resultRoot->SetActive(false);
+  HideResult();
   if (m_navigation) m_navigation->UpdateCardData(m_CardData.get());
   const auto& pair = m_session.Pair();
   if (!pair) return;
@@ -355,7 +356,7 @@ void TrainingScene::UpdateCard(bool isForward) {
     };
     memoria->Setup(pair->CardDataTo);
   }
-  if (m_cardInfoLayout) m_cardInfoLayout->Setup(isForward, m_CardData);
+  if (m_cardInfoLayout) m_cardInfoLayout->Setup(isForward, pair->CardDataFrom);
   TrainingSceneSet(m_beforeMaxLevelText.Get(), std::to_string(pair->CardDataFrom->MaxLevel()));
   TrainingSceneSet(m_afterMaxLevelText.Get(), std::to_string(pair->CardDataTo->MaxLevel()));
   const std::int32_t before[4] = {pair->CardDataFrom->Hp(), pair->CardDataFrom->Smile(), pair->CardDataFrom->Pure(), pair->CardDataFrom->Cool()};
@@ -411,13 +412,11 @@ void TrainingScene::OpenSettingDialog(std::size_t box) {
     if (seen++ != box) continue;
     m_settingIndex = i;
     m_settingResetPressed = false;
-    if (!m_settingBackKeyPushed) {
+    {
       Engine::Ref<TrainingScene> self(this);
-      m_settingBackKey = [self] {
+      m_settingBackKey.Push([self] {
         if (self) self->CloseSetting(self->m_settingResetPressed);
-      };
-      Tarsk::BackKeyManager::PushAction(m_settingBackKey, false);
-      m_settingBackKeyPushed = true;
+      });
     }
     m_setting.Setup(reqs[i].Row->Amount(), reqs[i].Items);
     TrainingSceneSet(m_settingTitleText.Get(), reqs[i].Row->ItemEffectTypeText());
@@ -501,15 +500,22 @@ void TrainingScene::ShowSetting() {
   }
 }
 
-void TrainingScene::ReleaseSettingBackKey() {
-  if (!m_settingBackKeyPushed) return;
-  Tarsk::BackKeyManager::PopAction(m_settingBackKey);
-  m_settingBackKeyPushed = false;
+void TrainingScene::OverlayBackKey::Push(System::Action<> action) {
+  if (m_Pushed) return;
+  m_Action = std::move(action);
+  Tarsk::BackKeyManager::PushAction(m_Action, false);
+  m_Pushed = true;
+}
+
+void TrainingScene::OverlayBackKey::Release() {
+  if (!std::exchange(m_Pushed, false)) return;
+  Tarsk::BackKeyManager::PopAction(m_Action);
+  m_Action = nullptr;
 }
 
 void TrainingScene::CloseSetting(bool keep) {
   m_repeat.Stop();
-  ReleaseSettingBackKey();
+  m_settingBackKey.Release();
   if (m_settingRoot) m_settingRoot->SetActive(false);
   if (!keep) return;
   m_session.ApplySetting(m_settingIndex, m_setting.Items());
@@ -565,6 +571,11 @@ void TrainingScene::OpenResult(const CardPtr& card) {
   if (!card) return;
   m_CardData = card;
   if (m_resultRoot) m_resultRoot->SetActive(true);
+  // The back key closes the result as its button does, on to level practice.
+  Engine::Ref<TrainingScene> self(this);
+  m_resultBackKey.Push([self] {
+    if (self) self->CloseResult();
+  });
   TrainingSceneSet(m_resultTitleText.Get(), TextMstTable::GetText("TrainingResult_TrainingTitle"));
   TrainingSceneSet(m_resultMessageText.Get(), TextMstTable::GetText("TrainingResult_TrainingMessage"));
   TrainingSceneSet(m_resultCardNameText.Get(), card->CardName());
@@ -576,8 +587,14 @@ void TrainingScene::OpenResult(const CardPtr& card) {
   if (m_resultCard) m_resultCard->Setup(card);
 }
 
-void TrainingScene::CloseResult() {
+void TrainingScene::HideResult() {
+  m_resultBackKey.Release();
   if (m_resultRoot) m_resultRoot->SetActive(false);
+}
+
+void TrainingScene::CloseResult() {
+  if (m_resultRoot && !m_resultRoot->activeSelf()) return;  // closed already: one way on
+  HideResult();
   PushSceneSingle(SceneType::PracticeScene, PracticeSceneInput::CreateInput(m_CardData, m_MemberList.CardList(), m_prevTargetSceneType));
 }
 
@@ -627,6 +644,8 @@ void TrainingScene::OnBack() {
   // The back key closes the setting with the last button's result: after a reset the reset
   // choice is taken, otherwise it is an escape.
   if (m_settingRoot && m_settingRoot->activeSelf()) return CloseSetting(m_settingResetPressed);
+  // With the result shown, back closes it on to level practice, as its button does.
+  if (m_resultRoot && m_resultRoot->activeSelf()) return CloseResult();
   if (!Tarsk::SceneController::IsExistStashSceneType(m_prevTargetSceneType)) return PopScene();
   std::any input;
   if (m_prevTargetSceneType == SceneType::MemberListScene)

@@ -2,6 +2,15 @@
 // The training screen: one owned card before and after its next evolve step, the materials and
 // coins the step needs with the setting dialog for each group of interchangeable materials, the
 // evolve request, the evolution effect and the result dialog, which leads on to level practice.
+//
+// The before/after panel, the material setting dialog and the result dialog are parts of this
+// screen's template, not components or dialogs of their own: they exist only on this screen
+// and share its state (the pair of the step, the chosen materials, the card), so the screen
+// fills them itself. The setting and the result are overlays (`m_settingRoot`, `m_resultRoot`)
+// that behave as dialogs: each takes the back key while it is open (the setting with the
+// result of its last button, the result going on to level practice as its button does). The
+// result shows the evolved card in the large card view, as the panel does, where a card icon
+// with its level would say the same.
 
 #include <any>
 #include <optional>
@@ -232,14 +241,27 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   static inline Engine::Ref<TrainingScene> ms_Instance;
 
   Growth::TrainingSession m_session;
+  // The material setting overlay: its working copies of the candidates of requirement
+  // `m_settingIndex`, taken by the session on OK (and by the back key after a reset), dropped by
+  // the close button. Its texts and list are the screen's `m_setting*` parts.
   Training::MaterialSetting m_setting;
   std::size_t m_settingIndex = 0;
   // Reset pressed since the setting opened: the back key then keeps the (all-zero) choice.
   bool m_settingResetPressed = false;
-  // The back key's action while the setting is open (it closes the setting only).
-  System::Action<> m_settingBackKey;
-  bool m_settingBackKeyPushed = false;
-  void ReleaseSettingBackKey();
+  // The back key's action while an overlay is open: pushed once when it opens, popped when it
+  // closes or the screen goes.
+  class OverlayBackKey {
+   public:
+    void Push(System::Action<> action);
+    void Release();
+
+   private:
+    System::Action<> m_Action;
+    bool m_Pushed = false;
+  };
+  OverlayBackKey m_settingBackKey;  // closes the setting only
+  OverlayBackKey m_resultBackKey;   // closes the result on to level practice
+  void HideResult();
   Growth::LongPressRepeat m_repeat;
   bool m_isEvolving = false;
 

@@ -878,6 +878,49 @@ TEST_F(TrainingSceneTest, BackLeadsToTheMemberListWithTheCardOrPopsTheScreen) {
   EXPECT_TRUE(settled(SceneType::StampScene));
 }
 
+// With the result of an evolution shown, the device's back key and the header's back button
+// close it as its button does: on to level practice with the evolved card, not back to the
+// member list the training came from.
+TEST_F(TrainingSceneTest, BackWithTheResultShownGoesOnToLevelPractice) {
+  Lumeva::GrowthTesting::StartMainUI();
+  ASSERT_TRUE(RunUntil([] { return Lumeva::MainUIScene::IsInit(); }));
+  const auto settled = [this](SceneType type) { return RunUntil([type] { return Lumeva::GrowthTesting::GrowthSettled(type); }); };
+  for (const bool backKey : {true, false}) {
+    SCOPED_TRACE(backKey ? "back key" : "header back");
+    Tarsk::MngCardData::SetCardDataList({Tarsk::ManagerTesting::CardRecord(101, 1001, 60000)});
+    SceneController::CleanPushSceneSingle(SceneType::MemberListScene, std::any(SceneType::TrainingScene));
+    ASSERT_TRUE(settled(SceneType::MemberListScene));
+    Tick(3);
+    Lumeva::MemberListScene::Instance()->OnClickCard(TrainingOwned(101));
+    ASSERT_TRUE(settled(SceneType::TrainingScene));
+    TrainingScene* scene = TrainingScene::Instance();
+    scene->SelectButton(0)->SimulateClick();
+    ASSERT_TRUE(RunUntil([&] { return scene->SettingRow(0) != nullptr; })) << "the list builds its rows";
+    scene->SettingRow(0)->MaxUse()->SimulateClick();
+    scene->SettingOkButton()->SimulateClick();
+    ASSERT_TRUE(scene->EvolveButton()->enabled());
+    auto reveal = std::make_shared<Lumeva::CardsTesting::RecordedReveal>();
+    Lumeva::CardRevealReplay::Install(reveal);
+    Answer("card_evolve", R"({"card":{"id":101,"master_card_id":1001,"exp":60000,"skill_exp":0,"evolve":[{"type":2,"count":1}],"episode":[],"created_date_time":0},"card_sub_list":[],"item_list":[],"point_list":[{"type":1,"amount":95000}],"gift_list":[],"clear_mission_ids":[]})");
+    scene->SendCardEvolve();
+    ASSERT_TRUE(RunUntil([&] { return reveal->evolves.size() == 1; }));
+    reveal->evolves[0]->played.Call();
+    ASSERT_TRUE(RunUntil([&] { return scene->ResultRoot()->activeSelf() && Tarsk::InputManager::LockCount() == 0; }));
+    if (backKey) {
+      Engine::Input::queue().PushKey(Engine::KeyCode::Escape, true);
+      Tick(1);
+      Engine::Input::queue().PushKey(Engine::KeyCode::Escape, false);
+      Tick(1);
+    } else {
+      ASSERT_TRUE(Lumeva::GrowthTesting::PressHeaderBack());
+    }
+    ASSERT_TRUE(settled(SceneType::PracticeScene)) << static_cast<int>(SceneController::TopSceneType());
+    ASSERT_NE(Lumeva::PracticeSceneBase::Instance(), nullptr);
+    EXPECT_EQ(Lumeva::PracticeSceneBase::Instance()->CurrentCard()->UniqueId(), 101u);
+    EXPECT_TRUE(Lumeva::PracticeSceneBase::Instance()->CurrentCard()->IsEvolved());
+  }
+}
+
 // A finger flicked across a card of the pair: sideways it pages (to the left the next card),
 // the pair going out and the next one coming in with the input held until it stands; up or
 // down it changes nothing, and no flick opens the card's detail.
