@@ -98,6 +98,8 @@ void DeckCardIcon::BeginDrag(float rowX) {
   m_Dragging = true;
   m_DragOffset = X() - rowX;
   if (m_SelectFrame) m_SelectFrame->SetActive(true);
+  // Raised above the row while it is dragged, put back in its order at the end.
+  m_OriginSibling = transform()->GetSiblingIndex();
   transform()->SetAsLastSibling();
 }
 
@@ -130,6 +132,7 @@ void DeckCardIcon::EndDrag() {
   if (m_LockDrag || !m_Dragging) return;
   m_Dragging = false;
   ResetPos();
+  transform()->SetSiblingIndex(m_OriginSibling);
   if (m_SelectFrame) m_SelectFrame->SetActive(false);
   DeckCardIcon* target = m_MoveCard;
   m_MoveCard = nullptr;

@@ -5,6 +5,16 @@
 // a card along the row, the card it passes over sliding into the dragged card's place. The
 // screen keeps the deck and exchanges the two positions a drop reports. Also the OK and cancel
 // bar of position editing.
+//
+// The icons have no canvases or canvas groups of their own: the row is drawn on the screen's
+// canvas in sibling order, so a dragged icon is raised by becoming the row's last child (put
+// back at its index when the drag ends) and its alpha stays whole. The pointer is taken into
+// the row's space through the overlay canvas, so no camera is looked up. The end of a drag
+// puts every icon home at once, which also ends the slides under way.
+// Our animators are timelines without pictures: a column's set and moving looks are its glow
+// and moving objects, switched by PlaySetAnim / PlayMovingAnim / HideAnim, and the position
+// bar has no animator: it is shown by its active state, and its Hide has ended when it
+// returns (the screen then makes it inactive).
 
 #include <cstdint>
 #include <memory>
@@ -54,7 +64,9 @@ class DeckCardIcon : public Fenlow::RectTransformBehaviour,
   void ResetPos();
 
   // The drag along the row, by the pointer's x in the row's space (the pointer events call
-  // these; so may a test). A target is an icon of the row whose home holds the point.
+  // these; so may a test). A target is an icon of the row that stands under the point where
+  // it is now, within half its width (a displaced icon stands at the dragged icon's home), and
+  // that is not sliding.
   void BeginDrag(float rowX);
   void Drag(float rowX);
   void EndDrag();
@@ -107,6 +119,7 @@ class DeckCardIcon : public Fenlow::RectTransformBehaviour,
   bool m_IsMoving = false;
   bool m_LockDrag = true;
   bool m_Dragging = false;
+  int m_OriginSibling = 0;  // the icon's place in the row's order before the drag
   Slide m_Slide;
   DeckCardIcon* m_MoveCard = nullptr;
   std::vector<DeckCardIcon*> m_Row;

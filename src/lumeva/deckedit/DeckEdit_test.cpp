@@ -355,6 +355,18 @@ class DeckEditPeerTest : public Tarsk::ManagerTesting::MemberManagerTest {
       if (list[i]->UniqueId() == id) return static_cast<int>(i);
     return -1;
   }
+  // Where a finger touches a control: the centre of its rectangle on the screen.
+  static Engine::Vector2 ScreenPoint(Engine::Component* c) {
+    auto* rect = static_cast<Engine::RectTransform*>(c->transform());
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    return Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+  }
+  // Real fingers: an event system and a screen of 300 dots per inch.
+  static void UseFingers() {
+    Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+    Engine::Screen::SetDpi(300);
+  }
 };
 
 TEST_F(DeckEditPeerTest, SwapAMemberRefuseAnNgNameSaveAndFindTheDeckOnThePeer) {
@@ -616,6 +628,42 @@ TEST_F(DeckEditPeerTest, DraggingAlongTheRowSlidesTheCardPassedOverAndTheDropExc
   EXPECT_FALSE(c->CurrentDeckEditData()->IsChanged());
 }
 
+// A finger drags a card of the row over another in position editing: the card is drawn above
+// the row while it moves, and once let go it stands in its own place in the row's order again
+// (under the centre mark, as before), the two positions exchanged.
+TEST_F(DeckEditPeerTest, ADraggedCardIsRaisedWhileItMovesAndPutBackInTheRowsOrder) {
+  DeckEditController* c = Open();
+  ASSERT_NE(c, nullptr);
+  UseFingers();
+  auto* layout = c->CardLayout();
+  auto& ids = c->CurrentDeckEditData()->AfterMainCardIdList;
+  const std::vector<std::uint64_t> start = ids;
+  c->StartPositionEdit();
+  ASSERT_TRUE(c->IsPositionEditing());
+  std::vector<int> order;
+  for (int i = 0; i < layout->IconCount(); ++i) order.push_back(layout->Icon(i)->transform()->GetSiblingIndex());
+  DeckCardIcon* dragged = layout->Icon(1);
+  const int last = dragged->transform()->parent()->childCount() - 1;
+  ASSERT_LT(order[1], last);
+  Engine::Vector2 p = ScreenPoint(dragged);
+  const Engine::Vector2 to = ScreenPoint(layout->Icon(3));
+  Engine::Input::queue().Push({Engine::InputEvent::Type::TouchDown, 1, p});
+  Tick(1);
+  for (int i = 1; i <= 8; ++i) {
+    p.x += (to.x - p.x) / static_cast<float>(9 - i);
+    Engine::Input::queue().Push({Engine::InputEvent::Type::TouchMove, 1, p});
+    Tick(1);
+  }
+  EXPECT_GT(dragged->X(), dragged->HomeX()) << "the card follows the finger";
+  EXPECT_EQ(dragged->transform()->GetSiblingIndex(), last) << "drawn above the row while dragged";
+  Engine::Input::queue().Push({Engine::InputEvent::Type::TouchUp, 1, p});
+  Tick(3);
+  for (int i = 0; i < layout->IconCount(); ++i) EXPECT_EQ(layout->Icon(i)->transform()->GetSiblingIndex(), order[static_cast<std::size_t>(i)]) << i;
+  EXPECT_EQ(ids[1], start[3]);
+  EXPECT_EQ(ids[3], start[1]);
+  EXPECT_FLOAT_EQ(dragged->X(), dragged->HomeX());
+}
+
 TEST_F(DeckEditPeerTest, FlicksWrapAroundArrowsStopAtTheEndsAndTheShownPageIsKept) {
   DeckEditController* c = Open();
   ASSERT_NE(c, nullptr);
@@ -747,16 +795,9 @@ TEST_F(DeckEditPeerTest, TheRecommendedDeckFillsTheShownDeckAndReusesItsMessageD
 TEST_F(DeckEditPeerTest, AFingerFlickedAlongTheRowPagesTheDecksOnlyInNormalMode) {
   DeckEditController* c = Open();
   ASSERT_NE(c, nullptr);
-  Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
-  Engine::Screen::SetDpi(300);
+  UseFingers();
   auto* layout = c->CardLayout();
   ASSERT_GE(layout->FlickRectCount(), 1u) << "the row's template has no gesture rectangle";
-  const auto screenPoint = [](Engine::Component* c) {
-    auto* rect = static_cast<Engine::RectTransform*>(c->transform());
-    Engine::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    return Engine::Canvas::Of(rect)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
-  };
   // Down, four quick moves of `dx` pixels, up.
   const auto flick = [this](Engine::Vector2 from, float dx) {
     Engine::Input::queue().Push({Engine::InputEvent::Type::TouchDown, 1, from});
@@ -770,8 +811,8 @@ TEST_F(DeckEditPeerTest, AFingerFlickedAlongTheRowPagesTheDecksOnlyInNormalMode)
     Engine::Input::queue().Push({Engine::InputEvent::Type::TouchUp, 1, p});
     Tick(3);
   };
-  const Engine::Vector2 onCard = screenPoint(layout->Icon(4));
-  const Engine::Vector2 between = (screenPoint(layout->Icon(3)) + screenPoint(layout->Icon(4))) * 0.5f;
+  const Engine::Vector2 onCard = ScreenPoint(layout->Icon(4));
+  const Engine::Vector2 between = (ScreenPoint(layout->Icon(3)) + ScreenPoint(layout->Icon(4))) * 0.5f;
   struct Case {
     Engine::Vector2 from;
     float dx;
