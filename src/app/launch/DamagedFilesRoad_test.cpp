@@ -178,7 +178,7 @@ class DamagedFilesRoad : public App::Testing::LiveRoadTest {
     Tap(ClientDriver::Shown("Footer/Start") ? "Footer/Start" : "Footer/EventStart");
     if (!Until([] { return SettledOn(Tarsk::SceneType::LiveGuestSelectScene) && ShownIdle("ScrollItem0/Cell(Clone)"); }, 30)) return false;
     Tap("ScrollItem0/Cell(Clone)");
-    if (!Until([] { return SettledOn(Tarsk::SceneType::DeckConfirmScene); }, 30)) return false;
+    if (!SettledOnTheDeckConfirmation()) return false;
     Tap("DeckConfirmScene/Live");
     if (!Until([] { return SettledOn(Tarsk::SceneType::LiveResultScene); }, 240)) return false;
     return LeaveTheResult(60);

@@ -79,7 +79,7 @@ TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
   ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::LiveGuestSelectScene); }, 30)) << Trail();
   ASSERT_TRUE(Until([] { return ShownIdle("ScrollItem0/Cell(Clone)"); }, 30)) << Trail();
   Tap("ScrollItem0/Cell(Clone)");  // the first guest
-  ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::DeckConfirmScene); }, 30)) << Trail();
+  ASSERT_TRUE(SettledOnTheDeckConfirmation()) << Trail();
   Picture("loop_deck_confirm");
   // What the confirmation shows for the live's attribute: the deck's value and the guest's
   // centre-skill bonus on it.

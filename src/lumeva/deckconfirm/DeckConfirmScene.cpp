@@ -2,6 +2,7 @@
 
 #include "lumeva/cards/LumevaTextDialogUtil.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
+#include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/tutorial/TutorialScreenSteps.h"
 #include <algorithm>
@@ -25,12 +26,14 @@
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/cachable/CachableLoaders.h"
 #include "fenlow/tasks/TaskSequence.h"
+#include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 
 namespace Lumeva {
 
 void DeckConfirmScene::DoOnDestroy() {
   if (ms_Instance.Get() == this) ms_Instance = nullptr;
+  Tarsk::BackKeyManager::PopAction(Action::Bind(this, &DeckConfirmScene::OnBackKey));
   if (m_AudioRouteDetector) Engine::Object::Destroy(m_AudioRouteDetector.Get());
   m_AudioRouteDetector = nullptr;
   Tarsk::CachableCardIconLoader::ReleaseCache();
@@ -100,21 +103,34 @@ void DeckConfirmScene::EnterScene(bool isForward, Action onComplete) {
 }
 
 // The screen's template carries its own song and stamina panels where the main header would
-// stand, so the header is left as the screen below set it.
+// stand, so the header is left as the screen below set it; the device's back key, which would
+// press the header's back button, goes back to the guest selection here while the screen is up
+// (a dialog over it takes the key first). After the battery check the first-run tutorial's
+// step runs, or past the tutorial the once-only guide to getting a live ready.
 void DeckConfirmScene::PostEnterScene(bool, Action onComplete) {
+  Tarsk::BackKeyManager::PopAction(Action::Bind(this, &DeckConfirmScene::OnBackKey));
+  Tarsk::BackKeyManager::PushAction(Action::Bind(this, &DeckConfirmScene::OnBackKey), false);
   if (m_Controller) m_Controller->EnterAnim();
   onComplete.Call();
   Engine::Ref<DeckConfirmScene> self(this);
   const Action tutorial([self] {
     if (!self) return;
     auto* live = self->m_Controller ? self->m_Controller->LiveButton() : nullptr;
-    Tarsk::TutorialScreenSteps::DeckConfirm(self.Get(), live ? live->rectTransform() : nullptr);
+    if (!Tarsk::TutorialScreenSteps::DeckConfirm(self.Get(), live ? live->rectTransform() : nullptr))
+      Tarsk::Navigation::PlayNavigation(Tarsk::NavigationId::SubTutorial_LiveReady, nullptr);
   });
   if (!m_Controller) return tutorial.Call();
   m_Controller->BatteryCheck(tutorial);
 }
 
+void DeckConfirmScene::OnBackKey() {
+  // Once the live start has begun the screen goes on to the live.
+  if (m_Controller && m_Controller->IsLiveStart()) return;
+  PopScene();
+}
+
 void DeckConfirmScene::PreExitScene(bool isForward, Action onComplete) {
+  Tarsk::BackKeyManager::PopAction(Action::Bind(this, &DeckConfirmScene::OnBackKey));
   Fenlow::ParallelTask parts;
   // Edits are kept on the server whichever way the screen is left; the exit goes on either way.
   Engine::Ref<Tarsk::Scenes::DeckConfirm::DeckConfirmController> controller = m_Controller;

@@ -84,6 +84,8 @@ class DeckConfirmScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
  private:
   void StartLive();
+  // The device's back key: back to the guest selection, as the controller's guest button.
+  void OnBackKey();
   std::shared_ptr<Tarsk::EventData> SceneEvent() const;
   void OpenLive(LiveScene::MyInput input);
   // The card at the centre of the stored deck of `deckSlot`; 0 without one.

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "engine/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/templates/SceneTemplate.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
@@ -53,6 +55,8 @@
 #include "tarsk/network/LoadingManager.h"
 #include "tarsk/ui/cachable/CachableLoaders.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "lumeva/tutorial/Navigation.h"
+#include "tarsk/masterdata/NavigationMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/ui/dialog/TextDialog.h"
@@ -494,6 +498,53 @@ TEST_F(DeckConfirmTest, LeavingBackWithoutALiveStartPreparesTheWipe) {
     return Settled(SceneType::HomeScene);
   }));
   EXPECT_TRUE(covered);
+}
+
+// The device's back key on the confirmation leaves for the screen below (where the guest
+// selection stands), as the guest button does; the screen's back action goes with it.
+TEST_F(DeckConfirmTest, TheBackKeyLeavesForTheScreenBelow) {
+  SceneController::CleanPushSceneSingle(SceneType::HomeScene);
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::HomeScene); }));
+  const std::size_t below = Tarsk::BackKeyManager::Object()->ActionCount();
+  SceneController::PushSceneAdditive(SceneType::DeckConfirmScene, Input());
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::DeckConfirmScene) && DeckConfirmScene::Instance(); }));
+  Tick(3);
+  Engine::Input::queue().PushKey(Engine::KeyCode::Escape, true);
+  Tick(1);
+  Engine::Input::queue().PushKey(Engine::KeyCode::Escape, false);
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::HomeScene); }));
+  EXPECT_EQ(DeckConfirmScene::Instance(), nullptr);
+  EXPECT_EQ(Tarsk::BackKeyManager::Object()->ActionCount(), below);
+}
+
+// Past the first-run tutorial the confirmation offers its guide to getting a live ready once:
+// the first entry opens the guide's pages after the battery check (the screen is usable below
+// it once closed), a later entry offers nothing.
+TEST_F(DeckConfirmTest, PastTheTutorialTheLiveReadyGuideIsOfferedOnce) {
+  using Tarsk::MstTesting::WriteAndLoad;
+  using Tarsk::SampleTesting::ReadSource;
+  ASSERT_TRUE(WriteAndLoad<Tarsk::NavigationMstTable>(ReadSource("Mst/navigation")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::NavigationDialogPageMstTable>(ReadSource("Mst/navigation_dialog_page")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::NavigationConditionMstTable>(ReadSource("Mst/navigation_condition")));
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Tutorial", "UI/Tutorial", ".png");
+  Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE;
+  auto& seen = Tarsk::MngSaveData::NavigationSaveData().NavigationIdHash();
+  seen.clear();
+  const auto guideOpen = [] {
+    auto* navigation = Tarsk::Navigation::Instance();
+    return navigation && navigation->Dialog() && navigation->Dialog()->IsOpened();
+  };
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(RunUntil(guideOpen));
+  EXPECT_EQ(seen.count("SubTutorial_LiveReady"), 0u) << "seen once the player closes it";
+  Tarsk::Navigation::Instance()->Dialog()->Close();
+  ASSERT_TRUE(RunUntil([&] { return seen.count("SubTutorial_LiveReady") == 1 && Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::DeckConfirmScene);
+  ASSERT_NE(Open(), nullptr);
+  Tick(30);
+  EXPECT_FALSE(guideOpen());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_EQ(seen, (std::set<std::string>{"SubTutorial_LiveReady"}));
 }
 
 std::string TextAt(Engine::Component* root, std::string_view path) {

@@ -27,6 +27,7 @@
 #include "lumeva/boot/CoreSystemScene.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/title/TitleScene.h"
+#include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -236,6 +237,19 @@ class ClientRoadTest : public ::Testing::EngineTest {
       quiet = SettledOn("HomeScene") && !Tarsk::SceneController::IsSwitching() ? quiet + 1 : 0;
       return quiet > kSecond / 2;
     }, seconds);
+  }
+
+  // Settled on the deck confirmation. The first visit past the tutorial offers its guide to
+  // getting a live ready: the guide is closed as a player closes it. False when the screen does
+  // not settle or the guide does not come and go within `seconds`.
+  bool SettledOnTheDeckConfirmation(int seconds = 30) {
+    if (!Until([] { return SettledOn(Tarsk::SceneType::DeckConfirmScene); }, seconds)) return false;
+    const bool offered = Tarsk::Navigation::IsEnableNavigation(Tarsk::NavigationId::SubTutorial_LiveReady) &&
+                         Tarsk::MngSaveData::NavigationSaveData().NavigationIdHash().count(Tarsk::NavigationId::SubTutorial_LiveReady) == 0;
+    if (!offered) return true;
+    if (!Until([] { return ShownIdle("GuideDialog/Exit"); }, seconds)) return false;
+    Tap("GuideDialog/Exit");
+    return Until([] { return !ClientDriver::Shown("GuideDialog/Exit") && ClientDriver::Idle(); }, seconds);
   }
 
   // One frame of the engine loop.
