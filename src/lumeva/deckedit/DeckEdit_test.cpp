@@ -1220,6 +1220,35 @@ TEST_F(DeckEditPeerTest, TheEventDeckIsFilledThroughTheMemberSelectAndSentToItsS
   EXPECT_EQ(Tarsk::MngDeckData::MultiEventDeckData()->MainCardIds()[4], chosen[0]);
 }
 
+// Before the server holds an event deck, the event deck's record is the event deck's all the
+// same (slot 100): a name given to it is kept for it (also over a new login) and the total
+// detail heads it "EVENT" with that name.
+TEST_F(DeckEditPeerTest, ANameGivenToTheEventDeckBeforeTheServerHoldsOneIsKept) {
+  ASSERT_TRUE(Tarsk::MngDeckData::MultiEventDeckData()->MainCardIds().empty()) << "the peer holds no event deck yet";
+  const auto open = [this] {
+    SceneController::CleanPushSceneSingle(SceneType::EventDeckEditScene, Lumeva::EventDeckEditScene::MyInput{});
+    return RunUntil([] { return SettledOn(SceneType::EventDeckEditScene) && Lumeva::EventDeckEditScene::Instance(); });
+  };
+  ASSERT_TRUE(open());
+  auto* c = Lumeva::EventDeckEditScene::Instance()->Controller();
+  EXPECT_EQ(c->DeckSlotNo(), 100u);
+  c->Rename(" Night Tour ");
+  EXPECT_EQ(c->CurrentDeckName(), "Night Tour");
+  EXPECT_EQ(Tarsk::MngDeckData::FindDeckNameIndex(0), -1) << "no name for a slot without a deck";
+  EXPECT_EQ(Tarsk::MngDeckData::FindDeckName(100), "Night Tour");
+  c->TotalParamButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([c] { return c->TotalParamDialog()->IsOpened(); }));
+  EXPECT_EQ(c->TotalParamDialog()->DeckNumber()->GetText(), "EVENT");
+  EXPECT_EQ(c->TotalParamDialog()->DeckName()->GetText(), "Night Tour");
+  c->TotalParamDialog()->Close();
+  Tick(5);
+  // A new login: the event deck comes back with its name.
+  Tarsk::MngDeckData::Init();
+  Login();
+  ASSERT_TRUE(open());
+  EXPECT_EQ(Lumeva::EventDeckEditScene::Instance()->Controller()->CurrentDeckName(), "Night Tour");
+}
+
 // The member select's choices as the event deck's taps reach them: a card for an empty position,
 // a card moved from another position into an empty one (which becomes empty), the card already
 // at the position (nothing to decide), nine cards by registration order (the first at the

@@ -169,7 +169,11 @@ void MngDeckData::UpdateDeckData(const ProtocolData::Deck& deck) { SetDeckData(d
 void MngDeckData::Init() {
   s_construction.Ensure();
   m_deckDataList.clear();
-  m_eventDeckData = MakeDeck(ProtocolData::Deck{});
+  // Until the server sends the multi-event deck it is an empty deck of its own slot, so that
+  // what is done to it meanwhile (its name, its first update) is kept for slot 100.
+  ProtocolData::Deck empty;
+  empty.slot = MultiEventDeckSlot;
+  m_eventDeckData = MakeDeck(empty);
 }
 
 void MngDeckData::InstallPorts() {

@@ -57,7 +57,8 @@ class MngDeckData {
   static void SetDeckDatas(const std::vector<ProtocolData::Deck>& decks);
   static void SetDeckData(const ProtocolData::Deck& deck);
   static void UpdateDeckData(const ProtocolData::Deck& deck);
-  // Empties the list; the multi-event deck becomes an empty deck of slot 0.
+  // Empties the list; the multi-event deck becomes an empty deck of slot 100 (the server sends
+  // that deck only once it holds one).
   static void Init();
 
   // Gives the deck-name port of the data model the saved names of this manager.

@@ -39,13 +39,15 @@ class MngDeckDataTest : public ManagerTesting::MemberManagerTest {
   }
 };
 
-TEST_F(MngDeckDataTest, TheMultiEventDeckStartsAsAnEmptyDeckOfSlotZero) {
+// Before the server sends it, the multi-event deck is an empty deck of its own slot, so that a
+// name given to it then is the event deck's.
+TEST_F(MngDeckDataTest, TheMultiEventDeckStartsAsAnEmptyDeckOfItsOwnSlot) {
   const auto deck = MngDeckData::GetDeckDataByID(MngDeckData::MultiEventDeckSlot);
   ASSERT_NE(deck, nullptr);
   EXPECT_EQ(deck, MngDeckData::MultiEventDeckData());
-  EXPECT_EQ(deck->Slot(), 0);
+  EXPECT_EQ(deck->Slot(), 100);
   EXPECT_TRUE(deck->MainCardIds().empty());
-  EXPECT_EQ(deck->Name(), "Band 0");
+  EXPECT_EQ(deck->Name(), "Band 100");
   EXPECT_EQ(MngDeckData::GetDeckDataByPos(100), deck);
   EXPECT_EQ(MngDeckData::GetPosByDeckData(deck), -1);
   EXPECT_EQ(MngDeckData::GetDeckDataByID(0), nullptr);  // not a numbered deck
@@ -76,7 +78,7 @@ TEST_F(MngDeckDataTest, NumberedDecksKeepTheirObjectsAndTheMultiEventDeckIsRepla
 
   MngDeckData::Init();
   EXPECT_TRUE(MngDeckData::DeckDataList().empty());
-  EXPECT_EQ(MngDeckData::MultiEventDeckData()->Slot(), 0);
+  EXPECT_EQ(MngDeckData::MultiEventDeckData()->Slot(), 100);
 }
 
 TEST_F(MngDeckDataTest, ADecksCardsAreTheOwnedCardsOfItsIdsInPositionOrder) {
