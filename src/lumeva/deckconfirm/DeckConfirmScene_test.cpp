@@ -55,8 +55,7 @@
 #include "tarsk/network/LoadingManager.h"
 #include "tarsk/ui/cachable/CachableLoaders.h"
 #include "tarsk/data/save/MngSaveData.h"
-#include "lumeva/tutorial/Navigation.h"
-#include "tarsk/masterdata/NavigationMstTable.h"
+#include "lumeva/tutorial/testing/GuideTesting.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/ui/dialog/TextDialog.h"
@@ -521,19 +520,11 @@ TEST_F(DeckConfirmTest, TheBackKeyLeavesForTheScreenBelow) {
 // the first entry opens the guide's pages after the battery check (the screen is usable below
 // it once closed), a later entry offers nothing.
 TEST_F(DeckConfirmTest, PastTheTutorialTheLiveReadyGuideIsOfferedOnce) {
-  using Tarsk::MstTesting::WriteAndLoad;
-  using Tarsk::SampleTesting::ReadSource;
-  ASSERT_TRUE(WriteAndLoad<Tarsk::NavigationMstTable>(ReadSource("Mst/navigation")));
-  ASSERT_TRUE(WriteAndLoad<Tarsk::NavigationDialogPageMstTable>(ReadSource("Mst/navigation_dialog_page")));
-  ASSERT_TRUE(WriteAndLoad<Tarsk::NavigationConditionMstTable>(ReadSource("Mst/navigation_condition")));
-  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Tutorial", "UI/Tutorial", ".png");
+  ASSERT_TRUE(Lumeva::GuideTesting::UseSampleGuides(LUMEVA_UI_BUILT));
   Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE;
   auto& seen = Tarsk::MngSaveData::NavigationSaveData().NavigationIdHash();
   seen.clear();
-  const auto guideOpen = [] {
-    auto* navigation = Tarsk::Navigation::Instance();
-    return navigation && navigation->Dialog() && navigation->Dialog()->IsOpened();
-  };
+  const auto guideOpen = &Lumeva::GuideTesting::GuideOpen;
   ASSERT_NE(Open(), nullptr);
   ASSERT_TRUE(RunUntil(guideOpen));
   EXPECT_EQ(seen.count("SubTutorial_LiveReady"), 0u) << "seen once the player closes it";

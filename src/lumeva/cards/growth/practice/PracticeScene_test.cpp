@@ -26,6 +26,7 @@
 #include "tarsk/ui/input/InputGesture.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "lumeva/tutorial/Navigation.h"
+#include "lumeva/tutorial/testing/GuideTesting.h"
 #include "tarsk/masterdata/NavigationMstTable.h"
 #include "UiPictures.h"
 #include "tarsk/scene/SceneController.h"
@@ -632,18 +633,10 @@ TEST_F(PracticeSceneTest, TheResultPanelReadsTheMaximumAtTheMaximumLevel) {
 // Each growth screen offers its guide once: the first entry plays it through (the guide is
 // marked as seen), the entry does not wait for it.
 TEST_F(PracticeSceneTest, EachGrowthScreenOffersItsGuideOnlyOnce) {
-  using Tarsk::MstTesting::WriteAndLoad;
-  using Tarsk::SampleTesting::ReadSource;
-  ASSERT_TRUE(WriteAndLoad<Tarsk::NavigationMstTable>(ReadSource("Mst/navigation")));
-  ASSERT_TRUE(WriteAndLoad<Tarsk::NavigationDialogPageMstTable>(ReadSource("Mst/navigation_dialog_page")));
-  ASSERT_TRUE(WriteAndLoad<Tarsk::NavigationConditionMstTable>(ReadSource("Mst/navigation_condition")));
-  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Tutorial", "UI/Tutorial", ".png");
+  ASSERT_TRUE(Lumeva::GuideTesting::UseSampleGuides(LUMEVA_UI_BUILT));
   auto& seen = Tarsk::MngSaveData::NavigationSaveData().NavigationIdHash();
   seen.clear();
-  const auto guideOpen = [] {
-    auto* navigation = Tarsk::Navigation::Instance();
-    return navigation && navigation->Dialog() && navigation->Dialog()->IsOpened();
-  };
+  const auto guideOpen = &Lumeva::GuideTesting::GuideOpen;
   struct Case {
     SceneType type;
     const char* guide;

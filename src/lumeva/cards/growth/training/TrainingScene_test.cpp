@@ -29,6 +29,7 @@
 #include "tarsk/data/model/testing/MissionChallengeTesting.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "lumeva/tutorial/Navigation.h"
+#include "lumeva/tutorial/testing/GuideTesting.h"
 #include "tarsk/masterdata/NavigationMstTable.h"
 #include "UiPictures.h"
 #include "tarsk/mst/cards/CardMstTable.h"
@@ -589,18 +590,11 @@ TEST_F(TrainingSceneTest, TheEvolveButtonNeedsThePriceInCoins) {
 
 // The training guide is offered on the first entry only, after the screen is usable.
 TEST_F(TrainingSceneTest, TheTrainingGuideIsOfferedOnce) {
-  using Tarsk::MstTesting::WriteAndLoad;
-  using Tarsk::SampleTesting::ReadSource;
-  ASSERT_TRUE(WriteAndLoad<Tarsk::NavigationMstTable>(ReadSource("Mst/navigation")));
-  ASSERT_TRUE(WriteAndLoad<Tarsk::NavigationDialogPageMstTable>(ReadSource("Mst/navigation_dialog_page")));
-  ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Tutorial", "UI/Tutorial", ".png");
+  ASSERT_TRUE(Lumeva::GuideTesting::UseSampleGuides(LUMEVA_UI_BUILT));
   auto& seen = Tarsk::MngSaveData::NavigationSaveData().NavigationIdHash();
   seen.clear();
   ASSERT_NE(Open(TrainingOwned(101)), nullptr);
-  ASSERT_TRUE(RunUntil([] {
-    auto* navigation = Tarsk::Navigation::Instance();
-    return navigation && navigation->Dialog() && navigation->Dialog()->IsOpened();
-  }));
+  ASSERT_TRUE(RunUntil(&Lumeva::GuideTesting::GuideOpen));
   Tarsk::Navigation::Instance()->Dialog()->Close();
   ASSERT_TRUE(RunUntil([&] { return seen.count("SubTutorial_Training") == 1 && Tarsk::InputManager::LockCount() == 0; }));
 }
