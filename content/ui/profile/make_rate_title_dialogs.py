@@ -144,12 +144,12 @@ def title_change_dialog():
     return dialog_root('TitleChangeDialog', comp, [panel])
 
 
-# The title list over another screen: the profile's backdrop behind it (the title's logo and
-# buttons stay hidden), the list itself from its template; above the title (0 and its menu at
-# 50), under the header (100).
+# The title list over another screen: the list from its template, which shows a blurred still
+# of the screen behind and takes its taps; above the title (0 and its menu at 50), under the
+# header (100).
 def title_list_scene():
     comp = {'type': 'Lumeva.TitleListScene', 'm_ContentTemplate': A + 'TitleList'}
-    return canvas_root('TitleListScene', [comp], [image('Backing', A + 'bg_profile', fill=True, raycast=True)], order=60)
+    return canvas_root('TitleListScene', [comp], [], order=60)
 
 
 def write(name, tree, folder=HERE):

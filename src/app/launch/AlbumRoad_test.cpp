@@ -54,7 +54,7 @@ TEST_F(OfflineBookRoad, TheOfflineTitleListButtonOpensTheTitlesAndItsBackButtonC
   Tap("TitleList/Tab1");
   driver.Run(kSecond / 2);
   Picture("offline_title_list");
-  Tap("TitleList/TitleListItem");
+  Tap("ScrollItem0/TitleListItem(Clone)");  // the first row of the list
   ASSERT_TRUE(Until([] { return ShownIdle("TitleChangeDialog/Select"); }, 10)) << Trail();
   Tap("TitleChangeDialog/Select");
   driver.Run(kSecond / 2);

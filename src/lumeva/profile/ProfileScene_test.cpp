@@ -59,6 +59,7 @@ class ProfileSceneTest : public Lumeva::ProfileTesting::ProfilePeerTest {
     Lumeva::CardTesting::UseCardScreenContent({LUMEVA_NODES_ART, LUMEVA_CARD_VISUALS});
     for (const char* folder : {"UI/Profile", "UI/Book", "UI/Periphery", "UI/Home", "UI/Event", "UI/Shell/Art"})
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
+    ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/MusicSelect", "UI/MusicSelect", ".json");  // the title list's blur
     Tarsk::MngCardData::Init();
     ASSERT_TRUE(PeerUser().has_value());
     ASSERT_FALSE(Tarsk::MngCardData::CardDataList().empty());

@@ -6,6 +6,7 @@
 #include "engine/Screen.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/scene/ComponentExtensions.h"
 #include "engine/ui/Camera.h"
 #include "fenlow/text/Format.h"
@@ -19,6 +20,7 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/platform/orrin/OrrinLib.h"
+#include "tarsk/system/InputManager.h"
 #include "tarsk/ui/icons/CardIcon.h"
 #include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/shell/ShellPorts.h"
@@ -603,16 +605,66 @@ LUMEVA_COMPONENT_DEFINE(PlayerProfileUIController, "Lumeva.Scenes.PlayerProfile.
 
 namespace Lumeva::Scenes::TitleList {
 
+namespace {
+// The contents' states besides in (0) and out (1).
+constexpr int kContentsRefresh = 2;
+constexpr int kAnimationOut = 1;
+}  // namespace
+
+void TitleListScrollItem::Awake() {
+  ScrollItemBase::Awake();
+  if (!m_Button) return;
+  Engine::Ref<TitleListScrollItem> self(this);
+  m_Button->SetOnClick(Tarsk::ButtonEvent::Action([self] {
+    if (self && self->m_TitleData && self->NotifyClick) self->NotifyClick(self->m_TitleData);
+  }));
+}
+
+void TitleListScrollItem::OnDestroy() {
+  NotifyClick = nullptr;
+  ScrollItemBase::OnDestroy();
+}
+
 void TitleListScrollItem::Setup(const TitlePtr& title, bool isMain) {
+  m_TitleData = title;
   if (m_TitleName) m_TitleName->SetText(title ? title->TitleName() : std::string());
   if (m_TitleDetail) {
     const auto row = title ? Tarsk::TitleMstTable::Get(title->TitleId()) : nullptr;
     m_TitleDetail->SetText(row && !row->DetailText().empty() ? row->DetailText() : Tarsk::TextMstTable::GetText("TitleList_TitleNoDetailText"));
   }
-  if (m_MainSelectMark) m_MainSelectMark->SetActive(isMain);
+  SetMain(isMain);
 }
 
-void TitleListController::Create(std::vector<TitlePtr> all, std::uint32_t mainTitleId, bool isGameClosed) {
+void TitleListScrollItem::SetMain(bool isMain) {
+  if (m_MainSelectMark) m_MainSelectMark->transform()->setLocalScale(isMain ? Engine::Vector3{1, 1, 1} : Engine::Vector3{0, 0, 1});
+}
+
+bool TitleListScrollItem::IsMain() const {
+  return m_MainSelectMark && m_MainSelectMark->activeInHierarchy() && m_MainSelectMark->transform()->localScale().x > 0;
+}
+
+void TitleListScroll::CreateList(std::vector<TitlePtr> titles, bool isGameClosed, std::uint32_t mainTitleId, Action onComplete) {
+  m_Titles = std::move(titles);
+  if (!isGameClosed) m_SelectMainTitleId = mainTitleId;
+  Engine::Ref<TitleListScroll> self(this);
+  OnInitializeItem = System::Action<TitleListScrollItem*>([self](TitleListScrollItem* item) {
+    if (!self || !item) return;
+    const int i = item->Index();
+    const TitlePtr title = i >= 0 && i < static_cast<int>(self->m_Titles.size()) ? self->m_Titles[static_cast<std::size_t>(i)] : nullptr;
+    item->Setup(title, title && title->TitleId() == self->m_SelectMainTitleId);
+    item->NotifyClick = [self](const TitlePtr& chosen) {
+      if (self && self->RequestSelect) self->RequestSelect(chosen);
+    };
+  });
+  Create(static_cast<int>(m_Titles.size()), std::move(onComplete));
+}
+
+void TitleListScroll::SetSelectMainTitleId(std::uint32_t titleId) {
+  m_SelectMainTitleId = titleId;
+  ForEachScrollItem([titleId](TitleListScrollItem* item) { item->SetMain(item->Title() && item->Title()->TitleId() == titleId); });
+}
+
+void TitleListController::Create(std::vector<TitlePtr> all, std::uint32_t mainTitleId, bool isGameClosed, Action onComplete) {
   // The change dialog over the list, closed until a title is chosen.
   if (!m_TitleChangeDialog && m_TitleChangeDialogTemplate)
     if (auto* root = m_TitleChangeDialogTemplate->Instantiate(transform())) {
@@ -622,10 +674,34 @@ void TitleListController::Create(std::vector<TitlePtr> all, std::uint32_t mainTi
   m_FullTitleDataList = std::move(all);
   m_IsGameClosed = isGameClosed;
   m_MainTitleId = isGameClosed ? 0 : mainTitleId;
+  Engine::Ref<TitleListController> self(this);
+  if (m_TitleListScroll)
+    m_TitleListScroll->RequestSelect = [self](const TitlePtr& title) {
+      if (self) self->OnTitleSelect(title);
+    };
   for (std::size_t i = 0; i < m_TabButtons.size(); ++i)
     if (m_TabButtons[i]) m_TabButtons[i]->SetOnClick(Tarsk::ButtonEvent::Action([this, i] { OnTab(static_cast<int>(i)); }));
   if (m_SortButton) m_SortButton->SetOnClick(Tarsk::ButtonEvent::Action([this] { OnSelectSortAsc(); }));
-  CreateScroll(Tarsk::TITLE_CATEGORY::NORMAL);
+  // The backdrop and the first fill run side by side; the build completes when both have.
+  auto pending = std::make_shared<int>(2);
+  const Action done([pending, onComplete] {
+    if (--*pending == 0) onComplete.Call();
+  });
+  CaptureBehind(done);
+  CreateScroll(Tarsk::TITLE_CATEGORY::NORMAL, done);
+}
+
+void TitleListController::CaptureBehind(Action onComplete) {
+  Engine::Ref<TitleListController> self(this);
+  Fenlow::CoroutineManager::CallWaitForOneFrame(Action([self, onComplete] {
+    if (self)
+      if (auto* blur = self->m_blur.Get()) {
+        blur->Release();
+        blur->setTexture(nullptr);
+        blur->Capture();
+      }
+    onComplete.Call();
+  }));
 }
 
 void TitleListController::OnTab(int index) {
@@ -634,13 +710,22 @@ void TitleListController::OnTab(int index) {
   const auto category = categories[static_cast<std::size_t>(index)];
   if (category == Tarsk::TITLE_CATEGORY::MIGRATION && !HasCategory(m_FullTitleDataList, category)) {
     m_LastMessage = Tarsk::TextMstTable::GetText("TitleList_NoMigrationMessage");
-    if (m_MessageText) {
-      m_MessageText->SetText(m_LastMessage);
-      m_MessageText->sceneObject()->SetActive(true);
-    }
-    return;
+    return OpenMessageDialog(m_LastMessage);
   }
   CreateScroll(category);
+}
+
+void TitleListController::OpenMessageDialog(const std::string& text) { Tarsk::ShellPorts::ShowShortMessage(m_messageDialog, text); }
+
+void TitleListController::PlayAnimation(int state) {
+  if (m_SideAnimator) m_SideAnimator->Play(state);
+  if (m_ContentsAnimator) m_ContentsAnimator->Play(state);
+}
+
+void TitleListController::HideContents() {
+  if (!m_ContentsAnimator) return;
+  m_ContentsAnimator->Play(kAnimationOut);
+  m_ContentsAnimator->Skip();
 }
 
 void TitleListController::MarkTabs() {
@@ -650,22 +735,24 @@ void TitleListController::MarkTabs() {
   if (m_SortText) m_SortText->SetText(ms_isAcs ? "▲" : "▼");
 }
 
-void TitleListController::CreateScroll(Tarsk::TITLE_CATEGORY category) {
+void TitleListController::CreateScroll(Tarsk::TITLE_CATEGORY category, Action onComplete) {
   m_tabCategory = category;
   m_Shown = TitlesOf(m_FullTitleDataList, category, ms_isAcs);
-  Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_ListRoot.Get());
-  if (m_ItemTemplate)
-    for (const auto& title : m_Shown)
-      if (auto* item = m_ItemTemplate->Instantiate(m_ListRoot.Get())->GetComponent<TitleListScrollItem>()) {
-        item->Setup(title, title->TitleId() == m_MainTitleId);
-        if (auto* b = item->Button()) b->SetOnClick(Tarsk::ButtonEvent::Action([this, title] { OnTitleSelect(title); }));
-      }
   if (m_EmptyText) {
     m_EmptyText->SetText(Tarsk::TextMstTable::GetText("TitleList_TitleListEmpty"));
     m_EmptyText->sceneObject()->SetActive(m_Shown.empty());
   }
-  if (m_MessageText) m_MessageText->sceneObject()->SetActive(false);
+  if (m_TitleListScroll) {
+    auto lock = Tarsk::InputManager::Lock();
+    m_TitleListScroll->CreateList(m_Shown, m_IsGameClosed, m_MainTitleId, Action([lock, onComplete] {
+                                    Tarsk::InputManager::Unlock(lock);
+                                    onComplete.Call();
+                                  }));
+  } else {
+    onComplete.Call();
+  }
   MarkTabs();
+  if (m_ContentsAnimator) m_ContentsAnimator->Play(kContentsRefresh);
 }
 
 void TitleListController::OnSelectSortAsc() {
@@ -693,14 +780,15 @@ void TitleListController::ChangeMainTitle(const TitlePtr& title) {
     self->m_Busy = false;
     if (!accepted) return;  // the list stays open, the main title as it was
     self->m_MainTitleId = id;
-    self->CreateScroll(self->m_tabCategory);
+    if (self->m_TitleListScroll) self->m_TitleListScroll->SetSelectMainTitleId(id);
     if (self->OnClose) self->OnClose();
   });
 }
 
-LUMEVA_COMPONENT_DEFINE(TitleListScrollItem, "Lumeva.Scenes.TitleList.TitleListScrollItem", m_TitleName, m_TitleDetail, m_MainSelectMark,
-                        m_Button);
-LUMEVA_COMPONENT_DEFINE(TitleListController, "Lumeva.Scenes.TitleList.TitleListController", m_TitleChangeDialogTemplate, m_ListRoot,
-                        m_ItemTemplate, m_TabButtons, m_TabSelected, m_SortButton, m_SortText, m_EmptyText, m_MessageText);
+LUMEVA_DERIVED_COMPONENT_DEFINE(TitleListScrollItem, Tarsk::ScrollItemBase, "Lumeva.Scenes.TitleList.TitleListScrollItem", m_TitleName,
+                                m_TitleDetail, m_MainSelectMark, m_Button);
+LUMEVA_DERIVED_COMPONENT_DEFINE(TitleListScroll, Tarsk::ScrollBase<TitleListScrollItem>, "Lumeva.Scenes.TitleList.TitleListScroll");
+LUMEVA_COMPONENT_DEFINE(TitleListController, "Lumeva.Scenes.TitleList.TitleListController", m_TitleChangeDialogTemplate, m_TitleListScroll,
+                        m_blur, m_SideAnimator, m_ContentsAnimator, m_TabButtons, m_TabSelected, m_SortButton, m_SortText, m_EmptyText);
 
 }  // namespace Lumeva::Scenes::TitleList

@@ -30,7 +30,10 @@
 #include "tarsk/records/ProtocolData.h"
 #include "tarsk/enums/CARD_TYPE.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/ScrollBase.h"
+#include "tarsk/ui/controls/StaticBluredScreen.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/controls/ToggleBase.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
@@ -268,39 +271,93 @@ class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
 
 namespace Lumeva::Scenes::TitleList {
 
-class TitleListScrollItem : public Fenlow::FenlowBehaviour {
+// One title of the list: its name and detail, and the main mark, shown at its full size when
+// set and scaled away when not. A tap reports the title; a long press does nothing. The list
+// never marks a sub title, so an item has no sub mark.
+class TitleListScrollItem : public Tarsk::ScrollItemBase {
  public:
+  std::function<void(const TitlePtr&)> NotifyClick;
   void Setup(const TitlePtr& title, bool isMain);
+  void SetMain(bool isMain);
+  const TitlePtr& Title() const { return m_TitleData; }
   Tarsk::ButtonEvent* Button() const { return m_Button.Get(); }
-  bool IsMain() const { return m_MainSelectMark && m_MainSelectMark->activeSelf(); }
+  bool IsMain() const;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
   Engine::Ref<Tarsk::TextMeshUI> m_TitleName, m_TitleDetail;
   Engine::Ref<Engine::SceneObject> m_MainSelectMark;
   Engine::Ref<Tarsk::ButtonEvent> m_Button;
+  TitlePtr m_TitleData;
 
  public:
   LUMEVA_COMPONENT_DECLARE(TitleListScrollItem);
 };
 
+// The scrolling list of titles: rows are re-bound as they scroll, each marked as main when its
+// id is the list's main title id.
+class TitleListScroll : public Tarsk::ScrollBase<TitleListScrollItem> {
+ public:
+  std::function<void(const TitlePtr&)> RequestSelect;
+  // One row per title, built a frame later (onComplete once it is). Unless the game is closed
+  // the main title id becomes `mainTitleId`; after the end of service the mark stays as the
+  // list last had it.
+  void CreateList(std::vector<TitlePtr> titles, bool isGameClosed, std::uint32_t mainTitleId, Action onComplete);
+  // Stores the id and marks every shown row again.
+  void SetSelectMainTitleId(std::uint32_t titleId);
+  std::uint32_t SelectMainTitleId() const { return m_SelectMainTitleId; }
+
+ private:
+  std::vector<TitlePtr> m_Titles;
+  std::uint32_t m_SelectMainTitleId = 0;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(TitleListScroll);
+};
+
+// The title list: category tabs at the side, the sorted titles of one category in a scrolling
+// list over a blurred still of the screen behind, taken a frame after each build. The side and
+// the contents come in with their animations; the contents are hidden before the list opens
+// and play their refresh after each fill. A tab with no titles says so in a message that
+// closes by itself. A main title is written to the list only once the server has taken it.
+// Friend mode (another player's titles) is reached by no screen: the profile opens the list
+// for the own titles only; the dialog form of the list is not built, as no screen opens it.
 class TitleListController : public Fenlow::FenlowBehaviour {
  public:
+  using Action = System::Action<>;
   using Send = std::function<void(std::uint32_t titleId, PlayerProfile::ProfileEdits::Done done)>;
   std::function<void()> OnClose;
   // The main-title change; the server call by default.
   Send SendMainTitle = &PlayerProfile::ProfileEdits::SendMainTitle;
 
-  // Player mode: the own titles; friend mode: the given ones.
-  void Create(std::vector<TitlePtr> all, std::uint32_t mainTitleId, bool isGameClosed = false);
+  // Player mode: the own titles; friend mode: the given ones. Completes when the list is
+  // built and the backdrop captured.
+  void Create(std::vector<TitlePtr> all, std::uint32_t mainTitleId, bool isGameClosed = false, Action onComplete = nullptr);
   void OnTab(int index);
-  void CreateScroll(Tarsk::TITLE_CATEGORY category);
+  // Fills the list with one category under an input lock held until it is built.
+  void CreateScroll(Tarsk::TITLE_CATEGORY category, Action onComplete = nullptr);
   void OnSelectSortAsc();
   // Asks for the title in the change dialog; its select button makes it the main title.
   void OnTitleSelect(const TitlePtr& title);
+  // Both animators to a state (0 in, 1 out).
+  void PlayAnimation(int state);
+  // The contents at the end of their exit, unseen until they come in.
+  void HideContents();
+  // The message that closes by itself after 1.8 seconds.
+  void OpenMessageDialog(const std::string& text);
   TitleChangeDialog* ChangeDialog() const { return m_TitleChangeDialog.Get(); }
+  TitleListScroll* Scroll() const { return m_TitleListScroll.Get(); }
+  Tarsk::ShortMessageDialog* MessageDialog() const { return m_messageDialog.Get(); }
+  StaticBluredScreen* Blur() const { return m_blur.Get(); }
+  Tarsk::AnimatorPlayerLite* SideAnimator() const { return m_SideAnimator.Get(); }
+  Tarsk::AnimatorPlayerLite* ContentsAnimator() const { return m_ContentsAnimator.Get(); }
 
   Tarsk::TITLE_CATEGORY TabCategory() const { return m_tabCategory; }
   const std::vector<TitlePtr>& Shown() const { return m_Shown; }
+  // The main title a choice changes from (none after the end of service).
   std::uint32_t MainTitleId() const { return m_MainTitleId; }
   const std::string& LastMessage() const { return m_LastMessage; }
   static bool IsAscending() { return ms_isAcs; }
@@ -308,14 +365,17 @@ class TitleListController : public Fenlow::FenlowBehaviour {
  private:
   void MarkTabs();
   void ChangeMainTitle(const TitlePtr& title);
+  void CaptureBehind(Action onComplete);
   Engine::Ref<Engine::SceneTemplate> m_TitleChangeDialogTemplate;
   Engine::Ref<TitleChangeDialog> m_TitleChangeDialog;
-  Engine::Ref<Engine::Transform> m_ListRoot;
-  Engine::Ref<Engine::SceneTemplate> m_ItemTemplate;
+  Engine::Ref<TitleListScroll> m_TitleListScroll;
+  Engine::Ref<StaticBluredScreen> m_blur;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_SideAnimator, m_ContentsAnimator;
+  Engine::Ref<Tarsk::ShortMessageDialog> m_messageDialog;
   std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_TabButtons;
   std::vector<Engine::Ref<Engine::SceneObject>> m_TabSelected;
   Engine::Ref<Tarsk::ButtonEvent> m_SortButton;
-  Engine::Ref<Tarsk::TextMeshUI> m_SortText, m_EmptyText, m_MessageText;
+  Engine::Ref<Tarsk::TextMeshUI> m_SortText, m_EmptyText;
   std::vector<TitlePtr> m_FullTitleDataList;
   std::vector<TitlePtr> m_Shown;
   std::uint32_t m_MainTitleId = 0;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "fenlow/text/StringExtensions.h"
 #include "lumeva/cards/testing/CardScreenContent.h"
@@ -49,6 +50,7 @@ class ProfilePictureTest : public Testing::UiPictureTest {
     ASSERT_TRUE(WriteAndLoad<Tarsk::TitleMstTable>(ReadSource("Mst/title")));
     ASSERT_TRUE(WriteAndLoad<Tarsk::UserRankMstTable>(ReadSource("Mst/user_rank")));
     ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Profile", "UI/Profile", ".png");
+    ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/MusicSelect", "UI/MusicSelect", ".json");  // the blur
     MngUserData::Init();
     Tarsk::MngTitleData::Init();
     Tarsk::MngTitleData::SetTitleDataList({1, 2, 3, 5});
@@ -71,13 +73,22 @@ class ProfilePictureTest : public Testing::UiPictureTest {
     Frames(4);
     return profile;
   }
+  // The list as its scene opens it: the contents hidden, built, then the side and the
+  // contents coming in.
   TitleListController* OpenTitles() {
     auto* root = Engine::SceneTemplate::Load("UI/Profile/TitleList")->Instantiate(screen->transform());
     auto* list = root->GetComponent<TitleListController>();
     std::vector<Lumeva::Scenes::TitleList::TitlePtr> all(Tarsk::MngTitleData::TitleDataList().begin(), Tarsk::MngTitleData::TitleDataList().end());
+    list->HideContents();
     list->Create(all, MngUserData::TitleId());
-    Frames(4);
+    list->PlayAnimation(0);
+    Frames(30);
     return list;
+  }
+  // The short message of the shipped dialog template.
+  static void UseShortMessages() {
+    Tarsk::UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("UI/Dialogs/ShortMessageDialog")}});
+    Tarsk::UIController::Initialize();
   }
 };
 
@@ -89,7 +100,7 @@ TEST_P(ProfilePictureTest, OwnProfile) {
 TEST_P(ProfilePictureTest, TitleList) {
   OpenProfile();
   OpenTitles()->OnTab(1);
-  Frames(2);
+  Frames(30);  // the list's refresh
   EXPECT_TRUE(Matches(Name("title_list"), Drawn()));
 }
 
@@ -307,8 +318,7 @@ TEST_P(ProfileScreenRulesTest, ACountBelowAnOwnCountAtItsDifficultyIsOverAReleas
 }
 
 TEST_P(ProfileScreenRulesTest, CopyingTheOwnIdConfirmsItInAShortMessage) {
-  Tarsk::UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("UI/Dialogs/ShortMessageDialog")}});
-  Tarsk::UIController::Initialize();
+  UseShortMessages();
   auto* profile = OpenProfile();
   EXPECT_EQ(profile->MessageDialog(), nullptr);
   auto* copy = profile->UserInfo()->transform()->Find("Id/Copy")->GetComponent<Tarsk::ButtonEvent>();
@@ -393,13 +403,131 @@ TEST_P(ProfileScreenRulesTest, TheTitleListFiltersByTabFlipsItsOrderAndChangesTh
   EXPECT_EQ(closed, 1);
 }
 
+// The carried-over tab without such a title keeps the list and says why in a message that
+// closes by itself after 1.8 seconds.
 TEST_P(ProfileScreenRulesTest, NoMigrationTitleLeavesTheListAndSaysSo) {
+  UseShortMessages();
   Tarsk::MngTitleData::Init();
   Tarsk::MngTitleData::SetTitleDataList({1, 2});
   auto* list = OpenTitles();
-  list->OnTab(3);
+  const auto shown = list->Shown();
+  list->transform()->Find("Side/Tab3")->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
   EXPECT_EQ(list->TabCategory(), Tarsk::TITLE_CATEGORY::NORMAL);
+  EXPECT_EQ(list->Shown(), shown);
   EXPECT_EQ(list->LastMessage(), Tarsk::TextMstTable::GetText("TitleList_NoMigrationMessage"));
+  auto* message = list->MessageDialog();
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->Text(), list->LastMessage());
+  Frames(12);
+  EXPECT_TRUE(message->IsOpened());
+  Frames(60, 1.6 / 60);  // 1.8 seconds have passed
+  for (int i = 0; i < 60 && !message->IsClosed(); ++i) Frames(1);
+  EXPECT_TRUE(message->IsClosed()) << "the message closes by itself";
+  // A second time the same message shows again.
+  list->transform()->Find("Side/Tab3")->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  EXPECT_EQ(list->MessageDialog(), message);
+  Frames(12);
+  EXPECT_TRUE(message->IsOpened());
+}
+
+// The list comes in over a blurred still of the screen behind, taken a frame after the build:
+// the contents are hidden until the side and the contents play their entry.
+TEST_P(ProfileScreenRulesTest, TheTitleListComesInOverABlurredStillOfTheScreenBehind) {
+  auto* root = Engine::SceneTemplate::Load("UI/Profile/TitleList")->Instantiate(screen->transform());
+  auto* list = root->GetComponent<TitleListController>();
+  ASSERT_NE(list->Blur(), nullptr);
+  ASSERT_NE(list->Blur()->effectMaterial(), nullptr) << "the blur material";
+  auto* contents = list->transform()->Find("Panel")->GetComponent<Engine::CanvasGroup>();
+  auto* side = list->transform()->Find("Side")->GetComponent<Engine::CanvasGroup>();
+  ASSERT_TRUE(contents && side);
+  list->HideContents();
+  Frames(1);
+  EXPECT_EQ(contents->alpha(), 0.0f) << "hidden before the list opens";
+  bool built = false;
+  std::vector<Lumeva::Scenes::TitleList::TitlePtr> all(Tarsk::MngTitleData::TitleDataList().begin(), Tarsk::MngTitleData::TitleDataList().end());
+  list->Create(all, MngUserData::TitleId(), false, System::Action<>([&built] { built = true; }));
+  list->PlayAnimation(0);
+  EXPECT_EQ(list->Blur()->capturedTexture(), nullptr);
+  EXPECT_FALSE(built);
+  Frames(1);
+  Frames(1);
+  EXPECT_NE(list->Blur()->capturedTexture(), nullptr) << "captured a frame after the build";
+  EXPECT_TRUE(built);
+  EXPECT_LT(contents->alpha(), 0.5f);
+  Frames(30);
+  EXPECT_EQ(contents->alpha(), 1.0f);
+  EXPECT_EQ(side->alpha(), 1.0f);
+  // A fill plays the contents' refresh: the list fades back in.
+  auto* rows = list->transform()->Find("Panel/List")->GetComponent<Engine::CanvasGroup>();
+  list->OnTab(1);
+  Frames(2);
+  EXPECT_LT(rows->alpha(), 0.5f);
+  Frames(30);
+  EXPECT_EQ(rows->alpha(), 1.0f);
+}
+
+// The list scrolls: a dozen titles take only the rows the view shows (and two more), a finger
+// drawing the list up brings the later titles into the rows, a tap on a row asks for its
+// title, and an accepted change marks that row as main and no other.
+TEST_P(ProfileScreenRulesTest, TheTitleListScrollsItsRowsAndATapAsksForTheRowsTitle) {
+  std::string titles = "id,name,category,detail_text,priority,sprite_name,master_release_label_id\n";
+  std::vector<std::uint32_t> ids;
+  for (std::uint32_t id = 101; id <= 112; ++id) {
+    titles += std::to_string(id) + ",Title " + std::to_string(id) + ",NORMAL,,1" + std::to_string(id) + ",,1\n";
+    ids.push_back(id);
+  }
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TitleMstTable>(titles));
+  Tarsk::MngTitleData::Init();
+  Tarsk::MngTitleData::SetTitleDataList(ids);
+  Tarsk::ProtocolData::User user = ProfileSampleUser();
+  user.master_title_ids = {101};
+  SetUser(user);
+  auto* list = OpenTitles();
+  auto* scroll = list->Scroll();
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_EQ(list->Shown().size(), 12u);
+  EXPECT_EQ(scroll->DataCount(), 12);
+  EXPECT_LT(scroll->ItemCount(), 12) << "rows are re-bound, not one per title";
+  const auto shownRows = [&] {
+    std::map<int, Lumeva::Scenes::TitleList::TitleListScrollItem*> rows;
+    scroll->ForEachScrollItem([&](Lumeva::Scenes::TitleList::TitleListScrollItem* item) {
+      if (item->sceneObject()->activeInHierarchy() && item->Index() >= 0) rows[item->Index()] = item;
+    });
+    return rows;
+  };
+  auto rows = shownRows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.begin()->first, 0);
+  for (const auto& [index, item] : rows) EXPECT_EQ(item->Title(), list->Shown()[static_cast<std::size_t>(index)]) << index;
+  for (const auto& [index, item] : rows) EXPECT_EQ(item->IsMain(), item->Title()->TitleId() == 101u) << index;
+  // The finger draws the list up twice by two thirds of the view, starting on a row.
+  auto* view = list->transform()->Find("Panel/List/View")->GetComponent<Engine::Image>();
+  const Engine::Vector2 middle = ScreenMiddle(view);
+  const float height = Rt(view)->rect().height;
+  for (int i = 0; i < 2; ++i) {
+    Swipe({middle.x, middle.y - height / 3}, {middle.x, middle.y + height / 3}, 12);
+    Frames(60);
+  }
+  rows = shownRows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.rbegin()->first, 11) << "the last title came into view";
+  for (const auto& [index, item] : rows) EXPECT_EQ(item->Title(), list->Shown()[static_cast<std::size_t>(index)]) << index;
+  // A tap on the last row asks for its title in the change dialog.
+  int sent = 0, closed = 0;
+  list->OnClose = [&] { ++closed; };
+  list->SendMainTitle = [&](std::uint32_t, ProfileEdits::Done done) { ++sent, done(true); };
+  auto* last = rows.rbegin()->second;
+  const auto chosen = last->Title();
+  last->Button()->SimulateClick();
+  Frames(3);
+  ASSERT_TRUE(list->ChangeDialog()->IsOpened());
+  EXPECT_EQ(list->ChangeDialog()->Shown(), chosen);
+  list->ChangeDialog()->SelectButton()->SimulateClick();
+  Frames(4);
+  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(scroll->SelectMainTitleId(), chosen->TitleId());
+  for (const auto& [index, item] : shownRows()) EXPECT_EQ(item->IsMain(), item->Title() == chosen) << index;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, ProfileScreenRulesTest, ::testing::Values(Testing::ScreenSize{"1920x1080", 1920, 1080}),

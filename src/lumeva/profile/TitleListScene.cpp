@@ -36,6 +36,8 @@ void TitleListScene::Open(std::shared_ptr<const Tarsk::UserData> friendData, Act
                              Engine::Log::Error("title list: the screen could not be loaded");
                              return onClosed.Call();
                            }
+                           // The contents stay unseen until the list comes in.
+                           scene->HideDialogContents();
                            // After the end of the service the header shows no player status.
                            const bool closed = LumevaGameUtil::IsGameClosed();
                            Tarsk::MainHeader::SetupByTitleId(true, kHeaderTitle, !closed, false, false, false, Tarsk::SceneType::SizeOf);
@@ -66,6 +68,11 @@ void TitleListScene::OpenDialog(std::shared_ptr<const Tarsk::UserData> friendDat
   }
   m_controller->OnClose = [onClosed] { onClosed.Call(); };
   m_controller->Create(std::move(all), mainTitleId, LumevaGameUtil::IsGameClosed());
+  m_controller->PlayAnimation(0);
+}
+
+void TitleListScene::HideDialogContents() {
+  if (m_controller) m_controller->HideContents();
 }
 
 LUMEVA_COMPONENT_DEFINE(TitleListScene, "Lumeva.TitleListScene", m_ContentTemplate);

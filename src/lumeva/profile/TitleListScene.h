@@ -2,7 +2,8 @@
 // The title list as an overlay of its own, in the micro scene TitleListScene: the own profile
 // and the title screen open it for the player's own titles (the title screen after the end of
 // the service too, with the choice disabled). The header names it and its back button closes it; the opener unloads
-// the scene in its closed callback.
+// the scene in its closed callback. With another player's data it lists his titles, but no
+// screen opens it so: the profile opens only the own list.
 
 #include <memory>
 
@@ -28,7 +29,9 @@ class TitleListScene : public Fenlow::FenlowBehaviour, public Tarsk::ISceneType 
   static bool IsExists();
   static TitleListScene* Instance();
 
+  // The list comes in (side and contents) once built.
   void OpenDialog(std::shared_ptr<const Tarsk::UserData> friendData, Action onClosed);
+  void HideDialogContents();
   Scenes::TitleList::TitleListController* Controller() const { return m_controller.Get(); }
 
  protected:
