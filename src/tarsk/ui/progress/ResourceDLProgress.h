@@ -2,9 +2,8 @@
 // ResourceDLProgress: the progress panel of the resource downloads. Runs its jobs in list
 // order, at most MAX_CONNECTION at a time, and shows their mean progress (a job's progress
 // never goes back) as an icon moving along the gauge and a number with two decimals.
-// The panel carries no loading indicator, canvas or effects of its own: the shell's loading
-// canvas (the automatic model follows the loader's download count) shows the indicator while
-// the jobs download, so a second one on the panel would only draw twice.
+// The panel carries no loading indicator, canvas or effects of its own: its gauge, moving icon
+// and number are the whole of its progress display.
 
 #include <cstdint>
 #include <deque>
