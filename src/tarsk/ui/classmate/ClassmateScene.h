@@ -3,7 +3,10 @@
 // work. Its cards come from its input on forward entry and from its own save on return; the
 // list is sorted by class status, highest first, and a long press on a card pushes the card
 // detail additively. ClassmateCatalogWindow lays up to 42 card icons out in five rows of 8
-// and 9 alternately.
+// and 9 alternately. No screen opens the scene and it has no scene template. Its list and row
+// are a plain ScrollBase (ClassmateCardList, filled by the scene, no completion) and
+// ClassmateCardItem (icon, status text, button; no OnClick/OnLongPress): the long press is the
+// icon's own action.
 
 #include <any>
 #include <cstdint>
