@@ -56,6 +56,15 @@ TEST_F(SampleDataTest, EverySampleTableLoadsAndRefersToExistingRows) {
     EXPECT_TRUE(TextMstTable::Has(button->MasterTextIdColor())) << button->Id();
   }
   for (const auto& code : ResultCodeMstTable::Items()) EXPECT_TRUE(DialogMstTable::Has(code->MasterDialogId()));
+  // The friend operations' refusals reach their screens, which open the dialog of the refusal,
+  // instead of the network error and a reset.
+  for (auto code = RESULT_CODE::ERROR_FRIEND_MAX_SELF; code <= RESULT_CODE::ERROR_FRIEND_NOT_FOUND;
+       code = static_cast<RESULT_CODE>(static_cast<int>(code) + 1)) {
+    const auto row = ResultCodeMstTable::Get(code);
+    ASSERT_NE(row, nullptr) << static_cast<int>(code);
+    EXPECT_EQ(row->SilentFlag(), 1) << static_cast<int>(code);
+    EXPECT_EQ(row->ResetFlag(), 0) << static_cast<int>(code);
+  }
   for (const auto& code : GamelibResultCodeMstTable::Items()) EXPECT_TRUE(DialogMstTable::Has(code->MasterDialogId()));
   for (const auto& code : ParvelenResultCodeMstTable::Items()) EXPECT_TRUE(DialogMstTable::Has(code->MasterDialogId()));
   for (const auto& title : SceneTitleMstTable::Items()) {
