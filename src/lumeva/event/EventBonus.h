@@ -1,6 +1,10 @@
 #pragma once
 // The card bonuses of an event: a dialog with a point (or score) tab and an item tab, each
 // listing the bonus cards (largest bonus first) with their bonus before and after evolving.
+// The dialog's tab bar is the shared text tab: each of its buttons has one label, so no bonus
+// tab classes of their own stand for it. A card view's two step rows (before and after
+// evolving) are placed in its template and shown or hidden per set-up instead of being made
+// from a step template each time; a step row is its two labels.
 
 #include <cstdint>
 #include <memory>

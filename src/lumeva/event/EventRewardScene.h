@@ -38,7 +38,10 @@ enum class RewardListType : std::int32_t {
 };
 
 // One entry of a list: a threshold or a rank band with its rewards. Entries sort by `order`
-// (stable): the reached thresholds go behind the others.
+// (stable): the reached thresholds go behind the others. One shape serves every kind of list
+// (point and star-level thresholds, rank bands), so no entry class per kind and no entry
+// interfaces stand behind it: each list fills the title and the obtained flag as its kind
+// reads them. The bingo's sheet rows have their own (BingoRewardDialog::Entry).
 struct RewardEntry {
   std::vector<Tarsk::RewardData> rewards;
   int order = 0;
@@ -134,6 +137,9 @@ class EventRewardListScrollCell : public Tarsk::ScrollItemBase {
   LUMEVA_COMPONENT_DECLARE(EventRewardListScrollCell);
 };
 
+// The list controller of the overlay is this dialog itself: it builds the lists, switches
+// them by tab and fills its rows through the shared simple scroll, which stands for a list
+// scroll class of its own.
 class EventRewardDialog : public Tarsk::DialogBase {
  public:
   // Raised after each tab change.
