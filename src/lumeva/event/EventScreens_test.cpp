@@ -59,6 +59,7 @@
 #include "lumeva/loginnotice/LoginNotice.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngMissionData.h"
+#include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/profile/ShareManager.h"
 #include "tarsk/mst/home/MissionMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
@@ -1028,12 +1029,20 @@ TEST_P(EventPictureTest, TheStarEventTop) {
   scene->ExitScene(false, System::Action<>());
   EXPECT_EQ(Tarsk::MngSaveData::LiveSaveData().SelectLiveLevelOffline, Tarsk::LIVE_LEVEL::MASTER);
 
-  // A song without MASTER: its button is greyed and the level falls back to EXPERT.
+  // A song without MASTER: its button is greyed and shows the missing level's marker in place
+  // of a number, and the level falls back to EXPERT.
+  const auto missing = [&](int level) {
+    const auto& button = scene->View()->LevelButtons()[static_cast<std::size_t>(level)];
+    EXPECT_NE(button.none.Get(), nullptr);
+    return button.none && button.none->activeSelf() && !button.number->sceneObject()->activeSelf();
+  };
+  for (int level = 0; level < 4; ++level) EXPECT_FALSE(missing(level)) << "a song with every level, level " << level;
   star.star_music_list = {{8, 1, 0, 30000}};
   e->SetStarData(&star, {}, {});
   scene->View()->Initialize(e);
   EXPECT_EQ(scene->View()->SelectingLevel(), Tarsk::LIVE_LEVEL::EXPERT);
-  EXPECT_EQ(LabelOf(scene->View()->LevelButtons()[3].number.Get()), "-");
+  for (int level = 0; level < 4; ++level) EXPECT_EQ(missing(level), level == 3) << level;
+  EXPECT_NE(LabelOf(scene->View()->LevelButtons()[2].number.Get()), "");
   scene->View()->SelectLevel(Tarsk::LIVE_LEVEL::MASTER);
   EXPECT_EQ(scene->View()->SelectingLevel(), Tarsk::LIVE_LEVEL::EXPERT);
   EXPECT_TRUE(scene->View()->LevelButtons()[2].selected->activeSelf());
@@ -1751,6 +1760,66 @@ TEST_F(EventPeerTest, TheStarTopsShareReportsTheOpenShareMissionsWhateverItsOutc
   EXPECT_FALSE(top->View()->ShowsShareBalloon());
   ASSERT_TRUE(RunUntil([&] { return !top->IsSharing() && Tarsk::InputManager::LockCount() == 0; }));
   EXPECT_EQ(Sent("mission_clear"), 1u);
+  Lumeva::ShareManager::SetSheet(nullptr);
+  Engine::Object::Destroy(top->sceneObject());
+}
+
+// A star target change and the share's mission report let the loading indicator show while
+// their request runs: a request that keeps it hidden is lifted for that time and is back once
+// the request has ended, answered or refused; with none held, none is left behind.
+TEST_F(EventPeerTest, TheStarTopsTargetChangeAndShareReportLetTheLoadingIndicatorShowWhileTheyRun) {
+  using Lumeva::LoadingProgressUI;
+  const auto e = Tarsk::MngEventData::GetEventData(kStarEvent);
+  ASSERT_NE(e, nullptr);
+  auto* top = Place<StarEventTopScene>("StarEventTopScene");
+  ASSERT_NE(top, nullptr);
+  ASSERT_TRUE(LoadForward(top, Lumeva::EventSelectScene::TopSceneInput(*e)));
+  ASSERT_EQ(LoadingProgressUI::DisableCount(), 0);
+  auto* change = top->ChangeDialog();
+  ASSERT_NE(change, nullptr);
+  const std::uint32_t position = (*Tarsk::MngEventData::GetEventData(kStarEvent)->StarMissions())[0].position;
+  for (const bool refused : {true, false}) {
+    SCOPED_TRACE(refused ? "refused change" : "change");
+    LoadingProgressUI::IsEnableLoading(false);  // a screen that keeps the indicator hidden
+    if (refused) {
+      ::Testing::ApiAnswer answer;
+      answer.code = static_cast<std::int32_t>(kDialogCode);
+      peer->Script("star_event_change_target_music", answer);
+    }
+    const std::size_t sent = Sent("star_event_change_target_music");
+    top->MusicChange(position);
+    ASSERT_TRUE(RunUntil([&] { return change->IsOpened(); }));
+    Tick(3);
+    change->OkButton()->SimulateClick();
+    EXPECT_TRUE(LoadingProgressUI::IsEnableLoading()) << "shown while the change is sent";
+    ASSERT_TRUE(RunUntil([&] { return Sent("star_event_change_target_music") > sent && !top->IsChanging(); }));
+    if (refused) Tarsk::SystemDialog::Close();
+    ASSERT_TRUE(RunUntil([&] { return change->IsClosed() && Tarsk::InputManager::LockCount() == 0; }));
+    EXPECT_EQ(LoadingProgressUI::DisableCount(), 1);
+    LoadingProgressUI::IsEnableLoading(true);
+  }
+  // The share's report, once with the indicator held hidden and once without.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MissionMstTable>(
+      "id,title,detail,type,parent_master_mission_id,condition_type,condition_values,condition_number,master_mission_reward_id,priority,"
+      "master_release_label_id\n951,Share the star event,,EVENT,0,STAR_EVENT_SHARE,[],1,1,10,1\n"));
+  Lumeva::ShareManager::SetSheet(std::make_shared<Lumeva::DesktopShareSheet>(fs::temp_directory_path()));
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held ? "share with the indicator held hidden" : "share");
+    Tarsk::MngMissionData::UpdateMissionDataList(
+        {Tarsk::ProtocolData::Mission{951, static_cast<std::int32_t>(Tarsk::MISSION_STATUS::PROGRESS), 0, 0, 0}});
+    if (held) LoadingProgressUI::IsEnableLoading(false);
+    const std::size_t sent = Sent("mission_clear");
+    bool reporting = false;
+    top->View()->ShareButton()->SimulateClick();
+    ASSERT_TRUE(RunUntil([&] {
+      reporting = reporting || (top->IsSharing() && LoadingProgressUI::IsEnableLoading());
+      return !top->IsSharing() && Tarsk::InputManager::LockCount() == 0;
+    }));
+    EXPECT_EQ(Sent("mission_clear"), sent + 1);
+    EXPECT_TRUE(reporting) << "shown while the report is sent";
+    EXPECT_EQ(LoadingProgressUI::DisableCount(), held ? 1 : 0);
+    if (held) LoadingProgressUI::IsEnableLoading(true);
+  }
   Lumeva::ShareManager::SetSheet(nullptr);
   Engine::Object::Destroy(top->sceneObject());
 }

@@ -13,6 +13,7 @@
 #include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/event/EventScreens.h"
 #include "lumeva/event/EventTopScene.h"
+#include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
 #include "lumeva/reward/SingleRewardDialog.h"
 #include "tarsk/ui/reward/MultiRewardDialog.h"
@@ -465,7 +466,9 @@ void StarEventTopView::SelectLevel(Tarsk::LIVE_LEVEL level) {
     const auto at = static_cast<Tarsk::LIVE_LEVEL>(static_cast<int>(Tarsk::LIVE_LEVEL::NORMAL) + static_cast<int>(i));
     const LevelButton& entry = m_LevelButtons[i];
     const std::int32_t number = difficulty(at);
-    StarText(entry.number, number > 0 ? std::to_string(number) : std::string("-"));
+    StarText(entry.number, number > 0 ? std::to_string(number) : std::string());
+    StarShow(entry.number.Get(), number > 0);
+    StarShow(entry.none.Get(), number < 1);
     StarShow(entry.selected.Get(), at == m_Level);
     StarShow(entry.clear.Get(), live && live->IsClear(at));
     if (!entry.button) continue;
@@ -545,10 +548,12 @@ void StarEventTopScene::SendMusicChange(std::uint32_t position) {
   if (m_Changing) return;
   m_Changing = true;
   auto lock = Tarsk::InputManager::Lock();
+  const auto loading = LoadingProgressUI::ShowWhileRequesting();
   Engine::Ref<StarEventTopScene> self(this);
   // A refused change has shown the transport's message; the top shows the client copy again.
-  const auto done = [self, lock] {
+  const auto done = [self, lock, loading] {
     Tarsk::InputManager::Unlock(lock);
+    loading.Call();
     if (!self) return;
     self->m_Changing = false;
     if (self->m_View) self->m_View->Initialize(Tarsk::MngEventData::GetEventData(self->m_CurrentEventId));
@@ -589,8 +594,10 @@ void StarEventTopScene::Share(Action onComplete) {
       ShareManager::ResultCallback([self, onComplete](ShareManager::RESULT) {
         SetShareHeader(true);
         const auto ids = StarEventTopView::OpenShareMissionIds();
+        const auto loading = LoadingProgressUI::ShowWhileRequesting();
         // A refused report has shown the transport's message; the share is over either way.
-        const auto done = [self, onComplete] {
+        const auto done = [self, onComplete, loading] {
+          loading.Call();
           if (self) self->m_Sharing = false;
           onComplete.Call();
         };

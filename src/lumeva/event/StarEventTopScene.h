@@ -5,6 +5,10 @@
 // one change button), the star lights of cleared targets, the live and star-assist buttons, the
 // share button and the common event buttons. The full-screen blurred jacket of the shown song is
 // left out; the levels' difficulty numbers are text on their buttons, not digit sprites.
+// The scene and its view share what a view controller would do: the scene runs the target
+// change, the star assist and the share (the target change and the share's mission report let
+// the loading indicator show while they are sent), and the view plays the shown target's
+// preview.
 
 #include <any>
 #include <functional>
@@ -31,8 +35,8 @@
 
 namespace Lumeva {
 
-// One target song: its jacket, name, target score, cleared mark and the label that the
-// player's best score already reaches the target; a tap selects it. The selected slot stands at
+// One target song (a content slot of the target row): its jacket, name, target score, cleared
+// mark and the label that the player's best score already reaches the target; a tap selects it. The selected slot stands at
 // selectingSize, the others at unselectingSize.
 class StarEventMusicTarget : public Fenlow::FenlowBehaviour {
  public:
@@ -64,16 +68,20 @@ class StarEventMusicTarget : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(StarEventMusicTarget);
 };
 
+// The view also is the selected target's detail panel (levels, marks, names, change button);
+// the selected target is kept as its position in the row, shared by every view.
 class StarEventTopView : public Fenlow::FenlowBehaviour {
  public:
   // One level of the selector, NORMAL to MASTER: its button, the frame of the selected level,
-  // the live's difficulty number at that level and the mark that the level is cleared.
+  // the live's difficulty number at that level (shown while the live has the level), the marker
+  // shown instead when it lacks it, and the mark that the level is cleared.
   struct LevelButton {
     Engine::Ref<Tarsk::ButtonEvent> button;
     Engine::Ref<Engine::SceneObject> selected;
     Engine::Ref<Tarsk::TextMeshUI> number;
+    Engine::Ref<Engine::SceneObject> none;
     Engine::Ref<Engine::SceneObject> clear;
-    LUMEVA_STRUCT_FIELDS(LevelButton, button, selected, number, clear);
+    LUMEVA_STRUCT_FIELDS(LevelButton, button, selected, number, none, clear);
   };
   // The attribute icon of a card type.
   struct IconSet {
@@ -257,6 +265,7 @@ class StarEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // not yet achieved are reported cleared. `onComplete` once that is done.
   void Share(System::Action<> onComplete);
   bool IsSharing() const { return m_Sharing; }
+  bool IsChanging() const { return m_Changing; }
   StarLvUpDialog* LevelUpDialog() const { return m_StarLvUpDialog.Get(); }
   StarAssistsConfirmDialog* AssistDialog() const { return m_StarAssistsConfirmDialog.Get(); }
   StarMissionChangeConfirmDialog* ChangeDialog() const { return m_StarMissionChangeConfirmDialog.Get(); }

@@ -1,6 +1,7 @@
 #include "lumeva/loading/LoadingProgressUI.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/Animator.h"
 #include "engine/Log.h"
@@ -228,6 +229,17 @@ std::optional<LoadingProgressUI::TutorialProgress> LoadingProgressUI::TutorialPr
 void LoadingProgressUI::IsEnableLoading(bool enable) {
   if (!enable) ++ms_disableCount;
   else if (ms_disableCount > 0) --ms_disableCount;
+}
+
+System::Action<> LoadingProgressUI::ShowWhileRequesting() {
+  if (IsEnableLoading()) return System::Action<>([] {});
+  IsEnableLoading(true);
+  auto lifted = std::make_shared<bool>(true);
+  return System::Action<>([lifted] {
+    if (!*lifted) return;
+    *lifted = false;
+    IsEnableLoading(false);
+  });
 }
 
 void LoadingProgressUI::Init() {

@@ -133,6 +133,10 @@ class LoadingProgressUI : public Fenlow::FenlowBehaviour {
   static bool IsEnableLoading() { return ms_disableCount < 1; }
   static void IsEnableLoading(bool enable);
   static int DisableCount() { return ms_disableCount; }
+  // Lets the indicator show while a request runs: lifts one disable request when one is
+  // outstanding, and the returned action, called when the request has ended (on either of its
+  // ends), puts that one back; the count is as before the request.
+  static System::Action<> ShowWhileRequesting();
   static void Init();
   static void SetAutoMode();
   static void SetMaualMode();

@@ -62,8 +62,19 @@ TEST(LoadingCounts, NeverBelowZeroAndClearedByInit) {
   LoadingProgressUI::IsEnableLoading(false);
   LoadingProgressUI::IsEnableLoading(true);
   EXPECT_FALSE(LoadingProgressUI::IsEnableLoading());
+  // A request's time lifts one outstanding request and puts it back once, however often its
+  // end is reported; with none outstanding it leaves none behind.
+  {
+    const auto ended = LoadingProgressUI::ShowWhileRequesting();
+    EXPECT_TRUE(LoadingProgressUI::IsEnableLoading());
+    ended.Call();
+    ended.Call();
+    EXPECT_EQ(LoadingProgressUI::DisableCount(), 1);
+  }
   LoadingProgressUI::Init();
   EXPECT_TRUE(LoadingProgressUI::IsEnableLoading());
+  LoadingProgressUI::ShowWhileRequesting().Call();
+  EXPECT_EQ(LoadingProgressUI::DisableCount(), 0);
 }
 
 void UseLoadingContent() {
