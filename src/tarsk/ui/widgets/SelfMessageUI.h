@@ -90,6 +90,10 @@ namespace Tarsk::Sandbox {
 
 // Takes the pointer and drag events of the object it sits on and does nothing with them, so
 // they stop there; a drag may start at the first movement unless useDragThreshold is set.
+// No shipped template places it: every message window sits where nothing above it in its
+// hierarchy takes pointer or drag events (a tap on it goes to the tap area it lies over), so
+// there is nothing for it to stop. It stays for a layout that puts a window inside a list or
+// a button.
 class FanSandboxObject : public Fenlow::FenlowBehaviour,
                          public Engine::IInitializePotentialDragHandler,
                          public Engine::IBeginDragHandler,
