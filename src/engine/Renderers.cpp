@@ -33,4 +33,11 @@ LUMEVA_COMPONENT_DEFINE(ParticleSystemRenderer, "ParticleSystemRenderer", m_Sort
 LUMEVA_COMPONENT_DEFINE(SpriteMask, "SpriteMask", m_FrontSortingOrder, m_BackSortingOrder);
 LUMEVA_COMPONENT_DEFINE(SortingGroup, "SortingGroup", m_SortingOrder);
 
+void AddSortingOrderBelow(const SceneObject& root, int order) {
+  for (auto* renderer : root.GetComponentsInChildren<ParticleSystemRenderer>(true))
+    renderer->setSortingOrder(renderer->sortingOrder() + order);
+  for (auto* renderer : root.GetComponentsInChildren<SpriteRenderer>(true))
+    renderer->setSortingOrder(renderer->sortingOrder() + order);
+}
+
 }  // namespace Engine

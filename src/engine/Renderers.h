@@ -118,4 +118,8 @@ class SortingGroup final : public Component {
   LUMEVA_COMPONENT_DECLARE(SortingGroup);
 };
 
+// Adds `order` to the sorting order of every particle and sprite renderer under `root`
+// (inactive ones included), so effects made for a canvas draw with it.
+void AddSortingOrderBelow(const SceneObject& root, int order);
+
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "lumeva/download/DownloadContentsScene.h"
 #include "lumeva/download/ResourceDownloadScene.h"
 #include "lumeva/download/testing/DownloadTesting.h"
+#include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/loading/LoadingScene.h"
 
 namespace {
@@ -31,6 +32,11 @@ class DownloadPictureTest : public Testing::Download::DownloadFixture, public ::
   void SetUp() override {
     DownloadFixture::SetUp();
     Engine::Screen::SetResolution(GetParam().width, GetParam().height);
+    NowLoadingAnimation::UseSeed(7);  // the indicators' letters the same in every run
+  }
+  void TearDown() override {
+    NowLoadingAnimation::UseSeed(std::nullopt);
+    DownloadFixture::TearDown();
   }
   std::string Name(const char* what) { return std::string(what) + "_" + GetParam().name; }
   static ::testing::AssertionResult Matches(const std::string& name, Engine::Texture2D* actual) {

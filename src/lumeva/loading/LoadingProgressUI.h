@@ -25,10 +25,11 @@
 #include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/figure/SDCharacter.h"
 #include "tarsk/ui/progress/LoadingProgress.h"
+#include "tarsk/ui/progress/NowLoadingView.h"
 
 namespace Lumeva {
 
-class NowLoadingUI : public Fenlow::FenlowBehaviour {
+class NowLoadingUI : public Fenlow::FenlowBehaviour, public Tarsk::INowLoadingView {
  public:
   enum class AnimState { In = 0, Loop = 1, Out = 2, None = 3 };
   // The variants' animator states: loop, in, out. The in and out phases last as long as
@@ -41,9 +42,9 @@ class NowLoadingUI : public Fenlow::FenlowBehaviour {
   // when there is none.
   static std::uint32_t PickFigureCharacter();
 
-  void SetDisp(bool isDisp);
+  void SetDisp(bool isDisp) override;
   void SetDispProgress(bool isDisp);
-  void SetProgress(float value);
+  void SetProgress(float value) override;
   void SetInvalidCharaDisp(bool invalid);
   bool IsInvalidCharaDisp() const { return m_isInvalidCharaDisp; }
 
@@ -98,6 +99,9 @@ class NowLoadingAnimation : public Fenlow::FenlowBehaviour {
   static constexpr int kLetters = 10;
   static constexpr int kSets = 3;
   void SetUp() {}
+  // Animations made from now on draw their letters from this seed (a fixed seed repeats the
+  // same letters frame by frame, as pictures of the screens need); none: a random seed.
+  static void UseSeed(std::optional<std::uint32_t> seed) { ms_Seed = seed; }
 
  protected:
   void Update() override;
@@ -107,7 +111,8 @@ class NowLoadingAnimation : public Fenlow::FenlowBehaviour {
   std::vector<Engine::Ref<Engine::Image>> m_WordImages;
   Engine::Ref<Engine::Image> m_ThunderImage;
   std::vector<Engine::Ref<Engine::Sprite>> m_ThunderSprites;
-  std::mt19937 m_random{std::random_device{}()};
+  static inline std::optional<std::uint32_t> ms_Seed;
+  std::mt19937 m_random{ms_Seed ? *ms_Seed : std::random_device{}()};
 
  public:
   LUMEVA_COMPONENT_DECLARE(NowLoadingAnimation);

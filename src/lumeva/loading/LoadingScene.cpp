@@ -131,13 +131,7 @@ void LoadingScene::Awake() {
   sceneObject()->SetActive(false);
   Engine::Object::DontDestroyOnLoad(sceneObject());
   if (!m_Canvas) m_Canvas = GetComponent<Engine::Canvas>();
-  if (m_LoadingEffect && m_Canvas) {
-    const int order = m_Canvas->sortingOrder();
-    for (auto* renderer : m_LoadingEffect->GetComponentsInChildren<Engine::ParticleSystemRenderer>(true))
-      renderer->setSortingOrder(renderer->sortingOrder() + order);
-    for (auto* renderer : m_LoadingEffect->GetComponentsInChildren<Engine::SpriteRenderer>(true))
-      renderer->setSortingOrder(renderer->sortingOrder() + order);
-  }
+  if (m_LoadingEffect && m_Canvas) Engine::AddSortingOrderBelow(*m_LoadingEffect, m_Canvas->sortingOrder());
 }
 
 void LoadingScene::OnDestroy() {

@@ -4,16 +4,21 @@
 #include <cstdio>
 #include <numeric>
 
+#include "engine/Renderers.h"
+
 namespace Tarsk {
 
 void ResourceDLProgress::Start() {
   if (m_Gauge) m_GaugeLength = m_Gauge->rect().width;
   if (m_GaugeIcon) m_IconBasePos = m_GaugeIcon->anchoredPosition();
   m_Measured = true;
+  if (!m_Canvas) m_Canvas = sceneObject()->GetComponentInParent<Engine::Canvas>(true);
+  if (m_LoadingEffect && m_Canvas) Engine::AddSortingOrderBelow(*m_LoadingEffect, m_Canvas->sortingOrder());
   Refresh();
 }
 
 void ResourceDLProgress::SetData(std::vector<Job> downloadList) {
+  if (m_NowLoading) m_NowLoading->SetDisp(true);
   m_DownloadList = std::move(downloadList);
   m_DataLength = static_cast<int>(m_DownloadList.size());
   m_ProgressList.assign(m_DownloadList.size(), 0);
@@ -90,6 +95,7 @@ double ResourceDLProgress::MeanProgress() const {
 void ResourceDLProgress::Refresh() {
   const double mean = MeanProgress();
   const float fraction = std::min(static_cast<float>(mean / BASIS_POINT), 1.0f);
+  if (m_NowLoading) m_NowLoading->SetProgress(fraction);
   if (m_GaugeIcon && m_Measured) m_GaugeIcon->setAnchoredPosition({m_IconBasePos.x + fraction * m_GaugeLength, m_IconBasePos.y});
   if (m_ProgressNum) {
     char text[16];
@@ -106,6 +112,7 @@ void ResourceDLProgress::OnDestroy() {
   m_OnCompleted = nullptr;
 }
 
-LUMEVA_COMPONENT_DEFINE(ResourceDLProgress, "Tarsk.ResourceDLProgress", m_GaugeIcon, m_Gauge, m_ProgressNum);
+LUMEVA_COMPONENT_DEFINE(ResourceDLProgress, "Tarsk.ResourceDLProgress", m_NowLoading, m_GaugeIcon, m_Gauge, m_ProgressNum,
+                        m_Canvas, m_LoadingEffect);
 
 }  // namespace Tarsk

@@ -2,8 +2,13 @@
 // ResourceDLProgress: the progress panel of the resource downloads. Runs its jobs in list
 // order, at most MAX_CONNECTION at a time, and shows their mean progress (a job's progress
 // never goes back) as an icon moving along the gauge and a number with two decimals.
-// The panel carries no loading indicator, canvas or effects of its own: its gauge, moving icon
-// and number are the whole of its progress display.
+// SetData shows the panel's loading indicator (m_NowLoading), which follows the same mean
+// progress on its own bar; the screens bind one, since the resource download screen turns the
+// shell's indicator off for its whole run. At start the particle and sprite renderers under
+// m_LoadingEffect (inactive ones included) get the panel canvas's sorting order added to
+// their own, so the effects draw with the panel; without a bound canvas the nearest one above
+// the panel is used. The shared panel template under periphery/ binds no indicator: it belongs
+// to this floor, the indicator to the screens', so the screens' templates carry it.
 
 #include <cstdint>
 #include <deque>
@@ -12,9 +17,11 @@
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
+#include "engine/ui/Canvas.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/progress/NowLoadingView.h"
 
 namespace Tarsk::Scenes::ResourceDownload {
 
@@ -54,6 +61,11 @@ class ResourceDLProgress : public Fenlow::RectTransformBehaviour {
     m_Gauge = gauge;
     m_ProgressNum = progressNum;
   }
+  void BindLoading(INowLoadingView* nowLoading, Engine::Canvas* canvas, Engine::SceneObject* loadingEffect) {
+    m_NowLoading = nowLoading;
+    m_Canvas = canvas;
+    m_LoadingEffect = loadingEffect;
+  }
 
  protected:
   void Start() override;
@@ -66,6 +78,9 @@ class ResourceDLProgress : public Fenlow::RectTransformBehaviour {
   Engine::Ref<Engine::RectTransform> m_GaugeIcon;
   Engine::Ref<Engine::RectTransform> m_Gauge;
   Engine::Ref<TextMeshUI> m_ProgressNum;
+  Engine::Ref<INowLoadingView> m_NowLoading;
+  Engine::Ref<Engine::Canvas> m_Canvas;
+  Engine::Ref<Engine::SceneObject> m_LoadingEffect;
   int m_DataLength = 0;
   std::vector<int> m_ProgressList;
   Engine::Vector2 m_IconBasePos;

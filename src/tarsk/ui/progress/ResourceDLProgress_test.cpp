@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Renderers.h"
 #include "engine/text/Text.h"
 #include "tarsk/ui/controls/testing/ControlsTest.h"
 
@@ -23,6 +24,15 @@ struct ScriptedJob final : IResourceDownload {
   int starts = 0;
   System::Action<> complete;
   System::Action<float> progress;
+};
+
+// A loading indicator that records what the panel asks of it.
+class RecordingIndicator final : public Engine::Behaviour, public INowLoadingView {
+ public:
+  void SetDisp(bool isDisp) override { shown.push_back(isDisp); }
+  void SetProgress(float value) override { progress = value; }
+  std::vector<bool> shown;
+  float progress = -1;
 };
 
 class ResourceDLProgressTest : public Testing::ControlsTest {
@@ -160,6 +170,49 @@ TEST_F(ResourceDLProgressTest, JobsReportingAfterThePanelIsDestroyedAreIgnored) 
   }
   Frames();
   EXPECT_EQ(completed, 0);
+}
+
+TEST_F(ResourceDLProgressTest, SetDataShowsTheIndicatorAndItFollowsTheMeanProgress) {
+  auto* indicator = Place("NowLoading", canvas->transform(), {0, 300, 400, 100})->AddComponent<RecordingIndicator>();
+  panel->BindLoading(indicator, nullptr, nullptr);
+  EXPECT_TRUE(indicator->shown.empty());
+  auto jobs = Jobs(2);
+  EXPECT_EQ(indicator->shown, std::vector<bool>{true});
+  EXPECT_FLOAT_EQ(indicator->progress, 0.0f);
+  panel->StartDownload(nullptr);
+  jobs[0]->complete.Call();
+  jobs[1]->progress.Call(0.5f);
+  Frames();
+  EXPECT_FLOAT_EQ(indicator->progress, 0.75f);
+  jobs[1]->complete.Call();
+  Frames();
+  EXPECT_FLOAT_EQ(indicator->progress, 1.0f);
+  EXPECT_EQ(indicator->shown, std::vector<bool>{true});
+}
+
+TEST_F(ResourceDLProgressTest, EffectRenderersUnderThePanelDrawAtItsCanvasOrder) {
+  auto* effectCanvas = MakeCanvas("EffectCanvas", 40);
+  for (Engine::Canvas* bound : {effectCanvas, static_cast<Engine::Canvas*>(nullptr)}) {
+    canvas->setSortingOrder(7);
+    auto* root = Place("Panel", canvas->transform(), {0, 0, 100, 100});
+    auto* effect = Place("Effect", root->transform(), {0, 0, 10, 10});
+    auto* sprite = Place("Spark", effect->transform(), {0, 0, 10, 10})->AddComponent<Engine::SpriteRenderer>();
+    sprite->setSortingOrder(3);
+    auto* hidden = Place("Dust", effect->transform(), {0, 0, 10, 10});
+    auto* particles = hidden->AddComponent<Engine::ParticleSystemRenderer>();
+    particles->setSortingOrder(5);
+    hidden->SetActive(false);
+    auto* outside = Place("Outside", root->transform(), {0, 0, 10, 10})->AddComponent<Engine::SpriteRenderer>();
+    auto* other = root->AddComponent<ResourceDLProgress>();
+    other->BindLoading(nullptr, bound, effect);
+    Frames();
+    const int order = bound ? 40 : 7;  // unbound: the canvas the panel is on
+    EXPECT_EQ(sprite->sortingOrder(), 3 + order);
+    EXPECT_EQ(particles->sortingOrder(), 5 + order);
+    EXPECT_EQ(outside->sortingOrder(), 0);
+    Frames();
+    EXPECT_EQ(sprite->sortingOrder(), 3 + order) << "added once, at start";
+  }
 }
 
 }  // namespace
