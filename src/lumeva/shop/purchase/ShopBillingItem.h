@@ -3,6 +3,9 @@
 // the product has none), detail, price, and, unless hidden, the time left to its deadline and its
 // limited count. The shop's paid-currency and pack lists use it, and so does the purchase
 // confirmation as its paid-currency header.
+// A deadline that has already passed, or that does not read as a date-time, shows no deadline
+// label: a time left would be wrong for it (the remaining-time text never goes below one
+// minute, so it would promise a minute that is not there).
 
 #include <cstdint>
 #include <string>

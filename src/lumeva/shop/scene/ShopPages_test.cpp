@@ -136,6 +136,12 @@ TEST_F(ShopPagesTest, ProductRowsShowTheDeadlineAndCountUnlessHiddenAndTheCacheF
   EXPECT_EQ(b.deadline, "あと2日") << "the end date-time when the limited one is empty";
   EXPECT_TRUE(b.showCount);
   EXPECT_EQ(b.count, "あと2個");
+  for (const char* gone : {"2025-12-31 09:00:00", "soon"}) {
+    const ShopGemData past(nullptr, product(gone, "", 0));
+    const auto row = ShopPages::ProductRowOf(past, false, true, kShopNow);
+    EXPECT_FALSE(row.showDeadline) << gone << ": a passed or unreadable deadline promises no time left";
+    EXPECT_EQ(row.deadline, "") << gone;
+  }
   const auto hidden = ShopPages::ProductRowOf(endOnly, true, false, kShopNow);
   EXPECT_FALSE(hidden.showDeadline);
   EXPECT_FALSE(hidden.showCount);
