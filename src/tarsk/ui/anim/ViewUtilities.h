@@ -53,6 +53,10 @@ class OnOffSelector final : public Fenlow::FenlowBehaviour {
 
 // A music jacket: the sprite "BundleObjects/Music/Jacket/<music id>" shown on an image once it
 // arrives. Of overlapping loads only the newest one is shown.
+// It draws on a UI image, not a world sprite renderer: every screen that could hold a jacket is
+// UI. It loads through the loader set here (by default the template asset loader of sprites),
+// not through Tarsk::SpriteLoader::TryLoadSprite, which lives on the node floor that builds on
+// this one; no screen places this component, so nothing installs that loader here yet.
 class JacketImage final : public Engine::Behaviour {
  public:
   static constexpr const char* kPathFormat = "BundleObjects/Music/Jacket/{0}";
@@ -93,6 +97,8 @@ class LumevaAtlasCache final : public Engine::Behaviour {
 
 // A flat band on the ground plane from depth 13 to 19 that widens and shifts to the right
 // with depth, made at start.
+// The engine has no mesh renderer or mesh filter, so the band is mesh data with its material
+// for a drawing component to take; nothing draws it on its own, and no screen places it.
 class FanLineRenderer final : public Fenlow::FenlowBehaviour {
  public:
   struct Mesh {
