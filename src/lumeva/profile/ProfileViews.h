@@ -324,7 +324,9 @@ class TitleListScroll : public Tarsk::ScrollBase<TitleListScrollItem> {
 // and play their refresh after each fill. A tab with no titles says so in a message that
 // closes by itself. A main title is written to the list only once the server has taken it.
 // Friend mode (another player's titles) is reached by no screen: the profile opens the list
-// for the own titles only; the dialog form of the list is not built, as no screen opens it.
+// for the own titles only, and friend mode would list just the two titles the other player has
+// chosen (his detail carries no more); the dialog form of the list is not built, as no screen
+// opens it. The side's tab labels are the text table's TitleList_TitleListTab* texts.
 class TitleListController : public Fenlow::FenlowBehaviour {
  public:
   using Action = System::Action<>;

@@ -347,6 +347,29 @@ TEST_P(ProfileScreenRulesTest, TheShareButtonsComeBackAfterAFailedOrTimedOutShar
   Engine::Object::DestroyImmediate(manager->sceneObject());
 }
 
+// The side's tab labels are the text table's, whatever the template was drawn with.
+TEST_P(ProfileScreenRulesTest, TheTitleListsTabsAreNamedByTheTextTable) {
+  std::string texts = Tarsk::SampleTesting::ReadSource("Mst/text");
+  const std::pair<const char*, const char*> renamed[] = {{"TitleList_TitleListTabNormal,一般,", "TitleList_TitleListTabNormal,ふつう,"},
+                                                          {"TitleList_TitleListTabMember,メンバー,", "TitleList_TitleListTabMember,なかま,"},
+                                                          {"TitleList_TitleListTabEvent,イベント,", "TitleList_TitleListTabEvent,もよおし,"},
+                                                          {"TitleList_TitleListTabMigration,引き継ぎ,", "TitleList_TitleListTabMigration,ひきつぎ,"}};
+  for (const auto& [from, to] : renamed) {
+    const auto at = texts.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    texts.replace(at, std::string(from).size(), to);
+  }
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(texts));
+  auto* list = OpenTitles();
+  ASSERT_NE(list, nullptr);
+  const char* expected[] = {"ふつう", "なかま", "もよおし", "ひきつぎ"};
+  for (int i = 0; i < 4; ++i) {
+    auto* label = list->transform()->Find("Side/Tab" + std::to_string(i) + "/Text");
+    ASSERT_NE(label, nullptr) << i;
+    EXPECT_EQ(label->GetComponent<Engine::Text>()->text(), expected[i]) << i;
+  }
+}
+
 TEST_P(ProfileScreenRulesTest, TheTitleListFiltersByTabFlipsItsOrderAndChangesTheMainTitleOnAcceptance) {
   auto* list = OpenTitles();
   EXPECT_EQ(list->TabCategory(), Tarsk::TITLE_CATEGORY::NORMAL);

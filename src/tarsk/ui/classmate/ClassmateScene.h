@@ -6,7 +6,9 @@
 // and 9 alternately. No screen opens the scene and it has no scene template. Its list and row
 // are a plain ScrollBase (ClassmateCardList, filled by the scene, no completion) and
 // ClassmateCardItem (icon, status text, button; no OnClick/OnLongPress): the long press is the
-// icon's own action.
+// icon's own action. The row's icon is the card icon view interface, given its card without a
+// visibility set (the icon shows what its own template shows), as no shipped card icon is
+// placed on a classmate row.
 
 #include <any>
 #include <cstdint>
