@@ -3,6 +3,10 @@
 // matching view), MultiEventPlayerResult (one member of the shared result) and
 // MultiResultUserStatus (another member on the play-again panel). Names come from other
 // players and are shown with rich text off.
+// All three draw a leader card the same way, the seat's way: the card picture of its form
+// (evolved or not) with the card background behind an R card only; the shared result does not
+// switch an evolved leader to the illustration thumbnail. A stamp on the shared result shows
+// as soon as its picture has loaded: its row has no opening animation.
 
 #include <cstdint>
 #include <string>
