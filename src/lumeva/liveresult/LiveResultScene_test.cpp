@@ -56,10 +56,12 @@
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "engine/audio/AudioEngine.h"
 #include "tarsk/mst/story/SoundCueTables.h"
 #include "tarsk/mst/story/SoundKeyTables.h"
+#include "tarsk/mst/story/SysVoiceTables.h"
 #include "tarsk/sound/SoundLoader.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
@@ -184,14 +186,18 @@ class LiveResultSceneTest : public Tarsk::ManagerTesting::ManagerTest {
     LiveResults::ResultData() = std::move(result);
     SceneController::CleanPushSceneSingle(SceneType::LiveResultScene);
     if (!RunUntil([] { return Settled(SceneType::LiveResultScene) && LiveResultScene::Instance(); })) {
-      std::string log;
-      for (const auto& line : Tarsk::Network::Doubles::LogWatch::All()) log += "\n" + line.substr(0, 300);
-      ADD_FAILURE() << "the result did not open:" << log;
+      ADD_FAILURE() << "the result did not open:" << Logged();
       return nullptr;
     }
     return LiveResultScene::Instance() ? LiveResultScene::Instance()->Controller() : nullptr;
   }
   void Tap(LiveResultUIController* c) { c->SkipButton()->SimulateClick(); }
+  // What the client logged so far, a line each.
+  static std::string Logged() {
+    std::string log;
+    for (const auto& line : Tarsk::Network::Doubles::LogWatch::All()) log += "\n" + line.substr(0, 300);
+    return log;
+  }
   // Taps through the steps before the experience panel, each finished first.
   bool ToExpStep(LiveResultUIController* c) {
     for (int taps = 0; taps < 6 && c->State() != UIState::ExpResult; ++taps) {
@@ -535,7 +541,8 @@ class LiveResultSoundTest : public LiveResultSceneTest {
   void SetUp() override {
     LiveResultSceneTest::SetUp();
     Engine::Audio::AudioEngine::Initialize({48000, true, 0});
-    Tarsk::SampleTesting::Load<Tarsk::SeMstTable, Tarsk::SoundKeyMstTable>();
+    Tarsk::SampleTesting::Load<Tarsk::SeMstTable, Tarsk::SoundKeyMstTable, Tarsk::VoiceMstTable, Tarsk::CardSysVoiceMstTable,
+                               Tarsk::CharacterSysVoiceMstTable>();
     Tarsk::SoundManager::SetSoundLocater(std::make_shared<Tarsk::Sound::SoundLocater>(fs::path(LUMEVA_CONTENT_DIR) / "sound/banks"));
     sound = Engine::SceneObject::Create("SoundManager");
     Engine::Object::DontDestroyOnLoad(sound);
@@ -566,6 +573,116 @@ TEST_F(LiveResultSoundTest, TheDrumrollRunsWithTheScoreCountAndTheRankSoundsAfte
     ASSERT_TRUE(RunUntil([] { return !Tarsk::SoundManager::IsPlayingSe("LiveResultScene_Se_Drumroll"); }));
     Tarsk::SoundManager::StopAllSe();
   }
+}
+
+// The song-goals button opens the goals over any step from the dialog's own template: with
+// the mission sound when this live cleared missions (silent otherwise) and no clear to play;
+// closing it leaves the steps where they were. The mission step's dialog then plays the clear
+// of the missions cleared now, with its sound.
+TEST_F(LiveResultSoundTest, TheSongGoalsButtonOpensTheGoalsBesideTheSteps) {
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/MusicSelect", "UI/MusicSelect", ".png");
+  const auto goalsOpen = [](Lumeva::MusicGoalDialog* dialog) {
+    return dialog && dialog->IsOpened() && !dialog->IsBusy() && Tarsk::InputManager::LockCount() == 0;
+  };
+  for (const bool clearedNow : {true, false}) {
+    SCOPED_TRACE(clearedNow ? "missions cleared now" : "none cleared now");
+    LiveResults result = Played();
+    result.beforeClearLiveMissionIds = clearedNow ? std::vector<std::uint32_t>{1} : std::vector<std::uint32_t>{1, 2, 3};
+    Tarsk::Protocol::OnUpdateLiveMissionListNotify().Invoke({{11, {1, 2, 3}}});
+    LiveResultUIController* c = Open(result);
+    ASSERT_NE(c, nullptr);
+    c->View()->FinishAll();
+    Tarsk::SoundManager::StopAllSe();
+    Answer("live_mission", R"({"score_ranking":"12%","combo_ranking":"3%","clear_count_ranking":"40%"})");
+    ASSERT_NE(c->View()->MusicGoalButton(), nullptr);
+    c->View()->MusicGoalButton()->SimulateClick();
+    auto* dialog = c->GoalDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->sceneObject()->name(), Lumeva::MusicGoalDialog::kTemplateName);
+    ASSERT_TRUE(RunUntil([&] { return goalsOpen(dialog); }));
+    EXPECT_TRUE(dialog->IsRateShown(0));
+    EXPECT_EQ(Tarsk::SoundManager::IsPlayingSe("LiveResultScene_Se_MissionItemGet"), clearedNow);
+    EXPECT_FALSE(Tarsk::SoundManager::IsPlayingSe("LiveResultScene_Se_MissionComplete"));
+    for (const auto& icon : dialog->ShownIcons()) EXPECT_EQ(icon->ClearPlays(), 0);
+    dialog->Close();
+    Tick(30);
+    EXPECT_EQ(c->State(), UIState::PlayResult);
+    Tarsk::SoundManager::StopAllSe();
+    Answer("live_mission", R"({"score_ranking":"12%","combo_ranking":"3%","clear_count_ranking":"40%"})");
+    Tap(c);
+    if (!clearedNow) {
+      EXPECT_EQ(c->State(), UIState::ExpResult);
+      continue;
+    }
+    EXPECT_EQ(c->State(), UIState::MissionDialog);
+    auto* step = c->GoalDialog();
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->sceneObject()->name(), "LiveResultMusicGoalDialog");
+    ASSERT_TRUE(RunUntil([&] { return goalsOpen(step); }));
+    EXPECT_TRUE(Tarsk::SoundManager::IsPlayingSe("LiveResultScene_Se_MissionComplete"));
+    EXPECT_FALSE(Tarsk::SoundManager::IsPlayingSe("LiveResultScene_Se_MissionItemGet"));
+    step->Close();
+    ASSERT_TRUE(RunUntil([&] { return c->State() == UIState::ExpResult; }));
+    Tarsk::SoundManager::StopAllSe();
+  }
+}
+
+// The bond-point button opens the bond points the deck's characters gained, with the bond line
+// of the deck's leader; pressed again it opens the same dialog, without the line. The rank-up
+// step shows the rank change alone.
+TEST_F(LiveResultSoundTest, TheBondButtonOpensTheBondPointsMadeOnceWithTheLeadersLine) {
+  for (const char* art : {"UI/Periphery", "UI/Reward", "UI/Art"}) ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / art, art, ".png");
+  Tarsk::SampleTesting::Load<Tarsk::CardMstTable>();
+  auto held = Tarsk::ModelTesting::SettableHeldAmounts::Install();
+  Tarsk::ProtocolData::Card record;
+  record.id = 500;
+  record.master_card_id = 1001;  // of character 101, whose bond line is voice 10111
+  Tarsk::CardData leader(record);
+  held->owned.push_back(&leader);
+  Tarsk::ProtocolData::Deck deck;
+  deck.slot = 1;
+  deck.main_card_ids = {0, 0, 0, 0, 500, 0, 0, 0, 0};
+  held->decks.insert_or_assign(1u, Tarsk::DeckData(deck));
+  LiveResults result = Played();
+  Tarsk::ProtocolData::Character gained;
+  gained.master_character_id = 101;
+  gained.before_exp = 10;
+  gained.exp = 25;
+  result.result.CharacterList = {gained};
+  LiveResultUIController* c = Open(result);
+  ASSERT_NE(c, nullptr);
+  Tarsk::UIController::Initialize();  // the dialog canvas the bond points stand on
+  const auto bondLine = [] {
+    for (const auto& voice : Tarsk::SoundManager::GetPlayingVoiceList())
+      if (voice.SoundId == Tarsk::Sound::SoundId::Create(10111)) return true;
+    return false;
+  };
+  EXPECT_EQ(c->KizunaPointDialog(), nullptr);
+  ASSERT_NE(c->View()->KizunaPointButton(), nullptr);
+  c->View()->KizunaPointButton()->SimulateClick();
+  Lumeva::GetKizunaPointDialog* bond = c->KizunaPointDialog();
+  ASSERT_NE(bond, nullptr) << Logged();
+  ASSERT_TRUE(RunUntil([&] { return bond->IsOpened() && !bond->IsBusy(); }));
+  EXPECT_TRUE(RunUntil(bondLine));
+  bond->Close();
+  ASSERT_TRUE(RunUntil([&] { return !bond->IsOpened() && !bond->IsBusy(); }));
+  Tarsk::SoundManager::StopAllVoice();
+  Tick(2);
+  c->View()->KizunaPointButton()->SimulateClick();
+  EXPECT_EQ(c->KizunaPointDialog(), bond);
+  ASSERT_TRUE(RunUntil([&] { return bond->IsOpened() && !bond->IsBusy(); }));
+  Tick(10);
+  EXPECT_FALSE(bondLine()) << "the line again";
+  bond->Close();
+  ASSERT_TRUE(RunUntil([&] { return !bond->IsOpened() && !bond->IsBusy(); }));
+  // The steps to the end: no bond dialog on the way (the rank did not change).
+  for (int taps = 0; taps < 12 && c->State() != UIState::NexScene; ++taps) {
+    c->View()->FinishAll();
+    Tap(c);
+    EXPECT_FALSE(bond->IsOpened()) << static_cast<int>(c->State());
+  }
+  EXPECT_EQ(c->State(), UIState::NexScene);
+  Tarsk::HeldAmounts::Set(nullptr);
 }
 
 // A star live of a star event: the target block, a tap, the star bonuses counted onto the

@@ -28,12 +28,16 @@
 #include "tarsk/enums/LIVE_MISSION_TYPE.h"
 #include "tarsk/mst/music/LiveMissionMstTable.h"
 #include "tarsk/network/LoadingManager.h"
+#include "tarsk/sound/SoundKey.h"
+#include "tarsk/sound/SoundManager.h"
+#include "tarsk/sound/SysVoice.h"
 #include "tarsk/records/recv/RecvLiveMissionR.h"
 #include "tarsk/system/InputManager.h"
 
 namespace Lumeva {
 
 void LiveResultUIController::Initialize(const LiveResults& result) {
+  DestroyDialogs();
   m_Result = result;
   m_State = UIState::PlayResult;
   m_RoomTimer.reset();
@@ -52,7 +56,13 @@ void LiveResultUIController::Initialize(const LiveResults& result) {
     if (o) o->SetActive(!rehearsal && result.isSkip);
   for (const auto& o : m_NotSkipObjects)
     if (o) o->SetActive(!rehearsal && !result.isSkip);
-  if (m_View) m_View->Initialize(result);
+  if (m_View) {
+    m_View->Initialize(result);
+    m_View->OnMusicGoal(Action([self = Engine::Ref<LiveResultUIController>(this)] {
+      if (self) self->OpenMusicGoalDialog(false);
+    }));
+    m_View->OnKizunaPoint(Action::Bind(this, &LiveResultUIController::OpenKizunaPoingDialog));
+  }
   if (m_SkipButton) m_SkipButton->SetOnClick(Action::Bind(this, &LiveResultUIController::ChangeState));
   // A tap on a chat notice over the screen finishes the counts still to run, without a step.
   Engine::Ref<LiveResultUIController> self(this);
@@ -136,8 +146,7 @@ void LiveResultUIController::ChangeView(UIState state) {
       }
       return;
     case UIState::MissionDialog:
-      if (NewlyClearedLiveMissions().empty()) return ChangeState();
-      return OpenGoals();
+      return OpenMusicGoalDialog(true);
     case UIState::ExpResult:
       if (m_View) m_View->ShowExpResult(m_Result.result.RankRateBeforeLive, Tarsk::MngUserData::RankRate(), Tarsk::MngUserData::MaxRank());
       return;
@@ -157,12 +166,12 @@ void LiveResultUIController::ChangeView(UIState state) {
       return m_View->ShowEventResult(MultiEventLiveResult::CachedTotalScore());
     }
     case UIState::RankUp: {
-      // The bond points and the rank change, each in its dialog; the step ends once both closed.
+      // The rank change in its dialog; the step ends once it has closed (at once without one).
       m_DialogsOpen = true;
       Engine::Ref<LiveResultUIController> self(this);
       const bool publishRank = m_Result.liveType == Tarsk::LIVE_TYPE::COOP && LiveResultDialogs::RankChanged(m_Result);
       const std::int32_t rank = publishRank ? static_cast<std::int32_t>(m_Result.afterUserData->Rank()) : 0;
-      return LiveResultDialogs::Show(m_Result, System::Action<>([self, publishRank, rank] {
+      return LiveResultDialogs::ShowRankUp(m_Result, System::Action<>([self, publishRank, rank] {
         // The room's members see the new rank once its dialog has closed.
         if (auto* room = Multi::MultiRoomAccess::Current(); publishRank && room && room->InRoom()) room->PublishRank(rank);
         if (!self) return;
@@ -220,14 +229,21 @@ std::vector<std::uint32_t> LiveResultUIController::NewlyClearedLiveMissions() co
   return ids;
 }
 
-void LiveResultUIController::OpenGoals() {
+// The song goals, as a step (the missions this live cleared play their clear; the step ends
+// when the dialog closes; none cleared: straight on) or from the screen's button (the default
+// template; the mission sound when this live cleared any; closing leaves the steps alone).
+// Each opening makes a new dialog.
+void LiveResultUIController::OpenMusicGoalDialog(bool isStep) {
   const auto cleared = NewlyClearedLiveMissions();
+  if (isStep && cleared.empty()) return ChangeState();
+  if (!m_Result.live) return;
   const std::uint32_t liveId = m_Result.live->LiveId();
   if (m_MusicGoalDialog) Engine::Object::Destroy(m_MusicGoalDialog->sceneObject());
   m_MusicGoalDialog = nullptr;
+  const std::string templateName = isStep ? m_MusicGoalDialogTemplate : kMusicGoalDialogTemplate;
   Engine::SceneTemplate* goals = nullptr;
   try {
-    if (!m_MusicGoalDialogTemplate.empty()) goals = Engine::SceneTemplate::Load(m_MusicGoalDialogTemplate);
+    if (!templateName.empty()) goals = Engine::SceneTemplate::Load(templateName);
   } catch (const std::exception& e) {
     Engine::Log::Warning(std::string("live result: no goal dialog: ") + e.what());
   }
@@ -235,6 +251,7 @@ void LiveResultUIController::OpenGoals() {
   m_MusicGoalDialog = root ? root->GetComponent<MusicGoalDialog>() : nullptr;
   const auto live = Tarsk::MngLiveData::GetLiveData(liveId);
   if (!m_MusicGoalDialog || !live) {
+    if (!isStep) return;
     // Without the goal dialog the panel of the view lists the missions cleared now.
     std::vector<std::string> names;
     for (std::uint32_t id : cleared) {
@@ -247,21 +264,47 @@ void LiveResultUIController::OpenGoals() {
     SetAchievementRateValue(liveId);
     return;
   }
-  // The step ends when the dialog closes; the missions cleared by this live animate once it is open.
-  m_DialogsOpen = true;
-  Engine::Ref<LiveResultUIController> self(this);
   Engine::Ref<MusicGoalDialog> dialog(m_MusicGoalDialog.Get());
-  dialog->OnOpenedOnce = [dialog, cleared] {
-    if (dialog) dialog->PlayClearAnimation(cleared);
-  };
-  dialog->OnClosedOnce = [self](Tarsk::DialogResultCode) {
-    if (!self) return;
-    self->m_DialogsOpen = false;
-    self->ChangeState();
-  };
+  if (isStep) {
+    m_DialogsOpen = true;
+    Engine::Ref<LiveResultUIController> self(this);
+    dialog->OnOpenedOnce = [dialog, cleared] {
+      if (dialog) dialog->PlayClearAnimation(cleared);
+    };
+    dialog->OnClosedOnce = [self](Tarsk::DialogResultCode) {
+      if (!self) return;
+      self->m_DialogsOpen = false;
+      self->ChangeState();
+    };
+  } else if (!cleared.empty()) {
+    dialog->OnOpenedOnce = [] {
+      if (Tarsk::SoundManager::IsInitialize())
+        Tarsk::SoundManager::PlaySe(std::string(Tarsk::SoundKey::LiveResultScene::Se::MissionItemGet));
+    };
+  }
   const auto& all = live->ClearLiveMissionIdList();
   dialog->OpenDialog(*live, std::vector<std::uint32_t>(all.begin(), all.end()));
   SetAchievementRateValue(liveId);
+}
+
+// The bond points the deck's characters gained: made once, with the leader's bond line, and
+// opened again as it is afterwards.
+void LiveResultUIController::OpenKizunaPoingDialog() {
+  if (m_KizunaPoingDialog) return m_KizunaPoingDialog->Open();
+  m_KizunaPoingDialog = LiveResultDialogs::MakeKizunaPointDialog();
+  if (!m_KizunaPoingDialog) return;
+  m_KizunaPoingDialog->Initialize(m_Result);
+  m_KizunaPoingDialog->Open();
+  // The leader's line joins the voices already playing; its text is not shown.
+  if (const Tarsk::CardData* leader = LiveResultView::DeckLeader(m_Result.deck_slot))
+    Tarsk::SysVoice::PlaySysVoice(&leader->CardMst(), false, nullptr, {Tarsk::SYSTEM_VOICE_TYPE::RESULT_BOND});
+}
+
+void LiveResultUIController::DestroyDialogs() {
+  if (m_MusicGoalDialog) Engine::Object::Destroy(m_MusicGoalDialog->sceneObject());
+  m_MusicGoalDialog = nullptr;
+  if (m_KizunaPoingDialog) Engine::Object::Destroy(m_KizunaPoingDialog->sceneObject());
+  m_KizunaPoingDialog = nullptr;
 }
 
 void LiveResultUIController::SetAchievementRateValue(std::uint32_t liveId) {
@@ -296,6 +339,8 @@ void LiveResultUIController::ReleaseRequest() {
 }
 
 void LiveResultUIController::OnDestroy() {
+  // The bond-point dialog stands on the dialog canvas, which outlives the screen.
+  if (m_KizunaPoingDialog) Engine::Object::Destroy(m_KizunaPoingDialog->sceneObject());
   Tarsk::Notice::ChatNoticeChannel::SetExternalTapAction(nullptr);
   ReleaseRequest();
   m_Alive.reset();

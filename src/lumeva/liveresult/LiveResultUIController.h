@@ -5,7 +5,9 @@
 // last, which runs OnSceneEnd (the restart selection, a multiplayer live's play-again panel); a tap while a panel animates finishes the animation instead. Steps with nothing
 // to show (no newly cleared live mission, no cleared mission or chat mission for the toasts,
 // no rank change, no event) pass at once. A rehearsal
-// goes from the play result straight to the end.
+// goes from the play result straight to the end. The screen's two buttons open the song goals
+// (a new dialog each time, beside the steps) and the bond points the deck's characters gained
+// (made once with the leader's bond line, then opened again).
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "lumeva/musicselect/MusicGoalDialog.h"
 #include "lumeva/multi/screens/MatchingView.h"
 #include "lumeva/multi/screens/MultiResultPanels.h"
+#include "lumeva/reward/live/LiveResultDialogs.h"
 #include "system/Delegate.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
@@ -58,6 +61,10 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
   // The song goals' rankings from the server, with the input lock and the loading indicator
   // held until the answer, whichever way it ends.
   void SetAchievementRateValue(std::uint32_t liveId);
+  // The song goals: the result's step (`isStep`) or the screen's button.
+  static constexpr const char* kMusicGoalDialogTemplate = "musicselect/MusicGoalDialog";
+  void OpenMusicGoalDialog(bool isStep);
+  void OpenKizunaPoingDialog();
 
   // The room timer of a multiplayer live, ticking every half second: the master client starts
   // from the event's waiting time and publishes its count as the room's time; the others start
@@ -72,8 +79,9 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
 
   UIState State() const { return m_State; }
   LiveResultView* View() const { return m_View.Get(); }
-  // The song goals of the mission step (a new object at every opening).
+  // The song goals last opened (a new object at every opening).
   MusicGoalDialog* GoalDialog() const { return m_MusicGoalDialog.Get(); }
+  GetKizunaPointDialog* KizunaPointDialog() const { return m_KizunaPoingDialog.Get(); }
   Tarsk::ButtonEvent* SkipButton() const { return m_SkipButton.Get(); }
   void SetOnSceneEnd(System::Action<> a) { m_OnSceneEnd = std::move(a); }
 
@@ -82,7 +90,7 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
   void Update() override;
 
  private:
-  void OpenGoals();
+  void DestroyDialogs();
   void ReleaseRequest();
   // The live's cleared missions that are shown, chat missions or the others.
   std::vector<std::uint32_t> ClearedMissionsOfKind(bool chat) const;
@@ -91,9 +99,10 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
 
   Engine::Ref<LiveResultView> m_View;
   Engine::Ref<Tarsk::ButtonEvent> m_SkipButton;
-  // The goal dialog's template, loaded when the step first needs it.
+  // The goal dialog's template of the mission step, loaded when the step first needs it.
   std::string m_MusicGoalDialogTemplate;
   Engine::Ref<MusicGoalDialog> m_MusicGoalDialog;
+  Engine::Ref<GetKizunaPointDialog> m_KizunaPoingDialog;
   std::vector<Engine::Ref<Engine::SceneObject>> m_RehearsalObjects;
   std::vector<Engine::Ref<Engine::SceneObject>> m_LiveObjects;
   std::vector<Engine::Ref<Engine::SceneObject>> m_SkipObjects;
@@ -105,7 +114,7 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
   // The live-mission request's hold on input and the indicator (released once).
   Tarsk::InputManager::LockPtr m_RequestLock;
   bool m_RequestLoading = false;
-  // The bond and rank-up dialogs of the rank-up step are open.
+  // The dialog of the song-goals or the rank-up step is open.
   bool m_DialogsOpen = false;
   std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
   std::unique_ptr<ResultRoomTimer> m_RoomTimer;

@@ -140,6 +140,22 @@ void LiveResultView::SetShown(const Engine::Ref<Engine::SceneObject>& o, bool sh
   if (o) o->SetActive(shown);
 }
 
+const Tarsk::CardData* LiveResultView::DeckLeader(std::uint32_t deckSlot) {
+  const Tarsk::IHeldAmounts* held = Tarsk::HeldAmounts::Get();
+  const Tarsk::DeckData* deck = held ? held->GetDeckDataBySlot(deckSlot) : nullptr;
+  constexpr auto kLeader = static_cast<std::size_t>(Tarsk::INIT_VALUE::DECK_MAIN_CARD_LEADER_POS);
+  if (!deck || deck->MainCardIds().size() <= kLeader || deck->MainCardIds()[kLeader] == 0) return nullptr;
+  return held->GetCardDataByUniqueId(deck->MainCardIds()[kLeader]);
+}
+
+void LiveResultView::OnMusicGoal(System::Action<> onClick) {
+  if (m_MusicGoalButton) m_MusicGoalButton->SetOnClick(std::move(onClick));
+}
+
+void LiveResultView::OnKizunaPoint(System::Action<> onClick) {
+  if (m_KizunaPointButton) m_KizunaPointButton->SetOnClick(std::move(onClick));
+}
+
 void LiveResultView::Initialize(const LiveResults& result) {
   m_Segments.clear();
   m_Running = m_Waiting = false;
@@ -167,12 +183,7 @@ void LiveResultView::Initialize(const LiveResults& result) {
   SetShown(m_EffectObject, false);
   // The deck's leader card, in its evolved picture when evolved.
   if (m_Renderer) {
-    const Tarsk::IHeldAmounts* held = Tarsk::HeldAmounts::Get();
-    const Tarsk::DeckData* deck = held ? held->GetDeckDataBySlot(m_Result.deck_slot) : nullptr;
-    constexpr auto kLeader = static_cast<std::size_t>(Tarsk::INIT_VALUE::DECK_MAIN_CARD_LEADER_POS);
-    const Tarsk::CardData* leader = nullptr;
-    if (deck && deck->MainCardIds().size() > kLeader && deck->MainCardIds()[kLeader] != 0)
-      leader = held->GetCardDataByUniqueId(deck->MainCardIds()[kLeader]);
+    const Tarsk::CardData* leader = DeckLeader(m_Result.deck_slot);
     // Shown once its picture has come: a picture that does not come leaves no blank frame.
     m_Renderer->sceneObject()->SetActive(false);
     if (leader) {
@@ -901,6 +912,7 @@ LUMEVA_COMPONENT_DEFINE(LiveResultView, "Lumeva.LiveResultView", m_MusicStatus, 
                         m_StarBonusTexts, m_PlayResultRoot, m_ScoreText, m_HighScoreText, m_ComboText, m_JudgeCounts,
                         m_JudgeShares, m_SlowText, m_FastText, m_Gauge, m_NewRecord, m_FullCombo, m_AllPerfect, m_ExpResultRoot, m_RankText, m_ExpText,
                         m_ExpRemainText, m_ExpSlider, m_PlayResultAnimator, m_ExpResultAnimator, m_GoldText, m_KizunaPoint, m_RewardGrid, m_GoalRoot, m_GoalTexts, m_ScoreRankingText,
-                        m_ComboRankingText, m_ClearRankingText, m_TapObject, m_EventResult, m_SimpleEventResult, m_EventScore);
+                        m_ComboRankingText, m_ClearRankingText, m_TapObject, m_EventResult, m_SimpleEventResult, m_EventScore,
+                        m_MusicGoalButton, m_KizunaPointButton);
 
 }  // namespace Lumeva

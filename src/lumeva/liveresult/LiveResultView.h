@@ -10,7 +10,8 @@
 // After the counts the score rank and the combo rank show as their icons. A star live of a
 // star event adds its target block: a tap, the star bonuses counted onto the score, and the
 // score-clear production when the live reached a target not cleared before (a segment that
-// only the production's close ends).
+// only the production's close ends). Two buttons stand on the screen at every step: the song
+// goals and the bond points; the controller binds what they open (OnMusicGoal, OnKizunaPoint).
 
 #include <cstdint>
 #include <deque>
@@ -32,6 +33,8 @@
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/UnionValue.h"
 #include "tarsk/mst/events/EventPointTables.h"
+#include "system/Delegate.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/Gauges.h"
 #include "tarsk/ui/icons/RewardIcon.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -141,6 +144,14 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   const EventResult& ShownEventPanel() const;
   const EventScore& EventScorePanel() const { return m_EventScore; }
   const std::vector<Engine::Ref<LiveRewardIcon>>& EventRewardIcons() const { return m_EventRewardIcons; }
+
+  // The card at the leader position of the deck in `deckSlot`; none without one.
+  static const Tarsk::CardData* DeckLeader(std::uint32_t deckSlot);
+  // What the song-goals and bond-point buttons open.
+  void OnMusicGoal(System::Action<> onClick);
+  void OnKizunaPoint(System::Action<> onClick);
+  Tarsk::ButtonEvent* MusicGoalButton() const { return m_MusicGoalButton.Get(); }
+  Tarsk::ButtonEvent* KizunaPointButton() const { return m_KizunaPointButton.Get(); }
 
   // A segment is running (a tap finishes it instead of moving on).
   bool IsAnimating() const { return m_Running; }
@@ -310,6 +321,8 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_ComboRankingText;
   Engine::Ref<Tarsk::TextMeshUI> m_ClearRankingText;
   Engine::Ref<Engine::SceneObject> m_TapObject;
+  Engine::Ref<Tarsk::ButtonEvent> m_MusicGoalButton;
+  Engine::Ref<Tarsk::ButtonEvent> m_KizunaPointButton;
   Engine::Ref<MultiEventLiveResult> m_MultiResult;
   Engine::Ref<StarEventScoreClearDialog> m_StarClearDialog;
   Engine::Ref<Engine::SceneObject> m_StarClearDialogRoot;

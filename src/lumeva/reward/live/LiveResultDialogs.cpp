@@ -7,7 +7,6 @@
 
 #include "engine/Log.h"
 #include "engine/templates/SceneTemplate.h"
-#include "fenlow/tasks/TaskSequence.h"
 #include "fenlow/time/TimeSpan.h"
 #include "lumeva/chat/data/ChatLoader.h"
 #include "tarsk/data/managers/MngCardData.h"
@@ -185,36 +184,21 @@ bool LiveResultDialogs::RankChanged(const LiveResults& resultData) {
          resultData.beforeUserData->Rank() != resultData.afterUserData->Rank();
 }
 
-void LiveResultDialogs::Show(const LiveResults& resultData, System::Action<> onComplete) {
-  auto data = std::make_shared<LiveResults>(resultData);
-  Fenlow::StepTask task;
-  if (!data->result.CharacterList.empty()) {
-    task.Push(Fenlow::TaskSequence::Task([data](System::Action<> next) {
-      auto* dialog = LiveResultMake<GetKizunaPointDialog>("reward/GetKizunaPointDialog");
-      if (dialog == nullptr) return next.Call();
-      Engine::Ref<Engine::SceneObject> object(dialog->sceneObject());
-      dialog->OnClosedOnce = Tarsk::DialogBase::ResultAction([next, object](Tarsk::DialogResultCode) {
-        if (object) Engine::Object::Destroy(object.Get());
-        next.Call();
-      });
-      dialog->Initialize(*data);
-      dialog->Open();
-    }));
-  }
-  if (RankChanged(*data)) {
-    task.Push(Fenlow::TaskSequence::Task([data](System::Action<> next) {
-      auto* dialog = LiveResultMake<RankUpDialog>("reward/LiveRankUpDialog");
-      if (dialog == nullptr) return next.Call();
-      Engine::Ref<Engine::SceneObject> object(dialog->sceneObject());
-      dialog->OnClosedOnce = Tarsk::DialogBase::ResultAction([next, object](Tarsk::DialogResultCode) {
-        if (object) Engine::Object::Destroy(object.Get());
-        next.Call();
-      });
-      dialog->Initialize(*data);
-      dialog->Open();
-    }));
-  }
-  task.Process(std::move(onComplete));
+void LiveResultDialogs::ShowRankUp(const LiveResults& resultData, System::Action<> onComplete) {
+  if (!RankChanged(resultData)) return onComplete.Call();
+  auto* dialog = LiveResultMake<RankUpDialog>("reward/LiveRankUpDialog");
+  if (dialog == nullptr) return onComplete.Call();
+  Engine::Ref<Engine::SceneObject> object(dialog->sceneObject());
+  dialog->OnClosedOnce = Tarsk::DialogBase::ResultAction([onComplete, object](Tarsk::DialogResultCode) {
+    if (object) Engine::Object::Destroy(object.Get());
+    onComplete.Call();
+  });
+  dialog->Initialize(resultData);
+  dialog->Open();
+}
+
+GetKizunaPointDialog* LiveResultDialogs::MakeKizunaPointDialog() {
+  return LiveResultMake<GetKizunaPointDialog>(kKizunaPointDialogTemplate);
 }
 
 LUMEVA_COMPONENT_DEFINE(KizunaContent, "Lumeva.KizunaContent", nameText, memberIcon, kizunaText, kizunaMaxText, gauge,

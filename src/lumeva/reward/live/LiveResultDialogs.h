@@ -110,14 +110,15 @@ class RankUpDialog : public Tarsk::DialogBase {
   LUMEVA_COMPONENT_DECLARE(RankUpDialog);
 };
 
-// The live result's step with these dialogs: the bond points (when the live reported
-// characters), then the rank-up (when the rank changed); onComplete once both have closed.
-// Each dialog is made from its template on the dialog canvas; one that cannot be made is
-// passed over.
+// The live result's dialogs, each made from its template on the dialog canvas (none when it
+// cannot be made). The rank-up step shows the rank change (when the rank changed; onComplete
+// once it has closed, or at once); the bond points are the result screen's to open and keep.
 class LiveResultDialogs {
  public:
-  static void Show(const LiveResults& resultData, System::Action<> onComplete);
+  static constexpr const char* kKizunaPointDialogTemplate = "reward/GetKizunaPointDialog";
+  static void ShowRankUp(const LiveResults& resultData, System::Action<> onComplete);
   static bool RankChanged(const LiveResults& resultData);
+  static GetKizunaPointDialog* MakeKizunaPointDialog();
 };
 
 }  // namespace Lumeva
