@@ -309,9 +309,19 @@ TEST_F(LiveResultSceneTest, TheEndOpensTheRestartSelectionOverTheScreenEachTimeI
   EXPECT_EQ(SceneController::SceneStackCount(), 3);
 }
 
+// A rehearsal shows the live's rehearsal picture behind the panels (another live does not) and
+// leaves right after the play result.
 TEST_F(LiveResultSceneTest, ARehearsalLeavesRightAfterThePlayResult) {
+  LiveResultUIController* played = Open(Played());
+  ASSERT_NE(played, nullptr);
+  ASSERT_NE(played->RehearsalBackground(), nullptr);
+  EXPECT_FALSE(played->RehearsalBackground()->sceneObject()->activeSelf());
+  Art()->asked.clear();
   LiveResultUIController* c = Open(Played(Tarsk::LIVE_TYPE::REHEARSAL));
   ASSERT_NE(c, nullptr);
+  const auto& asked = Art()->asked;
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "BundleObjects/Bg/bg_rehearsal_01.png"), asked.end());
+  EXPECT_TRUE(c->RehearsalBackground()->sceneObject()->activeSelf());
   c->View()->FinishAll();
   Tap(c);
   EXPECT_EQ(c->State(), UIState::NexScene);

@@ -33,6 +33,7 @@
 #include "tarsk/sound/SysVoice.h"
 #include "tarsk/records/recv/RecvLiveMissionR.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
 
 namespace Lumeva {
 
@@ -56,6 +57,7 @@ void LiveResultUIController::Initialize(const LiveResults& result) {
     if (o) o->SetActive(!rehearsal && result.isSkip);
   for (const auto& o : m_NotSkipObjects)
     if (o) o->SetActive(!rehearsal && !result.isSkip);
+  ShowRehearsalBackground(rehearsal);
   if (m_View) {
     m_View->Initialize(result);
     m_View->OnMusicGoal(Action([self = Engine::Ref<LiveResultUIController>(this)] {
@@ -300,6 +302,21 @@ void LiveResultUIController::OpenKizunaPoingDialog() {
     Tarsk::SysVoice::PlaySysVoice(&leader->CardMst(), false, nullptr, {Tarsk::SYSTEM_VOICE_TYPE::RESULT_BOND});
 }
 
+// A rehearsal shows the live's rehearsal picture behind the panels, once it has come (a
+// picture that does not come, or a name that is no plain file name, leaves the screen's own
+// background).
+void LiveResultUIController::ShowRehearsalBackground(bool rehearsal) {
+  if (!m_RehearsalBackGround) return;
+  m_RehearsalBackGround->sceneObject()->SetActive(false);
+  if (!rehearsal || !m_Result.live) return;
+  Engine::Ref<Engine::Image> image(m_RehearsalBackGround.Get());
+  Tarsk::AdventureBgLoader::LoadSprite(this, m_Result.live->LiveMst().RehearsalImagePath(), [image](Engine::Sprite* sprite) {
+    if (!image || !sprite) return;
+    image->setSprite(sprite);
+    image->sceneObject()->SetActive(true);
+  });
+}
+
 void LiveResultUIController::DestroyDialogs() {
   if (m_MusicGoalDialog) Engine::Object::Destroy(m_MusicGoalDialog->sceneObject());
   m_MusicGoalDialog = nullptr;
@@ -347,6 +364,6 @@ void LiveResultUIController::OnDestroy() {
 }
 
 LUMEVA_COMPONENT_DEFINE(LiveResultUIController, "Lumeva.LiveResultUIController", m_View, m_SkipButton, m_RehearsalObjects,
-                        m_LiveObjects, m_SkipObjects, m_NotSkipObjects, m_MusicGoalDialogTemplate);
+                        m_LiveObjects, m_RehearsalBackGround, m_SkipObjects, m_NotSkipObjects, m_MusicGoalDialogTemplate);
 
 }  // namespace Lumeva

@@ -4,8 +4,8 @@
 // live starts at the play result. Each moves one step per tap (or per closed dialog) up to the
 // last, which runs OnSceneEnd (the restart selection, a multiplayer live's play-again panel); a tap while a panel animates finishes the animation instead. Steps with nothing
 // to show (no newly cleared live mission, no cleared mission or chat mission for the toasts,
-// no rank change, no event) pass at once. A rehearsal
-// goes from the play result straight to the end. The screen's two buttons open the song goals
+// no rank change, no event) pass at once. A rehearsal shows the live's rehearsal picture
+// behind the panels and goes from the play result straight to the end. The screen's two buttons open the song goals
 // (a new dialog each time, beside the steps) and the bond points the deck's characters gained
 // (made once with the leader's bond line, then opened again).
 
@@ -82,6 +82,7 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
   // The song goals last opened (a new object at every opening).
   MusicGoalDialog* GoalDialog() const { return m_MusicGoalDialog.Get(); }
   GetKizunaPointDialog* KizunaPointDialog() const { return m_KizunaPoingDialog.Get(); }
+  Engine::Image* RehearsalBackground() const { return m_RehearsalBackGround.Get(); }
   Tarsk::ButtonEvent* SkipButton() const { return m_SkipButton.Get(); }
   void SetOnSceneEnd(System::Action<> a) { m_OnSceneEnd = std::move(a); }
 
@@ -91,6 +92,7 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
 
  private:
   void DestroyDialogs();
+  void ShowRehearsalBackground(bool rehearsal);
   void ReleaseRequest();
   // The live's cleared missions that are shown, chat missions or the others.
   std::vector<std::uint32_t> ClearedMissionsOfKind(bool chat) const;
@@ -105,6 +107,8 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
   Engine::Ref<GetKizunaPointDialog> m_KizunaPoingDialog;
   std::vector<Engine::Ref<Engine::SceneObject>> m_RehearsalObjects;
   std::vector<Engine::Ref<Engine::SceneObject>> m_LiveObjects;
+  // The rehearsal picture behind the panels.
+  Engine::Ref<Engine::Image> m_RehearsalBackGround;
   std::vector<Engine::Ref<Engine::SceneObject>> m_SkipObjects;
   std::vector<Engine::Ref<Engine::SceneObject>> m_NotSkipObjects;
 
