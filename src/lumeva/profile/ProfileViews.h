@@ -325,7 +325,7 @@ class TitleListScroll : public Tarsk::ScrollBase<TitleListScrollItem> {
 // closes by itself. A main title is written to the list only once the server has taken it.
 // Friend mode (another player's titles) is reached by no screen: the profile opens the list
 // for the own titles only, and friend mode would list just the two titles the other player has
-// chosen (his detail carries no more); the dialog form of the list is not built, as no screen
+// chosen (the profile's input for another player keeps only those two); the dialog form of the list is not built, as no screen
 // opens it. The side's tab labels are the text table's TitleList_TitleListTab* texts.
 class TitleListController : public Fenlow::FenlowBehaviour {
  public:
