@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -355,14 +356,19 @@ TEST(LiveRunner, APauseInAHoldKeepsTheSongTheFingerAndTheJudgements) {
   LiveRunConfig cfg = Testing::RunConfig({{1, 8, 4, 2.0f, 1, 0, 2}, {2, 16, 4, 3.0f, 1, 1, 0}, {3, 20, 2, 3.5f}}, false);
   cfg.script = {At(1.995f, 1, P::Down, 4), At(3.0f, 1, P::Up, 4), At(3.495f, 2, P::Down, 2), At(3.6f, 2, P::Up, 2)};
   const LiveRunResult plain = RunLive(cfg);
-  cfg.pauses = {{2.5f, 1.5f}};
-  const LiveRunResult paused = RunLive(cfg);
-  EXPECT_EQ(paused.pauses, 1);
-  EXPECT_EQ(paused.frames, plain.frames + 90);  // 1.5 s at 60 fps on the frame clock only
-  ASSERT_EQ(paused.judgements.size(), 3u);
-  for (const auto& j : paused.judgements) EXPECT_EQ(j.result, R::PERFECT) << j.uniqueId;
-  EXPECT_FLOAT_EQ(paused.liveScore.play_time, plain.liveScore.play_time);
-  EXPECT_EQ(paused.liveScore.score, plain.liveScore.score);
+  // 1.5 s, and a pause longer than the song and a minute: the frames of a pause are no play.
+  for (const float seconds : {1.5f, 100.0f}) {
+    SCOPED_TRACE(seconds);
+    cfg.pauses = {{2.5f, seconds}};
+    const LiveRunResult paused = RunLive(cfg);
+    EXPECT_EQ(paused.pauses, 1);
+    EXPECT_EQ(paused.frames, plain.frames + std::llround(seconds * 60.0f));  // at 60 fps on the frame clock only
+    EXPECT_TRUE(paused.ended);
+    ASSERT_EQ(paused.judgements.size(), 3u);
+    for (const auto& j : paused.judgements) EXPECT_EQ(j.result, R::PERFECT) << j.uniqueId;
+    EXPECT_FLOAT_EQ(paused.liveScore.play_time, plain.liveScore.play_time);
+    EXPECT_EQ(paused.liveScore.score, plain.liveScore.score);
+  }
 }
 
 TEST(LiveRunner, RejectsWhatCannotRun) {

@@ -300,13 +300,17 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
   };
 
   const auto& notes = cfg.chart.NoteList();
-  float chartEnd = 0.0f;
-  for (std::size_t i = 1; i < notes.size(); ++i) chartEnd = std::max(chartEnd, notes[i].Time());
-  const float songLength = cfg.songLength == 0.0f ? chartEnd + 2.0f : cfg.songLength;
-  m_MaxFrames = static_cast<std::int64_t>((std::max(songLength, 0.0f) + cfg.startWait + cfg.endWait + chartEnd + 60.0f) *
-                                          static_cast<float>(cfg.fps));
+  for (std::size_t i = 1; i < notes.size(); ++i) m_ChartEnd = std::max(m_ChartEnd, notes[i].Time());
   m_Pauses = cfg.pauses;
   std::stable_sort(m_Pauses.begin(), m_Pauses.end(), [](const ScriptPause& a, const ScriptPause& b) { return a.time < b.time; });
+  float pausedSeconds = 0.0f;
+  for (const ScriptPause& pause : m_Pauses) pausedSeconds += std::max(pause.seconds, 0.0f);
+  m_SongLength = cfg.songLength == 0.0f ? m_ChartEnd + 2.0f : cfg.songLength;
+  m_MaxFrames = static_cast<std::int64_t>((PlayBound(m_SongLength) + pausedSeconds) * static_cast<float>(cfg.fps));
+}
+
+float LiveSession::PlayBound(float songLength) const {
+  return std::max(songLength, 0.0f) + m_Config.startWait + m_Config.endWait + m_ChartEnd + 60.0f;
 }
 
 void LiveSession::StopHoldLoop() {
@@ -337,6 +341,10 @@ void LiveSession::Start() {
   p.sound.WarmUp([this, &p] {
     p.progress.ProcessLiveStart([this, &p] {
       m_Started = true;
+      // The bound of the play by the song as loaded (the configured length when it has none).
+      const float heard = p.sound.MusicTotalTime();
+      const bool known = std::isfinite(heard) && heard > 0.0f && heard < LiveTimeController::MAX_TIME;
+      m_MaxPlaySeconds = PlayBound(known ? heard : m_SongLength);
       p.status.ProcessLiveStart();
       p.clock.ProcessLiveStart(p.sound.MusicTotalTime(), m_Config.outputLatency);
       p.input->SetInputMode(true, true);
@@ -365,7 +373,10 @@ void LiveSession::BeginFrame(float dt) {
 void LiveSession::EndFrame(float dt) {
   Parts& p = *m_Parts;
   p.sound.Update();
-  if (m_Started && !p.progress.IsPaused()) p.clock.UpdateFree(dt, p.sound.PositionSeconds(), p.sound.IsEnded());
+  if (m_Started && !p.progress.IsPaused()) {
+    p.clock.UpdateFree(dt, p.sound.PositionSeconds(), p.sound.IsEnded());
+    m_PlayedSeconds += static_cast<double>(dt);
+  }
   if (m_NextPause < m_Pauses.size() && p.clock.IsInLive() && p.clock.ElapsedTime() >= m_Pauses[m_NextPause].time &&
       !p.progress.IsPaused()) {
     const float seconds = m_Pauses[m_NextPause++].seconds;

@@ -110,8 +110,16 @@ class LiveSession {
   // A full combo of PERFECT judgements only.
   bool IsAllPerfect() const;
   std::int64_t Frames() const { return m_Out.frames; }
-  // The most frames the live may take (the runner's guard).
+  // The most frames the headless runner steps at the configured frame rate (its guard): the
+  // longest play below and every scripted pause.
   std::int64_t MaxFrames() const { return m_MaxFrames; }
+  // Seconds of frame time the live's clock has run: the start wait and the song, without the
+  // opening and without the time spent paused.
+  double PlayedSeconds() const { return m_PlayedSeconds; }
+  // The clock has run far past the song and its chart (the song's length, both waits, the last
+  // marker and a minute more) without the live ending: a song that no longer moves. The live
+  // scene ends the live then.
+  bool IsOverTime() const { return m_Started && m_PlayedSeconds >= m_MaxPlaySeconds; }
   // The live-end record and everything else the live gathered; the sounds are let go.
   LiveRunResult Finish();
 
@@ -149,6 +157,8 @@ class LiveSession {
   struct Parts;
   void StepTouches();
   void StopHoldLoop();
+  // The longest the clock may run for a song of `songLength` seconds.
+  float PlayBound(float songLength) const;
 
   LiveRunConfig m_Config;
   std::unique_ptr<Parts> m_Parts;
@@ -175,6 +185,10 @@ class LiveSession {
   bool m_Finished = false;
   int m_EndSteps = 0;
   std::int64_t m_MaxFrames = 0;
+  float m_ChartEnd = 0.0f;
+  float m_SongLength = 0.0f;  // as configured (0: the last note and two seconds)
+  double m_PlayedSeconds = 0.0;
+  double m_MaxPlaySeconds = 0.0;
   std::size_t m_NextPause = 0;
   std::int64_t m_PausedFrames = -1;
   std::vector<ScriptPause> m_Pauses;

@@ -679,7 +679,7 @@ void LiveScene::LateUpdate() {
   m_Session->EndFrame(FrameStep());
   UpdateViews();
   if (m_Session->IsEnded()) PlayEndProduction();
-  if (m_Session->IsDone() || m_Session->Frames() >= m_Session->MaxFrames()) OnLiveEnd();
+  if (m_Session->IsDone() || m_Session->IsOverTime()) OnLiveEnd();
 }
 
 bool LiveScene::IsPlaying() const {

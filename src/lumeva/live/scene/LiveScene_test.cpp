@@ -228,9 +228,12 @@ float SongLength(const LiveRunConfig& cfg) {
 // The live scene on the headless output with the script's fingers, frame by frame.
 class ScriptedScene {
  public:
-  // With `engineInput` the fingers come from the engine's input instead of the script.
+  // With `engineInput` the fingers come from the engine's input instead of the script. With an
+  // `engineFps` the engine runs at that rate and the live steps by the frames' real time, as
+  // the client's does whatever its configuration says; else every frame is the configuration's.
   explicit ScriptedScene(const LiveRunConfig& cfg, bool skipNetwork = true, bool engineInput = false,
-                         Tarsk::LIVE_TYPE liveType = Tarsk::LIVE_TYPE::FREE, std::uint32_t liveTypeValue = 0)
+                         Tarsk::LIVE_TYPE liveType = Tarsk::LIVE_TYPE::FREE, std::uint32_t liveTypeValue = 0,
+                         int engineFps = 0)
       : m_Sound(SongLength(cfg), cfg.volumes),
         m_Touches(std::make_shared<ScriptedTouches>(cfg.script, [](int lane) { return LiveScene::Instance()->LaneScreenPoint(lane); })) {
     // A live scene keeps the source it started with and may outlive this script (a case that
@@ -241,8 +244,9 @@ class ScriptedScene {
         const auto script = touches.lock();
         return script ? script->Step(t) : none;
       });
-    const auto samples = static_cast<std::int64_t>(std::llround(48000.0 / cfg.fps));
-    m_FrameSeconds = 1.0 / cfg.fps;
+    const int fps = engineFps > 0 ? engineFps : cfg.fps;
+    const auto samples = static_cast<std::int64_t>(std::llround(48000.0 / fps));
+    m_FrameSeconds = 1.0 / fps;
     LiveScene::SetAfterFrameStart([samples] { HeadlessLiveSound::AdvanceAudio(samples); });
     LiveScene::PreparedInput input;
     input.main.LiveId = 11;
@@ -252,7 +256,7 @@ class ScriptedScene {
     input.config = std::make_shared<LiveRunConfig>(cfg);
     input.music = HeadlessLiveSound::kSong;
     input.tapSe = HeadlessLiveSound::kTapSe;
-    input.fixedFrameStep = true;
+    input.fixedFrameStep = engineFps <= 0;
     SceneController::PushSceneSingle(SceneType::LiveScene, input);
   }
   ~ScriptedScene() {
@@ -1496,6 +1500,44 @@ TEST_F(LiveSceneTest, PauseResumeAndRetireEndOnceWithTheLocksReleased) {
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_FALSE(LiveResults::ResultData().has_value());
   EXPECT_FALSE(Tarsk::Loader::IsStopUpdate());
+}
+
+// A live ends by its clock: at 120 frames a second under a configuration of 60 (the client's)
+// a song of over a minute plays to its last marker, and a pause of over a minute at 60 does
+// not end the live while it is paused. The configured song is shorter than the chart, as the
+// client's unknown one counts as none.
+TEST_F(LiveSceneTest, ALiveEndsByItsClockAtAnyFrameRateAndNotDuringALongPause) {
+  struct Case {
+    const char* name;
+    int engineFps;
+    float lastNote;
+    int pausedFrames;
+  };
+  const Case cases[] = {{"a long song at 120 fps", 120, 66.0f, 0}, {"a long pause at 60 fps", 60, 4.0f, 70 * 60}};
+  auto play = [](const Case& c) {
+    SCOPED_TRACE(c.name);
+    LiveRunConfig cfg = Lumeva::Testing::RunConfig({{1, 8, 4, 2.0f}, {2, 16, 4, c.lastNote}}, true);
+    cfg.songLength = 0.5f;
+    ScriptedScene scene(cfg, true, false, Tarsk::LIVE_TYPE::FREE, 0, c.engineFps);
+    if (c.pausedFrames > 0) {
+      ASSERT_TRUE(scene.RunToTime(2.5f));
+      LiveScene* live = LiveScene::Instance();
+      live->PauseButton()->SimulateClick();
+      ASSERT_TRUE(live->Dialog()->IsOpen());
+      const float pausedAt = live->Session()->Clock().ElapsedTime();
+      for (int i = 0; i < c.pausedFrames; ++i) scene.Frame();
+      ASSERT_FALSE(scene.record.has_value()) << "the live ended while paused";
+      EXPECT_TRUE(live->Dialog()->IsOpen());
+      EXPECT_FLOAT_EQ(live->Session()->Clock().ElapsedTime(), pausedAt);
+      live->Dialog()->Button(1)->SimulateClick();
+    }
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.record.has_value(); }, static_cast<int>((c.lastNote + 10.0f) * c.engineFps)));
+    EXPECT_TRUE(scene.record->ended) << "the live was cut short";
+    ASSERT_EQ(scene.record->judgements.size(), 2u);
+    EXPECT_EQ(scene.record->judgements[1].result, R::PERFECT);
+    EXPECT_GE(scene.record->liveScore.play_time, c.lastNote);
+  };
+  for (const Case& c : cases) play(c);
 }
 
 // A change of the sound's route during the song (headphones pulled out) pauses the live as
