@@ -30,6 +30,7 @@
 #include "lumeva/story/StoryChapterListScene.h"
 #include "lumeva/story/StoryTopScene.h"
 #include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/data/model/CardData.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -113,6 +114,21 @@ TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
     for (const auto* card : played.mainCards) hp += card->Hp();
     EXPECT_GT(hp, 0);
     EXPECT_EQ(played.initLife, hp) << "the live does not start with the deck's life";
+    // Every lane with a card of the deck, from the last main card on: the bonuses of the
+    // live's attribute are those of the cards of that attribute.
+    std::vector<const Tarsk::CardData*> present;
+    for (const auto* card : played.mainCards)
+      if (card) present.insert(present.begin(), card);
+    ASSERT_FALSE(present.empty());
+    int attributeBonuses = 0;
+    for (std::size_t lane = 0; lane < played.laneCards.size(); ++lane) {
+      SCOPED_TRACE(lane);
+      const bool hasCard = lane < present.size();
+      EXPECT_EQ(played.laneCards[lane].present, hasCard);
+      EXPECT_EQ(played.laneCards[lane].sameAttribute, hasCard && present[lane]->CardType() == played.liveAttribute);
+      attributeBonuses += played.laneCards[lane].sameAttribute ? 1 : 0;
+    }
+    EXPECT_GT(attributeBonuses, 0) << "no card of the deck has the live's attribute";
     // The score's base is the shown status with the guest's bonus, her card carried in.
     EXPECT_NE(played.guestCard, nullptr) << "the live has no guest card";
     auto* session = Lumeva::LiveScene::Instance()->Session();

@@ -292,6 +292,9 @@ void LiveScene::ReadInputRecord() {
     config->initLife = Tarsk::DeckUtils::CalcSkillLife(m_Input.DeckSlot);
   }
   for (const auto& card : m_DeckCards) config->mainCards.push_back(card.get());
+  // Each lane's card of the deck (its main cards reversed) adds the bonuses of the live's
+  // attribute and of the song's group; a live without a stored deck has none.
+  config->laneCards = LiveStatusSystem::LaneCardsOf(config->mainCards, config->liveAttribute, music->MasterGroupId());
   // The guest's card of the live's attribute adds its centre skill, as on the deck
   // confirmation; a guest who shows no card of that type brings none.
   m_GuestCard = m_Input.Guest ? m_Input.Guest->GetFavoriteCard(config->liveAttribute) : nullptr;
