@@ -15,6 +15,7 @@
 #include "engine/Math.h"
 #include "lumeva/live/LiveInputResultControl.h"
 #include "lumeva/live/LiveStatusSystem.h"
+#include "lumeva/live/LiveSystemBase.h"
 #include "lumeva/live/LiveTapSounds.h"
 #include "lumeva/live/LiveUtils.h"
 #include "tarsk/sound/SoundManager.h"
@@ -101,6 +102,10 @@ struct LiveRunConfig {
   bool optionDisplaySkillInfo = true;
   // The player's stored high score of the level (the auto-play record without star assist).
   std::int32_t storedHighScore = 0;
+  // What the live systems read of the live itself: its kind, song, deck slot, event, guest and
+  // the like (the session adds the clock, the level, auto play and star assist). A headless
+  // live has no result screen and makes no server call.
+  LiveSystemBase::Factors factors{.SkipsResult = true, .SkipsNetwork = true};
 };
 
 struct JudgementRecord {

@@ -207,11 +207,10 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
   p.performance = std::make_unique<LivePerformanceSystem>(&p.sound);
   p.performance->Load(nullptr);
   // The live-wide values every system reads.
-  LiveSystemBase::Factors factors;
+  LiveSystemBase::Factors factors = cfg.factors;
   factors.LiveTime = &p.clock;
   factors.LiveLevel = cfg.level;
   factors.IsAutoMode = cfg.autoPlay;
-  factors.SkipsResult = factors.SkipsNetwork = true;
   factors.UseStarAssist = cfg.useStarAssist;
   p.systems = {&p.sound, p.performance.get(), &p.progress, &p.status};
   for (LiveSystemBase* system : p.systems) system->SetFactors(factors);

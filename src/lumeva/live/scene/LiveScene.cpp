@@ -233,6 +233,9 @@ void LiveScene::ReadInput() {
   ReadInputRecord();
   // The tutorial's live, the event the live counts for and the live's record.
   m_IsTutorial = Tarsk::TutorialController::LocalTutorialProgress() == Tarsk::LOCAL_TUTORIAL_PROGRESS::LIVE_PLAY;
+  m_EventData = FindLiveEvent(m_Input.LiveType, m_Input.LiveTypeValue);
+  if (m_Input.LiveType != Tarsk::LIVE_TYPE::LIMITED) m_Input.LiveTypeValue = m_EventData ? m_EventData->EventId() : 0;
+  m_LiveData = Tarsk::MngLiveData::GetLiveData(m_Input.LiveId);
   // The tutorial's live and multi-play lives cannot be lost: their life never ends them. A
   // rehearsal keeps at least one life and shows no cut-ins; the player's skill-effect option
   // shows the picture of each skill that fires.
@@ -243,11 +246,23 @@ void LiveScene::ReadInput() {
     config->isMultiLive = multiPlay;
     config->isRehearsal = m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL;
     config->optionDisplaySkillInfo = Tarsk::MngSaveData::OptionSaveData().OptionData().IsShowSkillEffect();
+    // The live as its systems see it: the deck slot names the leader whose voice the failure
+    // plays. The records pointed at are the scene's, which outlives its session.
+    LiveSystemBase::Factors& f = config->factors;
+    f.LiveType = m_Input.LiveType;
+    f.LiveTypeValue = m_Input.LiveTypeValue;
+    f.LiveData = m_LiveData.get();
+    f.Stamina = m_Input.Stamina;
+    f.DeckSlot = m_Input.DeckSlot;
+    f.IsBluetoothAudio = m_Input.BluetoothAudio;
+    f.IsTutorial = m_IsTutorial;
+    f.EventData = m_EventData.get();
+    f.SkipsResult = false;
+    f.SkipsNetwork = m_Input.IsSkipProtocol;
+    f.Guest = m_Input.Guest.get();
+    f.RecommendId = m_Input.RecommendId;
     m_Config = std::move(config);
   }
-  m_EventData = FindLiveEvent(m_Input.LiveType, m_Input.LiveTypeValue);
-  if (m_Input.LiveType != Tarsk::LIVE_TYPE::LIMITED) m_Input.LiveTypeValue = m_EventData ? m_EventData->EventId() : 0;
-  m_LiveData = Tarsk::MngLiveData::GetLiveData(m_Input.LiveId);
 }
 
 void LiveScene::ReadInputRecord() {

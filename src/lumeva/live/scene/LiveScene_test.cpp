@@ -45,6 +45,7 @@
 #include "tarsk/mst/cards/CharacterGroupMstTable.h"
 #include "tarsk/mst/cards/NewSkillMstTable.h"
 #include "tarsk/data/model/SkillData.h"
+#include "tarsk/data/model/testing/HeldAmountsTesting.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UIFrame.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
@@ -233,7 +234,7 @@ class ScriptedScene {
   // the client's does whatever its configuration says; else every frame is the configuration's.
   explicit ScriptedScene(const LiveRunConfig& cfg, bool skipNetwork = true, bool engineInput = false,
                          Tarsk::LIVE_TYPE liveType = Tarsk::LIVE_TYPE::FREE, std::uint32_t liveTypeValue = 0,
-                         int engineFps = 0)
+                         int engineFps = 0, std::uint32_t deckSlot = 0)
       : m_Sound(SongLength(cfg), cfg.volumes),
         m_Touches(std::make_shared<ScriptedTouches>(cfg.script, [](int lane) { return LiveScene::Instance()->LaneScreenPoint(lane); })) {
     // A live scene keeps the source it started with and may outlive this script (a case that
@@ -252,6 +253,7 @@ class ScriptedScene {
     input.main.LiveId = 11;
     input.main.LiveType = liveType;
     input.main.LiveTypeValue = liveTypeValue;
+    input.main.DeckSlot = deckSlot;
     input.main.IsSkipProtocol = skipNetwork;
     input.config = std::make_shared<LiveRunConfig>(cfg);
     input.music = HeadlessLiveSound::kSong;
@@ -1018,6 +1020,29 @@ TEST_F(LiveSceneTest, TheConfirmationsOfARehearsalSpeakOfTheRehearsal) {
   live->Dialog()->Button(1)->SimulateClick();  // cancel
   live->Dialog()->Button(2)->SimulateClick();
   EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ReheasalRetryConfirmMessage"));
+}
+
+// A life lost in a live from deck slot 3: the failure's voice is that of the deck's leader
+// (main position 4), the slot coming with the live's input.
+TEST_F(LiveSceneTest, TheFailureVoiceIsThatOfTheLeaderOfTheLivesDeck) {
+  PictureDeck cards;
+  const Tarsk::CardData* leader = cards.owned.Add(1003);
+  const Tarsk::CardData* member = cards.owned.Add(1001);
+  auto held = Tarsk::ModelTesting::SettableHeldAmounts::Install();
+  struct Uninstall {
+    ~Uninstall() { Tarsk::HeldAmounts::Set(nullptr); }
+  } uninstall;
+  held->owned = {leader, member};
+  Tarsk::ProtocolData::Deck record;
+  record.slot = 3;
+  record.main_card_ids = {member->UniqueId(), 0, 0, 0, leader->UniqueId()};
+  held->decks.insert_or_assign(3u, Tarsk::DeckData(record));
+  ScriptedScene scene(MissedLive(), true, false, Tarsk::LIVE_TYPE::FREE, 0, 0, 3);
+  ASSERT_TRUE(scene.RunUntil([] { return DialogIsOpen(); }, 4000));
+  const LiveProgressSystem& progress = LiveScene::Instance()->Session()->Progress();
+  EXPECT_TRUE(progress.IsFailed());
+  EXPECT_EQ(progress.DeckSlot(), 3u);
+  EXPECT_EQ(LiveProgressSystem::LeaderVoiceCard(progress.DeckSlot()), leader);
 }
 
 // The kind of live decides whether its life can end it: a free live fails at zero, a
