@@ -361,7 +361,9 @@ void LiveSession::StepTouches() {
 
 void LiveSession::BeginFrame(float dt) {
   Parts& p = *m_Parts;
-  m_FrameTime = static_cast<float>(m_Out.frames) * (1.0f / static_cast<float>(m_Config.fps));
+  // The fingers are timed on the frames' own clock, so a flick's window is the same real
+  // time at every frame rate, paused or not.
+  m_FrameTime = static_cast<float>(m_FrameClock);
   m_TouchesStepped = false;
   p.progress.Update(dt);
   p.performance->Update(dt);
@@ -397,6 +399,7 @@ void LiveSession::EndFrame(float dt) {
   }
   if (!m_TouchesStepped) StepTouches();  // no live update this frame: the fingers are still followed
   ++m_Out.frames;
+  m_FrameClock += static_cast<double>(dt);
 }
 
 bool LiveSession::UserPause() {

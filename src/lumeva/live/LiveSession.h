@@ -173,6 +173,9 @@ class LiveSession {
   LiveTapSounds m_TapSounds;
   LiveHoldLoop m_HoldLoop;
   Tarsk::SoundManager::PlaybackHandle m_HoldLoopPlayback;
+  // The frame time summed over the frames stepped; the fingers are timed by its value as a
+  // frame begins (m_FrameTime).
+  double m_FrameClock = 0.0;
   float m_FrameTime = 0.0f;
   bool m_TouchesStepped = false;
   bool m_Loaded = false;

@@ -793,6 +793,38 @@ TEST_F(LiveSceneTest, EffectsFollowTheKindOfTheMarker) {
   EXPECT_EQ(live->TapEffects()->Player(3)->PlayingIndex(), -1);
 }
 
+// A flick is measured over the last tenth of a second of real time whatever the frame rate
+// (the configuration says 60, as the client's always does). The finger touches the flick
+// marker a tenth early and moves up its lane a step every thirtieth of a second; at 300 dpi a
+// flick takes 38.7 px. A swipe of 50 px in the last tenth before the lift flicks it at 30, 60 and
+// 120 frames a second; a drag at 250 px a second (25 px a tenth, 50 px a fifth) never does.
+TEST_F(LiveSceneTest, AFlicksWindowIsRealTimeAtEveryFrameRate) {
+  Engine::Screen::SetDpi(300.0f);
+  struct Swipe {
+    const char* name;
+    float from, lift;  // the first step's time and the lift's
+    float speed;       // px a second, from a thirtieth before the first step
+    R result;
+  };
+  constexpr float kStep = 1.0f / 30.0f;
+  const Swipe swipes[] = {{"a quick swipe", 2.9f + kStep, 3.0f, 500.0f, R::PERFECT},
+                          {"a slow drag", 2.9f + kStep, 3.15f, 250.0f, R::MISS}};
+  auto play = [](const Swipe& swipe, int fps) {
+    SCOPED_TRACE(std::string(swipe.name) + " at " + std::to_string(fps) + " fps");
+    LiveRunConfig cfg = Lumeva::Testing::RunConfig({{1, 24, 4, 3.0f, 2}}, false);
+    const auto up = [&](float t) { return swipe.speed * (t - swipe.from + kStep); };
+    cfg.script = {At(2.9f, 1, P::Down, 4)};
+    for (float t = swipe.from; t < swipe.lift - 0.001f; t += kStep) cfg.script.push_back(At(t, 1, P::Move, 4, 0.0f, up(t)));
+    cfg.script.push_back(At(swipe.lift, 1, P::Up, 4, 0.0f, up(swipe.lift)));
+    ScriptedScene scene(cfg, true, false, Tarsk::LIVE_TYPE::FREE, 0, fps);
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.record.has_value(); }, 20 * fps));
+    ASSERT_EQ(scene.record->judgements.size(), 1u);
+    EXPECT_EQ(scene.record->judgements[0].result, swipe.result);
+  };
+  for (const int fps : {30, 60, 120})
+    for (const Swipe& swipe : swipes) play(swipe, fps);
+}
+
 // A lane lights while a finger is held on it and fades when it is let go; the others stay dark.
 TEST_F(LiveSceneTest, ALaneLightsWhileAFingerIsOnIt) {
   ScriptedScene scene(ShortLive(false));  // holds lane 3 from 3.5 to 4.5
