@@ -255,6 +255,10 @@ void MultiEventTopScene::LoadScene(bool isForward, Action onComplete) {
   std::uint32_t id = isForward ? EventIdOf<MyInput>(InputData()) : 0;
   if (id == 0) id = EventIdOf<MySave>(SaveData());
   m_MySave.EventId = id;
+  // The visit confirms the event (the footer's event badge no longer counts it) and drops the
+  // first-visit marks of events that have gone, as the other event tops do.
+  if (id != 0) EventTopViewController::ConfirmEvent(id);
+  EventTopFlow::RemoveClosedFirstTransitions();
   if (m_SelectionView) {
     m_SelectionView->Close();
     Engine::Ref<MultiEventTopScene> self(this);

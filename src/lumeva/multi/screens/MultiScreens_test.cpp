@@ -28,6 +28,7 @@
 #include "tarsk/mst/home/MissionMstTable.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/data/save/StoryEventSaveData.h"
 #include "tarsk/ui/anim/Fade.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/masterdata/Loader.h"
@@ -447,6 +448,20 @@ TEST_P(MultiScreensRulesTest, TheTopOpensTheEventAPlainIdNames) {
   auto* top = OpenTop(std::any(std::uint32_t{2}));
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->EventId(), 2u);
+}
+
+// Opening the top confirms its event once (the footer's event badge then leaves it out) and
+// forgets the first visits of events no longer listed.
+TEST_P(MultiScreensRulesTest, OpeningTheTopConfirmsItsEventAndForgetsClosedFirstVisits) {
+  auto& confirmed = Tarsk::MngSaveData::BadgeAndVoiceConditionSaveData().ConfirmedEventIDList();
+  confirmed.clear();
+  Tarsk::MngSaveData::EventSaveData().SaveFirstTransition(777);
+  ASSERT_NE(OpenTop(), nullptr);
+  EXPECT_EQ(std::count(confirmed.begin(), confirmed.end(), 2u), 1);
+  const auto& visited = Tarsk::MngSaveData::EventSaveData().FirstTransitionEventIdList();
+  EXPECT_EQ(std::count(visited.begin(), visited.end(), 777u), 0);
+  ASSERT_NE(OpenTop(), nullptr);
+  EXPECT_EQ(std::count(confirmed.begin(), confirmed.end(), 2u), 1);
 }
 
 // A room name is searched for whole, however long, trimmed of the blanks around it.
