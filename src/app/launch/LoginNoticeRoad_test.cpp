@@ -1,13 +1,15 @@
 // A returning player's login against the game server peer, headless: the login notices play
-// between the title and the home screen, the login-bonus boards show the day reached and are
-// tapped through, the notices' rewards are announced on the home screen. The server gives each
-// bonus once per day of the game's calendar: logging in again that day shows no board, and the
-// next day's login shows each bonus one day further.
+// between the title and the home screen (the birthday notice's story is tapped through once,
+// when the notice is new), the login-bonus boards show the day reached and are tapped through,
+// the notices' rewards are announced on the home screen. The server gives each bonus once per
+// day of the game's calendar: logging in again that day shows no board, and the next day's
+// login shows each bonus one day further.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/launch/testing/ClientRoadTest.h"
@@ -44,8 +46,9 @@ class LoginNoticeRoad : public App::Testing::ClientRoadTest {
             ++boardsShown;
             for (const auto& bonus : input->LoginBonusList) days[bonus.master_login_bonus_id].push_back(static_cast<int>(bonus.day_counts.size()));
           }
-      for (const char* button : {"LoginBonusScene/TapArea", "SingleRewardDialog/CloseButton", "MultiRewardDialog/CloseButton", "GuideDialog/Exit"})
+      for (const char* button : kLoginNoticeTaps)
         if (ShownIdle(button)) {
+          if (std::string_view(button) == "AdventureScene/TapArea") ++storyTaps;
           quiet = 0;
           Tap(button);
           return false;
@@ -94,6 +97,7 @@ class LoginNoticeRoad : public App::Testing::ClientRoadTest {
 
   Lumeva::LoginBonusScene* lastScene = nullptr;
   int boardsShown = 0;
+  int storyTaps = 0;  // taps on a notice's story
   std::map<std::uint32_t, std::vector<int>> days;
 };
 
@@ -112,6 +116,8 @@ TEST_F(LoginNoticeRoad, AReturningPlayerSeesTheNoticesAndEachBonusOnceADay) {
   const auto& read = Tarsk::MngSaveData::ReadSaveData().NoticeGeneralIdHash();
   for (std::uint32_t id : {1u, 2u, 4u}) EXPECT_TRUE(read.contains(id)) << id;
   EXPECT_EQ(Calls("notice_reward"), 2u);  // the two notices that bring rewards
+  EXPECT_GE(storyTaps, 4) << "the birthday notice's story, its four lines";
+  const int storyTapsRead = storyTaps;
   // The daily and the beginner's bonus, on their first day, on one board screen.
   EXPECT_EQ(boardsShown, 1);
   EXPECT_EQ(days[1], std::vector<int>{1});
@@ -126,6 +132,7 @@ TEST_F(LoginNoticeRoad, AReturningPlayerSeesTheNoticesAndEachBonusOnceADay) {
   ASSERT_TRUE(WalkAndNoteBonuses(90)) << Where() << Trail();
   EXPECT_EQ(boardsShown, 1);
   EXPECT_EQ(Calls("login_bonus"), callsBefore);
+  EXPECT_EQ(storyTaps, storyTapsRead) << "a read notice's story is not played again";
 
   // The next day: each bonus one day further.
   ServerDay(kDay1 + kDay);

@@ -132,7 +132,8 @@ void AdventureScene::Setup(const std::string& scenarioId, AdventureMode mode, AD
     if (self->m_OnPopRequest) return std::exchange(self->m_OnPopRequest, nullptr).Call();
     self->PopScene();
   };
-  m_AdventureStyle->RequestUnloadScene = [](Action next) {
+  m_AdventureStyle->RequestUnloadScene = [self](Action next) {
+    if (self && self->m_UnloadedByHost) return next.Call();
     Tarsk::SceneController::UnloadScene(Tarsk::SceneType::AdventureScene, next);
   };
 

@@ -55,6 +55,9 @@ class AdventureScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   static void ReleaseScene();
   // Forgets the script path table (title initialisation); the next story builds it again.
   static void Release();
+  // Played as one step of a host screen (a login notice) that leaves it through its exit hooks
+  // after its own ending and then unloads it: the story's exit leaves the unloading to the host.
+  void LeaveUnloadToHost() { m_UnloadedByHost = true; }
   static AdventureScene* AdditiveInstance() { return ms_Instance.Get(); }
   static AdventureScene* Current() { return ms_Current.Get(); }
   // Where the script paths come from: by default the asset facade's search of the script root.
@@ -105,6 +108,7 @@ class AdventureScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Action m_OnPopRequest;
   bool m_Finished = false;
   bool m_LoadingBlocked = false;
+  bool m_UnloadedByHost = false;
 
  public:
   LUMEVA_COMPONENT_DECLARE(AdventureScene);

@@ -20,6 +20,7 @@
 #include "lumeva/adventure/AdventureMenuController.h"
 #include "lumeva/adventure/AdventureOverlays.h"
 #include "lumeva/adventure/AdventureUIManager.h"
+#include "lumeva/adventure/testing/AdventureContent.h"
 #include "lumeva/adventure/testing/SampleVoices.h"
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/tutorial/TutorialStory.h"
@@ -64,40 +65,18 @@ std::string ReadFile(const fs::path& path) {
   return s.str();
 }
 
-// The story screen's content: its art, the sample backgrounds, stills, characters (pictures and
-// skeletal models) and scripts, the
-// settings and the sample texts and constants.
+// The story screen's content, and the sample texts and constants.
 void UseAdventureContent() {
-  for (const char* folder : {"UI/Adventure", "UI/Adventure/Effects", "BundleObjects/Bg", "BundleObjects/Adventure/Still", "BundleObjects/Adventure/Chara",
-                             "BundleObjects/Favorite/Character"})
-    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
-  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "BundleObjects/Adventure/Scenario", "BundleObjects/Adventure/Scenario");
-  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "BundleObjects/Adventure/Character", "BundleObjects/Adventure/Character");
   Fenlow::RoutineManager::Construct();
   Fenlow::CoroutineManager::Construct();
-  // Every path loads from the content folder the art was copied to.
-  Tarsk::Loader::SetContentRoot(Engine::Application::resourcesPath());
-  Tarsk::Loader::Construct();
   Tarsk::InputManager::Construct();
-  Tarsk::BackKeyManager::Construct();
-  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+  ::Testing::UseAdventureContent(LUMEVA_UI_BUILT, LUMEVA_CONTENT_DIR);
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(Tarsk::SampleTesting::ReadSource("Mst/release_label")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(Tarsk::SampleTesting::ReadSource("Mst/text")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(Tarsk::SampleTesting::ReadSource("Mst/const")));
-  Tarsk::AdventureSettings::Use(Tarsk::AdventureSettings::Parse(ReadFile(fs::path(LUMEVA_CONTENT_DIR) / "settings/AdventureSettings.asset")));
-  AdventureScene::SetScriptSearch([] {
-    std::vector<std::string> paths;
-    const fs::path root = fs::path(LUMEVA_CONTENT_DIR) / "adventure/Scenario";
-    for (const auto& f : fs::recursive_directory_iterator(root))
-      if (f.is_regular_file()) paths.push_back("BundleObjects/Adventure/Scenario/" + fs::relative(f.path(), root).generic_string());
-    return paths;
-  });
 }
 
-std::string Message(AdventureScene* scene) {
-  auto* text = scene->StageView()->MessageText();
-  return text && text->TextMesh() ? text->TextMesh()->text() : std::string();
-}
+std::string Message(AdventureScene* scene) { return ::Testing::StoryMessage(scene); }
 
 class AdventureSceneTest : public ::Testing::UiPictureTest {
  protected:
@@ -109,10 +88,7 @@ class AdventureSceneTest : public ::Testing::UiPictureTest {
   // full.
   ::testing::AssertionResult TalkHolding(const std::string& words, int frames = 600, double step = 0.25) {
     for (int i = 0; i < frames; ++i) {
-      auto* scene = AdventureScene::Current();
-      if (scene && scene->StageView()->IsTalking() && !scene->StageView()->IsTyping() &&
-          Message(scene).find(words) != std::string::npos)
-        return ::testing::AssertionSuccess();
+      if (::Testing::StoryTalkHolding(words)) return ::testing::AssertionSuccess();
       Frames(1, step);
     }
     auto* scene = AdventureScene::Current();

@@ -5,6 +5,7 @@
 #include "engine/Enumerator.h"
 #include "engine/Log.h"
 #include "engine/templates/SceneTemplate.h"
+#include "engine/ui/Canvas.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/adventure/AdventureScene.h"
@@ -349,6 +350,14 @@ class LoginNoticeAdventureStrategy final : public LoginNoticeScene::StrategyBase
             }));
           }));
           adventure->RequestPopScene = Action([end] { end(); });
+          // The story stays on screen through the row's fade and leaves by its exit hooks;
+          // this step unloads it afterwards.
+          adventure->LeaveUnloadToHost();
+          // The story is drawn, and takes its taps, over this screen's backdrop.
+          auto* storyCanvas = adventure->sceneObject()->GetComponent<Engine::Canvas>();
+          const auto* ownCanvas = scene->sceneObject()->GetComponent<Engine::Canvas>();
+          if (storyCanvas && ownCanvas && storyCanvas->sortingOrder() <= ownCanvas->sortingOrder())
+            storyCanvas->setSortingOrder(ownCanvas->sortingOrder() + 1);
           adventure->sceneObject()->SetActive(true);
           adventure->SetSceneDataForward(scene->Depth() + 1, Tarsk::SceneType::HomeScene, AdventureScene::CreateNoticeInput(rowCopy->Value()));
           static_cast<Tarsk::SceneBase*>(adventure)->Setup(true, Action([held, lock] {

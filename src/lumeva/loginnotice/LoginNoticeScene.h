@@ -3,7 +3,9 @@
 // each a movie, an adventure script, an animation or a skeletal animation, with an optional
 // two-stage skip, BGM and fade-out at its end. In the normal mode it ends with a clean push of
 // the home screen (which runs the next login-notice check); in the replay mode it pops itself.
-// Every step calls back once, also when its template, movie or script cannot be loaded.
+// Every step calls back once, also when its template, movie or script cannot be loaded. A story
+// step is drawn above this screen's backdrop and stays there through the row's fade; this
+// screen then leaves it through its exit hooks and unloads it.
 
 #include <any>
 #include <memory>

@@ -1,6 +1,7 @@
 // The login notice screen from its templates and art: a picture of the welcome notice's
 // production at the three screen shapes, the rows played in order with the home screen pushed
-// once at the end, the two-stage skip of an animation, and rows that cannot play ending at once.
+// once at the end, the two-stage skip of an animation, the birthday notice's story played over
+// the screen, and rows that cannot play ending at once.
 #include "lumeva/loginnotice/LoginNoticeScene.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,13 @@
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "fenlow/time/GameTime.h"
+#include "lumeva/adventure/AdventureScene.h"
+#include "lumeva/adventure/testing/AdventureContent.h"
 #include "skeletal/SkeletonGraphic.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/Fade.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
 namespace {
@@ -187,6 +191,72 @@ TEST_P(LoginNoticeSequenceTest, ANoticeWithoutRowsGoesStraightHome) {
   scene->RollbackScene(System::Action<>());
   EXPECT_EQ(pushed, std::vector<Tarsk::SceneType>{Tarsk::SceneType::HomeScene});
 }
+
+// The birthday notice: its animation, then its story over the notice screen, with the fade
+// layer of the client.
+class LoginNoticeStoryTest : public LoginNoticeSequenceTest {
+ protected:
+  void SetUp() override {
+    LoginNoticeSequenceTest::SetUp();
+    ::Testing::UseAdventureContent(LUMEVA_UI_BUILT, LUMEVA_CONTENT_DIR);
+    Engine::SceneTemplate::Load("anim/Fade")->Instantiate(nullptr);
+  }
+  bool Talk(const std::string& words) {
+    return RunUntil([&] { return ::Testing::StoryTalkHolding(words); }, 1200);
+  }
+  static void TapStory() { Lumeva::AdventureScene::Current()->StageView()->TapArea()->SimulateClick(); }
+};
+
+// The story is loaded as a micro scene and set up, entered and post-entered forward, one level
+// above the notice screen with the notice input of the row's scenario, drawn over the screen;
+// the enter lock goes when it plays. Its pop request ends the step instead of popping a screen:
+// the row's fade to white over the story, the story's exit hooks, its unloading, then the home
+// screen.
+TEST_P(LoginNoticeStoryTest, TheBirthdayStoryPlaysOverTheScreenAndItsEndFadesToWhite) {
+  Open(LoginNoticeScene::CreateNormalInput(2));
+  ASSERT_TRUE(RunUntil([this] { return Playing() != nullptr; }));
+  EXPECT_EQ(Playing()->name(), "NoticeBirthday");
+  ASSERT_TRUE(Talk("お誕生日おめでとう"));
+  auto* story = Lumeva::AdventureScene::Current();
+  ASSERT_NE(story, nullptr);
+  EXPECT_EQ(Playing(), nullptr) << "the animation before it has ended";
+  EXPECT_EQ(story->Depth(), scene->Depth() + 1);
+  const auto* input = std::any_cast<Lumeva::AdventureScene::MyInput>(&story->InputData());
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->ScenarioId, "notice_birthday_101");
+  EXPECT_EQ(input->Mode, Lumeva::AdventureScene::AdventureMode::Notice);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_FALSE(Tarsk::Fade::IsShown()) << "the story faded the screen in";
+  EXPECT_GT(story->sceneObject()->GetComponent<Engine::Canvas>()->sortingOrder(),
+            scene->sceneObject()->GetComponent<Engine::Canvas>()->sortingOrder());
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("login_notice_story"), Drawn())) << "the story over the notice screen";
+  for (auto* skip : {scene->SkipPrepareButton(), scene->SkipButton(), scene->MovieSkipButton()}) EXPECT_FALSE(Shown(skip));
+  for (const char* words : {"覚えててくれた", "曲をひとつ", "ステージを走って"}) {
+    TapStory();
+    ASSERT_TRUE(Talk(words)) << words;
+  }
+  TapStory();
+  ASSERT_TRUE(RunUntil([] { return Tarsk::Fade::IsShown() && Tarsk::Fade::Alpha() > 0.5f; }, 1200));
+  EXPECT_NE(Lumeva::AdventureScene::Current(), nullptr) << "the story stays on screen while it fades to white";
+  EXPECT_TRUE(pushed.empty());
+  ASSERT_TRUE(RunUntil([this] { return !pushed.empty(); }, 1200));
+  EXPECT_EQ(pushed, std::vector<Tarsk::SceneType>{Tarsk::SceneType::HomeScene});
+  EXPECT_EQ(popped, 0) << "the story's pop request left the notice screen where it was";
+  EXPECT_TRUE(Tarsk::Fade::IsShown());
+  EXPECT_FLOAT_EQ(Tarsk::Fade::Alpha(), 1.0f);
+  const Engine::Color cover = Tarsk::Fade::Instance()->sceneObject()->GetComponentInChildren<Engine::CanvasRenderer>(true)->GetColor();
+  EXPECT_FLOAT_EQ(cover.r, 1.0f);
+  EXPECT_FLOAT_EQ(cover.g, 1.0f);
+  EXPECT_FLOAT_EQ(cover.b, 1.0f);
+  Frames(10);
+  EXPECT_EQ(Lumeva::AdventureScene::Current(), nullptr) << "the story left and was unloaded";
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wide, LoginNoticeStoryTest, ::testing::Values(Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         Testing::UiPictureScreenName);
 
 INSTANTIATE_TEST_SUITE_P(Wide, LoginNoticeSequenceTest, ::testing::Values(Testing::ScreenSize{"1920x1080", 1920, 1080}),
                          Testing::UiPictureScreenName);

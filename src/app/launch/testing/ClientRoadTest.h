@@ -222,13 +222,14 @@ class ClientRoadTest : public ::Testing::EngineTest {
     for (int i = 0; i < 10 * kSecond && Tarsk::NoticeManager::IsNoticing(); ++i) driver.Run(1);
   }
 
-  // After a login: the login notices play by themselves, the login-bonus boards, the notices'
-  // reward dialogs and navigation guides are tapped on, until the home screen has settled with
-  // nothing open on it for half a second. False when that does not happen within `seconds`.
+  // After a login: the login notices play by themselves, their stories, the login-bonus boards,
+  // the notices' reward dialogs and navigation guides are tapped on, until the home screen has
+  // settled with nothing open on it for half a second. False when that does not happen within
+  // `seconds`.
   bool WalkLoginNotices(int seconds) {
     int quiet = 0;
     return Until([this, &quiet] {
-      for (const char* button : {"LoginBonusScene/TapArea", "SingleRewardDialog/CloseButton", "MultiRewardDialog/CloseButton", "GuideDialog/Exit"})
+      for (const char* button : kLoginNoticeTaps)
         if (ShownIdle(button)) {
           quiet = 0;
           Tap(button);
@@ -251,6 +252,10 @@ class ClientRoadTest : public ::Testing::EngineTest {
     Tap("GuideDialog/Exit");
     return Until([] { return !ClientDriver::Shown("GuideDialog/Exit") && ClientDriver::Idle(); }, seconds);
   }
+
+  // What a player taps on between the title and the home screen after a login.
+  static constexpr const char* kLoginNoticeTaps[] = {"AdventureScene/TapArea", "LoginBonusScene/TapArea", "SingleRewardDialog/CloseButton",
+                                                     "MultiRewardDialog/CloseButton", "GuideDialog/Exit"};
 
   // One frame of the engine loop.
   virtual void Frame() { Frames(1); }
