@@ -1,7 +1,10 @@
 #pragma once
 // DueDateDialog: tells the player once about presents that still hold an amount and expire
 // within the configured hours. The ids of announced presents stay in the present-box save
-// section (ids of presents that have left the box are forgotten at the next check).
+// section (ids of presents that have left the box are forgotten at the next check). Presents
+// already received are left out: they stay in the box's history with their amount, and there is
+// nothing left to receive before they expire. The dialog is not placed in the main UI: it is
+// made from its template on the dialog canvas at the first check that has something to show.
 
 #include <cstdint>
 #include <memory>
