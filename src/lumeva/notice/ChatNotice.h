@@ -115,6 +115,9 @@ class ChatNoticeChannel : public Fenlow::FenlowBehaviour, public INoticeChannel 
 
   bool IsIdle() const override { return false; }
   NoticeChannelName ChannelName() const override { return NoticeChannelName::ChatNotice; }
+  // The band rows stand where their band puts them: the channel has no window place to tell.
+  float WindowLeftTopY() const override { return 0; }
+  float WindowHeight() const override { return 0; }
   void Initialize() override;
   void SetVertical(bool) override {}
   void Play(const std::any& arg, System::Action<> onClick, System::Action<> onComplete) override;

@@ -133,6 +133,8 @@ class GroupExpNoticeChannel : public Fenlow::FenlowBehaviour, public INoticeChan
 
   bool IsIdle() const override { return !sceneObject()->activeInHierarchy(); }
   NoticeChannelName ChannelName() const override { return NoticeChannelName::GroupExp; }
+  float WindowLeftTopY() const override { return m_Window ? m_Window->LeftTopY() : 0; }
+  float WindowHeight() const override { return m_Window ? m_Window->Height() : 0; }
   void Initialize() override;
   void SetVertical(bool) override {}
   void Play(const std::any& arg, System::Action<> onClick, System::Action<> onComplete) override;

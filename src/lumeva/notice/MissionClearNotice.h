@@ -59,6 +59,8 @@ class MissionClearNoticeChannel : public Fenlow::FenlowBehaviour, public INotice
 
   bool IsIdle() const override { return !sceneObject()->activeInHierarchy(); }
   NoticeChannelName ChannelName() const override { return NoticeChannelName::MissionClear; }
+  float WindowLeftTopY() const override { return m_HWindow ? m_HWindow->LeftTopY() : 0; }
+  float WindowHeight() const override { return m_HWindow ? m_HWindow->Height() : 0; }
   void Initialize() override;
   void SetVertical(bool) override {}
   void Play(const std::any& arg, System::Action<> onClick, System::Action<> onComplete) override;
@@ -132,6 +134,8 @@ class MissionClearSpecialNoticeChannel : public Fenlow::FenlowBehaviour, public 
 
   bool IsIdle() const override { return !sceneObject()->activeInHierarchy(); }
   NoticeChannelName ChannelName() const override { return NoticeChannelName::MissionClearSpecial; }
+  float WindowLeftTopY() const override { return m_HWindow ? m_HWindow->LeftTopY() : 0; }
+  float WindowHeight() const override { return m_HWindow ? m_HWindow->Height() : 0; }
   void Initialize() override;
   void SetVertical(bool) override {}
   void Play(const std::any& arg, System::Action<> onClick, System::Action<> onComplete) override;

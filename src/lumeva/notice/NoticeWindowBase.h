@@ -41,6 +41,9 @@ class NoticeWindowCore : public Fenlow::RectTransformBehaviour {
   void SetItemCountLimit(int limit) { m_ItemCountLimit = limit; }
   int DefaultWindowHeight() const { return m_DefaultWindowHeight; }
   int ItemIntervalY() const { return m_ItemIntervalY; }
+  // Where the window stands now and how high it is: its anchored y and size delta y.
+  float LeftTopY() { return anchoredPosition().y; }
+  float Height() { return sizeDelta().y; }
   void SetVisible(bool isVisible);
   virtual void Appear(System::Action<> onComplete);
   virtual void SkipAppear();

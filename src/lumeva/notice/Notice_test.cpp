@@ -456,6 +456,28 @@ TEST_F(NoticeTest, TheGroupWindowGrowsByOneRowStepPerRowPastTheFirst) {
   EXPECT_FLOAT_EQ(height(), base + step);
 }
 
+// Each channel tells where its window stands and how high it is; the chat toast has no window
+// place of its own and answers 0 and 0.
+TEST_F(NoticeTest, EachChannelTellsItsWindowsPlaceAndHeight) {
+  const auto rect = [](Engine::Component* window) { return static_cast<Engine::RectTransform*>(window->transform()); };
+  placed.group->Window()->Setup({{101, GroupExp({2, 0.1f}, {2, 0.6f}, 10, 30)}, {102, GroupExp({4, 0.2f}, {4, 0.2f}, 10, 0)}});
+  struct Row {
+    const char* name;
+    Tarsk::Notice::INoticeChannel* channel;
+    Engine::Component* window;
+  };
+  for (const Row& row : {Row{"mission", placed.mission, placed.mission->Window()}, Row{"special", placed.special, placed.special->Window()},
+                         Row{"group", placed.group, placed.group->Window()}}) {
+    rect(row.window)->setAnchoredPosition({12, -37});
+    EXPECT_FLOAT_EQ(row.channel->WindowLeftTopY(), -37) << row.name;
+    EXPECT_FLOAT_EQ(row.channel->WindowHeight(), rect(row.window)->sizeDelta().y) << row.name;
+    EXPECT_GT(row.channel->WindowHeight(), 0) << row.name;
+  }
+  const Tarsk::Notice::INoticeChannel* chat = placed.chat;
+  EXPECT_FLOAT_EQ(chat->WindowLeftTopY(), 0);
+  EXPECT_FLOAT_EQ(chat->WindowHeight(), 0);
+}
+
 TEST_F(NoticeTest, ARowAtItsHighestRankShowsTheMaxText) {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(
       "id,text_ja,text_en,master_release_label_id\nCommon_ExpMax,MAX,MAX,1\n"));

@@ -28,14 +28,16 @@ FENLOW_ENUM(NoticeChannelName, std::int32_t, None = 0, GroupExp = 1, MissionClea
 
 namespace Notice {
 
-// What the manager needs of a channel component. A channel's window position and height
-// (its main window's anchored y and size delta y) are not part of it: nothing reads them,
-// neither the manager nor any caller; each channel lays out its own window.
+// What the manager needs of a channel component. A channel also tells where its main window
+// stands and how high it is (its anchored y and size delta y; 0 and 0 for a channel without a
+// window of its own); neither the manager nor any screen reads them.
 class INoticeChannel {
  public:
   virtual ~INoticeChannel() = default;
   virtual bool IsIdle() const = 0;
   virtual NoticeChannelName ChannelName() const = 0;
+  virtual float WindowLeftTopY() const { return 0; }
+  virtual float WindowHeight() const { return 0; }
   virtual void Initialize() = 0;
   virtual void SetVertical(bool isVertical) = 0;
   // Shows one notice; onClick on a tap, onComplete exactly once when it has left the screen
