@@ -103,8 +103,8 @@ TEST_P(BingoPictureTest, MissionDetailOfACell) {
   EXPECT_TRUE(Matches(Name("bingo_detail"), Drawn()));
 }
 
-// The sheet's reward row opens the reward list: rewards still ahead first (the next line, the
-// sheet rewards, the reward for all sheets at sheet level 0), the obtained line last, greyed.
+// The sheet's reward row opens the reward list: every setting of every sheet once, rewards
+// still ahead first (the next line, the sheet rewards), the obtained line last, greyed.
 TEST_P(BingoPictureTest, TheRewardListFromTheSheetReward) {
   using Lumeva::Event::Reward::EventRewardTryListItem;
   Show(Settled());
@@ -122,9 +122,12 @@ TEST_P(BingoPictureTest, TheRewardListFromTheSheetReward) {
   EXPECT_FALSE(rows.front()->IsObtainedShown());
   EXPECT_EQ(rows.back()->Title(), EventRewardTryListItem::TitleOf(1, 1)) << "the obtained line goes last";
   EXPECT_TRUE(rows.back()->IsObtainedShown());
-  const auto all = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.sheetLevel == 0; });
-  ASSERT_NE(all, entries.end()) << "the all-sheets reward is listed";
-  EXPECT_EQ(rows[static_cast<std::size_t>(all - entries.begin())]->Title(), EventRewardTryListItem::TitleOf(0, 0));
+  // One row per setting of the sheets: none more for the whole bingo (its setting is a sheet's).
+  std::size_t settings = 0;
+  for (const auto& sheet : result->Dialog()->Data()->BingoSheetDataList()) settings += sheet->BingoRewardSettingMstList().size();
+  EXPECT_EQ(rows.size(), settings);
+  EXPECT_TRUE(std::none_of(entries.begin(), entries.end(), [](const auto& e) { return e.sheetLevel == 0; }));
+  EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const auto* r) { return r->Title() == EventRewardTryListItem::TitleOf(1, 0); }), 1);
   // The obtained rows stand together at the end.
   const auto firstObtained = std::find_if(rows.begin(), rows.end(), [](const auto* r) { return r->IsObtainedShown(); });
   EXPECT_TRUE(std::all_of(firstObtained, rows.end(), [](const auto* r) { return r->IsObtainedShown(); }));

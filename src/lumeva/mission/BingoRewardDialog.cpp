@@ -72,7 +72,6 @@ std::vector<BingoRewardDialog::Entry> BingoRewardDialog::Entries(const Tarsk::Bi
       (EventRewardTryListItem::IsObtained(entry.sheetLevel, entry.rewardNumber, bingo) ? obtained : open).push_back(entry);
     }
   }
-  if (const auto all = bingo.BingoRewardSettingMstOnAccomplish()) (bingo.IsCleared ? obtained : open).push_back({all, 0, 0});
   open.insert(open.end(), obtained.begin(), obtained.end());
   return open;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The bingo's reward list: every reward setting of the bingo as one row (line rewards, sheet
-// rewards, and the reward for completing all sheets at sheet level 0), those still ahead first
-// and those obtained after them, greyed out with their obtained mark.
+// The bingo's reward list: every reward setting of every sheet as one row (line rewards and
+// sheet rewards), those still ahead first and those obtained after them, greyed out with their
+// obtained mark. The rows are copies of m_RowTemplate under m_ScrollRoot, one per setting (no
+// virtualised list: a bingo has a few dozen settings), ordered with the bingo reward comparer;
+// each row shows the setting's reward (BingoSettingReward) in place of a reward-list entry.
 
 #include <cstdint>
 #include <memory>
@@ -50,7 +52,7 @@ class BingoRewardDialog : public Tarsk::DialogBase {
     std::uint32_t rewardNumber = 0;
   };
   // The rows in list order: sheet by sheet, each sheet's lines ascending and its sheet reward
-  // last, then the all-sheets reward; open rows first, obtained rows after, each in that order.
+  // last; open rows first, obtained rows after, each in that order.
   static std::vector<Entry> Entries(const Tarsk::BingoData& bingo);
   void Open(const std::shared_ptr<Tarsk::BingoData>& eventBingoData);
   std::vector<Event::Reward::EventRewardTryListItem*> Rows() const;
