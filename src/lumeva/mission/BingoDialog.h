@@ -2,6 +2,11 @@
 // The bingo sheet view: nine mission cells with progress and reward, the line rewards of the
 // sheet, the reward for completing it and a selector of every sheet. The player pages through
 // the sheets and taps a cell of the sheet in progress for the mission's detail.
+// The line rewards and the sheet selector are BingoItemLists (copies of one item template along
+// a line) rather than virtualised scroll lists: a sheet has eight lines, a bingo a few sheets.
+// A page change shows the page-change object for m_ChangeSheetTime and rebuilds the sheet at
+// half that time, in place of an animator state whose event rebuilds it. A selector entry keeps
+// its per-sheet frame sprites (selected, locked, open) and dot colours as four parallel lists.
 
 #include <cstdint>
 #include <memory>
@@ -59,7 +64,9 @@ namespace Lumeva::Bingo {
 // the moment it is cleared, the others the looks it rests in.
 enum class BingoAnimIndex : int { ClearIn = 0, ClearBingo = 1, ClearNone = 2, Empty = 3 };
 
-// The reward of a reward setting: the first row of its set in the reward table of its kind.
+// The reward of a reward setting: the first row of its set in the reward table of its kind
+// (what the first entry of a reward-list entry built for the setting would be; the lists and
+// items here take it directly).
 std::optional<Tarsk::RewardData> BingoSettingReward(const Tarsk::IBingoRewardSettingMst* setting);
 
 class BingoCellItem : public Fenlow::FenlowBehaviour {

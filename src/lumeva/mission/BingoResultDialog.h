@@ -2,7 +2,8 @@
 // How a bingo moved between two states (before and after a batch of missions was received),
 // shown on the bingo dialog: the newly cleared cells, the completed lines and a completed
 // sheet animate sheet by sheet, then the rewards they earned are announced (cells, lines,
-// sheets, then what the server put into the present box).
+// sheets, then what the server put into the present box). The animation works on the bingo
+// view's BingoItemLists of line rewards and sheets (see BingoDialog.h).
 
 #include <cstdint>
 #include <map>
