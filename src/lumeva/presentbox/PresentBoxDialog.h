@@ -3,7 +3,8 @@
 // that can be received, and the received ones), a filter by reward kind and expiry, and the
 // receiving of one present or every shown one in one server call. What came of it is announced
 // afterwards: the rewards, and the presents that failed, ran out of term or carried an expired
-// reward.
+// reward. The list's rows are the presents themselves, and each cell is handed the receive
+// callback with its present; there is no separate row-data type or list context to forward it.
 
 #include <cstdint>
 #include <memory>

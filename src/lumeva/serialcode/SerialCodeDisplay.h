@@ -3,7 +3,8 @@
 // to players who clear a condition. Opening fetches the campaigns (and forgets the notified ids
 // of campaigns no longer listed), then lists them; a cleared campaign's row marks it notified
 // (which clears the selection's badge for it) and opens its code, allocated by the server the
-// first time. The input lock of the fetch ends once on every way out.
+// first time. The input lock of the fetch ends once on every way out. The list holds no
+// message dialog of its own: its short messages go to the overlay's through OnMessage.
 
 #include <cstdint>
 #include <string>

@@ -354,12 +354,10 @@ void SerialCodeScene::ExcludeRewardTask(const std::vector<Tarsk::ProtocolData::R
   if (direct.size() == 1) {
     SingleRewardDialog::Settings settings(SingleRewardDialog::Type::Custom);
     settings.DialogId = "SerialCcode_ExcludedItem";
-    settings.UseRewardEffectEnable = false;
     return SingleRewardDialog::Open(this, direct.front(), std::move(settings), std::move(onComplete));
   }
   MultiRewardDialog::Settings settings(MultiRewardDialog::Type::Custom);
   settings.DialogId = "SerialCcode_ExcludedItem";
-  settings.UseRewardEffectEnable = false;
   MultiRewardDialog::Open(this, std::move(direct), settings, std::move(onComplete));
 }
 

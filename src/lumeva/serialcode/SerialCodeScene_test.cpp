@@ -309,6 +309,8 @@ TEST_F(SerialCodePeerTest, ExcludedRewardsAreShownAfterTheSuccessMessageStartsCl
   EXPECT_TRUE(Lumeva::MultiRewardDialog::Instance() == nullptr || !Lumeva::MultiRewardDialog::Instance()->IsOpened());
   auto* excluded = Lumeva::SingleRewardDialog::Instance();
   EXPECT_EQ(LabelText(excluded->TitleText()), "受け取れなかった報酬");
+  ASSERT_NE(excluded->FxRoot(), nullptr);
+  EXPECT_TRUE(excluded->FxRoot()->activeSelf()) << "the dialog keeps its reward effect";
   excluded->Close();
   ASSERT_TRUE(RunUntil([excluded] { return excluded->IsClosed() && !excluded->IsBusy(); }));
   EXPECT_TRUE(entry->IsClosed());
@@ -326,6 +328,8 @@ TEST_F(SerialCodePeerTest, SeveralExcludedRewardsAreListedAndTheStepEndsWhenTheL
   EXPECT_TRUE(Lumeva::SingleRewardDialog::Instance() == nullptr || !Lumeva::SingleRewardDialog::Instance()->IsOpened());
   auto* list = Lumeva::MultiRewardDialog::Instance();
   EXPECT_EQ(LabelText(list->TitleText()), "受け取れなかった報酬");
+  ASSERT_NE(list->FxRoot(), nullptr);
+  EXPECT_TRUE(list->FxRoot()->activeSelf()) << "the list keeps its reward effect";
   EXPECT_EQ(ended, 0);
   list->Close();
   ASSERT_TRUE(RunUntil([list] { return list->IsClosed() && !list->IsBusy(); }));
