@@ -243,7 +243,9 @@ void MissionListTab::Open(MissionTabType missionTabType) {
   }
   const float viewHeight = m_ScrollRect ? static_cast<Engine::RectTransform*>(m_ScrollRect->transform())->rect().height : 0;
   const bool scrolls = sum > viewHeight;
-  const float offset = scrolls && index >= 0 ? std::min(before, sum - viewHeight) : 0;
+  // The selected button comes to the top of the bar; near the end that leaves room below the
+  // last button, which the bar's scroll rect (clamped in the template) takes back at its next update.
+  const float offset = scrolls ? before : 0;
   if (m_ScrollRect) {
     m_ScrollRect->setVertical(scrolls);
     m_ScrollRect->StopMovement();

@@ -14,6 +14,7 @@
 #include "system/Json.h"
 
 #include "UiPictures.h"
+#include "engine/controls/ScrollRect.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "lumeva/mission/BingoResultDialog.h"
@@ -131,6 +132,44 @@ TEST_F(MissionScreenTest, TheOverlayLoadsOnceAndEveryOpeningFetchesTheMissions) 
   // The missions listed are saved as read.
   const auto& read = Tarsk::MngSaveData::MissionSaveData().ReadMissionIdList();
   EXPECT_NE(std::find(read.begin(), read.end(), 101u), read.end());
+}
+
+// Selecting a tab brings its button to the top of a bar too short for all buttons: the content
+// stands at the heights of the buttons before it, also near the end, where the bar's clamped
+// scroll rect then takes back the room below the last button. A bar that holds every button
+// does not scroll and stands at the top.
+TEST_F(MissionScreenTest, SelectingATabBringsItsButtonToTheTopOfTheBar) {
+  MissionDialog* dialog = Open(MissionTabType::Daily);
+  ASSERT_NE(dialog, nullptr);
+  auto* bar = dialog->ListTab();
+  ASSERT_GE(bar->GetTabNum(), 3);
+  auto* view = static_cast<Engine::RectTransform*>(bar->transform()->Find("View"));
+  auto* content = static_cast<Engine::RectTransform*>(bar->transform()->Find("View/Content"));
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(content, nullptr);
+  auto* scroll = view->sceneObject()->GetComponent<Engine::ScrollRect>();
+  const auto height = [&](int i) { return static_cast<Engine::RectTransform*>(bar->GetTab(i)->transform())->rect().height; };
+  float sum = 0;
+  for (int i = 0; i < bar->GetTabNum(); ++i) sum += height(i);
+  const auto viewHeight = [&] { return view->rect().height; };
+  // The view shrunk to one and a half buttons.
+  view->setSizeDelta({view->sizeDelta().x, view->sizeDelta().y - viewHeight() + 1.5f * height(0)});
+  ASSERT_LT(viewHeight(), sum);
+  float before = 0;
+  for (int i = 0; i < bar->GetTabNum(); ++i) {
+    bar->Open(bar->GetTabTypeFromIndex(i));
+    EXPECT_EQ(bar->SelectedIndex(), i);
+    EXPECT_TRUE(scroll->vertical());
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, before) << "tab " << i << " at the top";
+    Tick(2);
+    EXPECT_NEAR(content->anchoredPosition().y, std::min(before, sum - viewHeight()), 0.01f) << "tab " << i << " settled";
+    before += height(i);
+  }
+  // Tall enough for every button.
+  view->setSizeDelta({view->sizeDelta().x, view->sizeDelta().y - viewHeight() + sum + 10});
+  bar->Open(bar->GetTabTypeFromIndex(bar->GetTabNum() - 1));
+  EXPECT_FALSE(scroll->vertical());
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0);
 }
 
 // A mission in progress listed for the first time shows the new mark until the dialog closes;
