@@ -1,7 +1,9 @@
 #pragma once
 // The beginner missions: an overlay over the home screen. Each opening fetches the missions,
 // works out the bingo before and after the missions that are cleared but not received,
-// receives those in one call, refreshes the home data and shows how the bingo moved.
+// receives those in one call, refreshes the home data and shows how the bingo moved. Every
+// opening holds an input lock over the fetch, the receive and the home refresh (not only over
+// the overlay's load), released on every way out before the result shows.
 
 #include <cstdint>
 #include <memory>

@@ -4,6 +4,8 @@
 // tab's missions with their progress and buttons to receive a reward or to go where the
 // mission is worked on, receive-all, a filter by reward kind, the order switch, the attention
 // line and the membership banner. Rewards are received from the server and then announced.
+// After a failed receive the list, tab bar, period menu and attention are rebuilt first and the
+// forced home refresh follows: the home data touch none of them.
 
 #include <cstdint>
 #include <memory>
