@@ -237,7 +237,7 @@ void TapTimingAdjustLiveDialog::Load(const OptionRecord& optionSaveData, Action 
       self->m_LiveMarkerAtlas->Setup(Tarsk::CARD_TYPE::SMILE);
       if (self->m_MarkerController) self->m_MarkerController->SetMarkerAtlas(self->m_LiveMarkerAtlas.Get());
     }
-    if (self->m_MarkerController) self->m_MarkerController->Init(static_cast<float>(Tarsk::MngSaveData::OptionSaveData().OptionData().RhythmIconSize()) / 100.0f);
+    if (self->m_MarkerController) self->m_MarkerController->Init(Scenes::Live::MarkerUIBehaviourSettings::OptionIconSize());
     onComplete.Call();
   };
   const auto loadEffects = [self, ready] {

@@ -396,7 +396,8 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
     return frame;
   });
   if (m_MarkerControl) {
-    m_MarkerControl->Init(1.0f);
+    // Markers and bands are drawn at the player's rhythm-icon size.
+    m_MarkerControl->Init(MarkerUIBehaviourSettings::OptionIconSize());
     const auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
     m_MarkerControl->SetSyncLineOptions(options.IsShowSameTimePushLine(), options.IsSliderShowSameTimePushLine());
     m_MarkerControl->SetLongLineColor(options.LongPressLineDepth() / 100.0f);
@@ -790,7 +791,7 @@ void LiveScene::InitDisplays() {
     }));
   }
   // The deck's members at the lane ends, sized as the markers are.
-  if (m_LaneControl) m_LaneControl->Load(m_Config->mainCards, static_cast<float>(options.RhythmIconSize()) / 100.0f, nullptr);
+  if (m_LaneControl) m_LaneControl->Load(m_Config->mainCards, MarkerUIBehaviourSettings::OptionIconSize(), nullptr);
   m_PlayingSkills.reserve(LiveConst::SkillCount);
 }
 

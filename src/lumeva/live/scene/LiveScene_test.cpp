@@ -697,6 +697,58 @@ TEST_F(LiveSceneTest, TheDecksMembersSitAtTheLaneEndsAndMarkTheirPlayingSkills) 
                 static_cast<std::size_t>(slot) < playing.size() && lanes->Icon(i)->ChooseImage(*playing[static_cast<std::size_t>(slot)]) != nullptr);
 }
 
+// The rhythm-icon size option sizes a live's markers and hold bands: at 150 every marker is 1.5
+// times its size at 100; the lanes' hold edges lie 1.5 times as far from each lane's end, and a
+// band spreads 1.5 times as wide about the lane middle again (across the screen: its height is
+// the lanes').
+TEST_F(LiveSceneTest, TheRhythmIconSizeOptionSizesTheMarkersAndTheHoldBands) {
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  struct Drawn {
+    std::vector<std::pair<std::int32_t, Engine::Vector3>> markerScales;
+    std::array<Engine::Vector3, 6> band{};
+    float edge = 0.0f;  // the hold edge's distance from lane 3's end
+  };
+  auto draw = [&](std::uint32_t size) {
+    options.RhythmIconSize(size);
+    if (LiveScene::Instance()) SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene);
+    const std::int64_t previous = LiveScene::Instance() ? LiveScene::Instance()->GetInstanceID() : 0;
+    ScriptedScene scene(ShortLive(true));
+    // The hold on lane 3 (3.5 s to 4.5 s) comes down its lane with its band.
+    EXPECT_TRUE(scene.RunUntil([&] {
+      const LiveScene* s = LiveScene::Instance();
+      return s && s->GetInstanceID() != previous && s->Session() && s->Session()->Clock().ElapsedTime() >= 3.2f;
+    }));
+    options = saved;
+    Drawn d;
+    LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
+    for (MarkerUI* v : control->MarkerViews()) d.markerScales.emplace_back(v->UniqueId(), v->transform()->localScale());
+    const std::vector<LongMarkerLineUI*> bands = control->BandViews();
+    EXPECT_EQ(bands.size(), 1u);
+    if (!bands.empty()) d.band = bands[0]->Vertices();
+    const LaneSettings& lane = control->GetComponent<MarkerUIBehaviourSettings>()->GetLaneSettings(3);
+    d.edge = std::hypot(lane.EndRightPos.x - lane.EndMidPos.x, lane.EndRightPos.y - lane.EndMidPos.y);
+    return d;
+  };
+  const Drawn base = draw(100), large = draw(150);
+  ASSERT_FALSE(base.markerScales.empty());
+  ASSERT_EQ(large.markerScales.size(), base.markerScales.size());
+  for (std::size_t i = 0; i < base.markerScales.size(); ++i) {
+    EXPECT_EQ(large.markerScales[i].first, base.markerScales[i].first);
+    EXPECT_NEAR(large.markerScales[i].second.x, base.markerScales[i].second.x * 1.5f, 1e-4f) << base.markerScales[i].first;
+    EXPECT_NEAR(large.markerScales[i].second.y, base.markerScales[i].second.y * 1.5f, 1e-4f) << base.markerScales[i].first;
+  }
+  ASSERT_GT(base.edge, 1.0f);
+  EXPECT_NEAR(large.edge, base.edge * 1.5f, 1e-3f);
+  // The band's head edge (its first two corners): across 1.5 x 1.5 as wide, its rise the lanes' 1.5.
+  const float across = base.band[1].x - base.band[0].x, rise = base.band[1].y - base.band[0].y;
+  ASSERT_GT(std::abs(across), 1.0f);
+  EXPECT_NEAR(large.band[1].x - large.band[0].x, across * 2.25f, 1e-2f);
+  EXPECT_NEAR(large.band[1].y - large.band[0].y, rise * 1.5f, 1e-2f);
+  // The band's middle stays where it was.
+  EXPECT_NEAR((large.band[0].x + large.band[1].x) / 2, (base.band[0].x + base.band[1].x) / 2, 1e-2f);
+}
+
 TEST_F(LiveSceneTest, TheWindowsGlBackendDrawsALiveInTheMiddleOfTheSongAsTheRasterizer) {
   PictureDeck deck;
   ScriptedScene scene(deck.AutoLive());

@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "lumeva/live/LiveUtils.h"
 #include "lumeva/live/views/LiveMarkerAtlas.h"
+#include "tarsk/data/save/MngSaveData.h"
 
 namespace Lumeva::Scenes::Live {
 
@@ -39,7 +40,12 @@ void SetActive(Engine::Image* image, bool on) {
 
 // --- lane layout ---------------------------------------------------------------------------
 
-void MarkerUIBehaviourSettings::Awake() { Initialize(1.0f); }
+float MarkerUIBehaviourSettings::OptionIconSize() {
+  return static_cast<float>(Tarsk::MngSaveData::OptionSaveData().OptionData().RhythmIconSize()) / 100.0f;
+}
+
+// The lanes take the player's rhythm-icon size: the hold edges at each lane end widen with it.
+void MarkerUIBehaviourSettings::Awake() { Initialize(OptionIconSize()); }
 
 void MarkerUIBehaviourSettings::Initialize(float iconSize) {
   if (!m_laneRoot) {

@@ -33,6 +33,8 @@ namespace Lumeva::Scenes::Live {
 class MarkerUIBehaviourSettings : public Fenlow::FenlowBehaviour {
  public:
   void Initialize(float iconSize);
+  // The option's rhythm-icon size as a factor (size / 100), as the lanes and markers of a live take it.
+  static float OptionIconSize();
   // Every lane's points moved for the player's lane options (LaneSettings::UpdateEndPos):
   // `length` the lanes' length as a factor of the layout's, the judgement and start positions
   // in the options' steps. The stage is laid out in pixels; one layout unit of the positions'
