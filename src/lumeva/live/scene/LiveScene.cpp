@@ -645,9 +645,10 @@ void LiveScene::StepProductions(float deltaTime) {
   if (m_CountDown) m_CountDown->Step(deltaTime);
 }
 
-// The opening has ended: from here to the closing the player can pause.
+// The opening has ended: from here to the closing the player can pause, but never in a
+// multiplayer live, which shows no pause button (its back key and focus loss then pause nothing).
 void LiveScene::OnPlayStarted() {
-  if (m_PauseButton) m_PauseButton->sceneObject()->SetActive(true);
+  if (m_PauseButton) m_PauseButton->sceneObject()->SetActive(!Tarsk::LiveTypeExtensions::IsMultiPlay(m_Input.LiveType));
   Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
   Tarsk::BackKeyManager::PushAction(Action::Bind(this, &LiveScene::UserPause), false);
   m_PausesOnFocusLoss = true;

@@ -1845,6 +1845,33 @@ TEST_F(LiveSceneTest, TheOpeningHoldsTheSongAndThePauseUntilItEnds) {
   EXPECT_TRUE(live->Session()->Progress().IsPaused());
 }
 
+// A multiplayer live cannot be paused by its player: after the opening the pause button stays
+// hidden, and neither the back key nor a loss of focus pauses.
+TEST_F(LiveSceneTest, AMultiplayerLiveShowsNoPauseButtonAndIsNotPausedByTheBackKeyOrFocus) {
+  for (const Tarsk::LIVE_TYPE type : {Tarsk::LIVE_TYPE::VS, Tarsk::LIVE_TYPE::COOP}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    if (LiveScene::Instance()) SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene);
+    const std::int64_t previous = LiveScene::Instance() ? LiveScene::Instance()->GetInstanceID() : 0;
+    ScriptedScene scene(ShortLive(true), true, false, type);
+    ASSERT_TRUE(scene.RunUntil([&] {
+      const LiveScene* s = LiveScene::Instance();
+      return s && s->GetInstanceID() != previous && s->Session() && s->Session()->Clock().ElapsedTime() >= 0.5f;
+    }));
+    LiveScene* live = LiveScene::Instance();
+    EXPECT_FALSE(live->StartControl()->IsPlaying());
+    EXPECT_FALSE(live->PauseButton()->sceneObject()->activeInHierarchy());
+    Tarsk::BackKeyManager::Object()->OnBackKey();
+    Engine::Lifecycle::SendFocus(false);
+    scene.Frame();
+    Engine::Lifecycle::SendFocus(true);
+    EXPECT_FALSE(live->Dialog()->IsOpen());
+    EXPECT_FALSE(live->Session()->Progress().IsPaused());
+    const float at = live->Session()->Clock().ElapsedTime();
+    scene.Frame();
+    EXPECT_GT(live->Session()->Clock().ElapsedTime(), at);
+  }
+}
+
 // Resume counts down before play goes on; a loss of focus during the count-down hides it and
 // opens the pause dialog again, a second loss opens nothing new, and the next resume counts
 // from the start.
