@@ -1103,7 +1103,7 @@ void LiveScene::OpenPauseDialog(bool withSound) {
                                         : IsEventLiveWithEvent() ? "LiveScene_Dialog_PauseMessage_EventChallenge"
                                                                  : "LiveScene_Dialog_PauseMessage"))
       .SetButtonEvents(1, {Action([this] { OpenRetireConfirm(false); }), Action::Bind(this, &LiveScene::Resume),
-                           Action([this] { OpenRestartConfirm(false); })})
+                           Action([this] { OpenRestartConfirm(RestartFrom::Pause); })})
       .SetButtonText({Text("LiveScene_Dialog_SuspendButton"), Text("LiveScene_Dialog_ResumeButton"),
                       Text("LiveScene_Dialog_RestartConfirmTitle")})
       .SetButtonEnable({canRetire, true, true});
@@ -1131,17 +1131,21 @@ void LiveScene::OpenRetireConfirm(bool fromFailure) {
       .SetButtonEnable({m_Session->Progress().CanRetire(), true});
 }
 
-void LiveScene::OpenRestartConfirm(bool fromFailure) {
+void LiveScene::OpenRestartConfirm(RestartFrom from) {
   const bool rehearsal = m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL;
   m_LiveDialog->EnterContents(Text("LiveScene_Dialog_RestartConfirmTitle"),
-                              Text(rehearsal && !fromFailure ? "LiveScene_Dialog_ReheasalRetryConfirmMessage"
-                                   : IsEventLiveWithEvent()   ? "LiveScene_Dialog_RestartConfirmMessage_EventSpirit"
-                                                              : "LiveScene_Dialog_RestartConfirmMessage"),
+                              Text(rehearsal && from == RestartFrom::Pause ? "LiveScene_Dialog_ReheasalRetryConfirmMessage"
+                                   : IsEventLiveWithEvent()                 ? "LiveScene_Dialog_RestartConfirmMessage_EventSpirit"
+                                                                            : "LiveScene_Dialog_RestartConfirmMessage"),
                               nullptr);
+  // The cancel goes back where the confirmation came from.
   m_LiveDialog
-      ->SetButtonEvents(0, {Action([this, fromFailure] {
-                              if (fromFailure) return OpenFailureDialog();
-                              OpenPauseDialog();
+      ->SetButtonEvents(0, {Action([this, from] {
+                              switch (from) {
+                                case RestartFrom::Pause: return OpenPauseDialog();
+                                case RestartFrom::Failure: return OpenFailureDialog();
+                                case RestartFrom::GemShortage: return OpenGemShortageDialog();
+                              }
                             }),
                             Action::Bind(this, &LiveScene::Restart)})
       .SetButtonText({Text("Button_Cancel"), Text("DeckConfirm_StartButton")})
@@ -1162,17 +1166,10 @@ void LiveScene::OpenFailureDialog() {
                                                                                 : "LiveScene_Dialog_FailureMessage",
                                                          cost))
       .SetButtonEvents(0, {Action([this] { OpenRetireConfirm(true); }), Action([this, cost] {
-                             if (Tarsk::MngCurrencyData::TotalGemAmount() < cost) {
-                               m_LiveDialog->EnterContents(Text("LiveScene_Dialog_ContinueGemShortageTitle"),
-                                                           Text("LiveScene_Dialog_ContinueGemShortageMessage"), nullptr);
-                               m_LiveDialog
-                                   ->SetButtonEvents(0, {Action::Bind(this, &LiveScene::Retire), Action([this] { OpenRestartConfirm(true); })})
-                                   .SetButtonText({Text("LiveScene_Dialog_SuspendButton"), Text("LiveScene_Dialog_RestartConfirmTitle")});
-                               return;
-                             }
+                             if (Tarsk::MngCurrencyData::TotalGemAmount() < cost) return OpenGemShortageDialog();
                              OpenContinueDialog();
                            }),
-                           Action([this] { OpenRestartConfirm(true); })})
+                           Action([this] { OpenRestartConfirm(RestartFrom::Failure); })})
       .SetButtonText({Text("LiveScene_Dialog_SuspendButton"), Text("LiveScene_Dialog_ContinueTitle"),
                       Text("LiveScene_Dialog_RestartConfirmTitle")})
       .SetButtonEnable({m_Session->Progress().CanRetire(), true, true});
@@ -1181,6 +1178,15 @@ void LiveScene::OpenFailureDialog() {
     return;
   }
   m_LiveDialog->Open();
+}
+
+// Too few gems to continue: retire, or restart through its confirmation.
+void LiveScene::OpenGemShortageDialog() {
+  m_LiveDialog->EnterContents(Text("LiveScene_Dialog_ContinueGemShortageTitle"), Text("LiveScene_Dialog_ContinueGemShortageMessage"),
+                              nullptr);
+  m_LiveDialog
+      ->SetButtonEvents(0, {Action::Bind(this, &LiveScene::Retire), Action([this] { OpenRestartConfirm(RestartFrom::GemShortage); })})
+      .SetButtonText({Text("LiveScene_Dialog_SuspendButton"), Text("LiveScene_Dialog_RestartConfirmTitle")});
 }
 
 void LiveScene::OpenContinueDialog() {

@@ -313,9 +313,12 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
   void OpenPauseDialog(bool withSound = true);
   void OpenRetireConfirm(bool fromFailure);
-  void OpenRestartConfirm(bool fromFailure);
+  // The dialog a restart confirmation was opened from, where its cancel returns.
+  enum class RestartFrom { Pause, Failure, GemShortage };
+  void OpenRestartConfirm(RestartFrom from);
   void PlayLiveFailureEffect();
   void OpenFailureDialog();
+  void OpenGemShortageDialog();
   void OpenContinueDialog();
   void OpenTutorialSkipDialog();
   void TutorialSkip();

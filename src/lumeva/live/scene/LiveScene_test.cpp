@@ -2043,6 +2043,39 @@ TEST_F(LiveSceneTest, ASongThatDidNotLoadFailsTheStartAndResets) {
   EXPECT_EQ(resets, 1);
 }
 
+// Continuing costs 50 gems: with exactly 50 the continue button offers the continue, with 49
+// the shortage, which offers only to retire or restart. Its restart confirmation, cancelled,
+// comes back to the shortage; its back key retires.
+TEST_F(LiveSceneTest, TooFewGemsOfferRetireOrRestartAndTheRestartsCancelReturnsThere) {
+  ScriptedScene scene(MissedLive());
+  ASSERT_TRUE(scene.RunUntil([] { return DialogIsOpen(); }, 4000));
+  LiveScene* live = LiveScene::Instance();
+  LiveDialog* dialog = live->Dialog();
+  ASSERT_EQ(dialog->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_FailureTitle"));
+  Tarsk::MngCurrencyData::SetGemData({50, 0, 50});
+  dialog->Button(1)->SimulateClick();
+  EXPECT_EQ(dialog->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ContinueTitle"));
+  dialog->Button(0)->SimulateClick();  // cancel: back to the failure
+  ASSERT_EQ(dialog->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_FailureTitle"));
+  Tarsk::MngCurrencyData::SetGemData({49, 0, 49});
+  dialog->Button(1)->SimulateClick();
+  EXPECT_EQ(dialog->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ContinueGemShortageTitle"));
+  EXPECT_EQ(dialog->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ContinueGemShortageMessage"));
+  EXPECT_EQ(dialog->ButtonText(0), Tarsk::TextMstTable::GetText("LiveScene_Dialog_SuspendButton"));
+  EXPECT_EQ(dialog->ButtonText(1), Tarsk::TextMstTable::GetText("LiveScene_Dialog_RestartConfirmTitle"));
+  for (int round = 0; round < 2; ++round) {
+    dialog->Button(1)->SimulateClick();
+    EXPECT_EQ(dialog->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_RestartConfirmTitle")) << round;
+    dialog->Button(0)->SimulateClick();  // cancel: back to the shortage
+    EXPECT_EQ(dialog->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ContinueGemShortageTitle")) << round;
+  }
+  EXPECT_TRUE(live->Session()->Progress().IsPaused());
+  EXPECT_EQ(live->RestartCount(), 0);
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  EXPECT_EQ(live->RetireCount(), 1);
+  EXPECT_TRUE(scene.RunUntil([] { return Settled(SceneType::MusicSelectScene); }, 300));
+}
+
 // The server calls of the live go through the live manager to the API peer.
 class LiveSceneServerTest : public Tarsk::ManagerTesting::ManagerTest {
  protected:
@@ -2074,12 +2107,11 @@ TEST_F(LiveSceneServerTest, FailureContinuesThroughTheServerAndTheEndIsSentOnceA
   EXPECT_EQ(live->Dialog()->ButtonText(1), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ContinueTitle"));
   EXPECT_TRUE(live->Session()->Progress().IsPaused());
   EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_FailureMessage", 50));
-  // With 49 gems the continue leads to the shortage; with 50 to the continue offer.
-  Tarsk::MngCurrencyData::SetGemData({49, 0, 49});
-  live->Dialog()->Button(1)->SimulateClick();
-  EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ContinueGemShortageTitle"));
-  live->Dialog()->Button(1)->SimulateClick();  // to the restart confirmation
-  live->Dialog()->Button(0)->SimulateClick();  // cancelled: back to the failure
+  // The restart confirmation of the failure dialog, cancelled: back to the failure (the gem
+  // shortage's road is LiveSceneTest.TooFewGemsOfferRetireOrRestartAndTheRestartsCancelReturnsThere).
+  live->Dialog()->Button(2)->SimulateClick();
+  EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_RestartConfirmTitle"));
+  live->Dialog()->Button(0)->SimulateClick();
   EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_FailureTitle"));
   // 30 free and 100 paid gems for a cost of 50: the free ones go first.
   Tarsk::MngCurrencyData::SetGemData({130, 100, 30});
