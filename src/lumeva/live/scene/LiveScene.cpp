@@ -1255,10 +1255,13 @@ Tarsk::ProtocolData::LiveScore LiveScene::LiveScoreRecord() {
   return m_EndRecord->liveScore;
 }
 
-void LiveScene::Leave(Tarsk::SceneType to, std::any input) {
+// The live is left under a full-screen cover: nothing of it answers the player any more, the
+// screen fades out to `cover`, then `go` runs (the next screen comes up under the cover and
+// lifts it).
+void LiveScene::LeaveUnder(Tarsk::Fade::FadeColor cover, Action go) {
   m_Leaving = true;
   Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
-  CleanPushSceneSingle(to, std::move(input));
+  Tarsk::Fade::FadeOut(cover, std::move(go));
 }
 
 void LiveScene::Retire() {
@@ -1268,10 +1271,15 @@ void LiveScene::Retire() {
   m_Leaving = true;
   Tarsk::Loader::SetIsStopUpdate(false);
   auto lock = Tarsk::InputManager::Lock(this);
-  auto next = [this, lock] {
-    Tarsk::InputManager::Unlock(lock);
-    ReleaseSession();
-    GoAfterRetire();
+  Engine::Ref<LiveScene> self(this);
+  // Black, then the live's sounds go and the selection comes up.
+  auto next = [self, lock] {
+    if (!self) return Tarsk::InputManager::Unlock(lock);
+    self->LeaveUnder(Tarsk::Fade::FadeColor::Black, Action([self, lock] {
+      if (self) self->ReleaseSession();
+      Tarsk::InputManager::Unlock(lock);
+      if (self) self->GoAfterRetire();
+    }));
   };
   if (m_Input.IsSkipProtocol || m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL) return next();
   // The retire goes on whatever the answer: the player has left the live either way.
@@ -1328,10 +1336,17 @@ void LiveScene::Restart() {
   }
   ++m_RestartCount;
   m_LiveDialog->Close();
-  ReleaseSession();
   Tarsk::Loader::SetIsStopUpdate(false);
-  Tarsk::SoundManager::StopBgm();
-  Leave(Tarsk::SceneType::LiveRestartScene, m_Input);
+  // White under a lock of the restart's own; then the song stops and the restart screen is
+  // pushed over the live.
+  auto lock = Tarsk::InputManager::Lock(this);
+  Engine::Ref<LiveScene> self(this);
+  LeaveUnder(Tarsk::Fade::FadeColor::White, Action([self, lock] {
+    if (self) self->ReleaseSession();
+    Tarsk::SoundManager::StopBgm();
+    Tarsk::InputManager::Unlock(lock);
+    if (self) self->PushSceneSingle(Tarsk::SceneType::LiveRestartScene, self->m_Input);
+  }));
 }
 
 // --- the end -------------------------------------------------------------------------------
@@ -1472,7 +1487,11 @@ void LiveScene::HandOver() {
     r.result.Score = m_EndRecord->liveScore;
   LiveResults::ResultData() = std::move(r);
   Tarsk::NoticeManager::SetObserverActive(Tarsk::NoticeChannelName::MissionClear, true);
-  Leave(Tarsk::SceneType::LiveResultScene, m_Input);
+  // White, then the result screen on a cleared stack.
+  Engine::Ref<LiveScene> self(this);
+  LeaveUnder(Tarsk::Fade::FadeColor::White, Action([self] {
+    if (self) self->CleanPushSceneSingle(Tarsk::SceneType::LiveResultScene, self->m_Input);
+  }));
 }
 
 // Component registration: the fields templates may set.

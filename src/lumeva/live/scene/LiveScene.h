@@ -46,6 +46,7 @@
 #include "tarsk/sound/AudioRouteDetector.h"
 #include "tarsk/sound/SoundKey.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/Fade.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/webview/WebViewDialog.h"
@@ -334,7 +335,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void SendMultiLiveEnd();
   void InterruptMultiLive();
   void HandOver();
-  void Leave(Tarsk::SceneType to, std::any input);
+  void LeaveUnder(Tarsk::Fade::FadeColor cover, Action go);
   Tarsk::ProtocolData::LiveScore LiveScoreRecord();
 
   static inline Engine::Ref<LiveScene> ms_Instance;

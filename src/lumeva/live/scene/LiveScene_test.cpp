@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "tarsk/masterdata/SampleTablesTesting.h"
@@ -27,6 +28,7 @@
 #include "lumeva/live/LiveProgressSystem.h"
 #include "lumeva/live/LiveSkillController.h"
 #include "engine/Renderers.h"
+#include "engine/templates/SceneTemplate.h"
 #include "lumeva/live/views/ComboUI.h"
 #include "lumeva/live/views/SkillInfoObject.h"
 #include "tarsk/ui/icons/CharaImageIcon.h"
@@ -81,6 +83,7 @@
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/mst/events/EventTables.h"
+#include "tarsk/ui/anim/Fade.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 
 namespace {
@@ -259,6 +262,7 @@ class ScriptedScene {
     input.music = HeadlessLiveSound::kSong;
     input.tapSe = HeadlessLiveSound::kTapSe;
     input.fixedFrameStep = engineFps <= 0;
+    m_Previous = LiveScene::Instance() ? LiveScene::Instance()->GetInstanceID() : 0;
     SceneController::PushSceneSingle(SceneType::LiveScene, input);
   }
   ~ScriptedScene() {
@@ -286,9 +290,14 @@ class ScriptedScene {
   }
   bool RunToTime(float liveTime) {
     return RunUntil([&] {
-      LiveScene* s = LiveScene::Instance();
+      LiveScene* s = Live();
       return s && s->Session() && s->Session()->Clock().ElapsedTime() >= liveTime;
     });
+  }
+  // The live this script started (none while a live played before it is still the instance).
+  LiveScene* Live() const {
+    LiveScene* s = LiveScene::Instance();
+    return s && s->GetInstanceID() != m_Previous ? s : nullptr;
   }
 
   std::optional<LiveRunResult> record;
@@ -298,6 +307,7 @@ class ScriptedScene {
   HeadlessLiveSound m_Sound;
   std::shared_ptr<ScriptedTouches> m_Touches;
   double m_FrameSeconds = 1.0 / 60.0;
+  std::int64_t m_Previous = 0;
 };
 
 class LiveSceneTest : public ::Testing::DialogTest {
@@ -712,13 +722,9 @@ TEST_F(LiveSceneTest, TheRhythmIconSizeOptionSizesTheMarkersAndTheHoldBands) {
   auto draw = [&](std::uint32_t size) {
     options.RhythmIconSize(size);
     if (LiveScene::Instance()) SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene);
-    const std::int64_t previous = LiveScene::Instance() ? LiveScene::Instance()->GetInstanceID() : 0;
     ScriptedScene scene(ShortLive(true));
     // The hold on lane 3 (3.5 s to 4.5 s) comes down its lane with its band.
-    EXPECT_TRUE(scene.RunUntil([&] {
-      const LiveScene* s = LiveScene::Instance();
-      return s && s->GetInstanceID() != previous && s->Session() && s->Session()->Clock().ElapsedTime() >= 3.2f;
-    }));
+    EXPECT_TRUE(scene.RunToTime(3.2f));
     options = saved;
     Drawn d;
     LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
@@ -1851,12 +1857,8 @@ TEST_F(LiveSceneTest, AMultiplayerLiveShowsNoPauseButtonAndIsNotPausedByTheBackK
   for (const Tarsk::LIVE_TYPE type : {Tarsk::LIVE_TYPE::VS, Tarsk::LIVE_TYPE::COOP}) {
     SCOPED_TRACE(static_cast<int>(type));
     if (LiveScene::Instance()) SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene);
-    const std::int64_t previous = LiveScene::Instance() ? LiveScene::Instance()->GetInstanceID() : 0;
     ScriptedScene scene(ShortLive(true), true, false, type);
-    ASSERT_TRUE(scene.RunUntil([&] {
-      const LiveScene* s = LiveScene::Instance();
-      return s && s->GetInstanceID() != previous && s->Session() && s->Session()->Clock().ElapsedTime() >= 0.5f;
-    }));
+    ASSERT_TRUE(scene.RunToTime(0.5f));
     LiveScene* live = LiveScene::Instance();
     EXPECT_FALSE(live->StartControl()->IsPlaying());
     EXPECT_FALSE(live->PauseButton()->sceneObject()->activeInHierarchy());
@@ -2025,6 +2027,93 @@ TEST_F(LiveSceneTest, RestartFromThePauseGoesToTheRestartScreenWithTheSameInput)
   live->Dialog()->Button(1)->SimulateClick();
   ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::LiveRestartScene); }, 300));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The screen-wide fade, kept over the scenes the live changes to.
+void MakeScreenFade() {
+  std::ifstream file(fs::path(LUMEVA_UI_CONTENT) / "anim" / "Fade.json");
+  Engine::Object::DontDestroyOnLoad(Engine::SceneTemplate::Parse(std::string(std::istreambuf_iterator<char>(file), {}), "Fade")->Instantiate());
+}
+
+// How a playing live was left: whether the screen faded over frames still in the live (all of
+// them under an input lock, or not), the cover's colour and how covered the screen was when
+// the next screen came up, and the stack of screens then.
+struct LeftLive {
+  bool fadedInTheLive = false;
+  bool lockedWhileFading = true;
+  float coverAtSwitch = 0.0f;
+  Engine::Color color;
+  std::vector<SceneType> stack;
+};
+
+LeftLive WatchTheLiveLeft(ScriptedScene& scene) {
+  LeftLive left;
+  for (int i = 0; i < 3000 && SceneController::TopSceneType() == SceneType::LiveScene; ++i) {
+    scene.Frame();
+    const float alpha = Tarsk::Fade::Alpha();
+    if (SceneController::TopSceneType() != SceneType::LiveScene || alpha <= 0.0f || alpha >= 1.0f) continue;
+    left.fadedInTheLive = true;
+    left.lockedWhileFading = left.lockedWhileFading && Tarsk::InputManager::LockCount() > 0;
+  }
+  left.coverAtSwitch = Tarsk::Fade::Alpha();
+  left.color = Tarsk::Fade::Instance()->sceneObject()->GetComponentInChildren<Engine::CanvasRenderer>(true)->GetColor();
+  for (const auto& record : SceneController::Stack()) left.stack.push_back(record.SceneType);
+  return left;
+}
+
+// A live is left under a cover: a retire fades to black under its lock before the selection, a
+// restart to white under its lock before the restart screen is pushed over the live, the end to
+// white before the result screen comes up on a cleared stack.
+TEST_F(LiveSceneTest, ARetireARestartAndTheEndLeaveTheLiveUnderACover) {
+  MakeScreenFade();
+  struct Case {
+    const char* what;
+    std::function<void(LiveScene&)> leave;
+    bool white;
+    bool locked;
+    SceneType next;
+    std::vector<SceneType> stackEnd;
+  };
+  const std::vector<Case> cases = {
+      {"retire", [](LiveScene& live) {
+         live.UserPause();
+         live.Dialog()->Button(0)->SimulateClick();
+         live.Dialog()->Button(0)->SimulateClick();
+       }, false, true, SceneType::MusicSelectScene, {SceneType::MusicSelectScene}},
+      {"restart", [](LiveScene& live) {
+         live.UserPause();
+         live.Dialog()->Button(2)->SimulateClick();
+         live.Dialog()->Button(1)->SimulateClick();
+       }, true, true, SceneType::LiveRestartScene, {SceneType::LiveScene, SceneType::LiveRestartScene}},
+      {"end", [](LiveScene&) {}, true, false, SceneType::LiveResultScene, {SceneType::LiveResultScene}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene);
+    ScriptedScene scene(ShortLive(true));
+    // Past the white of the live's own beginning.
+    ASSERT_TRUE(scene.RunToTime(1.0f));
+    ASSERT_FALSE(Tarsk::Fade::IsShown());
+    c.leave(*scene.Live());
+    const LeftLive left = WatchTheLiveLeft(scene);
+    EXPECT_EQ(SceneController::TopSceneType(), c.next);
+    EXPECT_TRUE(left.fadedInTheLive);
+    if (c.locked) EXPECT_TRUE(left.lockedWhileFading);
+    EXPECT_FLOAT_EQ(left.coverAtSwitch, 1.0f);
+    const float shade = c.white ? 1.0f : 0.0f;
+    EXPECT_EQ(left.color.r, shade);
+    EXPECT_EQ(left.color.g, shade);
+    EXPECT_EQ(left.color.b, shade);
+    // The screens last on the stack: the whole stack after a clean push.
+    EXPECT_GE(left.stack.size(), c.stackEnd.size());
+    if (left.stack.size() >= c.stackEnd.size())
+      EXPECT_EQ(std::vector<SceneType>(left.stack.end() - static_cast<std::ptrdiff_t>(c.stackEnd.size()), left.stack.end()), c.stackEnd);
+    if (c.next != SceneType::LiveRestartScene) EXPECT_EQ(left.stack.size(), c.stackEnd.size());
+    ASSERT_TRUE(scene.RunUntil([&] { return Settled(c.next) || Settled(SceneType::LiveScene); }, 600));
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+    Tarsk::Fade::Clear();
+  }
+  Engine::Object::Destroy(Tarsk::Fade::Instance()->sceneObject());
 }
 
 TEST_F(LiveSceneTest, ASongThatDidNotLoadFailsTheStartAndResets) {
