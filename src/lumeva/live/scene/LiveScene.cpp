@@ -909,9 +909,7 @@ void LiveScene::ShowJudgement(MarkerData* m, INPUT_RESULT_TYPE r, bool isFast) {
   if (m_ShownInputResult) m_ShownInputResult->Play(r, r != INPUT_RESULT_TYPE::MISS && isFast);
   // A miss shows no effect (and leaves the lane's effect playing).
   if (r != INPUT_RESULT_TYPE::MISS) PlayLaneEffect(EffectsFor(*m), m->LaneNumber, r);
-  if ((m->IsRootLongMarker() || m->IsSliderLongMarker()) && r != INPUT_RESULT_TYPE::MISS && m->LaneNumber >= 0 &&
-      m->LaneNumber < LiveConst::LaneCount)
-    m_HoldHeads[static_cast<std::size_t>(m->LaneNumber)] = m->UniqueId;
+  StepHoldEffect(*m, r);
   LiveStatusSystem& status = m_Session->Status();
   if (!m_ShownCombo) return;
   // Every hit that counts for the combo pops the number; a broken combo hides it.
@@ -1028,26 +1026,35 @@ void LiveScene::UpdateBoard() {
   UpdateHoldEffects(t);
 }
 
-// A lane holding a long marker shows a looping effect from the pool; letting go returns it.
-void LiveScene::UpdateHoldEffects(float t) {
-  if (!m_HoldEffects || !m_MarkerControl) return;
-  const std::vector<int>& tapping = m_Session->TappingMarkers();
-  std::array<bool, LiveConst::LaneCount> held{};
-  for (std::size_t lane = 0; lane < held.size(); ++lane)
-    held[lane] = m_HoldHeads[lane] != 0 && std::find(tapping.begin(), tapping.end(), m_HoldHeads[lane]) != tapping.end();
-  for (int lane = 0; lane < LiveConst::LaneCount; ++lane) {
-    auto& slot = m_HoldPlayers[static_cast<std::size_t>(lane)];
-    if (held[static_cast<std::size_t>(lane)] && !slot) {
-      if (InputEffectPlayer* p = m_HoldEffects->Alloc(lane)) {
-        p->Play(INPUT_RESULT_TYPE::PERFECT, t);
-        slot = p;
-      }
-    } else if (!held[static_cast<std::size_t>(lane)] && slot) {
-      m_HoldEffects->Free(slot.Get(), lane);
-      slot = nullptr;
-    }
-    if (slot) slot->Step(t);
+// A hold shows a looping effect from the pool, a step of its chain at a time: from the
+// judgement of one of its markers (not a miss) until the next one is judged, at the lane of the
+// judged one, so a slide's effect moves on lane by lane. It is sized as the tap effects.
+void LiveScene::StepHoldEffect(const MarkerData& m, INPUT_RESULT_TYPE r) {
+  if (!m_HoldEffects) return;
+  for (HoldEffectHandle& h : m_HoldEffectHandles) {
+    if (h.next != &m) continue;
+    if (h.player) m_HoldEffects->Free(h.player.Get(), h.lane);
+    h = {};
   }
+  if (r == INPUT_RESULT_TYPE::MISS || !m.ChildMarkerData || m.LaneNumber < 0 || m.LaneNumber >= LiveConst::LaneCount) return;
+  HoldEffectHandle* handle = nullptr;
+  for (HoldEffectHandle& h : m_HoldEffectHandles) {
+    if (h.next == m.ChildMarkerData) return;
+    if (!h.next && !handle) handle = &h;
+  }
+  if (!handle) return;
+  handle->next = m.ChildMarkerData;
+  handle->lane = m.LaneNumber;
+  if (InputEffectPlayer* p = m_HoldEffects->Alloc(m.LaneNumber)) {
+    p->SetSize(m_TapEffectSize);
+    p->Play(INPUT_RESULT_TYPE::PERFECT, m_Session->Clock().ElapsedTime());
+    handle->player = p;
+  }
+}
+
+void LiveScene::UpdateHoldEffects(float t) {
+  for (HoldEffectHandle& h : m_HoldEffectHandles)
+    if (h.player) h.player->Step(t);
 }
 
 // A lane is pressed while a finger that has not been lifted lies in its touch area.
@@ -1076,7 +1083,9 @@ LanePressEffect* LiveScene::LanePress(int lane) const {
 }
 
 InputEffectPlayer* LiveScene::HoldEffect(int lane) const {
-  return lane >= 0 && lane < LiveConst::LaneCount ? m_HoldPlayers[static_cast<std::size_t>(lane)].Get() : nullptr;
+  for (const HoldEffectHandle& h : m_HoldEffectHandles)
+    if (h.next && h.lane == lane && h.player) return h.player.Get();
+  return nullptr;
 }
 
 // --- pause, failure and the confirmations --------------------------------------------------

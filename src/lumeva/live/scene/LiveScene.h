@@ -5,6 +5,10 @@
 // failure with its continue offer, retire, restart and the end: the live-end record goes to
 // the server through the live manager and the result record to the result screen.
 //
+// A deliberate departure: the tap and hold effects come from the tap-effect set the player
+// chose in the options (the set the options preview and the tap-timing dialog show), set 1
+// only when the choice has no row, rather than from set 1 whatever the choice.
+//
 // LiveResults: the record a finished live hands to the result screen.
 
 #include <array>
@@ -139,6 +143,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   static constexpr const char* kTapSeKey = "LiveScene_Se_InputTapPerfect";
   static constexpr std::string_view kGameOverSeKey = Tarsk::SoundKey::LiveScene::Se::GameOver;
   static constexpr int kHoldEffectsPerLane = 4;
+  // Holds that show their loop effect at once; a further one shows none.
+  static constexpr int kHoldEffectHandles = 10;
   // The tap-effect set of a player who chose none, or one the tables do not hold.
   static constexpr std::uint32_t kDefaultTapEffectSet = 1;
   // The tap-effect set the live's effects come from: the player's choice when it has a row.
@@ -286,6 +292,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void InitDisplays();
   void UpdateBoard();
   void UpdateHoldEffects(float liveTime);
+  void StepHoldEffect(const Scenes::Live::MarkerData& marker, Tarsk::INPUT_RESULT_TYPE result);
   void UpdateLanePress(float deltaTime);
   void ShowJudgement(Scenes::Live::MarkerData* marker, Tarsk::INPUT_RESULT_TYPE result, bool isFast);
   void PlayLaneEffect(Scenes::Live::InputEffectLayout* layout, int lane, Tarsk::INPUT_RESULT_TYPE result);
@@ -378,9 +385,14 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Engine::Sprite> m_TemplateStage;
   // The deck positions whose skills play this frame (sized once).
   std::vector<const Tarsk::SkillData*> m_PlayingSkills;
-  std::array<Engine::Ref<Scenes::Live::InputEffectPlayer>, Scenes::Live::LiveConst::LaneCount> m_HoldPlayers;
-  // The head of the hold last taken up at each lane (0: none).
-  std::array<std::int32_t, Scenes::Live::LiveConst::LaneCount> m_HoldHeads{};
+  // The loop effect of a hold on its way to `next`, at the lane of the marker before it (a
+  // handle may have no player when that lane's pool is empty).
+  struct HoldEffectHandle {
+    const Scenes::Live::MarkerData* next = nullptr;
+    int lane = -1;
+    Engine::Ref<Scenes::Live::InputEffectPlayer> player;
+  };
+  std::array<HoldEffectHandle, kHoldEffectHandles> m_HoldEffectHandles;
   Engine::Ref<Tarsk::TextMeshUI> m_MusicTitleText;
   Engine::Ref<Engine::RectTransform> m_Stage;
   Engine::Ref<LiveBeatController> m_BeatController;

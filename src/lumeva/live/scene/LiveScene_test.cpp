@@ -574,6 +574,45 @@ TEST_F(LiveSceneTest, AHeldMarkerLoopsAPooledEffectAtItsLaneUntilLetGo) {
   EXPECT_EQ(live->HoldEffects()->Available(3), static_cast<std::size_t>(LiveScene::kHoldEffectsPerLane));
 }
 
+// A slide's loop effect goes a step of its chain at a time: from the head on lane 4 until the
+// middle point is judged, then from that point on lane 5 until the last; it is sized as the tap
+// effects (1.5 times at 150).
+TEST_F(LiveSceneTest, ASlidesLoopEffectMovesOnLaneByLaneAtTheTapEffectSize) {
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  const LiveRunConfig slide = Lumeva::Testing::RunConfig(
+      {{1, 8, 4, 2.0f, 1, 0, 2}, {2, 12, 5, 2.5f, 1, 1, 3}, {3, 16, 6, 3.0f, 1, 2, 0}}, true);
+  std::map<std::uint32_t, Engine::Vector3> scales;
+  for (const std::uint32_t size : {100u, 150u}) {
+    SCOPED_TRACE(size);
+    options.TapEffectSize(size);
+    if (LiveScene::Instance()) SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene);
+    ScriptedScene scene(slide);
+    ASSERT_TRUE(scene.RunToTime(2.25f));
+    options = saved;
+    LiveScene* live = scene.Live();
+    auto shownAt = [live] {
+      std::vector<int> lanes;
+      for (int lane = 0; lane < LiveConst::LaneCount; ++lane)
+        if (live->HoldEffect(lane)) lanes.push_back(lane);
+      return lanes;
+    };
+    EXPECT_EQ(shownAt(), std::vector<int>{4});
+    ASSERT_NE(live->HoldEffect(4), nullptr);
+    EXPECT_EQ(live->HoldEffect(4)->PlayingIndex(), 0);
+    scales[size] = live->HoldEffect(4)->transform()->localScale();
+    ASSERT_TRUE(scene.RunToTime(2.75f));
+    EXPECT_EQ(shownAt(), std::vector<int>{5});
+    EXPECT_EQ(live->HoldEffects()->Available(4), static_cast<std::size_t>(LiveScene::kHoldEffectsPerLane));
+    ASSERT_TRUE(scene.RunToTime(3.25f));
+    EXPECT_TRUE(shownAt().empty());
+    for (int lane = 0; lane < LiveConst::LaneCount; ++lane)
+      EXPECT_EQ(live->HoldEffects()->Available(lane), static_cast<std::size_t>(LiveScene::kHoldEffectsPerLane)) << lane;
+  }
+  EXPECT_NEAR(scales[150].x, scales[100].x * 1.5f, 1e-4f);
+  EXPECT_NEAR(scales[150].y, scales[100].y * 1.5f, 1e-4f);
+}
+
 TEST_F(LiveSceneTest, SkillCutInsTakeAFreeSideOnceAndEndOnTheSongClock) {
   ScriptedScene scene(ShortLive(true));
   ASSERT_TRUE(scene.RunToTime(0.5f));
