@@ -88,6 +88,17 @@ void CheckChains(const std::vector<NoteData::Note>& notes, const std::string& na
 
 }  // namespace
 
+NoteData::Note::Note(float, int, std::int32_t id, std::int32_t num, std::int32_t line, std::int32_t type, std::int32_t childNum,
+                     std::int32_t childLine, std::int32_t parentId, std::int32_t childId, float time)
+    : m_Id(id), m_Num(num), m_Line(line), m_Time(time), m_Type(type), m_ChildNum(childNum), m_ChildLine(childLine),
+      m_ParentId(parentId), m_ChildId(childId) {}
+
+void NoteData::Note::SetChild(std::int32_t childId, std::int32_t childLine, std::int32_t childNum) {
+  m_ChildId = childId;
+  m_ChildLine = childLine;
+  m_ChildNum = childNum;
+}
+
 float NoteData::Note::CalcNoteTime(float bpm, int lpb, int num) {
   return 60.0f / bpm / static_cast<float>(lpb) * static_cast<float>(num);
 }

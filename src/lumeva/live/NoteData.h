@@ -31,6 +31,19 @@ class NoteData {
     std::int32_t m_ChildId = 0;
     std::int32_t m_ForceSyncGroupID = 0;
 
+    Note() = default;
+    // An authored row; the tempo and the lines per beat are not kept, and the row is in no
+    // forced sync group.
+    Note(float bpm, int lpb, std::int32_t id, std::int32_t num, std::int32_t line, std::int32_t type, std::int32_t childNum,
+         std::int32_t childLine, std::int32_t parentId, std::int32_t childId, float time);
+
+    // Authoring: each stores its values and nothing else.
+    void SetChild(std::int32_t childId, std::int32_t childLine, std::int32_t childNum);
+    void SetNum(std::int32_t number) { m_Num = number; }
+    void SetChildNum(std::int32_t number) { m_ChildNum = number; }
+    void SetTime(float time) { m_Time = time; }
+    void SetForceSyncGroupID(std::int32_t groupId) { m_ForceSyncGroupID = groupId; }
+
     std::int32_t Id() const { return m_Id; }
     std::int32_t Num() const { return m_Num; }
     std::int32_t Line() const { return m_Line; }

@@ -33,6 +33,51 @@ TEST(NoteData, ReadsRowsAndCountsMaxCombo) {
   EXPECT_EQ(d.MaxConboCount(), 3);
 }
 
+// A chart authored row by row: the constructor keeps the row's values (not the tempo), the
+// setters each theirs. A straight hold with a middle point tells the two max-combo rules apart:
+// SetNoteData counts the middle point (it has a parent), CalcMaxCombo does not (its child is on
+// its lane); neither counts the head.
+TEST(NoteData, AuthoredRowsAndTheTwoMaxComboRules) {
+  NoteData::Note head(150.0f, 8, 10, 4, 1, 1, 0, 0, 0, 0, 0.2f);
+  EXPECT_EQ(head.Id(), 10);
+  EXPECT_EQ(head.Num(), 4);
+  EXPECT_EQ(head.Line(), 1);
+  EXPECT_EQ(head.NoteType(), 1);
+  EXPECT_FLOAT_EQ(head.Time(), 0.2f);
+  EXPECT_EQ(head.ForceSyncGroupID(), 0);
+  head.SetChild(11, 1, 8);
+  EXPECT_EQ(head.ChildId(), 11);
+  EXPECT_EQ(head.ChildLine(), 1);
+  EXPECT_EQ(head.ChildNum(), 8);
+  head.SetNum(5);
+  head.SetChildNum(9);
+  head.SetTime(0.25f);
+  head.SetForceSyncGroupID(3);
+  EXPECT_EQ(head.Num(), 5);
+  EXPECT_EQ(head.ChildNum(), 9);
+  EXPECT_FLOAT_EQ(head.Time(), 0.25f);
+  EXPECT_EQ(head.ForceSyncGroupID(), 3);
+  EXPECT_EQ(head.ChildId(), 11);
+  EXPECT_EQ(head.ParentId(), 0);
+  const NoteData::Note middle(150.0f, 8, 11, 9, 1, 1, 13, 1, 10, 12, 0.45f);
+  EXPECT_EQ(middle.ParentId(), 10);
+  EXPECT_EQ(middle.ChildId(), 12);
+  EXPECT_EQ(middle.ChildNum(), 13);
+  EXPECT_EQ(middle.ChildLine(), 1);
+  const NoteData::Note tail(150.0f, 8, 12, 13, 1, 1, 0, 0, 11, 0, 0.65f);
+  NoteData d;
+  d.SetNoteData(7, "song", 9, 150, 8, {NoteData::Note(), head, middle, tail});
+  EXPECT_EQ(d.ScoreId(), 7u);
+  EXPECT_EQ(d.SoundName(), "song");
+  EXPECT_EQ(d.MaxLane(), 9);
+  EXPECT_EQ(d.BPM(), 150);
+  EXPECT_EQ(d.LPB(), 8);
+  ASSERT_EQ(d.NoteList().size(), 4u);
+  EXPECT_EQ(d.MaxConboCount(), 2);  // rows 0, 11 and 12, less row 0
+  d.CalcMaxCombo();
+  EXPECT_EQ(d.MaxConboCount(), 1);  // rows 0 and 12, less row 0
+}
+
 TEST(NoteData, NoteHelpers) {
   EXPECT_FLOAT_EQ(NoteData::Note::CalcNoteTime(120, 4, 8), 1.0f);
   const std::pair<int, int> cases[] = {{1, 1}, {2, 2}, {3, 4}, {0, 0}, {5, 0}, {-1, 0}};
