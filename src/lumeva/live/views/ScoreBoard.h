@@ -1,6 +1,11 @@
 #pragma once
 // The score board: the score number that counts up to each new total (ScoreNumberCounterUI)
 // and the rank gauge, split into the segments D, C, B, A, S up to the maximum score.
+//
+// Left out, as nothing on the live screen asks for them: a second digit display whose digits
+// come from a sprite atlas (the board's number is a TextureSelectNumber with its own digit
+// sprites), a score-up tween replayed on every change of the digits, and a replay of the last
+// count with a completion (ScoreNumberCounterUI counts only towards each new target).
 
 #include <array>
 #include <cstdint>
