@@ -421,8 +421,7 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
     if (m_MultiFlow && !m_EndStarted) MultiLiveFlow::PublishCombo(m_Session->Status().Combo());
     ShowJudgement(m, r, isFast);
     if (!m_MarkerControl) return;
-    m_MarkerControl->DestroyMarkerUI(m, r);
-    m_MarkerControl->DestroyLongMarkerBandUI(m);
+    m_MarkerControl->JudgeMarkerUI(m, r);
   };
   m_Session->OnEmptyTap = [this](int lane) { PlayLaneEffect(m_EmptyTapEffects.Get(), lane, INPUT_RESULT_TYPE::NONE); };
   m_Session->OnSkillCutIn = [this](int position) {

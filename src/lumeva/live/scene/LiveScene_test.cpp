@@ -1409,6 +1409,32 @@ struct HandMarkers {
   }
 };
 
+// A hold taken up keeps its head's view at the judgement point while the finger stays; the
+// tail's judgement takes both views, whether the hold is held to its end or let go early.
+TEST_F(LiveSceneTest, AHeldHoldsHeadStaysAtTheJudgementPointUntilItsTailIsJudged) {
+  for (const bool letGoEarly : {false, true}) {
+    SCOPED_TRACE(letGoEarly ? "let go early" : "held to its end");
+    LiveRunConfig cfg = Lumeva::Testing::RunConfig({{1, 8, 3, 2.0f, 1, 0, 2}, {2, 16, 3, 3.0f, 1, 1, 0}}, false);
+    cfg.script = {At(1.995f, 1, P::Down, 3), At(letGoEarly ? 2.6f : 3.0f, 1, P::Up, 3)};
+    ScriptedScene scene(cfg);
+    ASSERT_TRUE(scene.RunToTime(2.5f));
+    LiveScene* live = LiveScene::Instance();
+    ASSERT_EQ(live->Session()->TappingMarkers().size(), 1u);
+    const int head = live->Session()->TappingMarkers()[0];
+    const MarkerUI* view = live->MarkerControl()->FindView(head);
+    ASSERT_NE(view, nullptr) << "the held head's view left";
+    EXPECT_FLOAT_EQ(view->Rate(), 1.0f);
+    ASSERT_TRUE(scene.RunUntil([&] { return live->Session()->TappingMarkers().empty(); }, 120));
+    EXPECT_EQ(live->MarkerControl()->FindView(head), nullptr);
+    EXPECT_TRUE(live->MarkerControl()->MarkerViews().empty());
+    EXPECT_TRUE(live->MarkerControl()->BandViews().empty());
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.record.has_value(); }));
+    ASSERT_EQ(scene.record->judgements.size(), 2u);
+    EXPECT_NE(scene.record->judgements[0].result, R::MISS);
+    EXPECT_EQ(scene.record->judgements[1].result == R::MISS, letGoEarly);
+  }
+}
+
 TEST_F(LiveSceneTest, AHoldTakenUpClipsItsBandAndTurnsItsChainTapped) {
   ScriptedScene scene(ShortLive(true));
   ASSERT_TRUE(scene.RunToTime(0.5f));

@@ -550,12 +550,34 @@ std::vector<LongMarkerLineUI*> LiveMarkerControl::BandViews() const {
 
 void LiveMarkerControl::DestroyMarkerUI(MarkerData* marker, INPUT_RESULT_TYPE result) {
   if (!marker) return;
+  RemoveMarkerView(marker->UniqueId);
+  TakeUpMarkerUI(marker, result);
+}
+
+void LiveMarkerControl::RemoveMarkerView(std::int32_t uniqueId) {
   auto it = std::find_if(m_MarkerUIList.begin(), m_MarkerUIList.end(),
-                         [&](const MarkerUI* v) { return v->Marker() && v->UniqueId() == marker->UniqueId; });
-  if (it != m_MarkerUIList.end()) {
-    m_MarkerPool.Enqueue(*it);
-    m_MarkerUIList.erase(it);
+                         [&](const MarkerUI* v) { return v->Marker() && v->UniqueId() == uniqueId; });
+  if (it == m_MarkerUIList.end()) return;
+  m_MarkerPool.Enqueue(*it);
+  m_MarkerUIList.erase(it);
+}
+
+void LiveMarkerControl::JudgeMarkerUI(MarkerData* marker, INPUT_RESULT_TYPE result) {
+  if (!marker) return;
+  const bool hit = result != INPUT_RESULT_TYPE::NONE && result != INPUT_RESULT_TYPE::MISS;
+  const bool keeps = hit && marker->ChildMarkerData && !(marker->IsSliderMarker() && !marker->IsSliderLongMarker());
+  if (keeps)
+    TakeUpMarkerUI(marker, result);
+  else
+    DestroyMarkerUI(marker, result);
+  DestroyLongMarkerBandUI(marker);
+  if (MarkerData* parent = marker->ParentMarkerData; parent && (keeps || !marker->ChildMarkerData)) {
+    RemoveMarkerView(parent->UniqueId);
+    DestroyLongMarkerBandUI(parent);
   }
+}
+
+void LiveMarkerControl::TakeUpMarkerUI(const MarkerData* marker, INPUT_RESULT_TYPE result) {
   if (marker->IsSyncMarker()) DestroyMarkerLineUI(marker->GroupId);
   if (marker->ForceGroupMarkerId > 0) DestroyMarkerLineUI(marker->ForceGroupMarkerId);
   if (!marker->ChildMarkerData || result == INPUT_RESULT_TYPE::NONE || result == INPUT_RESULT_TYPE::MISS) return;

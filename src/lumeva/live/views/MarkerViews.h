@@ -256,7 +256,15 @@ class LiveMarkerControl : public Fenlow::FenlowBehaviour {
   // Every view moves to its place at `elapsedTime` (the song clock); held hold heads in
   // `tappingList` stay at the judgement point.
   void UpdatePosition(float elapsedTime, const std::vector<int>& tappingList);
+  // The marker's view leaves; its sync lines go, and a hold taken up (a hit with a child)
+  // clips its band and turns its chain tapped.
   void DestroyMarkerUI(MarkerData* marker, Tarsk::INPUT_RESULT_TYPE result);
+  // The views of a marker the live judged: the band that ends at it goes. A hold taken up
+  // keeps its view (held at the judgement point while the finger stays) until the next
+  // marker of its chain is judged; every other judged marker leaves. The end of a chain, hit
+  // or missed, takes the marker before it with its band. (A hit marker in the middle of a
+  // chain takes the one before it too, so no held view is left behind on longer chains.)
+  void JudgeMarkerUI(MarkerData* marker, Tarsk::INPUT_RESULT_TYPE result);
   void DestroyMarkerLineUI(std::int32_t groupId);
   void DestroyLongMarkerBandUI(const MarkerData* marker);
   void Pause();
@@ -287,6 +295,9 @@ class LiveMarkerControl : public Fenlow::FenlowBehaviour {
                                                  const std::array<LaneSettings, LiveConst::LaneCount>& lanes);
 
  private:
+  void RemoveMarkerView(std::int32_t uniqueId);
+  // The sync lines of a judged marker go; a hold taken up clips its band and turns tapped.
+  void TakeUpMarkerUI(const MarkerData* marker, Tarsk::INPUT_RESULT_TYPE result);
   struct BandHandle {
     const MarkerData* marker = nullptr;  // where the band ends
     LongMarkerLineUI* ui = nullptr;
