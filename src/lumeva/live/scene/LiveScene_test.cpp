@@ -1536,20 +1536,44 @@ TEST_F(LiveSceneTest, SyncLinesFollowTheArcOfTheLanesBetweenThePair) {
   ScriptedScene scene(ShortLive(true));
   ASSERT_TRUE(scene.RunToTime(0.5f));
   LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
+  const auto& lanes = control->sceneObject()->GetComponent<MarkerUIBehaviourSettings>()->GetLaneSettingArray();
+  const auto xy = [](Engine::Vector3 v) { return Engine::Vector2{v.x, v.y}; };
+  // Each segment between neighbouring lanes is a quadratic curve about the pair's end
+  // midpoint C: from its start (the first segment's moved 0.3 of the way to the next lane's
+  // left edge) over the midpoint of the two lane ends pushed out by the bulge, to its end (the
+  // last segment's moved 0.2 of the way back to the lane before's right edge).
   struct Case {
     int left, right;
-    std::size_t lines;
+    std::vector<float> bulges;  // by segment
   };
-  for (const Case c : {Case{3, 4, 1}, Case{2, 4, 1}, Case{2, 6, 1}}) {
+  for (const Case& c : {Case{3, 4, {1.04f}}, Case{2, 4, {1.6f, 1.6f}}, Case{2, 6, {1.04f, 1.15f, 1.15f, 1.04f}}}) {
+    SCOPED_TRACE(std::to_string(c.left) + "-" + std::to_string(c.right));
     HandMarkers h(2);
     h.m[0].LaneNumber = c.left;
     h.m[1].LaneNumber = c.right;
     h.Pair(0, 1);
     control->CreateMarkerUI({&h.m[0], &h.m[1]}, 1.0f);
-    ASSERT_EQ(control->LineViews().size(), c.lines);
+    ASSERT_EQ(control->LineViews().size(), 1u);
     const MarkerLineUI* line = control->LineViews().front();
     EXPECT_EQ(line->LaneWidth(), c.right - c.left);
-    EXPECT_EQ(line->Points().size(), static_cast<std::size_t>(MarkerLineUI::SamplingCount * (c.right - c.left)));
+    constexpr int kSamples = MarkerLineUI::SamplingCount;
+    ASSERT_EQ(line->Points().size(), static_cast<std::size_t>(kSamples * (c.right - c.left)));
+    const Engine::Vector2 centre = (xy(lanes[c.left].EndPosition()) + xy(lanes[c.right].EndPosition())) * 0.5f;
+    for (int i = c.left; i < c.right; ++i) {
+      const LaneSettings &a = lanes[i], &b = lanes[i + 1];
+      const Engine::Vector2 am = (a.EndLeftPos + a.EndRightPos) * 0.5f, bm = (b.EndLeftPos + b.EndRightPos) * 0.5f;
+      const Engine::Vector2 p0 = i == c.left ? xy(a.EndPosition()) + (b.EndLeftPos - xy(a.EndPosition())) * 0.3f : am;
+      const Engine::Vector2 p2 = i + 1 == c.right ? xy(b.EndPosition()) + (a.EndRightPos - xy(b.EndPosition())) * 0.2f : bm;
+      const Engine::Vector2 q0 = p0 - centre, q1 = ((am + bm) * 0.5f - centre) * c.bulges[static_cast<std::size_t>(i - c.left)],
+                            q2 = p2 - centre;
+      for (int j = 0; j < kSamples; ++j) {
+        const float t = static_cast<float>(j) / kSamples, u = 1.0f - t;
+        const Engine::Vector2 want = q0 * (u * u) + q1 * (2.0f * u * t) + q2 * (t * t);
+        const Engine::Vector2 got = line->Points()[static_cast<std::size_t>((i - c.left) * kSamples + j)];
+        EXPECT_NEAR(got.x, want.x, 0.01f) << "segment " << i - c.left << " point " << j;
+        EXPECT_NEAR(got.y, want.y, 0.01f) << "segment " << i - c.left << " point " << j;
+      }
+    }
     control->DestroyMarkerUI(&h.m[0], R::PERFECT);
     control->DestroyMarkerUI(&h.m[1], R::PERFECT);
     EXPECT_TRUE(control->LineViews().empty());

@@ -6,6 +6,12 @@
 //
 // Every view moves on the live's clock: it is given the live time (the song's clock), never
 // the frame's delta, so a marker is at its judgement point exactly at its base time.
+//
+// Drawing order: the markers are drawn nearer-over-farther by their rate. The hold bands and
+// the sync lines lie under their own roots below every marker, where an order by rate (one
+// less than a marker's at the same rate) would draw a band over its own tail marker and a
+// line over the farther markers it crosses; here no band or line ever covers a marker. The
+// band still works out that order (SortValue).
 
 #include <array>
 #include <cstdint>
@@ -202,6 +208,7 @@ class LongMarkerLineUI : public Engine::Graphic {
   bool IsClipping() const { return m_EnableClipping; }
   bool IsTapped() const { return m_Tapped; }
   const std::array<Engine::Vector3, 6>& Vertices() const { return m_VerticesBuffer; }
+  // The order by rate (one under a marker at the head's rate); not used to draw, see the top.
   int SortValue() const { return m_SortValue; }
 
  protected:
