@@ -7,11 +7,12 @@ import time
 
 from window_road import KNOWN_BLOCKS, StepFailed, log, matches
 
-# The login notices over the home after a login: the login-bonus boards, the notices' reward
-# dialogs and the navigation guides, tapped on until the home has settled with none of them.
-NOTICE_TAPS = ["LoginBonusScene/TapArea", "SingleRewardDialog/CloseButton", "MultiRewardDialog/CloseButton", "GuideDialog/Exit",
-               "GuideDialog/Center"]
 STORY_TAP = "AdventureScene/TapArea"
+# The login notices over the home after a login: the login-bonus boards, a notice's story, the
+# notices' reward dialogs and the navigation guides, tapped on until the home has settled with
+# none of them.
+NOTICE_TAPS = ["LoginBonusScene/TapArea", STORY_TAP, "SingleRewardDialog/CloseButton", "MultiRewardDialog/CloseButton",
+               "GuideDialog/Exit", "GuideDialog/Center"]
 # Taps on the reveal's card before it counts as not advancing: ten cards take at most two each.
 REVEAL_TAPS = 40
 
@@ -400,6 +401,8 @@ def road_b(road):
     client.tap("MusicSelectScene/Start", answered=top("LiveGuestSelectScene"), what="the guest selection")
     client.tap("Cell(Clone)", answered=top("DeckConfirmScene"), what="the deck")
     road.picture("b", "deck")
+    # Past the tutorial the deck confirmation offers its guide to getting a live ready, once.
+    close_guide(road, client, "deck")
     ended = road.peer_calls("live_end")
     client.tap("DeckConfirmScene/Live", answered=lambda s: s["top"] != "DeckConfirmScene", what="the live to load")
     client.tap_until(["LiveLoadingScene/Skip"], lambda s: s["top"] == "LiveScene" and client.shown("Board/Pause", s), 90,
