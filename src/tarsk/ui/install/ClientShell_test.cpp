@@ -100,8 +100,10 @@ TEST_F(ClientShellTest, InstallsTheShellAndPushesTheFirstSceneWithItsDialogStack
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
+// (The first scene is the title: the home's scene, linked into this program through the screens
+// the title reaches, needs the game's managers, which a shell alone does not start.)
 TEST_F(ClientShellTest, SecondInstallOnlyAnswersWithTheTopScene) {
-  settings.firstScene = SceneType::HomeScene;
+  settings.firstScene = SceneType::TitleScene;
   Install();
   Settle();
   ASSERT_EQ(calls, 1);
@@ -110,7 +112,7 @@ TEST_F(ClientShellTest, SecondInstallOnlyAnswersWithTheTopScene) {
   Install();
   EXPECT_EQ(calls, 2);
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->SceneType(), SceneType::HomeScene);
+  EXPECT_EQ(first->SceneType(), SceneType::TitleScene);
   EXPECT_EQ(ClientShell::RootCanvas(), root);
 }
 
