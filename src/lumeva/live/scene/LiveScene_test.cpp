@@ -43,6 +43,9 @@
 #include "lumeva/live/testing/LiveTestCards.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CardEvolveMstTable.h"
+#include "tarsk/mst/cards/CardLevelMstTable.h"
+#include "tarsk/mst/cards/CardRarityMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/cards/CharacterGroupMstTable.h"
 #include "tarsk/mst/cards/NewSkillMstTable.h"
@@ -52,7 +55,10 @@
 #include "engine/ui/UIFrame.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
+#include "tarsk/data/managers/ManagerPorts.h"
+#include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -1172,6 +1178,55 @@ TEST_F(LiveSceneTest, TheFailureVoiceIsThatOfTheLeaderOfTheLivesDeck) {
   EXPECT_TRUE(progress.IsFailed());
   EXPECT_EQ(progress.DeckSlot(), 3u);
   EXPECT_EQ(LiveProgressSystem::LeaderVoiceCard(progress.DeckSlot()), leader);
+}
+
+// A live opened from the deck confirmation (its input names the live and the deck slot; the
+// chart and rows come from the content) starts with the life of the deck it is played with:
+// the HP of its main cards, without the default live power the deck screens add; a slot with
+// no stored deck keeps the configured life.
+TEST_F(LiveSceneTest, ALiveFromItsInputStartsWithTheLifeOfItsDeck) {
+  PictureDeck cards;
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardLevelMstTable>(Tarsk::SampleTesting::ReadSource("Mst/card_level")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardEvolveMstTable>(Tarsk::SampleTesting::ReadSource("Mst/card_evolve")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardRarityMstTable>(Tarsk::SampleTesting::ReadSource("Mst/card_rarity")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(
+      "id,value,master_release_label_id\nLIVE_CONTINUE_USE_GEM,50,1\nLIVE_ERORR_TIME,0,1\nMAX_GEM,999999,1\nDEFAULT_LIVE_POWER,700,1\n"));
+  // The player's cards and decks as the login stores them, read through the client's managers.
+  Tarsk::ManagerPorts::Install();
+  struct Uninstall {
+    ~Uninstall() { Tarsk::HeldAmounts::Set(nullptr); }
+  } uninstall;
+  std::vector<Tarsk::ProtocolData::Card> owned(2);
+  owned[0].id = 201, owned[0].master_card_id = 1003;
+  owned[1].id = 202, owned[1].master_card_id = 1001;
+  Tarsk::MngCardData::SetCardDataList(owned);
+  Tarsk::ProtocolData::Deck record;
+  record.slot = 3;
+  record.main_card_ids = {202, 0, 201, 0, 0};
+  Tarsk::MngDeckData::SetDeckDatas({record});
+  const std::int32_t hp = Tarsk::MngCardData::GetCardDataByUniqueId(201)->Hp() + Tarsk::MngCardData::GetCardDataByUniqueId(202)->Hp();
+  ASSERT_GT(hp, 0);
+  LiveScene::SetContentRoot(LUMEVA_CONTENT_DIR);
+  struct Case {
+    std::uint32_t slot;
+    std::int32_t life;
+  };
+  for (const Case c : {Case{3, hp}, Case{5, LiveRunConfig{}.initLife}}) {
+    LiveScene::MyInput input;
+    input.LiveId = 11;
+    input.DeckSlot = c.slot;
+    input.IsSkipProtocol = true;
+    const std::int64_t previous = LiveScene::Instance() ? LiveScene::Instance()->GetInstanceID() : 0;
+    SceneController::PushSceneSingle(SceneType::LiveScene, input);
+    LiveScene* live = nullptr;
+    for (int i = 0; i < 300 && !live; ++i) {
+      Engine::Player::Frames(1, 1.0 / 60);
+      if (LiveScene* s = LiveScene::Instance(); s && s->GetInstanceID() != previous && s->Session()) live = s;
+    }
+    ASSERT_NE(live, nullptr) << c.slot;
+    EXPECT_EQ(live->Session()->Config().initLife, c.life) << c.slot;
+    EXPECT_EQ(live->Session()->Status().Life(), c.life) << c.slot;
+  }
 }
 
 // The kind of live decides whether its life can end it: a free live fails at zero, a
