@@ -35,12 +35,6 @@ void ShowAll(const std::vector<Engine::Ref<Engine::SceneObject>>& objects, bool 
 
 }  // namespace
 
-const Tarsk::EventData* LiveSkipDialog::StaminaEventOf(const Tarsk::LiveData& live) {
-  if (!live.IsEventSong() || !live.EventMst()) return nullptr;
-  const auto event = Tarsk::MngEventData::GetEventData(live.EventMst()->Id());
-  return event && event->IsUseEventStamina() ? event.get() : nullptr;
-}
-
 LiveSkipDialog::SkipCost LiveSkipDialog::CostOf(const Tarsk::LiveData& live, std::int32_t tickets) {
   SkipCost c;
   const auto row = Tarsk::LiveBoostMstTable::Get(tickets);
@@ -48,12 +42,13 @@ LiveSkipDialog::SkipCost LiveSkipDialog::CostOf(const Tarsk::LiveData& live, std
     c.payable = false;
     return c;
   }
-  // Only an event that runs on event stamina takes it for a skip; the live of any other event
-  // pays LP like a normal song.
-  if (const auto* event = StaminaEventOf(live)) {
+  // A song of an event is skipped for the event's stamina, whatever kind of event it is; an
+  // event the player has no record of holds none.
+  if (live.IsEventSong()) {
+    const auto event = live.EventMst() ? Tarsk::MngEventData::GetEventData(live.EventMst()->Id()) : nullptr;
     c.eventStamina = true;
     c.cost = row->Icon();
-    c.payable = event->EventStaminaAmount() - row->Icon() >= 0;
+    c.payable = event && event->EventStaminaAmount() - row->Icon() >= 0;
     return c;
   }
   c.cost = live.IsCampaign() ? Tarsk::StaminaUtils::GetCampaignStaminaValue(row->Lp()) : row->Lp();
@@ -83,7 +78,7 @@ bool LiveSkipDialog::CanOpenForSkip(Engine::Component* lifecycle, const Tarsk::L
 }
 
 bool LiveSkipDialog::LacksStaminaFor(const Tarsk::LiveData& live, std::int32_t tickets) {
-  // An event that does not run on event stamina takes LP for a skip, as for a normal song.
+  // What the dialog shows is what is checked: the event's stamina for an event song, else LP.
   const auto cost = CostOf(live, tickets);
   return cost.eventStamina ? !cost.payable : !cost.payable || Tarsk::StaminaUtils::Settings::Stamina() < cost.cost;
 }
@@ -172,6 +167,10 @@ void LiveSkipDialog::Initialize(std::shared_ptr<const Tarsk::LiveData> data, std
   if (OnOK) OnOK->SetOnClick(Action([self] {
       if (self && self->m_OkEnabled) self->OnOKButton.Call(self->Value());
     }));
+}
+
+bool LiveSkipDialog::AllShown(const std::vector<Engine::Ref<Engine::SceneObject>>& objects) {
+  return !objects.empty() && std::all_of(objects.begin(), objects.end(), [](const auto& o) { return o && o->activeSelf(); });
 }
 
 std::int32_t LiveSkipDialog::Value() const {

@@ -32,9 +32,9 @@ class LiveSkipDialog : public Tarsk::DialogBase {
   static constexpr int kMaxTickets = 10;
 
   // What a skip of a number of tickets costs: the live-boost row of that number gives it, in
-  // event stamina for a live of an event that runs on it, else in LP (the campaign cost for a
-  // campaign live). `payable` is false only when event stamina does not cover it (LP is
-  // checked by the caller after OK) or no row exists.
+  // the event's stamina (the row's icon) for a song of an event, else in LP (the campaign cost
+  // for a campaign live). `payable` is false only when the event's stamina does not cover it
+  // (LP is checked by the caller after OK) or no row exists.
   struct SkipCost {
     std::int32_t cost = 0;
     bool eventStamina = false;
@@ -42,8 +42,6 @@ class LiveSkipDialog : public Tarsk::DialogBase {
     bool operator==(const SkipCost&) const = default;
   };
   static SkipCost CostOf(const Tarsk::LiveData& live, std::int32_t tickets);
-  // The event whose stamina a skip of the live pays; none for a live of no such event.
-  static const Tarsk::EventData* StaminaEventOf(const Tarsk::LiveData& live);
 
   // The held skip tickets over every ticket kind.
   static std::int32_t GetSkipTicketAmount();
@@ -82,9 +80,13 @@ class LiveSkipDialog : public Tarsk::DialogBase {
   std::string UseText() const { return useSkipTicketText ? useSkipTicketText->GetText() : std::string(); }
   std::string StaminaText() const { return useStaminaText ? useStaminaText->GetText() : std::string(); }
   bool IsOkEnabled() const { return m_OkEnabled; }
+  // The LP parts and the event-stamina parts are shown (every one of them).
+  bool LpPartsShown() const { return AllShown(lpObjects); }
+  bool EventPartsShown() const { return AllShown(eventObjects); }
 
  private:
   void OnValueChanged(float v);
+  static bool AllShown(const std::vector<Engine::Ref<Engine::SceneObject>>& objects);
 
   Engine::Ref<Tarsk::ButtonEvent> minButton, maxButton, minusButton, plusButton;
   Engine::Ref<Engine::Slider> slider;

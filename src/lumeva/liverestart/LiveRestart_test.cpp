@@ -33,6 +33,7 @@
 #include "engine/templates/SceneTemplate.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/model/EventData.h"
+#include "tarsk/mst/events/EventTables.h"
 
 namespace {
 
@@ -383,6 +384,55 @@ TEST_F(LiveRestartTest, TheSkipDialogCountsTicketsAndCosts) {
   dialog->MaxButton()->SimulateClick();
   EXPECT_FALSE(dialog->IsOkEnabled());
   EXPECT_FALSE(dialog->Shown().payable);
+}
+
+// A song of an event is skipped for the event's stamina, the boost row's icon, whether or not
+// the event runs on it: the event-stamina parts show in place of the LP parts, and OK cannot be
+// pressed while the event holds too little. A song of no event shows its LP.
+TEST_F(LiveRestartTest, TheSkipDialogCostsAnEventSongInTheEventsStamina) {
+  auto* root = Engine::SceneTemplate::Load("liverestart/LiveSkipDialog")->Instantiate(Tarsk::UIController::Instance()->MainCanvas()->transform());
+  auto* dialog = root->GetComponent<LiveSkipDialog>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventLiveMstTable>(
+      "master_event_id,master_live_id,master_release_label_id\n3,3001,1\n4,4001,1\n"));
+  Tarsk::MngLiveData::UpdateEventMst();
+  auto collection = Tarsk::MngEventData::GetEventData(3);  // icon collection, on event stamina
+  ASSERT_NE(collection, nullptr);
+  Tarsk::ProtocolData::EventPoint stamina;
+  stamina.master_event_id = 3;
+  stamina.type = static_cast<std::int32_t>(Tarsk::EVENT_POINT_TYPE::ICON);
+  stamina.amount = 1;
+  collection->SetEventPoint(stamina);
+  struct Case {
+    const char* what;
+    std::uint32_t liveId;
+    std::int32_t count;
+    const char* cost;
+    bool eventParts, ok;
+  } cases[] = {{"stamina event, enough", 3001, 1, "1", true, true},
+               {"stamina event, one short", 3001, 2, "2", true, false},
+               {"points event, which holds none", 4001, 1, "1", true, false},
+               {"no event", 11, 2, "20", false, true}};
+  int chosen = 0;
+  dialog->OnOKButton = System::Action<std::int32_t>([&](std::int32_t v) { chosen = v; });
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto live = Tarsk::MngLiveData::GetLiveData(k.liveId);
+    ASSERT_NE(live, nullptr);
+    ASSERT_EQ(live->IsEventSong(), k.eventParts);
+    dialog->Initialize(live, 5);
+    dialog->SetValue(k.count);
+    EXPECT_EQ(dialog->StaminaText(), k.cost);
+    EXPECT_EQ(dialog->EventPartsShown(), k.eventParts);
+    EXPECT_EQ(dialog->LpPartsShown(), !k.eventParts);
+    EXPECT_EQ(dialog->IsOkEnabled(), k.ok);
+    if (k.eventParts) {
+      EXPECT_EQ(LiveSkipDialog::LacksStaminaFor(*live, k.count), !k.ok) << "the check after OK pays what is shown";
+    }
+    chosen = 0;
+    dialog->OkButton()->SimulateClick();
+    EXPECT_EQ(chosen, k.ok ? k.count : 0);
+  }
 }
 
 TEST_F(LiveRestartTest, TheTicketConsumedFirstIsTheHeldOneThatExpiresFirst) {
