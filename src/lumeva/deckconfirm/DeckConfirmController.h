@@ -99,7 +99,9 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   // The battery step after the entry: the live selection's step, which goes on at once.
   void BatteryCheck(System::Action<> onComplete) { onComplete.Call(); }
   // Opens the Bluetooth audio notice and calls back once when it closes, whatever its result
-  // (at once when it cannot be opened).
+  // (at once when it cannot be opened). The scene's steps before the live (entry, battery,
+  // tutorial) do not include it and a live starts with Bluetooth audio off, so no road of the
+  // client opens it; it is kept for a screen that offers that audio mode.
   void OpenBluetoothNotificationDialog(System::Action<> onComplete);
   Tarsk::BluetoothNotificationDialog* BluetoothNotificationDialog() const { return m_BluetoothNotificationDialog.Get(); }
 
@@ -146,6 +148,7 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   void OpenRecommend() override;
   void OpenTotalParam() override;
   bool ShowsPageChanges() const override { return !IsExiting(); }
+  const Tarsk::LiveData* LayoutLive() const override { return m_LiveData.get(); }
 
  private:
   void RefreshStamina();

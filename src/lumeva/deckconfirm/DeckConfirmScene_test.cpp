@@ -42,6 +42,7 @@
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/mst/events/EventCardBonusTables.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/cards/SkillCenterEffectMstTable.h"
 #include "tarsk/mst/cards/SkillCenterMstTable.h"
@@ -758,6 +759,28 @@ TEST_F(DeckConfirmTest, AnIconCollectionEventShowsItsBonusMessageAfterTheTutoria
       EXPECT_EQ(c->DeckStatus()->EventBonusText()->GetText(), "+0%");  // no bonus members
     }
   }
+}
+
+// The card icons mark the event's bonus members only for a live of the event: a free live
+// played while the event is open shows no marks.
+TEST_F(DeckConfirmTest, TheCardsMarkEventBonusesOnlyForALiveOfTheEvent) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(Tarsk::SampleTesting::ReadSource("Mst/event")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventCardBonusMstTable>(
+      "master_event_id,target_id,point_bonus_ratio_list,event_ticket_bonus_amount_list\n3,1001,[2000],[]\n"));
+  Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE;
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto event = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(3));
+  const auto badge = [c] { return c->CardLayout()->Icon(0)->EventBonusValue() > 0; };  // card 101 of the first deck
+  const auto live = Tarsk::MngLiveData::GetLiveData(11);
+  ASSERT_FALSE(live->IsEventLive());
+  c->Initialized(0, 0, live, Tarsk::LIVE_TYPE::FREE, 3, Tarsk::LIVE_LEVEL::NORMAL, event, nullptr, 0, false);
+  EXPECT_FALSE(badge()) << "a free live during the event";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventLiveMstTable>("master_event_id,master_live_id,master_release_label_id\n3,11,1\n"));
+  Tarsk::MngLiveData::UpdateEventMst();
+  ASSERT_TRUE(live->IsEventLive());
+  c->Initialized(0, 0, live, Tarsk::LIVE_TYPE::EVENT, 3, Tarsk::LIVE_LEVEL::NORMAL, event, nullptr, 0, false);
+  EXPECT_EQ(c->CardLayout()->Icon(0)->EventBonusValue(), 2000) << "a live of the event";
 }
 
 // An event-play live of an event on event stamina costs event items at the event boost and

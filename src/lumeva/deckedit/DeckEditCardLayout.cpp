@@ -58,12 +58,12 @@ void DeckCardIcon::SetUIParam(const CardPtr& cardData, bool isShowBonus, const T
       m_button->SetOnLongPress(nullptr);
   }
   m_CardId = cardData ? cardData->UniqueId() : 0;
+  m_EventBonusValue = cardData && bonusData && isShowBonus && bonusData->IsBonus ? bonusData->CardBonusPointRate : 0;
   if (Tarsk::CardIcon* icon = CardIcon()) {
     icon->sceneObject()->SetActive(cardData != nullptr);
     if (cardData) {
       icon->Load(cardData, nullptr);
-      const int value = bonusData && isShowBonus && bonusData->IsBonus ? bonusData->CardBonusPointRate : 0;
-      icon->SetEventBonus(value, eventType, value > 0);
+      icon->SetEventBonus(m_EventBonusValue, eventType, m_EventBonusValue > 0);
     }
   }
   if (m_EmptyObj) m_EmptyObj->SetActive(cardData == nullptr);

@@ -75,6 +75,8 @@ class DeckCardIcon : public Fenlow::RectTransformBehaviour,
   bool LockDrag() const { return m_LockDrag; }
   std::uint64_t CardId() const { return m_CardId; }
   int CardIndex() const { return m_CardIndex; }
+  // The event bonus the icon marks (a ratio over 10000), 0 for none.
+  int EventBonusValue() const { return m_EventBonusValue; }
   float HomeX() const { return m_InitPos.x; }
   float X() const;
   Tarsk::CardIcon* CardIcon();
@@ -113,6 +115,7 @@ class DeckCardIcon : public Fenlow::RectTransformBehaviour,
 
   std::uint64_t m_CardId = 0;
   int m_CardIndex = 0;
+  int m_EventBonusValue = 0;
   Engine::Vector2 m_InitPos{};
   bool m_HasInitPos = false;
   float m_DragOffset = 0;

@@ -196,7 +196,7 @@ void DeckEditController::SetDeck(int deckIndex) {
   }
   if (m_CardLayout)
     m_CardLayout->Setup(
-        m_DeckCardDataList, BonusEvent(), nullptr, [this](CardPtr card, int pos) { OnClickCard(card, pos); },
+        m_DeckCardDataList, BonusEvent(), LayoutLive(), [this](CardPtr card, int pos) { OnClickCard(card, pos); },
         [this](CardPtr card) { OnHoldCard(card); },
         [this](std::uint64_t l, std::uint64_t r, int li, int ri) { OnDragAndDrop(l, r, li, ri); }, [this](int pos) { OnDragMove(pos); });
   SetupDeckStatus();

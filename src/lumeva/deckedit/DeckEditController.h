@@ -5,7 +5,9 @@
 // parameter detail. Edits live in the shared deck edit data and reach the server when the
 // screen is left and before the main deck is changed. The event deck's screen and the deck
 // confirmation before a live are this controller with a few steps of their own (the hooks
-// below).
+// below). Its fields are named after what they hold on every one of these screens: the
+// animator of the deck-edit buttons on the right is m_RightButtonAnimator, the deck reset
+// button m_ResetButton and the unit detail button m_TotalParamButton.
 
 #include <any>
 #include <cstdint>
@@ -125,6 +127,9 @@ class DeckEditController : public Fenlow::FenlowBehaviour {
   virtual void SetupDeckStatus();
   // The event type whose point bonus the status panel counts.
   virtual Tarsk::EVENT_TYPE StatusBonusType() const { return Tarsk::EVENT_TYPE::ICON_COLLECTION; }
+  // The live the deck is shown for, none on the deck edit screens: with a live the card icons
+  // mark event bonuses only when it is a live of an event, without one whenever there is an event.
+  virtual const Tarsk::LiveData* LayoutLive() const { return nullptr; }
   virtual void OnDeckSet(int deckIndex) {}
   virtual void AdjustMemberSelectInput(DeckCharaSelectSceneInput& input) const {}
   virtual std::any CardDetailInput(const CardPtr& card) const;
