@@ -679,6 +679,8 @@ TEST_F(DeckConfirmTest, TheGuestPanelAndTheStatusShowWhatTheGuestsCentreSkillAdd
     ASSERT_NE(c, nullptr);
     auto* status = c->DeckStatus();
     EXPECT_EQ(status->CenterSkillName()->GetText(), "Smile Aura");  // the leader's, card 1010
+    ASSERT_NE(status->CenterSkillText(), nullptr) << "the status shows the leader's skill detail";
+    EXPECT_EQ(status->CenterSkillText()->GetText(), "Raises the smile of SMILE cards by 9%.");
     EXPECT_EQ(c->GuestSkillName()->GetText(), withGuest ? "Smile Aura" : "");
     EXPECT_EQ(c->GuestSkillInfo()->GetText(), withGuest ? "Raises the smile of SMILE cards by 9%." : "");
     for (int colour = 0; colour < 3; ++colour) EXPECT_EQ(status->AddValue(colour)->sceneObject()->activeSelf(), withGuest) << colour;
@@ -762,8 +764,8 @@ TEST_F(DeckConfirmTest, AnIconCollectionEventShowsItsBonusMessageAfterTheTutoria
 }
 
 // The card icons mark the event's bonus members only for a live of the event: a free live
-// played while the event is open shows no marks.
-TEST_F(DeckConfirmTest, TheCardsMarkEventBonusesOnlyForALiveOfTheEvent) {
+// played while the event is open shows no marks. The boost button names its cost likewise.
+TEST_F(DeckConfirmTest, TheCardsMarkEventBonusesAndTheBoostNamesItemsOnlyForALiveOfTheEvent) {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(Tarsk::SampleTesting::ReadSource("Mst/event")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventCardBonusMstTable>(
       "master_event_id,target_id,point_bonus_ratio_list,event_ticket_bonus_amount_list\n3,1001,[2000],[]\n"));
@@ -776,11 +778,18 @@ TEST_F(DeckConfirmTest, TheCardsMarkEventBonusesOnlyForALiveOfTheEvent) {
   ASSERT_FALSE(live->IsEventLive());
   c->Initialized(0, 0, live, Tarsk::LIVE_TYPE::FREE, 3, Tarsk::LIVE_LEVEL::NORMAL, event, nullptr, 0, false);
   EXPECT_FALSE(badge()) << "a free live during the event";
+  ASSERT_NE(c->BoostButton()->NormalLabel(), nullptr);
+  ASSERT_NE(c->BoostButton()->EventLabel(), nullptr);
+  EXPECT_TRUE(c->BoostButton()->NormalLabel()->activeSelf()) << "its cost is in LP";
+  EXPECT_FALSE(c->BoostButton()->EventLabel()->activeSelf());
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventLiveMstTable>("master_event_id,master_live_id,master_release_label_id\n3,11,1\n"));
   Tarsk::MngLiveData::UpdateEventMst();
   ASSERT_TRUE(live->IsEventLive());
+  event = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(3));  // with its live
   c->Initialized(0, 0, live, Tarsk::LIVE_TYPE::EVENT, 3, Tarsk::LIVE_LEVEL::NORMAL, event, nullptr, 0, false);
   EXPECT_EQ(c->CardLayout()->Icon(0)->EventBonusValue(), 2000) << "a live of the event";
+  EXPECT_FALSE(c->BoostButton()->NormalLabel()->activeSelf());
+  EXPECT_TRUE(c->BoostButton()->EventLabel()->activeSelf()) << "its cost is in the event's items";
 }
 
 // An event-play live of an event on event stamina costs event items at the event boost and

@@ -156,7 +156,8 @@ class DeckConfirmPageMarkerItem : public Fenlow::FenlowBehaviour {
 
 // A row of page markers: the template holds the items; the first `dataCount` are used. In a
 // horizontal scroll view the row is fitted to its items (SetScrollSize, once the screen has
-// come in) and starts at its left end.
+// come in) and starts at its left end. The screens' templates hold ten items, one for each deck
+// a player has (INIT_VALUE::DECK_NUM); pages past the template's items get no marker.
 class DeckConfirmPageMarker : public Fenlow::FenlowBehaviour {
  public:
   System::Action<int> OnClickPageMarkerItem;
@@ -195,6 +196,8 @@ class LpBoostButton : public Fenlow::FenlowBehaviour {
   void SetTextObj(bool isEvent);
   Tarsk::ButtonEvent* Button() const { return m_BoostButton.Get(); }
   Tarsk::TextMeshUI* ValueText() const { return m_BoostValue.Get(); }
+  Engine::SceneObject* NormalLabel() const { return normalTextObj.Get(); }
+  Engine::SceneObject* EventLabel() const { return eventTextObj.Get(); }
 
  private:
   Engine::Ref<Tarsk::ButtonEvent> m_BoostButton;
