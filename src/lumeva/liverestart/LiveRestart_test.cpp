@@ -44,6 +44,15 @@ using Lumeva::LiveSkipDialog;
 using Tarsk::SceneController;
 using Tarsk::SceneType;
 
+// The player holds `amount` of the event's points of `type`.
+void HoldEventPoints(Tarsk::EventData& event, Tarsk::EVENT_POINT_TYPE type, std::int32_t amount) {
+  Tarsk::ProtocolData::EventPoint points;
+  points.master_event_id = event.EventId();
+  points.type = static_cast<std::int32_t>(type);
+  points.amount = amount;
+  event.SetEventPoint(points);
+}
+
 class LiveRestartTest : public Testing::Shop::ShopPeerTest {
  protected:
   void SetUp() override {
@@ -398,11 +407,7 @@ TEST_F(LiveRestartTest, TheSkipDialogCostsAnEventSongInTheEventsStamina) {
   Tarsk::MngLiveData::UpdateEventMst();
   auto collection = Tarsk::MngEventData::GetEventData(3);  // icon collection, on event stamina
   ASSERT_NE(collection, nullptr);
-  Tarsk::ProtocolData::EventPoint stamina;
-  stamina.master_event_id = 3;
-  stamina.type = static_cast<std::int32_t>(Tarsk::EVENT_POINT_TYPE::ICON);
-  stamina.amount = 1;
-  collection->SetEventPoint(stamina);
+  HoldEventPoints(*collection, Tarsk::EVENT_POINT_TYPE::ICON, 1);
   struct Case {
     const char* what;
     std::uint32_t liveId;
@@ -483,11 +488,7 @@ TEST_F(LiveRestartTest, TheEventStandingShowsTheLogoAndTheNextRewardsIcon) {
   ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
   auto event = Tarsk::MngEventData::GetEventData(4);
   ASSERT_NE(event, nullptr);
-  Tarsk::ProtocolData::EventPoint points;
-  points.master_event_id = 4;
-  points.type = static_cast<std::int32_t>(Tarsk::EVENT_POINT_TYPE::EVENT_POINT);
-  points.amount = 3000;
-  event->SetEventPoint(points);
+  HoldEventPoints(*event, Tarsk::EVENT_POINT_TYPE::EVENT_POINT, 3000);
   auto sprites = std::make_shared<RecordingSprites>();
   Tarsk::SpriteLoader::SetSource(sprites);
   LiveResults result = Result();
@@ -572,13 +573,8 @@ TEST_P(LiveRestartPictureTest, EventStanding) {
   ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
   auto event = Tarsk::MngEventData::GetEventData(7);
   ASSERT_NE(event, nullptr);
-  for (const auto& [type, amount] : {std::pair{Tarsk::EVENT_POINT_TYPE::EVENT_POINT, 200}, std::pair{Tarsk::EVENT_POINT_TYPE::ICON, 12}}) {
-    Tarsk::ProtocolData::EventPoint points;
-    points.master_event_id = 7;
-    points.type = static_cast<std::int32_t>(type);
-    points.amount = amount;
-    event->SetEventPoint(points);
-  }
+  for (const auto& [type, amount] : {std::pair{Tarsk::EVENT_POINT_TYPE::EVENT_POINT, 200}, std::pair{Tarsk::EVENT_POINT_TYPE::ICON, 12}})
+    HoldEventPoints(*event, type, amount);
   Tarsk::SpriteLoader::SetSource(std::make_shared<BuiltSprites>());
   LiveResults result = Result();
   result.liveType = Tarsk::LIVE_TYPE::EVENT;
