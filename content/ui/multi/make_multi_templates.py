@@ -458,7 +458,18 @@ def result_panel():
         ]))
     places = [node(f"Effect{k}", rect((520, 110)), img(A + "placing_banner"), [node("L", rect((480, 90)), text(f"{k+1}位！", 56, "#FFFFFFFF", tm=False))], active=False) for k in range(4)]
     result_bg = node("Backdrop", rect(stretch=True), img(A + "bg_multi"))
+    # The panel comes in as the result screen shows it and goes as the own result follows,
+    # through the result screen's room animation (state 0 in, 1 out); it rests until then.
+    room_clips = {"type": "Tarsk.KeyframeClips", "m_States": [
+        {"m_Name": "Idle", "m_Length": 0},
+        {"m_Name": "In", "m_Length": 0.3, "m_Tracks": [
+            {"m_Target": "", "m_Property": "alpha", "m_Keys": [{"m_Time": 0, "m_Value": 0}, {"m_Time": 0.3, "m_Value": 1}]}]},
+        {"m_Name": "Out", "m_Length": 0.25, "m_Tracks": [
+            {"m_Target": "", "m_Property": "alpha", "m_Keys": [{"m_Time": 0, "m_Value": 1}, {"m_Time": 0.25, "m_Value": 0}]}]}]}
+    room_player = {"type": "Tarsk.AnimatorPlayerLite", "m_Animator": ".",
+                   "m_StateInfoList": [{"m_StateName": "In", "m_Layer": 0}, {"m_StateName": "Out", "m_Layer": 0}]}
     return {"name": "MultiEventLiveResult", "rect": rect(stretch=True), "components": [
+        {"type": "CanvasGroup"}, {"type": "Animator"}, room_clips, room_player,
         {"type": "Lumeva.MultiEventLiveResult", "scoreValueTextMeshUI": "Header/Score/Value", "timeCountTextMeshUI": "Header/Time/Count",
          "stampButton": "Main/StampButton", "MainObject": "Main", "HeaderObject": "Header", "stampDialog": "StampDialog",
          "playerResults": [f"Main/Rows/Row{i}" for i in range(4)], "placingEffects": [f"Header/Placing/Effect{k}" for k in range(4)]}], "children": [

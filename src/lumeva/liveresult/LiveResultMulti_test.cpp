@@ -17,6 +17,7 @@
 #include "lumeva/multi/screens/MultiResultPanels.h"
 #include "lumeva/multi/screens/MultiScreenRules.h"
 #include "lumeva/multi/screens/testing/FakeRoom.h"
+#include "tarsk/data/managers/MngFriendData.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/EventData.h"
@@ -28,6 +29,7 @@
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
 namespace {
@@ -113,6 +115,28 @@ class LiveResultMultiTest : public Tarsk::ManagerTesting::ManagerTest {
   std::shared_ptr<FakeRoom> room;
 };
 
+// The screen of a multiplayer live asks for the friend list before it shows the room's panel
+// (whose friend requests follow it); the panel comes in through its animation and, on the
+// tap to the own result, goes through its leaving state before it is hidden.
+TEST_F(LiveResultMultiTest, TheRoomPanelComesAfterTheFriendListAndGoesThroughItsAnimation) {
+  Answer("friend_get_user_ids", R"({"friend_user_id_list":[2001],"request_user_id_list":[],"pending_user_id_list":[]})");
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(Tarsk::MngFriendData::GetFriendStatusFromUserId(2001), Tarsk::FRIEND_STATUS::FRIEND);
+  auto* panel = c->View()->MultiResult();
+  ASSERT_NE(panel, nullptr);
+  auto* player = panel->GetComponent<Tarsk::AnimatorPlayerLite>();
+  ASSERT_NE(player, nullptr);
+  EXPECT_TRUE(player->animator()->GetCurrentAnimatorStateInfo(0).IsName("In"));
+  c->SkipButton()->SimulateClick();
+  ASSERT_EQ(c->State(), UIState::PlayResult);
+  EXPECT_TRUE(player->animator()->GetCurrentAnimatorStateInfo(0).IsName("Out"));
+  Engine::SceneObject* main = panel->transform()->Find("Main")->sceneObject();
+  EXPECT_TRUE(main->activeSelf());
+  ASSERT_TRUE(RunUntil([&] { return !main->activeSelf(); }));
+  EXPECT_GE(player->animator()->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+}
+
 TEST_F(LiveResultMultiTest, AMemberWithNoTimeLeftSeesZeroAndLeavesTheRoomAtOnce) {
   room->local.isMaster = false;
   room->bots[0].isMaster = true;
@@ -162,8 +186,8 @@ TEST_F(LiveResultMultiTest, TheMastersTimerPublishesTheRoomTimeAndTheLastStepOpe
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(playAgain()->Status(i)->isEmpty) << i;
 }
 
-// A rank gained in the live reaches the room once its dialog has closed; an unchanged rank is
-// not published again.
+// A rank gained in a multi-ranking event's live reaches the room once its dialog has closed;
+// an unchanged rank is not published again, nor one gained outside such an event.
 class LiveResultMultiRankTest : public LiveResultMultiTest {
  protected:
   static Tarsk::UserData User(std::int32_t exp) {
@@ -173,8 +197,8 @@ class LiveResultMultiRankTest : public LiveResultMultiTest {
   }
   // Every step to the end, closing the rank-up dialog as the player does; the ranks published
   // while it was open are noted.
-  void RunToTheEnd(const Tarsk::UserData& before, const Tarsk::UserData& after) {
-    auto* c = Open(0, before, after);
+  void RunToTheEnd(const Tarsk::UserData& before, const Tarsk::UserData& after, std::uint32_t eventId = kMultiRankingEvent) {
+    auto* c = Open(eventId, before, after);
     ASSERT_NE(c, nullptr);
     for (int i = 0; i < 40 && c->State() != UIState::NexScene; ++i) {
       c->ChangeState();
@@ -190,6 +214,7 @@ class LiveResultMultiRankTest : public LiveResultMultiTest {
     }
     EXPECT_EQ(c->State(), UIState::NexScene);
   }
+  static constexpr std::uint32_t kMultiRankingEvent = 5;
   int dialogs = 0;
   std::size_t publishedWhileOpen = 0;
 };
@@ -200,6 +225,11 @@ TEST_F(LiveResultMultiRankTest, ARankUpIsPublishedToTheRoomOnceItsDialogHasClose
   RunToTheEnd(before, after);
   EXPECT_EQ(publishedWhileOpen, 0u);
   EXPECT_EQ(room->publishedRanks, std::vector<std::int32_t>{after.Rank()});
+}
+
+TEST_F(LiveResultMultiRankTest, ARankGainedOutsideAMultiRankingEventIsNotPublished) {
+  RunToTheEnd(User(0), User(150), 0);
+  EXPECT_TRUE(room->publishedRanks.empty());
 }
 
 TEST_F(LiveResultMultiRankTest, AnUnchangedRankIsNotPublishedAgain) {
@@ -256,6 +286,7 @@ TEST_F(LiveResultMultiTest, AMultiRankingRoomShowsTheRoomTotalAndTheCardBonus) {
     auto* view = c->View();
     EXPECT_EQ(view->EvBonusRoot()->activeSelf(), eventId != 0);
     if (eventId != 0) EXPECT_EQ(view->EvBonusText()->GetText(), Tarsk::TextMstTable::GetText("EventBonus_Point_Value", 25));
+    c->SkipButton()->SimulateClick();  // the panel's coming in
     c->SkipButton()->SimulateClick();  // the score count
     EXPECT_EQ(view->ScoreText()->GetText(), eventId != 0 ? "167000" : "41000");
     EXPECT_EQ(view->HighScoreText()->GetText(), eventId != 0 ? "167000" : "41000");

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "lumeva/liverestart/LiveRestartSelectScene.h"
 #include "lumeva/multi/core/MultiPlayManager.h"
 #include "lumeva/multi/screens/MultiRoomAccess.h"
 #include "lumeva/tutorial/TutorialScreenSteps.h"
+#include "tarsk/data/managers/MngFriendData.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/managers/TutorialState.h"
@@ -44,17 +46,42 @@ void LiveResultScene::ReloadScene(bool isForward, Action onComplete) {
     return onComplete.Call();
   }
   m_Ended = false;
+  if (m_Alpha) m_Alpha->setAlpha(1.0f);
   auto lock = Tarsk::InputManager::Lock(this);
   Tarsk::SoundManager::PlayBgm(std::string(kBgm));
   if (!ResultData()) {
-    // Entered without a result: the first live with an empty result.
+    // Entered without a result: the first live with an empty result, the player as now before
+    // and after it.
     LiveResults placeholder;
     const auto& rows = Tarsk::LiveMstTable::Items();
     if (rows.Count() > 0) placeholder.live = std::make_shared<Tarsk::LiveData>(rows[0]);
+    placeholder.level = Tarsk::LIVE_LEVEL::NORMAL;
     placeholder.deck_slot = 1;
     placeholder.result.RankRateBeforeLive = Tarsk::MngUserData::RankRate();
+    placeholder.beforeUserData = Tarsk::MngUserData::UserData();
+    placeholder.afterUserData = Tarsk::MngUserData::UserData();
     ResultData() = std::move(placeholder);
   }
+  // A multiplayer live refreshes the friend list first: the room's panel offers friend
+  // requests by it. A failed request (told by the transport) goes on with the list as it was.
+  if (ResultData()->liveType != Tarsk::LIVE_TYPE::COOP) return EnterWithResult(std::move(lock), std::move(onComplete));
+  Engine::Ref<LiveResultScene> self(this);
+  struct Pending {
+    Tarsk::InputManager::LockPtr lock;
+    Action onComplete;
+    bool ran = false;
+  };
+  auto pending = std::make_shared<Pending>(Pending{std::move(lock), std::move(onComplete)});
+  auto next = [self, pending] {
+    if (std::exchange(pending->ran, true)) return;
+    if (self) return self->EnterWithResult(std::move(pending->lock), std::move(pending->onComplete));
+    Tarsk::InputManager::Unlock(pending->lock);
+    pending->onComplete.Call();
+  };
+  Tarsk::MngFriendData::SendGetFriendIdList(System::Action<>(next), System::Action<Tarsk::RESULT_CODE>([next](Tarsk::RESULT_CODE) { next(); }));
+}
+
+void LiveResultScene::EnterWithResult(Tarsk::InputManager::LockPtr lock, Action onComplete) {
   // A star live's answer carries the star state: the event keeps it before the result reads it.
   if (ResultData()->eventData && ResultData()->result.StarEventData)
     ResultData()->eventData->SetStarData(&*ResultData()->result.StarEventData, {}, {});
@@ -130,6 +157,6 @@ void LiveResultScene::OnSceneEnd() {
   CleanPushSceneSingle(Tarsk::SceneType::MusicSelectScene);
 }
 
-LUMEVA_COMPONENT_DEFINE(LiveResultScene, "Lumeva.LiveResultScene", m_Controller);
+LUMEVA_COMPONENT_DEFINE(LiveResultScene, "Lumeva.LiveResultScene", m_Controller, m_Alpha);
 
 }  // namespace Lumeva

@@ -8,6 +8,7 @@
 #include <any>
 #include <memory>
 
+#include "engine/Renderers.h"
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/live/scene/LiveScene.h"
 #include "lumeva/liveresult/LiveResultUIController.h"
@@ -46,7 +47,12 @@ class LiveResultScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
     Tarsk::LIVE_LEVEL recommendLevel = Tarsk::LIVE_LEVEL::NONE;
   };
   static inline Engine::Ref<LiveResultScene> ms_Instance;
+  // Continues the forward entry once the room's friend list (a multiplayer live) has come.
+  void EnterWithResult(Tarsk::InputManager::LockPtr lock, Action onComplete);
+
   Engine::Ref<LiveResultUIController> m_Controller;
+  // The screen's canvas group, fully shown on every forward entry.
+  Engine::Ref<Engine::CanvasGroup> m_Alpha;
   bool m_Ended = false;
   // The song offered on the restart selection, drawn once per screen.
   bool m_RecommendDrawn = false;

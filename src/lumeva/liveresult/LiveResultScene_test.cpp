@@ -177,7 +177,8 @@ class LiveResultSceneTest : public Tarsk::ManagerTesting::ManagerTest {
     Tarsk::SpriteLoader::SetSource(nullptr);
     ManagerTest::TearDown();
   }
-  LiveResultUIController* Open(LiveResults result) {
+  // With `panelIn` it returns once the play-result panel has come in, as its counts begin.
+  LiveResultUIController* Open(LiveResults result, bool panelIn = true) {
     // The screen of an earlier case goes first (its end clears the hand-over slot).
     if (LiveResultScene::Instance()) {
       SceneController::CleanPushSceneSingle(SceneType::EmptyScene);
@@ -189,7 +190,16 @@ class LiveResultSceneTest : public Tarsk::ManagerTesting::ManagerTest {
       ADD_FAILURE() << "the result did not open:" << Logged();
       return nullptr;
     }
-    return LiveResultScene::Instance() ? LiveResultScene::Instance()->Controller() : nullptr;
+    LiveResultUIController* c = LiveResultScene::Instance() ? LiveResultScene::Instance()->Controller() : nullptr;
+    if (panelIn && c && c->View()->PlayResultRoot()->activeSelf()) {
+      const auto* animator = c->View()->PlayResultAnimator();
+      RunUntil([animator] {
+        const auto info = animator->GetCurrentAnimatorStateInfo(0);
+        return !info.IsName("In") || info.normalizedTime >= 1.0f;
+      });
+      Tick(1);
+    }
+    return c;
   }
   void Tap(LiveResultUIController* c) { c->SkipButton()->SimulateClick(); }
   // What the client logged so far, a line each.
@@ -209,13 +219,18 @@ class LiveResultSceneTest : public Tarsk::ManagerTesting::ManagerTest {
 };
 
 TEST_F(LiveResultSceneTest, TapsFinishEachCountThenStepThroughToTheMusicSelection) {
-  LiveResultUIController* c = Open(Played());
+  LiveResultUIController* c = Open(Played(), false);
   ASSERT_NE(c, nullptr);
   LiveResultView* view = c->View();
   EXPECT_EQ(c->State(), UIState::PlayResult);
   EXPECT_TRUE(view->PlayResultRoot()->activeSelf());
   ASSERT_TRUE(view->IsAnimating());
   EXPECT_NE(view->ScoreText()->GetText(), "52345");  // still counting
+  // The panel comes in through its animator's "In" first: a tap ends it, the count goes on.
+  EXPECT_TRUE(view->PlayResultAnimator()->GetCurrentAnimatorStateInfo(0).IsName("In"));
+  Tap(c);
+  ASSERT_TRUE(view->IsAnimating());
+  EXPECT_NE(view->ScoreText()->GetText(), "52345");
 
   // A tap finishes the score count: final score, combo and gauge, the rank and the record.
   Tap(c);
@@ -312,16 +327,23 @@ TEST_F(LiveResultSceneTest, TheEndOpensTheRestartSelectionOverTheScreenEachTimeI
 // A rehearsal shows the live's rehearsal picture behind the panels (another live does not) and
 // leaves right after the play result.
 TEST_F(LiveResultSceneTest, ARehearsalLeavesRightAfterThePlayResult) {
+  // The screen's result animation plays its live state after a live, its rehearsal state
+  // after a rehearsal.
+  const auto resultState = [](LiveResultUIController* c) {
+    return c->View()->GetComponent<Tarsk::AnimatorPlayerLite>()->animator()->GetCurrentAnimatorStateInfo(0);
+  };
   LiveResultUIController* played = Open(Played());
   ASSERT_NE(played, nullptr);
   ASSERT_NE(played->RehearsalBackground(), nullptr);
   EXPECT_FALSE(played->RehearsalBackground()->sceneObject()->activeSelf());
+  EXPECT_TRUE(resultState(played).IsName("Live"));
   Art()->asked.clear();
   LiveResultUIController* c = Open(Played(Tarsk::LIVE_TYPE::REHEARSAL));
   ASSERT_NE(c, nullptr);
   const auto& asked = Art()->asked;
   EXPECT_NE(std::find(asked.begin(), asked.end(), "BundleObjects/Bg/bg_rehearsal_01.png"), asked.end());
   EXPECT_TRUE(c->RehearsalBackground()->sceneObject()->activeSelf());
+  EXPECT_TRUE(resultState(c).IsName("Rehearsal"));
   c->View()->FinishAll();
   Tap(c);
   EXPECT_EQ(c->State(), UIState::NexScene);
@@ -351,6 +373,10 @@ TEST_F(LiveResultSceneTest, WithoutAHandedOverResultTheFirstLiveShowsAnEmptyResu
   ASSERT_TRUE(LiveResults::ResultData());
   ASSERT_TRUE(LiveResults::ResultData()->live);
   EXPECT_EQ(LiveResults::ResultData()->live->LiveId(), Tarsk::LiveMstTable::Items()[0]->Id());
+  EXPECT_EQ(LiveResults::ResultData()->level, Tarsk::LIVE_LEVEL::NORMAL);
+  // The player as now, before and after.
+  ASSERT_TRUE(LiveResults::ResultData()->beforeUserData && LiveResults::ResultData()->afterUserData);
+  EXPECT_EQ(LiveResults::ResultData()->afterUserData->Rank(), Tarsk::MngUserData::UserData().Rank());
   LiveResultView* view = LiveResultScene::Instance()->Controller()->View();
   view->FinishAll();
   EXPECT_EQ(view->ScoreText()->GetText(), "0");
@@ -759,6 +785,10 @@ TEST_F(LiveResultStarTest, TheTargetBlockCountsTheBonusesAndPlaysTheClearOnlyFor
     EXPECT_TRUE(view->StarAssistHighScoreBalloon()->activeSelf());
     if (clearedBefore) {
       EXPECT_EQ(view->StarClearDialog(), nullptr);
+      // The block turns to its settled look; a tap ends it too.
+      EXPECT_TRUE(view->IsAnimating());
+      EXPECT_TRUE(view->StarRoot()->GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("change"));
+      Tap(c);
       EXPECT_FALSE(view->IsAnimating());
       EXPECT_TRUE(view->TapObject()->activeSelf());
       continue;
@@ -799,8 +829,8 @@ TEST_F(LiveResultStarTest, ATapWhileTheClearOpensSpeedsItUpAndClosesItWhenOpened
   EXPECT_TRUE(view->IsAnimating()) << "not closed before the opening has ended";
   // The opening of 0.6 s and the closing of 0.2 s take some 50 frames at speed 1, 16 at 3.
   int frames = 0;
-  for (; frames < 200 && view->IsAnimating(); ++frames) Tick(1);
-  EXPECT_FALSE(view->IsAnimating());
+  for (; frames < 200 && view->StarClearDialog(); ++frames) Tick(1);
+  EXPECT_EQ(view->StarClearDialog(), nullptr);
   EXPECT_LT(frames, 30);
 }
 
@@ -811,7 +841,7 @@ TEST_F(LiveResultStarTest, UnderTheTargetNoClear) {
   LiveResultView* view = c->View();
   EXPECT_FALSE(view->StarClearObj()->activeSelf());
   EXPECT_TRUE(view->StarNonClearObj()->activeSelf());
-  for (int i = 0; i < 4; ++i) Tap(c);
+  for (int i = 0; i < 5; ++i) Tap(c);  // score, judgements, the tap, bonuses, the settled look
   EXPECT_EQ(view->StarClearDialog(), nullptr);
   EXPECT_FALSE(view->IsAnimating());
 }
@@ -839,7 +869,7 @@ TEST_P(LiveResultPictureTest, PlayResultAndExperience) {
   ASSERT_TRUE(LiveResultScene::Instance());
   LiveResultUIController* c = LiveResultScene::Instance()->Controller();
   c->View()->FinishAll();
-  Frames(2);
+  Frames(30);  // the screen's result animation
   EXPECT_TRUE(Matches(Name("result_play"), Drawn()));
   EXPECT_TRUE(::Testing::GlDrawsAsTheRasterizer(Engine::UIFrame::drawList()));
   c->SkipButton()->SimulateClick();
@@ -880,7 +910,7 @@ TEST_P(LiveResultPictureTest, EventPoints) {
   }
   ASSERT_EQ(c->State(), UIState::EventResult);
   c->View()->FinishAll();
-  Frames(6);
+  Frames(30);  // the reward icons' pictures and the screen's result animation
   EXPECT_TRUE(Matches(Name("result_event"), Drawn()));
 }
 

@@ -145,6 +145,7 @@ void LiveResultUIController::ChangeView(UIState state) {
       if (m_View) {
         m_View->HideMultiResult();
         m_View->ShowPlayResult();
+        m_View->PlayResultAnimation(m_Result.liveType == Tarsk::LIVE_TYPE::REHEARSAL ? 1 : 0);
       }
       return;
     case UIState::MissionDialog:
@@ -171,7 +172,9 @@ void LiveResultUIController::ChangeView(UIState state) {
       // The rank change in its dialog; the step ends once it has closed (at once without one).
       m_DialogsOpen = true;
       Engine::Ref<LiveResultUIController> self(this);
-      const bool publishRank = m_Result.liveType == Tarsk::LIVE_TYPE::COOP && LiveResultDialogs::RankChanged(m_Result);
+      // A multi-ranking event's room learns the player's rank after the live.
+      const bool publishRank = m_Result.eventData && m_Result.eventData->EventType() == Tarsk::EVENT_TYPE::MULTI_RANKING &&
+                               m_Result.afterUserData.has_value() && LiveResultDialogs::RankChanged(m_Result);
       const std::int32_t rank = publishRank ? static_cast<std::int32_t>(m_Result.afterUserData->Rank()) : 0;
       return LiveResultDialogs::ShowRankUp(m_Result, System::Action<>([self, publishRank, rank] {
         // The room's members see the new rank once its dialog has closed.

@@ -156,7 +156,14 @@ void LiveResultView::OnKizunaPoint(System::Action<> onClick) {
   if (m_KizunaPointButton) m_KizunaPointButton->SetOnClick(std::move(onClick));
 }
 
+void LiveResultView::Start() {
+  // The song widget's optional parts stay hidden until a result fills it (a view filled
+  // before it starts keeps what it shows).
+  if (!m_Initialized && m_MusicStatus) m_MusicStatus->HideObjects();
+}
+
 void LiveResultView::Initialize(const LiveResults& result) {
+  m_Initialized = true;
   m_Segments.clear();
   m_Running = m_Waiting = false;
   ++*m_WaitGeneration;
@@ -237,12 +244,45 @@ void LiveResultView::ShowMultiResult() {
   // The tap area stays above the panel: a tap moves on to the own result.
   if (m_TapObject) m_TapObject->transform()->SetAsLastSibling();
   SetShown(m_TapObject, true);
+  if (!m_MultiResultAnimation) m_MultiResultAnimation = m_MultiResult->GetComponent<Tarsk::AnimatorPlayerLite>();
+  PlayMultiResultAnimation(0);
 }
 
 void LiveResultView::HideMultiResult() {
   if (!m_MultiResult) return;
-  m_MultiResult->SetMainActive(false);
-  m_MultiResult->SetHeaderActive(false);
+  Engine::Ref<MultiEventLiveResult> panel(m_MultiResult.Get());
+  auto hide = [panel] {
+    if (!panel) return;
+    panel->SetMainActive(false);
+    panel->SetHeaderActive(false);
+  };
+  // The panel goes once its leaving state has played (at once without one).
+  const auto* state = m_MultiResultAnimation ? m_MultiResultAnimation->StateAt(1) : nullptr;
+  Engine::Animator* animator = m_MultiResultAnimation ? m_MultiResultAnimation->animator() : nullptr;
+  if (!state || !animator || !animator->isActiveAndEnabled() || !animator->HasState(std::max(state->m_Layer, 0), state->m_StateName))
+    return hide();
+  PlayMultiResultAnimation(1);
+  Engine::Ref<Engine::Animator> played(animator);
+  const std::string name = state->m_StateName;
+  CallWaitForCondition(&m_MultiResultWait,
+                       [played, name] {
+                         if (!played) return true;
+                         const auto info = played->GetCurrentAnimatorStateInfo(0);
+                         return !info.IsName(name) || info.normalizedTime >= 1.0f;
+                       },
+                       System::Action<>(hide));
+}
+
+void LiveResultView::PlayResultAnimation(int state) {
+  if (m_ResultAnimation) m_ResultAnimation->Play(state);
+}
+
+void LiveResultView::PlayMultiResultAnimation(int state) {
+  if (m_MultiResultAnimation) m_MultiResultAnimation->Play(state);
+}
+
+void LiveResultView::ShowMultiRemainCount(std::int32_t remainTime) {
+  if (m_MultiResult) m_MultiResult->ShowCount(remainTime);
 }
 
 // --- play result -----------------------------------------------------------------------------
@@ -265,17 +305,22 @@ void LiveResultView::ShowPlayResult() {
   SetScores(0.0f);
   SetJudgements(0.0f);
   SetupStarBlock();
+  // The panel comes in, then the counts start with the drumroll under the score's.
+  Queue(StateSegment(m_PlayResultAnimator, "In", nullptr));
+  Queue({0.0f, nullptr,
+         [this] {
+           Tarsk::SoundManager::PlayOption loop;
+           loop.isLoop = true;
+           loop.loopOption = Tarsk::SoundManager::LoopOption::ForceLoop;
+           loop.channelIdx = Tarsk::SoundOptions::SeChannel::General;
+           Tarsk::SoundManager::PlaySe(std::string(kSeDrumroll), loop);
+           m_DrumrollPlaying = true;
+         },
+         nullptr});
   Queue({kScoreCountSeconds, [this](float p) { SetScores(p); }, [this] { EndScores(); }, nullptr});
   Queue({kJudgeCountSeconds, [this](float p) { SetJudgements(p); }, [this] { EndJudgements(); }, nullptr});
   if (IsStarBlock()) QueueStarSegments();
   Queue({0.0f, nullptr, [this] { SetShown(m_TapObject, true); }, nullptr});
-  // The drumroll runs with the score count.
-  Tarsk::SoundManager::PlayOption loop;
-  loop.isLoop = true;
-  loop.loopOption = Tarsk::SoundManager::LoopOption::ForceLoop;
-  loop.channelIdx = Tarsk::SoundOptions::SeChannel::General;
-  Tarsk::SoundManager::PlaySe(std::string(kSeDrumroll), loop);
-  m_DrumrollPlaying = true;
 }
 
 void LiveResultView::SetScores(float progress) {
@@ -368,6 +413,8 @@ void LiveResultView::QueueStarSegments() {
   const auto* mission = StarMission();
   if (static_cast<std::int64_t>(m_Result.result.StarEventLiveScore) >= mission->targetScore && !mission->isClear)
     Queue({0.0f, nullptr, nullptr, [this](std::function<void()> done) { OpenStarClearDialog(std::move(done)); }});
+  // The block turns to its settled look.
+  Queue(StateSegment(m_StarAnimator, "change", nullptr));
 }
 
 void LiveResultView::SetStarScore(float progress) {
@@ -911,7 +958,8 @@ LUMEVA_COMPONENT_DEFINE(LiveResultView, "Lumeva.LiveResultView", m_MusicStatus, 
                         m_StarArtistName, m_StarTargetScore, m_StarClearObj, m_StarNonClearObj, m_StarMusicIcons, m_StarScoreRoot,
                         m_StarBonusTexts, m_PlayResultRoot, m_ScoreText, m_HighScoreText, m_ComboText, m_JudgeCounts,
                         m_JudgeShares, m_SlowText, m_FastText, m_Gauge, m_NewRecord, m_FullCombo, m_AllPerfect, m_ExpResultRoot, m_RankText, m_ExpText,
-                        m_ExpRemainText, m_ExpSlider, m_PlayResultAnimator, m_ExpResultAnimator, m_GoldText, m_KizunaPoint, m_RewardGrid, m_GoalRoot, m_GoalTexts, m_ScoreRankingText,
+                        m_ExpRemainText, m_ExpSlider, m_PlayResultAnimator, m_ExpResultAnimator, m_StarAnimator, m_ResultAnimation,
+                        m_MultiResultAnimation, m_GoldText, m_KizunaPoint, m_RewardGrid, m_GoalRoot, m_GoalTexts, m_ScoreRankingText,
                         m_ComboRankingText, m_ClearRankingText, m_TapObject, m_EventResult, m_SimpleEventResult, m_EventScore,
                         m_MusicGoalButton, m_KizunaPointButton);
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/Animator.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
@@ -131,6 +132,14 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   void HideMultiResult();
   MultiEventLiveResult* MultiResult() const { return m_MultiResult.Get(); }
   void ShowPlayResult();
+  // The screen's result animation (state 0 after a live, 1 after a rehearsal) and the room
+  // panel's (state 0 as it comes, 1 as it goes); nothing without the player or the state.
+  void PlayResultAnimation(int state);
+  void PlayMultiResultAnimation(int state);
+  // The seconds left in the room, on its panel.
+  void ShowMultiRemainCount(std::int32_t remainTime);
+  // Drops the segments still queued (the running one plays on).
+  void ClearAnimationTask() { m_Segments.clear(); }
   void ShowGoalResult(const std::vector<std::string>& missionNames);
   void SetRanking(const std::string& score, const std::string& combo, const std::string& clearCount);
   // The experience panel from the rank rate before the live to the one after it, on a gauge of
@@ -209,6 +218,7 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   Engine::SceneObject* EffectObject() const { return m_EffectObject.Get(); }
 
  protected:
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -303,6 +313,13 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::CircularGauge> m_ExpSlider;
   Engine::Ref<Engine::Animator> m_PlayResultAnimator;
   Engine::Ref<Engine::Animator> m_ExpResultAnimator;
+  // The star block's animator ("change" once the star target is settled), the screen's
+  // result animation and the room panel's (the panel's own when the screen binds none).
+  Engine::Ref<Engine::Animator> m_StarAnimator;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_ResultAnimation;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_MultiResultAnimation;
+  Fenlow::CoroutineShell m_MultiResultWait;
+  bool m_Initialized = false;
   bool m_ExpSliderBound = false;
   Fenlow::CoroutineShell m_StateWait;
   Engine::Ref<Tarsk::TextMeshUI> m_GoldText;
