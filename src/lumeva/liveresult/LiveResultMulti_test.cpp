@@ -6,6 +6,7 @@
 #include "lumeva/liverestart/LiveRestartSelectScene.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/Screen.h"
 #include "fenlow/runtime/CoroutineManager.h"
@@ -81,7 +82,7 @@ class LiveResultMultiTest : public Tarsk::ManagerTesting::ManagerTest {
     ManagerTest::TearDown();
   }
   LiveResultUIController* Open(std::uint32_t eventId = 0, std::optional<Tarsk::UserData> before = std::nullopt,
-                               std::optional<Tarsk::UserData> after = std::nullopt) {
+                               std::optional<Tarsk::UserData> after = std::nullopt, std::function<void(LiveResults&)> edit = nullptr) {
     LiveResults r;
     if (eventId != 0) r.eventData = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(eventId));
     r.beforeUserData = std::move(before);
@@ -93,6 +94,7 @@ class LiveResultMultiTest : public Tarsk::ManagerTesting::ManagerTest {
     r.result.Score.score = 41000;
     r.result.Score.multi_total_score = 167000;
     r.result.HighScoreBeforeLive = 30000;
+    if (edit) edit(r);
     // The screen of an earlier case goes first (its end clears the hand-over slot).
     if (LiveResultScene::Instance()) {
       SceneController::CleanPushSceneSingle(SceneType::EmptyScene);
@@ -135,6 +137,45 @@ TEST_F(LiveResultMultiTest, TheRoomPanelComesAfterTheFriendListAndGoesThroughIts
   EXPECT_TRUE(main->activeSelf());
   ASSERT_TRUE(RunUntil([&] { return !main->activeSelf(); }));
   EXPECT_GE(player->animator()->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+}
+
+// A multi-ranking room's event points: a live ending with no life left shows its points as
+// the minus text with the minus mark; a live ending alive the plain text. No deck bonus in a
+// room either way.
+TEST_F(LiveResultMultiTest, AMultiRankingRoomEndingWithNoLifeShowsItsPointsAsTheMinus) {
+  const auto event = [](std::int32_t points) {
+    auto e = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(5));
+    Tarsk::ProtocolData::EventPoint p;
+    p.master_event_id = 5;
+    p.SetType(Tarsk::EVENT_POINT_TYPE::EVENT_POINT);
+    p.amount = points;
+    e->SetEventPoint(p);
+    return e;
+  };
+  for (const bool lost : {true, false}) {
+    SCOPED_TRACE(lost ? "no life left" : "alive");
+    auto* c = Open(5, std::nullopt, std::nullopt, [&](LiveResults& r) {
+      r.beforeEventData = event(100);
+      r.eventData = event(160);
+      r.result.Score.hp = lost ? 0 : 50;
+    });
+    ASSERT_NE(c, nullptr);
+    for (int taps = 0; taps < 12 && c->State() != UIState::EventResult; ++taps) {
+      c->View()->FinishAll();
+      c->SkipButton()->SimulateClick();
+    }
+    ASSERT_EQ(c->State(), UIState::EventResult);
+    auto* view = c->View();
+    const auto& panel = view->ShownEventPanel();
+    EXPECT_EQ(&panel, &view->FullEventPanel());
+    EXPECT_EQ(panel.gotEventPointMinus->sceneObject()->activeSelf(), lost);
+    EXPECT_EQ(panel.gotEventPoint->sceneObject()->activeSelf(), !lost);
+    EXPECT_EQ(panel.gotEventPointBonusMinusObj->activeSelf(), lost);
+    EXPECT_FALSE(panel.gotEventPointBonusObj->activeSelf());
+    view->FinishAll();
+    EXPECT_EQ((lost ? panel.gotEventPointMinus : panel.gotEventPoint)->GetText(), "60");
+    LiveResults::ResultData().reset();
+  }
 }
 
 TEST_F(LiveResultMultiTest, AMemberWithNoTimeLeftSeesZeroAndLeavesTheRoomAtOnce) {

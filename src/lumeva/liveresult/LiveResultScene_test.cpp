@@ -956,6 +956,27 @@ TEST_F(LiveResultSceneTest, TheRankStepsUpWhenTheExperienceGaugeReachesItsTop) {
   EXPECT_NEAR(gauge->Value().fraction, 0.25f, 1e-4f);
 }
 
+// The experience panel starts from the player's rank and experience before the live, as the
+// user data tells them, also at the highest rank (whose texts the rank rate cannot give).
+TEST_F(LiveResultSceneTest, TheExperienceTextsStartFromThePlayerBeforeTheLive) {
+  for (const std::int32_t exp : {150, 2000000000}) {
+    SCOPED_TRACE(exp);
+    Tarsk::ProtocolData::User u;
+    u.exp = exp;
+    const Tarsk::UserData before(u);
+    LiveResults r = Played();
+    r.beforeUserData = before;
+    r.afterUserData = before;
+    LiveResultUIController* c = Open(std::move(r));
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(ToExpStep(c));
+    LiveResultView* view = c->View();
+    EXPECT_EQ(view->RankText()->GetText(), std::to_string(before.Rank()));
+    EXPECT_EQ(view->ExpText()->GetText(), std::to_string(before.LocalExp()) + "/" + std::to_string(before.MaxLocalExp()));
+    EXPECT_EQ(view->ExpRemainText()->GetText(), std::to_string(before.ExpToNextRank()));
+  }
+}
+
 // The experience panel: one icon per reward, the rewards of the live missions this live cleared
 // first with their mark; the first-time and still-to-get marks from the drop record; the bond
 // points from the boost the live used.
@@ -1062,7 +1083,9 @@ TEST_F(LiveResultSceneTest, TheEventPanelCountsThePointsPassesTheCrossedRewardsA
     EXPECT_EQ(panel.nextRewardPoint->GetText(), "150");  // 500 is next after the live
     EXPECT_FALSE(panel.pointRewardDisableObj->activeSelf());
     EXPECT_EQ(view->EventRewardIcons().size(), 2u);
-    EXPECT_TRUE(panel.achievementRewardObjects[0]->activeSelf());
+    // Both panels' marks follow the rewards the points gave.
+    EXPECT_TRUE(view->FullEventPanel().achievementRewardObjects[0]->activeSelf());
+    EXPECT_TRUE(view->SimpleEventPanel().achievementRewardObjects[0]->activeSelf());
     EXPECT_TRUE(view->TapObject()->activeSelf());
     EXPECT_FALSE(panel.starEventBonusContent->sceneObject()->activeSelf()) << "a star event's strip only";
     Tap(c);
@@ -1109,6 +1132,41 @@ TEST_F(LiveResultSceneTest, TheEventPanelCountsThePointsPassesTheCrossedRewardsA
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->State(), UIState::NexScene);
   }
+}
+
+// A repeating point reward counts to its next threshold: from 1200 points, a row at 1000
+// repeating every 500 is next at 1500 (300 to go); after the live at 1500 it is next at 2000.
+TEST_F(LiveResultSceneTest, ARepeatingPointRewardCountsToItsNextThreshold) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventPointMstTable>(
+      "master_event_id,number,amount,master_event_point_reward_id,repeat_interval,repeat_count,master_release_label_id\n"
+      "3,1,1000,1,500,10,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventPointRewardMstTable>(
+      "id,number,type,give_type,value,level,amount,master_release_label_id\n1,1,ITEM,GIFT,1,0,2,1\n"));
+  const auto event = [](std::int32_t points) {
+    auto e = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(3));
+    Tarsk::ProtocolData::EventPoint p;
+    p.master_event_id = 3;
+    p.SetType(Tarsk::EVENT_POINT_TYPE::EVENT_POINT);
+    p.amount = points;
+    e->SetEventPoint(p);
+    return e;
+  };
+  LiveResults r = Played(Tarsk::LIVE_TYPE::EVENT);
+  r.beforeEventData = event(1200);
+  r.eventData = event(1500);
+  LiveResultUIController* c = Open(std::move(r));
+  ASSERT_NE(c, nullptr);
+  for (int taps = 0; taps < 12 && c->State() != UIState::EventResult; ++taps) {
+    c->View()->FinishAll();
+    Tap(c);
+  }
+  ASSERT_EQ(c->State(), UIState::EventResult);
+  LiveResultView* view = c->View();
+  const auto& panel = view->ShownEventPanel();
+  EXPECT_EQ(panel.nextRewardPoint->GetText(), "300");
+  view->FinishAll();
+  EXPECT_EQ(panel.nextRewardPoint->GetText(), "500");
+  EXPECT_FALSE(panel.pointRewardDisableObj->activeSelf());
 }
 
 }  // namespace

@@ -504,8 +504,16 @@ void LiveResultView::ShowExpResult(Tarsk::UnionValue before, Tarsk::UnionValue a
     }
   SetNumber(m_GoldText, 0);
   SetNumber(m_KizunaPoint, KizunaPoint(m_Result.result.UseLiveBoostValue));
-  SetRank(before);
-  SetExpToNextRank(before);
+  // The player's rank and experience before the live, as the user data tells them (also at
+  // the highest rank, which has no width to reckon from); from the rank rate without them.
+  if (const auto& user = m_Result.beforeUserData) {
+    SetNumber(m_RankText, static_cast<std::int32_t>(user->Rank()));
+    if (m_ExpText) m_ExpText->SetText(std::to_string(user->LocalExp()) + "/" + std::to_string(user->MaxLocalExp()));
+    SetNumber(m_ExpRemainText, user->ExpToNextRank());
+  } else {
+    SetRank(before);
+    SetExpToNextRank(before);
+  }
   if (m_ExpSlider) m_ExpSlider->Prepare(before, 0, maxRank);
   for (auto& icon : m_RewardIcons)
     if (icon) Engine::Object::Destroy(icon->sceneObject());
@@ -726,7 +734,8 @@ void LiveResultView::ShowEventResult(std::int64_t roomTotalScore) {
   m_EventTotalBefore = before;
   m_EventGained = after - before;
   const auto rewards = m_Result.result.EventPointRewardList;
-  for (const auto& o : panel.achievementRewardObjects) SetShown(o, !rewards.empty());
+  for (EventResult* p : {&m_EventResult, &m_SimpleEventResult})
+    for (const auto& o : p->achievementRewardObjects) SetShown(o, !rewards.empty());
 
   const bool coop = m_Result.liveType == Tarsk::LIVE_TYPE::COOP;
   bool minus = false;

@@ -151,6 +151,8 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   // The panel shown for the result's event: the full one for multi-ranking and icon-collection
   // events, the simple one otherwise.
   const EventResult& ShownEventPanel() const;
+  const EventResult& FullEventPanel() const { return m_EventResult; }
+  const EventResult& SimpleEventPanel() const { return m_SimpleEventResult; }
   const EventScore& EventScorePanel() const { return m_EventScore; }
   const std::vector<Engine::Ref<LiveRewardIcon>>& EventRewardIcons() const { return m_EventRewardIcons; }
 
