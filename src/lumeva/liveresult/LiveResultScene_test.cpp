@@ -1024,24 +1024,27 @@ TEST_F(LiveResultSceneTest, TheExperiencePanelShowsAnIconPerRewardAndTheBondPoin
 // for an icon collection; the points count up, the rewards crossed pass and the next one stays
 // with the points still to go; a point reward the live gave is an icon each. A multi-ranking
 // event's song played alone has no event step.
+// An event with its points and event stamina held.
+std::shared_ptr<Tarsk::EventData> EventWithPoints(std::uint32_t id, std::int32_t points, std::int32_t stamina) {
+  auto e = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(id));
+  Tarsk::ProtocolData::EventPoint p;
+  p.master_event_id = id;
+  p.SetType(Tarsk::EVENT_POINT_TYPE::EVENT_POINT);
+  p.amount = points;
+  e->SetEventPoint(p);
+  p.SetType(Tarsk::EVENT_POINT_TYPE::ICON);
+  p.amount = stamina;
+  e->SetEventPoint(p);
+  return e;
+}
+
 TEST_F(LiveResultSceneTest, TheEventPanelCountsThePointsPassesTheCrossedRewardsAndShowsTheNext) {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventPointMstTable>(
       "master_event_id,number,amount,master_event_point_reward_id,repeat_interval,repeat_count,master_release_label_id\n"
       "4,1,100,1,0,0,1\n4,2,300,2,0,0,1\n4,3,500,1,0,0,1\n3,1,1000,1,0,0,1\n"));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventPointRewardMstTable>(
       "id,number,type,give_type,value,level,amount,master_release_label_id\n1,1,ITEM,GIFT,1,0,2,1\n2,1,ITEM,GIFT,7,0,1,1\n"));
-  const auto event = [](std::uint32_t id, std::int32_t points, std::int32_t stamina) {
-    auto e = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(id));
-    Tarsk::ProtocolData::EventPoint p;
-    p.master_event_id = id;
-    p.SetType(Tarsk::EVENT_POINT_TYPE::EVENT_POINT);
-    p.amount = points;
-    e->SetEventPoint(p);
-    p.SetType(Tarsk::EVENT_POINT_TYPE::ICON);
-    p.amount = stamina;
-    e->SetEventPoint(p);
-    return e;
-  };
+  const auto event = EventWithPoints;
   const auto toEventStep = [&](LiveResults r) {
     LiveResultUIController* c = Open(std::move(r));
     for (int taps = 0; c && taps < 12 && c->State() != UIState::EventResult && c->State() != UIState::NexScene; ++taps) {
@@ -1142,18 +1145,9 @@ TEST_F(LiveResultSceneTest, ARepeatingPointRewardCountsToItsNextThreshold) {
       "3,1,1000,1,500,10,1\n"));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventPointRewardMstTable>(
       "id,number,type,give_type,value,level,amount,master_release_label_id\n1,1,ITEM,GIFT,1,0,2,1\n"));
-  const auto event = [](std::int32_t points) {
-    auto e = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(3));
-    Tarsk::ProtocolData::EventPoint p;
-    p.master_event_id = 3;
-    p.SetType(Tarsk::EVENT_POINT_TYPE::EVENT_POINT);
-    p.amount = points;
-    e->SetEventPoint(p);
-    return e;
-  };
   LiveResults r = Played(Tarsk::LIVE_TYPE::EVENT);
-  r.beforeEventData = event(1200);
-  r.eventData = event(1500);
+  r.beforeEventData = EventWithPoints(3, 1200, 0);
+  r.eventData = EventWithPoints(3, 1500, 0);
   LiveResultUIController* c = Open(std::move(r));
   ASSERT_NE(c, nullptr);
   for (int taps = 0; taps < 12 && c->State() != UIState::EventResult; ++taps) {
