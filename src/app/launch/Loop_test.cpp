@@ -58,7 +58,7 @@ class ClientLoop : public App::Testing::LiveRoadTest {
     }
     driver.Run(kSecond);
     UntilTheToastsHavePlayed();
-    if (Logged("LoadAsset Error: BundleObjects/HomeBanner/"))
+    if (Logged("LoadAsset Error:BundleObjects/HomeBanner/") || Logged("LoadAsset Error: BundleObjects/HomeBanner/"))
       fault = "the home's banners do not load from this package: its error dialog returns to the title\n" + Trail();
   }
 };

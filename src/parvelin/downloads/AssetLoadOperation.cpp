@@ -36,7 +36,11 @@ std::string ResourcesKey(const std::string& path) {
 
 AssetLoadOperation::AssetLoadOperation(std::string path, Bundles::AssetType type, AssetData* asset, std::vector<Step> steps,
                                        bool preloadOnly)
-    : PreDownloadOperation(std::move(path), std::move(steps)), m_Type(type), m_Asset(asset), m_PreloadOnly(preloadOnly) {
+    : PreDownloadOperation(std::move(path), std::move(steps)),
+      m_Type(type),
+      m_Asset(asset),
+      m_PreloadOnly(preloadOnly),
+      m_FromBundle(asset != nullptr) {
   if (m_Asset != nullptr && m_Asset->BundleData != nullptr && !m_PreloadOnly) {
     m_Asset->BundleData->AddDeepRef();
     m_Referenced = true;
@@ -70,25 +74,27 @@ void AssetLoadOperation::UpdateMainProcess() {
     m_MainDone = true;
     return;
   }
-  if (m_Asset == nullptr) {
-    // Not in any bundle: the resources folder, in this frame.
-    auto* asset = Engine::Resources::LoadTextAsset(ResourcesKey(Path()));
-    if (asset == nullptr) throw LoadFailure("LoadAsset Error: " + Path());
-    m_Content = asset->WeakId();
+  if (!m_FromBundle) {
+    // Not in any bundle: the resources folder, in this frame. A key the folder does not hold
+    // gives no content.
+    if (auto* asset = Engine::Resources::LoadTextAsset(ResourcesKey(Path()))) m_Content = asset->WeakId();
     m_MainDone = true;
     return;
   }
   if (!m_Started) {
     m_Started = true;
-    if (m_Asset->BundleData == nullptr || !m_Asset->BundleData->IsOnMemory())
-      throw LoadFailure("LoadAsset Error: " + Path() + " (bundle not in memory)");
-    m_Request = m_Asset->LoadAsync(m_Type);
-    if (!m_Request) throw LoadFailure("LoadAsset Error: " + Path());
+    // A bundle that is not in memory when the load starts (none cached to open while downloads
+    // are suppressed) answers no request: the load completes with no content.
+    if (m_Asset != nullptr && m_Asset->BundleData != nullptr && m_Asset->BundleData->IsOnMemory())
+      m_Request = m_Asset->LoadAsync(m_Type);
+    if (!m_Request) {
+      m_MainDone = true;
+      return;
+    }
   }
   if (m_Request->isDone()) {
-    auto* asset = m_Request->asset();
-    if (asset == nullptr) throw LoadFailure("LoadAsset Error: " + Path());
-    m_Content = asset->WeakId();
+    // An asset the bundle does not hold as the requested type gives no content.
+    if (auto* asset = m_Request->asset()) m_Content = asset->WeakId();
     m_MainDone = true;
   }
 }
@@ -106,7 +112,7 @@ void AssetLoadOperation::DoComplete() {
   callback.Call(m_Scene || m_PreloadOnly ? nullptr : Content());
   // Loads from the resources folder and of built-in scenes hold nothing: they end with their
   // delivery. Bundle loads keep their bundle until their owner disposes them.
-  if (m_Asset == nullptr && !m_PreloadOnly) Dispose();
+  if (!m_FromBundle && !m_PreloadOnly) Dispose();
 }
 
 void AssetLoadOperation::DoCancel() {
@@ -135,11 +141,11 @@ ResultCode AssetLoadOperation::DoError(std::exception_ptr exception) {
     std::rethrow_exception(exception);
   } catch (const LoadFailure& failure) {
     return ParvelinResult::LoadError(failure.what(), nullptr);
-  } catch (const std::exception& e) {
-    return ParvelinResult::LoadError("LoadAsset Error: " + Path() + " (" + e.what() + ")", nullptr);
   } catch (...) {
-    return ParvelinResult::LoadError("LoadAsset Error: " + Path(), exception);
   }
+  if (m_Scene || m_PreloadOnly) return ParvelinResult::LoadError(ToString(), exception);
+  if (m_FromBundle) return ParvelinResult::LoadError("AssetBundle Assets Load Error :: " + Path(), exception);
+  return ParvelinResult::LoadError("Resources Assets Load Error :: " + ResourcesKey(Path()), exception);
 }
 
 }  // namespace Parvelin::Downloads

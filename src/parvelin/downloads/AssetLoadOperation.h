@@ -5,6 +5,16 @@
 // (none for scenes and preloads), or OnError with its result code (also when disposed before
 // it ended). A bundle load holds a deep reference on its bundle until disposed; a load from
 // the resources folder or of a built-in scene disposes itself once it has delivered.
+//
+// An asset that is not there is no failure: a bundle that is not in memory when the load
+// starts (with downloads suppressed, one not cached), an asset the bundle does not hold as the
+// requested type, or a key the resources folder does not hold completes the load with no
+// content, and nothing reaches the error handler; the caller decides what a missing asset
+// means. Failures (a step that gives no process, a fault while loading) are reported as
+// "AssetBundle Assets Load Error :: <path>" or "Resources Assets Load Error :: <key>".
+//
+// The library's separate download, bundle, resources and scene operations are this one class:
+// the same order of steps, one object per load.
 
 #include <memory>
 #include <optional>
@@ -65,6 +75,8 @@ class AssetLoadOperation final : public PreDownloadOperation {
   std::optional<Engine::LoadSceneMode> m_Scene;
   std::shared_ptr<Engine::AsyncOperation> m_SceneLoad;
   bool m_PreloadOnly;
+  // Made for an asset of a database (else the resources folder); kept when the records go.
+  bool m_FromBundle;
   bool m_Started = false, m_MainDone = false, m_Referenced = false;
   Engine::ObjectId m_Content;
 };

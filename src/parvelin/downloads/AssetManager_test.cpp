@@ -371,11 +371,18 @@ TEST(ResourcesKeyTest, KeysOfPathsOutsideTheDatabase) {
 TEST_F(AssetManagerTest, PathsOutsideTheDatabaseLoadFromResources) {
   fs::create_directories(root / "resources" / "Config");
   std::ofstream(root / "resources" / "Config" / "local.json") << "{}";
+  std::vector<ResultCode> errors;
+  manager->SetOnError([&](const std::vector<ResultCode>& list) { errors.insert(errors.end(), list.begin(), list.end()); });
   auto op = manager->LoadAsset("Config/local.json", AssetType::TextAsset);
   auto missing = manager->LoadAsset("Config/none", AssetType::TextAsset);
+  std::vector<Engine::EngineObject*> nothing;
+  missing->OnCompleted = [&](Engine::EngineObject* asset) { nothing.push_back(asset); };
   ASSERT_TRUE(Pump([&] { return op->IsEnded() && missing->IsEnded(); }));
   EXPECT_EQ(Text(op), "{}");
-  EXPECT_TRUE(missing->IsError());
+  // A key the folder does not hold completes with no content and reports nothing.
+  EXPECT_EQ(nothing, std::vector<Engine::EngineObject*>{nullptr});
+  EXPECT_FALSE(missing->IsError());
+  EXPECT_TRUE(errors.empty());
   // Delivered, it has ended by itself and left the routine.
   EXPECT_TRUE(op->IsCompleted());
   EXPECT_TRUE(op->IsDisposed());
@@ -491,20 +498,40 @@ TEST_F(AssetManagerTest, SuppressedDownloadsThroughTheInterfaceOnlyOpenCachedBun
   api.SetOnError([&](const std::vector<ResultCode>& list) { errors.insert(errors.end(), list.begin(), list.end()); });
   api.SetDownloadSuppression(true);
   auto op = api.LoadAsset("Assets/A.txt", AssetType::TextAsset);
+  std::vector<Engine::EngineObject*> delivered;
+  op->OnCompleted = [&](Engine::EngineObject* asset) { delivered.push_back(asset); };
   ASSERT_TRUE(Pump([&] { return op->IsEnded(); }));
   EXPECT_EQ(peer.RequestCount("server", Path("ui/a", "h1")), 0);
-  // The open's own errors are suppressed; the load ends once, failed, as nothing is cached.
-  EXPECT_EQ(op->Content(), nullptr);
-  EXPECT_TRUE(op->IsError());
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].Code(), 300200);
-  EXPECT_TRUE(errors[0].Message().starts_with("LoadAsset Error: Assets/A.txt")) << errors[0].Message();
+  // Nothing is cached to open: the load completes once with no content, and nothing reaches
+  // the error handler (which would stop the pipeline and show the error dialog).
+  EXPECT_EQ(delivered, std::vector<Engine::EngineObject*>{nullptr});
+  EXPECT_TRUE(op->IsCompleted());
+  EXPECT_FALSE(op->IsError());
+  EXPECT_TRUE(errors.empty());
+  EXPECT_FALSE(manager->Database().GetBundleData("ui/a")->IsOnMemory());
 
   api.SetDownloadSuppression(false);
   auto fetched = api.LoadAsset("Assets/A.txt", AssetType::TextAsset);
   ASSERT_TRUE(Pump([&] { return fetched->IsEnded(); }));
   EXPECT_EQ(Text(fetched), "ui/a:Assets/A.txt:h1");
   EXPECT_EQ(peer.RequestCount("server", Path("ui/a", "h1")), 1);
+
+  // An asset the bundle does not hold as the requested type completes with no content too;
+  // a step that gives no process fails the load with the bundle load's text.
+  auto otherType = api.LoadAsset("Assets/A.txt", AssetType::Texture2D);
+  ASSERT_TRUE(Pump([&] { return otherType->IsEnded(); }));
+  EXPECT_TRUE(otherType->IsCompleted());
+  EXPECT_EQ(otherType->Content(), nullptr);
+  EXPECT_TRUE(errors.empty());
+  AssetLoadOperation broken("Assets/A.txt", AssetType::TextAsset, manager->Database().GetAssetData("Assets/A.txt"),
+                            {[] { return LoadProcessPtr(); }});
+  std::vector<ResultCode> failed;
+  broken.SetOnError([&](ResultCode code) { failed.push_back(std::move(code)); });
+  broken.Run();
+  broken.Update();
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_EQ(failed[0].Code(), 300200);
+  EXPECT_TRUE(failed[0].Message().starts_with("AssetBundle Assets Load Error :: Assets/A.txt\n")) << failed[0].Message();
 }
 
 TEST_F(AssetManagerTest, SetupAndLoginFillTheGroupsFromTheManifestLoader) {
