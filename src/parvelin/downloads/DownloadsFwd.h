@@ -16,6 +16,7 @@ class AssetManager;
 class IAccessLocation;
 class IAssetManager;
 class ILifeCycle;
+class ILoadOperater;
 class ILoadProcess;
 class IManifestLoader;
 class IPreloadOperation;
@@ -25,6 +26,7 @@ struct AssetData;
 
 using AccessLocationPtr = std::shared_ptr<const IAccessLocation>;
 using AssetLoadOperationPtr = std::shared_ptr<AssetLoadOperation>;
+using LoadOperaterPtr = std::shared_ptr<ILoadOperater>;
 using LoadProcessPtr = std::shared_ptr<ILoadProcess>;
 using PreloadOperationPtr = std::shared_ptr<IPreloadOperation>;
 

@@ -37,7 +37,6 @@ class ILoadOperater : public ILoadOperation {
   virtual void Update() = 0;
   virtual void Complete() = 0;
 };
-using LoadOperaterPtr = std::shared_ptr<ILoadOperater>;
 
 // A preload: completes when its processes have; its handlers take no arguments.
 class IPreloadOperation : public virtual ILoadOperater {

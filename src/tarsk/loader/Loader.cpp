@@ -648,9 +648,9 @@ LoadAssetHandle Loader::LoadDecodedResult(const std::string& path, Decoder decod
   return LoadAssetHandle(std::make_shared<DecodedHandle>(std::move(handle), std::move(cancelled)));
 }
 
-AssetLoadOperationPtr Loader::LoadLevel(const std::string& scenePath, Engine::LoadSceneMode mode) {
+LoadOperaterPtr Loader::LoadLevel(const std::string& scenePath, Engine::LoadSceneMode mode) {
   auto* self = Instance();
-  if (self == nullptr || !self->m_loader) return nullptr;
+  if (self == nullptr || !self->m_loader) return ErrorOpertion::Error();
   return self->m_loader->LoadLevel(scenePath, mode);
 }
 
@@ -677,7 +677,7 @@ void Loader::DownloadAB(const std::string& name, Action onComplete) {
 
 LoadProcessPtr Loader::PreLoad(const std::string& path) {
   auto* self = Instance();
-  if (self == nullptr) return nullptr;
+  if (self == nullptr || !self->m_loader) return ErrorOpertion::Error();
   return self->m_loader->DeepBundleDL(path);
 }
 

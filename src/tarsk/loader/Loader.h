@@ -18,6 +18,11 @@
 // unbound load's asset is the caller's. Callbacks run on the main
 // thread in a later frame. A load bound to a component is disposed when that component's
 // object is destroyed, and then calls nothing.
+//
+// Per frame: the component is a behaviour of the engine, so the engine's update and late-update
+// passes drive it (the update-routine manager would call the same two passes in the same
+// order). The update drives the game's loader unless IsStopUpdate is set; the late update
+// runs whatever IsStopUpdate says.
 
 #include <cstdint>
 #include <exception>
@@ -164,7 +169,9 @@ class Loader {
   static LoadAssetHandle LoadDecodedResult(const std::string& path, Decoder decode, DecodeResult onResult,
                                            Action onFailure = nullptr);
 
-  static Parvelin::Downloads::AssetLoadOperationPtr LoadLevel(const std::string& scenePath, Engine::LoadSceneMode mode);
+  // The scene load; without the loader, a new operation that has already ended failed
+  // (ErrorOpertion::Error()).
+  static Parvelin::Downloads::LoadOperaterPtr LoadLevel(const std::string& scenePath, Engine::LoadSceneMode mode);
   // The asset's record: its references count on its bundle and the bundle's dependencies.
   static Parvelin::Downloads::AssetData* GetReference(const std::string& path);
   // The asset's bundles stay loaded for the rest of the process.
@@ -175,6 +182,8 @@ class Loader {
   static Parvelin::Downloads::LoadProcessPtr Download(const std::string& identifier);
   // onComplete runs once the bundle's download ended, whatever its outcome.
   static void DownloadAB(const std::string& name, Action onComplete);
+  // The asset's bundle and every bundle it depends on, downloaded and opened; without the
+  // loader, a new operation that has already ended failed.
   static Parvelin::Downloads::LoadProcessPtr PreLoad(const std::string& path);
   static LoadAssetHandle PreLoad(Engine::Component* lifeCycle, const std::string& path, Action onCompleted);
 

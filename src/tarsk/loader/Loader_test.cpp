@@ -292,6 +292,55 @@ TEST_F(LoaderTest, AMissingAssetWithoutFailureCallbackWritesTheLoadError) {
   EXPECT_EQ(logs.back().message, "LoadAsset Error:Nowhere/none.txt");
 }
 
+// The title suppresses downloads while the service is closed: an asset whose bundle is not
+// cached reaches the caller as missing, and nothing stops the pipeline or writes an error.
+TEST_F(LoaderTest, WithDownloadsSuppressedAnAssetNotCachedIsMissingWithoutAnError) {
+  Serve("v1", "const-v1");
+  Start();
+  LoggedIn();
+  Loader::SetAssetDownloadSuppression(true);
+  EXPECT_EQ(LoadText("Mst/const.bytes"), "<failed>");
+  EXPECT_EQ(BundleRequests("mst"), 0);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+  Loader::SetAssetDownloadSuppression(false);
+  EXPECT_EQ(LoadText("Mst/const.bytes"), "const-v1");
+}
+
+// While a live runs the pipeline's update stands still: loads wait, and go on once it clears.
+TEST_F(LoaderTest, WhileTheUpdateIsStoppedLoadsWaitAndGoOnAfterwards) {
+  Serve("v1", "const-v1");
+  Start();
+  LoggedIn();
+  Loader::SetIsStopUpdate(true);
+  std::string text = "<pending>";
+  auto handle = Loader::LoadAsset<Engine::TextAsset>(
+      "Mst/const.bytes", [&text](Engine::TextAsset* asset) { text = asset->text(); }, [&text] { text = "<failed>"; });
+  Frames(120);
+  EXPECT_EQ(text, "<pending>");
+  EXPECT_EQ(BundleRequests("mst"), 0);
+  Loader::SetIsStopUpdate(false);
+  ASSERT_TRUE(Pump([&text] { return text != "<pending>"; }));
+  EXPECT_EQ(text, "const-v1");
+}
+
+// Without the facade a scene load or a preload is handed an operation that has already ended
+// failed, a new one each time.
+TEST_F(LoaderTest, WithoutTheLoaderScenesAndPreloadsEndFailedAtOnce) {
+  ASSERT_FALSE(Loader::Exists());
+  const Parvelin::Downloads::LoadProcessPtr ended[] = {Loader::LoadLevel("Assets/Scenes/Home.scene", Engine::LoadSceneMode::Single),
+                                                       Loader::LoadLevel("Assets/Scenes/Home.scene", Engine::LoadSceneMode::Single),
+                                                       Loader::PreLoad("Mst/const.bytes"), Loader::PreLoad("Mst/const.bytes")};
+  for (const auto& op : ended) {
+    ASSERT_NE(op, nullptr);
+    EXPECT_TRUE(op->IsCompleted());
+    EXPECT_TRUE(op->IsError());
+    EXPECT_FALSE(op->MoveNext());
+  }
+  EXPECT_NE(ended[0], ended[1]);
+  EXPECT_NE(ended[2], ended[3]);
+  EXPECT_FALSE(Loader::Exists());
+}
+
 TEST_F(LoaderTest, ALoadWhoseOwnerIsDestroyedCallsNothing) {
   Serve("v1", "const-v1");
   Start();
