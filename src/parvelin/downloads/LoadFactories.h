@@ -3,6 +3,16 @@
 // request the container picks, among the factories that can load the path, the first of the
 // highest priority: bundle assets (2) over the resources folder (1, any path); bundle scenes (2)
 // over scenes built into the application (1). A scene path none of them knows is refused.
+//
+// Each factory makes one AssetLoadOperation that carries the request's steps (download and
+// open the bundles) and then performs its own load: the steps and the load run in the same
+// order as a download operation wrapping a separate main load would run them.
+//
+// The resources route reads a text asset, the one kind of asset the engine's resources folder
+// builds (anything else it answers only as bytes).
+// The game's facade never sends it a path: it reads every path no database holds itself from
+// the content root, built as the requested type (Tarsk::Loader), so this route serves the
+// library's own callers.
 
 #include <memory>
 #include <string>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Time.h"
+#include "parvelin/base/ParvelinUtils.h"
 #include "parvelin/bundles/AssetBundle.h"
 
 namespace Parvelin::Downloads {
@@ -77,8 +78,16 @@ std::vector<RuntimeBundleData*> AssetUnloadProvider::FreeBundles() const {
 }
 
 Engine::Coroutine AssetUnloadProvider::UnloadUnusedAssets() {
-  for (auto* record : FreeBundles()) record->Unload();
+  {
+    auto scope = StopWatchScope::Create("UnloadProvider.[UnusedBudle.Unload]");
+    for (auto* record : FreeBundles()) record->Unload();
+    scope->Dispose();
+  }
   co_yield nullptr;
+  // Every asset goes with its bundle or with the load that made it, and nothing is left for a
+  // collector: the frame of the engine's unused-asset unload is marked and kept, so callers
+  // wait the same two frames.
+  StopWatchScope::Create("UnloadProvider.[Resources.UnloadUnusedAssets]")->Dispose();
   co_yield nullptr;
 }
 

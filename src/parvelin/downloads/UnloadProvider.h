@@ -3,6 +3,12 @@
 // reference from the moment their preload completed until they are disposed; the unloads
 // free the bundles without users (optionally only those with every given label) or drop all
 // users first (every bundle, or those with any given label).
+//
+// The unload of unused bundles with no label filter unloads the free bundles, waits a frame
+// and then another. The engine keeps no asset apart from its bundle or the load that made it
+// (each is destroyed with its bundle or with its owner), so there is no engine-wide unload of
+// unreferenced assets to ask for between the two frames, and no garbage collection after
+// them; both timing scopes of the unload stay as markers.
 
 #include <memory>
 #include <string>
