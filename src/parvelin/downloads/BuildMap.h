@@ -2,6 +2,13 @@
 // A group's build map read into a load database, each bundle's URL made by the group
 // configuration. The map comes as the bytes of a manifest entry, read by the parser of the
 // group's build-map builder (JSON or binary form, see BuildMapDataTable).
+//
+// The game's groups read no build map: their bundles come from the game's own bundle manifest
+// and its load database (Tarsk::Downloads::TarskLoadDatabase, chosen by ConfigGroup's
+// UseGameDatabase, which the shipped configuration never turns off), merged by the asset
+// manager in the same way. The content build still writes the build map of every version
+// ("buildMap" in the manifest bundle) for the content tools and for a group configured with
+// the library's database; this reader serves such a group.
 
 #include <memory>
 #include <string>

@@ -9,6 +9,10 @@
 // reference there follows every path through the graph and a bundle reached over two paths
 // counts two references (a dependency already on the current path is not entered again, so a
 // cycle ends).
+//
+// One concrete bundle record serves both kinds of database: the game's records are this class
+// too (with the second reach), so the record, its cachable description (CachableBundle, a
+// value) and its reference count are not separate interfaces.
 
 #include <cstdint>
 #include <memory>
