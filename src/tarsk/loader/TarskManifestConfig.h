@@ -12,6 +12,19 @@
 // So the version-directory naming of TarskPaths.h (`TarskManifestPath` through the older bundle
 // system's `ManifestDirectory`, and `TarskPlatformDomain`) stays for a server laid out that way
 // and is reached by tests only.
+//
+// Each group takes its content version from the version list beside its versions
+// ("versions.csv", the newest row of the group's environment), not from the login's asset
+// hash (TarskVersionLoader over TarskVersionPath, kept in TarskPaths.h for a group that wants
+// it): the package boots and plays from its own folder with no game server and so no login
+// hash, and the built-in group is read before any login; the content build writes the list
+// for the package and for the content server alike, and a server's asset hash names the
+// newest row of its list. With a content server configured, the download group's root is its
+// content delivery root, written into the configuration at launch (app/launch/LaunchOptions.cpp):
+// the address TarskServerPath would read when asked. Save locations lie under the folder
+// handed to Group (the data folder's "Loader" folder), one sub-folder per group and kind, so
+// no two groups share a storage table; the data folder itself (the library's save-data path)
+// would put them together.
 
 #include <filesystem>
 #include <functional>

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "EngineFixture.h"
 #include "system/Exceptions.h"
+#include "system/Statics.h"
+#include "tarsk/loader/Loader.h"
 #include "tarsk/loader/LoaderConst.h"
 
 namespace {
@@ -64,6 +67,42 @@ TEST(TarskVersionLoaderTest, TheVersionIsTheLoginsHashWhenAsked) {
   EXPECT_TRUE(loader.Error()->IsError());
   Tarsk::TarskVersionLoader unsourced(std::make_shared<Tarsk::TarskVersionPath>(nullptr), "prod");
   EXPECT_FALSE(unsourced.Get("Android").has_value());
+}
+
+class LoaderConstFolders : public ::Testing::EngineTest {
+ protected:
+  void TearDown() override {
+    System::Statics::ResetAll();
+    ::Testing::EngineTest::TearDown();
+  }
+};
+
+// Every kind's folders are its prefix under the package's roots and the data-source root,
+// read when asked.
+TEST_F(LoaderConstFolders, EachKindsFoldersLieUnderTheRoots) {
+  using Tarsk::LoaderConst;
+  Tarsk::Loader::SetContentRoot("/pkg/content");
+  Engine::Application::SetDataPath("/app/data");
+  const std::string source = "/app/data/../../../../../resources/downloads/";
+  const std::pair<std::string, std::string> cases[] = {
+      {LoaderConst::IncludeFolderRoot(), "/pkg/content/"},
+      {LoaderConst::LocalInstallFolderRoot(), "/pkg/content/LocalInstall/"},
+      {LoaderConst::TutorialBundleFolderRoot(), "/pkg/content/BuiltinBundle/"},
+      {LoaderConst::DataSourceFolderRoot(), source},
+      {LoaderConst::AssetBundle::LocalInstallDirPath(), "/pkg/content/LocalInstall/AssetBundle/"},
+      {LoaderConst::AssetBundle::TutorialBundleDirPath(), "/pkg/content/BuiltinBundle/AssetBundle/"},
+      {LoaderConst::AssetBundle::DataSourceDirPath(), source + "AssetBundle/"},
+      {LoaderConst::Sounds::LocalInstallPath(), "/pkg/content/LocalInstall/Sounds/"},
+      {LoaderConst::Sounds::TutorialBundleDirPath(), "/pkg/content/BuiltinBundle/Sounds/"},
+      {LoaderConst::Sounds::DataSourceDirPath(), source + "Sounds/"},
+      {LoaderConst::Movies::LocalInstallDirPathFormat(), "/pkg/content/LocalInstall/Movies/"},
+      {LoaderConst::Movies::TutorialBundleDirFormat(), "/pkg/content/BuiltinBundle/Movies/"},
+      {LoaderConst::Movies::DataSourceDirPathFormat(), source + "Movies/"},
+      {LoaderConst::Movies::IncludeDirPath(), "/pkg/content/Movies/"},
+  };
+  for (const auto& [got, want] : cases) EXPECT_EQ(got, want);
+  Tarsk::Loader::SetContentRoot("/other");
+  EXPECT_EQ(LoaderConst::Movies::IncludeDirPath(), "/other/Movies/");
 }
 
 }  // namespace
