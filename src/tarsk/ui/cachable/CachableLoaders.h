@@ -12,7 +12,8 @@
 //   CachableCardIconLoader::ReleaseCache();            // the owner empties the cache
 //
 // The shared loader of a class is built at its first use and lives until the process ends;
-// its users' disposals alone never dispose it (RecycableLoader's counting).
+// its users' disposals alone never dispose it (RecycableLoader's counting). The icon nodes of
+// tarsk/ui/nodes keep their own cache, emptied with its last node (see CachableSpriteLoader).
 
 #include <cstdint>
 #include <string>

@@ -73,6 +73,16 @@ class SpriteLoader {
 // at once to every later request of the key. Nodes count as users from their first load
 // until they are destroyed; the cache is emptied when the last user leaves. A sprite it loaded
 // keeps its bundle in use while cached, for the nodes it is handed to.
+//
+// The icon nodes (card pictures, sub-deck pictures, card backgrounds, name pictures, group
+// logos, title images) use this cache, by kind, rather than the shared loaders of
+// tarsk/ui/cachable, which live until their owner releases them: tied to the nodes, the
+// pictures and the bundles they keep go with the last list that shows them, instead of
+// staying loaded until a reset or a deck screen's end releases them, and no release can take
+// a bundle from under a picture still on screen. The releases of the shared loaders (the
+// application reset, the deck confirmation and deck editing screens) end screens whose nodes
+// go with them, and with the last of those nodes this cache empties too. The shared loaders
+// serve screens that hold a loader of their own (the recommended deck's group logos).
 class CachableSpriteLoader {
  public:
   static CachableSpriteLoader& Get(std::string_view kind);
