@@ -236,7 +236,9 @@ class Loader {
   // Whether the manifest bundle of the version hash (32 hexadecimal digits) is in the
   // download group's manifest cache; false for a text that is no hash.
   static bool CheckDownloadedManifestFile(const std::string& hash);
-  // Makes the manifest cache folder when it is missing.
+  // Makes the manifest cache folder when it is missing. The bundle cache the manifest checks
+  // read is one folder read and written directly (Parvelin::Bundles::Caching), ready at once:
+  // there is no cache to register for the folder, nor one to wait for.
   static void WaitCachedDownloadManifest();
   // Removes every cached version of the manifest bundle.
   static void ClearAllCachedManifest();
