@@ -9,6 +9,12 @@
 // (each is destroyed with its bundle or with its owner), so there is no engine-wide unload of
 // unreferenced assets to ask for between the two frames, and no garbage collection after
 // them; both timing scopes of the unload stay as markers.
+//
+// The provider has no configuration of its own: the asset manager makes it over its merged
+// database, as a builder without fields would. A lifecycle's preload is polled by the asset
+// manager's update each frame, so the lifecycle begins in the frame its preload is found
+// completed (at most one frame after that completion); those of one frame begin in the order
+// they were added.
 
 #include <memory>
 #include <string>
