@@ -54,7 +54,6 @@ write("art/arrow_right.svg", svg(80, 120, '<path d="M20 10 L66 60 L20 110" fill=
 write("art/seat.svg", svg(380, 580, '<rect x="4" y="4" width="372" height="572" rx="30" fill="#ffffff" fill-opacity="0.95" stroke="#b89cff" stroke-width="6"/><rect x="4" y="450" width="372" height="126" rx="0" fill="#efe8ff"/><rect x="4" y="540" width="372" height="36" rx="18" fill="#efe8ff"/>'))
 write("art/seat_self.svg", svg(400, 600, '<rect x="4" y="4" width="392" height="592" rx="36" fill="none" stroke="#ffd36e" stroke-width="8"/><rect x="14" y="14" width="372" height="572" rx="30" fill="none" stroke="#ffffff" stroke-opacity="0.6" stroke-width="3"/>'))
 write("art/seat_empty.svg", svg(380, 580, '<rect x="6" y="6" width="368" height="568" rx="30" fill="#ffffff" fill-opacity="0.10" stroke="#ffffff" stroke-opacity="0.55" stroke-width="5" stroke-dasharray="22 14"/>'))
-write("art/waiting_figure.svg", svg(200, 240, '<circle cx="100" cy="70" r="46" fill="#ffffff" fill-opacity="0.35"/><path d="M30 230 Q30 130 100 130 Q170 130 170 230 Z" fill="#ffffff" fill-opacity="0.35"/><circle cx="60" cy="20" r="8" fill="#ffd36e"/><circle cx="150" cy="36" r="6" fill="#ff9bd2"/>'))
 write("art/name_plate.svg", svg(360, 64, '<rect x="0" y="0" width="360" height="64" rx="32" fill="#4a3a8c"/>'))
 write("art/mark_host.svg", svg(140, 52, '<rect x="2" y="2" width="136" height="48" rx="24" fill="#ffb02e" stroke="#ffffff" stroke-width="4"/>'))
 write("art/mark_helper.svg", svg(140, 52, '<rect x="2" y="2" width="136" height="48" rx="24" fill="#3fbf8f" stroke="#ffffff" stroke-width="4"/>'))

@@ -199,6 +199,17 @@ def stamp_dialog(root):
         ])], active=False)
 
 # ---------------------------------------------------------------- matching scene
+def seat_figure(path):
+    # The waiting character of an empty seat: hidden until its figure has loaded, then its
+    # animation 0 (a gentle bob of the figure) loops.
+    wait = {"m_Name": "Wait", "m_Length": 1.2, "m_Loop": True, "m_Tracks": [
+        {"m_Target": "Face", "m_Property": "y", "m_Keys": [{"m_Time": 0, "m_Value": 0}, {"m_Time": 0.6, "m_Value": 10}, {"m_Time": 1.2, "m_Value": 0}]}]}
+    return node("SdCharacter", rect((200, 240), (0, 60)), [
+        {"type": "Animator"}, {"type": "Tarsk.KeyframeClips", "m_States": [wait]},
+        {"type": "Tarsk.AnimatorPlayerLite", "m_StateInfoList": [{"m_StateName": "Wait", "m_Layer": 0}]},
+        {"type": "Lumeva.SDCharacter", "m_faceImages": [path + "/Face"], "m_animatorPlayerLite": path}],
+        [node("Face", rect((160, 200)), img())], active=False)
+
 def member_seat(i, root):
     x = -630 + 420 * i
     me = f"{root}/Seat{i}"
@@ -208,7 +219,7 @@ def member_seat(i, root):
          "stampImageImage": me + "/StampImage", "matchingRectTransform": me + "/Matching", "waitingRectTransform": me + "/Waiting",
          "resultRectTransform": me + "/Matching/Result", "titleImageImage": me + "/Matching/TitleImage",
          "helperMarkRectTransform": me + "/Matching/HelperMark", "hostMarkRectTransform": me + "/Matching/HostMark",
-         "bg1stBg": me + "/Matching/SelfFrame"}], [
+         "m_SdCharacter": me + "/Waiting/SdCharacter", "bg1stBg": me + "/Matching/SelfFrame"}], [
         node("Matching", rect((380, 580)), img(A + "seat"), [
             node("CardImageBg", rect((340, 420), (0, 60)), img(), active=False),
             node("CardImage", rect((340, 420), (0, 60)), img()),
@@ -223,18 +234,14 @@ def member_seat(i, root):
             node("SelfFrame", rect((400, 600)), img(A + "seat_self")),
         ]),
         node("Waiting", rect((380, 580)), img(A + "seat_empty"), [
-            node("Figure", rect((200, 240), (0, 60))  , img(A + "waiting_figure")),
+            seat_figure(me + "/Waiting/SdCharacter"),
             node("Label", rect((340, 70), (0, -130)), text("募集中…", 40, "#FFFFFFFF", tm=False))], active=False),
         node("StampImage", rect((180, 180), (120, 290)), img(), active=False),
     ])
 
 def matching_scene():
     R = "View"
-    seats = [member_seat(i, R) for i in range(4)]
-    # The seat's stamp image shows the stamp sprite on its own image: put the sprite on the
-    # bubble's child by pointing the field at the picture.
-    for i, s in enumerate(seats):
-        s["components"][0]["stampImageImage"] = f"{R}/Seat{i}/StampImage"
+    seats = [member_seat(i, R + "/Seats") for i in range(4)]
     badges = [node(lv, rect((240, 70)), img(A + LEVEL_ART[k]), [node("Label", rect((230, 60)), text(lv, 32, "#FFFFFFFF", tm=False))], active=False)
               for k, lv in enumerate(LEVELS)]
     view = node("View", rect(stretch=True), [
@@ -268,14 +275,6 @@ def matching_scene():
         ]),
         stamp_dialog(R + "/StampDialog"),
     ])
-    # Seat paths sit under View/Seats.
-    for i, s in enumerate(view["children"][1]["children"]):
-        comp = s["components"][0]
-        for k, v in list(comp.items()):
-            if isinstance(v, str) and v.startswith(f"{R}/Seat{i}"):
-                comp[k] = v.replace(f"{R}/Seat{i}", f"{R}/Seats/Seat{i}", 1)
-        # The stamp picture is the bubble's child.
-        comp["stampImageImage"] = f"{R}/Seats/Seat{i}/StampImage"
     return scene_root("MultiEventMatchingScene", [{"type": "Lumeva.MultiEventMatchingScene", "view": "View"}], [
         node("Background", rect(stretch=True), img(A + "bg_multi")), view])
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "fenlow/linq/IEnumerableExtensions.h"
 #include "lumeva/multi/screens/MultiScreenRules.h"
 #include "tarsk/data/managers/MngFriendData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/story/ChatItemTables.h"
 #include "tarsk/ui/nodes/IconLoaders.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
@@ -90,6 +92,15 @@ void MemberContent::InitializePlayer(const Multi::RoomMember& player, bool isPri
 void MemberContent::InitializeEmpty(bool hideStamp) {
   SetShown(matchingRectTransform.Get(), false);
   SetShown(waitingRectTransform.Get(), true);
+  // A character drawn again on every call among the available ones but OTHER.
+  const auto characters = Tarsk::CharacterMstTable::GetFigureCharacters();
+  const auto chosen = Fenlow::IEnumerableExtensions::ElementAtRandom(characters);
+  if (chosen && m_SdCharacter) {
+    Engine::Ref<SDCharacter> figure = m_SdCharacter;
+    figure->Setup(chosen->Id(), System::Action<bool>([figure](bool shown) {
+                    if (figure && shown) figure->PlayAnime(0);
+                  }));
+  }
   SetShown(resultRectTransform.Get(), false);
   SetShown(bg1stBg.Get(), false);
   SetShown(hostMarkRectTransform.Get(), false);
@@ -240,7 +251,7 @@ MultiResultUserStatus::Balloon MultiResultUserStatus::ShownBalloon() const {
 
 LUMEVA_COMPONENT_DEFINE(MemberContent, "Lumeva.MemberContent", cardImageImage, cardImageBgImage, rankNumTextTextMeshUI,
                         userNemeTextMeshUI, stampImageImage, matchingRectTransform, waitingRectTransform, resultRectTransform,
-                        titleImageImage, helperMarkRectTransform, hostMarkRectTransform, bg1stBg);
+                        titleImageImage, helperMarkRectTransform, hostMarkRectTransform, m_SdCharacter, bg1stBg);
 LUMEVA_COMPONENT_DEFINE(MultiEventPlayerResult, "Lumeva.MultiEventPlayerResult", cardImageBgImage, cardImageImage,
                         rankNumTextTextMeshUI, titleImageImage, userNemeTextTextMeshUI, scoreNumTextMeshUI, maxComboNumTextMeshUI,
                         friendRequestButtonButtonEvent, friendCancelButtonButtonEvent, communicationRectTransform, cardBonusParent,

@@ -7,6 +7,7 @@
 // (evolved or not) with the card background behind an R card only; the shared result does not
 // switch an evolved leader to the illustration thumbnail. A stamp on the shared result shows
 // as soon as its picture has loaded: its row has no opening animation.
+// An empty seat shows the small figure of a character drawn at random, chosen again on every refresh.
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,7 @@
 #include "system/Delegate.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/controls/figure/SDCharacter.h"
 
 namespace Lumeva {
 
@@ -46,12 +48,14 @@ class MemberContent : public Fenlow::FenlowBehaviour {
   Engine::SceneObject* HostMark() const { return hostMarkRectTransform.Get(); }
   Engine::SceneObject* HelperMark() const { return helperMarkRectTransform.Get(); }
   Engine::SceneObject* ResultMark() const { return resultRectTransform.Get(); }
+  SDCharacter* Figure() const { return m_SdCharacter.Get(); }
 
  private:
   Engine::Ref<Engine::Image> cardImageImage, cardImageBgImage, stampImageImage, titleImageImage, bg1stBg;
   Engine::Ref<Tarsk::TextMeshUI> rankNumTextTextMeshUI, userNemeTextMeshUI;
   Engine::Ref<Engine::SceneObject> matchingRectTransform, waitingRectTransform, resultRectTransform, helperMarkRectTransform,
       hostMarkRectTransform;
+  Engine::Ref<SDCharacter> m_SdCharacter;
   std::uint32_t m_ShownStamp = 0;
 
  public:

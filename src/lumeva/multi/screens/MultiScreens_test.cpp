@@ -29,6 +29,8 @@
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/save/StoryEventSaveData.h"
+#include "tarsk/loader/Loader.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/anim/Fade.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/masterdata/Loader.h"
@@ -860,6 +862,88 @@ TEST_P(MultiScreensRulesTest, StampsAreRefusedUntilEveryoneWaitsAndBadCallsAreDr
     view->OnRemoteCall("SendStamp", args);
   Run(2);
   EXPECT_EQ(view->Content(0)->ShownStampId(), 0u);
+}
+
+// An empty seat shows the small figure of a character drawn again on every refresh among the
+// available ones but OTHER, and plays the figure's animation 0 once it has loaded; with no
+// character to draw the figure stays hidden.
+TEST_P(MultiScreensRulesTest, EmptySeatsShowTheFigureOfADrawnCharacterPlayingItsFirstAnimation) {
+  auto* top = OpenTop();
+  auto* view = CreatePrivateRoom(top);
+  ASSERT_NE(view, nullptr);
+  std::vector<std::uint32_t> asked;
+  std::vector<System::Action<Engine::SpriteAtlas*>> loads;
+  Lumeva::SDCharacter::SetAtlasLoader([&](std::uint32_t id, Engine::Behaviour*, System::Action<Engine::SpriteAtlas*> done) {
+    asked.push_back(id);
+    loads.push_back(std::move(done));
+  });
+  struct Case {
+    const char* characters;
+    bool drawn;
+  };
+  for (const Case& c : {Case{"id,category,display_order,master_release_label_id\n5,OTHER,0,1\n9,TRUV,2,999\n", false},
+                        Case{"id,category,display_order,master_release_label_id\n5,OTHER,0,1\n7,ULVENA,1,1\n9,TRUV,2,999\n", true}}) {
+    SCOPED_TRACE(c.characters);
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterMstTable>(c.characters));
+    asked.clear();
+    loads.clear();
+    // A member comes and goes: every refresh draws the empty seats' characters again.
+    room->AddBot("Sora", 1002);
+    Run(2);
+    const std::size_t whileJoined = asked.size();
+    room->RemoveBot(0);
+    Run(2);
+    if (!c.drawn) {
+      EXPECT_TRUE(asked.empty());
+    } else {
+      EXPECT_GE(whileJoined, 2u);
+      EXPECT_GE(asked.size(), whileJoined + 3);
+      EXPECT_EQ(std::count(asked.begin(), asked.end(), 7u), static_cast<std::ptrdiff_t>(asked.size()));
+    }
+    for (int seat = 1; seat < 4; ++seat) {
+      auto* figure = view->Content(seat)->Figure();
+      ASSERT_NE(figure, nullptr) << seat;
+      EXPECT_FALSE(figure->sceneObject()->activeSelf()) << "hidden until it has loaded: " << seat;
+    }
+    if (!c.drawn) continue;
+    auto* atlas = Engine::SpriteAtlas::Create();
+    for (auto& load : loads) load.Call(atlas);
+    for (int seat = 1; seat < 4; ++seat) {
+      auto* figure = view->Content(seat)->Figure();
+      EXPECT_TRUE(figure->sceneObject()->activeInHierarchy()) << seat;
+      EXPECT_EQ(figure->ShownCharaId(), 7u) << seat;
+      auto* player = figure->sceneObject()->GetComponent<Tarsk::AnimatorPlayerLite>();
+      ASSERT_NE(player, nullptr) << seat;
+      EXPECT_TRUE(player->IsSamePlayingStateIndex(0)) << seat;
+      EXPECT_TRUE(player->IsPlaying()) << seat;
+    }
+    // The animation moves the figure.
+    auto* face = view->Content(1)->Figure()->transform()->Find("Face");
+    ASSERT_NE(face, nullptr);
+    Run(20);
+    EXPECT_GT(dynamic_cast<Engine::RectTransform*>(face)->anchoredPosition().y, 1.0f);
+  }
+  Lumeva::SDCharacter::SetAtlasLoader(nullptr);
+}
+
+// Characters without a figure of their own wait in the empty seats as the default figure the
+// content ships.
+TEST_P(MultiScreensRulesTest, EmptySeatsShowTheShippedDefaultFigure) {
+  const std::string resources = Engine::Application::resourcesPath();
+  Tarsk::Loader::Construct();
+  Tarsk::Loader::SetContentRoot(LUMEVA_UI_BUILT);
+  Engine::Application::SetResourcesPath(resources);  // the screens' art stays where it is
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterMstTable>(
+      "id,category,display_order,master_release_label_id\n5,OTHER,0,1\n7,ULVENA,1,1\n"));
+  auto* top = OpenTop();
+  auto* view = CreatePrivateRoom(top);
+  ASSERT_NE(view, nullptr);
+  Run(40);
+  for (int seat = 1; seat < 4; ++seat) {
+    ASSERT_TRUE(view->Content(seat)->Figure()->sceneObject()->activeInHierarchy()) << seat;
+    EXPECT_EQ(view->Content(seat)->Figure()->ShownCharaId(), Lumeva::SDCharacter::DefaultCharaId) << seat;
+  }
+  EXPECT_TRUE(Matches(Name("matching_waiting"), Drawn()));
 }
 
 TEST_P(MultiScreensRulesTest, ResultPanelPlacingsLeaversAndTheEndOfTheCount) {
@@ -1842,3 +1926,4 @@ INSTANTIATE_TEST_SUITE_P(Screen, MultiScreensRoomServerTest, ::testing::Values(:
                          ::Testing::UiPictureScreenName);
 
 }  // namespace
+
