@@ -210,14 +210,23 @@ def seat_figure(path):
         {"type": "Lumeva.SDCharacter", "m_faceImages": [path + "/Face"], "m_animatorPlayerLite": path}],
         [node("Face", rect((160, 200)), img())], active=False)
 
+def seat_stamp(path):
+    # A received stamp pops open and stays as it ends, until the seat hides it.
+    opening = {"m_Name": "Open", "m_Length": 0.25, "m_Tracks": [
+        {"m_Target": "", "m_Property": "alpha", "m_Keys": [{"m_Time": 0, "m_Value": 0}, {"m_Time": 0.1, "m_Value": 1}]},
+        {"m_Target": "", "m_Property": "scale", "m_Keys": [{"m_Time": 0, "m_Value": 0.3}, {"m_Time": 0.15, "m_Value": 1.15}, {"m_Time": 0.25, "m_Value": 1}]}]}
+    return node("StampObject", rect((180, 180), (120, 290)), [{"type": "CanvasGroup"}, {"type": "Animator"},
+        {"type": "Tarsk.KeyframeClips", "m_States": [opening]}], [node("StampImage", rect((180, 180)), img(), active=False)])
+
 def member_seat(i, root):
     x = -630 + 420 * i
     me = f"{root}/Seat{i}"
     return node(f"Seat{i}", rect((380, 580), (x, -30)), [
         {"type": "Lumeva.MemberContent", "cardImageImage": me + "/Matching/CardImage", "cardImageBgImage": me + "/Matching/CardImageBg",
          "rankNumTextTextMeshUI": me + "/Matching/Rank/RankNumText", "userNemeTextMeshUI": me + "/Matching/UserNeme/Text",
-         "stampImageImage": me + "/StampImage", "matchingRectTransform": me + "/Matching", "waitingRectTransform": me + "/Waiting",
+         "stampImageImage": me + "/StampObject/StampImage", "matchingRectTransform": me + "/Matching", "waitingRectTransform": me + "/Waiting",
          "resultRectTransform": me + "/Matching/Result", "titleImageImage": me + "/Matching/TitleImage",
+         "stampObjectAnimator": me + "/StampObject",
          "helperMarkRectTransform": me + "/Matching/HelperMark", "hostMarkRectTransform": me + "/Matching/HostMark",
          "m_SdCharacter": me + "/Waiting/SdCharacter", "bg1stBg": me + "/Matching/SelfFrame"}], [
         node("Matching", rect((380, 580)), img(A + "seat"), [
@@ -236,7 +245,7 @@ def member_seat(i, root):
         node("Waiting", rect((380, 580)), img(A + "seat_empty"), [
             seat_figure(me + "/Waiting/SdCharacter"),
             node("Label", rect((340, 70), (0, -130)), text("募集中…", 40, "#FFFFFFFF", tm=False))], active=False),
-        node("StampImage", rect((180, 180), (120, 290)), img(), active=False),
+        seat_stamp(me + "/StampObject"),
     ])
 
 def matching_scene():

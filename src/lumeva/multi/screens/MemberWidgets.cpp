@@ -115,6 +115,7 @@ void MemberContent::DrawStamp(std::uint32_t stampId) {
     if (!self || !loaded) return;
     self->m_ShownStamp = stampId;
     SetShown(self->stampImageImage.Get(), true);
+    if (self->stampObjectAnimator) self->stampObjectAnimator->Play("Open", -1, 0.0f);
   });
 }
 
@@ -251,7 +252,8 @@ MultiResultUserStatus::Balloon MultiResultUserStatus::ShownBalloon() const {
 
 LUMEVA_COMPONENT_DEFINE(MemberContent, "Lumeva.MemberContent", cardImageImage, cardImageBgImage, rankNumTextTextMeshUI,
                         userNemeTextMeshUI, stampImageImage, matchingRectTransform, waitingRectTransform, resultRectTransform,
-                        titleImageImage, helperMarkRectTransform, hostMarkRectTransform, m_SdCharacter, bg1stBg);
+                        titleImageImage, stampObjectAnimator, helperMarkRectTransform, hostMarkRectTransform, m_SdCharacter,
+                        bg1stBg);
 LUMEVA_COMPONENT_DEFINE(MultiEventPlayerResult, "Lumeva.MultiEventPlayerResult", cardImageBgImage, cardImageImage,
                         rankNumTextTextMeshUI, titleImageImage, userNemeTextTextMeshUI, scoreNumTextMeshUI, maxComboNumTextMeshUI,
                         friendRequestButtonButtonEvent, friendCancelButtonButtonEvent, communicationRectTransform, cardBonusParent,

@@ -7,11 +7,13 @@
 // (evolved or not) with the card background behind an R card only; the shared result does not
 // switch an evolved leader to the illustration thumbnail. A stamp on the shared result shows
 // as soon as its picture has loaded: its row has no opening animation.
-// An empty seat shows the small figure of a character drawn at random, chosen again on every refresh.
+// A seat's stamp opens with its "Open" animation and stays until the seat hides it; an empty
+// seat shows the small figure of a character drawn at random, chosen again on every refresh.
 
 #include <cstdint>
 #include <string>
 
+#include "engine/Animator.h"
 #include "engine/SceneObject.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
@@ -49,12 +51,14 @@ class MemberContent : public Fenlow::FenlowBehaviour {
   Engine::SceneObject* HelperMark() const { return helperMarkRectTransform.Get(); }
   Engine::SceneObject* ResultMark() const { return resultRectTransform.Get(); }
   SDCharacter* Figure() const { return m_SdCharacter.Get(); }
+  Engine::Animator* StampAnimator() const { return stampObjectAnimator.Get(); }
 
  private:
   Engine::Ref<Engine::Image> cardImageImage, cardImageBgImage, stampImageImage, titleImageImage, bg1stBg;
   Engine::Ref<Tarsk::TextMeshUI> rankNumTextTextMeshUI, userNemeTextMeshUI;
   Engine::Ref<Engine::SceneObject> matchingRectTransform, waitingRectTransform, resultRectTransform, helperMarkRectTransform,
       hostMarkRectTransform;
+  Engine::Ref<Engine::Animator> stampObjectAnimator;
   Engine::Ref<SDCharacter> m_SdCharacter;
   std::uint32_t m_ShownStamp = 0;
 

@@ -346,6 +346,7 @@ TEST_P(MultiScreensTest, TopThroughPrivateRoomCreationToMatchingWithBots) {
   view->SendStamp(4);
   Run(3);
   EXPECT_EQ(view->Content(0)->ShownStampId(), 4u);
+  Run(20);  // the stamp's opening plays
   EXPECT_TRUE(Matches(Name("matching_four"), Drawn()));
   view->StampButton()->SimulateClick();
   Run(3);
@@ -944,6 +945,41 @@ TEST_P(MultiScreensRulesTest, EmptySeatsShowTheShippedDefaultFigure) {
     EXPECT_EQ(view->Content(seat)->Figure()->ShownCharaId(), Lumeva::SDCharacter::DefaultCharaId) << seat;
   }
   EXPECT_TRUE(Matches(Name("matching_waiting"), Drawn()));
+}
+
+// A stamp a member sends opens with its animation from the start and stays drawn once that has
+// played, also through a refresh of the seats that keeps the stamps.
+TEST_P(MultiScreensRulesTest, AReceivedStampOpensFromItsStartAndStaysAfterItsAnimation) {
+  auto* top = OpenTop();
+  auto* view = CreatePrivateRoom(top);
+  ASSERT_NE(view, nullptr);
+  room->AddBot("Sora", 1002);
+  Run(2);
+  auto* seat = view->Content(1);
+  auto* animator = seat->StampAnimator();
+  ASSERT_NE(animator, nullptr);
+  auto* stamp = animator->transform();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    room->Call("SendStamp", {std::to_string(room->bots[0].actorNumber), round == 0 ? "1" : "4"});
+    for (int i = 0; i < 10 && seat->ShownStampId() != (round == 0 ? 1u : 4u); ++i) Run(1);
+    ASSERT_TRUE(seat->IsStampShown());
+    const auto opening = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_EQ(opening.name, "Open");
+    EXPECT_LT(opening.normalizedTime, 0.3f);
+    Run(1);
+    EXPECT_LT(stamp->localScale().x, 0.9f) << "it opens small";
+    Run(30);
+    const auto opened = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_EQ(opened.name, "Open");
+    EXPECT_GE(opened.normalizedTime, 1.0f);
+    EXPECT_FLOAT_EQ(stamp->localScale().x, 1.0f);
+    EXPECT_TRUE(seat->IsStampShown());
+  }
+  room->AddBot("Mei", 1003);
+  Run(3);
+  EXPECT_TRUE(seat->IsStampShown());
+  EXPECT_EQ(seat->ShownStampId(), 4u);
 }
 
 TEST_P(MultiScreensRulesTest, ResultPanelPlacingsLeaversAndTheEndOfTheCount) {
