@@ -152,7 +152,10 @@ void LiveRestartSelectScene::BuildContent() {
   Engine::Ref<LiveRestartSelectScene> self(this);
   switch (m_Mode) {
     case Mode::EventLiveRedirect: {
-      // The song is now a live of the running event: its music selection, for that event.
+      // The song is now a live of the running event: its music selection, for that event. The
+      // result's own live type and value name the live as it was played (outside any event, or
+      // in an event now ended), which would open a selection of no event; the selection is
+      // opened as an event live of the running event instead.
       const auto event = Tarsk::MngEventData::FindAvailableEventData();
       const std::uint32_t eventId = event ? event->EventId() : 0;
       const std::uint32_t liveId = result.live ? result.live->LiveId() : 0;

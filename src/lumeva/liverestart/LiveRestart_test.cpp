@@ -262,6 +262,70 @@ TEST_F(LiveRestartTest, ARefusedReplayReleasesItsLockAndStaysOnTheChoices) {
   ASSERT_TRUE(RunUntil([] { return Lumeva::StaminaChargeScene::Instance() != nullptr; }));
 }
 
+// The replay of an event's live goes home when its event has ended: the server refusing the
+// start as closed ("Event_ErrorEnded"), or a start answered while the event is no longer in
+// session ("Event_ErrorNotSession"); each message first, home when it closes.
+TEST_F(LiveRestartTest, AnEventLiveReplayedAfterItsEventEndedGoesHome) {
+  ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
+  struct Case {
+    const char* what;
+    bool refused;
+    const char* dialogId;
+  } cases[] = {{"the server finds the event closed", true, "Event_ErrorEnded"},
+               {"the event out of session at the answer", false, "Event_ErrorNotSession"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    LiveResults result = Result();
+    result.liveType = Tarsk::LIVE_TYPE::EVENT;
+    result.liveTypeValue = 99;  // no such event in session
+    auto* scene = Open(std::move(result));
+    ASSERT_NE(scene, nullptr);
+    if (!Tarsk::TextDialog::Object())
+      Tarsk::TextDialog::SetObject(
+          Engine::SceneTemplate::Load("UI/Dialogs/TextDialog")->Instantiate()->GetComponent<Tarsk::TextDialogObject>());
+    if (k.refused) Fail("live_start", Tarsk::RESULT_CODE::ERROR_EVENT_CLOSED);
+    scene->Dialog()->ReplayContent()->Play()->SimulateClick();
+    ASSERT_TRUE(RunUntil([] { return Tarsk::TextDialog::Object()->IsOpened(); }));
+    ASSERT_NE(Tarsk::TextDialog::Object()->Row(), nullptr);
+    EXPECT_EQ(std::string(Tarsk::TextDialog::Object()->Row()->Id()), k.dialogId);
+    EXPECT_EQ(SceneController::TopSceneType(), SceneType::LiveRestartSelectScene);
+    Tarsk::TextDialog::Close();
+    ASSERT_TRUE(RunUntil([] { return Settled(SceneType::HomeScene); }));
+    EXPECT_FALSE(Locked());
+  }
+}
+
+// A song that has become a live of the running event since it was played (its result has no
+// event) offers that event's music selection: the message, then the selection for the event.
+TEST_F(LiveRestartTest, ASongThatIsNowALiveOfTheRunningEventLeadsToItsMusicSelection) {
+  // One point event running, whose lives include live 11.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(
+      "id,name,type,member_ranking_type,result_closed_date,aggregation_date,reward_member_master_card_id_list,"
+      "master_event_point_settings_id,opening_obj_name,opening_group_bg,favorite_member_setting_character_ids,master_release_label_id\n"
+      "7,Open,SOLO_POINT,NONE,2030-01-01 00:00:00,2030-01-01 00:00:00,[],4,X,TRUV,[],1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventLiveMstTable>("master_event_id,master_live_id,master_release_label_id\n7,11,1\n"));
+  Tarsk::MngEventData::Init();
+  Tarsk::MngEventData::CreateWithMst();
+  Tarsk::MngLiveData::UpdateEventMst();
+  const auto event = Tarsk::MngEventData::FindAvailableEventData();
+  ASSERT_NE(event, nullptr);
+  ASSERT_TRUE(event->IsInSession());
+  ASSERT_EQ(event->EventId(), 7u);
+  ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
+  if (!Tarsk::TextDialog::Object())
+    Tarsk::TextDialog::SetObject(Engine::SceneTemplate::Load("UI/Dialogs/TextDialog")->Instantiate()->GetComponent<Tarsk::TextDialogObject>());
+  auto* scene = Open(Result());
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->CurrentMode(), LiveRestartSelectScene::Mode::EventLiveRedirect);
+  EXPECT_FALSE(scene->Dialog()->sceneObject()->activeSelf());
+  ASSERT_TRUE(RunUntil([] { return Tarsk::TextDialog::Object()->IsOpened(); }));
+  ASSERT_NE(Tarsk::TextDialog::Object()->Row(), nullptr);
+  EXPECT_EQ(std::string(Tarsk::TextDialog::Object()->Row()->Id()), "StartEventLive");
+  Tarsk::TextDialog::Close();
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::MusicSelectScene); }));
+  EXPECT_EQ(SceneController::Stack().size(), 1u);
+}
+
 // The skip's checks before it sends anything: never cleared, no ticket, and the first skip of
 // an uncleared level asks once.
 TEST_F(LiveRestartTest, TheSkipChecksTheClearTheTicketsAndAsksOnceForAnUnclearedLevel) {
