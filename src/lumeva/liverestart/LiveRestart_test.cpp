@@ -33,6 +33,7 @@
 #include "engine/templates/SceneTemplate.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/model/EventData.h"
+#include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/mst/events/EventTables.h"
 
 namespace {
@@ -298,7 +299,16 @@ TEST_F(LiveRestartTest, AnEventLiveReplayedAfterItsEventEndedGoesHome) {
 // A song that has become a live of the running event since it was played (its result has no
 // event) offers that event's music selection: the message, then the selection for the event.
 TEST_F(LiveRestartTest, ASongThatIsNowALiveOfTheRunningEventLeadsToItsMusicSelection) {
-  // One point event running, whose lives include live 11.
+  // One point event running, whose lives include live 11; the shipped events come back after.
+  struct ShippedEvents {
+    ~ShippedEvents() {
+      EXPECT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(Tarsk::SampleTesting::ReadSource("Mst/event")));
+      EXPECT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventLiveMstTable>(Tarsk::SampleTesting::ReadSource("Mst/event_live")));
+      Tarsk::MngEventData::Init();
+      Tarsk::MngEventData::CreateWithMst();
+      Tarsk::MngLiveData::UpdateEventMst();
+    }
+  } shippedEvents;
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(
       "id,name,type,member_ranking_type,result_closed_date,aggregation_date,reward_member_master_card_id_list,"
       "master_event_point_settings_id,opening_obj_name,opening_group_bg,favorite_member_setting_character_ids,master_release_label_id\n"
