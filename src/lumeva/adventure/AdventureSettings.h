@@ -34,6 +34,9 @@ class AdventureSettings {
   };
 
   std::array<Engine::Vector2, 6> imageCharaPositions{};
+  // The three character fades are read in seconds. The settings file and the defaults hold
+  // 0.25 for each; read as milliseconds that would be a quarter of a millisecond, which shows
+  // no fade at all, while the production fades of charaFadeTimeList hold whole milliseconds.
   float charaAutoFadeInTime = 0.25f;
   float charaAutoFadeOutTime = 0.25f;
   float charaEndFadeOutTime = 0.25f;

@@ -61,6 +61,9 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (auto* c = V()->m_LocationController.Get()) c->Init();
     if (auto* c = V()->m_TitleController.Get()) c->Init();
   }
+  // A stage plays one episode: the characters its preload made and the blocks' cameras live
+  // with the stage, so neither the preload drops earlier characters nor the end releases them;
+  // the stage's destruction does (OnDestroy).
   void End() override {
     if (!V()) return;
     if (V()->m_TalkService) V()->m_TalkService->End();

@@ -3,7 +3,8 @@
 // per accepted tap, throttled by a tap wait and ignored while locked; the speaker's name goes
 // into the message window. The event mode first creates the character image
 // (AdvCharacterImageController, the authored m_advCharacterImageController; a port put in its
-// place wins).
+// place wins). No screen of the client opens the event mode (EventCreate), so the shipped
+// balloon carries no image controller: its plain and text modes show no character image.
 // UpperNameplateLayout shows a character's name and its reading.
 
 #include <cstdint>
