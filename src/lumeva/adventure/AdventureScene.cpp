@@ -1,5 +1,7 @@
 #include "lumeva/adventure/AdventureScene.h"
 
+#include <utility>
+
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
 #include "fenlow/text/Format.h"
@@ -109,6 +111,15 @@ void AdventureScene::SetupStage(Action onReady) {
       }));
 }
 
+// The story's sound plays at the saved volumes scaled by the story's coefficients.
+void AdventureScene::ScaleVolumes() {
+  if (!Tarsk::SoundManager::IsInitialize()) return;
+  const auto volumes = Tarsk::SoundManager::GetSavedVolumes();
+  Tarsk::SoundManager::SetVolumeBgm(volumes.bgm * Tarsk::ConstMstTable::GetFloat(Tarsk::ConstId::ADV_BGM_VOLUME_COEFFICIENT, 0));
+  Tarsk::SoundManager::SetVolumeSe(0, volumes.se * Tarsk::ConstMstTable::GetFloat(Tarsk::ConstId::ADV_SE_VOLUME_COEFFICIENT, 0));
+  Tarsk::SoundManager::SetVolumeVoice(volumes.voice * Tarsk::ConstMstTable::GetFloat(Tarsk::ConstId::ADV_VOICE_VOLUME_COEFFICIENT, 0));
+}
+
 void AdventureScene::Setup(const std::string& scenarioId, AdventureMode mode, ADV_SCENARIO_TYPE type,
                            const CommandList& commands, Action action, Action onComplete) {
   CreateScriptPathTable();
@@ -146,12 +157,7 @@ void AdventureScene::Setup(const std::string& scenarioId, AdventureMode mode, AD
     FinishAdvScene();
     return;
   }
-  const auto volumes = Tarsk::SoundManager::GetSavedVolumes();
-  if (Tarsk::SoundManager::IsInitialize()) {
-    Tarsk::SoundManager::SetVolumeBgm(volumes.bgm * Tarsk::ConstMstTable::GetFloat(Tarsk::ConstId::ADV_BGM_VOLUME_COEFFICIENT, 0));
-    Tarsk::SoundManager::SetVolumeSe(0, volumes.se * Tarsk::ConstMstTable::GetFloat(Tarsk::ConstId::ADV_SE_VOLUME_COEFFICIENT, 0));
-    Tarsk::SoundManager::SetVolumeVoice(volumes.voice * Tarsk::ConstMstTable::GetFloat(Tarsk::ConstId::ADV_VOICE_VOLUME_COEFFICIENT, 0));
-  }
+  ScaleVolumes();
   const std::string path = found == m_ScriptPathTable.end() ? std::string() : found->second;
   SetupStage(Action([self, path, commands, mode, onComplete] {
     if (!self || !self->m_CommandManager) return onComplete.Call();
@@ -166,7 +172,13 @@ void AdventureScene::Setup(const std::string& scenarioId, AdventureMode mode, AD
   }));
 }
 
-void AdventureScene::ReloadScene(bool, Action onComplete) {
+void AdventureScene::ReloadScene(bool isForward, Action onComplete) {
+  // Back from a screen pushed over the playing story: it goes on where it stood.
+  if (!isForward && !m_Finished && m_CommandManager && m_CommandManager->IsPlay()) {
+    m_Resumed = true;
+    ScaleVolumes();
+    return onComplete.Call();
+  }
   if (!m_CommandManager) {
     Engine::Log::Message(kCommandComponentError);
     return onComplete.Call();
@@ -177,6 +189,7 @@ void AdventureScene::ReloadScene(bool, Action onComplete) {
 }
 
 void AdventureScene::EnterScene(bool, Action onComplete) {
+  if (std::exchange(m_Resumed, false)) return onComplete.Call();
   if (m_NothingToPlay || !m_CommandManager || !m_AdventureStyle) {
     // Nothing was set up to play (the exit already ran, or there is no command manager).
     if (!m_CommandManager) Engine::Log::Message(kCommandComponentError);

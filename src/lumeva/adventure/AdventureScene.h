@@ -4,6 +4,10 @@
 // it, lets the style of the mode decide how the story begins and how control goes back, and
 // scales the sound volumes while the story plays. It is pushed on the scene stack, hosted as
 // a micro scene, or started over the current screen (AdditiveStart, for tutorials).
+//
+// A screen a story line pushes over it (the name input of the tutorial) stills the story; when
+// that screen is popped, the story comes back where it stood and goes on, instead of being set
+// up again from its first line.
 
 #include <any>
 #include <functional>
@@ -87,6 +91,7 @@ class AdventureScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void Setup(const std::string& scenarioId, AdventureMode mode, Tarsk::ADV_SCENARIO_TYPE type, const CommandList& commands,
              Action action, Action onComplete);
   void SetupStage(Action onReady);
+  void ScaleVolumes();
   // The loaded micro scene made the one played over the screen; none (the lock released and
   // the failure logged) when it could not be loaded.
   static AdventureScene* OverTheScreen(AdventureScene* scene, Tarsk::InputManager::LockPtr lock, const std::string& what);
@@ -107,6 +112,8 @@ class AdventureScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // Over a screen for a guide: what the pop request does instead of popping.
   Action m_OnPopRequest;
   bool m_Finished = false;
+  // Came back to from a screen pushed over the playing story: the entry lets it go on.
+  bool m_Resumed = false;
   bool m_LoadingBlocked = false;
   bool m_UnloadedByHost = false;
 

@@ -12,6 +12,7 @@
 #include "engine/Lifecycle.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/templates/SceneTemplate.h"
 #include "engine/text/Text.h"
 #include "fenlow/text/Utf16.h"
 #include "fenlow/runtime/CoroutineManager.h"
@@ -23,6 +24,7 @@
 #include "lumeva/adventure/testing/AdventureContent.h"
 #include "lumeva/adventure/testing/SampleVoices.h"
 #include "lumeva/loading/LoadingProgressUI.h"
+#include "lumeva/tutorial/TutorialSceneInputs.h"
 #include "lumeva/tutorial/TutorialStory.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/DialogButtonMstTable.h"
@@ -43,6 +45,7 @@
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/controls/GrayoutUI.h"
 #include "tarsk/ui/controls/UiSound.h"
+#include "tarsk/ui/anim/Fade.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
@@ -283,6 +286,51 @@ TEST_P(AdventureSceneFlowTest, AScenarioWithoutAScriptEndsOnceAndTheTutorialPlay
   Frames(3);
   EXPECT_EQ(AdventureScene::AdditiveInstance(), nullptr);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// A tutorial story that asks the player's name: the name-input screen comes over the story,
+// which waits; when the name is decided the screen goes away and the story, back on top where
+// it stood, fades in from white and only then ends.
+TEST_P(AdventureSceneFlowTest, ATutorialStoryAsksTheNameAndEndsAfterTheWhiteFadeIn) {
+  std::ifstream fadeFile(fs::path(LUMEVA_UI_CONTENT) / "anim" / "Fade.json");
+  Engine::Object::DontDestroyOnLoad(
+      Engine::SceneTemplate::Parse(std::string(std::istreambuf_iterator<char>(fadeFile), {}), "Fade")->Instantiate());
+  using Tarsk::Scenes::Adventure::CommandType;
+  using Tarsk::Scenes::Adventure::NormalCommandData;
+  using P = std::vector<Tarsk::Scenes::Adventure::CommandParam>;
+  auto line = [](int n, CommandType type, P params) { return std::make_shared<const NormalCommandData>(n, type, std::move(params)); };
+  CommandList script{line(1, CommandType::Talk, P{std::string("アオイ"), std::string("101"), std::string("あなたの名前を教えてね。")}),
+                     line(2, CommandType::TalkHide, P{}), line(3, CommandType::TutorialNameInput, P{})};
+  int ended = 0;
+  SceneController::CleanPushSceneSingle(
+      SceneType::AdventureScene, AdventureScene::CreateInput(0u, Mode::Tutorial, ADV_SCENARIO_TYPE::TUTORIAL, [&] { ++ended; }, script));
+  ASSERT_TRUE(TalkHolding("名前"));
+  Tap();
+  Tarsk::SceneBase* nameInput = nullptr;
+  for (int i = 0; i < 100 && nameInput == nullptr; ++i) {
+    Frames(1, 0.25);
+    nameInput = SceneController::LatestActiveScene(SceneType::TitleNameInputScene);
+  }
+  ASSERT_NE(nameInput, nullptr) << "the name-input screen is pushed";
+  ASSERT_EQ(SceneController::TopSceneType(), SceneType::TitleNameInputScene);
+  Frames(8, 0.25);
+  EXPECT_EQ(ended, 0) << "the story waits for the name";
+  const auto* named = std::any_cast<Tarsk::NameInputInput>(&nameInput->InputData());
+  ASSERT_TRUE(named && named->OnInputComplete);
+  // The name was decided: the screen is white, as the name input leaves it.
+  Tarsk::Fade::FadeOutImmediate(Tarsk::Fade::FadeColor::White, nullptr);
+  const auto report = named->OnInputComplete;
+  report.Call();
+  Frames(1, 0.02);
+  EXPECT_EQ(ended, 0) << "the story waits for the fade-in";
+  for (int i = 0; i < 100 && ended == 0; ++i) Frames(1, 0.05);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::AdventureScene) << "the story came back on top";
+  EXPECT_EQ(Tarsk::Fade::Alpha(), 0.0f);
+  EXPECT_FALSE(Tarsk::Fade::IsShown());
+  // The one error is this test's: the name-input screen's own component is not linked into it.
+  for (const auto& e : logs)
+    if (e.type == Engine::LogType::Error) EXPECT_NE(e.message.find("Lumeva.TitleNameInputScene"), std::string::npos) << e.message;
 }
 
 // A guide's talk plays over the screen as a talk with the navigation's scene data, ends once
@@ -837,6 +885,35 @@ TEST_P(AdventureSceneVoiceTest, AVoicedLinePlaysItsVoiceToItsEndAndATapOverItSto
   EXPECT_FALSE(Tarsk::SoundManager::IsPlayingVoice());
   ASSERT_TRUE(TalkHolding("ひとつの音"));
   EXPECT_EQ(view->PlayingVoiceId(), 0u);
+}
+
+// The first part of the main story: its music plays from its title on and stops at its end; the
+// footsteps start with the first line's talk, and the second line's sound waits for the end of
+// that line's talk.
+TEST_P(AdventureSceneVoiceTest, TheStorysMusicAndSoundsPlayAtTheirLinesBeforeOrAfterTheTalk) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10101u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  const auto slot = [](int index) { return AdventureScene::Current()->UiManager()->SeSlot(index).PlaybackHandle.SoundId().Id; };
+  const auto bgm = [] {
+    const auto playing = Tarsk::SoundManager::GetPlayingBgmList();
+    return playing.empty() ? 0u : playing.back().SoundId.Id;
+  };
+  ASSERT_TRUE(TalkHolding("十日目"));
+  EXPECT_EQ(bgm(), 218u);
+  EXPECT_EQ(slot(0), 194u) << "a sound before the talk starts with it";
+  Tap();
+  auto* view = AdventureScene::Current()->StageView();
+  for (int i = 0; i < 100 && !view->IsTyping(); ++i) Play(1);
+  ASSERT_TRUE(view->IsTyping());
+  EXPECT_EQ(slot(1), 0u) << "a sound after the talk waits for the end of its typing";
+  ASSERT_TRUE(TalkHolding("えらいえらい"));
+  for (int i = 0; i < 40 && slot(1) == 0; ++i) Play(1);
+  EXPECT_EQ(slot(1), 195u);
+  Tap();
+  auto* commands = AdventureScene::Current()->Commands();
+  for (int i = 0; i < 200 && commands->IsPlay(); ++i) Play(1);
+  EXPECT_FALSE(commands->IsPlay());
+  EXPECT_FALSE(Tarsk::SoundManager::IsPlayingBgm());
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Voice, AdventureSceneVoiceTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),

@@ -228,14 +228,26 @@ class PlayBgmCommand final : public ArgsCommand<PlayBgmArgs> {
   }
 };
 
+// Asks the player's name on the name-input screen, pushed over the story. When that screen has
+// reported the name (it leaves the screen covered in white), it is popped again, and once the
+// story is back on top the screen fades in from white; the command ends when the fade-in has
+// finished. The pop is this client's: a story under a pushed screen stands still, so without it
+// the story would wait under the name-input screen for good.
 class TutorialNameInputCommand final : public ArgsCommand<TutorialNameInputArgs> {
   using ArgsCommand::ArgsCommand;
   void DoStart() override {
-    auto end = Ender();
-    SceneController::PushSceneAdditive(SceneType::TitleNameInputScene, std::any(NameInputInput{System::Action<>([end] {
-                                         Fade::FadeIn(Fade::FadeColor::White, end);
+    auto named = m_Named;
+    SceneController::PushSceneAdditive(SceneType::TitleNameInputScene, std::any(NameInputInput{System::Action<>([named] {
+                                         *named = true;
+                                         SceneController::PopScene();
                                        })}));
   }
+  void DoUpdate() override {
+    if (!*m_Named || SceneController::IsSwitching() || SceneController::TopSceneType() == SceneType::TitleNameInputScene) return;
+    *m_Named = false;
+    Fade::FadeIn(Fade::FadeColor::White, Ender());
+  }
+  std::shared_ptr<bool> m_Named = std::make_shared<bool>(false);
 };
 
 template <class C>

@@ -1,7 +1,7 @@
 #pragma once
-// The sample voices for the story's voice tests: a headless sound engine, the shipped voice table
-// and sound banks under a sound manager. `Render` mixes 50 ms of sound, as a frame of a playing
-// story would.
+// The sample voices for the story's voice tests: a headless sound engine, the shipped voice,
+// music and sound-effect tables and sound banks under a sound manager. `Render` mixes 50 ms of
+// sound, as a frame of a playing story would.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +34,8 @@ class SampleVoices {
     std::stringstream rows;
     rows << voices.rdbuf();
     ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::VoiceMstTable>(rows.str()));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::BgmMstTable>(Read(fs::path(LUMEVA_CONTENT_MST) / "bgm.csv")));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::SeMstTable>(Read(fs::path(LUMEVA_CONTENT_MST) / "se.csv")));
     Tarsk::SoundManager::SetSoundLocater(std::make_shared<Tarsk::Sound::SoundLocater>(fs::path(LUMEVA_CONTENT_DIR) / "sound/banks"));
     m_Sound = Engine::SceneObject::Create("SoundManager");
     Engine::Object::DontDestroyOnLoad(m_Sound);
@@ -53,6 +55,12 @@ class SampleVoices {
   }
 
  private:
+  static std::string Read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
   Engine::SceneObject* m_Sound = nullptr;
 };
 
