@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the small sample movie (2 s, 160x90, 10 fps, VP8 with a Vorbis tone) used by tests,
-# the decode benchmark frames and the common background movie.
+# the decode benchmark frames, the common background movie, the draw's movies and a story
+# part's music video.
 set -euo pipefail
 cd "$(dirname "$0")"
 ffmpeg -v error -y -f lavfi -i "testsrc=size=160x90:rate=10:duration=2" \
@@ -35,3 +36,16 @@ gacha_movie cardin_sr 1 242 185 74
 gacha_movie cardin_ur 1.5 217 124 240
 gacha_movie serif 2 200 170 255
 gacha_movie serif_evolution 2 255 190 230
+# The story part's music video (320x180, 10 fps, 10 s, VP8 with a Vorbis melody, stored where
+# its movie row points, Movie/Story/): twinkling stars with a sweeping spotlight over the night
+# stage, for the second group's Overture.
+mkdir -p Movie/Story
+story_movie() {  # name red green blue extra-light root-note
+  local melody="sin(2*PI*$6*pow(2,(4*eq(floor(mod(t*2,4)),1)+7*eq(floor(mod(t*2,4)),2)+12*eq(floor(mod(t*2,4)),3))/12)*t)*exp(-4*mod(t,0.5))*0.4"
+  ffmpeg -v error -y -f lavfi -i "color=c=black:size=320x180:rate=10:duration=10,format=rgb24" \
+    -f lavfi -i "aevalsrc='$melody':s=22050:d=10" \
+    -vf "geq=r='min(255,$2*(0.3+0.7*Y/H)+230*$5)':g='min(255,$3*(0.3+0.7*Y/H)+210*$5)':b='min(255,$4*(0.3+0.7*Y/H)+240*$5)',format=yuv420p" \
+    -c:v libvpx -b:v 50k -g 50 -c:a libvorbis -q:a 0 -ac 1 -shortest "Movie/Story/$1.webm"
+}
+stars='(gt(sin(floor(X/2)*12.9898+floor(Y/2)*78.233)*43758.5453-floor(sin(floor(X/2)*12.9898+floor(Y/2)*78.233)*43758.5453),0.994)*(0.6+0.4*sin(T*3+X))+exp(-pow(X-(160+120*sin(T*0.9)),2)/900)*(Y/H)*0.7)'
+story_movie story_0102 20 30 90 "$stars" 330

@@ -34,6 +34,7 @@
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/loader/Loader.h"
+#include "tarsk/mst/story/MovieTables.h"
 #include "tarsk/mst/story/SoundCueTables.h"
 #include "tarsk/sound/SoundLoader.h"
 #include "tarsk/sound/MovieManager.h"
@@ -741,6 +742,32 @@ void AdventureSceneFlowTest::BackgroundHoldsScalesAndMoves(bool quick) {
   }
 }
 
+// A background or still whose picture does not load is shown with the template's picture (the
+// stage's dark violet), not black, and the story goes on.
+TEST_P(AdventureSceneFlowTest, APictureThatDoesNotLoadShowsTheTemplatesPicture) {
+  using Tarsk::Scenes::Adventure::CommandType;
+  using Tarsk::Scenes::Adventure::NormalCommandData;
+  using P = std::vector<Tarsk::Scenes::Adventure::CommandParam>;
+  auto line = [](int n, CommandType type, P params) { return std::make_shared<const NormalCommandData>(n, type, std::move(params)); };
+  CommandList script{line(1, CommandType::ShowBackground, P{std::string("rooftop_day")}),
+                     line(2, CommandType::ShowBackground, P{std::string("no_such_place")}),
+                     line(3, CommandType::ShowStill, P{std::string("no_such_still")}),
+                     line(4, CommandType::Talk, P{std::string("アオイ"), std::string("101"), std::string("見えないね。")})};
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(0u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN, nullptr, script));
+  ASSERT_TRUE(TalkHolding("見えないね"));
+  auto* view = AdventureScene::Current()->StageView();
+  const Engine::Color violet{18.0f / 255, 10.0f / 255, 34.0f / 255, 1};
+  for (Engine::Image* picture : {view->Background(), view->Still()}) {
+    SCOPED_TRACE(picture->sceneObject()->name());
+    EXPECT_TRUE(picture->isActiveAndEnabled());
+    EXPECT_EQ(picture->sprite(), nullptr);
+    EXPECT_NEAR(picture->color().r, violet.r, 0.01f);
+    EXPECT_NEAR(picture->color().g, violet.g, 0.01f);
+    EXPECT_NEAR(picture->color().b, violet.b, 0.01f);
+  }
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+}
+
 TEST_P(AdventureSceneFlowTest, TheBackgroundHoldsItsViewTimeScalesMovesAndKeepsItsScaleOverAReset) {
   BackgroundHoldsScalesAndMoves(false);
 }
@@ -1006,11 +1033,11 @@ class AdventureSceneMovieTest : public AdventureSceneTest {
     Engine::Audio::AudioEngine::Finalize();
   }
   // Starts the part and runs frames until its movie plays.
-  ::testing::AssertionResult MoviePlaying() {
+  ::testing::AssertionResult MoviePlaying(std::uint32_t movieId = kMovieId) {
     using Tarsk::Scenes::Adventure::CommandType;
     using Tarsk::Scenes::Adventure::NormalCommandData;
     CommandList movie{std::make_shared<const NormalCommandData>(
-        1, CommandType::ShowMovie, std::vector<Tarsk::Scenes::Adventure::CommandParam>{std::int64_t{kMovieId}})};
+        1, CommandType::ShowMovie, std::vector<Tarsk::Scenes::Adventure::CommandParam>{std::int64_t{movieId}})};
     SceneController::CleanPushSceneSingle(SceneType::AdventureScene,
                                           AdventureScene::CreateInput(0u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN, nullptr, movie));
     for (int i = 0; i < 200; ++i) {
@@ -1027,7 +1054,7 @@ class AdventureSceneMovieTest : public AdventureSceneTest {
     std::string seen;
     for (const auto& e : logs) seen += "\n  " + e.message;
     std::string path;
-    const auto mst = Tarsk::MovieManager::GetMstData(kMovieId);
+    const auto mst = Tarsk::MovieManager::GetMstData(movieId);
     return ::testing::AssertionFailure() << "the movie did not start; row " << (mst != nullptr) << " file "
                                          << (mst && Tarsk::MovieManager::TryGetMovieFilePath(mst.get(), path)) << path << "; logs:" << seen;
   }
@@ -1176,6 +1203,30 @@ TEST_P(AdventureSceneMovieTest, PlayPauseHoldsTheMovieAndTheBarAndSeeksStepTenSe
   EXPECT_FALSE(View()->IsPlayingMovie());
   EXPECT_FALSE(movies->AreaButton()->sceneObject()->activeSelf());
   EXPECT_FALSE(movies->IsShowButton());
+}
+
+// The story part of the second group's music video plays the movie its row names from the
+// shipped movies, with its sound, and ends the part at the movie's end.
+TEST_P(AdventureSceneMovieTest, TheOverturePartPlaysItsShippedMusicVideoToItsEnd) {
+  Tarsk::MovieManager::SetRoot(LUMEVA_MOVIE_CONTENT);
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MovieMstTable>(ReadFile(fs::path(LUMEVA_CONTENT_MST) / "movie.csv")));
+  Tarsk::MovieManager::AddLocalMstData();
+  const auto parts = ReadFile(fs::path(LUMEVA_CONTENT_MST) / "story_part.csv");
+  ASSERT_NE(parts.find("302,3,2,Part 2: Overture,302,0,0,[102],"), std::string::npos) << "the part plays movie 102 alone";
+  ASSERT_TRUE(MoviePlaying(102));
+  EXPECT_EQ(View()->MovieController()->SkipSeekFrame(), 100) << "ten seconds of its ten frames a second";
+  View()->MovieController()->AreaButton()->SimulateClick();
+  Frames(6, 0.1);
+  EXPECT_TRUE(View()->MovieController()->IsShowButton()) << "a tap shows the button bar";
+  // The picture follows the heard time: every frame mixes its 50 ms of the movie's sound.
+  auto& sound = *Engine::Audio::AudioEngine::Instance();
+  std::vector<float> mixed(static_cast<std::size_t>(sound.SampleRate() / 20) * 2);
+  for (int i = 0; i < 400 && commands->IsPlay(); ++i) {
+    sound.Render(mixed.data(), sound.SampleRate() / 20);
+    Frames(1, 0.05);
+  }
+  EXPECT_FALSE(commands->IsPlay()) << "the part ends with its movie";
+  for (const auto& e : logs) EXPECT_EQ(e.message.find("cannot be played"), std::string::npos) << e.message;
 }
 
 INSTANTIATE_TEST_SUITE_P(Movie, AdventureSceneMovieTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),

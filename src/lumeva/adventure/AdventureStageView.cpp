@@ -282,6 +282,8 @@ std::shared_ptr<IAdventureStage> AdventureStageView::Stage() {
 void AdventureStageView::Awake() {
   FenlowBehaviour::Awake();
   m_TalkService = std::make_shared<AdventureTalkService>();
+  if (m_Background) m_BackgroundTemplate = {m_Background->sprite(), m_Background->color()};
+  if (m_Still) m_StillTemplate = {m_Still->sprite(), m_Still->color()};
   if (m_Characters)
     for (int i = 0; i < CHARACTER_BLOCKS && i < m_Characters->transform()->childCount(); ++i) {
       auto* block = m_Characters->transform()->GetChild(i)->sceneObject();
@@ -399,8 +401,10 @@ void AdventureStageView::ShowPicture(bool still, const std::string& id, Done onC
     Engine::Image* image = still ? m_Still.Get() : m_Background.Get();
     auto it = m_Sprites.find((still ? "still/" : "bg/") + id);
     if (image != nullptr) {
-      image->setSprite(it == m_Sprites.end() ? nullptr : it->second.Get());
-      image->setColor(it == m_Sprites.end() ? Engine::Color::black() : Engine::Color::white());
+      // A picture that did not load shows the template's picture instead.
+      const TemplatePicture& shown = still ? m_StillTemplate : m_BackgroundTemplate;
+      image->setSprite(it == m_Sprites.end() ? shown.Sprite.Get() : it->second.Get());
+      image->setColor(it == m_Sprites.end() ? shown.Color : Engine::Color::white());
       if (still) image->sceneObject()->SetActive(true);
       else image->setEnabled(true);
     }

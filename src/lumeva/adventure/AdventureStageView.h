@@ -78,6 +78,7 @@ class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes:
   Tarsk::TextMeshUI* MessageText() const;
   Tarsk::ButtonEvent* TapArea() const { return m_TextController ? m_TextController->TapArea() : nullptr; }
   Engine::Image* Background() const { return m_Background.Get(); }
+  Engine::Image* Still() const { return m_Still.Get(); }
   // A line plays (its window is open and it has not been advanced).
   bool IsTalking() const { return m_TextController && m_TextController->IsPlay(); }
   // The talk window is still typing its text.
@@ -182,6 +183,13 @@ class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes:
 
   Engine::Ref<Engine::Image> m_Background;
   Engine::Ref<Engine::Image> m_Still;
+  // What the template gives the background and still pictures: shown for a picture that did
+  // not load.
+  struct TemplatePicture {
+    Engine::Ref<Engine::Sprite> Sprite;
+    Engine::Color Color = Engine::Color::white();
+  };
+  TemplatePicture m_BackgroundTemplate, m_StillTemplate;
   Engine::Ref<Engine::Image> m_Veil;
   Engine::Ref<Engine::SceneObject> m_Letterbox;
   Engine::Ref<Tarsk::Scenes::Adventure::AdventureMovieController> m_MovieController;
