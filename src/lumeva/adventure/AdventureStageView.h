@@ -19,8 +19,16 @@
 // block in and out, moves slide it between the settings' stand positions.
 //
 // A background is shown at once and holds its line for the settings' view time (at the
-// playback speed); ScaleBackground and MoveBackground tween the current one. The background
-// layer has no blur: no script command, screen or stage asset of this client asks for one.
+// playback speed); ScaleBackground and MoveBackground tween the current one. A background or
+// still whose picture did not load is shown with the template's picture (its sprite and
+// colour), and the story goes on.
+//
+// The background and the still layers are one picture each, with the loaded sprites kept by id
+// (a background keeps its scale by id too), in place of one image object per id: only the one
+// in front is ever seen, and there is no cross-fade. The image objects' own fades, their
+// activation, the material lock and the background layer's blur materials are left out: no code
+// of the story player calls them and no stage asset of this client binds them (a story blurs
+// its stage with the bokeh filter, AdventureEffects.h).
 //
 // Story movies play full screen on the movie layer (AdventureMovieController.h, with its button
 // bar; the UI manager hides the menu); the back key asks whether to skip the movie. Colour fades on three depths and the dark, filters, flashes,
