@@ -10,6 +10,7 @@
 #include "engine/render/CommandBuffer.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/UIFrame.h"
 #include "lumeva/adventure/AdventureUtils.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -812,6 +813,56 @@ void AdventureBokehPostEffect::OnDestroy() {
   m_Buffer = nullptr;
   m_effect.Dispose();
   AdventureInstantPostEffect::OnDestroy();
+}
+
+void AdventureBokehImage::Awake() {
+  AdventureBokehPostEffect::Awake();
+  if (m_Camera) return;
+  m_Image = sceneObject()->GetComponent<Engine::RawImage>();
+  if (!m_Image) {
+    Engine::Log::Warning("adventure: a bokeh image on \"" + sceneObject()->name() + "\" has neither a camera nor a raw image");
+    return;
+  }
+  // Drawn (so that the stage notes what lies behind it) but showing nothing until the blur.
+  m_Nothing = Engine::Texture2D::Create(1, 1);
+  m_Nothing->SetPixel(0, 0, Engine::Color::clear());
+  m_Nothing->Apply();
+  m_Image->setTexture(m_Nothing.Get());
+}
+
+void AdventureBokehImage::OnEnable() {
+  AdventureBokehPostEffect::OnEnable();
+  if (!m_Image) return;
+  m_Image->setTexture(m_Nothing.Get());
+  m_Taking = true;
+}
+
+void AdventureBokehImage::OnDisable() {
+  m_Taking = false;
+  if (m_Image) m_Image->setTexture(m_Nothing.Get());
+  AdventureBokehPostEffect::OnDisable();
+}
+
+// The picture behind the image is there once the stage's last drawing held the image.
+void AdventureBokehImage::LateUpdate() {
+  AdventureBokehPostEffect::LateUpdate();
+  if (!m_Taking || !m_Image) return;
+  Engine::RenderTexture* behind = Engine::UIFrame::RenderBehind(m_Image.Get());
+  if (behind == nullptr) return;
+  m_Taking = false;
+  if (!m_Blurred) m_Blurred = AdventureBokehEffect::CreateResultTexture();
+  ApplyEffect(*behind, *m_Blurred);
+  Engine::Object::DestroyImmediate(behind);
+  m_Image->setTexture(m_Blurred.Get());
+}
+
+void AdventureBokehImage::OnDestroy() {
+  if (m_Image && (m_Image->texture() == m_Blurred.Get() || m_Image->texture() == m_Nothing.Get())) m_Image->setTexture(nullptr);
+  if (auto* blurred = m_Blurred.Get()) Engine::Object::DestroyImmediate(blurred);
+  if (auto* nothing = m_Nothing.Get()) Engine::Object::DestroyImmediate(nothing);
+  m_Blurred = nullptr;
+  m_Nothing = nullptr;
+  AdventureBokehPostEffect::OnDestroy();
 }
 
 LUMEVA_COMPONENT_DEFINE(AdventureInstantPostEffect, "");

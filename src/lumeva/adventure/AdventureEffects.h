@@ -1,7 +1,8 @@
 #pragma once
 // The effect layers of the story stage: colour fades over three depths and the dark, screen
 // filters (overlays that stay on until taken off), flashes and telops (one-shot overlays), the
-// shake of the stage layers, and the bokeh blur of a stage camera.
+// shake of the stage layers, and the bokeh blur of a stage camera or of the stage behind a
+// filter's image.
 //
 // Filters, flashes and telops are object templates ("BundleObjects/Adventure/<Kind>/<name>/<Kind>",
 // names only as plain file names) whose looks play on AdventureKeyframes: each animator state
@@ -432,9 +433,9 @@ class AdventureInstantPostEffect : public Fenlow::FenlowBehaviour {
 
 // The bokeh on a stage camera: while enabled, every frame the camera draws is blurred before
 // it is shown; Render() makes one blurred 240 x 135 snapshot. The camera and image forms
-// behave the same; the stage's assets decide which cameras carry them and when. No script
-// command and no screen turns it on, and the shipped story stage carries none, so a story
-// shows it only where a stage asset adds it to a camera.
+// behave the same on a camera; the stage's assets decide which cameras carry them and when.
+// The story stage itself is drawn by no camera (its canvas is an overlay), so the image form
+// also works on a raw image of the stage: see AdventureBokehImage.
 class AdventureBokehPostEffect : public AdventureInstantPostEffect {
  public:
   AdventureBokehEffect& Effect() { return m_effect; }
@@ -472,7 +473,31 @@ class AdventureBokehCamera final : public AdventureBokehPostEffect {
   LUMEVA_COMPONENT_DECLARE(AdventureBokehCamera);
 };
 
+// The image form. On a camera it is the camera form. On a raw image of the story stage (no
+// camera draws the stage) the rendered picture is what the stage draws behind the image: when
+// the image comes on, it takes that picture once the stage has drawn the image (a frame or two
+// later), blurs it at its level into its 240 x 135 result and shows the result stretched over
+// its rectangle until it goes off; until then it shows nothing. The stage takes no picture per
+// frame: the blur is of the stage as it stood when the image came on. The filter template
+// FilterBokeh carries it, so a story turns the blur on and off with its filter lines.
 class AdventureBokehImage final : public AdventureBokehPostEffect {
+ public:
+  // The blurred picture shown (none before it was taken, or on a camera).
+  Engine::RenderTexture* Blurred() const { return m_Blurred.Get(); }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  Engine::Ref<Engine::RawImage> m_Image;
+  Engine::Ref<Engine::Texture2D> m_Nothing;
+  Engine::Ref<Engine::RenderTexture> m_Blurred;
+  bool m_Taking = false;
+
  public:
   LUMEVA_COMPONENT_DECLARE(AdventureBokehImage);
 };

@@ -962,6 +962,50 @@ TEST_P(AdventureSceneFlowTest, TheBokehBlursTheDrawnStageAtItsSecondLevel) {
   bokeh.Dispose();
 }
 
+// The night-sky part blurs the evening street behind Rin with the bokeh filter while she speaks:
+// the shipped filter template carries the bokeh image, the filter line turns it on, the stage
+// behind the characters comes out soft (far less detail along a row of the background), and
+// the reset line takes it off again.
+TEST_P(AdventureSceneFlowTest, TheNightSkyPartBlursTheStreetBehindRinWithTheBokeh) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10301u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  // The detail of a row of the background right of Rin: the summed squared steps between
+  // neighbours (a blur spreads each edge over many small steps).
+  const auto detail = [] {
+    Engine::Texture2D* frame = Drawn();
+    const int y = frame->height() * 3 / 5;
+    float sum = 0;
+    for (int x = frame->width() * 3 / 5; x + 1 < frame->width() * 19 / 20; ++x) {
+      const Engine::Color a = frame->GetPixel(x, y), b = frame->GetPixel(x + 1, y);
+      sum += (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b);
+    }
+    return sum;
+  };
+  ASSERT_TRUE(TalkHolding("星がひとつ"));
+  Frames(2);
+  const float sharp = detail();
+  auto* view = AdventureScene::Current()->StageView();
+  using Tarsk::Scenes::Adventure::AdventureDefine::SCREEN_FILTER_TYPE;
+  Engine::Ref<Tarsk::Scenes::Adventure::AdventureScreenFilter> filter(view->FilterController()->Find(SCREEN_FILTER_TYPE::BACK, "FilterBokeh"));
+  ASSERT_TRUE(filter) << "the part's filter template is loaded";
+  auto* bokeh = filter->sceneObject()->GetComponentInChildren<Tarsk::Scenes::Adventure::AdventureBokehImage>(true);
+  ASSERT_NE(bokeh, nullptr) << "the shipped filter template carries the bokeh image";
+  EXPECT_EQ(bokeh->Effect().Level(), Tarsk::Scenes::Adventure::BOKEH_LEVEL::LEVEL_2);
+  EXPECT_FALSE(filter->IsFiltering);
+  Tap();
+  ASSERT_TRUE(TalkHolding("きれい"));
+  Frames(6, 0.25);
+  ASSERT_TRUE(filter->IsFiltering);
+  ASSERT_NE(bokeh->Blurred(), nullptr) << "the stage behind the filter was taken and blurred";
+  EXPECT_EQ(bokeh->sceneObject()->GetComponent<Engine::RawImage>()->texture(), bokeh->Blurred());
+  Frames(2);
+  EXPECT_LT(detail(), sharp * 0.5f) << "sharp " << sharp;
+  EXPECT_TRUE(Matches(Name("adventure_bokeh_filter"), Drawn()));
+  Tap();
+  for (int i = 0; i < 20 && filter && filter->IsFiltering; ++i) Frames(1, 0.25);
+  EXPECT_FALSE(filter && filter->IsFiltering);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+}
+
 TEST_P(AdventureSceneFlowTest, TheEffectsPartPlaysItsTelopFilterFlashAndShakesAndEachEndsOnce) {
   SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10102u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
   // The telop shows its text while its animation runs, over the stage coming out of black.
