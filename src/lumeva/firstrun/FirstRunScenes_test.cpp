@@ -433,6 +433,33 @@ TEST_F(FirstRunTest, TheSelectedCardPlaysItsContentAnimationAndCardsTakeTheirBan
   EXPECT_EQ(tinted[1]->color(), blue);
 }
 
+// The shipped cards carry both: the stripe under the name in the band's colour and the card's
+// own content animation, played from its start by the card that becomes the selected one.
+TEST_F(FirstRunTest, TheShippedCardsTintTheirStripeByBandAndAnimateTheSelectedOne) {
+  auto* scene = Enter<TitleFavoriteMemberSettingScene>("TitleFavoriteMemberSettingScene");
+  auto* scroll = scene->Controller()->List()->Scroll();
+  ASSERT_TRUE(RunUntil([&] { return scroll->CurrentIndex() == 0; }));
+  ASSERT_GE(scroll->Cells().size(), 2u);
+  const auto barOf = [&](std::size_t i) {
+    return scroll->Cells()[i]->transform()->Find("Card/BandStripe")->sceneObject()->GetComponent<Engine::Image>();
+  };
+  const auto animatorOf = [&](std::size_t i) {
+    return scroll->Cells()[i]->transform()->Find("Card")->sceneObject()->GetComponent<Engine::Animator>();
+  };
+  ASSERT_NE(animatorOf(1), nullptr);
+  for (std::size_t i = 0; i < scroll->Cells().size(); ++i) {
+    const auto band = scroll->Cells()[i]->CurrentItem()->charaMst->Category();
+    const Engine::Color c = barOf(i)->color();
+    if (band == Tarsk::BAND_CATEGORY::PLOMRE) EXPECT_EQ(c, Engine::Color(0x5F / 255.0f, 0x9C / 255.0f, 0xF0 / 255.0f, 1)) << i;
+    if (band == Tarsk::BAND_CATEGORY::TRUV) EXPECT_EQ(c, Engine::Color(1, 0x6F / 255.0f, 0xA8 / 255.0f, 1)) << i;
+  }
+  scroll->RightArrow()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return scroll->CurrentIndex() == 1; }));
+  const auto state = animatorOf(1)->GetCurrentAnimatorStateInfo(0);
+  EXPECT_TRUE(state.IsName(MemberProfileListElement::kContentControlIn));
+  EXPECT_LT(state.normalizedTime, 1.0f);
+}
+
 TEST(MemberProfileListRules, TheExclusionConstantListsIdsInBracketsSplitBySlashes) {
   EXPECT_EQ(MemberProfileListParent::ParseExcludeList("[105/205]"), (std::vector<std::uint32_t>{105, 205}));
   EXPECT_EQ(MemberProfileListParent::ParseExcludeList("[1001]//[1002]"), (std::vector<std::uint32_t>{1001, 1002}));
