@@ -5,6 +5,7 @@
 #include "tarsk/data/model/GroupData.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/system/InputManager.h"
@@ -174,7 +175,7 @@ void LiveLoadingScene::SetUiAndMovie(Tarsk::LIVE_TYPE liveType, std::shared_ptr<
                                                            }));
   }
   if (m_Title) m_Title->SetText(liveData->MusicName());
-  if (m_MusicInfo) m_MusicInfo->SetText(liveData->DetailInfo());
+  if (m_MusicDetail) m_MusicDetail->OnReceive(Tarsk::MusicMstTable::Get(liveData->MusicId()), nullptr);
 
   const Tarsk::MusicMst& music = liveData->MusicMst();
   for (const auto& entry : m_BgColorSet) {
@@ -236,7 +237,7 @@ void LiveLoadingScene::FinishSetup() {
 }
 
 LUMEVA_COMPONENT_DEFINE(LiveLoadingScene, "Lumeva.LiveLoadingScene", m_SkipButton, m_LogoImage, m_JacketImage, m_Title,
-                        m_MusicInfo, m_RootParticle, m_BgParticle1, m_BgParticle2, m_BgParticle3, m_BgParticle4, m_WaitTime,
+                        m_MusicDetail, m_RootParticle, m_BgParticle1, m_BgParticle2, m_BgParticle3, m_BgParticle4, m_WaitTime,
                         m_RehearsalObjects, m_LiveObjects, m_RehearsalBackGround);
 
 }  // namespace Lumeva

@@ -20,6 +20,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/live/loading/LiveLoadingSceneMusicDetail.h"
 #include "system/Delegate.h"
 #include "tarsk/enums/BAND_CATEGORY.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
@@ -81,7 +82,7 @@ class LiveLoadingScene : public Fenlow::FenlowBehaviour, public Tarsk::ISceneTyp
   Engine::Image* JacketImage() const { return m_JacketImage.Get(); }
   Engine::Image* RehearsalBackGround() const { return m_RehearsalBackGround.Get(); }
   Tarsk::TextMeshUI* Title() const { return m_Title.Get(); }
-  Tarsk::TextMeshUI* MusicInfo() const { return m_MusicInfo.Get(); }
+  Scenes::LiveLoading::DataNode::LiveLoadingSceneMusicDetail* MusicDetail() const { return m_MusicDetail.Get(); }
   Tarsk::ButtonEvent* SkipButton() const { return m_SkipButton.Get(); }
 
  protected:
@@ -99,7 +100,8 @@ class LiveLoadingScene : public Fenlow::FenlowBehaviour, public Tarsk::ISceneTyp
   Engine::Ref<Engine::Image> m_LogoImage;
   Engine::Ref<Engine::Image> m_JacketImage;
   Engine::Ref<Tarsk::TextMeshUI> m_Title;
-  Engine::Ref<Tarsk::TextMeshUI> m_MusicInfo;
+  // The song's detail text: the card hands the song's row to its data node.
+  Engine::Ref<Scenes::LiveLoading::DataNode::LiveLoadingSceneMusicDetail> m_MusicDetail;
   Engine::Ref<Engine::ParticleSystem> m_RootParticle;
   std::vector<LoadingEffectBg> m_BgColorSet;
   Engine::Ref<Engine::Image> m_BgParticle1, m_BgParticle2, m_BgParticle3, m_BgParticle4;

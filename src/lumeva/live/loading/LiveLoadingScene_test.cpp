@@ -113,6 +113,14 @@ TEST_F(LiveLoadingSceneTest, LoadFillsTheCardAndReleasesItsLockOnceBothPicturesA
   EXPECT_EQ(source->Paths(), (std::vector<std::string>{"BundleObjects/UnitLogo/unit_1.png", "BundleObjects/Music/Jacket/jacket_0001.png"}));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_EQ(card->Title()->GetText(), "First Light");
+  // The detail text is the song's data node on the card's info plate.
+  const auto* detail = card->transform()->Find("Card/InfoPlate/Info");
+  ASSERT_NE(detail, nullptr);
+  auto* node = detail->sceneObject()->GetComponent<Lumeva::Scenes::LiveLoading::DataNode::LiveLoadingSceneMusicDetail>();
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(card->MusicDetail(), node);
+  ASSERT_FALSE(Live(11)->DetailInfo().empty());
+  EXPECT_EQ(node->TextMesh()->GetText(), Live(11)->DetailInfo());
   EXPECT_EQ(completed, 0);
   source->AnswerAll();
   EXPECT_EQ(completed, 1);
