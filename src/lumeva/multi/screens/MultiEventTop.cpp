@@ -35,6 +35,7 @@
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/WipeSystem.h"
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "engine/render/Material.h"
@@ -372,9 +373,11 @@ void MultiEventTopScene::PushDeckEditScene() {
   Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::EventDeckEditScene, input);
 }
 
+// The top stands on its own background: the shared movie the screen before it played (the
+// home's, the event deck edit's) stops.
 void MultiEventTopScene::EnterScene(bool, Action onComplete) {
   MultiUtilScreens::IsPrivateRoom() = false;
-  onComplete.Call();
+  CommonBgMovieScene::Stop(std::move(onComplete));
 }
 
 void MultiEventTopScene::SetMainHeader() {

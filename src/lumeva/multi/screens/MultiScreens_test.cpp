@@ -6,6 +6,8 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/Player.h"
 #include "engine/input/Input.h"
 #include "engine/templates/SceneTemplate.h"
 #include "fenlow/runtime/CoroutineManager.h"
@@ -73,6 +75,8 @@
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/sound/MovieManager.h"
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "peers/room/RoomPeer.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
@@ -81,6 +85,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Lumeva::CommonBgMovieScene;
 using Lumeva::MultiEventLiveResult;
 using Lumeva::MultiEventMatchingScene;
 using Lumeva::MultiEventTopScene;
@@ -465,6 +470,37 @@ TEST_P(MultiScreensRulesTest, OpeningTheTopConfirmsItsEventAndForgetsClosedFirst
   EXPECT_EQ(std::count(visited.begin(), visited.end(), 777u), 0);
   ASSERT_NE(OpenTop(), nullptr);
   EXPECT_EQ(std::count(confirmed.begin(), confirmed.end(), 2u), 1);
+}
+
+// The shared background movie that the screen before played (the event deck edit's) stops as
+// the top comes in: the top stands on its own background.
+TEST_P(MultiScreensRulesTest, TheTopStopsTheSharedBackgroundMovie) {
+  constexpr std::uint32_t kMovie = 12;
+  // The movie manager and the shared background outlive the screens, as the client's do.
+  struct Background {
+    Background() { Engine::Audio::AudioEngine::Initialize({}); }
+    ~Background() {
+      CommonBgMovieScene::Destroy();
+      Engine::Player::Frames(1, 1.0 / 60.0);
+      Engine::Audio::AudioEngine::Finalize();
+    }
+  } background;
+  Tarsk::MovieManager::SetRoot(LUMEVA_CONTENT_DIR "/movie");
+  auto* movies = Engine::SceneObject::Create("MovieManager");
+  movies->AddComponent<Tarsk::MovieManager>();
+  Engine::Object::DontDestroyOnLoad(movies);
+  Frames(1);
+  Tarsk::MovieManager::AddData(std::make_shared<Tarsk::MovieMstData_External>(kMovie, "Movie/Common/", "common_sea_blue"));
+  Engine::SceneTemplate::Load("scenes/CommonBgMovieScene")->Instantiate(nullptr);
+  ASSERT_NE(CommonBgMovieScene::Instance(), nullptr);
+  CommonBgMovieScene::Play(kMovie);
+  Frames(2);
+  ASSERT_TRUE(CommonBgMovieScene::IsPlaying());
+  ASSERT_NE(OpenTop(), nullptr);
+  ASSERT_NE(CommonBgMovieScene::Instance(), nullptr);
+  EXPECT_FALSE(CommonBgMovieScene::IsPlaying());
+  EXPECT_EQ(CommonBgMovieScene::GetPrevMovieId(), CommonBgMovieScene::DefaultMovieId);
+  EXPECT_EQ(Tarsk::MovieManager::ReferenceCount("Movie/Common/common_sea_blue"), 0);
 }
 
 // A room name is searched for whole, however long, trimmed of the blanks around it.
