@@ -1729,6 +1729,150 @@ TEST_F(LiveSceneTest, ASlideMarkTurnsTowardsTheNextLane) {
   EXPECT_TRUE(LiveMarkerControl::CalcSlideMarkerAngle(straight.m[0], lanes) == Engine::Quaternion::identity());
 }
 
+
+// Which marks a marker's view shows: the arrow for a flick, the star for a skill marker, the
+// sync ring with a partner or in a forced pair, the slide mark on a slide that changes lanes.
+// Each case takes the pooled view the case before gave back. A held hold head shows none of
+// its marks at the judgement point; an unheld marker keeps them as it passes it.
+TEST_F(LiveSceneTest, AMarkersViewShowsTheMarksOfItsKind) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(0.5f));
+  LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
+  struct Case {
+    const char* name;
+    std::function<void(HandMarkers&)> make;
+    bool flick, star, sync, slider;
+  };
+  const Case cases[] = {
+      {"tap", [](HandMarkers&) {}, false, false, false, false},
+      {"flick", [](HandMarkers& h) { h.m[0].MarkerType = MarkerType::Flick; }, true, false, false, false},
+      {"skill", [](HandMarkers& h) { h.m[0].MarkerType = MarkerType::Skill; }, false, true, false, false},
+      {"tap again", [](HandMarkers&) {}, false, false, false, false},
+      {"sync partner", [](HandMarkers& h) { h.Pair(0, 1); }, false, false, true, false},
+      {"forced pair", [](HandMarkers& h) { h.m[0].ForceGroupId = 7; }, false, false, true, false},
+      {"slide", [](HandMarkers& h) {
+         h.m[1].LaneNumber = 5;
+         h.Chain(0, 1);
+       }, false, false, false, true},
+      {"straight hold", [](HandMarkers& h) { h.Chain(0, 1); }, false, false, false, false},
+      {"flick ending a slide", [](HandMarkers& h) {
+         h.m[0].MarkerType = MarkerType::Flick;
+         h.m[1].LaneNumber = 2;
+         h.Chain(1, 0);
+       }, true, false, false, true},
+      {"skill in a slide with a partner", [](HandMarkers& h) {
+         h.m[0].MarkerType = MarkerType::Skill;
+         h.m[1].LaneNumber = 6;
+         h.Chain(0, 1);
+         h.m[2].LaneNumber = 1;
+         h.Pair(0, 2);
+       }, false, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HandMarkers h(3);
+    h.m[0].LaneNumber = h.m[1].LaneNumber = 4;
+    c.make(h);
+    control->CreateMarkerUI({&h.m[0]}, 1.0f);
+    const MarkerUI* view = control->FindView(h.m[0].UniqueId);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->MarkVisible(0), c.flick);
+    EXPECT_EQ(view->MarkVisible(1), c.star);
+    EXPECT_EQ(view->MarkVisible(2), c.sync);
+    EXPECT_EQ(view->MarkVisible(3), c.slider);
+    control->DestroyMarkerUI(&h.m[0], R::MISS);
+    ASSERT_EQ(control->FindView(h.m[0].UniqueId), nullptr);
+  }
+  // Two hold heads with a partner each, past their base time: the held one stops at the
+  // judgement point without its marks, the other goes on with them.
+  HandMarkers h(4);
+  for (const std::size_t head : {0u, 2u}) {
+    h.m[head].MarkerType = MarkerType::Skill;
+    h.m[head].LaneNumber = h.m[head + 1].LaneNumber = static_cast<int>(head) + 2;
+    h.Chain(head, head + 1);
+  }
+  h.Pair(0, 2);
+  control->CreateMarkerUI({&h.m[0], &h.m[2]}, 1.0f);
+  control->UpdatePosition(2.2f, {h.m[0].UniqueId});
+  const MarkerUI* held = control->FindView(h.m[0].UniqueId);
+  const MarkerUI* passing = control->FindView(h.m[2].UniqueId);
+  ASSERT_NE(held, nullptr);
+  ASSERT_NE(passing, nullptr);
+  EXPECT_FLOAT_EQ(held->Rate(), 1.0f);
+  EXPECT_GT(passing->Rate(), 1.0f);
+  for (int mark = 0; mark < 4; ++mark) EXPECT_FALSE(held->MarkVisible(mark)) << mark;
+  EXPECT_TRUE(passing->MarkVisible(1));
+  EXPECT_TRUE(passing->MarkVisible(2));
+  control->DestroyMarkerUI(&h.m[0], R::MISS);
+  control->DestroyMarkerUI(&h.m[2], R::MISS);
+}
+
+// A marker's marks lie over its body: the star and the flick arrow, over them the slide mark,
+// and the sync ring on top.
+TEST_F(LiveSceneTest, AMarkersMarksLieOverItsBodyWithTheSyncRingOnTop) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(0.5f));
+  LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
+  HandMarkers h(1);
+  control->CreateMarkerUI({&h.m[0]}, 1.0f);
+  const MarkerUI* view = control->FindView(h.m[0].UniqueId);
+  ASSERT_NE(view, nullptr);
+  const auto order = [&](int mark) {
+    const Engine::Image* image = view->Mark(mark);
+    EXPECT_NE(image, nullptr) << mark;
+    return image ? image->transform()->GetSiblingIndex() : -1;
+  };
+  const int body = view->Body()->transform()->GetSiblingIndex();
+  EXPECT_LT(body, order(1));  // star
+  EXPECT_LT(body, order(0));  // flick arrow
+  EXPECT_LT(std::max(order(0), order(1)), order(3));  // slide mark
+  EXPECT_LT(order(3), order(2));  // sync ring
+  control->DestroyMarkerUI(&h.m[0], R::MISS);
+}
+
+// A flick marker's arrow runs up from half a step above the marker's middle to two steps above
+// it, over and over; the next flick marker on the same pooled view starts its arrow afresh.
+TEST_F(LiveSceneTest, AFlickMarkersArrowRunsUpAndStartsAfreshOnTheNextFlick) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(0.5f));
+  LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
+  HandMarkers h(2);
+  for (MarkerData& m : h.m) {
+    m.MarkerType = MarkerType::Flick;
+    m.BaseTime = 10.0f;  // stays on its lane while the arrow runs
+  }
+  control->CreateMarkerUI({&h.m[0]}, 1.0f);
+  MarkerUI* view = control->FindView(h.m[0].UniqueId);
+  ASSERT_NE(view, nullptr);
+  const Engine::Image* arrow = view->Mark(0);
+  ASSERT_NE(arrow, nullptr);
+  const float step = view->FlickStep();
+  ASSERT_GT(step, 0.0f);
+  const auto height = [&] { return arrow->transform()->localPosition().y; };
+  EXPECT_NEAR(height(), 0.5f * step, 1e-3f);
+  EXPECT_FLOAT_EQ(arrow->transform()->localPosition().x, 0.0f);
+  // Over the frames of one run the arrow climbs; a run later it has started over.
+  std::vector<float> heights;
+  const int runFrames = static_cast<int>(MarkerUI::kFlickSeconds * 60.0f);
+  for (int i = 0; i < runFrames + runFrames / 2; ++i) {
+    scene.Frame();
+    heights.push_back(height());
+  }
+  for (const float y : heights) {
+    EXPECT_GE(y, 0.5f * step - 1e-3f);
+    EXPECT_LE(y, 2.0f * step + 1e-3f);
+  }
+  const auto top = std::max_element(heights.begin(), heights.end());
+  EXPECT_GT(*top, 1.8f * step);
+  EXPECT_LT(heights.front(), heights[static_cast<std::size_t>(runFrames / 2)]);
+  EXPECT_LT(heights.back(), *top);  // wrapped round to the start
+  control->DestroyMarkerUI(&h.m[0], R::MISS);
+  ASSERT_NE(height(), 0.5f * step);
+  control->CreateMarkerUI({&h.m[1]}, 1.0f);
+  ASSERT_EQ(control->FindView(h.m[1].UniqueId), view);
+  EXPECT_NEAR(height(), 0.5f * step, 1e-3f);
+  control->DestroyMarkerUI(&h.m[1], R::MISS);
+}
 TEST_F(LiveSceneTest, PauseResumeAndRetireEndOnceWithTheLocksReleased) {
   ScriptedScene scene(ShortLive(true));
   ASSERT_TRUE(scene.RunToTime(2.2f));

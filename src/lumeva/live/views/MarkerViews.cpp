@@ -84,6 +84,20 @@ void MarkerUI::Init() {
   if (m_IsInit) return;
   m_IsInit = true;
   m_Delay = LiveUtils::GetIconDelay();
+  // Drawn in this order, whatever the template's: body, star and flick arrow, slide mark, sync ring.
+  for (Engine::Image* part : {m_body.Get(), m_starMark.Get(), m_flickMark.Get(), m_sliderMark.Get(), m_syncMark.Get()})
+    if (part) part->transform()->SetAsLastSibling();
+  if (!m_flickMark) return;
+  Engine::SceneObject* arrow = m_flickMark->sceneObject();
+  m_flickTween = arrow->GetComponent<Fenlow::TweenPosition>();
+  if (!m_flickTween) m_flickTween = arrow->AddComponent<Fenlow::TweenPosition>();
+  m_flickTween->setFrom({0.0f, 0.5f * m_flickStep, 0.0f});
+  m_flickTween->setTo({0.0f, 2.0f * m_flickStep, 0.0f});
+  m_flickTween->setDurationBase(kFlickSeconds);
+  m_flickTween->setStyle(Fenlow::Tween::Style::Loop);
+  m_flickTween->setUpdatesSmoothly(false);
+  m_flickTween->setEnabled(true);
+  m_flickTween->ResetToBeginning();
 }
 
 void MarkerUI::SetMovementParam(MarkerData* marker, Vector3 startPos, Vector3 startScale, Vector3 endPos,
@@ -127,15 +141,25 @@ void MarkerUI::ShowMarks(bool flick, bool star, bool sync, bool slider) {
   SetActive(m_sliderMark.Get(), slider);
 }
 
+Engine::Image* MarkerUI::Mark(int which) const {
+  Engine::Image* const marks[] = {m_flickMark.Get(), m_starMark.Get(), m_syncMark.Get(), m_sliderMark.Get()};
+  return which >= 0 && which < 4 ? marks[which] : nullptr;
+}
+
 bool MarkerUI::MarkVisible(int which) const {
-  const Engine::Image* marks[] = {m_flickMark.Get(), m_starMark.Get(), m_syncMark.Get(), m_sliderMark.Get()};
-  const Engine::Image* m = which >= 0 && which < 4 ? marks[which] : nullptr;
+  const Engine::Image* m = Mark(which);
   return m && m->sceneObject()->activeSelf();
 }
 
 void MarkerUI::SetLooks(const MarkerData& marker) {
-  ShowMarks(marker.MarkerType == MarkerType::Flick, marker.MarkerType == MarkerType::Skill,
-            marker.IsSyncMarker() || marker.ForceGroupId != 0, marker.IsSliderMarker());
+  const bool flick = marker.MarkerType == MarkerType::Flick;
+  ShowMarks(flick, marker.MarkerType == MarkerType::Skill, marker.IsSyncMarker() || marker.ForceGroupId != 0,
+            marker.IsSliderMarker());
+  // A flick marker's arrow starts its run from the beginning.
+  if (flick && m_flickTween) {
+    m_flickTween->BeginForward();
+    m_flickTween->ResetToBeginning();
+  }
 }
 
 void MarkerUI::KeepTemplateSprites() {
@@ -650,7 +674,8 @@ void LiveMarkerControl::SetMarkerAtlas(LiveMarkerAtlas* atlas) {
 // Component registration: the fields templates may set.
 LUMEVA_COMPONENT_DEFINE(MarkerUIBehaviourSettings, "Lumeva.Scenes.Live.MarkerUIBehaviourSettings", m_laneRoot, m_longPressEffectWidth,
                         m_optionUnit);
-LUMEVA_COMPONENT_DEFINE(MarkerUI, "Lumeva.Scenes.Live.MarkerUI", m_body, m_flickMark, m_starMark, m_syncMark, m_sliderMark, m_tapSprite, m_longTapSprite);
+LUMEVA_COMPONENT_DEFINE(MarkerUI, "Lumeva.Scenes.Live.MarkerUI", m_body, m_flickMark, m_starMark, m_syncMark, m_sliderMark, m_flickStep,
+                        m_tapSprite, m_longTapSprite);
 LUMEVA_DERIVED_COMPONENT_DEFINE(MarkerLineUI, Engine::Graphic, "Lumeva.Scenes.Live.MarkerLineUI", m_baseWidth);
 LUMEVA_DERIVED_COMPONENT_DEFINE(LongMarkerLineUI, Engine::Graphic, "Lumeva.Scenes.Live.LongMarkerLineUI", m_offColor, m_onColor,
                                 m_ColorSets);

@@ -7,7 +7,9 @@
 // Every view moves on the live's clock: it is given the live time (the song's clock), never
 // the frame's delta, so a marker is at its judgement point exactly at its base time.
 //
-// Drawing order: the markers are drawn nearer-over-farther by their rate. The hold bands and
+// Drawing order: the markers are drawn nearer-over-farther by their rate; within a marker the
+// star and the flick arrow lie over the body, the slide mark over them and the sync ring on
+// top (the view puts its parts in that order under itself). The hold bands and
 // the sync lines lie under their own roots below every marker, where an order by rate (one
 // less than a marker's at the same rate) would draw a band over its own tail marker and a
 // line over the farther markers it crosses; here no band or line ever covers a marker. The
@@ -24,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "tarsk/enums/CARD_TYPE.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
+#include "fenlow/tween/TweenTransforms.h"
 #include "lumeva/live/LaneSettings.h"
 #include "lumeva/live/LiveTypes.h"
 #include "lumeva/live/MarkerData.h"
@@ -64,10 +67,14 @@ class MarkerUIBehaviourSettings : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(MarkerUIBehaviourSettings);
 };
 
-// One marker's view: the body and its marks (flick arrow, star, sync ring, slider mark).
+// One marker's view: the body and its marks (flick arrow, star, sync ring, slider mark). The
+// arrow of a flick marker runs up over and over, from half a step above the marker's middle to
+// two steps above it; the stage is laid out in pixels, a step is `m_flickStep` of them.
 class MarkerUI : public Fenlow::FenlowBehaviour {
  public:
   static constexpr float kRateStart = 0.01392f;
+  // One run of the flick arrow.
+  static constexpr float kFlickSeconds = 0.5f;
 
   void Init();
   void SetMovementParam(MarkerData* marker, Engine::Vector3 startPos, Engine::Vector3 startScale, Engine::Vector3 endPos,
@@ -89,8 +96,13 @@ class MarkerUI : public Fenlow::FenlowBehaviour {
   float Rate() const { return m_Rate; }
   // Drawing order: nearer the judgement point is drawn later.
   int SortValue() const;
-  bool MarkVisible(int which) const;  // 0 flick, 1 star, 2 sync, 3 slider
+  // The marks: 0 flick, 1 star, 2 sync, 3 slider (none for another number or a mark the
+  // template lacks).
+  Engine::Image* Mark(int which) const;
+  bool MarkVisible(int which) const;
   Engine::Image* Body() const { return m_body.Get(); }
+  // The flick arrow's step in pixels (its run is made on the arrow by Init).
+  float FlickStep() const { return m_flickStep; }
 
  private:
   void ShowMarks(bool flick, bool star, bool sync, bool slider);
@@ -101,6 +113,8 @@ class MarkerUI : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::Image> m_starMark;
   Engine::Ref<Engine::Image> m_syncMark;
   Engine::Ref<Engine::Image> m_sliderMark;
+  Engine::Ref<Fenlow::TweenPosition> m_flickTween;
+  float m_flickStep = 50.0f;
   Engine::Ref<Engine::Sprite> m_tapSprite;
   Engine::Ref<Engine::Sprite> m_longTapSprite;
   // The template's pictures (body, long tap, flick, star, sync, slider), kept at the first skin.
