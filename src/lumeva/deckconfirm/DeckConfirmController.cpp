@@ -279,12 +279,16 @@ void DeckConfirmController::OnBoostChosen(std::int32_t value) {
 void DeckConfirmController::OpenAutoBoostDialog() {
   if (!m_AutoBoostDialog) return;
   m_AutoBoostDialog->transform()->SetAsLastSibling();
-  m_AutoBoostDialog->Open(BoostSelection(), IsAutoPlay(), IsClearLive(), Tarsk::StaminaUtils::GetHasAutoTicket());
+  // A live of an event on event stamina costs the event boost's items.
+  const auto eventBoost = Tarsk::LiveBoostMstTable::Get(Lumeva::LiveUtils::SelectEventStaminaBoost);
+  const std::int32_t eventStamina = IsSpirit() && eventBoost ? eventBoost->Icon() : 0;
+  const bool eventPoints = Tarsk::LiveTypeExtensions::IsEventPlay(m_LiveType) && m_EventData != nullptr;
+  m_AutoBoostDialog->Open(false, eventPoints, m_LiveType, m_EventData, eventStamina, IsClearLive(),
+                          IsAutoPlay());
 }
 
-void DeckConfirmController::OnBoostDecided(std::int32_t value, bool isAuto) {
-  // The grid writes the selection only when it changed.
-  StoreSelectedBoost(value);
+void DeckConfirmController::OnBoostDecided(std::int32_t /*value*/, bool isAuto) {
+  // The grid has written its choice back into the selection it opened with.
   if (m_AutoPlayButton) m_AutoPlayButton->ChangeValue(isAuto);
   SetStaminaBoostUseNumText();
 }

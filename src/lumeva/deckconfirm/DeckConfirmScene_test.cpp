@@ -59,6 +59,7 @@
 #include "lumeva/tutorial/testing/GuideTesting.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/data/managers/MngItemData.h"
+#include "tarsk/data/managers/ManagerPorts.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/anim/testing/WipeTesting.h"
 #include "tarsk/scene/SceneController.h"
@@ -996,17 +997,157 @@ TEST_F(DeckConfirmTest, TheBoostGridKeepsItemIndicesAndBoostValuesApart) {
   auto* dialog = c->AutoBoostDialog();
   ASSERT_TRUE(dialog->IsOpen());
   EXPECT_EQ(dialog->SelectedItem(), 2);
-  EXPECT_EQ(dialog->StaminaAfterText()->GetText(), "0");  // 40 held, 40 spent
+  EXPECT_EQ(dialog->StaminaAfterText()->GetText(), Tarsk::TextMstTable::GetText("Common_RedText", "0"));  // 40 held, 40 spent
+  EXPECT_EQ(dialog->StaminaUseNumText()->GetText(), "×5");
   // Auto boosts need a cleared live and a ticket: not selectable here.
-  dialog->Select(4);
+  dialog->ItemButton(4)->SimulateClick();
   EXPECT_EQ(dialog->SelectedItem(), 2);
   dialog->ItemButton(1)->SimulateClick();
-  EXPECT_EQ(dialog->StaminaAfterText()->GetText(), "15");
-  dialog->Decide();
+  EXPECT_EQ(dialog->StaminaAfterText()->GetText(), Tarsk::TextMstTable::GetText("Common_RedText", "15"));
+  dialog->CloseButton()->SimulateClick();
   EXPECT_FALSE(dialog->IsOpen());
   EXPECT_EQ(Tarsk::StaminaUtils::Settings::SelectStaminaBoost, 3);
   EXPECT_EQ(c->BoostButton()->ValueText()->GetText(), "25");
   EXPECT_FALSE(c->IsAutoPlay());
+}
+
+// The player holds `tickets` auto-play tickets.
+void HoldAutoTickets(std::int32_t tickets) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ItemMstTable>(
+      "id,name,category,effect_type,effect_value,item_tab,priority,expire_date\n8,Pass,TICKET,LIVE_TICKET,1,TICKET,0,\n"));
+  Tarsk::ProtocolData::Item item;
+  item.id = 800;
+  item.master_item_id = 8;
+  item.amount = tickets;
+  Tarsk::MngItemData::UpdateItemDataTable({item});
+  Tarsk::HeldAmounts::Set(std::make_shared<const Tarsk::ManagerHeldAmounts>());  // the held items as the managers hold them
+  ASSERT_EQ(Tarsk::StaminaUtils::GetHasAutoTicket(), tickets);
+}
+
+// The grid of a single-play live: what the stamina and the auto tickets come to, why an auto
+// boost cannot be used (no stamina, no clear, no ticket) and that such auto boosts are greyed
+// and take no tap. An auto boost chosen where auto play is usable spends tickets, no stamina;
+// where it is not, the summary counts the first row's stamina.
+TEST_F(DeckConfirmTest, TheBoostGridTellsWhatAChoiceSpendsAndGreysAutoBoostsItCannotUse) {
+  auto live = Tarsk::MngLiveData::GetLiveData(11);
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* dialog = c->AutoBoostDialog();
+  const std::string noBurst = Tarsk::TextMstTable::GetText("DeckConfirm_CanNotUsedNoBurst");
+  const std::string noClear = Tarsk::TextMstTable::GetText("DeckConfirm_CanNotUsedNoClear");
+  struct Case {
+    const char* what;
+    std::int32_t stamina, tickets;
+    bool cleared;
+    int choose;  // the item tapped, or -1; item 3 by the summary where no tap reaches it
+    const char* staminaAfter;  // "" where the stamina part says it cannot be used
+    const char* autoNoUse;     // "" where the auto part shows the tickets
+    const char* autoAfter;
+    bool autoGreyed;
+  } cases[] = {
+      {"no stamina", 0, 2, true, 1, "", "", "2", false},
+      {"not cleared", 40, 2, false, 1, "20", "noClear", "", true},
+      {"cleared, no ticket", 40, 0, true, 0, "30", "noBurst", "", true},
+      {"auto usable, auto chosen", 40, 2, true, 4, "40", "", "0", false},
+      {"auto not usable, auto in the summary", 40, 0, true, -1, "30", "noBurst", "", true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 1;
+    Tarsk::MngStaminaData::UpdateStaminaProtocolData({k.stamina, kNow});
+    ASSERT_NO_FATAL_FAILURE(HoldAutoTickets(k.tickets));
+    live->SetPlayerLiveClearCount(Tarsk::LIVE_LEVEL::NORMAL, k.cleared ? 1 : 0);
+    c->AutoPlayButton()->SetIsClear(k.cleared);
+    c->AutoPlayButton()->Button()->SimulateClick();
+    ASSERT_TRUE(dialog->IsOpen());
+    EXPECT_EQ(dialog->TitleText()->GetText(), Tarsk::TextMstTable::GetText("DeckConfirm_UseBurstDialogTitle"));
+    EXPECT_EQ(dialog->WarningText()->GetText(), Tarsk::TextMstTable::GetText("DeckConfirm_UseBurstDialogBurstWarning"));
+    EXPECT_TRUE(dialog->LiveBoostTitleObj()->activeSelf());
+    EXPECT_FALSE(dialog->SpiritInfoObj()->activeSelf());
+    for (int i = 3; i < 6; ++i) {
+      EXPECT_EQ(dialog->Item(i)->IsGreyed(), k.autoGreyed) << i;
+      EXPECT_EQ(dialog->Item(i)->IsCantSelect(), k.autoGreyed) << i;
+    }
+    EXPECT_EQ(dialog->Item(1)->ItemNumText(), "×2");
+    EXPECT_EQ(dialog->Item(1)->ExpText(), "2");  // the sample row: 20000 over 10000
+    if (k.choose >= 0)
+      dialog->ItemButton(k.choose)->SimulateClick();
+    else
+      dialog->OnSelectedToggle(3);
+    EXPECT_EQ(dialog->SelectedItem(), k.autoGreyed && k.choose >= 3 ? 0 : k.choose < 0 ? 3 : k.choose);
+    if (std::string(k.staminaAfter).empty()) {
+      EXPECT_TRUE(dialog->StaminaNoUseText()->sceneObject()->activeSelf());
+      EXPECT_EQ(dialog->StaminaNoUseText()->GetText(), noBurst);
+      EXPECT_FALSE(dialog->StaminaUseObj()->activeSelf());
+    } else {
+      EXPECT_FALSE(dialog->StaminaNoUseText()->sceneObject()->activeSelf());
+      const bool spends = std::string(k.staminaAfter) != "40";
+      EXPECT_EQ(dialog->StaminaAfterText()->GetText(),
+                spends ? Tarsk::TextMstTable::GetText("Common_RedText", k.staminaAfter) : std::string(k.staminaAfter));
+      EXPECT_EQ(dialog->StaminaOffObj()->activeSelf(), !spends);
+    }
+    const std::string why = k.autoNoUse;
+    if (why.empty()) {
+      EXPECT_TRUE(dialog->AutoUseObj()->activeSelf());
+      EXPECT_EQ(dialog->AutoText()->GetText(), std::to_string(k.tickets));
+      const bool spends = std::string(k.autoAfter) != std::to_string(k.tickets);
+      EXPECT_EQ(dialog->AutoAfterText()->GetText(),
+                spends ? Tarsk::TextMstTable::GetText("Common_RedText", k.autoAfter) : std::string(k.autoAfter));
+    } else {
+      EXPECT_FALSE(dialog->AutoUseObj()->activeSelf());
+      EXPECT_EQ(dialog->AutoNoUseText()->GetText(), why == "noClear" ? noClear : noBurst);
+    }
+    // Closing without a change writes nothing; a change is written into the stamina boost.
+    Tarsk::MngSaveData::OptionSaveData().Save();
+    const int choseRow = dialog->SelectedItem() % 3;
+    dialog->CloseButton()->SimulateClick();
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_EQ(Tarsk::StaminaUtils::Settings::SelectStaminaBoost, choseRow + 1);
+    EXPECT_EQ(c->IsAutoPlay(), dialog->SelectedItem() >= 3);
+  }
+  live->SetPlayerLiveClearCount(Tarsk::LIVE_LEVEL::NORMAL, 0);
+}
+
+// A live of an event on event stamina: only the auto boosts, each with the event stamina the
+// live costs, and the event stamina held and left; the choice goes into the event boost.
+TEST_F(DeckConfirmTest, TheBoostGridOfAnEventStaminaLiveShowsTheAutoBoostsAndTheEventStamina) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(Tarsk::SampleTesting::ReadSource("Mst/event")));
+  Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE;
+  auto live = Tarsk::MngLiveData::GetLiveData(11);
+  live->SetPlayerLiveClearCount(Tarsk::LIVE_LEVEL::NORMAL, 1);
+  ASSERT_NO_FATAL_FAILURE(HoldAutoTickets(3));
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  Lumeva::LiveUtils::SelectEventStaminaBoost = 2;
+  auto event = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(3));
+  Tarsk::ProtocolData::EventPoint points;
+  points.master_event_id = 3;
+  points.type = static_cast<std::int32_t>(Tarsk::EVENT_POINT_TYPE::ICON);
+  points.amount = 5;
+  event->SetEventPoint(points);
+  c->Initialized(0, 0, live, Tarsk::LIVE_TYPE::EVENT, 3, Tarsk::LIVE_LEVEL::NORMAL, event, nullptr, 0, false);
+  ASSERT_TRUE(c->IsSpirit());
+  c->AutoPlayButton()->Button()->SimulateClick();
+  auto* dialog = c->AutoBoostDialog();
+  ASSERT_TRUE(dialog->IsOpen());
+  EXPECT_TRUE(dialog->IsSpirit());
+  EXPECT_FALSE(dialog->LiveBoostTitleObj()->activeSelf());
+  EXPECT_TRUE(dialog->SpiritInfoObj()->activeSelf());
+  EXPECT_EQ(dialog->AutoBoostParent()->localPosition().x, 0.0f);
+  EXPECT_EQ(dialog->WarningText()->GetText(), Tarsk::TextMstTable::GetText("DeckConfirm_UseBurstDialogAutoWarning"));
+  EXPECT_EQ(dialog->SelectedItem(), 4) << "the event boost's row, as an auto boost";
+  EXPECT_FALSE(dialog->Item(0)->sceneObject()->activeSelf());
+  // The event boost 2 costs 2 of the 5 held.
+  EXPECT_EQ(dialog->SpiritText()->GetText(), "5");
+  EXPECT_EQ(dialog->SpiritUseNumText()->GetText(), "×2");
+  EXPECT_EQ(dialog->SpiritAfterText()->GetText(), Tarsk::TextMstTable::GetText("Common_RedText", "3"));
+  EXPECT_EQ(dialog->Item(3)->EventPointText(), "1");
+  dialog->ItemButton(3)->SimulateClick();
+  dialog->CloseButton()->SimulateClick();
+  EXPECT_EQ(Lumeva::LiveUtils::SelectEventStaminaBoost, 1);
+  EXPECT_TRUE(c->IsAutoPlay());
+  Lumeva::LiveUtils::SelectEventStaminaBoost = 1;
+  live->SetPlayerLiveClearCount(Tarsk::LIVE_LEVEL::NORMAL, 0);
 }
 
 TEST(BoostSummaryTest, AnAutoBoostSpendsNoStaminaWhenAutoPlayIsUsable) {
@@ -1189,8 +1330,8 @@ class DeckConfirmPictureTest : public ::Testing::UiPictureTest {
   }
 };
 
-// The screen on every shape; its boost choice and its position editing (dialog and bar keep
-// their places on every shape) on the wide one.
+// The screen on every shape; its boost choice, its boost grid and its position editing (dialog
+// and bar keep their places on every shape) on the wide one.
 TEST_P(DeckConfirmPictureTest, DeckBoostChoiceAndPositionEditing) {
   SceneController::CleanPushSceneSingle(SceneType::DeckConfirmScene, Input());
   for (int i = 0; i < 60 && !(Settled(SceneType::DeckConfirmScene) && DeckConfirmScene::Instance()); ++i) Frames(1);
@@ -1204,6 +1345,11 @@ TEST_P(DeckConfirmPictureTest, DeckBoostChoiceAndPositionEditing) {
   EXPECT_TRUE(Matches(Name("deck_confirm_boost"), Drawn()));
   c->BoostDialog()->Close();
   Frames(20);
+  c->AutoPlayButton()->Button()->SimulateClick();
+  Frames(5);
+  EXPECT_TRUE(Matches(Name("deck_confirm_grid"), Drawn()));
+  c->AutoBoostDialog()->CloseButton()->SimulateClick();
+  Frames(5);
   c->PositionEditButton()->SimulateClick();
   Frames(20);
   EXPECT_TRUE(Matches(Name("deck_confirm_positions"), Drawn()));
