@@ -1105,6 +1105,10 @@ TEST_F(DeckConfirmTest, TheBoostGridTellsWhatAChoiceSpendsAndGreysAutoBoostsItCa
     EXPECT_EQ(Tarsk::StaminaUtils::Settings::SelectStaminaBoost, choseRow + 1);
     EXPECT_EQ(c->IsAutoPlay(), dialog->SelectedItem() >= 3);
   }
+  // Auto play that is on goes off when told the live is not cleared.
+  c->AutoPlayButton()->ChangeValue(true);
+  c->AutoPlayButton()->SetIsClear(false);
+  EXPECT_FALSE(c->IsAutoPlay());
   live->SetPlayerLiveClearCount(Tarsk::LIVE_LEVEL::NORMAL, 0);
 }
 
