@@ -134,7 +134,6 @@ class ButtonEvent : public Fenlow::RectTransformBehaviour,
   Callback m_OnClick;
   Callback m_OnLongPress;
   Fenlow::CoroutineShell m_LongPressTimer;
-  bool m_LongPressRunning = false;
   std::optional<int> m_PointerId;
   Condition m_Condition;
   Engine::Ref<Engine::Animator> m_ButtonAnimator;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
+#include <vector>
+
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -40,6 +44,33 @@ TEST_F(TextLabelsTest, AdapterFollowsReloadsOfTheTextTable) {
   EXPECT_EQ(label->GetText(), "kept");
 }
 
+// Every way of writing a label shows the same text; the per-frame forms build it in place.
+TEST_F(TextLabelsTest, PlainFormattedAndPerFrameTexts) {
+  TextMeshUI* label = Label();
+  struct Case {
+    std::function<void(TextMeshUI&)> write;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {[](TextMeshUI& l) { l.SetText("{0}/{1}", 3, 5); }, "3/5"},
+      {[](TextMeshUI& l) { l.SetText(-12LL); }, "-12"},
+      {[](TextMeshUI& l) { l.SetText(2.5f); }, "2.5"},
+      {[](TextMeshUI& l) { l.UpdateText(42LL); }, "42"},
+      {[](TextMeshUI& l) { l.UpdateText(0.25f); }, "0.25"},
+      {[](TextMeshUI& l) {
+         const char chars[] = {'L', 'v', '9'};
+         l.UpdateText(std::span<const char>(chars));
+       },
+       "Lv9"},
+      {[](TextMeshUI& l) { l.SetEmptyText(); }, ""},
+  };
+  for (const Case& c : cases) {
+    label->SetText("before");
+    c.write(*label);
+    EXPECT_EQ(label->GetText(), c.shown);
+  }
+}
+
 // A canvas label keeps its text and its canvas keeps its order.
 TEST_F(TextLabelsTest, SortingOrderOfACanvasLabelChangesNothing) {
   TextMeshUI* label = Label();
@@ -59,6 +90,10 @@ TEST_F(TextLabelsTest, BadgeCapsAtTheConstantAndHidesAtZero) {
   badge->SetLabel(label);
   badge->SetCount(5);
   EXPECT_EQ(label->GetText(), "5");
+  badge->SetCount(99);
+  EXPECT_EQ(label->GetText(), "99");
+  badge->SetCount(100);
+  EXPECT_EQ(label->GetText(), "99+");
   badge->SetCount(120);
   EXPECT_EQ(label->GetText(), "99+");
   badge->SetCount(0);
