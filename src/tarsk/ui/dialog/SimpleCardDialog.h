@@ -1,5 +1,7 @@
 #pragma once
 // SimpleCardDialog: a title, a message, an optional note and one button, beside a card icon.
+// Its template ships (content/ui/dialogs/SimpleCardDialog.json) but no shipped screen opens it:
+// a card the player gains is announced by the reward dialogs.
 // BluetoothNotificationDialog: the master dialog shown before a live with a check box.
 
 #include <string>

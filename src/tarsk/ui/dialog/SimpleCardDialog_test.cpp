@@ -65,6 +65,38 @@ TEST_F(SimpleCardDialogTest, WithoutACardTheIconIsLeftAlone) {
   EXPECT_TRUE(icon->loaded.empty());
 }
 
+// The back key presses the escape button: a hidden or disabled one keeps the dialog open, a
+// greyed-out one still closes it.
+TEST_F(SimpleCardDialogTest, BackKeyFollowsTheEscapeButtonsStateNotItsGrey) {
+  auto* escape = MakeImage("Close", dialog->transform(), {700, 500, 80, 80})->sceneObject()->AddComponent<ButtonEvent>();
+  dialog->SetEscapeButton(escape);
+  struct Case {
+    const char* name;
+    void (DialogBase::*set)(bool);
+    bool value;
+    bool closes;
+  };
+  for (const Case& c : {Case{"hidden", &DialogBase::SetEscapeButtonActive, false, false},
+                        Case{"disabled", &DialogBase::SetEscapeButtonEnable, false, false},
+                        Case{"grey", &DialogBase::SetEscapeButtonGrayout, true, true}}) {
+    dialog->SetEscapeButtonActive(true);
+    dialog->SetEscapeButtonEnable(true);
+    dialog->SetEscapeButtonGrayout(false);
+    dialog->Open("加入", "", "", "OK", nullptr);
+    Frames(3);
+    ASSERT_TRUE(dialog->IsOpened()) << c.name;
+    (dialog->*c.set)(c.value);
+    shell->OnBackKey();
+    Frames();
+    EXPECT_EQ(dialog->IsClosed(), c.closes) << c.name;
+    if (!dialog->IsClosed()) {
+      dialog->Close();
+      Frames();
+    }
+    ASSERT_TRUE(dialog->IsClosed()) << c.name;
+  }
+}
+
 class BluetoothDialogTest : public Testing::DialogTest {
  protected:
   void SetUp() override {
