@@ -294,6 +294,20 @@ TEST_F(ButtonEventTest, DragFromAButtonScrollsTheListWithoutAClick) {
   EXPECT_TRUE(scroll->IsElasticMove()) << "the engine's default movement is elastic";
   Frames(30);
   EXPECT_FALSE(scroll->IsElasticMove());
+  // A new drag during the return ends it; its own release starts a full return again.
+  Swipe({100, 320}, {100, 380}, 4);
+  Frames(10);
+  ASSERT_TRUE(scroll->IsElasticMove());
+  Step({TouchDown(100, 320)});
+  for (float y : {340.0f, 360.0f}) Step({TouchMove(100, y)});
+  EXPECT_TRUE(scroll->IsDrag());
+  EXPECT_FALSE(scroll->IsElasticMove());
+  Step({TouchUp(100, 360)});
+  Frames(28);
+  EXPECT_TRUE(scroll->IsElasticMove());
+  Frames(2);
+  EXPECT_FALSE(scroll->IsElasticMove());
+  EXPECT_EQ(clicks, 0);
 }
 
 // A disabled list drops what its drag areas hand it; the button under the finger still ends

@@ -3,6 +3,8 @@
 // decaying sine swing; PendulamDecoration starts it from a button with a sound;
 // PendulamKeyHolder is a hanging key holder on the small physics body that follows the
 // finger while held, swings from a flick and is pushed by PlaySwing.
+// The story top's star and moon are PendulamDecorations. No shipped screen hangs a key holder:
+// none has a part the player drags around its pivot.
 
 #include "engine/Math.h"
 #include "engine/events/EventHandlers.h"

@@ -2,6 +2,10 @@
 // The ready-made tab bars: plain and paged bars over simple, text, image and multi-text tab
 // buttons. Per-index operations act on the button at that position; an index outside the
 // bar does nothing.
+//
+// The shipped screens use the plain bars only: each has no more tabs than its bar has buttons.
+// The paged bars and the multi-text buttons wait for a screen with more; the paged text bar's
+// template (content/ui/shell/PageTabBar.json) is laid out for one.
 
 #include <string>
 
