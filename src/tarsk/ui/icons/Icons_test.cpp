@@ -4,6 +4,8 @@
 
 #include "engine/events/testing/UiTestScene.h"
 #include "tarsk/ui/icons/CardIcon.h"
+#include "engine/templates/SceneTemplate.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/ui/icons/CardVisualCore.h"
 #include "tarsk/ui/icons/PhotoImageUI.h"
 #include "tarsk/mst/cards/CardMstTable.h"
@@ -188,6 +190,47 @@ TEST_F(IconsTest, CardVisualCoreCallsBackOnce) {
   Engine::Object::DestroyImmediate(view->sceneObject());
   source->AnswerAll();
   EXPECT_EQ(calls, 2) << "destroyed before the illustration arrived";
+}
+
+// The view's labels and five stars as a template lays them out: the character's name, the
+// card's name in brackets and one star per rarity step; an unknown card changes none of them.
+TEST_F(IconsTest, CardVisualCoreShowsTheNamesAndOneStarPerRarityStep) {
+  std::string stars;
+  std::string starRefs;
+  for (int i = 0; i < 5; ++i) {
+    stars += std::string(i ? ", " : "") + R"({"name": "Star)" + std::to_string(i) + R"(", "rect": {}, "components": [{"type": "Image"}]})";
+    starRefs += std::string(i ? ", " : "") + "\"Star" + std::to_string(i) + "\"";
+  }
+  const std::string json = R"({"name": "Visual", "rect": {}, "components": [{"type": "Tarsk.CardVisualCore",
+      "m_CharacterNameText": "Name", "m_CardTitleText": "Title", "m_RarityStarList": [)" + starRefs + R"(]}],
+    "children": [{"name": "Name", "rect": {}, "components": [{"type": "Text"}, {"type": "Tarsk.TextMeshUI"}]},
+                 {"name": "Title", "rect": {}, "components": [{"type": "Text"}, {"type": "Tarsk.TextMeshUI"}]}, )" + stars + "]}";
+  SceneObject* root = Engine::SceneTemplate::Parse(json, "Visual.json")->Instantiate(nullptr);
+  auto* view = root->GetComponent<CardVisualCore>();
+  ASSERT_NE(view, nullptr);
+  auto text = [root](const char* name) { return root->transform()->Find(name)->sceneObject()->GetComponent<TextMeshUI>()->GetText(); };
+  auto shown = [root] {
+    std::string marks;
+    for (int i = 0; i < 5; ++i) marks += root->transform()->Find("Star" + std::to_string(i))->sceneObject()->activeSelf() ? '*' : '.';
+    return marks;
+  };
+  struct Case {
+    std::uint32_t card;
+    const char* stars;
+  };
+  for (const Case& c : {Case{1001, "*...."}, Case{1002, "**..."}, Case{1012, "***.."}}) {
+    int calls = 0;
+    view->Load(c.card, [&calls] { ++calls; });
+    const auto row = CardMstTable::Get(c.card);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(text("Name"), CharacterMstTable::Get(row->MasterCharacterId())->Name()) << c.card;
+    EXPECT_EQ(text("Title"), "[" + std::string(row->Name()) + "]") << c.card;
+    EXPECT_EQ(shown(), c.stars) << c.card;
+    EXPECT_EQ(calls, 1) << "no illustration to wait for";
+  }
+  view->Load(424242u, {});
+  EXPECT_EQ(text("Title"), "[Winter Gala]");
+  EXPECT_EQ(shown(), "***..");
 }
 
 TEST_F(IconsTest, PhotoShowsTheLatestCardsVisualThroughItsFrame) {
