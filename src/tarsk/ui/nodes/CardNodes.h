@@ -3,6 +3,12 @@
 // rarity and type, its name and name plate, type icon and name, rarity stars. Each takes the
 // card master row and the owned card (some also a bare type or rarity) and calls back once
 // per delivery; the picture nodes after their sprite has arrived.
+//
+// The shipped card templates carry the icon, visual, rarity backs, frames, type and stars. No
+// shipped template carries SubDeckCardIcon, CardIconRarityFullFrame, CardNameBg, CardNameImage,
+// CardSign, LiveBonusCardTypeIcon, CardTypeName, CardName, CardLiveName or CardCostumeInfo:
+// no shipped screen shows a sub-deck, and the screens that show a card's names and plate (the
+// card detail) write them from their own panels.
 
 #include <cstdint>
 #include <string>

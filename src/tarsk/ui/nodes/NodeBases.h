@@ -3,6 +3,10 @@
 // source above them (Fenlow::DataNodeBase) and call back once per delivery. Text nodes write
 // a label, image and icon nodes a sprite, raw-image nodes a texture, sprite-renderer nodes a
 // world sprite. Each looks its component up on its own object when none is set.
+//
+// No shipped node derives from the raw-image or sprite-renderer bases, and no screen calls
+// Utils::TextSetter or Utils::ImageSetter: every shipped node draws on a canvas image or label,
+// and the screens that fill labels and images by hand set them directly.
 
 #include <cstdint>
 #include <string>

@@ -12,6 +12,7 @@
 #include "tarsk/mst/story/ChatItemTables.h"
 #include "tarsk/ui/nodes/CardNodes.h"
 #include "tarsk/ui/nodes/Converters.h"
+#include "tarsk/ui/nodes/NodePorts.h"
 #include "tarsk/ui/nodes/RecordNodes.h"
 #include "tarsk/ui/nodes/testing/NodeTesting.h"
 
@@ -148,6 +149,21 @@ TEST_F(NodesTest, FailedAndRefusedLoadsStillCallBackOnce) {
   Send(Card(77));
   EXPECT_EQ(completions, 2);
   EXPECT_EQ(source->requests.size(), asked);
+}
+
+// Once the service has ended a card picture that does not come is an error, not an empty
+// picture: neither form calls back, and each reports it.
+TEST_F(NodesTest, AfterTheServiceEndedAMissingCardPictureIsAnError) {
+  NodeStatePort::SetIsGameClosedSource([] { return true; });
+  Child<CardIcon>("Picture");
+  Child<SubDeckCardIcon>("SubDeck");
+  Send(Card(1002));
+  ASSERT_EQ(source->requests.size(), 2u);
+  source->AnswerAll(false);
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 2u);
+  ASSERT_FALSE(logs.empty());
+  EXPECT_EQ(logs.back().message, std::string(kGameClosedError));
 }
 
 TEST_F(NodesTest, DestroyedNodeIsNotCalledBack) {

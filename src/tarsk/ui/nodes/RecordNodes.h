@@ -3,6 +3,15 @@
 // rewards, songs, story chapters and parts, and titles. Each takes the records its class
 // names, shows one aspect of them and calls back once per delivery (the picture nodes after
 // their sprite has arrived).
+//
+// Of these the shipped templates carry the group logo, the item icon, name and amount, the
+// point type's icon, name and own amount, the reward name, amount, detail and expiry, the
+// song's jacket, name, artist and price, the title image and the rank-up dialog's user
+// gauges. The others wait for a template with a source above them: the screens that show those
+// aspects fill their labels and marks from their own panels and cells (the card detail's
+// character and group texts, the training and profile levels, the reward and exchange rows'
+// counts and marks, the music selection's level numbers, the profile's title detail, the story
+// lists' numbers, titles and marks).
 
 #include <cstdint>
 #include <string>

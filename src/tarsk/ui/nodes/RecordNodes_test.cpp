@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "engine/events/testing/UiTestScene.h"
+#include "engine/templates/SceneTemplate.h"
 #include "system/EnumTraits.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/ExchangeItemData.h"
@@ -13,6 +15,7 @@
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 #include "tarsk/mst/music/MusicShopPriceMstTable.h"
 #include "tarsk/mst/story/StoryReleaseTables.h"
+#include "tarsk/mst/story/StoryTables.h"
 #include "tarsk/ui/nodes/NodePorts.h"
 #include "tarsk/ui/nodes/RecordNodes.h"
 #include "tarsk/ui/nodes/testing/NodeTesting.h"
@@ -103,6 +106,18 @@ TEST_F(RecordNodesTest, ArtistLabelAndJacket) {
   EXPECT_EQ(source->requests.back().path, "Tarsk/Textures/Jacket/jacket_0005.png");
   Deliver(artist, song);
   EXPECT_EQ(TextOf(artist), song->Artist());
+  // A template that asks for the label writes the artist through the artist format, also
+  // with no song.
+  SceneObject* labelled = Engine::SceneTemplate::Parse(
+      R"({"name": "Artist", "rect": {}, "components": [{"type": "Text"}, {"type": "Tarsk.DataNode.MusicArtist", "m_WithLabel": true}]})",
+      "Artist.json")->Instantiate(nullptr);
+  auto* withLabel = labelled->GetComponent<MusicArtist>();
+  ASSERT_NE(withLabel, nullptr);
+  Deliver(withLabel, song);
+  EXPECT_EQ(TextOf(withLabel), TextMstTable::GetText("Common_MusicArtistFormat", song->Artist()));
+  EXPECT_NE(TextOf(withLabel), song->Artist());
+  Deliver(withLabel, MstPtr<MusicMst>());
+  EXPECT_EQ(TextOf(withLabel), TextMstTable::GetText("Common_MusicArtistFormat", std::string()));
 }
 
 TEST_F(RecordNodesTest, TitleImageShowsOnlyTheLatestTitle) {
@@ -247,6 +262,31 @@ TEST_F(RecordNodesTest, StoryPartMarks) {
   EXPECT_FALSE(lock->sceneObject()->activeSelf());
 }
 
+// The title takes the dimmed number while the last part it was given is not readable, also
+// for a bare row that follows; a chapter's new mark follows its unread released parts.
+TEST_F(RecordNodesTest, PartTitleDimsTheNumberOfAnUnreadablePart) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<StoryPartMstTable>(ReadContentTable("story_part")));
+  ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(
+      "id,text_ja,text_en,master_release_label_id\nStoryPart_TitleWithNumberFormat,第{0}話 {1},Ep. {0} {1},1\n"
+      "StoryPart_TitleWithNumberTranslucentFormat,<color=#FFFFFF99>第{0}話</color> {1},<color=#FFFFFF99>Ep. {0}</color> {1},1\n"));
+  const MstPtr<StoryPartMst> row = StoryPartMstTable::Get(101u);
+  ASSERT_TRUE(row);
+  auto* title = Make<StoryPartTitleWithNumber>("Title");
+  Deliver(title, row);
+  EXPECT_EQ(TextOf(title), StoryUtils::CreateStoryPartTitleWithNumberTranslucentText(*row)) << "unreadable at start";
+  auto part = std::make_shared<FakePart>();
+  part->readable = true;
+  Deliver(title, DataRef<IStoryPartData>(part));
+  EXPECT_EQ(TextOf(title), "") << "a part without a row";
+  Deliver(title, row);
+  EXPECT_EQ(TextOf(title), StoryUtils::CreateStoryPartTitleWithNumberText(*row));
+  part->readable = false;
+  Deliver(title, DataRef<IStoryPartData>(part));
+  Deliver(title, row);
+  EXPECT_EQ(TextOf(title), StoryUtils::CreateStoryPartTitleWithNumberTranslucentText(*row));
+  EXPECT_NE(StoryUtils::CreateStoryPartTitleWithNumberTranslucentText(*row), StoryUtils::CreateStoryPartTitleWithNumberText(*row));
+}
+
 // A recycled row: part A then part B (or a part without a special reward) while A's icon is
 // loading; B's icon stays whichever answers last, and an emptied row gets no late icon.
 TEST_F(RecordNodesTest, SpecialRewardMarkKeepsTheLatestPartsIcon) {
@@ -318,6 +358,19 @@ TEST_F(RecordNodesTest, SpriteTablesTakeTheFirstPairAndMarkTablesCache) {
   table->Add(CARD_TYPE::SMILE, ::Testing::ScriptedSpriteSource::MakeSprite("second"));
   EXPECT_EQ(table->GetSprite(CARD_TYPE::SMILE), first);
   EXPECT_EQ(table->GetSprite(CARD_TYPE::SKILL), nullptr);
+
+  // The photo backs pick one of the rarity's list, in time each of them; an empty or missing
+  // list gives none.
+  auto* backs = CreateTable<RarityToGachaPhotoBgSpriteTable>();
+  Engine::Sprite* gold = ::Testing::ScriptedSpriteSource::MakeSprite("gold");
+  Engine::Sprite* rainbow = ::Testing::ScriptedSpriteSource::MakeSprite("rainbow");
+  backs->Add(RARITY::UR, {gold, rainbow});
+  backs->Add(RARITY::SR, {});
+  std::set<Engine::Sprite*> picked;
+  for (int i = 0; i < 200 && picked.size() < 2; ++i) picked.insert(backs->GetSprite(RARITY::UR));
+  EXPECT_EQ(picked, (std::set<Engine::Sprite*>{gold, rainbow}));
+  EXPECT_EQ(backs->GetSprite(RARITY::SR), nullptr);
+  EXPECT_EQ(backs->GetSprite(RARITY::R), nullptr);
 
   auto* marks = CreateTable<ItemToMarkSpriteTable>();
   auto* atlas = Engine::SpriteAtlas::Create("marks");

@@ -8,6 +8,12 @@
 //   {"m_table": [{"key": "SMILE", "value": "UI/Nodes/type_smile"}, ...]}
 // (array tables give "value" as a list of sprite paths); a mark table:
 //   {"m_Atlas": ["UI/Nodes/item_mark_1001", ...]}  (sprites named by their file names).
+//
+// An enumeration table keeps no atlas of its own: no lookup reads one, and each sprite is named
+// by its path. Assets ship for the card type, rarity badge and card icon back and frame
+// tables. The others back nodes that no shipped template carries (name plates, full frames,
+// point marks, group logos, item and event point marks), or, for the card-type icon backs,
+// the gacha photo backs and the point-type icons, no node at all; they wait for art.
 
 #include <cstdint>
 #include <unordered_map>
