@@ -1,10 +1,11 @@
 #pragma once
 // ScrollRectUI: the scroll rectangle every scroll list drives; reports a drag and an elastic
-// return in progress. ScrollRectDragControll remembers whether it is touched; no template
-// carries it (every list of the client scrolls on a ScrollRectUI). ScrollDragArea passes drags
-// on its own area to a scroll rectangle: every button inside a list has one
-// (content/ui/place_scroll_drag_areas.py). PageMarkerBase: a row of markers of which one is
-// highlighted.
+// return in progress. The return's 30 frames are counted in the rectangle's own late updates,
+// so they wait while the list is switched off, when nothing moves it either.
+// ScrollRectDragControll remembers whether it is touched; no template carries it (every list
+// of the client scrolls on a ScrollRectUI). ScrollDragArea passes drags on its own area to a
+// scroll rectangle: every button inside a list has one (content/ui/place_scroll_drag_areas.py).
+// PageMarkerBase: a row of markers of which one is highlighted.
 
 #include <memory>
 #include <optional>
