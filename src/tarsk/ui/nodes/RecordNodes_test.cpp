@@ -11,6 +11,7 @@
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/ExchangeItemData.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 #include "tarsk/mst/music/MusicShopPriceMstTable.h"
@@ -153,6 +154,27 @@ TEST_F(RecordNodesTest, AfterTheServiceEndedAMissingTitlePictureIsAnError) {
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 1u);
   ASSERT_FALSE(logs.empty());
   EXPECT_EQ(logs.back().message, std::string(kGameClosedError));
+}
+
+// A character's name and profile follow the row reached from a card row; a card whose
+// character has no row clears both and still calls back.
+TEST_F(RecordNodesTest, CharacterTextsOfACardRowAndOfACardWithoutItsCharacter) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<CardMstTable>(
+      "id,master_character_id,name,type,rarity,illust_id,evolve_illust_id,master_card_level_id\n"
+      "1001,101,First Step,SMILE,R,card_1001,card_1001_evolved,1\n78,999,Lost,SMILE,R,card_78,card_78,1\n"));
+  auto* name = Make<CharacterName>("Name");
+  auto* detail = Make<CharacterDetail>("Detail");
+  const auto aoi = CharacterMstTable::Get(101u);
+  ASSERT_TRUE(aoi);
+  for (Engine::Component* node : std::initializer_list<Engine::Component*>{name, detail})
+    EXPECT_EQ(Deliver(dynamic_cast<Fenlow::IDataReceiverNode<MstPtr<CardMst>>*>(node), CardMstTable::Get(1001u)), 1);
+  EXPECT_EQ(TextOf(name), aoi->Name());
+  EXPECT_EQ(TextOf(detail), aoi->DetailText());
+  EXPECT_FALSE(TextOf(detail).empty());
+  for (Engine::Component* node : std::initializer_list<Engine::Component*>{name, detail})
+    EXPECT_EQ(Deliver(dynamic_cast<Fenlow::IDataReceiverNode<MstPtr<CardMst>>*>(node), CardMstTable::Get(78u)), 1);
+  EXPECT_EQ(TextOf(name), "");
+  EXPECT_EQ(TextOf(detail), "");
 }
 
 TEST_F(RecordNodesTest, GroupLogoCachedOrDirect) {
