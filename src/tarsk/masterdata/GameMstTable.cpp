@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <stdexcept>
 
 #include "crypto/Gzip.h"
 #include "engine/Resources.h"
@@ -204,7 +205,7 @@ std::string_view WithoutPrefix(std::string_view name, std::string_view prefix) {
 
 }  // namespace
 
-void DescribeColumns(MstRowInfo& info) {
+void DescribeColumns(MstRowInfo& info, std::span<const MstColumnName> named) {
   for (std::size_t i = 0; i < info.Columns.size(); ++i) {
     std::string_view stored = WithoutPrefix(info.Stream->Fields[i].Name, "_");
     MstColumnInfo& column = info.Columns[i];
@@ -220,6 +221,13 @@ void DescribeColumns(MstRowInfo& info) {
         column.Column += c;
       }
     }
+  }
+  for (const MstColumnName& name : named) {
+    std::size_t i = 0;
+    while (i < info.Columns.size() && std::string_view(info.Stream->Fields[i].Name) != name.Member) ++i;
+    if (i == info.Columns.size())
+      throw std::logic_error("master row " + std::string(info.Stream->ClassName) + " has no member " + std::string(name.Member));
+    info.Columns[i].Column.assign(name.Column);
   }
 }
 

@@ -263,6 +263,19 @@ TEST_F(GameMstTableTest, FieldAndPropertyTextsOfARow) {
   EXPECT_THROW(Fenlow::GenericUtils::ToStringProperties(none), System::NullReferenceException);
 }
 
+// A row may name a column its stored member does not spell out; a name for a member the row
+// lacks is a fault of the row.
+TEST_F(GameMstTableTest, ARowNamesColumnsItsMembersDoNotSpellOut) {
+  MstRowInfo info = MstRowInfoOf<SampleMst>();
+  const MstColumnName named[] = {{"_num", "num_1"}};
+  MstDetail::DescribeColumns(info, named);
+  EXPECT_EQ(info.Columns[1].Column, "num_1");
+  EXPECT_EQ(info.Columns[1].Property, "Num");
+  EXPECT_EQ(info.Columns[8].Column, "master_release_label_id");
+  const MstColumnName unknown[] = {{"_number", "number"}};
+  EXPECT_THROW(MstDetail::DescribeColumns(info, unknown), std::logic_error);
+}
+
 TEST_F(GameMstTableTest, BinaryRoundTrip) {
   auto rows = SampleMstTable::ParseCsvToObjects(kSampleCsv);
   auto back = SampleMstTable::ParseBinaryToObjects(SampleMstTable::SerializeObjectsToBinary(rows));

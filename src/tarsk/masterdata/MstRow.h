@@ -20,6 +20,13 @@
 // reader gives the empty text), enumerations declared with FENLOW_ENUM, and
 // std::vector of these scalars or of std::string.
 //
+// A source column the stored member does not spell out (a column ending in an underscore and
+// a digit, "start_loading_image_name_1", is kept in a member ending in the bare digit,
+// "_startLoadingImageName1", as "arg1" is in "_arg1") is named by the row after its
+// declaration:
+//
+//   static constexpr Tarsk::MstColumnName ColumnNames[] = {{"_startLoadingImageName1", "start_loading_image_name_1"}};
+//
 // VisitProperties(row, visit) calls visit("Id", row.Id()) for every accessor in order (used by
 // Fenlow::GenericUtils::ToStringProperties).
 //
@@ -28,6 +35,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -64,6 +72,12 @@ struct MstColumnInfo {
   bool (*EnumParse)(std::string_view text, std::int64_t& value) = nullptr;
 };
 
+// The source column of one stored member, where a row names it itself (ColumnNames above).
+struct MstColumnName {
+  std::string_view Member;  // stored member: "_startLoadingImageName1"
+  std::string_view Column;  // source column: "start_loading_image_name_1"
+};
+
 // Everything the framework knows of a row class.
 struct MstRowInfo {
   const System::Serialization::Nrbf::RowInfo* Stream = nullptr;
@@ -72,8 +86,9 @@ struct MstRowInfo {
 
 namespace MstDetail {
 
-// Fills the column names of `info` from its stored member names.
-void DescribeColumns(MstRowInfo& info);
+// Fills the column names of `info` from its stored member names, then takes the columns the
+// row names itself (a name for a member the row does not have throws std::logic_error).
+void DescribeColumns(MstRowInfo& info, std::span<const MstColumnName> named = {});
 std::string RowText(const MstRowInfo& info, const void* row);
 
 template <class T>
@@ -118,7 +133,11 @@ MstRowInfo DescribeRow(std::index_sequence<I...>) {
         }
       }(),
       ...);
-  DescribeColumns(info);
+  if constexpr (requires { Row::ColumnNames; }) {
+    DescribeColumns(info, Row::ColumnNames);
+  } else {
+    DescribeColumns(info);
+  }
   return info;
 }
 

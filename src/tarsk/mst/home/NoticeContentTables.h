@@ -85,10 +85,14 @@ class NoticeMusicMstTable final
 struct NoticeMusicImageMst final : IGameMst {
   LUMEVA_MST_ROW(NoticeMusicImageMst, "Tarsk.NoticeMusicImageMst",
                  (std::uint32_t, Id, _id),
-                 (std::string, StartLoadingImageName1, _startLoadingImageName_1),
-                 (std::string, StartLoadingImageName2, _startLoadingImageName_2),
-                 (std::string, StartLoadingImageName3, _startLoadingImageName_3),
+                 (std::string, StartLoadingImageName1, _startLoadingImageName1),
+                 (std::string, StartLoadingImageName2, _startLoadingImageName2),
+                 (std::string, StartLoadingImageName3, _startLoadingImageName3),
                  (std::uint32_t, MasterReleaseLabelId, _masterReleaseLabelId));
+  // The numbered columns keep the underscore before their digit; the members end in the bare digit.
+  static constexpr MstColumnName ColumnNames[] = {{"_startLoadingImageName1", "start_loading_image_name_1"},
+                                                  {"_startLoadingImageName2", "start_loading_image_name_2"},
+                                                  {"_startLoadingImageName3", "start_loading_image_name_3"}};
 };
 
 class NoticeMusicImageMstTable final

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "fenlow/text/ObjectText.h"
 #include "fenlow/time/GameTime.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
@@ -120,6 +121,13 @@ TEST_F(NoticeMusicImageTest, TheLoadingPicturesAreReadFromTheirNumberedColumns) 
   EXPECT_EQ(row->StartLoadingImageName1(), "first");
   EXPECT_EQ(row->StartLoadingImageName2(), "second");
   EXPECT_EQ(row->StartLoadingImageName3(), "third");
+  // The stored members and the debug names end in the bare digit.
+  EXPECT_EQ(Fenlow::GenericUtils::ToStringFields(*row),
+            "_id:7,_startLoadingImageName1:first,_startLoadingImageName2:second,_startLoadingImageName3:third,"
+            "_masterReleaseLabelId:1");
+  EXPECT_EQ(row->ToString(),
+            "{\"Id\":7, \"StartLoadingImageName1\":first, \"StartLoadingImageName2\":second, "
+            "\"StartLoadingImageName3\":third, \"MasterReleaseLabelId\":1}");
 }
 
 }  // namespace
