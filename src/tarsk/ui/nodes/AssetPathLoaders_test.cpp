@@ -200,7 +200,7 @@ class RowLoadersTest : public AssetPathLoadersTest {
         "id,type,value,device_type,sprite_name,position,priority,master_release_label_id\n"
         "1,LOTTERY,3,0,unused,1,1,1\n2,SHOP,4,0,unused,1,1,1\n3,GPS,6,0,unused,1,1,1\n4,NOTICE,0,0,campaign,1,1,1\n"
         "5,EVENT,9x,0,wrong_event,1,1,1\n6,EVENT,9,0,event_nine,1,1,1\n7,SHOP,40,0,unused,1,1,1\n"
-        "8,LOTTERY,x,0,unused,1,1,1\n9,GPS,,0,unused,1,1,1\n"));
+        "8,LOTTERY,x,0,unused,1,1,1\n9,GPS,,0,unused,1,1,1\n10,NOTICE,0,0,kept,1,1,1\n10,EVENT,10,0,repeated_id,1,1,1\n"));
     ASSERT_TRUE(WriteAndLoad<ExchangeMstTable>(
         "id,exchange_type,consume_type,value,banner_sprite_name,name,exchange_tab,priority,display_control_flag,"
         "master_release_label_id\n1,ITEM,ITEM,8,exchange_star,Stars,MAIN,1,0,1\n2,EVENT,EVENT_POINT,9,unused,Event,MAIN,1,0,1\n"));
@@ -267,7 +267,8 @@ TEST_F(RowLoadersTest, RowsChooseThePathOrGiveNoneAtOnce) {
       {"no banner row", [](auto* o, auto cb) { HomeBannerRowLoader::LoadHomeBanner(o, nullptr, cb); }, ""},
       {"event home banner: value must read as the id", [](auto* o, auto cb) { EventLoader::LoadHomeBanner(o, 9, cb); },
        "BundleObjects/HomeBanner/event_nine.png"},
-      {"event without home banner", [](auto* o, auto cb) { EventLoader::LoadHomeBanner(o, 10, cb); }, ""},
+      {"event without home banner (a repeated id's row is none)", [](auto* o, auto cb) { EventLoader::LoadHomeBanner(o, 10, cb); },
+       ""},
       {"event top banner", [](auto* o, auto cb) { EventLoader::LoadEventTopBanner(o, EventTopBannerMstTable::Items()[0].get(), cb); },
        "BundleObjects/Gacha/GachaLogo/gacha_logo_5.png"},
       {"event top banner without gacha", [](auto* o, auto cb) { EventLoader::LoadEventTopBanner(o, EventTopBannerMstTable::Items()[1].get(), cb); },

@@ -574,7 +574,7 @@ SpriteLoadHandle EventLoader::LoadTopBackground(const Engine::Component* owner, 
   return Load(owner, Padded("BundleObjects/Event/{0:D8}/back", eventId), std::move(onComplete));
 }
 SpriteLoadHandle EventLoader::LoadHomeBanner(const Engine::Component* owner, std::uint32_t eventId, SpriteCallback onComplete) {
-  for (const auto& row : HomeBannerMstTable::Table())
+  for (const auto& row : HomeBannerMstTable::Items())
     if (row->Type() == HOME_BANNER_TYPE::EVENT && ReadId(row->Value()) == eventId)
       return HomeBannerRowLoader::LoadHomeBanner(owner, row.get(), std::move(onComplete));
   return None(owner, onComplete);
