@@ -45,6 +45,8 @@
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngShopItemData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/mst/gacha/BillingTables.h"
+#include "tarsk/mst/gacha/LotteryTables.h"
 #include "tarsk/mst/gacha/ShopTables.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -55,11 +57,13 @@
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/mst/home/HomeBannerMstTable.h"
 #include "tarsk/mst/home/HomeBgMstTable.h"
+#include "tarsk/mst/home/LocationMstTable.h"
 #include "tarsk/data/managers/MngMovieData.h"
 #include "tarsk/mst/home/MissionMstTable.h"
 #include "tarsk/data/managers/MngMissionData.h"
@@ -77,6 +81,7 @@
 #include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/shell/testing/ShellTest.h"
 
@@ -135,6 +140,8 @@ class HomeSceneTest : public Testing::ShellTest {
       else ok = WriteAndLoad<Tarsk::DialogMstTable>(csv);
       ASSERT_TRUE(ok) << table;
     }
+    // The gacha banner shows the logo of the shell's lottery 1 from the sample image rows.
+    Tarsk::SampleTesting::Load<Tarsk::LotteryImageMstTable>();
     ASSERT_TRUE(WriteAndLoad<Tarsk::HomeBannerMstTable>(
         "id,type,value,device_type,sprite_name,position,priority,master_release_label_id\n"
         "1,LOTTERY,1,0,home_banner_gacha,1,300,1\n2,CAMPAIGN,5,0,home_banner_campaign,2,200,1\n"
@@ -1316,6 +1323,27 @@ TEST_F(HomeSceneTest, TheHomeBackgroundTakesTheOpenRowsOfTheHighestPriorityAndOn
     EXPECT_EQ(HomeBackground::LeavesScreenUncovered(c.preset ? &*c.preset : nullptr), c.uncovered) << c.label;
 }
 
+// Every shipped home banner has its art where the carousel's loader looks: the gacha's logo,
+// the shop's or the place's banner, or its own picture under BundleObjects/HomeBanner/.
+TEST_F(HomeSceneTest, EveryShippedHomeBannerHasItsArt) {
+  Tarsk::SampleTesting::Load<Tarsk::HomeBannerMstTable, Tarsk::LotteryMstTable, Tarsk::LotteryImageMstTable,
+                             Tarsk::BillingShopMstTable, Tarsk::LocationMstTable>();
+  struct Paths final : Tarsk::ISpriteSource {
+    void Load(const std::string& assetPath, System::Action<Engine::Sprite*>) override { asked.push_back(assetPath); }
+    std::vector<std::string> asked;
+  };
+  auto paths = std::make_shared<Paths>();
+  Tarsk::SpriteLoader::SetSource(paths);
+  auto* owner = Engine::SceneObject::CreateUI("Owner")->AddComponent<Engine::Image>();
+  ASSERT_GT(Tarsk::HomeBannerMstTable::Count(), 0);
+  for (const auto& row : Tarsk::HomeBannerMstTable::Items()) {
+    paths->asked.clear();
+    Tarsk::HomeBannerLoader::LoadHomeBanner(owner, row.get(), [](Engine::Sprite*) {});
+    ASSERT_EQ(paths->asked.size(), 1u) << "banner " << row->Id();
+    EXPECT_TRUE(fs::exists(fs::path(LUMEVA_UI_BUILT) / paths->asked.front())) << "banner " << row->Id() << ": " << paths->asked.front();
+  }
+}
+
 // ---- pictures ----
 
 struct Shape {
@@ -1349,6 +1377,18 @@ class HomePictureTest : public HomeSceneTest, public ::testing::WithParamInterfa
     HomeSceneTest::TearDown();
   }
   std::string Name(const char* what) const { return std::string(what) + "_" + GetParam().name; }
+  // The member's line starts as its voice does, once its bank has been read; the pictures show
+  // the line typed out whole.
+  void WaitForTheWholeLine(HomeScene* home) {
+    auto typedOut = [home] {
+      auto* ui = home->FrontUI();
+      auto* serif = ui->Serif();
+      const bool started = ui->CharacterTextUi() && ui->CharacterTextUi()->activeSelf();
+      return started && serif && serif->TextControllerUI() && !serif->TextControllerUI()->IsPlaying();
+    };
+    for (int frame = 0; frame < 240 && !typedOut(); ++frame) Frames(1);
+    EXPECT_TRUE(typedOut());
+  }
   Engine::Canvas* screen = nullptr;
   HeldVoices voices;
 };
@@ -1360,6 +1400,7 @@ TEST_P(HomePictureTest, HomeWithTheMemberAndBanners) {
   Frames(60);
   ASSERT_EQ(ends, std::vector<End>{End::Completed});
   Frames(30);
+  WaitForTheWholeLine(home);
   EXPECT_TRUE(MatchesPicture(Name("home")));
   EXPECT_TRUE(::Testing::GlDrawsAsTheRasterizer(Engine::UIFrame::drawList()));
 }

@@ -7,22 +7,9 @@
 #include "engine/Time.h"
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
-#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
 
 namespace Tarsk {
-
-std::string HomeBannerLoader::BannerPath(const HomeBannerMst& data) {
-  switch (data.Type()) {
-    case HOME_BANNER_TYPE::LOTTERY: return AssetNames::FormatPath("BundleObjects/HomeBanner/Gacha/{0}", data.SpriteName());
-    case HOME_BANNER_TYPE::EVENT: return AssetNames::FormatPath("BundleObjects/HomeBanner/Event/{0}", data.SpriteName());
-    default: return AssetNames::FormatPath("BundleObjects/HomeBanner/Other/{0}", data.SpriteName());
-  }
-}
-
-SpriteLoadHandle HomeBannerLoader::LoadHomeBanner(const Engine::Component* owner, const HomeBannerMst& data,
-                                                  System::Action<Engine::Sprite*> onLoaded) {
-  return SpriteLoader::TryLoadSprite(owner, BannerPath(data), std::move(onLoaded));
-}
 
 const char* HomeBannerScrollItem::TypeSpriteName(HOME_BANNER_TYPE type) {
   switch (type) {
@@ -50,7 +37,8 @@ void HomeBannerScrollItem::Setup(int index, const HomeBannerMst& data, bool useC
   } else {
     Engine::Ref<HomeBannerScrollItem> self(this);
     const std::uint32_t id = data.Id();
-    m_Load = HomeBannerLoader::LoadHomeBanner(this, data, [self, index, id, addSpriteCace](Engine::Sprite* sprite) {
+    // The art by the banner's kind: a gacha's logo, a shop's or a location's banner, else its own picture.
+    m_Load = HomeBannerLoader::LoadHomeBanner(this, &data, [self, index, id, addSpriteCace](Engine::Sprite* sprite) {
       if (!self || self->m_Index != index) return;
       if (sprite == nullptr) {
         // The carousel goes on without it: the page keeps its art hidden.

@@ -22,16 +22,6 @@
 
 namespace Tarsk {
 
-class HomeBannerLoader {
- public:
-  // The art of a banner row by its type and sprite name ("BundleObjects/HomeBanner/<kind>/<name>");
-  // empty for a name that is not a plain file name.
-  static std::string BannerPath(const HomeBannerMst& data);
-  // onLoaded once while `owner` lives: the sprite, or none when missing or refused.
-  static SpriteLoadHandle LoadHomeBanner(const Engine::Component* owner, const HomeBannerMst& data,
-                                         System::Action<Engine::Sprite*> onLoaded);
-};
-
 class HomeBannerScrollItem final : public ScrollItemBase {
  public:
   using AddSpriteCache = System::Action<std::uint32_t, Engine::Sprite*>;

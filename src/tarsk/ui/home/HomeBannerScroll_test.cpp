@@ -1,4 +1,4 @@
-// The home banner carousel: art loaded by banner type and cached by id, late art for a
+// The home banner carousel: art loaded by banner kind and cached by id, late art for a
 // refilled page dropped, timed moves restarted by each settle, flicks, taps, type icons and
 // an empty row list.
 #include <gtest/gtest.h>
@@ -10,6 +10,10 @@
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/masterdata/SampleTablesTesting.h"
+#include "tarsk/mst/gacha/BillingTables.h"
+#include "tarsk/mst/gacha/LotteryTables.h"
+#include "tarsk/mst/home/LocationMstTable.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/controls/testing/ControlsTest.h"
 #include "tarsk/ui/home/HomeBannerScroll.h"
@@ -45,7 +49,10 @@ class HomeBannerTest : public Testing::ControlsTest {
         "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"));
     ASSERT_TRUE(MstTesting::WriteAndLoad<HomeBannerMstTable>(
         "id,type,value,device_type,sprite_name,position,priority,master_release_label_id\n"
-        "1,LOTTERY,,0,gacha_spring,1,1,1\n2,EVENT,,0,event_live,1,2,1\n3,NOTICE,,0,campaign,1,3,1\n4,NOTICE,,0,../secret,1,4,1\n"));
+        "1,LOTTERY,1,0,gacha_spring,1,1,1\n2,EVENT,,0,event_live,1,2,1\n3,NOTICE,,0,campaign,1,3,1\n4,NOTICE,,0,../secret,1,4,1\n"
+        "5,SHOP,1,0,shop_unused,1,5,1\n6,GPS,1,0,gps_unused,1,6,1\n7,GPS,99,0,gps_unused,1,7,1\n8,LOTTERY,99,0,gacha_unused,1,8,1\n"));
+    // The rows the gacha, shop and location banners take their art from.
+    SampleTesting::Load<LotteryMstTable, LotteryImageMstTable, BillingShopMstTable, LocationMstTable>();
     SetInterval("3");
   }
   void TearDown() override {
@@ -81,14 +88,43 @@ class HomeBannerTest : public Testing::ControlsTest {
   int completed = 0;
 };
 
-TEST_F(HomeBannerTest, ArtIsLoadedByTypeAndCachedById) {
+// A gacha banner shows its gacha's logo, a shop banner its shop's banner, a location banner
+// its place's banner, every other kind its own picture under BundleObjects/HomeBanner/.
+TEST_F(HomeBannerTest, ArtIsTakenByKindFromTheRowItNames) {
+  const std::pair<std::uint32_t, const char*> cases[] = {
+      {1, "BundleObjects/Gacha/GachaLogo/gacha_logo_1.png"},
+      {2, "BundleObjects/HomeBanner/event_live.png"},
+      {3, "BundleObjects/HomeBanner/campaign.png"},
+      {5, "BundleObjects/Shop/ShopBanner/shop_banner_gem.png"},
+      {6, "BundleObjects/Location/LocationBanner/location_harbor_plaza.png"}};
+  for (const auto& [id, path] : cases) {
+    source->requests.clear();
+    source->answered = 0;
+    auto* scroll = Make({id});
+    ASSERT_FALSE(source->requests.empty()) << id;
+    for (const auto& r : source->requests) EXPECT_EQ(r.path, path) << id;
+    source->AnswerAll();
+    EXPECT_TRUE(scroll->IsCached(id)) << id;
+    Engine::Object::DestroyImmediate(root);
+  }
+}
+
+// A gacha or location banner whose gacha or place has no row shows no art and loads nothing.
+TEST_F(HomeBannerTest, ABannerNamingAMissingRowShowsNoArt) {
+  for (std::uint32_t id : {7u, 8u}) {
+    source->requests.clear();
+    source->answered = 0;
+    auto* scroll = Make({id});
+    EXPECT_TRUE(source->requests.empty()) << id;
+    EXPECT_FALSE(scroll->IsCached(id)) << id;
+    for (auto* page : Pages()) EXPECT_FALSE(page->transform()->Find("Art")->sceneObject()->activeSelf()) << id;
+    Engine::Object::DestroyImmediate(root);
+  }
+}
+
+TEST_F(HomeBannerTest, ArtIsCachedById) {
   auto* scroll = Make({1, 2, 3});
   EXPECT_EQ(completed, 1);
-  std::vector<std::string> paths;
-  for (const auto& r : source->requests) paths.push_back(r.path);
-  for (const char* expected : {"BundleObjects/HomeBanner/Gacha/gacha_spring.png", "BundleObjects/HomeBanner/Event/event_live.png",
-                               "BundleObjects/HomeBanner/Other/campaign.png"})
-    EXPECT_NE(std::find(paths.begin(), paths.end(), expected), paths.end()) << expected;
   EXPECT_FALSE(scroll->IsCached(1));
   source->AnswerAll();
   EXPECT_TRUE(scroll->IsCached(1));
@@ -105,7 +141,7 @@ TEST_F(HomeBannerTest, ArtIsLoadedByTypeAndCachedById) {
   Banner()->Move(1);
   Frames(20, 0.05);
   for (std::size_t i = before; i < source->requests.size(); ++i)
-    EXPECT_EQ(source->requests[i].path.find("HomeBanner/Gacha"), std::string::npos);
+    EXPECT_EQ(source->requests[i].path.find("GachaLogo"), std::string::npos);
 }
 
 TEST_F(HomeBannerTest, LateArtForARefilledPageIsDroppedAndNotCached) {
@@ -140,7 +176,7 @@ TEST_F(HomeBannerTest, ARefusedSpriteNameShowsNoArt) {
   auto* scroll = Make({4});
   source->AnswerAll();
   EXPECT_FALSE(scroll->IsCached(4));
-  EXPECT_EQ(HomeBannerLoader::BannerPath(*HomeBannerMstTable::Get(4)), "");
+  EXPECT_TRUE(source->requests.empty());
   EXPECT_FALSE(Pages().front()->transform()->Find("Art")->sceneObject()->activeSelf());
 }
 

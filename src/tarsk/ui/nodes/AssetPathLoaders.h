@@ -146,13 +146,12 @@ void LoadRankUpPrefab(const Engine::Component* owner, std::uint32_t groupId, Tem
 namespace GachaPlayLoader {
 SpriteLoadHandle LoadPlaySignSprite(const Engine::Component* owner, const std::string& signId, SpriteCallback onLoaded);
 }
-// Named apart from the home carousel's HomeBannerLoader, whose art sits in per-kind folders.
-namespace HomeBannerRowLoader {
+namespace HomeBannerLoader {
 SpriteLoadHandle LoadHomeBanner(const Engine::Component* owner, const std::string& bannerSpriteName, SpriteCallback onComplete);
 // By the banner's kind: a gacha's logo, a shop's banner, a location's banner, else the row's
 // own sprite. None at once when the row or the row it names is missing.
 SpriteLoadHandle LoadHomeBanner(const Engine::Component* owner, const HomeBannerMst* banner, SpriteCallback onComplete);
-}  // namespace HomeBannerRowLoader
+}  // namespace HomeBannerLoader
 namespace LocationInformationLoader {
 // "BundleObjects/Location/LocationBanner/{0}" with the banner name; none at once without a row.
 SpriteLoadHandle LoadBanner(const Engine::Component* owner, const LocationMst* location, SpriteCallback onComplete);

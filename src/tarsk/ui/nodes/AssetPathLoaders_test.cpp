@@ -100,7 +100,7 @@ TEST_F(AssetPathLoadersTest, EachLoaderAsksForItsPathFormat) {
        "BundleObjects/GachaPlay/UnitLogo/gacha_play_unit_3.png"},
       {[](auto* o, auto cb) { GachaPlayLoader::LoadPlaySignSprite(o, "sign_7", cb); },
        "Tarsk/Textures/GachaPlay/CharcterSign/sign_7.png"},
-      {[](auto* o, auto cb) { HomeBannerRowLoader::LoadHomeBanner(o, "spring", cb); }, "BundleObjects/HomeBanner/spring.png"},
+      {[](auto* o, auto cb) { HomeBannerLoader::LoadHomeBanner(o, "spring", cb); }, "BundleObjects/HomeBanner/spring.png"},
       {[](auto* o, auto cb) { NoticeGachaLoader::LoadSprite(o, "n_a", cb); }, "Tarsk/Textures/Notice/Gacha/n_a.png"},
       {[](auto* o, auto cb) { NoticeGachaLoader::LoadFeatureSprite(o, "n_b", cb); }, "Tarsk/Textures/Notice/Gacha/n_b.png"},
       {[](auto* o, auto cb) { NoticeKeyVisualLoader::LoadSprite(o, "kv", cb); }, "Tarsk/Textures/Notice/KeyVisual/kv.png"},
@@ -253,18 +253,18 @@ TEST_F(RowLoadersTest, RowsChooseThePathOrGiveNoneAtOnce) {
   };
   auto banner = [](std::uint32_t id) { return HomeBannerMstTable::Get(id).get(); };
   const std::vector<Case> cases{
-      {"gacha banner logo", [&](auto* o, auto cb) { HomeBannerRowLoader::LoadHomeBanner(o, banner(1), cb); },
+      {"gacha banner logo", [&](auto* o, auto cb) { HomeBannerLoader::LoadHomeBanner(o, banner(1), cb); },
        "BundleObjects/Gacha/GachaLogo/gacha_logo_5.png"},
-      {"shop banner", [&](auto* o, auto cb) { HomeBannerRowLoader::LoadHomeBanner(o, banner(2), cb); },
+      {"shop banner", [&](auto* o, auto cb) { HomeBannerLoader::LoadHomeBanner(o, banner(2), cb); },
        "BundleObjects/Shop/ShopBanner/shop_banner_gem.png"},
-      {"location banner", [&](auto* o, auto cb) { HomeBannerRowLoader::LoadHomeBanner(o, banner(3), cb); },
+      {"location banner", [&](auto* o, auto cb) { HomeBannerLoader::LoadHomeBanner(o, banner(3), cb); },
        "BundleObjects/Location/LocationBanner/location_harbor.png"},
-      {"other kinds use the row's sprite", [&](auto* o, auto cb) { HomeBannerRowLoader::LoadHomeBanner(o, banner(4), cb); },
+      {"other kinds use the row's sprite", [&](auto* o, auto cb) { HomeBannerLoader::LoadHomeBanner(o, banner(4), cb); },
        "BundleObjects/HomeBanner/campaign.png"},
-      {"missing shop row", [&](auto* o, auto cb) { HomeBannerRowLoader::LoadHomeBanner(o, banner(7), cb); }, ""},
-      {"gacha value not a number", [&](auto* o, auto cb) { HomeBannerRowLoader::LoadHomeBanner(o, banner(8), cb); }, ""},
-      {"empty location value", [&](auto* o, auto cb) { HomeBannerRowLoader::LoadHomeBanner(o, banner(9), cb); }, ""},
-      {"no banner row", [](auto* o, auto cb) { HomeBannerRowLoader::LoadHomeBanner(o, nullptr, cb); }, ""},
+      {"missing shop row", [&](auto* o, auto cb) { HomeBannerLoader::LoadHomeBanner(o, banner(7), cb); }, ""},
+      {"gacha value not a number", [&](auto* o, auto cb) { HomeBannerLoader::LoadHomeBanner(o, banner(8), cb); }, ""},
+      {"empty location value", [&](auto* o, auto cb) { HomeBannerLoader::LoadHomeBanner(o, banner(9), cb); }, ""},
+      {"no banner row", [](auto* o, auto cb) { HomeBannerLoader::LoadHomeBanner(o, nullptr, cb); }, ""},
       {"event home banner: value must read as the id", [](auto* o, auto cb) { EventLoader::LoadHomeBanner(o, 9, cb); },
        "BundleObjects/HomeBanner/event_nine.png"},
       {"event without home banner (a repeated id's row is none)", [](auto* o, auto cb) { EventLoader::LoadHomeBanner(o, 10, cb); },
@@ -354,7 +354,7 @@ TEST_F(RowLoadersTest, SpecialPhotosCallBackOnlyWhenFoundAndNamesStayPlainFileNa
   ASSERT_TRUE(MstTesting::WriteAndLoad<HomeBannerMstTable>(
       "id,type,value,device_type,sprite_name,position,priority,master_release_label_id\n1,NOTICE,0,0,../../secret,1,1,1\n"));
   const auto before = source->requests.size();
-  HomeBannerRowLoader::LoadHomeBanner(owner, HomeBannerMstTable::Get(1).get(), record);
+  HomeBannerLoader::LoadHomeBanner(owner, HomeBannerMstTable::Get(1).get(), record);
   GachaLoader::LoadLogo(owner, "a/b", record);
   SpPhotoLoader::Load(owner, "..", record);
   EXPECT_EQ(source->requests.size(), before);

@@ -576,7 +576,7 @@ SpriteLoadHandle EventLoader::LoadTopBackground(const Engine::Component* owner, 
 SpriteLoadHandle EventLoader::LoadHomeBanner(const Engine::Component* owner, std::uint32_t eventId, SpriteCallback onComplete) {
   for (const auto& row : HomeBannerMstTable::Items())
     if (row->Type() == HOME_BANNER_TYPE::EVENT && ReadId(row->Value()) == eventId)
-      return HomeBannerRowLoader::LoadHomeBanner(owner, row.get(), std::move(onComplete));
+      return HomeBannerLoader::LoadHomeBanner(owner, row.get(), std::move(onComplete));
   return None(owner, onComplete);
 }
 SpriteLoadHandle EventLoader::LoadEventTopBanner(const Engine::Component* owner, const EventTopBannerMst* data,
@@ -639,12 +639,12 @@ SpriteLoadHandle GachaPlayLoader::LoadPlaySignSprite(const Engine::Component* ow
   return Load(owner, FormatPath("Tarsk/Textures/GachaPlay/CharcterSign/{0}", signId), std::move(onLoaded));
 }
 
-SpriteLoadHandle HomeBannerRowLoader::LoadHomeBanner(const Engine::Component* owner, const std::string& bannerSpriteName,
-                                                 SpriteCallback onComplete) {
+SpriteLoadHandle HomeBannerLoader::LoadHomeBanner(const Engine::Component* owner, const std::string& bannerSpriteName,
+                                              SpriteCallback onComplete) {
   return Load(owner, FormatPath("BundleObjects/HomeBanner/{0}", bannerSpriteName), std::move(onComplete));
 }
-SpriteLoadHandle HomeBannerRowLoader::LoadHomeBanner(const Engine::Component* owner, const HomeBannerMst* banner,
-                                                 SpriteCallback onComplete) {
+SpriteLoadHandle HomeBannerLoader::LoadHomeBanner(const Engine::Component* owner, const HomeBannerMst* banner,
+                                              SpriteCallback onComplete) {
   if (banner == nullptr) return None(owner, onComplete);
   switch (banner->Type()) {
     case HOME_BANNER_TYPE::LOTTERY: {

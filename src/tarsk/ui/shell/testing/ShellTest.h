@@ -186,11 +186,12 @@ class ShellTest : public ControlsTest {
            WriteAndLoad<Tarsk::TitleMstTable>(ReadText(mst / "title.csv")) &&
            WriteAndLoad<Tarsk::UserRankMstTable>(ReadText(mst / "user_rank.csv")) &&
            WriteAndLoad<Tarsk::CharacterMstTable>(ReadText(mst / "character.csv")) &&
-           // Lottery 1 is a start-dash gacha open for the first 72 hours; 2 has none; 3 expires
-           // before its start (no window).
+           // Lottery 1 is a start-dash gacha open for the first 72 hours (its pictures are the
+           // sample image rows 1, where a test loads them); 2 has none; 3 expires before its
+           // start (no window).
            WriteAndLoad<Tarsk::LotteryMstTable>(
-               "id,name,balloon_sprite_name,startdash_time,startdash_expire_time,master_release_label_id\n"
-               "1,Start Dash Gacha,gacha_balloon_1,0,259200,1\n2,Premium Gacha,,0,0,1\n3,Broken Gacha,,7200,3600,1\n");
+               "id,name,balloon_sprite_name,startdash_time,startdash_expire_time,master_lottery_image_id,master_release_label_id\n"
+               "1,Start Dash Gacha,gacha_balloon_1,0,259200,1,1\n2,Premium Gacha,,0,0,0,1\n3,Broken Gacha,,7200,3600,0,1\n");
   }
 
   // The sample player: rank from the shipped rank table, title 1.
