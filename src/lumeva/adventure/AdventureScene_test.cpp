@@ -605,6 +605,35 @@ TEST_P(AdventureSceneFlowTest, AFaceForABlockBeingTakenOverGoesToTheIncomingChar
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
+// A character's overlay: BLACK shows it as a silhouette, another value keeps the block's colour
+// as it was, NONE brings its own colours back.
+TEST_P(AdventureSceneFlowTest, TheOverlayBlackensTheCharacterAndAnOtherValueKeepsItsColour) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  auto* view = AdventureScene::Current()->StageView();
+  auto stage = view->Stage();
+  ASSERT_EQ(view->Block(0).CharaId, 101u);
+  using Tarsk::Scenes::Adventure::AdventureDefine::CHARACTER_OVERLAY_TYPE;
+  using Tarsk::Scenes::Adventure::AdventureDefine::CHARACTER_PRODUCTION_TYPE;
+  using Tarsk::Scenes::Adventure::AdventureDefine::POSITION_ID;
+  struct Case {
+    CHARACTER_OVERLAY_TYPE overlay;
+    float rgb;
+  } cases[] = {{CHARACTER_OVERLAY_TYPE::BLACK, 0.0f}, {static_cast<CHARACTER_OVERLAY_TYPE>(7), 0.0f}, {CHARACTER_OVERLAY_TYPE::NONE, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.overlay));
+    int shown = 0;
+    stage->ShowCharacter({0, 101, "casual", POSITION_ID::CENTER, CHARACTER_PRODUCTION_TYPE::NONE, 0, c.overlay},
+                         System::Action<>([&shown] { ++shown; }));
+    for (int i = 0; i < 60 && shown == 0; ++i) Frames(1, 0.05);
+    ASSERT_EQ(shown, 1);
+    const Engine::Color colour = view->Block(0).Image->color();
+    EXPECT_FLOAT_EQ(colour.r, c.rgb);
+    EXPECT_FLOAT_EQ(colour.g, c.rgb);
+    EXPECT_FLOAT_EQ(colour.b, c.rgb);
+  }
+}
+
 TEST_P(AdventureSceneFlowTest, TheSkipButtonAsksAndOnlyAnOkEndsTheStory) {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogButtonMstTable>(Tarsk::SampleTesting::ReadSource("Mst/dialog_button")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(Tarsk::SampleTesting::ReadSource("Mst/dialog")));

@@ -659,7 +659,11 @@ void AdventureStageView::ShowChara(const ShowCharacterArgs& args, Done onComplet
       handler->SetActive(self->UsesSkeleton(blockNo));
     }
     const auto alpha = self->m_CharaAlpha.find(args.CharaId);
-    Engine::Color tint = args.OverlayType == CHARACTER_OVERLAY_TYPE::BLACK ? Engine::Color::black() : Engine::Color::white();
+    // NONE shows the character in its own colours, BLACK as a silhouette; another overlay value
+    // leaves the block's colour as it was.
+    Engine::Color tint = block.Image ? block.Image->color() : Engine::Color::white();
+    if (args.OverlayType == CHARACTER_OVERLAY_TYPE::NONE) tint = Engine::Color::white();
+    if (args.OverlayType == CHARACTER_OVERLAY_TYPE::BLACK) tint = Engine::Color::black();
     tint.a = alpha == self->m_CharaAlpha.end() ? 1.0f : alpha->second;
     self->TintBlock(blockNo, tint);
     self->ApplyCharaPicture(blockNo);

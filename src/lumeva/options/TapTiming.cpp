@@ -155,8 +155,14 @@ void AdjustingTapTimingDialog::StartMetronome() {
   m_Running = true;
   const Engine::Ref<AdjustingTapTimingDialog> self(this);
   if (m_TapArea) m_TapArea->SetOnPressDown([self] {
-    if (self) self->Tap(self->m_Position);
+    if (self) self->Tap(self->PlaybackPosition(self->m_Position));
   });
+}
+
+float AdjustingTapTimingDialog::PlaybackPosition(float frameClock) const {
+  if (!m_TrackPlaying) return frameClock;
+  const float seek = SoundManager::GetSeekTimeSecondsSE(static_cast<int>(SoundManager::SeChannel::Live));
+  return seek >= 0.0f ? seek : frameClock;
 }
 
 void AdjustingTapTimingDialog::Tap(float position) {
@@ -176,7 +182,7 @@ void AdjustingTapTimingDialog::Update() {
   if (m_InIntro && m_AnimatorPlayerLite)
     Lumeva::Scenes::Live::LiveProductionPlayer::Step(m_AnimatorPlayerLite.Get(), Engine::Time::unscaledDeltaTime());
   if (!m_Running || !m_Settings) return;
-  m_Position += Engine::Time::unscaledDeltaTime();
+  m_Position = PlaybackPosition(m_Position + Engine::Time::unscaledDeltaTime());
   if (m_TapEffect) m_TapEffect->Step(m_Position);
   const float t = m_Settings->BeatSeconds();
   // The check of the current beat ends one beat after it.

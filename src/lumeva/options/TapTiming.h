@@ -82,9 +82,10 @@ class ConfirmStartAdjustmentDialog : public DialogBase {
   LUMEVA_COMPONENT_DECLARE(ConfirmStartAdjustmentDialog);
 };
 
-// The measurement: a count-in, then the metronome's beats on the dialog's own clock, a tap area,
-// one slot per check. The clock starts with the metronome and runs on frame time, because the
-// sound layer reports no playback position for a sound effect.
+// The measurement: a count-in, then the metronome's beats, a tap area, one slot per check. The
+// clock is the metronome's playback position on the live's sound-effect channel while the track
+// plays; where the channel reports none (no sound device, a track that did not load) and after
+// the track has ended, it runs on frame time from where it stood.
 // It closes when the metronome track has ended; a track that ends (or cannot play) before the
 // last check's window has closed still leaves every check its window, so that a missing or
 // short track does not end the measurement at once with nothing measured.
@@ -97,6 +98,8 @@ class AdjustingTapTimingDialog : public DialogBase {
   // A tap on the tap area at the metronome position `position` (seconds).
   void Tap(float position);
   float Position() const { return m_Position; }
+  // The metronome's playback position while it plays and reports one, else `frameClock`.
+  float PlaybackPosition(float frameClock) const;
   const std::vector<std::optional<int>>& Values() const { return m_Values; }
   // What the label of check `check` shows.
   std::string SlotText(int check) const;

@@ -20,6 +20,7 @@
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/sound/testing/OneBgmSoundManager.h"
+#include "tarsk/sound/testing/TestBank.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 #include "engine/Time.h"
@@ -87,10 +88,20 @@ class TapTimingTest : public Testing::DialogTest {
   void Measure(TapToAdjustTapTimingScene* scene) {
     auto* adjusting = StartMeasuring(scene);
     ASSERT_NE(adjusting, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return adjusting->Position() > 2.0f; }, 480));
+    ASSERT_TRUE(Play([&] { return adjusting->Position() > 2.0f; }, 480));
     adjusting->Tap(2.0625f);
-    ASSERT_TRUE(RunUntil([&] { return adjusting->Position() > 2.6f; }));
+    ASSERT_TRUE(Play([&] { return adjusting->Position() > 2.6f; }, 600));
     adjusting->Tap(2.875f);
+  }
+  // Frames until `done`, the sound output rendering a frame's worth of sound with each where a
+  // sound device runs (the metronome's position is the measurement's clock).
+  template <class F>
+  bool Play(F done, int frames) {
+    for (int i = 0; i < frames && !done(); ++i) {
+      if (Engine::Audio::AudioEngine::Instance()) Tarsk::SoundTesting::RenderStep(17);
+      else Engine::Player::Frames(1, 1.0 / 60.0);
+    }
+    return done();
   }
   std::vector<int> adopted;
   int cancels = 0;
@@ -248,6 +259,25 @@ TEST_F(TapTimingSoundTest, TheMeasurementEndsWithItsTrack) {
   ASSERT_TRUE(playUntil([&] { return Settled(scene->ResultDialog()); }));
   EXPECT_GE(adjusting->Position(), 11.0f);
   EXPECT_EQ(scene->ResultDialog()->Value(), -2);
+}
+
+// The measurement's clock is the metronome's playback: sound rendered twice as fast as the
+// frames pass moves it twice as far as the frames' time.
+TEST_F(TapTimingSoundTest, TheMeasurementRunsOnTheMetronomesPlayback) {
+  Tarsk::SoundTesting::WriteBank(root / "banks", "SE_METRONOME", {{"metronome", 11000}});
+  Tarsk::SoundManager::AddDataList(Tarsk::SOUND_TYPE::SE, {Tarsk::Sound::SoundMstData(Tarsk::Sound::SoundId(90, 0), Tarsk::SOUND_TYPE::SE,
+                                                                                       "SE_METRONOME", "metronome", true)});
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::SoundKeyMstTable>(
+      "key,sound_type,master_sound_id,master_sound_num,master_release_label_id\n"
+      "TapToAdjustTapTiming_Bgm_Adjusting,SE,90,0,1\n"));
+  TapToAdjustTapTimingScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  auto* adjusting = StartMeasuring(scene);
+  ASSERT_NE(adjusting, nullptr);
+  ASSERT_TRUE(Play([&] { return adjusting->Position() > 0.0f; }, 480));  // the count-in, then the track
+  const float start = adjusting->Position();
+  for (int i = 0; i < 60; ++i) Tarsk::SoundTesting::RenderStep(34);
+  EXPECT_NEAR(adjusting->Position() - start, 2.04f, 0.1f);
 }
 
 // The live tab's test live: the same silence for its own song, and the options as they were.

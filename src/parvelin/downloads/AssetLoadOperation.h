@@ -14,7 +14,9 @@
 // "AssetBundle Assets Load Error :: <path>" or "Resources Assets Load Error :: <key>".
 //
 // The library's separate download, bundle, resources and scene operations are this one class:
-// the same order of steps, one object per load.
+// the same order of steps, one object per load. The scene load serves a scene that lies in a
+// bundle; the client's screens are registered templates the engine loads by name (see
+// tarsk/scene/ScenePorts.h), so no road of the client loads a scene here.
 
 #include <memory>
 #include <optional>

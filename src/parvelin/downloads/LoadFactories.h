@@ -3,6 +3,9 @@
 // request the container picks, among the factories that can load the path, the first of the
 // highest priority: bundle assets (2) over the resources folder (1, any path); bundle scenes (2)
 // over scenes built into the application (1). A scene path none of them knows is refused.
+// The client loads its screens through the engine's scene manager instead (they are registered
+// templates, none in a bundle: see tarsk/scene/ScenePorts.h), so the scene factories serve
+// the library's own callers.
 //
 // Each factory makes one AssetLoadOperation that carries the request's steps (download and
 // open the bundles) and then performs its own load: the steps and the load run in the same

@@ -1,7 +1,13 @@
 #pragma once
-// What the scene controller needs of other subsystems, as replaceable ports: the asset
-// facade's scene load, the login-notice check run before every switch, and the sound
-// manager's release of unused sounds.
+// What the scene controller needs of other subsystems, as replaceable ports: the scene load,
+// the login-notice check run before every switch, and the sound manager's release of unused
+// sounds.
+//
+// The client's screens are scene templates shipped with the package and registered with the
+// engine's scene manager at boot (SceneRegistry), none in a downloaded bundle; so the client
+// keeps the default level loader, which loads the scene by name through the engine, and the
+// asset facade's own scene load (Tarsk::Loader::LoadLevel, the bundle and built-in scene
+// factories) serves a scene that lies in a bundle, which no shipped content has.
 
 #include <memory>
 #include <string>
