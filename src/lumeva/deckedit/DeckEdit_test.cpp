@@ -438,6 +438,12 @@ TEST_F(DeckEditPeerTest, TheTotalDetailShowsEveryMembersSkillDetailAndOpensAtThe
   DeckEditController* c = Open();
   ASSERT_NE(c, nullptr);
   ASSERT_FALSE(c->IsEmptyDeck());
+  // The status panel has a place for the leader's centre-skill detail (empty: the peer's
+  // leader has no centre skill).
+  const auto& leader = c->DeckCards()[4];
+  ASSERT_NE(c->DeckStatus()->CenterSkillText(), nullptr);
+  EXPECT_EQ(c->DeckStatus()->CenterSkillText()->GetText(),
+            leader && leader->CenterSkill() ? leader->CenterSkill()->DetailText() : std::string());
   c->OpenTotalParam();
   Tick(2);
   TotalParamDetailDialog* dialog = c->TotalParamDialog();
