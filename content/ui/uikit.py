@@ -139,3 +139,33 @@ def in_out_clips(targets, rise=60, time=0.25):
     return [{'type': 'Animator'},
             {'type': 'Tarsk.KeyframeClips', 'm_States': [state('Open', -rise, 0), state('ReOpen', -rise // 2, 0), state('Close', 0, -rise)]},
             {'type': 'Lumeva.InOutAnimatorsController', 'animators': ['.']}]
+
+
+# The character image icon's parts (Lumeva.UI.CharaImageIcon), added to the icon's node `icon`
+# at `path` whose picture is its child `picture`: the background behind everything, the frame over
+# the picture, a loading cover, and at the icon's design size of 256 units, scaled to the icon, the
+# rarity mark and the level label on its strip. Frames and backgrounds come from the lane card
+# icons' atlas, the rarity marks from the gacha's badges. An icon that has its frame already is
+# left as it is.
+CHARA_ICON_ATLAS = 'UI/Live/chara_icon.spriteatlas'
+CHARA_ICON_RARITIES = 'UI/Nodes/Tables/RarityBadge'
+
+
+def add_chara_icon_parts(icon, path, width, height):
+    comp = next(c for c in icon['components'] if c['type'] == 'Lumeva.UI.CharaImageIcon')
+    if 'm_Frame' in comp:
+        return False
+    design = 256
+    parts = node('Parts', (0, 0), (design, design), children=[
+        image('Rarity', None, (-68, 98), (100, 42)),
+        image('LevelBg', None, (0, -100), (232, 44), '#2A2030B8', children=[
+            text('Level', '', (0, 0), (220, 40), 30, '#FFFFFFFF', 'Center')]),
+    ])
+    parts['rect']['scale'] = [round(width / design, 4), round(height / design, 4), 1]
+    icon.setdefault('children', []).insert(0, image('IconBg', fill=True))
+    icon['children'] += [image('IconFrame', fill=True), parts, image('Loading', None, color='#FFFFFF80', fill=True, active=False)]
+    comp.pop('m_AtlasFolder', None)
+    comp.update({'m_CharacterIconAtlas': CHARA_ICON_ATLAS, 'm_Background': path + '/IconBg', 'm_Frame': path + '/IconFrame',
+                 'm_Rarity': path + '/Parts/Rarity', 'm_LevelBg': path + '/Parts/LevelBg', 'm_Level': path + '/Parts/LevelBg/Level',
+                 'm_NonStretchItemRoot': path + '/Parts', 'm_Loading': path + '/Loading', 'm_RaritySprites': CHARA_ICON_RARITIES})
+    return True

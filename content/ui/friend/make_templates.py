@@ -6,6 +6,10 @@
 import copy
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from uikit import add_chara_icon_parts  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, '..', 'scenes')
@@ -98,9 +102,11 @@ def scroll(name, pos, size, item_size, kind, cell, horizontal=False, grid=None):
 
 
 def card_icon(name, path, pos, size):
-    return node(name, pos, size, [{'type': 'Lumeva.UI.CharaImageIcon', 'm_Icon': path + '/Picture', 'm_AtlasFolder': ''}],
+    icon = node(name, pos, size, [{'type': 'Lumeva.UI.CharaImageIcon', 'm_Icon': path + '/Picture'}],
                 [image('Frame', 'UI/Friend/card_slot', (0, 0), (size[0] + 12, size[1] + 12)),
                  image('Picture', None, (0, 0), size, '#FFFFFFFF')])
+    add_chara_icon_parts(icon, path, *size)
+    return icon
 
 
 # ---------------------------------------------------------------- friend list

@@ -104,6 +104,31 @@ TEST_F(GuestScreenTest, TheGuestListShowsTheCandidatesInServerOrderWithTheirCard
     ASSERT_NE(image->sprite(), nullptr) << i;
     EXPECT_EQ(image->sprite()->texture()->name(), row->SpriteName()) << i;
   }
+  // Every row's card icon shows the frame and background of its card's type and rarity, its
+  // rarity mark and its level.
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const auto card = cells[i]->Item()->Data().GetFavoriteCard(cells[i]->Item()->Type());
+    ASSERT_NE(card, nullptr) << i;
+    auto* icon = cells[i]->sceneObject()->GetComponentInChildren<Lumeva::UI::CharaImageIcon>();
+    ASSERT_NE(icon, nullptr) << i;
+    auto sprite = [&](const char* part) -> std::string {
+      Engine::Transform* t = icon->transform()->Find(part);
+      if (t == nullptr || !t->sceneObject()->activeInHierarchy()) return "(hidden)";
+      auto* s = t->sceneObject()->GetComponent<Engine::Image>()->sprite();
+      return s != nullptr ? s->name() : "(none)";
+    };
+    EXPECT_EQ(sprite("IconFrame"), Lumeva::UI::CharacterIconPath::FrameImageName(*card)) << i;
+    EXPECT_EQ(sprite("IconBg"), Lumeva::UI::CharacterIconPath::BackgroundImageName(*card)) << i;
+    EXPECT_NE(sprite("Parts/Rarity"), "(none)") << i;
+    EXPECT_NE(sprite("Parts/Rarity"), "(hidden)") << i;
+    auto* level = icon->transform()->Find("Parts/LevelBg/Level");
+    ASSERT_NE(level, nullptr) << i;
+    EXPECT_TRUE(level->sceneObject()->activeInHierarchy()) << i;
+    EXPECT_EQ(level->sceneObject()->GetComponent<Tarsk::TextMeshUI>()->GetText(),
+              Tarsk::TextMstTable::GetText("CardIcon_LvWord") +
+                  (card->IsMaxLevel() ? Tarsk::TextMstTable::GetText("Common_ExpMax") : std::to_string(card->Level())))
+        << i;
+  }
 
   // A tap goes on to the deck confirmation with that guest.
   std::vector<std::pair<SceneType, std::any>> pushes;

@@ -91,7 +91,7 @@ class FriendPeerTest : public Tarsk::ManagerTesting::ManagerTest {
     peer->SetDefault(held);
     Connect();
     Engine::Screen::SetResolution(1920, 1080);
-    for (const char* folder : {"UI/Friend", "UI/Art", "UI/Periphery", "UI/Nodes", "UI/Menus", "UI/Cards"})
+    for (const char* folder : {"UI/Friend", "UI/Art", "UI/Periphery", "UI/Nodes", "UI/Menus", "UI/Cards", "UI/Live", "UI/Gacha"})
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder);
     ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
     Fenlow::RoutineManager::Construct();
