@@ -9,6 +9,10 @@
 # Run it after changing a layout here; the JSON and SVG files are what the build reads.
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from uikit import add_chara_icon_parts  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 UI = os.path.join(HERE, '..')
@@ -234,7 +238,7 @@ def cell(root, index, x, y, base, scale=1.0):
         image('Base', f'UI/LoginBonus/{base}', (0, 0), (w, h)),
         text('DayLabel', f'DAY {index + 1}', (0, h / 2 - 30 * scale), (w - 30, 40 * scale), int(30 * scale), WHITE),
         image('Icon', None, (0, 6 * scale), (icon, icon), WHITE, extra=[]),
-        node('Card', (0, 6 * scale), (icon, icon), [{'type': 'Lumeva.UI.CharaImageIcon', 'm_Icon': p + '/Card/Picture', 'm_AtlasFolder': ''}],
+        node('Card', (0, 6 * scale), (icon, icon), [{'type': 'Lumeva.UI.CharaImageIcon', 'm_Icon': p + '/Card/Picture'}],
              [image('Picture', None, (0, 0), (icon, icon), WHITE)], active=False),
         node('Amount', (0, -h / 2 + 36 * scale), (w - 20, 44 * scale),
              [{'type': 'Lumeva.LoginBonusItemAmount', 'm_AmountText': p + '/Amount/Text', 'm_BonusAmountObject': p + '/Amount/Bonus',
@@ -246,6 +250,7 @@ def cell(root, index, x, y, base, scale=1.0):
         image('Stamp', 'UI/LoginBonus/login_bonus_stamp', (52 * scale, -26 * scale), (int(124 * scale), int(124 * scale)), active=False),
         image('Next', 'UI/LoginBonus/login_bonus_next', (0, 0), (int(240 * scale), int(270 * scale)), active=False),
     ]
+    add_chara_icon_parts(children[3], p + '/Card', icon, icon)
     comps = [
         {'type': 'Lumeva.LoginBonusItem', 'm_ItemGetAnimator': p, 'm_ItemIcon': p + '/Icon', 'm_loginBonustAtlas': 'UI/LoginBonus',
          'm_ItemBgImage': p + '/Base', 'm_CardIcon': p + '/Card', 'm_ItemGetIcon': p + '/Stamp', 'm_ItemGrayIcon': p + '/Cover',

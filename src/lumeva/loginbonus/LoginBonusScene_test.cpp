@@ -18,6 +18,7 @@
 #include "fenlow/runtime/RoutineManager.h"
 #include "fenlow/time/GameTime.h"
 #include "engine/ui/Canvas.h"
+#include "lumeva/loginbonus/LoginBonusItem.h"
 #include "lumeva/loginbonus/LoginBonusRows.h"
 #include "lumeva/loginbonus/LoginBonusScene.h"
 #include "tarsk/masterdata/SampleTablesTesting.h"
@@ -74,7 +75,7 @@ class LoginBonusSceneTest : public Testing::UiPictureTest {
     Fenlow::GameTime::SetBaseTime(1797768000);  // 2026-12-20 12:00 UTC: the winter festival runs
     Tarsk::SampleTesting::LoadEveryShippedTable();
     ASSERT_TRUE(Tarsk::LoginBonusMstTable::Has(4));
-    for (const char* folder : {"UI/LoginBonus", "UI/Nodes", "UI/Periphery"})
+    for (const char* folder : {"UI/LoginBonus", "UI/Nodes", "UI/Periphery", "UI/Live", "UI/Gacha"})
       Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder);
     Tarsk::SpriteLoader::SetSource(std::make_shared<LoginBonusArtSource>());
     // The built templates (boards), then the sources (scenes).
@@ -261,6 +262,35 @@ TEST_P(LoginBonusProductionTest, ABoardIsPlacedAtItsParentsOriginUnscaledAndUntu
   EXPECT_EQ(object->transform()->localPosition(), Engine::Vector3(0, 0, 0));
   EXPECT_EQ(object->transform()->localScale(), Engine::Vector3(1, 1, 1));
   EXPECT_EQ(object->transform()->localRotation(), Engine::Quaternion::identity());
+}
+
+// A card reward's day shows the card's icon with its frame and background by type and rarity,
+// its rarity mark and no level, the parts scaled to the day's icon.
+TEST_P(LoginBonusProductionTest, ACardRewardsDayShowsTheCardIconWithItsFrameAndRarity) {
+  Open({Bonus(1, 1)});
+  UntilTap();
+  auto* item = Board(0)->sceneObject()->GetComponentInChildren<Lumeva::LoginBonusItem>();
+  ASSERT_NE(item, nullptr);
+  std::shared_ptr<const Tarsk::CardData> card = Tarsk::CardData::CreateSampleCard(1002, 0, false, 0);
+  ASSERT_NE(card, nullptr);
+  item->SetItemIcon(nullptr, card);
+  Frames(2);
+  Lumeva::UI::CharaImageIcon* icon = item->CardIcon();
+  ASSERT_NE(icon, nullptr);
+  auto part = [icon](const char* path) { return icon->transform()->Find(path); };
+  auto sprite = [&](const char* path) -> std::string {
+    Engine::Transform* t = part(path);
+    if (t == nullptr || !t->sceneObject()->activeInHierarchy()) return "(hidden)";
+    auto* s = t->sceneObject()->GetComponent<Engine::Image>()->sprite();
+    return s != nullptr ? s->name() : "(none)";
+  };
+  EXPECT_EQ(sprite("IconFrame"), Lumeva::UI::CharacterIconPath::FrameImageName(*card));
+  EXPECT_EQ(sprite("IconBg"), Lumeva::UI::CharacterIconPath::BackgroundImageName(*card));
+  EXPECT_NE(sprite("Parts/Rarity"), "(none)");
+  EXPECT_NE(sprite("Parts/Rarity"), "(hidden)");
+  EXPECT_EQ(sprite("Parts/LevelBg"), "(hidden)");
+  const Engine::Rect r = static_cast<Engine::RectTransform*>(icon->transform())->rect();
+  EXPECT_FLOAT_EQ(part("Parts")->localScale().x, r.width / Lumeva::UI::CharaImageIcon::DEFAULT_SIZE);
 }
 
 TEST_P(LoginBonusProductionTest, ANameThatIsNotAPlainFileNameNeverBecomesAPath) {
