@@ -1106,11 +1106,17 @@ void LiveScene::OpenPauseDialog(bool withSound) {
   // Before the main tutorial is done the pause only offers to skip the live.
   if (!Tarsk::TutorialController::IsMainTutorialDone() && Tarsk::TextDialog::Object()) return OpenTutorialSkipDialog();
   const bool canRetire = m_Session->Progress().CanRetire();
-  m_LiveDialog->SetTitleAndMessage(Text("LiveScene_Dialog_PauseTitle"),
-                                   Text(!canRetire                ? "LiveScene_Dialog_PauseMessage_CannotRetire"
-                                        : IsEventLiveWithEvent() ? "LiveScene_Dialog_PauseMessage_EventChallenge"
-                                                                 : "LiveScene_Dialog_PauseMessage"))
-      .SetButtonEvents(1, {Action([this] { OpenRetireConfirm(false); }), Action::Bind(this, &LiveScene::Resume),
+  const std::string title = Text("LiveScene_Dialog_PauseTitle");
+  const std::string message = Text(!canRetire                ? "LiveScene_Dialog_PauseMessage_CannotRetire"
+                                   : IsEventLiveWithEvent() ? "LiveScene_Dialog_PauseMessage_EventChallenge"
+                                                            : "LiveScene_Dialog_PauseMessage");
+  // Back from a confirmation, the pause's contents enter the other way.
+  if (m_LiveDialog->IsOpen())
+    m_LiveDialog->EnterContents(title, message, false, nullptr);
+  else
+    m_LiveDialog->SetTitleAndMessage(title, message);
+  m_LiveDialog
+      ->SetButtonEvents(1, {Action([this] { OpenRetireConfirm(false); }), Action::Bind(this, &LiveScene::Resume),
                            Action([this] { OpenRestartConfirm(RestartFrom::Pause); })})
       .SetButtonText({Text("LiveScene_Dialog_SuspendButton"), Text("LiveScene_Dialog_ResumeButton"),
                       Text("LiveScene_Dialog_RestartConfirmTitle")})
@@ -1128,7 +1134,7 @@ void LiveScene::OpenRetireConfirm(bool fromFailure) {
                               Text(rehearsal && !fromFailure ? "LiveScene_Dialog_ReheasalRetireConfirmMessage"
                                    : IsEventLiveWithEvent()   ? "LiveScene_Dialog_RetireConfirmMessage_EventChallenge"
                                                               : "LiveScene_Dialog_RetireConfirmMessage"),
-                              nullptr);
+                              true, nullptr);
   m_LiveDialog
       ->SetButtonEvents(fromFailure ? 0 : 1,
                         {Action::Bind(this, &LiveScene::Retire), Action([this, fromFailure] {
@@ -1145,14 +1151,14 @@ void LiveScene::OpenRestartConfirm(RestartFrom from) {
                               Text(rehearsal && from == RestartFrom::Pause ? "LiveScene_Dialog_ReheasalRetryConfirmMessage"
                                    : IsEventLiveWithEvent()                 ? "LiveScene_Dialog_RestartConfirmMessage_EventSpirit"
                                                                             : "LiveScene_Dialog_RestartConfirmMessage"),
-                              nullptr);
+                              true, nullptr);
   // The cancel goes back where the confirmation came from.
   m_LiveDialog
       ->SetButtonEvents(0, {Action([this, from] {
                               switch (from) {
                                 case RestartFrom::Pause: return OpenPauseDialog();
                                 case RestartFrom::Failure: return OpenFailureDialog();
-                                case RestartFrom::GemShortage: return OpenGemShortageDialog();
+                                case RestartFrom::GemShortage: return OpenGemShortageDialog(false);
                               }
                             }),
                             Action::Bind(this, &LiveScene::Restart)})
@@ -1169,10 +1175,8 @@ void LiveScene::PlayLiveFailureEffect() {
 void LiveScene::OpenFailureDialog() {
   if (!m_LiveDialog || m_Leaving) return;
   const std::int32_t cost = Tarsk::ConstMstTable::GetInt(Tarsk::ConstId::LIVE_CONTINUE_USE_GEM, 0);
-  m_LiveDialog->SetTitleAndMessage(Text("LiveScene_Dialog_FailureTitle"),
-                                   TextMstTable::GetText(IsEventLiveWithEvent() ? "LiveScene_Dialog_FailureMessage_EventSpirit"
-                                                                                : "LiveScene_Dialog_FailureMessage",
-                                                         cost))
+  m_LiveDialog->SetTitle(Text("LiveScene_Dialog_FailureTitle"))
+      .SetMessage(Text(IsEventLiveWithEvent() ? "LiveScene_Dialog_FailureMessage_EventSpirit" : "LiveScene_Dialog_FailureMessage"), cost)
       .SetButtonEvents(0, {Action([this] { OpenRetireConfirm(true); }), Action([this, cost] {
                              if (Tarsk::MngCurrencyData::TotalGemAmount() < cost) return OpenGemShortageDialog();
                              OpenContinueDialog();
@@ -1181,17 +1185,18 @@ void LiveScene::OpenFailureDialog() {
       .SetButtonText({Text("LiveScene_Dialog_SuspendButton"), Text("LiveScene_Dialog_ContinueTitle"),
                       Text("LiveScene_Dialog_RestartConfirmTitle")})
       .SetButtonEnable({m_Session->Progress().CanRetire(), true, true});
+  // Back from a confirmation or the continue offer, the failure's contents enter the other way.
   if (m_LiveDialog->IsOpen()) {
-    m_LiveDialog->EnterContents(m_LiveDialog->TitleText(), m_LiveDialog->MessageText(), nullptr);
+    m_LiveDialog->EnterContents(m_LiveDialog->TitleText(), m_LiveDialog->MessageText(), false, nullptr);
     return;
   }
   m_LiveDialog->Open();
 }
 
 // Too few gems to continue: retire, or restart through its confirmation.
-void LiveScene::OpenGemShortageDialog() {
+void LiveScene::OpenGemShortageDialog(bool isForward) {
   m_LiveDialog->EnterContents(Text("LiveScene_Dialog_ContinueGemShortageTitle"), Text("LiveScene_Dialog_ContinueGemShortageMessage"),
-                              nullptr);
+                              isForward, nullptr);
   m_LiveDialog
       ->SetButtonEvents(0, {Action::Bind(this, &LiveScene::Retire), Action([this] { OpenRestartConfirm(RestartFrom::GemShortage); })})
       .SetButtonText({Text("LiveScene_Dialog_SuspendButton"), Text("LiveScene_Dialog_RestartConfirmTitle")});
@@ -1199,7 +1204,7 @@ void LiveScene::OpenGemShortageDialog() {
 
 void LiveScene::OpenContinueDialog() {
   const std::int32_t cost = Tarsk::ConstMstTable::GetInt(Tarsk::ConstId::LIVE_CONTINUE_USE_GEM, 0);
-  m_LiveDialog->EnterContents(Text("LiveScene_Dialog_ContinueTitle"), std::string(), nullptr);
+  m_LiveDialog->EnterContents(Text("LiveScene_Dialog_ContinueTitle"), std::string(), true, nullptr);
   // Free gems are spent first.
   const std::int64_t paid = Tarsk::MngCurrencyData::ChargeGemAmount(), free = Tarsk::MngCurrencyData::FreeGemAmount();
   const std::int64_t rest = free - cost;

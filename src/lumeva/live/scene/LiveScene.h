@@ -326,7 +326,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void OpenRestartConfirm(RestartFrom from);
   void PlayLiveFailureEffect();
   void OpenFailureDialog();
-  void OpenGemShortageDialog();
+  // Forward from the failure, backward from the restart confirmation's cancel.
+  void OpenGemShortageDialog(bool isForward = true);
   void OpenContinueDialog();
   void OpenTutorialSkipDialog();
   void TutorialSkip();

@@ -222,6 +222,10 @@ LiveRunConfig MissedLive() {
 }
 
 bool DialogIsOpen() { return LiveScene::Instance() && LiveScene::Instance()->Dialog()->IsOpen(); }
+// The live's dialog stands: it has appeared and its contents have entered (its lock is off).
+bool DialogStands() {
+  return LiveScene::Instance() && LiveScene::Instance()->Dialog()->IsOpened() && !LiveScene::Instance()->Dialog()->IsBusy();
+}
 
 // The stack shows `top` and no switch or lock is left over.
 bool Settled(SceneType top) {
@@ -315,6 +319,12 @@ class ScriptedScene {
   double m_FrameSeconds = 1.0 / 60.0;
   std::int64_t m_Previous = 0;
 };
+
+// Presses button `index` of the live's dialog as a finger does: once the dialog stands.
+void PressDialog(ScriptedScene& scene, int index) {
+  ASSERT_TRUE(scene.RunUntil(DialogStands, 120)) << "the dialog did not come to stand";
+  LiveScene::Instance()->Dialog()->Button(index)->SimulateClick();
+}
 
 class LiveSceneTest : public ::Testing::DialogTest {
  protected:
@@ -1065,8 +1075,9 @@ TEST_F(LiveSceneTest, TheContinueOffersCautionButtonsOpenTheLegalNotices) {
   LiveScene* live = LiveScene::Instance();
   ASSERT_NE(live->WebView(), nullptr);
   Tarsk::MngCurrencyData::SetGemData({130, 100, 30});
-  live->Dialog()->Button(1)->SimulateClick();
+  PressDialog(scene, 1);
   ASSERT_TRUE(live->Dialog()->IsGemContentShown());
+  ASSERT_TRUE(scene.RunUntil(DialogStands, 120));
   const auto& cautions = live->Dialog()->CautionButtons();
   ASSERT_EQ(cautions.size(), 2u);
   const char* pages[] = {"GemShop_SpecifiedCommercialTransactions", "GemShop_FundSettlement"};
@@ -1150,10 +1161,10 @@ TEST_F(LiveSceneTest, TheConfirmationsOfARehearsalSpeakOfTheRehearsal) {
   ASSERT_TRUE(scene.RunToTime(1.0f));
   LiveScene* live = LiveScene::Instance();
   live->UserPause();
-  live->Dialog()->Button(0)->SimulateClick();
+  PressDialog(scene, 0);
   EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ReheasalRetireConfirmMessage"));
-  live->Dialog()->Button(1)->SimulateClick();  // cancel
-  live->Dialog()->Button(2)->SimulateClick();
+  PressDialog(scene, 1);  // cancel
+  PressDialog(scene, 2);
   EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ReheasalRetryConfirmMessage"));
 }
 
@@ -1343,7 +1354,7 @@ TEST_F(LiveSceneTest, TheSkillPopupStaysHalfASecondOfTheLiveAndAPauseHoldsIt) {
       for (int i = 0; i < 90; ++i, ++frames) scene.Frame();
       EXPECT_FLOAT_EQ(info->Alpha(), 1.0f);
       EXPECT_TRUE(info->IsStaying());
-      live->Dialog()->Button(1)->SimulateClick();  // resume
+      PressDialog(scene, 1);  // resume
     }
     ASSERT_TRUE(scene.RunUntil([&] { return ++frames, info->Alpha() < 1.0f; }, 300));
     EXPECT_NEAR(live->Session()->Clock().ElapsedTime() - firedAt, 0.6f, 0.04f);
@@ -1889,15 +1900,15 @@ TEST_F(LiveSceneTest, PauseResumeAndRetireEndOnceWithTheLocksReleased) {
   for (int i = 0; i < 30; ++i) scene.Frame();
   EXPECT_FLOAT_EQ(live->Session()->Clock().ElapsedTime(), pausedAt);
   // Resume, then pause again and retire through the confirmation.
-  live->Dialog()->Button(1)->SimulateClick();
+  PressDialog(scene, 1);
   EXPECT_FALSE(live->Dialog()->IsOpen());
   ASSERT_TRUE(scene.RunToTime(pausedAt + 0.3f));
   live->UserPause();
   live->UserPause();  // a second pause while paused opens nothing new
   ASSERT_TRUE(live->Dialog()->IsOpen());
-  live->Dialog()->Button(0)->SimulateClick();
+  PressDialog(scene, 0);
   EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_RetireConfirmTitle"));
-  live->Dialog()->Button(0)->SimulateClick();
+  PressDialog(scene, 0);
   live->Dialog()->Button(0)->SimulateClick();  // a second press does nothing more
   ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::MusicSelectScene); }, 300));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
@@ -1932,7 +1943,7 @@ TEST_F(LiveSceneTest, ALiveEndsByItsClockAtAnyFrameRateAndNotDuringALongPause) {
       ASSERT_FALSE(scene.record.has_value()) << "the live ended while paused";
       EXPECT_TRUE(live->Dialog()->IsOpen());
       EXPECT_FLOAT_EQ(live->Session()->Clock().ElapsedTime(), pausedAt);
-      live->Dialog()->Button(1)->SimulateClick();
+      PressDialog(scene, 1);
     }
     ASSERT_TRUE(scene.RunUntil([&] { return scene.record.has_value(); }, static_cast<int>((c.lastNote + 10.0f) * c.engineFps)));
     EXPECT_TRUE(scene.record->ended) << "the live was cut short";
@@ -1962,7 +1973,7 @@ TEST_F(LiveSceneTest, AChangeOfTheAudioRoutePausesTheLive) {
   route.Set(Tarsk::AudioRouteDetector::AudioRoute::Speaker);
   for (int i = 0; i < 10; ++i) scene.Frame();
   EXPECT_FLOAT_EQ(live->Session()->Clock().ElapsedTime(), pausedAt);
-  live->Dialog()->Button(1)->SimulateClick();
+  PressDialog(scene, 1);
   EXPECT_FALSE(live->Dialog()->IsOpen());
 }
 
@@ -2049,8 +2060,8 @@ TEST_F(LiveSceneTest, ARestartOfAnEventLiveWhoseEventIsOverFailsTheLiveInstead) 
   EXPECT_EQ(live->Event(), nullptr);
   live->UserPause();
   ASSERT_TRUE(live->Dialog()->IsOpen());
-  live->Dialog()->Button(2)->SimulateClick();  // to the restart confirmation
-  live->Dialog()->Button(1)->SimulateClick();  // restart
+  PressDialog(scene, 2);  // to the restart confirmation
+  PressDialog(scene, 1);  // restart
   ASSERT_TRUE(scene.RunUntil([] { return Tarsk::TextDialog::Object()->IsOpened(); }, 120));
   EXPECT_EQ(Tarsk::TextDialog::Object()->TitleText(), "お知らせ");
   EXPECT_EQ(live->RestartCount(), 0);
@@ -2088,8 +2099,8 @@ TEST_F(LiveSceneTest, ARetireGoesWhereTheLivesKindLeadsAndTheRouteIsToldTheChoic
     ASSERT_TRUE(scene.RunToTime(2.2f));
     LiveScene* live = LiveScene::Instance();
     live->UserPause();
-    live->Dialog()->Button(0)->SimulateClick();
-    live->Dialog()->Button(0)->SimulateClick();
+    PressDialog(scene, 0);
+    PressDialog(scene, 0);
     ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::MusicSelectScene); }, 300));
   }
   LiveScene::InstallPorts(nullptr);
@@ -2132,7 +2143,15 @@ TEST_F(LiveSceneTest, TheOpeningHoldsTheSongAndThePauseUntilItEnds) {
   Tarsk::BackKeyManager::Object()->OnBackKey();
   EXPECT_TRUE(live->Dialog()->IsOpen());
   EXPECT_TRUE(live->Session()->Progress().IsPaused());
-  // In the pause dialog the back key resumes, through the count-down.
+  // While the dialog appears input is locked: the back key and a finger on its resume
+  // button reach nothing.
+  scene.Frame();
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  EXPECT_TRUE(live->Dialog()->IsOpen());
+  EXPECT_FALSE(live->Dialog()->Button(1)->FingerReach().empty());
+  // Once it stands, the back key resumes, through the count-down.
+  ASSERT_TRUE(scene.RunUntil(DialogStands, 120));
+  EXPECT_EQ(live->Dialog()->Button(1)->FingerReach(), "");
   Tarsk::BackKeyManager::Object()->OnBackKey();
   EXPECT_FALSE(live->Dialog()->IsOpen());
   EXPECT_TRUE(live->CountDown()->IsCounting());
@@ -2173,7 +2192,7 @@ TEST_F(LiveSceneTest, AResumeCountsDownAndAPauseDuringItReopensTheDialog) {
   EXPECT_FALSE(live->CountDown()->IsCounting());
   live->UserPause();
   const float pausedAt = live->Session()->Clock().ElapsedTime();
-  live->Dialog()->Button(1)->SimulateClick();
+  PressDialog(scene, 1);
   EXPECT_FALSE(live->Dialog()->IsOpen());
   EXPECT_TRUE(live->CountDown()->IsCounting());
   for (int i = 0; i < 90; ++i) scene.Frame();
@@ -2189,7 +2208,7 @@ TEST_F(LiveSceneTest, AResumeCountsDownAndAPauseDuringItReopensTheDialog) {
   EXPECT_FALSE(live->CountDown()->IsCounting());
   for (int i = 0; i < 240; ++i) scene.Frame();  // the hidden count-down resumes nothing
   EXPECT_TRUE(live->Session()->Progress().IsPaused());
-  live->Dialog()->Button(1)->SimulateClick();
+  PressDialog(scene, 1);
   int frames = 0;
   while (live->Session()->Progress().IsPaused() && frames < 400) {
     scene.Frame();
@@ -2270,7 +2289,7 @@ TEST_F(LiveSceneTest, TheStageBeatsOnTheSongsClockAndHoldsWithThePause) {
   const std::size_t beforePause = beats.size();
   for (int i = 0; i < 60; ++i) scene.Frame();
   EXPECT_EQ(beats.size(), beforePause);
-  live->Dialog()->Button(1)->SimulateClick();
+  PressDialog(scene, 1);
   ASSERT_TRUE(scene.RunToTime(cfg.startWait + 2.6f));
   EXPECT_TRUE(live->IsPlaying());
   // The live loaded its background set; its movie has no file here.
@@ -2307,12 +2326,12 @@ TEST_F(LiveSceneTest, RestartFromThePauseGoesToTheRestartScreenWithTheSameInput)
   live->UserPause();
   ASSERT_TRUE(live->Dialog()->IsOpen());
   ASSERT_NE(live->Dialog()->Button(2), nullptr);
-  live->Dialog()->Button(2)->SimulateClick();
+  PressDialog(scene, 2);
   EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_RestartConfirmTitle"));
-  live->Dialog()->Button(0)->SimulateClick();  // cancel: back to the pause dialog
+  PressDialog(scene, 0);  // cancel: back to the pause dialog
   EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_PauseTitle"));
-  live->Dialog()->Button(2)->SimulateClick();
-  live->Dialog()->Button(1)->SimulateClick();
+  PressDialog(scene, 2);
+  PressDialog(scene, 1);
   ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::LiveRestartScene); }, 300));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
@@ -2356,24 +2375,24 @@ TEST_F(LiveSceneTest, ARetireARestartAndTheEndLeaveTheLiveUnderACover) {
   MakeScreenFade();
   struct Case {
     const char* what;
-    std::function<void(LiveScene&)> leave;
+    std::function<void(LiveScene&, ScriptedScene&)> leave;
     bool white;
     bool locked;
     SceneType next;
     std::vector<SceneType> stackEnd;
   };
   const std::vector<Case> cases = {
-      {"retire", [](LiveScene& live) {
+      {"retire", [](LiveScene& live, ScriptedScene& scene) {
          live.UserPause();
-         live.Dialog()->Button(0)->SimulateClick();
-         live.Dialog()->Button(0)->SimulateClick();
+         PressDialog(scene, 0);
+         PressDialog(scene, 0);
        }, false, true, SceneType::MusicSelectScene, {SceneType::MusicSelectScene}},
-      {"restart", [](LiveScene& live) {
+      {"restart", [](LiveScene& live, ScriptedScene& scene) {
          live.UserPause();
-         live.Dialog()->Button(2)->SimulateClick();
-         live.Dialog()->Button(1)->SimulateClick();
+         PressDialog(scene, 2);
+         PressDialog(scene, 1);
        }, true, true, SceneType::LiveRestartScene, {SceneType::LiveScene, SceneType::LiveRestartScene}},
-      {"end", [](LiveScene&) {}, true, false, SceneType::LiveResultScene, {SceneType::LiveResultScene}},
+      {"end", [](LiveScene&, ScriptedScene&) {}, true, false, SceneType::LiveResultScene, {SceneType::LiveResultScene}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -2382,7 +2401,7 @@ TEST_F(LiveSceneTest, ARetireARestartAndTheEndLeaveTheLiveUnderACover) {
     // Past the white of the live's own beginning.
     ASSERT_TRUE(scene.RunToTime(1.0f));
     ASSERT_FALSE(Tarsk::Fade::IsShown());
-    c.leave(*scene.Live());
+    c.leave(*scene.Live(), scene);
     const LeftLive left = WatchTheLiveLeft(scene);
     EXPECT_EQ(SceneController::TopSceneType(), c.next);
     EXPECT_TRUE(left.fadedInTheLive);
@@ -2415,8 +2434,8 @@ TEST_F(LiveSceneTest, ASongThatDidNotLoadFailsTheStartAndResets) {
   EXPECT_FALSE(live->Session()->Clock().IsInLive());
   EXPECT_EQ(live->Session()->Frames(), 0);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
-  live->Dialog()->Button(0)->SimulateClick();
-  live->Dialog()->Button(0)->SimulateClick();
+  PressDialog(scene, 0);
+  live->Dialog()->Button(0)->SimulateClick();  // a second press does nothing more
   EXPECT_EQ(resets, 1);
 }
 
@@ -2430,24 +2449,25 @@ TEST_F(LiveSceneTest, TooFewGemsOfferRetireOrRestartAndTheRestartsCancelReturnsT
   LiveDialog* dialog = live->Dialog();
   ASSERT_EQ(dialog->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_FailureTitle"));
   Tarsk::MngCurrencyData::SetGemData({50, 0, 50});
-  dialog->Button(1)->SimulateClick();
+  PressDialog(scene, 1);
   EXPECT_EQ(dialog->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ContinueTitle"));
-  dialog->Button(0)->SimulateClick();  // cancel: back to the failure
+  PressDialog(scene, 0);  // cancel: back to the failure
   ASSERT_EQ(dialog->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_FailureTitle"));
   Tarsk::MngCurrencyData::SetGemData({49, 0, 49});
-  dialog->Button(1)->SimulateClick();
+  PressDialog(scene, 1);
   EXPECT_EQ(dialog->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ContinueGemShortageTitle"));
   EXPECT_EQ(dialog->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ContinueGemShortageMessage"));
   EXPECT_EQ(dialog->ButtonText(0), Tarsk::TextMstTable::GetText("LiveScene_Dialog_SuspendButton"));
   EXPECT_EQ(dialog->ButtonText(1), Tarsk::TextMstTable::GetText("LiveScene_Dialog_RestartConfirmTitle"));
   for (int round = 0; round < 2; ++round) {
-    dialog->Button(1)->SimulateClick();
+    PressDialog(scene, 1);
     EXPECT_EQ(dialog->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_RestartConfirmTitle")) << round;
-    dialog->Button(0)->SimulateClick();  // cancel: back to the shortage
+    PressDialog(scene, 0);  // cancel: back to the shortage
     EXPECT_EQ(dialog->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ContinueGemShortageTitle")) << round;
   }
   EXPECT_TRUE(live->Session()->Progress().IsPaused());
   EXPECT_EQ(live->RestartCount(), 0);
+  ASSERT_TRUE(scene.RunUntil(DialogStands, 120));
   Tarsk::BackKeyManager::Object()->OnBackKey();
   EXPECT_EQ(live->RetireCount(), 1);
   EXPECT_TRUE(scene.RunUntil([] { return Settled(SceneType::MusicSelectScene); }, 300));
@@ -2486,18 +2506,18 @@ TEST_F(LiveSceneServerTest, FailureContinuesThroughTheServerAndTheEndIsSentOnceA
   EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_FailureMessage", 50));
   // The restart confirmation of the failure dialog, cancelled: back to the failure (the gem
   // shortage's road is LiveSceneTest.TooFewGemsOfferRetireOrRestartAndTheRestartsCancelReturnsThere).
-  live->Dialog()->Button(2)->SimulateClick();
+  PressDialog(scene, 2);
   EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_RestartConfirmTitle"));
-  live->Dialog()->Button(0)->SimulateClick();
+  PressDialog(scene, 0);
   EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_FailureTitle"));
   // 30 free and 100 paid gems for a cost of 50: the free ones go first.
   Tarsk::MngCurrencyData::SetGemData({130, 100, 30});
-  live->Dialog()->Button(1)->SimulateClick();
+  PressDialog(scene, 1);
   EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ContinueTitle"));
   EXPECT_TRUE(live->Dialog()->IsGemContentShown());
   EXPECT_EQ(live->Dialog()->GemTexts(), (std::vector<std::string>{"100", "80", "30", "0"}));
   Answer("live_continue", "{}");
-  live->Dialog()->Button(1)->SimulateClick();
+  PressDialog(scene, 1);
   ASSERT_TRUE(Run(scene, [&] { return !live->Session()->Progress().IsPaused(); }, 600));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_EQ(live->Session()->Status().Life(), 150);
@@ -2555,13 +2575,13 @@ TEST_F(LiveSceneServerTest, AStarLiveOfTheStarEventEndsThroughTheStarEndWithTheE
             LiveScene::RetireTarget::StarEventTop);
   live->UserPause();
   EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_PauseMessage_EventChallenge"));
-  live->Dialog()->Button(0)->SimulateClick();
+  PressDialog(scene, 0);
   EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_RetireConfirmMessage_EventChallenge"));
-  live->Dialog()->Button(1)->SimulateClick();  // back to the pause
-  live->Dialog()->Button(2)->SimulateClick();
+  PressDialog(scene, 1);  // back to the pause
+  PressDialog(scene, 2);
   EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_RestartConfirmMessage_EventSpirit"));
-  live->Dialog()->Button(0)->SimulateClick();  // cancelled: the pause again
-  live->Dialog()->Button(1)->SimulateClick();  // resume
+  PressDialog(scene, 0);  // cancelled: the pause again
+  PressDialog(scene, 1);  // resume
   Answer("star_live_end", "{}");
   ASSERT_TRUE(Run(scene, [] { return Settled(SceneType::LiveResultScene); }));
   std::vector<std::string> ends;
@@ -2637,10 +2657,10 @@ TEST_P(LivePictureTest, StartMidSongAndPaused) {
   scene.Frame();
   EXPECT_TRUE(Matches(Name("live_skill_cutin"), Drawn()));
   LiveScene::Instance()->UserPause();
-  scene.Frame();
+  ASSERT_TRUE(scene.RunUntil(DialogStands, 120));
   EXPECT_TRUE(Matches(Name("live_paused"), Drawn()));
   // Resumed: the count-down at its second number.
-  LiveScene::Instance()->Dialog()->Button(1)->SimulateClick();
+  PressDialog(scene, 1);
   for (int i = 0; i < 70; ++i) scene.Frame();
   EXPECT_TRUE(Matches(Name("live_countdown"), Drawn()));
 }
@@ -2657,12 +2677,11 @@ TEST_P(LivePictureTest, TheClosingOfAFullCombo) {
 
 TEST_P(LivePictureTest, FailureAndTheContinueOffer) {
   ScriptedScene scene(MissedLive());
-  ASSERT_TRUE(scene.RunUntil(DialogIsOpen));
-  scene.Frame();
+  ASSERT_TRUE(scene.RunUntil(DialogStands));
   EXPECT_TRUE(Matches(Name("live_failure"), Drawn()));
   Tarsk::MngCurrencyData::SetGemData({130, 100, 30});
-  LiveScene::Instance()->Dialog()->Button(1)->SimulateClick();
-  scene.Frame();
+  PressDialog(scene, 1);
+  ASSERT_TRUE(scene.RunUntil(DialogStands, 120));
   EXPECT_TRUE(Matches(Name("live_continue"), Drawn()));
 }
 

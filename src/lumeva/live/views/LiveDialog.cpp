@@ -8,6 +8,8 @@
 #include "tarsk/loader/Loader.h"
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
+#include "tarsk/ui/anim/MenuTween.h"
 
 namespace Lumeva::Scenes::Live {
 
@@ -19,6 +21,14 @@ LiveDialog& LiveDialog::SetTitle(const std::string& text) {
 LiveDialog& LiveDialog::SetMessage(const std::string& text) {
   if (m_Text) m_Text->SetText(text);
   return *this;
+}
+
+LiveDialog& LiveDialog::SetTitle(std::string_view format, std::span<const Fenlow::FormatArg> args) {
+  return SetTitle(Fenlow::StringExtensions::AsFormat(format, args));
+}
+
+LiveDialog& LiveDialog::SetMessage(std::string_view format, std::span<const Fenlow::FormatArg> args) {
+  return SetMessage(Fenlow::StringExtensions::AsFormat(format, args));
 }
 
 LiveDialog& LiveDialog::SetTitleAndMessage(const std::string& title, const std::string& message) {
@@ -139,26 +149,79 @@ void LiveDialog::ShowPanels(bool pause) {
 
 void LiveDialog::Open() {
   if (m_IsOpen) return;
+  m_IsClose = m_IsClosed = false;
   m_IsOpen = true;
-  m_IsClosed = false;
-  // The lock spans the opening, so no tap reaches a button that is being laid out.
-  auto lock = Tarsk::InputManager::Lock(this);
+  m_IsStayContents = false;
+  Unlock(m_OpenLock);
+  m_OpenLock = Tarsk::InputManager::Lock(this);
   sceneObject()->SetActive(true);
+  if (m_ContentsObject) m_ContentsObject->SetActive(false);
   // A fresh dialog shows its message: the song panel of an earlier pause or the gem panel of
   // an earlier continue offer does not stay over it.
   ShowPanels(false);
+  OnOpen.Call();
+  if (!m_IsOpen) return;
   if (m_Backdrop) m_Backdrop->SetActive(true);
   if (m_ContentsObject) m_ContentsObject->SetActive(true);
   PushBackKey();
-  m_IsOpened = true;
-  Tarsk::InputManager::Unlock(lock);
-  OnOpened.Call();
+  PlayAppear();
 }
 
-void LiveDialog::EnterContents(const std::string& title, const std::string& message, Action onComplete) {
+// The appear animation from its start; its end completes an opening still under way.
+void LiveDialog::PlayAppear() {
+  Tarsk::AnimatorPlayerLite* player = m_AnimatorPlayer.Get();
+  if (!player || !player->animator() || !player->StateAt(0) || !player->sceneObject()->activeInHierarchy()) {
+    if (m_IsOpen && !m_IsOpened) Opened();
+    return;
+  }
+  Engine::Ref<LiveDialog> self(this);
+  player->NotifyEndOnce = Action([self] {
+    if (self && self->m_IsOpen && !self->m_IsOpened) self->Opened();
+  });
+  player->Play(0);
+}
+
+void LiveDialog::Opened() {
+  m_IsOpened = true;
+  Unlock(m_OpenLock);
+  OnOpened.Call();
+  if (!m_IsOpened) return;
+  const System::Event<> once = std::exchange(OnOpenedOnce, nullptr);
+  once.Call();
+}
+
+void LiveDialog::EnterContents(const std::string& title, const std::string& message, bool isForward, Action onComplete) {
+  if (!m_ContentsLock) m_ContentsLock = Tarsk::InputManager::Lock(this);
+  m_IsStayContents = false;
   ShowPanels(false);
   SetTitleAndMessage(title, message);
-  onComplete.Call();
+  // Contents asked for while others were still entering complete with the last ones.
+  if (onComplete) m_ContentsEntered += std::move(onComplete);
+  PlayAppear();
+  const int generation = ++m_ContentsGeneration;
+  if (!m_ContentsMenuTween) return ContentsEntered(generation);
+  Engine::Ref<LiveDialog> self(this);
+  m_ContentsMenuTween->PrepareEnter(isForward);
+  m_ContentsMenuTween->Enter(isForward, Action([self, generation] {
+    if (self) self->ContentsEntered(generation);
+  }));
+}
+
+void LiveDialog::ContentsEntered(int generation) {
+  if (generation != m_ContentsGeneration || !m_ContentsLock) return;
+  EndContents();
+  m_IsStayContents = true;
+}
+
+void LiveDialog::EndContents() {
+  ++m_ContentsGeneration;
+  Unlock(m_ContentsLock);
+  const System::Event<> done = std::exchange(m_ContentsEntered, nullptr);
+  done.Call();
+}
+
+void LiveDialog::Unlock(std::shared_ptr<Tarsk::IInputLockData>& lock) {
+  if (lock) Tarsk::InputManager::Unlock(std::exchange(lock, nullptr));
 }
 
 // The loader's per-frame work goes back to what it was before the jacket's load.
@@ -176,14 +239,20 @@ void LiveDialog::CancelJacketLoad() {
 }
 
 void LiveDialog::Close() {
-  if (!m_IsOpen) return;
+  if (m_IsClose) return;
   CancelJacketLoad();
   m_IsOpen = m_IsOpened = false;
-  m_IsClosed = true;
+  m_IsClose = true;
+  if (m_AnimatorPlayer) m_AnimatorPlayer->NotifyEndOnce = nullptr;
+  Unlock(m_OpenLock);
   PopBackKey();
   if (m_Backdrop) m_Backdrop->SetActive(false);
+  m_IsClosed = true;
   sceneObject()->SetActive(false);
+  if (m_ContentsLock) EndContents();
   OnClosed.Call();
+  const System::Event<> once = std::exchange(OnClosedOnce, nullptr);
+  once.Call();
 }
 
 void LiveDialog::BackKey() {
@@ -221,11 +290,19 @@ void LiveDialog::OnDestroy() {
   m_JacketPending = false;
   PopBackKey();
   m_OnCancel = nullptr;
+  if (m_AnimatorPlayer) m_AnimatorPlayer->NotifyEndOnce = nullptr;
+  ++m_ContentsGeneration;
+  m_ContentsEntered = nullptr;
+  Unlock(m_OpenLock);
+  Unlock(m_ContentsLock);
+  OnOpen = nullptr;
   OnOpened = nullptr;
+  OnOpenedOnce = nullptr;
   OnClosed = nullptr;
+  OnClosedOnce = nullptr;
 }
 
 // Component registration: the fields templates may set.
-LUMEVA_COMPONENT_DEFINE(LiveDialog, "Lumeva.Scenes.Live.LiveDialog", m_Title, m_Text, m_LayoutOneButton, m_LayoutTwoButtons, m_LayoutTwoButtonsText, m_LayoutRestartButtons, m_LayoutRestartButtonsText, m_ContentsObject, m_PauseContent, m_MusicTitleText, m_Jacket, m_LevelText, m_MusicInfoText, m_Backdrop, m_GemContent, m_BeforeGemText, m_AfterGemText, m_BeforeFreeGemText, m_AfterFreeGemText, m_GemMessageText, m_CautionButtons);
+LUMEVA_COMPONENT_DEFINE(LiveDialog, "Lumeva.Scenes.Live.LiveDialog", m_Title, m_Text, m_LayoutOneButton, m_LayoutTwoButtons, m_LayoutTwoButtonsText, m_LayoutRestartButtons, m_LayoutRestartButtonsText, m_ContentsObject, m_PauseContent, m_MusicTitleText, m_Jacket, m_LevelText, m_MusicInfoText, m_Backdrop, m_GemContent, m_BeforeGemText, m_AfterGemText, m_BeforeFreeGemText, m_AfterFreeGemText, m_GemMessageText, m_CautionButtons, m_AnimatorPlayer, m_ContentsMenuTween);
 
 }  // namespace Lumeva::Scenes::Live

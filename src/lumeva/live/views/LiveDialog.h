@@ -5,19 +5,41 @@
 // runs the caller's action. While it is open its back-key action is on the back-key stack.
 // No dialog of the live offers consumption rows or a move to a free live, so the dialog has
 // neither.
+//
+// Opening plays the dialog's appear animation (the first state of its animator player) with
+// the panel shown; new contents replay it while the contents tween slides the panel in,
+// upwards going forward and downwards going back. The input lock is held from
+// Open until the appear animation ends and from EnterContents until the contents tween ends,
+// so no tap reaches a button that is still moving in. Without a player or a tween that part
+// completes at once. A close (or the dialog's end) cuts both short: their locks go, an opening
+// raises no OnOpened, and the completions of contents still entering run then. The tween moves
+// the panel, which stays shown while the dialog is open: an element hidden while it moved
+// would stop short and keep the lock.
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
+#include "fenlow/text/Format.h"
 #include "system/Delegate.h"
+#include "system/Event.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
+
+namespace Tarsk {
+class AnimatorPlayerLite;
+class IInputLockData;
+class MenuTween;
+}  // namespace Tarsk
 
 namespace Lumeva::Scenes::Live {
 
@@ -37,6 +59,21 @@ class LiveDialog : public Fenlow::FenlowBehaviour {
 
   LiveDialog& SetTitle(const std::string& text);
   LiveDialog& SetMessage(const std::string& text);
+  // The forms with arguments format the text ("{0}" is the first argument).
+  LiveDialog& SetTitle(std::string_view format, std::span<const Fenlow::FormatArg> args);
+  LiveDialog& SetMessage(std::string_view format, std::span<const Fenlow::FormatArg> args);
+  template <class A0, class... Args>
+    requires(!(sizeof...(Args) == 0 && std::is_convertible_v<const A0&, std::span<const Fenlow::FormatArg>>))
+  LiveDialog& SetTitle(std::string_view format, const A0& arg0, const Args&... args) {
+    const std::array<Fenlow::FormatArg, 1 + sizeof...(Args)> list{Fenlow::FormatArg(arg0), Fenlow::FormatArg(args)...};
+    return SetTitle(format, std::span<const Fenlow::FormatArg>(list));
+  }
+  template <class A0, class... Args>
+    requires(!(sizeof...(Args) == 0 && std::is_convertible_v<const A0&, std::span<const Fenlow::FormatArg>>))
+  LiveDialog& SetMessage(std::string_view format, const A0& arg0, const Args&... args) {
+    const std::array<Fenlow::FormatArg, 1 + sizeof...(Args)> list{Fenlow::FormatArg(arg0), Fenlow::FormatArg(args)...};
+    return SetMessage(format, std::span<const Fenlow::FormatArg>(list));
+  }
   LiveDialog& SetTitleAndMessage(const std::string& title, const std::string& message);
   // The layout by the number of actions (3, 1, otherwise 2); action `backKeyIndex` is also
   // the back key's. A click plays its position's sound, then runs its action. The caution
@@ -56,16 +93,24 @@ class LiveDialog : public Fenlow::FenlowBehaviour {
   Engine::Image* Jacket() const { return m_Jacket.Get(); }
 
   // Opens showing the message (the song and gem panels hidden); nothing when already open.
+  // OnOpen is raised at once, OnOpened and then OnOpenedOnce when the appear animation ends.
   void Open();
-  // New contents in the open dialog.
-  void EnterContents(const std::string& title, const std::string& message, Action onComplete);
+  // New contents in the open dialog, entering forward (deeper) or backward (back where the
+  // player came from); onComplete runs once when they have entered.
+  void EnterContents(const std::string& title, const std::string& message, bool isForward, Action onComplete);
+  // Nothing when already closed; OnClosed and then OnClosedOnce are raised.
   void Close();
   // Runs the back key's action once (nothing when none is set).
   void BackKey();
 
   bool IsOpen() const { return m_IsOpen; }
   bool IsOpened() const { return m_IsOpened; }
+  bool IsClose() const { return m_IsClose; }
   bool IsClosed() const { return m_IsClosed; }
+  // The contents have finished entering.
+  bool IsStayContents() const { return m_IsStayContents; }
+  // Opening or changing contents: the input lock is held.
+  bool IsBusy() const { return m_OpenLock != nullptr || m_ContentsLock != nullptr; }
   int LayoutCount() const { return m_Layout; }
   Tarsk::ButtonEvent* Button(int index) const;
   std::string TitleText() const;
@@ -81,8 +126,12 @@ class LiveDialog : public Fenlow::FenlowBehaviour {
   // The paid-currency caution buttons of the gem panel (the legal notices of a payment).
   const std::vector<Engine::Ref<Tarsk::ButtonEvent>>& CautionButtons() const { return m_CautionButtons; }
 
+  System::Event<> OnOpen;
   System::Event<> OnOpened;
   System::Event<> OnClosed;
+  // Cleared before they run.
+  System::Event<> OnOpenedOnce;
+  System::Event<> OnClosedOnce;
 
  protected:
   void OnDestroy() override;
@@ -94,6 +143,20 @@ class LiveDialog : public Fenlow::FenlowBehaviour {
   void CancelJacketLoad();
   void PushBackKey();
   void PopBackKey();
+  void PlayAppear();
+  void Opened();
+  void ContentsEntered(int generation);
+  // Ends a contents change still entering: its lock goes and its completions run.
+  void EndContents();
+  void Unlock(std::shared_ptr<Tarsk::IInputLockData>& lock);
+
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_AnimatorPlayer;
+  Engine::Ref<Tarsk::MenuTween> m_ContentsMenuTween;
+  std::shared_ptr<Tarsk::IInputLockData> m_OpenLock;
+  std::shared_ptr<Tarsk::IInputLockData> m_ContentsLock;
+  System::Event<> m_ContentsEntered;
+  int m_ContentsGeneration = 0;
+  bool m_IsStayContents = false;
 
   Engine::Ref<Tarsk::TextMeshUI> m_Title;
   Engine::Ref<Tarsk::TextMeshUI> m_Text;
@@ -127,7 +190,8 @@ class LiveDialog : public Fenlow::FenlowBehaviour {
   Action m_BackKeyAction;
   bool m_BackKeyPushed = false;
   int m_Layout = 2;
-  bool m_IsOpen = false, m_IsOpened = false, m_IsClosed = true;
+  // A new dialog stands closed.
+  bool m_IsOpen = false, m_IsOpened = false, m_IsClose = true, m_IsClosed = true;
 
  public:
   LUMEVA_COMPONENT_DECLARE(LiveDialog);

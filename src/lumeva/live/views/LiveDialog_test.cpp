@@ -11,12 +11,16 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/render/Texture.h"
 #include "engine/templates/SceneTemplate.h"
+#include "engine/Transform.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
 #include "lumeva/live/LiveSoundController.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/story/SoundKeyTables.h"
 #include "tarsk/sound/testing/TestBank.h"
 #include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace Lumeva::Scenes::Live {
@@ -57,8 +61,9 @@ constexpr const char* kDialog = R"({
  "components": [{"type": "Lumeva.Scenes.Live.LiveDialog",
    "m_LayoutTwoButtons": ["Left", "Right"], "m_LayoutRestartButtons": ["Retire", "Resume", "Restart"],
    "m_LayoutOneButton": ["One"], "m_CautionButtons": ["Caution"], "m_PauseContent": "Pause",
-   "m_Jacket": "Pause/Jacket", "m_Text": "Message", "m_GemContent": "Gem"}],
+   "m_Jacket": "Pause/Jacket", "m_Text": "Message", "m_Title": "Title", "m_GemContent": "Gem"}],
  "children": [
+  {"name": "Title", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Text"}, {"type": "Tarsk.TextMeshUI"}]},
   {"name": "Left", "rect": {}, "components": [{"type": "Tarsk.ButtonEvent"}]},
   {"name": "Right", "rect": {}, "components": [{"type": "Tarsk.ButtonEvent"}]},
   {"name": "Retire", "rect": {}, "components": [{"type": "Tarsk.ButtonEvent"}]},
@@ -70,6 +75,27 @@ constexpr const char* kDialog = R"({
   {"name": "Gem", "active": false, "rect": {}},
   {"name": "Pause", "active": false, "rect": {}, "children": [
    {"name": "Jacket", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Image"}]}]}
+ ]
+})";
+
+// The same dialog with its appear animation (0.2 s) and its contents tween (0.3 s) sliding the
+// message by a tenth of the reference height.
+constexpr const char* kAnimatedDialog = R"({
+ "name": "Dialog",
+ "rect": {},
+ "components": [{"type": "CanvasGroup"}, {"type": "Animator"},
+  {"type": "Tarsk.KeyframeClips", "m_States": [{"m_Name": "Appear", "m_Length": 0.2, "m_Loop": false,
+    "m_Tracks": [{"m_Target": "", "m_Property": "alpha", "m_Keys": [{"m_Time": 0, "m_Value": 0}, {"m_Time": 0.2, "m_Value": 1}]}]}]},
+  {"type": "Tarsk.AnimatorPlayerLite", "m_Animator": ".", "m_StateInfoList": [{"m_StateName": "Appear", "m_Layer": 0}]},
+  {"type": "Tarsk.MenuTween", "m_Slides": [{"m_Target": "Message", "m_Side": 0}], "m_Alphas": ["Message"],
+   "m_TweenSlideRange": 0.1, "m_TweenDuration": 0.3},
+  {"type": "Lumeva.Scenes.Live.LiveDialog", "m_LayoutTwoButtons": ["Left", "Right"], "m_Text": "Message", "m_Title": "Title",
+   "m_AnimatorPlayer": ".", "m_ContentsMenuTween": "."}],
+ "children": [
+  {"name": "Left", "rect": {}, "components": [{"type": "Tarsk.ButtonEvent"}]},
+  {"name": "Right", "rect": {}, "components": [{"type": "Tarsk.ButtonEvent"}]},
+  {"name": "Title", "rect": {}, "components": [{"type": "CanvasRenderer"}, {"type": "Text"}, {"type": "Tarsk.TextMeshUI"}]},
+  {"name": "Message", "rect": {"anchoredPosition": [0, 40]}, "components": [{"type": "CanvasRenderer"}, {"type": "Text"}, {"type": "Tarsk.TextMeshUI"}]}
  ]
 })";
 
@@ -234,6 +260,166 @@ TEST_F(LiveDialogTest, AJacketStillOnItsWayWhenTheDialogClosesIsLetGo) {
   EXPECT_TRUE(Tarsk::Loader::IsStopUpdate());
   dialog->SetMusicInfo("Song", "HARD 12", "text", "jacket_9");
   EXPECT_EQ(sprites->paths.size(), 3u);
+}
+
+TEST_F(LiveDialogTest, TheFormsWithArgumentsFormatTheTitleAndTheMessage) {
+  dialog->SetTitle("Stage {0}", 3).SetMessage("{0} gems, {1} left", 50, "none");
+  EXPECT_EQ(dialog->TitleText(), "Stage 3");
+  EXPECT_EQ(dialog->MessageText(), "50 gems, none left");
+  dialog->SetTitle(std::string("{0} stays")).SetMessage(std::string("{1} too"));
+  EXPECT_EQ(dialog->TitleText(), "{0} stays");
+  EXPECT_EQ(dialog->MessageText(), "{1} too");
+}
+
+// The dialog with its appear animation and contents tween, over the input lock and the
+// routines that step them.
+class AnimatedLiveDialogTest : public ::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    Tarsk::InputManager::Construct();
+    Tarsk::BackKeyManager::Construct();
+    Engine::SceneTemplate* tpl = Engine::SceneTemplate::Parse(kAnimatedDialog, "AnimatedLiveDialog.json");
+    ASSERT_NE(tpl, nullptr);
+    auto* object = tpl->Instantiate();
+    object->SetActive(false);
+    dialog = object->GetComponent<LiveDialog>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetButtonEvents(0, {LiveDialog::Action([this] { ++backs; }), LiveDialog::Action()});
+    Frames(1);
+  }
+  // Frames until the dialog no longer holds the lock; how many it took (-1: it still holds it).
+  int Settle() {
+    for (int i = 1; i <= 120; ++i) {
+      Frames(1);
+      if (!dialog->IsBusy()) return i;
+    }
+    return -1;
+  }
+  float MessageY() const {
+    return static_cast<Engine::RectTransform*>(dialog->sceneObject()->transform()->Find("Message"))->anchoredPosition().y;
+  }
+  static void BackKey() { Tarsk::BackKeyManager::Object()->OnBackKey(); }
+  LiveDialog* dialog = nullptr;
+  int backs = 0;
+};
+
+// Input stays locked while the dialog appears: the back key does nothing until the animation
+// has ended. OnOpen comes at once, OnOpened and OnOpenedOnce at the end; a second Open and a
+// second Close change nothing, and the once-handlers run once.
+TEST_F(AnimatedLiveDialogTest, OpenLocksInputUntilTheAppearAnimationHasEnded) {
+  std::vector<std::string> events;
+  const auto note = [&](const char* what) { return LiveDialog::Action([&events, what] { events.emplace_back(what); }); };
+  dialog->OnOpen += note("open");
+  dialog->OnOpened += note("opened");
+  dialog->OnOpenedOnce += note("opened once");
+  dialog->OnClosed += note("closed");
+  dialog->OnClosedOnce += note("closed once");
+  ASSERT_TRUE(dialog->IsClose() && dialog->IsClosed());
+  dialog->Close();
+  EXPECT_TRUE(events.empty());
+  dialog->Open();
+  EXPECT_EQ(events, std::vector<std::string>{"open"});
+  EXPECT_TRUE(dialog->IsOpen());
+  EXPECT_FALSE(dialog->IsOpened() || dialog->IsClose() || dialog->IsClosed());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 1);
+  Frames(3);
+  BackKey();
+  EXPECT_EQ(backs, 0);
+  dialog->Open();
+  EXPECT_EQ(events.size(), 1u);
+  const int frames = Settle();
+  EXPECT_GE(frames, 9) << "the lock ended before the animation";
+  EXPECT_LE(frames, 15);
+  EXPECT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_EQ(events, (std::vector<std::string>{"open", "opened", "opened once"}));
+  BackKey();
+  EXPECT_EQ(backs, 1);
+  dialog->Close();
+  dialog->Close();
+  EXPECT_EQ(events, (std::vector<std::string>{"open", "opened", "opened once", "closed", "closed once"}));
+  EXPECT_TRUE(dialog->IsClose() && dialog->IsClosed());
+  events.clear();
+  dialog->Open();
+  Settle();
+  dialog->Close();
+  EXPECT_EQ(events, (std::vector<std::string>{"open", "opened", "closed"}));
+}
+
+// Closed while it appears, the dialog lets the lock go and raises no OnOpened; the animation's
+// end then changes nothing, and the next opening holds the lock for its own animation.
+TEST_F(AnimatedLiveDialogTest, ADialogClosedWhileItAppearsLetsTheLockGo) {
+  int opened = 0;
+  dialog->OnOpened += LiveDialog::Action([&] { ++opened; });
+  dialog->Open();
+  Frames(4);
+  dialog->Close();
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  Frames(20);
+  EXPECT_EQ(opened, 0);
+  EXPECT_FALSE(dialog->IsOpened());
+  dialog->Open();
+  EXPECT_GE(Settle(), 9);
+  EXPECT_EQ(opened, 1);
+}
+
+// New contents lock input until the contents tween has ended, sliding in from below going
+// forward and from above going back; onComplete runs once, at the end.
+TEST_F(AnimatedLiveDialogTest, NewContentsLockInputUntilTheyHaveEntered) {
+  dialog->Open();
+  ASSERT_GT(Settle(), 0);
+  const float rest = MessageY();
+  for (const bool forward : {true, false}) {
+    SCOPED_TRACE(forward ? "forward" : "backward");
+    int done = 0;
+    dialog->EnterContents("Title", "Message", forward, LiveDialog::Action([&] { ++done; }));
+    EXPECT_EQ(dialog->TitleText(), "Title");
+    EXPECT_TRUE(dialog->IsBusy());
+    EXPECT_FALSE(dialog->IsStayContents());
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 1);
+    Frames(2);
+    EXPECT_EQ(MessageY() < rest, forward) << MessageY() << " against " << rest;
+    BackKey();
+    EXPECT_EQ(backs, 0);
+    EXPECT_EQ(done, 0);
+    const int frames = Settle();
+    EXPECT_GE(frames, 14) << "the lock ended before the tween";
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(dialog->IsStayContents());
+    EXPECT_FLOAT_EQ(MessageY(), rest);
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+    Frames(30);
+    EXPECT_EQ(done, 1);
+  }
+  BackKey();
+  EXPECT_EQ(backs, 1);
+}
+
+// Contents asked for while others still enter complete together when the last have entered;
+// a close cuts a change short: the lock goes and its completion runs, once.
+TEST_F(AnimatedLiveDialogTest, ContentsCutShortStillCompleteOnce) {
+  dialog->Open();
+  ASSERT_GT(Settle(), 0);
+  int first = 0, second = 0;
+  dialog->EnterContents("A", "a", true, LiveDialog::Action([&] { ++first; }));
+  Frames(5);
+  dialog->EnterContents("B", "b", true, LiveDialog::Action([&] { ++second; }));
+  Frames(10);
+  EXPECT_EQ(first + second, 0);
+  EXPECT_GT(Settle(), 0);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+  int third = 0;
+  dialog->EnterContents("C", "c", false, LiveDialog::Action([&] { ++third; }));
+  Frames(3);
+  dialog->Close();
+  EXPECT_EQ(third, 1);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  Frames(30);
+  EXPECT_EQ(third, 1);
 }
 
 }  // namespace
