@@ -595,6 +595,9 @@ void LiveMarkerControl::JudgeMarkerUI(MarkerData* marker, INPUT_RESULT_TYPE resu
   else
     DestroyMarkerUI(marker, result);
   DestroyLongMarkerBandUI(marker);
+  // A miss takes the band towards the child as well: a child with a child of its own stays in
+  // play, but the hold up to it is lost.
+  if (result == INPUT_RESULT_TYPE::MISS && marker->ChildMarkerData) DestroyLongMarkerBandUI(marker->ChildMarkerData);
   if (MarkerData* parent = marker->ParentMarkerData; parent && (keeps || !marker->ChildMarkerData)) {
     RemoveMarkerView(parent->UniqueId);
     DestroyLongMarkerBandUI(parent);
