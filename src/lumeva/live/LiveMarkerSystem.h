@@ -2,7 +2,8 @@
 // Joins the marker timeline to input and judgement: keeps the lane queues of markers whose
 // windows are open, judges taps, presses, flicks, releases and passes, stores each
 // judgement once, misses the rest of a hold chain with its head and tracks held holds.
-// Auto play drives the same handlers from the lane queues.
+// Auto play drives the same handlers from the lane queues. The set-up's last step, the wait
+// of up to a second for a steady frame rate before the song, is the live scene's (StartLive).
 
 #include <array>
 #include <vector>

@@ -97,6 +97,8 @@ System::StaticReset s_liveSceneReset([] { Statics() = {}; });
 
 std::string Text(const char* id) { return TextMstTable::GetText(id); }
 
+// The longest wait for a steady frame rate before the song, in seconds.
+constexpr float kSteadyFramesTimeOut = 1.0f;
 constexpr int kMouseFinger = 100;
 constexpr int kKeyFingerBase = 200;
 
@@ -491,8 +493,15 @@ void LiveScene::StartLive() {
   auto pending = std::make_shared<int>(6);
   Action ready([self, pending] {
     if (--*pending != 0 || !self) return;
-    if (self->m_MultiFlow) return self->BeginMultiLive();
-    self->BeginLive();
+    // Everything is set up: the song waits for the frame rate to settle after the loading
+    // (at most a second), so its first notes are not judged on uneven frames.
+    self->m_WaitingForSteadyFrames = true;
+    self->CallWaitForStableFps(kSteadyFramesTimeOut, Action([self] {
+      if (!self) return;
+      self->m_WaitingForSteadyFrames = false;
+      if (self->m_MultiFlow) return self->BeginMultiLive();
+      self->BeginLive();
+    }));
   });
   LoadProductions(ready);
   LoadTapEffects(ready);

@@ -212,6 +212,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   bool IsBegun() const { return m_Started; }
   bool IsLiveEnded() const { return m_EndStarted; }
   bool IsLoadError() const { return m_LoadError; }
+  // Loaded and set up, waiting (up to a second) for the frame rate to settle before the song.
+  bool IsWaitingForSteadyFrames() const { return m_WaitingForSteadyFrames; }
   Scenes::Live::LiveSession* Session() const { return m_Session.get(); }
   // The live-end record once the live has ended.
   const std::optional<Scenes::Live::LiveRunResult>& EndRecord() const { return m_EndRecord; }
@@ -433,6 +435,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // Where the sound goes: watched during the live, whose change pauses it.
   Engine::Ref<Tarsk::AudioRouteDetector> m_AudioRouteDetector;
   bool m_LoadError = false;
+  bool m_WaitingForSteadyFrames = false;
   bool m_Leaving = false;
   int m_RetireCount = 0;
   int m_RestartCount = 0;

@@ -1168,6 +1168,28 @@ TEST_F(LiveSceneTest, TheConfirmationsOfARehearsalSpeakOfTheRehearsal) {
   EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ReheasalRetryConfirmMessage"));
 }
 
+// Loaded and set up, the live waits for a steady frame rate before its song: frames at the
+// live's own rate let it begin within a few frames, frames at another rate only after the
+// wait's second has run out.
+TEST_F(LiveSceneTest, TheSongWaitsUpToASecondForASteadyFrameRate) {
+  struct Case {
+    const char* name;
+    int engineFps;
+    int minFrames, maxFrames;
+  };
+  for (const Case& c : {Case{"at the live's rate", 0, 1, 4}, Case{"at twice its rate", 120, 114, 124}}) {
+    SCOPED_TRACE(c.name);
+    ScriptedScene scene(ShortLive(true), true, false, Tarsk::LIVE_TYPE::FREE, 0, c.engineFps);
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.Live() && scene.Live()->IsWaitingForSteadyFrames(); }, 600));
+    EXPECT_FALSE(scene.Live()->IsBegun());
+    int frames = 0;
+    for (; scene.Live()->IsWaitingForSteadyFrames() && frames < 300; ++frames) scene.Frame();
+    EXPECT_GE(frames, c.minFrames);
+    EXPECT_LE(frames, c.maxFrames);
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.Live()->IsBegun(); }, 600));
+  }
+}
+
 // A life lost in a live from deck slot 3: the failure's voice is that of the deck's leader
 // (main position 4), the slot coming with the live's input.
 TEST_F(LiveSceneTest, TheFailureVoiceIsThatOfTheLeaderOfTheLivesDeck) {
@@ -1529,6 +1551,41 @@ TEST_F(LiveSceneTest, AHoldTakenUpClipsItsBandAndTurnsItsChainTapped) {
     EXPECT_EQ(control->FindBandEndingAt(h.m[1].UniqueId), nullptr);
     control->DestroyLongMarkerBandUI(&h.m[1]);  // not on screen: nothing happens
   }
+}
+
+// A hold of three markers on one lane whose head is missed: the band towards the middle
+// marker goes with the head at once, though the middle marker stays in play until it is
+// judged itself; its own band towards the tail goes then.
+TEST_F(LiveSceneTest, AMissedHeadTakesTheBandTowardsAMiddleMarkerThatStaysInPlay) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(0.5f));
+  LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
+  HandMarkers h(3);
+  for (auto& m : h.m) m.LaneNumber = 2;
+  h.m[1].CreateTime = 1.5f;
+  h.m[1].BaseTime = 2.5f;
+  h.m[2].CreateTime = 2.0f;
+  h.m[2].BaseTime = 3.0f;
+  h.Chain(0, 1);
+  h.Chain(1, 2);
+  for (std::size_t i = 0; i < 3; ++i) {
+    control->CreateMarkerUI({&h.m[i]}, h.m[i].CreateTime);
+    control->CreateLongMarkerBandUI({&h.m[i]}, h.m[i].CreateTime);
+  }
+  ASSERT_NE(control->FindBandEndingAt(h.m[1].UniqueId), nullptr);
+  ASSERT_NE(control->FindBandEndingAt(h.m[2].UniqueId), nullptr);
+  control->JudgeMarkerUI(&h.m[0], R::MISS);
+  EXPECT_EQ(control->FindView(h.m[0].UniqueId), nullptr);
+  EXPECT_EQ(control->FindBandEndingAt(h.m[1].UniqueId), nullptr) << "the band towards the middle marker stayed";
+  EXPECT_NE(control->FindView(h.m[1].UniqueId), nullptr);
+  EXPECT_NE(control->FindBandEndingAt(h.m[2].UniqueId), nullptr);
+  EXPECT_EQ(control->BandViews().size(), 1u);
+  control->JudgeMarkerUI(&h.m[1], R::MISS);
+  EXPECT_EQ(control->FindView(h.m[1].UniqueId), nullptr);
+  EXPECT_TRUE(control->BandViews().empty());
+  EXPECT_NE(control->FindView(h.m[2].UniqueId), nullptr);
+  control->JudgeMarkerUI(&h.m[2], R::MISS);
+  EXPECT_TRUE(control->MarkerViews().empty());
 }
 
 // The hold band depth option tints every band, before and after its chain is tapped, and a
