@@ -2,6 +2,14 @@
 // The tap effects at the lanes' judgement points: one effect player per lane shows the burst
 // of a judgement (InputEffectPlayer), and the layout holds the nine players (InputEffectLayout),
 // made once while the live loads and afterwards only played, stopped and moved.
+//
+// A player's bursts are images that grow and fade on the song's clock, one per judgement, in
+// place of a group of particle systems per judgement: this engine's particle systems draw
+// nothing (they keep only their play state), so a particle group would show no effect at all.
+// For the same reason there is no warm-up that plays every group once before the song: an
+// image needs none, and the live scene gives every picture of the loaded live, these bursts
+// too, its room for a quad before the song starts (LiveScene::BeginLiveUncovered), so the first
+// burst of a judgement allocates nothing mid-song.
 
 #include <array>
 #include <vector>

@@ -64,7 +64,12 @@ class InputResultUI : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::Image> m_Label;
   Engine::Ref<Engine::Image> m_FastObject;
   Engine::Ref<Engine::Image> m_SlowObject;
-  // The word of each judgement type, indexed by type (NONE first).
+  // The word of each judgement type, indexed by type (NONE first): the live's own judgement
+  // art, named by the label's template. The label reads its words here rather than through
+  // LiveMarkerAtlas::GetInputResult, which would give the same pictures out of a live sprite
+  // atlas that no screen hands to the marker atlas: the words belong to the live, not to the
+  // chosen rhythm-icon skin, and this way they are there as soon as the label is, in the live
+  // and in the options' preview alike, with no atlas to load first.
   std::vector<Engine::Ref<Engine::Sprite>> m_Sprites;
   int m_ResultKeepFrame = 1;
   float m_ShowSeconds = 0.4f;

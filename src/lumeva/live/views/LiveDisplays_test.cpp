@@ -56,6 +56,22 @@ TEST(InputResultQueueTest, AFullQueueDropsItsOldestWithoutGrowing) {
   EXPECT_EQ(last, INPUT_RESULT_TYPE::PERFECT);
 }
 
+class InputResultUITest : public ::Testing::UiTest {};
+
+// The size option is a share of the label's first recorded scale, however often it is set.
+TEST_F(InputResultUITest, ASizeIsAShareOfTheFirstRecordedScale) {
+  auto* object = Engine::SceneObject::CreateUI("Judge");
+  object->transform()->setLocalScale({2.0f, 2.0f, 1.0f});
+  auto* label = object->AddComponent<InputResultUI>();
+  for (int i = 0; i < 3; ++i) {
+    label->SetSize(50.0f);
+    EXPECT_FLOAT_EQ(object->transform()->localScale().x, 1.0f) << i;
+    EXPECT_FLOAT_EQ(object->transform()->localScale().z, 0.5f) << i;
+  }
+  label->SetSize(150.0f);
+  EXPECT_FLOAT_EQ(object->transform()->localScale().y, 3.0f);
+}
+
 TEST(ComboNumberTest, StyleFollowsTheSizeOfTheCombo) {
   const std::pair<int, int> cases[] = {{0, 1},   {50, 1},  {51, 2},  {100, 2}, {101, 3}, {200, 3},
                                        {201, 4}, {500, 6}, {600, 7}, {601, 8}, {9999, 8}, {-5, 1}};
