@@ -3,8 +3,9 @@
 // buttons. Per-index operations act on the button at that position; an index outside the
 // bar does nothing.
 //
-// The shipped screens use the plain bars only: each has no more tabs than its bar has buttons.
-// The paged bars and the multi-text buttons wait for a screen with more; the paged text bar's
+// The shipped screens use the plain bars, each with no more tabs than its bar has buttons,
+// except the terms screen, whose tab bar is built on the paged base (TermsTab). The ready-made
+// paged bars and the multi-text buttons wait for a screen with more tabs; the paged text bar's
 // template (content/ui/shell/PageTabBar.json) is laid out for one.
 
 #include <string>
