@@ -121,10 +121,11 @@ PlaybackPtr SoundManager::_PlayCore(SOUND_TYPE type, const std::string& cueSheet
     onComplete.Call();
     return nullptr;
   }
-  // Without overlap a cue that is already playing is not started again. The test compares the
-  // requested cue with the playing cues (a cue-sheet name compared with cue names would
-  // almost never match, and would refuse an unrelated cue whose name happens to equal it).
-  if (!option.isOverlap && group->IsPlaying(cueName)) {
+  // Without overlap the play is refused while the group plays a cue named like the requested
+  // cue sheet (the sheet's name, not the cue's, is compared). A repeat of the playing BGM cue
+  // therefore reaches the BGM group, which hands back the playing record, and a sound effect
+  // that is already playing plays again.
+  if (!option.isOverlap && group->IsPlaying(cueSheet)) {
     onComplete.Call();
     return nullptr;
   }

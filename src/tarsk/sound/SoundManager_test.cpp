@@ -153,16 +153,57 @@ TEST_F(SoundManagerTest, PlayingTheSameBgmKeepsItAndStillCompletes) {
   EXPECT_EQ(done2, 1);
 }
 
-TEST_F(SoundManagerTest, OverlapTestComparesCueNames) {
+TEST_F(SoundManagerTest, WithoutOverlapAPlayingCueIsPlayedAgainOrJoined) {
+  // A sound effect that is playing plays again.
   auto noOverlap = SoundManager::DefaultSePlayOption.Clone();
   noOverlap.isOverlap = false;
+  int done = 0;
   SoundManager::PlaySe(SoundId(2, 0), noOverlap, nullptr);
-  int refused = 0;
-  SoundManager::PlaySe(SoundId(2, 0), noOverlap, SoundManager::Done([&] { ++refused; }));
-  EXPECT_EQ(refused, 1);
-  // Another cue of the same sheet is not refused.
-  SoundManager::PlaySe(SoundId(1, 0), noOverlap, nullptr);
-  EXPECT_EQ(manager->GetSoundGroup(SOUND_TYPE::SE)->Playbacks().size(), 2u);
+  SoundManager::PlaySe(SoundId(2, 0), noOverlap, SoundManager::Done([&] { ++done; }));
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(manager->GetSoundGroup(SOUND_TYPE::SE)->GetPlayingList().size(), 2u);
+  // A handle playing the BGM that is playing, with the default option (overlap off), holds the
+  // playing record: it is not restarted and the handle can stop it.
+  ASSERT_FALSE(SoundManager::DefaultBgmPlayOption.isOverlap);
+  SoundManager::PlaybackHandle first, second;
+  first.Setup(SOUND_TYPE::BGM, SoundId(1, 0));
+  second.Setup(SOUND_TYPE::BGM, SoundId(1, 0));
+  first.Play(SoundManager::DefaultBgmPlayOption, nullptr, nullptr, nullptr);
+  Step(300);
+  second.PlayWithoutPrepare(SoundManager::DefaultBgmPlayOption, nullptr);
+  ASSERT_TRUE(second.IsReady());
+  EXPECT_EQ(second.PlaybackId(), first.PlaybackId());
+  EXPECT_TRUE(second.IsPlaying());
+  EXPECT_NEAR(second.SeekTime(), 0.3f, 1e-3);
+  second.Stop(nullptr);
+  Step(1);
+  EXPECT_FALSE(SoundManager::IsPlayingBgm());
+}
+
+TEST_F(SoundManagerTest, WithoutOverlapACueNamedLikeTheRequestedSheetRefusesThePlay) {
+  WriteBank(bank, "BGM_B", {{"BGM_A", 2000}});
+  SoundManager::AddDataList(SOUND_TYPE::BGM, {Sound::SoundMstData(SoundId(5, 0), SOUND_TYPE::BGM, "BGM_B", "BGM_A", true)});
+  SoundManager::PlayBgm(SoundId(5, 0));
+  ASSERT_TRUE(SoundManager::IsPlayingBgm());
+  // A cue of the sheet "BGM_A" while a cue named "BGM_A" plays: refused at once, the handle
+  // holds nothing and the playing BGM goes on.
+  SoundManager::PlaybackHandle handle;
+  handle.Setup(SOUND_TYPE::BGM, SoundId(1, 0));
+  int done = 0;
+  handle.Play(SoundManager::DefaultBgmPlayOption, SoundManager::Done([&] { ++done; }), nullptr, nullptr);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(handle.IsReady());
+  auto list = SoundManager::GetPlayingBgmList();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].SoundId, SoundId(5, 0));
+  // With overlap on the group decides alone and the new BGM takes over.
+  handle.Play(SoundManager::CreateBGMOption(true, false, 0, 0), SoundManager::Done([&] { ++done; }), nullptr, nullptr);
+  Step(1);
+  EXPECT_EQ(done, 1);
+  EXPECT_TRUE(handle.IsPlaying());
+  list = SoundManager::GetPlayingBgmList();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].SoundId, SoundId(1, 0));
 }
 
 TEST_F(SoundManagerTest, EffectChannelsHaveTheirOwnVolumes) {
