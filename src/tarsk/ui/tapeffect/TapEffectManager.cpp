@@ -1,10 +1,10 @@
 #include "tarsk/ui/tapeffect/TapEffectManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/input/Input.h"
 #include "fenlow/runtime/RoutineManager.h"
+#include "fenlow/time/FloatingPointExtensions.h"
 #include "system/Statics.h"
 
 namespace Tarsk {
@@ -21,8 +21,6 @@ TapEffect* ShowFrom(PoolSystem<TapEffect>& pool, Engine::Vector3 position) {
   effect->sceneObject()->SetActive(true);
   return effect;
 }
-
-float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 // The registered manager and whether a finger touched the screen, as last seen.
 Engine::Ref<TapEffectManager> m_instance;
@@ -98,7 +96,7 @@ void TapEffectManager::OnLateUpdate(float) {
 Engine::Vector3 TapEffectManager::ToLocal(Engine::Vector2 screen) const {
   Engine::Vector3 p{screen.x, screen.y, 0};
   if (m_MainCamra) p = m_MainCamra->ScreenToWorldPoint(p);
-  return {Finite(p.x), Finite(p.y), p.z};
+  return {Fenlow::FloatExtensions::ValueOrDefault(p.x, 0.0f), Fenlow::FloatExtensions::ValueOrDefault(p.y, 0.0f), p.z};
 }
 
 void TapEffectManager::Tap(int index, Engine::Vector2 screen) {
