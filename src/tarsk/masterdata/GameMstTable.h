@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "fenlow/collections/ListDictionary.h"
+#include "fenlow/linq/IEnumerableExtensions.h"
 #include "system/Delegate.h"
 #include "system/Exceptions.h"
 #include "tarsk/masterdata/MstRow.h"
@@ -292,10 +293,7 @@ class GameMstTableBase<Derived, Row, Key, std::tuple<Parts...>> : public GameMst
   // A new index over `rows` keyed by `keyOf(row)`; the first row of a key wins.
   template <class F>
   static Index BuildIndex(const std::vector<RowPtr>& rows, F&& keyOf) {
-    Index index(static_cast<int>(rows.size()));
-    for (const RowPtr& row : rows) index.Add(Key(keyOf(*row)), row);
-    index.TrimExcess();
-    return index;
+    return Fenlow::IEnumerableExtensions::ToListDictionary(rows, [&keyOf](const RowPtr& row) { return Key(keyOf(*row)); });
   }
 
  private:
