@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/templates/SceneTemplate.h"
+#include "fenlow/serialization/SerializationUtils.h"
 #include "fenlow/text/Format.h"
 #include "lumeva/home/HomePresetView.h"
 #include "mirqgamelib/PaymentRecords.h"
@@ -32,14 +33,6 @@ void SaveOptions() {
   if (!Tarsk::MngSaveData::OptionSaveData().Save()) Engine::Log::Warning("OptionDialog: the option save data was not written");
 }
 
-// Records compare by what they store.
-bool SameRecord(const OptionRecord& a, const OptionRecord& b) {
-  Tarsk::Data::SaveData::Json ja, jb;
-  a.ToJson(ja);
-  b.ToJson(jb);
-  return ja == jb;
-}
-
 }  // namespace
 
 // --- dialog ---
@@ -53,7 +46,7 @@ void OptionDialogObject::OpenDialog(int type, Action onCloseOkButton, Action onC
                                     Tarsk::LIVE_LEVEL selectLiveLevel, bool isMulti) {
   m_SelectLiveLevel = selectLiveLevel;
   m_isMultiLive = isMulti;
-  m_SaveData = StoredRecord();
+  m_SaveData = Fenlow::SerializationUtils::DeepCopy(StoredRecord());
   if (m_Tab) {
     m_Tab->sceneObject()->SetActive(!isConfirmBeforeLive);
     m_Tab->SelectTab(type);
@@ -187,7 +180,7 @@ void OptionDialogObject::CloseWith(Tarsk::DialogResultCode code) {
 
 void OptionDialogObject::OkButtonEvent() {
   if (IsBusy() || !IsOpened()) return;
-  StoredRecord() = m_SaveData;
+  StoredRecord() = Fenlow::SerializationUtils::DeepCopy(m_SaveData);
   SaveOptions();
   m_IsClickOkButton = true;
   if (m_IsMGLSettingChanged && Tarsk::MngMGLData::IsUseMGL()) {
@@ -209,7 +202,8 @@ void OptionDialogObject::OkButtonEvent() {
 
 void OptionDialogObject::CancelButtonEvent() {
   if (!m_CurrentTab || IsBusy() || !IsOpened() || m_IsChangeConfirm) return;
-  if (!m_IsSettingChanged || SameRecord(m_SaveData, StoredRecord())) return CloseWith(Tarsk::DialogResultCode::Cancel);
+  if (!m_IsSettingChanged || Fenlow::SerializationUtils::Equals(m_SaveData, StoredRecord()))
+    return CloseWith(Tarsk::DialogResultCode::Cancel);
   m_CurrentTab->StopMove();
   m_IsChangeConfirm = true;
   Tarsk::TextDialog::Create(this, std::string(Tarsk::DialogId::OptionSettingChangeCancelConfirm), {});

@@ -139,6 +139,8 @@ class OptionSaveData {
     void IsShowRemainingBattery(bool) { m_isShowRemainingBattery = false; }
     void ToJson(Json& json) const;
     void FromJson(const Json& json);
+    // Equal when every stored value is equal.
+    bool operator==(const OptionSettingSaveData&) const = default;
 
    private:
     LUMEVA_OPTION_SETTING_FIELDS(LUMEVA_SAVE_FIELD_MEMBER, LUMEVA_SAVE_FIELD_MEMBER)
