@@ -18,7 +18,7 @@ const std::string& Empty() {
 
 std::string InputWrapperBase::Cut(const std::string& text, int units) {
   if (units <= 0) return {};
-  return std::string(Fenlow::Utf16::Head(text, static_cast<std::size_t>(units)));
+  return Fenlow::StringExtensions::GetHeadSubstring(text, units);
 }
 
 void InputWrapperBase::SetField(Engine::InputField* field, Engine::Text* placeHolder) {
