@@ -13,6 +13,7 @@
 #include "system/EnumTraits.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasScaler.h"
+#include "fenlow/attributes/Attributes.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 
 namespace Tarsk {
@@ -33,6 +34,9 @@ class FitScaleObject final : public Engine::Behaviour {
   bool m_isFitX = false;
   bool m_isFitY = false;
   FitType m_fitType = FitType::None;
+  static constexpr Fenlow::LabelAttribute kIsFitXLabel{"Scale horizontally"};
+  static constexpr Fenlow::LabelAttribute kIsFitYLabel{"Scale vertically"};
+  static constexpr Fenlow::LabelAttribute kFitTypeLabel{"Fit both axes to"};
   Engine::Vector3 m_defaultLocalScale = Engine::Vector3::one();
   Engine::Ref<Engine::RectTransform> m_canvasTrans;
 

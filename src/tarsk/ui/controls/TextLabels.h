@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/templates/ComponentFields.h"
+#include "fenlow/attributes/Attributes.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 
@@ -13,6 +14,7 @@ namespace Tarsk {
 
 class TextIdAdapter : public Fenlow::FenlowBehaviour {
  public:
+  static constexpr Fenlow::ComponentOrderAttribute kComponentOrder{typeid(TextMeshUI)};
   const std::string& TextId() const { return m_TextId; }
   void SetTextId(std::string id) { m_TextId = std::move(id); }
   TextMeshUI* TextMesh();

@@ -18,6 +18,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "fenlow/attributes/Attributes.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 
@@ -25,6 +26,7 @@ namespace Tarsk::DataNode {
 
 class UINodeBase : public Fenlow::RectTransformBehaviour {
  public:
+  static constexpr Fenlow::ComponentOrderAttribute kComponentOrder{1};
   // Drops what the node shows so that its asset can be unloaded.
   virtual void ReleaseResource() {}
 
@@ -73,6 +75,8 @@ class TextNodeBase : public UINodeBase {
 
   Engine::Ref<TextMeshUI> m_TextMesh;
   Engine::Ref<Engine::Text> m_UIText;
+  static constexpr Fenlow::FixInInspectorAttribute kTextMeshAttribute{};
+  static constexpr Fenlow::FixInInspectorAttribute kUITextAttribute{};
 
  public:
   LUMEVA_COMPONENT_DECLARE(TextNodeBase);
@@ -97,6 +101,7 @@ class ImageNodeBase : public UINodeBase {
   virtual void DoOnDestroy() {}
 
   Engine::Ref<Engine::Image> m_Image;
+  static constexpr Fenlow::FixInInspectorAttribute kImageAttribute{};
 
  public:
   LUMEVA_COMPONENT_DECLARE(ImageNodeBase);
@@ -129,6 +134,7 @@ class RawImageNodeBase : public UINodeBase {
   virtual void DoReset() {}
 
   Engine::Ref<Engine::RawImage> m_RawImage;
+  static constexpr Fenlow::FixInInspectorAttribute kRawImageAttribute{};
 
  public:
   LUMEVA_COMPONENT_DECLARE(RawImageNodeBase);
@@ -152,6 +158,7 @@ class SpriteRendererNode : public Fenlow::FenlowBehaviour {
   virtual void DoOnDestroy() {}
 
   Engine::Ref<Engine::SpriteRenderer> m_Sprite;
+  static constexpr Fenlow::FixInInspectorAttribute kSpriteAttribute{};
 
  public:
   LUMEVA_COMPONENT_DECLARE(SpriteRendererNode);

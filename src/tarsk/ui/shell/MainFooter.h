@@ -11,6 +11,7 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Canvas.h"
+#include "fenlow/attributes/Attributes.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "tarsk/enums/SceneType.h"
 #include "tarsk/ui/anim/MenuTween.h"
@@ -37,6 +38,7 @@ class MainFooterButton : public ToggleButton {
 
  private:
   std::string m_SceneType;
+  static constexpr Fenlow::EnumStringPropertyAttribute kSceneTypeAttribute{typeid(SceneType)};
   SceneType m_SceneTypeCache = SceneType::StampScene;
 
  public:
@@ -55,6 +57,7 @@ class MainFooterButtonEvent : public MainFooterButton {
 
  private:
   std::vector<std::string> m_SceneTypeList{std::string()};
+  static constexpr Fenlow::EnumStringPropertyAttribute kSceneTypeListAttribute{typeid(SceneType)};
   std::vector<SceneType> m_SceneTypeCacheList;
 
  public:
