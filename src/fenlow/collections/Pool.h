@@ -3,6 +3,10 @@
 // out the free element that waited longest; with none free it asks the spawn function
 // for a new one. Elements are held by value (a handle type such as std::shared_ptr for
 // objects); "null" is T{}. T needs std::hash (or KeyHash) and operator==.
+//
+// No client code uses the pool: the group-experience notice reuses the first inactive box of
+// its own list, as a box is free again as soon as it goes inactive, which a pool would have
+// to be told of box by box. Only tests reach it.
 
 #include <type_traits>
 #include <unordered_set>

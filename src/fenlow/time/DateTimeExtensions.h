@@ -1,5 +1,8 @@
 #pragma once
 // Helpers on plain date-times. A value not marked as UTC is device local time.
+//
+// No client code calls these: the client reads, formats and converts time through
+// Fenlow::GameTime. Only tests reach them.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,8 @@
 #pragma once
 // Replacing not-a-number and infinite values with a default.
+//
+// The tap effects use the float form for touch points the camera cannot place; no client
+// code calls the double form.
 
 #include <cmath>
 

@@ -1,5 +1,8 @@
 #pragma once
 // Disposing of something that may be nothing.
+//
+// No client code calls it: callers test the disposables they hold and dispose of them
+// directly. Only tests reach it.
 
 #include <cstddef>
 
