@@ -4,6 +4,10 @@
 //
 // Tweens destroyed since the last Reset are passed over by every member. After Dispose the
 // collection must not be used until the next Reset (InvalidOperationException).
+//
+// No screen uses a collection yet: the client adds its tweens and starts them one by one
+// from code (menu tweens, fades, marquees); templates place no Fenlow tween. Only tests
+// reach it.
 
 #include <vector>
 

@@ -2,6 +2,9 @@
 // Tween kinds that drive the alpha or colour of a canvas group, canvas renderer or sprite
 // renderer on the tween's own object. The component is looked up once and cached (again
 // when the cached one is gone); the object must have it (NullReferenceException otherwise).
+//
+// TweenCanvasRendererColor and TweenSpriteRendererAlpha have no client user yet (screens
+// fade canvas groups and canvas renderers); only tests reach them.
 
 #include "engine/Math.h"
 #include "engine/Renderers.h"

@@ -1,5 +1,8 @@
 #pragma once
 // Tween kinds that drive a number of their own, read by their owner.
+//
+// TweenInteger has no client user yet (the music library's fade drives a TweenValue); only
+// tests reach it.
 
 #include <cstdint>
 

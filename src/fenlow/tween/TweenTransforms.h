@@ -1,6 +1,9 @@
 #pragma once
 // Tween kinds that drive a transform: anchored position, local position, local rotation,
 // local scale and world position.
+//
+// TweenWorldPosition has no client user yet (screens move objects in local or anchored
+// coordinates); only tests reach it.
 
 #include "engine/Transform.h"
 #include "fenlow/tween/TweenFromTo.h"
