@@ -1,5 +1,8 @@
 #pragma once
 // Fenlow::ArrayExtensions: resetting fixed arrays (std::array, C arrays, spans, vectors).
+//
+// No client code calls these yet: client code resets its arrays with fill and assign. Only
+// tests reach them.
 
 #include <ranges>
 #include <utility>

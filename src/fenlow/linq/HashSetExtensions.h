@@ -1,5 +1,9 @@
 #pragma once
 // Fenlow::HashSetExtensions: filling sets (std::unordered_set, std::set).
+//
+// No client code calls these yet: the data nodes' receiver search keeps its receivers in
+// found order beside a set of those seen, which a set filled in one go would lose. Only
+// tests reach them.
 
 #include <ranges>
 

@@ -2,6 +2,9 @@
 // Fenlow::ICollectionExtensions: filling modifiable collections (anything with clear()
 // and push_back() or insert(): vectors, lists, sets). The source of AddRange and the
 // sequence form of Set must not be the target itself.
+//
+// No client code calls these yet: client code fills its containers with assign and insert.
+// Only tests reach them.
 
 #include <concepts>
 #include <ranges>

@@ -2,6 +2,9 @@
 // Fenlow::IDictionaryExtensions and Fenlow::IReadOnlyDictionaryExtensions: storing,
 // removing and walking over map-like containers (std::unordered_map, std::map and any
 // container with find / erase(key) / insert_or_assign / a walk of key-value pairs).
+//
+// No client code calls these yet: client code stores into and walks its maps with their own
+// members (insert_or_assign, erase, range-for). Only tests reach them.
 
 #include <initializer_list>
 #include <ranges>

@@ -6,6 +6,11 @@
 //
 // Members that walk a sequence more than once (ContainsAll and kin, ElementAtOrDefault,
 // ElementAtRandom, FindMin, FindMax) need a multi-pass (forward) range.
+//
+// Client code calls ElementAtRandom (voice lines, rarity sprites, gacha effects, event and
+// matching pictures) and ToListDictionary (the master tables' keyed index); screens and
+// managers otherwise search and convert with the standard algorithms, so the other members
+// have no client caller yet and only tests reach them.
 
 #include <cstddef>
 #include <initializer_list>

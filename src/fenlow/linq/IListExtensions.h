@@ -3,6 +3,9 @@
 // position (std::vector, std::array, spans, C arrays). Positions are checked: one outside
 // the list throws ArgumentOutOfRangeException at the first access, and what was exchanged
 // before stays exchanged.
+//
+// No client code calls these yet: client code exchanges elements with std::swap and draws at
+// random with ElementAtRandom. Only tests reach them.
 
 #include <cstdint>
 #include <optional>

@@ -3,6 +3,9 @@
 // with Count() or size(): containers, spans, queues, stacks, ListDictionary). They read
 // only the count. The null-safe members also take a pointer-like handle (raw pointer,
 // std::shared_ptr, std::optional), for which an empty handle is a missing collection.
+//
+// No client code calls these yet: client code tests its containers' empty() and size()
+// directly. Only tests reach them.
 
 #include "fenlow/linq/LinqDetail.h"
 

@@ -7,6 +7,10 @@
 // behind one that the callback removed. ForEach hands the action a copy of the element,
 // so the action may change the list. Backward searches read the count once.
 // Nothing here allocates; lookups are linear scans.
+//
+// Client code calls ElementAtRandom (the logo's voice line, the rarity sprites); screens
+// and managers otherwise walk and search their lists with range-for and the standard
+// algorithms, so the other members have no client caller yet and only tests reach them.
 
 #include <type_traits>
 #include <utility>

@@ -5,6 +5,9 @@
 //
 //   auto node = LinkedListExtensions::PopFirst(waiting);
 //   if (!node.empty()) { node.front() = marker; active.splice(active.end(), node); }
+//
+// No client code calls these yet: the album tables' linked lists are built once and only
+// read. Only tests reach them.
 
 #include <iterator>
 #include <list>

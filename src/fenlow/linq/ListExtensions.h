@@ -3,6 +3,9 @@
 // and anything with insert / erase / push_back / clear). Members answer an empty list or
 // a missing match with their default instead of failing; searches use the read-only
 // list operations. Removing moves the later elements down.
+//
+// No client code calls these yet: client code pops and removes with the vectors' own members
+// and std::erase_if. Only tests reach them.
 
 #include <cstddef>
 #include <type_traits>

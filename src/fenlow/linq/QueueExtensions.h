@@ -1,5 +1,8 @@
 #pragma once
 // Fenlow::QueueExtensions: reading and rotating std::queue with defaults instead of errors.
+//
+// No client code calls these yet: the task sequence keeps its steps in a std::deque (it is
+// cleared and copied as a whole) and takes the next one itself. Only tests reach them.
 
 #include <concepts>
 #include <queue>

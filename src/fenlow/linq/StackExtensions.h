@@ -1,5 +1,8 @@
 #pragma once
 // Fenlow::StackExtensions: reading std::stack with defaults instead of errors.
+//
+// No client code calls these yet: the coroutine scheduler keeps its nesting stack four
+// levels inline without allocating and pops it itself. Only tests reach them.
 
 #include <stack>
 #include <type_traits>
