@@ -1,5 +1,8 @@
 #pragma once
 // Destroys the direct children of a transform.
+//
+// No client code calls it: screens destroy children through ComponentExtensions'
+// DestroyChildren and TryDestroyChildrenImmediate. Only tests reach it.
 
 #include "engine/Transform.h"
 #include "fenlow/scene/ObjectArg.h"

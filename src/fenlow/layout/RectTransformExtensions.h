@@ -4,6 +4,9 @@
 // whole vector back once; anchor and offset pairs are written minimum first. The receiver
 // must be alive (NullReferenceException for null, MissingReferenceException for a destroyed
 // one).
+//
+// No client code calls these yet: screens set a rectangle transform's values through its own
+// setters. Only tests reach them.
 
 #include "engine/Math.h"
 #include "engine/Transform.h"

@@ -3,6 +3,9 @@
 // ApplicationScreen (the device screen); SetScreen replaces it until the next SetScreen (a
 // static reset restores the device screen). Every getter asks the provider afresh; without
 // a provider the getters throw NullReferenceException.
+//
+// On the client's side only Tarsk::ScreenInfo reads it, for the screen-fit scalers and the
+// safe-area simulator, which no shipped template places; so no player's road reaches it.
 
 #include <memory>
 

@@ -9,6 +9,11 @@
 // form. Search order is the object itself, then its descendants depth-first in sibling
 // order. Results are new vectors owned by the caller; list forms fill the caller's vector
 // (a Try list form leaves it untouched when the receiver is not alive).
+//
+// Client code calls TrySetActive, DestroyChildren and TryDestroyChildrenImmediate (the
+// tweens also DemandComponent); the layer, local-transform, facing, parent and root, find
+// and walk members have no client caller yet (screens set these through the transform and
+// their own references), and only tests reach them.
 
 #include <string>
 #include <vector>

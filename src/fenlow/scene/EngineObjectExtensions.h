@@ -2,6 +2,10 @@
 // Destroying any engine object (scene object, component or asset) and keeping one alive
 // across scene loads. Plain members need a live receiver (NullReferenceException for null,
 // MissingReferenceException for a destroyed object); the Try twins do nothing without one.
+//
+// No client code calls these yet: client code destroys objects and keeps them across scene
+// loads with Engine::Object's own members (the library's singletons too, Singleton.h). Only
+// tests reach them.
 
 #include "engine/Object.h"
 #include "fenlow/scene/ObjectArg.h"

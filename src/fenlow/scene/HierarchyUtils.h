@@ -4,6 +4,9 @@
 //
 // Every walk skips a transform that an earlier action call destroyed, and reads a node's
 // children only while the node is alive. A null action makes a walk run without effect.
+//
+// No client code walks a hierarchy through these yet: screens reach the objects they change
+// through their own references. Only tests reach them.
 
 #include <optional>
 #include <queue>

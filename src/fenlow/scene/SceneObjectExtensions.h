@@ -7,6 +7,9 @@
 // their fallback. Search order is the object itself, then its descendants depth-first in
 // sibling order. Results are new vectors owned by the caller; list forms fill the caller's
 // vector.
+//
+// Client code calls ChangeActive; the other members have no client caller yet (screens set
+// these through the object and its transform), and only tests reach them.
 
 #include <string>
 #include <vector>
