@@ -1,5 +1,8 @@
 #pragma once
 // Null-safe calls of callbacks (System::Action and System::Event) and functions.
+//
+// Client code mostly calls its callbacks through System::Action::Call, which is null-safe
+// itself; CallOrDefault and FuncExtensions have no client caller and only tests reach them.
 
 #include <cstddef>
 #include <tuple>

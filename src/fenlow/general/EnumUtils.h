@@ -1,5 +1,8 @@
 #pragma once
 // Enumeration utilities over described enumerations (see EnumTraits.h).
+//
+// CreateValueList and FetchCount have no client caller yet (client code names the values it
+// needs); only tests reach them.
 
 #include <algorithm>
 #include <cstdint>

@@ -6,6 +6,9 @@
 // properties, live with the text conversion they use: fenlow/text/ObjectText.h (rows, records
 // and other classes that register their fields) and fenlow/scene/ComponentText.h (engine
 // components).
+//
+// No client code calls the builders: client code writes its containers with initialiser
+// lists. Only tests reach them.
 
 #include <list>
 #include <queue>

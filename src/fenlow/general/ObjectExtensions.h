@@ -1,5 +1,8 @@
 #pragma once
 // Safe casts of object pointers: a cast that does not fit gives null.
+//
+// No client code calls these: client code casts with dynamic_cast where a type may not fit.
+// Only tests reach them.
 
 #include <memory>
 #include <type_traits>

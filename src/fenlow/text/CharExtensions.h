@@ -1,5 +1,7 @@
 #pragma once
 // Width classes of single UTF-16 units.
+//
+// Only the width members of StringExtensions use these, and no client code calls those.
 
 namespace Fenlow::CharExtensions {
 

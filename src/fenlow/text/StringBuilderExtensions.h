@@ -1,6 +1,9 @@
 #pragma once
 // Text-builder members on std::string (the client's string builder). Each returns the builder
 // for chaining. A line end is "\n".
+//
+// No client code calls these yet: client code appends to its texts directly and formats
+// them with AsFormat. Only tests reach them.
 
 #include <span>
 #include <string>

@@ -8,6 +8,10 @@
 // To<stem>OrNull (std::nullopt instead) and To<stem>OrDefault (the default instead; the
 // default may be omitted except for Decimal). The accepted forms use FormatProvider::Current().
 // The DateTime stem is in DateTimeParse.h.
+//
+// The regex, split, case-conversion, width, count, escape and path-conversion members and the
+// throwing To<stem> forms have no client caller yet (the client reads numbers with the OrNull
+// and OrDefault forms, and builds paths with std::filesystem); only tests reach them.
 
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,7 @@
 #pragma once
 // Queries on the XML object model of Xml.h.
+//
+// No client code reads XML, so nothing outside these classes' tests calls them.
 
 #include <cstdint>
 #include <iterator>
