@@ -2,6 +2,9 @@
 // Swaps materials of a skeletal character: at creation, registers each pair
 // (originalMaterial[i] -> replacementMaterial[i]) with the skeleton renderer and then with
 // the card-illustration renderer, each when set.
+//
+// No shipped template places it and no client code adds it (its module is linked by its
+// tests only): the client's skeletal characters draw with their own materials.
 
 #include <vector>
 

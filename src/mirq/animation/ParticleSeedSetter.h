@@ -3,6 +3,9 @@
 // and each time it is enabled, so an effect looks different each time it is shown but
 // always like one of the listed seeds. The list is set while the object is still inactive
 // (as a template's copy brings it).
+//
+// No shipped template places it and no client code adds it (its module is linked by its
+// tests only): the client's effects keep the seed their template gives them.
 
 #include <cstdint>
 #include <vector>
