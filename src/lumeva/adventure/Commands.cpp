@@ -232,7 +232,8 @@ class PlayBgmCommand final : public ArgsCommand<PlayBgmArgs> {
 // reported the name (it leaves the screen covered in white), it is popped again, and once the
 // story is back on top the screen fades in from white; the command ends when the fade-in has
 // finished. The pop is this client's: a story under a pushed screen stands still, so without it
-// the story would wait under the name-input screen for good.
+// the story would wait under the name-input screen for good. No shipped story asks the name:
+// the first run asks it at its own step (after the first live), which a story line would repeat.
 class TutorialNameInputCommand final : public ArgsCommand<TutorialNameInputArgs> {
   using ArgsCommand::ArgsCommand;
   void DoStart() override {

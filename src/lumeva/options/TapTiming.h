@@ -148,6 +148,9 @@ class AdjustingTapTimingDialog : public DialogBase {
 };
 
 // The measured value, editable; appended buttons: 0 measure again, 1 adopt, 2 try in a live.
+// Every button closes the dialog and reports through its close; the practice live of button 2
+// opens it again with the value when the live ends, so the dialog is not left standing under
+// the live's own screen.
 class AdjustmentResultDialog : public DialogBase {
  public:
   void Initialize(const Lumeva::OptionSettingValueUI::Settings& settings);
