@@ -1,5 +1,7 @@
 #include "lumeva/deckconfirm/DeckConfirmController.h"
 
+#include "lumeva/tutorial/TutorialScreenSteps.h"
+
 #include <string>
 
 #include "engine/SceneObject.h"
@@ -300,6 +302,13 @@ void DeckConfirmController::OnClickLive() {
   auto lock = Tarsk::InputManager::Lock(this);
   Tarsk::SoundManager::PlaySe(std::string(kLiveStartSe));
   const System::Action<> release([lock] { Tarsk::InputManager::Unlock(lock); });
+  // In the first-run tutorial the deck confirmation's scenario plays first (it steps the
+  // tutorial on), then the live starts; the button's lock goes at once.
+  std::weak_ptr<bool> alive = m_Alive;
+  if (Tarsk::TutorialScreenSteps::DeckConfirmLive(this, System::Action<>([this, alive] {
+        if (!alive.expired()) LiveStart(nullptr);
+      })))
+    return release.Call();
   if (m_LiveType != Tarsk::LIVE_TYPE::REHEARSAL) return LiveStart(release);
   const bool eventLive = m_LiveData && m_LiveData->IsEventLive();
   Tarsk::TextDialog::Open(this, eventLive ? "GoToEventRehearsalConfirm" : "GoToRehearsalConfirm",

@@ -186,12 +186,6 @@ LiveScene::MyInput DeckConfirmScene::CreateLiveInput() const {
 }
 
 void DeckConfirmScene::StartLive() {
-  // In the tutorial the deck's scenario plays first; the live starts after it.
-  Engine::Ref<DeckConfirmScene> ref(this);
-  if (Tarsk::TutorialScreenSteps::DeckConfirmLive(this, Action([ref] {
-        if (ref) ref->StartLive();
-      })))
-    return;
   // An event live whose event has closed meanwhile goes home instead.
   if (Tarsk::LiveTypeExtensions::IsEventPlay(m_Input.LiveType)) {
     const auto event = SceneEvent();

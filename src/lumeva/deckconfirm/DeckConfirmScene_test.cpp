@@ -21,6 +21,8 @@
 #include "tarsk/ui/dialog/UIController.h"
 #include "lumeva/deckedit/RecommendDeckEdit.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "lumeva/tutorial/TutorialSettings.h"
+#include "lumeva/tutorial/TutorialStory.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/liveresult/LiveResultScene.h"
 #include "lumeva/live/LiveUtils.h"
@@ -481,6 +483,44 @@ TEST_F(DeckConfirmTest, AnEventLiveWhoseEventClosedGoesHomeThroughTheEventEndedM
     ASSERT_TRUE(RunUntil([] { return Settled(SceneType::HomeScene); }));
     EXPECT_EQ(SceneController::Stack().size(), 1u);
   }
+}
+
+// The first-run tutorial's story over the screen: scenarios are recorded and end when the test says.
+class HeldTutorialStory final : public Tarsk::ITutorialStory {
+ public:
+  void PlayScene(const std::string&, Tarsk::TutorialStoryKind, Action onComplete) override { onComplete.Call(); }
+  void PlayAdditive(const std::string& id, Action onEnd) override {
+    played.push_back(id);
+    end = onEnd;
+  }
+  void ReleaseAdditive() override {}
+  void PlayTalk(std::uint32_t, Action onEnd) override { onEnd.Call(); }
+  std::vector<std::string> played;
+  Action end;
+};
+
+// In the first-run tutorial the live button plays the deck confirmation's scenario first and
+// sends nothing while it plays; the live starts once it has ended.
+TEST_F(DeckConfirmTest, InTheTutorialTheLiveButtonPlaysItsScenarioBeforeTheLiveStarts) {
+  auto story = std::make_shared<HeldTutorialStory>();
+  Tarsk::TutorialStory::Set(story);
+  struct Unset {
+    ~Unset() { Tarsk::TutorialStory::Set(nullptr); }
+  } unset;
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::LIVE_START;
+  const int decks = Count("deck"), starts = Count("live_start");
+  c->OnClickLive();
+  Tick();
+  ASSERT_EQ(story->played, std::vector<std::string>{Tarsk::TutorialSettings::Scenario_DeckConfilm()});
+  EXPECT_EQ(Count("deck"), decks);
+  EXPECT_EQ(Count("live_start"), starts);
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::DeckConfirmScene);
+  Answer("live_start", "{}");
+  story->end.Call();
+  ASSERT_TRUE(RunUntil([] { return SceneController::Stack().back().SceneType == SceneType::LiveScene; }));
+  EXPECT_EQ(Count("live_start"), starts + 1);
 }
 
 // Leaving back before any live start brings the first wipe along for the screen below.
