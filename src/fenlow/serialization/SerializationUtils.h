@@ -52,7 +52,8 @@ bool Equals(const std::unique_ptr<T>& x, const std::unique_ptr<T>& y) {
 
 }  // namespace SerializationUtils
 
-// Extension-call form: Fenlow::SerializationExtensions::SerializablyDeepCopy(options).
+// Extension-call form: Fenlow::SerializationExtensions::SerializablyDeepCopy(options). No
+// client code calls this form: the option dialog calls SerializationUtils directly.
 namespace SerializationExtensions {
 
 template <class T>

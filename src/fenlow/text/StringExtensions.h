@@ -9,9 +9,11 @@
 // default may be omitted except for Decimal). The accepted forms use FormatProvider::Current().
 // The DateTime stem is in DateTimeParse.h.
 //
-// The regex, split, case-conversion, width, count, escape and path-conversion members and the
-// throwing To<stem> forms have no client caller yet (the client reads numbers with the OrNull
-// and OrDefault forms, and builds paths with std::filesystem); only tests reach them.
+// The regex, split, case-conversion, width, count, escape and path-conversion members, the
+// removal members other than RemoveParameter, GetTailSubstring, NotContains, ConcatWithNewLine,
+// IsUnderDirectory, the Is<stem> tests and the throwing To<stem> forms have no client caller
+// yet (the client reads numbers with the OrNull and OrDefault forms, builds paths with
+// std::filesystem and edits text with std::string); only tests reach them.
 
 #include <cstdint>
 #include <optional>
