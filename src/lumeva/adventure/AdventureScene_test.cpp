@@ -506,6 +506,8 @@ TEST_P(AdventureSceneFlowTest, ATalkOverTheHomeScreenFadesItsPanelInAndOut) {
   }
   ASSERT_TRUE(panel && panel->sceneObject()->activeSelf());
   ASSERT_TRUE(TalkHolding("ねえリン"));
+  ASSERT_NE(AdventureScene::Current()->StageView()->Letterbox(), nullptr);
+  EXPECT_FALSE(AdventureScene::Current()->StageView()->Letterbox()->activeSelf()) << "no letterbox over the home";
   EXPECT_FALSE(panel->IsFading());
   EXPECT_NEAR(panel->CurrentAlpha(), panel->DefaultAlpha(), 1e-4);
   int ended = 0;
@@ -611,6 +613,8 @@ TEST_P(AdventureSceneFlowTest, TheOverlayBlackensTheCharacterAndAnOtherValueKeep
   SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
   ASSERT_TRUE(TalkHolding("ねえリン"));
   auto* view = AdventureScene::Current()->StageView();
+  ASSERT_NE(view->Letterbox(), nullptr);
+  EXPECT_TRUE(view->Letterbox()->activeSelf()) << "a story of its own shows the letterbox";
   auto stage = view->Stage();
   ASSERT_EQ(view->Block(0).CharaId, 101u);
   using Tarsk::Scenes::Adventure::AdventureDefine::CHARACTER_OVERLAY_TYPE;

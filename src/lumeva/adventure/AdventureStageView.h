@@ -87,6 +87,8 @@ class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes:
   Tarsk::ButtonEvent* TapArea() const { return m_TextController ? m_TextController->TapArea() : nullptr; }
   Engine::Image* Background() const { return m_Background.Get(); }
   Engine::Image* Still() const { return m_Still.Get(); }
+  // The letterbox bars, shown in every mode but the talk over the home.
+  Engine::SceneObject* Letterbox() const { return m_Letterbox.Get(); }
   // A line plays (its window is open and it has not been advanced).
   bool IsTalking() const { return m_TextController && m_TextController->IsPlay(); }
   // The talk window is still typing its text.
@@ -199,6 +201,8 @@ class AdventureStageView : public Fenlow::FenlowBehaviour, public Tarsk::Scenes:
   };
   TemplatePicture m_BackgroundTemplate, m_StillTemplate;
   Engine::Ref<Engine::Image> m_Veil;
+  // Black bars standing beyond the stage's pictures (2560 wide), so they cover only what a
+  // screen wider than those would show past the stage's edges.
   Engine::Ref<Engine::SceneObject> m_Letterbox;
   Engine::Ref<Tarsk::Scenes::Adventure::AdventureMovieController> m_MovieController;
   Engine::Ref<Engine::SceneObject> m_Characters;

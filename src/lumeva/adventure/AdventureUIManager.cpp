@@ -269,6 +269,8 @@ void AdventureUIManager::PlayDark(const PlayDarkArgs& args, Done onEnded) {
   });
 }
 
+// A fade whose arguments are not valid ends when its line's product queue fires, as the command
+// table has it, so that it keeps its place among the line's productions.
 void AdventureUIManager::PlayFade(const PlayColorFadeArgs& args, Done onEnded) {
   if (!HasStage()) return onEnded.Call();
   m_ProductEvent.push_back([this, args, onEnded] {
