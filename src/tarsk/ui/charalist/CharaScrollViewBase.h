@@ -90,7 +90,9 @@ class CharaInfoGroup final : public Engine::Behaviour {
   };
 
   // Shows the character and card whose card id is written in `bgFileName`; hides the panel
-  // for a text that is not a number, 0, or a card or character without a row.
+  // for a text that is not a number, 0, or a card or character without a row. The two atlases
+  // and the name colours are set by the code that makes the panel (SetAtlases, SetNameColors),
+  // not by a template: no shipped template places an info panel.
   void SetUp(const std::string& bgFileName);
   void SetAtlases(Engine::SpriteAtlas* common, Engine::SpriteAtlas* cardUI) {
     m_SpriteAtlasCommon = common;

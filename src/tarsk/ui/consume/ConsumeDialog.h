@@ -3,7 +3,9 @@
 // holdings before and after; the shortage variant the gem blocks (free gems are spent first)
 // and leads to the shop; the pack variant lists a shop pack's rewards. Button 0 cancels,
 // button 1 executes once; the chosen callback runs after the close animation. A button row's
-// sprite that the atlas lacks keeps the template's look.
+// sprite that the atlas lacks keeps the template's look. The shop and stamina screens open the
+// shortage variant; no shipped screen opens the execute or pack variant (the gacha's own
+// shortage step, GachaController::Lack, has no caller), and no template binds the memo atlas.
 // ConsumeDialog: the static facade over the one object of the main UI scene.
 
 #include <cstdint>
