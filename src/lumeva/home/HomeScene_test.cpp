@@ -1426,6 +1426,10 @@ TEST_P(HomeWidePictureTest, HomeWithTheMemberMenuOpen) {
   Tarsk::MainFooter::GetMemberButton()->SimulateClick();
   Frames(10);
   ASSERT_TRUE(footer->IsDeckMenuOpen());
+  // The member's line starts after a wait on the wall clock, so where its typing stands at
+  // this frame depends on the machine's speed: the picture is of the menu, without the line.
+  if (auto* line = home->FrontUI()->CharacterTextUi()) line->SetActive(false);
+  Frames(1);
   EXPECT_TRUE(MatchesPicture(Name("home_deck_menu")));
 }
 
