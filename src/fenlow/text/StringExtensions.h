@@ -11,8 +11,9 @@
 //
 // The regex, split, case-conversion, width, count, escape and path-conversion members, the
 // removal members other than RemoveParameter, GetTailSubstring, NotContains, ConcatWithNewLine,
-// IsUnderDirectory, the Is<stem> tests and the throwing To<stem> forms have no client caller
-// yet (the client reads numbers with the OrNull and OrDefault forms, builds paths with
+// IsUnderDirectory, IsNullOrEmpty, the Is<stem> tests, the throwing To<stem> forms and every
+// form of the Char, Decimal and DateTime stems have no client caller yet (the client reads
+// numbers with the OrNull and OrDefault forms, asks a string's empty(), builds paths with
 // std::filesystem and edits text with std::string); only tests reach them.
 
 #include <cstdint>
