@@ -157,7 +157,9 @@ class DeckConfirmPageMarkerItem : public Fenlow::FenlowBehaviour {
 // A row of page markers: the template holds the items; the first `dataCount` are used. In a
 // horizontal scroll view the row is fitted to its items (SetScrollSize, once the screen has
 // come in) and starts at its left end. The screens' templates hold ten items, one for each deck
-// a player has (INIT_VALUE::DECK_NUM); pages past the template's items get no marker.
+// a player has (INIT_VALUE::DECK_NUM); pages past the template's items get no marker. The ten
+// markers fit the row, so the shipped rows stand in no scroll view: their scroll and fitter
+// are left unbound and the fit-and-scroll steps pass.
 class DeckConfirmPageMarker : public Fenlow::FenlowBehaviour {
  public:
   System::Action<int> OnClickPageMarkerItem;

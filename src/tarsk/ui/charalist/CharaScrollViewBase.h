@@ -91,8 +91,9 @@ class CharaInfoGroup final : public Engine::Behaviour {
 
   // Shows the character and card whose card id is written in `bgFileName`; hides the panel
   // for a text that is not a number, 0, or a card or character without a row. The two atlases
-  // and the name colours are set by the code that makes the panel (SetAtlases, SetNameColors),
-  // not by a template: no shipped template places an info panel.
+  // and the name colours are given in code (SetAtlases, SetNameColors), not by a template; no
+  // shipped template places an info panel and no screen gives them, so a panel without them
+  // keeps its template's rarity and type pictures and name look.
   void SetUp(const std::string& bgFileName);
   void SetAtlases(Engine::SpriteAtlas* common, Engine::SpriteAtlas* cardUI) {
     m_SpriteAtlasCommon = common;
