@@ -284,5 +284,43 @@ TEST_F(RewardIconTest, ConsumeIconEndsEveryRequestOnce) {
   EXPECT_EQ(first + second + third, 3);
 }
 
+// A reward row's icon with its amount: the label reads the prefix and the amount for a
+// countable reward, is hidden for another or when not asked for; the icon loads the row.
+TEST_F(RewardIconTest, TheRewardRowIconShowsItsAmountOnlyForCountableRewards) {
+  struct Row final : IRewardMst {
+    REWARD_TYPE type;
+    std::uint32_t value;
+    std::int32_t amount;
+    Row(REWARD_TYPE t, std::uint32_t v, std::int32_t a) : type(t), value(v), amount(a) {}
+    std::uint32_t Id() const override { return 1; }
+    std::uint32_t Number() const override { return 1; }
+    REWARD_TYPE Type() const override { return type; }
+    GIVE_TYPE GiveType() const override { return GIVE_TYPE::DIRECT; }
+    std::uint32_t Value() const override { return value; }
+    std::int32_t Level() const override { return 0; }
+    std::int32_t Amount() const override { return amount; }
+    std::uint32_t MasterReleaseLabelId() const override { return 0; }
+  };
+  RewardIcon* icon = MakeRewardIcon();
+  SceneObject* label = SceneObject::CreateUI("Amount");
+  label->AddComponent<Engine::Text>();
+  auto* amount = label->AddComponent<TextMeshUI>();
+  auto* prefab = SceneObject::CreateUI("Row")->AddComponent<RewardIconsPrefab>();
+  prefab->SetPartsForTesting(icon, amount);
+  int done = 0;
+  prefab->Setup(Row(REWARD_TYPE::ITEM, 2, 5), true, "x", [&done] { ++done; });
+  EXPECT_TRUE(label->activeSelf());
+  EXPECT_EQ(amount->GetText(), "x5");
+  EXPECT_TRUE(icon->sceneObject()->activeSelf());
+  ASSERT_EQ(source->requests.size(), 1u);
+  source->AnswerAll();
+  EXPECT_EQ(done, 1);
+  EXPECT_NE(icon->Core()->BodyImage()->sprite(), nullptr) << "the row's item icon";
+  prefab->Setup(Row(REWARD_TYPE::TITLE, 3, 1), true, "x", nullptr);
+  EXPECT_FALSE(label->activeSelf()) << "a title is not counted";
+  prefab->Setup(Row(REWARD_TYPE::ITEM, 2, 5), false, "x", nullptr);
+  EXPECT_FALSE(label->activeSelf()) << "not asked for";
+}
+
 }  // namespace
 }  // namespace Tarsk
