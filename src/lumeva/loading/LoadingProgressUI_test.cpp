@@ -136,6 +136,40 @@ TEST_F(NowLoadingTest, ShowsOnlyAfterHalfASecondOfLoadingAndStaysOverShortPauses
   EXPECT_EQ(ui->State(), NowLoadingUI::AnimState::None);
 }
 
+// The manual model: a tutorial step's entry sets the bar's target (percent) and shows the
+// indicator when the entry is enabled; a step without an entry hides it and aims at zero.
+TEST_F(NowLoadingTest, TheManualModeFollowsTheTutorialStepsEntry) {
+  LoadingProgressUI::SetTutorialProgressSource([](int step) -> std::optional<LoadingProgressUI::TutorialProgress> {
+    if (step == 3) return LoadingProgressUI::TutorialProgress{60, true};
+    if (step == 4) return LoadingProgressUI::TutorialProgress{80, false};
+    return std::nullopt;
+  });
+  LoadingProgressUI* self = LoadingProgressUI::Instance();
+  LoadingProgressUI::SetMaualMode();
+  ASSERT_EQ(self->CurrentMode(), LoadingProgressUI::ProgressMode::Manual);
+  Loading::ILoadingProgress* manual = self->CurrentProgress();
+  ASSERT_NE(manual, nullptr);
+  LoadingProgressUI::SetTutorial(3);
+  Frames(60);
+  EXPECT_TRUE(Shown());
+  EXPECT_TRUE(manual->IsProgressEnable());
+  EXPECT_GT(manual->Progress(), 0.3f);
+  EXPECT_LE(manual->Progress(), 0.6f);
+  LoadingProgressUI::SetTutorial(4);
+  Frames(2);
+  EXPECT_FALSE(manual->IsLoadingEnable());
+  LoadingProgressUI::SetTutorial(9);
+  EXPECT_FALSE(manual->IsLoadingEnable());
+  const float before = manual->Progress();
+  Frames(10);
+  EXPECT_LT(manual->Progress(), before) << "no entry aims at zero";
+  // Back to the automatic model: nothing loads, so nothing shows.
+  LoadingProgressUI::SetAutoMode();
+  EXPECT_EQ(self->CurrentMode(), LoadingProgressUI::ProgressMode::Auto);
+  Frames(120);
+  EXPECT_FALSE(Shown());
+}
+
 TEST_F(NowLoadingTest, AHideDuringTheInPhaseWaitsForTheLoopAndADisableRequestKeepsItHidden) {
   ui->SetDisp(true);
   EXPECT_EQ(ui->State(), NowLoadingUI::AnimState::In);
