@@ -1,6 +1,11 @@
 #pragma once
 // Small image helpers: safe sprite and fill setters, an image wrapper, a graphic that only
 // takes touches, a raw image cut to a fixed frame, and particle systems driven as one.
+// Only the touch graphic is on shipped templates. The screens set their sprites through their
+// own nodes and loaders, not the setters or the wrapper; the framed raw image serves a card's
+// photograph and the gacha notebook's page, which no shipped screen hosts; and the live stage
+// carries no level-up effects, since nothing in the live plays them, so its effect list stays
+// empty and no particle group is placed.
 
 #include <vector>
 

@@ -2,7 +2,9 @@
 // Timeline clips of staged sequences: a skip clip that repeats its stretch until the player
 // taps skip and then jumps the timeline to a set time, and a scene-end clip that reports the
 // next scene's name once it has played. Both talk to the scene's TimeLineData, which owns
-// the timeline player and the skip button.
+// the timeline player and the skip button. No shipped sequence is authored as a timeline (the
+// staged sequences play on animators and their key-frame clips), so no template carries
+// TimeLineData and no screen listens to OnSceneEnd.
 
 #include <memory>
 #include <string>
