@@ -86,6 +86,14 @@ inline void CopyArt(const std::filesystem::path& from, const std::filesystem::pa
       fs::copy_file(f.path(), target / f.path().filename(), fs::copy_options::overwrite_existing);
 }
 
+// The character image icons' art from the built content `built`: the lane card icons' atlas of
+// frames and backgrounds, the gacha's rarity badges and the rarity table naming them.
+inline void CopyCharaIconArt(const std::filesystem::path& built) {
+  CopyArt(built / "UI/Live", "UI/Live", ".png");
+  CopyArt(built / "UI/Gacha", "UI/Gacha", ".png");
+  CopyArt(built / "UI/Nodes/Tables", "UI/Nodes/Tables", ".json");
+}
+
 // Templates read from `<folder>/<path>.json`.
 inline void UseTemplateFolder(const std::filesystem::path& folder) {
   Engine::SceneTemplate::SetSource(Engine::SceneTemplate::FolderSource(folder));

@@ -8,7 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from uikit import blurred_background, image, in_out_clips, node, stretch, text, write_svg  # noqa: E402
+from uikit import add_chara_icon_parts, blurred_background, image, in_out_clips, node, stretch, text, write_svg  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.join(HERE, 'art')
@@ -68,7 +68,7 @@ def row():
         image('Effect', A + 'ranking_sparkle', (-636, 36), (40, 40)),
         node('Mask', (0, 0), (1520, 120), active=False),
         image('ContentEffect', A + 'ranking_sparkle', (700, 38), (36, 36)),
-        node('Card', (-560, 0), (100, 100), [{'type': 'Lumeva.UI.CharaImageIcon', 'm_Icon': r + '/Card/Picture', 'm_AtlasFolder': ''}], [
+        node('Card', (-560, 0), (100, 100), [{'type': 'Lumeva.UI.CharaImageIcon', 'm_Icon': r + '/Card/Picture'}], [
             image('Picture', None, color='#FFFFFFFF', fill=True)]),
         text('Name', '', (-200, 20), (560, 50), 36, INK),
         text('RankLabel', 'ランク', (-420, -28), (110, 36), 24, SOFT, 'Left', 'MusicRanking_Rank'),
@@ -78,6 +78,7 @@ def row():
             text('Label', 'SCORE', (-100, 0), (90, 36), 22, '#FFFFFFB0', 'Left', 'MusicRanking_Score'),
             text('Value', '', (36, 0), (200, 48), 36, WHITE, 'Right')]),
     ]
+    add_chara_icon_parts(children[7], r + '/Card', 100, 100)
     comp = {'type': 'Lumeva.MusicRankingScrollCell', 'm_CharaIcon': r + '/Card', 'm_ScoreText': r + '/ScoreBg/Value', 'm_RankText': r + '/Rank',
             'm_UserNameText': r + '/Name', 'm_MedalImage': r + '/Medal', 'm_MedalBgImage': r + '/MedalBg', 'm_MedalText': r + '/MedalText',
             'm_MedalSprite': [A + 'ranking_medal_gold', A + 'ranking_medal_silver', A + 'ranking_medal_bronze', A + 'ranking_medal_other'],

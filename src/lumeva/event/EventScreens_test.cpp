@@ -137,6 +137,7 @@ void UseEventArt() {
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Book", "UI/Book");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/MusicSelect", "UI/MusicSelect");  // the star top's level buttons
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Cards", "UI/Cards");  // the reward overlay's card
+  ::Testing::CopyCharaIconArt(LUMEVA_UI_BUILT);  // the ranking rows' and the tops' card icons
   Tarsk::SpriteLoader::SetSource(std::make_shared<EventArtSource>());
 }
 

@@ -387,6 +387,7 @@ class GachaRoadTest : public GachaDrawTest {
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
     ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Cards", "UI/Cards", ".json");  // the pickup's card view
+    ::Testing::CopyCharaIconArt(LUMEVA_UI_BUILT);  // the detail's member icons
     Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
                                       built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
       return path.starts_with("scenes/") || path.starts_with("nodes/") ? content(path) : built(path);

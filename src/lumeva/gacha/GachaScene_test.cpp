@@ -104,6 +104,7 @@ class GachaPictureTest : public ::Testing::UiPictureTest {
       ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Cards", "UI/Cards", ".json");  // the pickup's card view
+    ::Testing::CopyCharaIconArt(LUMEVA_UI_BUILT);  // the detail's member icons
     // The micro scenes the top loads (the detail dialog's) from their templates.
     Tarsk::SceneRegistry::RegisterScenes(fs::path(LUMEVA_UI_CONTENT) / "scenes");
     // Screens and shared nodes from the sources, the rest (backgrounds) from the build.

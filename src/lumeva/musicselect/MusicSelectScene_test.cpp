@@ -109,6 +109,7 @@ class MusicSelectSceneTest : public Tarsk::ManagerTesting::ManagerTest {
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/MusicSelect", "UI/MusicSelect", ".json");  // the footer's tints
     ::Testing::CopyArt(LUMEVA_UI_ART, "UI/Art", ".png");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Nodes", "UI/Nodes", ".png");
+    ::Testing::CopyCharaIconArt(LUMEVA_UI_BUILT);  // the ranking rows' card icons
     Engine::SceneTemplate::SetSource([scenes = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT "/scenes"),
                                       content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
                                       built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {

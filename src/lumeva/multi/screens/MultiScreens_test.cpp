@@ -127,6 +127,7 @@ class MultiScreensTest : public ::Testing::UiPictureTest {
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Multi", "UI/Multi", ".png");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Event", "UI/Event", ".png");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Nodes", "UI/Nodes", ".png");
+    ::Testing::CopyCharaIconArt(LUMEVA_UI_BUILT);  // the event top's and rankings' card icons
     // The boost dialog and the stamina recovery overlay.
     for (const char* art : {"UI/Shop", "UI/Periphery"})
       if (fs::exists(fs::path(LUMEVA_UI_BUILT) / art)) ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / art, art, ".png");
