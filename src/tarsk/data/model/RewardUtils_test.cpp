@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "tarsk/mst/home/testing/RewardRowOf.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/HeldAmounts.h"
 #include "tarsk/data/model/PresentBoxData.h"
@@ -164,20 +165,7 @@ TEST_F(RewardUtilsTest, PresentBoxExpiryAndReceipt) {
   EXPECT_EQ(reward.RewardAmount, 2);
 }
 
-// A reward row of one kind and id, as every reward master row answers them.
-struct RowOf final : IRewardMst {
-  RowOf(REWARD_TYPE type, std::uint32_t value) : type(type), value(value) {}
-  std::uint32_t MasterReleaseLabelId() const override { return 1; }
-  std::uint32_t Id() const override { return 1; }
-  std::uint32_t Number() const override { return 1; }
-  REWARD_TYPE Type() const override { return type; }
-  GIVE_TYPE GiveType() const override { return GIVE_TYPE::DIRECT; }
-  std::uint32_t Value() const override { return value; }
-  std::int32_t Level() const override { return 0; }
-  std::int32_t Amount() const override { return 1; }
-  REWARD_TYPE type;
-  std::uint32_t value;
-};
+using RowOf = ::Testing::RewardRowOf;
 
 TEST_F(RewardUtilsTest, APresentARowAndARewardAnswerAsTheirKindAndId) {
   auto gift = GiftOf(9, REWARD_TYPE::CARD, 1, 1);

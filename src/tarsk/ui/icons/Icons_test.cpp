@@ -263,6 +263,7 @@ TEST_F(IconsTest, PhotoShowsTheLatestCardsVisualThroughItsFrame) {
 }  // namespace
 }  // namespace Tarsk
 
+#include "tarsk/mst/home/testing/RewardRowOf.h"
 #include "tarsk/ui/icons/ConsumeIcon.h"
 
 namespace Tarsk {
@@ -287,20 +288,7 @@ TEST_F(RewardIconTest, ConsumeIconEndsEveryRequestOnce) {
 // A reward row's icon with its amount: the label reads the prefix and the amount for a
 // countable reward, is hidden for another or when not asked for; the icon loads the row.
 TEST_F(RewardIconTest, TheRewardRowIconShowsItsAmountOnlyForCountableRewards) {
-  struct Row final : IRewardMst {
-    REWARD_TYPE type;
-    std::uint32_t value;
-    std::int32_t amount;
-    Row(REWARD_TYPE t, std::uint32_t v, std::int32_t a) : type(t), value(v), amount(a) {}
-    std::uint32_t Id() const override { return 1; }
-    std::uint32_t Number() const override { return 1; }
-    REWARD_TYPE Type() const override { return type; }
-    GIVE_TYPE GiveType() const override { return GIVE_TYPE::DIRECT; }
-    std::uint32_t Value() const override { return value; }
-    std::int32_t Level() const override { return 0; }
-    std::int32_t Amount() const override { return amount; }
-    std::uint32_t MasterReleaseLabelId() const override { return 0; }
-  };
+  using Row = ::Testing::RewardRowOf;
   RewardIcon* icon = MakeRewardIcon();
   SceneObject* label = SceneObject::CreateUI("Amount");
   label->AddComponent<Engine::Text>();
