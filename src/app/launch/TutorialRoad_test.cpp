@@ -302,6 +302,9 @@ class TutorialRoad : public App::Testing::WindowRoadTest {
     Tap("TutorialEndDialog/Slot1");
 
     // The game's data loading, then the ordinary home with the notices that waited for the end.
+    // The loading starts after the end's requests have been answered, which on a loaded machine
+    // can come after the home has stood still for a while: the notices are walked once it came.
+    ASSERT_TRUE(Until([this] { return LoadingScreenCame(); }, 60)) << Trail() << Buttons();
     ASSERT_TRUE(WalkLoginNotices(120)) << Trail() << Buttons();
     EXPECT_EQ(SentSteps(), (std::vector<int>{10, 20, 30, 40, 60, 70, 80, 90, 90, 110, 130})) << Trail();
     EXPECT_TRUE(SettledOn(Tarsk::SceneType::HomeScene));
