@@ -2,7 +2,8 @@
 // Composite formatting with .NET semantics: "{index[,alignment][:format]}", "{{" and "}}" for
 // literal braces. Numbers take the standard formats D, X, N, F, G, P, E, C, R (a letter and up
 // to two digits of precision) and custom formats ("#,0", "0.00", "#", "0%", "0.0E+00",
-// sections split by ";"). Formatted in FormatProvider::Current() unless a provider is given.
+// sections split by ";"). Formatted in FormatProvider::Current() unless a provider is given;
+// no client code gives one (the forms taking a provider are reached by tests only).
 //
 //   Fenlow::StringExtensions::AsFormat("{0:D2}:{1,-5}|", 7, "ab")   -> "07:ab   |"
 //
