@@ -3,7 +3,8 @@
 // literal braces. Numbers take the standard formats D, X, N, F, G, P, E, C, R (a letter and up
 // to two digits of precision) and custom formats ("#,0", "0.00", "#", "0%", "0.0E+00",
 // sections split by ";"). Formatted in FormatProvider::Current() unless a provider is given;
-// no client code gives one (the forms taking a provider are reached by tests only).
+// no client code passes a provider of its own (the plain forms hand the current one to the
+// provider forms; only tests call those directly).
 //
 //   Fenlow::StringExtensions::AsFormat("{0:D2}:{1,-5}|", 7, "ab")   -> "07:ab   |"
 //
