@@ -76,7 +76,17 @@ class ClientRoadTest : public ::Testing::EngineTest {
     return peers->Online();
   }
 
-  bool Until(const std::function<bool()>& done, int seconds) { return driver.RunUntil(done, seconds * kSecond); }
+  // Frames until `done` holds, for `seconds` of the game's time. What runs beside the frames
+  // (transfers from the servers, file and decoding threads) runs on the wall clock, which a
+  // loaded machine slows while the frames stay quick: once the game's time is up, the frames go
+  // on until as many seconds have passed on the wall clock since the wait began.
+  bool Until(const std::function<bool()>& done, int seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    if (driver.RunUntil(done, seconds * kSecond)) return true;
+    while (std::chrono::steady_clock::now() < end)
+      if (driver.RunUntil(done, 1)) return true;
+    return done();
+  }
   static bool ShownIdle(const std::string& name) { return ClientDriver::Shown(name) && ClientDriver::Idle(); }
   static bool OnTitleWithThePrompt() { return ClientDriver::ActiveScene() == "TitleScene" && ShownIdle("TapToStart"); }
   static bool SettledOn(const std::string& scene) { return ClientDriver::ActiveScene() == scene && ClientDriver::Idle(); }
