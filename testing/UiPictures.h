@@ -70,7 +70,7 @@ inline Engine::SceneObject* AddBackground(Engine::Transform* parent, Engine::Col
 
 // Copies the files of `from` under the resources folder at `to` (relative), replacing older
 // copies: all of it with subfolders, or with `extension` only that folder's files of it (with
-// ".png" also its sprite-atlas descriptions).
+// ".png" also its sprite-atlas and material descriptions).
 inline void CopyArt(const std::filesystem::path& from, const std::filesystem::path& to, std::string_view extension = {}) {
   namespace fs = std::filesystem;
   const fs::path target = fs::path(Engine::Application::resourcesPath()) / to;
@@ -79,10 +79,12 @@ inline void CopyArt(const std::filesystem::path& from, const std::filesystem::pa
     fs::copy(from, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     return;
   }
-  // Pictures come with the atlas descriptions that cut sprites from them.
+  // Pictures come with the atlas descriptions that cut sprites from them and the materials
+  // that name them.
   const bool pictures = extension == ".png";
   for (const auto& f : fs::directory_iterator(from))
-    if (f.path().extension() == extension || (pictures && f.path().extension() == ".spriteatlas"))
+    if (f.path().extension() == extension ||
+        (pictures && (f.path().extension() == ".spriteatlas" || f.path().extension() == ".mat")))
       fs::copy_file(f.path(), target / f.path().filename(), fs::copy_options::overwrite_existing);
 }
 

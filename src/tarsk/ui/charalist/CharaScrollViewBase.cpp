@@ -92,6 +92,7 @@ void DropDawnItem::Start() {
   if (dropdown->options().back().text == m_TextMesh->text()) m_Separator->SetActive(false);
 }
 
-LUMEVA_COMPONENT_DEFINE(CharaInfoGroup, "CharaInfoGroup", m_CharaName, m_CardName, m_RankImage, m_SkillIconImage);
+LUMEVA_COMPONENT_DEFINE(CharaInfoGroup, "CharaInfoGroup", m_CharaName, m_CardName, m_RankImage, m_SkillIconImage,
+                        m_SpriteAtlasCommon, m_SpriteAtlasCardUI, m_NameColors);
 LUMEVA_COMPONENT_DEFINE(DropDawnItem, "DropDawnItem", m_TextMesh, m_Separator);
 LUMEVA_COMPONENT_DEFINE(PresetController, "", m_Window);

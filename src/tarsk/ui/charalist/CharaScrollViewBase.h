@@ -3,9 +3,9 @@
 // group tab and by a shared list of chosen characters, sorted four ways (stable, two keys).
 // Beside them: the panel naming a background picture's character and card, a dropdown entry
 // that hides its separator when it is the last option, and the preset window controller base.
-// The panel is used by the gacha backgrounds that hold one at "Image/CharaInfoGroup" (none of
-// the sample backgrounds does); the dropdown entry by no template, as the sample preset
-// screens have no dropdown.
+// The panel is used by the gacha backgrounds that hold one at "Image/CharaInfoGroup" (a pickup
+// card's background, named by its card id); the dropdown entry by no template, as the sample
+// preset screens have no dropdown.
 
 #include <cstdint>
 #include <string>
@@ -87,13 +87,13 @@ class CharaInfoGroup final : public Engine::Behaviour {
   struct NameColors {
     Tarsk::BAND_CATEGORY category = Tarsk::BAND_CATEGORY::NONE;
     Engine::Ref<Engine::Material> material;
+    LUMEVA_STRUCT_FIELDS(NameColors, category, material);
   };
 
   // Shows the character and card whose card id is written in `bgFileName`; hides the panel
-  // for a text that is not a number, 0, or a card or character without a row. The two atlases
-  // and the name colours are given in code (SetAtlases, SetNameColors), not by a template; no
-  // shipped template places an info panel and no screen gives them, so a panel without them
-  // keeps its template's rarity and type pictures and name look.
+  // for a text that is not a number, 0, or a card or character without a row. A panel without
+  // an atlas keeps its template's rarity or type picture; a category without a name colour
+  // keeps the name's material.
   void SetUp(const std::string& bgFileName);
   void SetAtlases(Engine::SpriteAtlas* common, Engine::SpriteAtlas* cardUI) {
     m_SpriteAtlasCommon = common;

@@ -121,23 +121,19 @@ TEST_P(WidgetPictureTest, CardInformationOfABackground) {
                                  std::pair{"card", Tarsk::MstTesting::WriteAndLoad<Tarsk::CardMstTable>(ContentTable("card"))},
                                  std::pair{"group", Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(ContentTable("group"))}})
     ASSERT_TRUE(ok) << name;
-  auto* info = MakeAt("UI/Decor/CharaInfoGroup", {0, 0}, {420, 170})->GetComponent<CharaInfoGroup>();
-  auto* common = Engine::SpriteAtlas::Create("common");
-  auto* cardUI = Engine::SpriteAtlas::Create("cardUI");
-  for (const char* rarity : {"r", "sr", "ur"}) {
-    Engine::Sprite* s = Art(std::string("common_icon_rarity_") + rarity);
-    s->setName(std::string("common_icon_rarity_") + rarity);
-    common->Add(s);
-  }
-  for (int type = 1; type <= 4; ++type) {
-    Engine::Sprite* s = Art("cardUI_icon_type_" + std::to_string(type) + "_c");
-    s->setName("cardUI_icon_type_" + std::to_string(type) + "_c");
-    cardUI->Add(s);
-  }
-  info->SetAtlases(common, cardUI);
+  // The template's own atlases and name colours: the card's rarity and type icons, the name in
+  // its group's tint.
+  Engine::SceneObject* o = MakeAt("UI/Decor/CharaInfoGroup", {0, 0}, {420, 170});
+  auto* info = o->GetComponent<CharaInfoGroup>();
   info->SetUp("1002");
   Frames(2);
   ASSERT_TRUE(info->sceneObject()->activeSelf());
+  auto child = [o](const char* name) { return o->transform()->Find(name)->sceneObject(); };
+  EXPECT_EQ(child("Rank")->GetComponent<Engine::Image>()->sprite()->name(), "common_icon_rarity_sr");
+  EXPECT_EQ(child("Type")->GetComponent<Engine::Image>()->sprite()->name(), "cardUI_icon_type_2_c");
+  const Engine::Material* nameLook = child("CharaName")->GetComponent<Engine::Text>()->material();
+  ASSERT_NE(nameLook, nullptr);
+  EXPECT_EQ(nameLook->name(), "UI/Decor/chara_name_truv.mat");
   EXPECT_TRUE(Matches(Name("chara_info_group"), Drawn()));
 }
 
