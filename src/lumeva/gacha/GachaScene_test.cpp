@@ -98,7 +98,7 @@ class GachaPictureTest : public ::Testing::UiPictureTest {
     // During the winter event of the sample tables: all three offers are open.
     Fenlow::GameTime::SetBaseTime(1798459200);
     ::Testing::Gacha::LoadShippedTables();
-    for (const char* folder : {"UI/Gacha", "UI/Gacha/Reveal", "UI/Periphery", "UI/Nodes", "UI/Cards"})
+    for (const char* folder : {"UI/Gacha", "UI/Gacha/Reveal", "UI/Periphery", "UI/Nodes", "UI/Cards", "UI/Decor"})
       ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     for (const char* folder : {"BundleObjects/Gacha/Prefab/Bg", "BundleObjects/GachaPlay/Prefab/SignAnimation"})
       ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
@@ -399,6 +399,31 @@ TEST_P(GachaPictureTest, TheItemDrawWindowBringsItsIconsInOneAfterAnother) {
     Frames(2);
     EXPECT_FALSE(ref) << "a closed window is destroyed";
   }
+}
+
+// The pickup offer's first background is its pickup card's: the card information panel in its
+// corner names the card and its member, with the card's rarity and type icons and the member's
+// name in the group's tint.
+TEST_P(GachaPictureTest, ThePickupOffersBackgroundNamesItsPickupCard) {
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->SelectBanner(1);
+  Frames(40);
+  ASSERT_EQ(top->SelectGachaId(), 3u);
+  ASSERT_NE(top->BgUI()->BgObject(), nullptr);
+  Engine::Transform* panel = top->BgUI()->BgObject()->transform()->Find(Lumeva::Scenes::Gacha::GachaBgUI::CharaInfoGroupPath);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->sceneObject()->activeInHierarchy());
+  auto part = [panel](const char* name) { return panel->Find(name)->sceneObject(); };
+  EXPECT_EQ(part("CharaName")->GetComponent<Engine::Text>()->text(), "Rin Takamiya");
+  EXPECT_EQ(part("CardName")->GetComponent<Engine::Text>()->text(), "Winter Gala");
+  EXPECT_EQ(part("Rank")->GetComponent<Engine::Image>()->sprite()->name(), "common_icon_rarity_ur");
+  EXPECT_EQ(part("Type")->GetComponent<Engine::Image>()->sprite()->name(), "cardUI_icon_type_3_c");
+  EXPECT_TRUE(Matches(Name("gacha_top_pickup_card"), Drawn()));
+  // The offer's other background is no card's: it carries no panel.
+  top->BgUI()->AddIndex(1);
+  Frames(20);
+  EXPECT_EQ(top->BgUI()->BgObject()->transform()->Find(Lumeva::Scenes::Gacha::GachaBgUI::CharaInfoGroupPath), nullptr);
 }
 
 // The page's animations play at their first state when an offer is fitted, and not again when
