@@ -4,8 +4,9 @@
 // Beside them: the panel naming a background picture's character and card, a dropdown entry
 // that hides its separator when it is the last option, and the preset window controller base.
 // The panel is used by the gacha backgrounds that hold one at "Image/CharaInfoGroup" (a pickup
-// card's background, named by its card id); the dropdown entry by no template, as the sample
-// preset screens have no dropdown.
+// card's background, named by its card id); the dropdown entry by the shared sort bar's
+// dropdown (content/ui/menus/SortMenu.json), which the preset's character change window
+// carries. The entry finds its dropdown as the nearest one above it, where the open list is.
 
 #include <cstdint>
 #include <string>

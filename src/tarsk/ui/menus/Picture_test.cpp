@@ -3,6 +3,8 @@
 // 1920 x 1080, 1440 x 1080 (4:3) and 2340 x 1080.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/Mask.h"
 #include "tarsk/ui/menus/SortMenu.h"
 #include "tarsk/ui/menus/VerticalMenuTab.h"
@@ -67,6 +69,12 @@ TEST_P(MenusPictureTest, SortKeyDropdownOpen) {
   menu->SortDropDown()->SetDropDownButton(true);
   Frames(2);
   ASSERT_TRUE(menu->SortDropDown()->IsExpand());
+  // Every entry but the last draws the line under it.
+  Engine::Transform* content = menu->SortDropDown()->transform()->Find("Dropdown List/Content");
+  ASSERT_NE(content, nullptr);
+  std::vector<bool> lines;
+  for (int i = 0; i < content->childCount(); ++i) lines.push_back(content->GetChild(i)->Find("Separator")->sceneObject()->activeSelf());
+  EXPECT_EQ(lines, (std::vector<bool>{true, true, true, true, true, false}));
   EXPECT_TRUE(Matches("dropdown"));
 }
 
