@@ -135,6 +135,7 @@ void DeckConfirmController::Initialized(int focusDeckIndex, int mainDeckIndex, s
     // The guest panel goes back to the guest selection.
     if (m_GuestButton) m_GuestButton->SetOnClick(System::Action<>([this] { OnBack.Call(); }));
     if (m_SkipButton) m_SkipButton->SetOnClick(System::Action<>([this] { OnClickSkip(); }));
+    if (m_LiveConditionButton) m_LiveConditionButton->SetOnClick(System::Action<>([this] { OpenLiveCondition(); }));
   }
   if (m_UseBoostDialog && m_UseBoostDialog->sceneObject()->activeSelf()) m_UseBoostDialog->Close();
   if (m_AutoBoostDialog) m_AutoBoostDialog->Close();
@@ -433,6 +434,12 @@ void DeckConfirmController::SetUseBoostButton() {
   }
 }
 
+void DeckConfirmController::OpenLiveCondition() {
+  if (!m_LiveData || !m_LiveConditionDialog) return;
+  m_LiveConditionDialog->transform()->SetAsLastSibling();
+  m_LiveConditionDialog->Open(*m_LiveData);
+}
+
 void DeckConfirmController::OpenShortMessage(const std::string& text) {
   m_ShownMessages.push_back(text);
   Tarsk::ShellPorts::ShowShortMessage(m_MessageDialog, text);
@@ -537,7 +544,7 @@ void DeckConfirmController::Skip(std::int32_t tickets) {
 LUMEVA_DERIVED_COMPONENT_DEFINE(DeckConfirmController, Lumeva::Scenes::DeckEdit::DeckEditController,
                                 "Tarsk.Scenes.DeckConfirm.DeckConfirmController", m_UseBoostButton, m_AutoBoostDialog,
                                 m_AutoPlayButton, m_LiveButton, m_OptionButton, m_GuestButton, m_GuestIcon, m_GuestIconTemplate,
-                                m_GuestIconRoot, m_GuestSkillName, m_GuestSkillInfo, m_MusicStatus, m_LiveConditionDialog, m_StarAssistObj, m_StaminaText,
-                                m_SkipButton, m_SkipDialogTemplate, m_LiveTypeBonus, m_FooterButtonAnimator);
+                                m_GuestIconRoot, m_GuestSkillName, m_GuestSkillInfo, m_MusicStatus, m_LiveConditionDialog,
+                                m_LiveConditionButton, m_StarAssistObj, m_StaminaText, m_SkipButton, m_SkipDialogTemplate, m_LiveTypeBonus, m_FooterButtonAnimator);
 
 }  // namespace Tarsk::Scenes::DeckConfirm

@@ -16,6 +16,9 @@
 // follows alone; its lock, the loading indicator and the mission notices come back on every
 // way out. The frame's enter and exit (and the button animators with them) hold input.
 //
+// The button beside the song's name opens the live's conditions and rules to read (the plain
+// form of the condition dialog).
+//
 // An event-play live of an event that runs on event stamina (IsSpirit) shows and checks its
 // cost in event stamina at the event boost; every other live costs LP, and a short stamina
 // opens the stamina recovery. The score-estimate gauge, the event-bonus panel and the
@@ -132,6 +135,8 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   Lumeva::DeckConfirm::DeckConfirmLiveTypeBonus* LiveTypeBonus() const { return m_LiveTypeBonus.Get(); }
   Lumeva::DeckConfirm::DeckConfirmMusicStatus* MusicStatus() const { return m_MusicStatus.Get(); }
   Tarsk::DeckConfirmLiveConditionDialog* LiveConditionDialog() const { return m_LiveConditionDialog.Get(); }
+  // The button beside the song's name: the live's conditions and rules to read.
+  Tarsk::ButtonEvent* LiveConditionButton() const { return m_LiveConditionButton.Get(); }
   Tarsk::AnimatorPlayerLite* FooterButtonAnimator() const { return m_FooterButtonAnimator.Get(); }
   // The short messages shown, in order.
   const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
@@ -165,6 +170,7 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   void SetUseBoostButton();
   void Skip(std::int32_t tickets);
   void OpenShortMessage(const std::string& text);
+  void OpenLiveCondition();
 
   Engine::Ref<Lumeva::DeckConfirm::LpBoostButton> m_UseBoostButton;
   Engine::Ref<Lumeva::LPBoostDialog> m_UseBoostDialog;
@@ -180,6 +186,7 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   Engine::Ref<Tarsk::TextMeshUI> m_GuestSkillInfo;
   Engine::Ref<Lumeva::DeckConfirm::DeckConfirmMusicStatus> m_MusicStatus;
   Engine::Ref<Tarsk::DeckConfirmLiveConditionDialog> m_LiveConditionDialog;
+  Engine::Ref<Tarsk::ButtonEvent> m_LiveConditionButton;
   Engine::Ref<Engine::SceneObject> m_StarAssistObj;
   Engine::Ref<Tarsk::TextMeshUI> m_StaminaText;
   Engine::Ref<Lumeva::DeckConfirm::LiveSkipButton> m_SkipButton;

@@ -205,6 +205,36 @@ TEST_F(DeckConfirmTest, ShowsTheMainDeckWithItsStatusStaminaAndBoostCost) {
   EXPECT_EQ(c->StaminaText()->GetText(), "70/102");
 }
 
+// The status's life is the HP of every entry of the shown deck added up (an empty position
+// adds nothing), on each page.
+TEST_F(DeckConfirmTest, TheLifeIsTheHpOfEveryEntryOfTheShownDeck) {
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  const auto lifeOf = [](std::uint32_t slot) {
+    std::int64_t sum = 0;
+    int cards = 0;
+    for (const std::uint64_t id : Tarsk::MngDeckData::GetDeckDataByID(slot)->MainCardIds())
+      if (const auto card = Tarsk::MngCardData::GetCardDataByUniqueId(id)) {
+        sum += card->Hp();
+        ++cards;
+      }
+    EXPECT_GT(cards, 0);
+    return std::to_string(sum);
+  };
+  for (const std::uint32_t slot : {1u, 2u, 3u}) {
+    SCOPED_TRACE(slot);
+    if (slot > 1) PageAndSettle(c, 1);
+    ASSERT_EQ(c->DeckSlotNo(), slot);
+    ASSERT_NE(c->DeckStatus()->LifeText(), nullptr);
+    EXPECT_EQ(c->DeckStatus()->LifeText()->GetText(), lifeOf(slot));
+  }
+  // The first and the last position count as the centre does.
+  const auto first = Tarsk::MngCardData::GetCardDataByUniqueId(101), last = Tarsk::MngCardData::GetCardDataByUniqueId(109);
+  ASSERT_TRUE(first && last);
+  EXPECT_GT(first->Hp(), 0);
+  EXPECT_GT(last->Hp(), 0);
+}
+
 TEST_F(DeckConfirmTest, PagingWrapsAroundAndAnIncompleteDeckCannotStart) {
   DeckConfirmController* c = Open();
   ASSERT_NE(c, nullptr);
@@ -612,14 +642,20 @@ TEST_F(DeckConfirmTest, TheLiveButtonOnADeckMissingAConditionOpensTheConditionDi
   EXPECT_EQ(sceneCalls, 0);
   EXPECT_FALSE(c->IsLiveStart());
   EXPECT_EQ(Count("live_start"), 0);
-  // Its close button closes it; the plain form hides the message.
+  // Its close button closes it; the button beside the song's name opens the plain form, which
+  // hides the message.
   ASSERT_NE(dialog->EscapeButton(), nullptr);
   Tick(2);  // a frame after it opened, as a finger comes
   dialog->EscapeButton()->SimulateClick();
-  ASSERT_TRUE(RunUntil([&] { return !dialog->sceneObject()->activeSelf(); }));
-  dialog->Open(*live);
+  ASSERT_TRUE(RunUntil([&] { return !dialog->sceneObject()->activeSelf() && Tarsk::InputManager::LockCount() == 0; }));
+  ASSERT_NE(c->LiveConditionButton(), nullptr);
+  dialog->ConditionText()->SetText("stale");
+  Tick(2);
+  c->LiveConditionButton()->SimulateClick();
   ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
   EXPECT_FALSE(dialog->IsErrorTextShown());
+  EXPECT_EQ(dialog->ConditionText()->GetText(), "Player rank 99 or higher");
+  EXPECT_EQ(sceneCalls, 0);
   dialog->Close();
   ASSERT_TRUE(RunUntil([&] { return !dialog->sceneObject()->activeSelf() && Tarsk::InputManager::LockCount() == 0; }));
 
@@ -635,8 +671,25 @@ TEST_F(DeckConfirmTest, TheLiveButtonOnADeckMissingAConditionOpensTheConditionDi
   EXPECT_FALSE(c->LiveConditionDialog()->sceneObject()->activeSelf());
 }
 
+// A live without conditions or rules reads a dash for each in the plain condition dialog.
+TEST_F(DeckConfirmTest, TheConditionButtonOfALiveWithoutConditionsShowsDashes) {
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  Tarsk::DeckConfirmLiveConditionDialog* dialog = c->LiveConditionDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(c->LiveConditionButton(), nullptr);
+  Tick(2);
+  c->LiveConditionButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  EXPECT_FALSE(dialog->IsErrorTextShown());
+  EXPECT_EQ(dialog->ConditionText()->GetText(), Tarsk::TextMstTable::GetText("Common_Dash"));
+  EXPECT_EQ(dialog->RuleText()->GetText(), Tarsk::TextMstTable::GetText("Common_Dash"));
+  EXPECT_NE(Tarsk::TextMstTable::GetText("Common_Dash"), "");
+}
+
 // The song header: the song's name from its data node, the badge of the chosen level with the
-// level's name, the icon of the live's card type; HideObjects takes all of it away.
+// level's name and the song's level number, the icon of the live's card type; HideObjects takes
+// all of it away.
 TEST_F(DeckConfirmTest, TheSongStatusShowsTheLevelBadgeAndTheLivesCardType) {
   DeckConfirmController* c = Open(DeckConfirmScene::CreateInput(Tarsk::LIVE_TYPE::FREE, 11, Tarsk::LIVE_LEVEL::EXPERT, 0, Guest(), 7,
                                                                 false, false));
@@ -655,6 +708,14 @@ TEST_F(DeckConfirmTest, TheSongStatusShowsTheLevelBadgeAndTheLivesCardType) {
   for (const auto l : {Tarsk::LIVE_LEVEL::NORMAL, Tarsk::LIVE_LEVEL::HARD, Tarsk::LIVE_LEVEL::EXPERT, Tarsk::LIVE_LEVEL::MASTER}) {
     ASSERT_NE(level->LevelObject(l), nullptr);
     EXPECT_EQ(level->LevelObject(l)->activeSelf(), l == Tarsk::LIVE_LEVEL::EXPERT);
+    // Each level's disc carries the song's level number at that level; only the shown one stands.
+    ASSERT_NE(status->LevelNumberObject(l), nullptr);
+    EXPECT_EQ(status->LevelNumberObject(l)->activeSelf(), l == Tarsk::LIVE_LEVEL::EXPERT);
+    const auto row = Tarsk::MusicLevelMstTable::Get(live->MusicId(), l);
+    ASSERT_NE(row, nullptr);
+    auto* number = status->LevelNumberObject(l)->GetComponentInChildren<Tarsk::TextMeshUI>(true);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->GetText(), std::to_string(row->LevelNumber()));
   }
   const std::pair<const char*, Tarsk::CARD_TYPE> icons[] = {
       {"Music/Types/SMILE", Tarsk::CARD_TYPE::SMILE}, {"Music/Types/PURE", Tarsk::CARD_TYPE::PURE}, {"Music/Types/COOL", Tarsk::CARD_TYPE::COOL}};
@@ -667,6 +728,7 @@ TEST_F(DeckConfirmTest, TheSongStatusShowsTheLevelBadgeAndTheLivesCardType) {
   EXPECT_FALSE(level->sceneObject()->activeSelf());
   EXPECT_EQ(level->DummyText()->GetText(), "");
   EXPECT_FALSE(level->LevelObject(Tarsk::LIVE_LEVEL::EXPERT)->activeSelf());
+  EXPECT_FALSE(status->LevelNumberObject(Tarsk::LIVE_LEVEL::EXPERT)->activeSelf());
   for (const auto& [path, type] : icons) EXPECT_FALSE(c->transform()->Find(path)->sceneObject()->activeSelf()) << path;
   EXPECT_EQ(status->ArtistName()->GetText(), "");
 }

@@ -1,6 +1,6 @@
 #pragma once
 // DeckConfirmLiveConditionDialog: a live's conditions and rules with its song. Opened plainly
-// to read them, or in its error form (with the message that the deck does not meet them) when
+// to read them (the deck confirmation's button beside the song's name), or in its error form (with the message that the deck does not meet them) when
 // the deck confirmation refuses to start the live.
 
 #include "engine/SceneObject.h"

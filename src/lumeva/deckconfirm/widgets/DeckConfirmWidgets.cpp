@@ -71,6 +71,12 @@ void DeckConfirmMusicStatus::HideObjects() {
   if (m_ArtistName) m_ArtistName->SetText(std::string());
 }
 
+Engine::SceneObject* DeckConfirmMusicStatus::LevelNumberObject(Tarsk::LIVE_LEVEL level) const {
+  for (const auto& entry : m_MusicLevelNumber)
+    if (entry.level == level) return entry.obj.Get();
+  return nullptr;
+}
+
 LUMEVA_COMPONENT_DEFINE(DeckConfirmMusicStatus, "Tarsk.Scenes.DeckConfirm.DeckConfirmMusicStatus", m_DiffcultyLevel,
                         m_MusicLevelNumber, m_MusicDataNode, m_Icons, m_ArtistName, m_MusicName, m_LevelText);
 

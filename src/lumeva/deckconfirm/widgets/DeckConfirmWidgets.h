@@ -73,6 +73,8 @@ class DeckConfirmMusicStatus : public Fenlow::FenlowBehaviour {
   void Setup(std::shared_ptr<const Tarsk::MusicData> musicData, Tarsk::LIVE_LEVEL liveLevel, int levelValue = 0);
   void HideObjects();
   DeckConfirmDiffcultyLevel* DiffcultyLevel() const { return m_DiffcultyLevel.Get(); }
+  // The level object of `level` (the song's level number there); none without one.
+  Engine::SceneObject* LevelNumberObject(Tarsk::LIVE_LEVEL level) const;
   Tarsk::TextMeshUI* ArtistName() const { return m_ArtistName.Get(); }
 
  private:
