@@ -173,6 +173,11 @@ def art():
     for kind in ('normal', 'beginner', 'event', 'birthday'):
         write(os.path.join(B, f'login_bonus_board_{kind}.svg'), board_art(kind))
     write(os.path.join(B, 'login_bonus_board_calendar.svg'), calendar_art())
+    # The day numbers' digits and point, white on a cell's band.
+    digit = '  <text x="12" y="31" font-family="DejaVu Sans" font-weight="bold" font-size="32" fill="#FFFFFF" text-anchor="middle">{}</text>'
+    for d in range(10):
+        write(os.path.join(A, f'login_bonus_num_{d}.svg'), svg(24, 36, digit.format(d)))
+    write(os.path.join(A, 'login_bonus_num_point.svg'), svg(24, 36, '  <circle cx="12" cy="28" r="3.5" fill="#FFFFFF"/>'))
     write(os.path.join(A, 'login_bonus_arrow.svg'), svg(64, 64, '''  <path d="M10 22 h24 v-14 l26 24 l-26 24 v-14 h-24z" fill="#c2372e" stroke="#ffffff" stroke-width="4" stroke-linejoin="round"/>'''))
     write(os.path.join(A, 'login_bonus_season.svg'), svg(560, 72, '''  <rect x="4" y="8" width="552" height="60" rx="30" fill="#000000" opacity="0.15"/>
   <rect x="4" y="4" width="552" height="60" rx="30" fill="#ffffff" stroke="#c2372e" stroke-width="4"/>'''))
@@ -229,14 +234,34 @@ def art():
 
 # ---------------------------------------------------------------- boards
 
-def cell(root, index, x, y, base, scale=1.0):
+def day_number(p, pos, scale):
+    # The day's number in digit sprites, left-aligned: its first digit stands at the node's origin.
+    dw, dh = int(24 * scale), int(36 * scale)
+    digits = node('Root', (0, 0), (dw, dh), [], [node('Digits', (0, 0), (dw, dh), [], [
+        image('Digit', 'UI/LoginBonus/login_bonus_num_0', (0, 0), (dw, dh))])])
+    return node('Number', pos, (dw, dh), [{
+        'type': 'Tarsk.SpriteNumber', 'm_AlignmentType': 'Left',
+        'm_NumberSpriteList': [f'UI/LoginBonus/login_bonus_num_{d}' for d in range(10)] + ['UI/LoginBonus/login_bonus_num_point'],
+        'm_Spacing': -2, 'm_Root': p + '/Number/Root', 'm_NumbersRoot': p + '/Number/Root/Digits',
+        'm_NumberList': [p + '/Number/Root/Digits/Digit']}], [digits])
+
+
+def cell(root, index, x, y, base, scale=1.0, numbered=True):
+    # A numbered cell says "DAY" in its band and draws the day's number in digit sprites beside
+    # it (the frame sets it); an unnumbered one (the special boards) has its board write the label.
     w, h = int(220 * scale), int(250 * scale)
     name = f'Day{index + 1}'
     p = f'{root}/{name}'
     icon = int(128 * scale)
+    band_y = h / 2 - 30 * scale
+    if numbered:
+        label = [text('DayLabel', 'DAY', (-26 * scale, band_y), (80 * scale, 40 * scale), int(30 * scale), WHITE, 'Right'),
+                 day_number(p, (36 * scale, band_y), scale)]
+    else:
+        label = [text('DayLabel', f'DAY {index + 1}', (0, band_y), (w - 30, 40 * scale), int(30 * scale), WHITE)]
     children = [
         image('Base', f'UI/LoginBonus/{base}', (0, 0), (w, h)),
-        text('DayLabel', f'DAY {index + 1}', (0, h / 2 - 30 * scale), (w - 30, 40 * scale), int(30 * scale), WHITE),
+        *label,
         image('Icon', None, (0, 6 * scale), (icon, icon), WHITE, extra=[]),
         node('Card', (0, 6 * scale), (icon, icon), [{'type': 'Lumeva.UI.CharaImageIcon', 'm_Icon': p + '/Card/Picture'}],
              [image('Picture', None, (0, 0), (icon, icon), WHITE)], active=False),
@@ -250,12 +275,12 @@ def cell(root, index, x, y, base, scale=1.0):
         image('Stamp', 'UI/LoginBonus/login_bonus_stamp', (52 * scale, -26 * scale), (int(124 * scale), int(124 * scale)), active=False),
         image('Next', 'UI/LoginBonus/login_bonus_next', (0, 0), (int(240 * scale), int(270 * scale)), active=False),
     ]
-    add_chara_icon_parts(children[3], p + '/Card', icon, icon)
+    add_chara_icon_parts(next(c for c in children if c['name'] == 'Card'), p + '/Card', icon, icon)
     comps = [
         {'type': 'Lumeva.LoginBonusItem', 'm_ItemGetAnimator': p, 'm_ItemIcon': p + '/Icon', 'm_loginBonustAtlas': 'UI/LoginBonus',
          'm_ItemBgImage': p + '/Base', 'm_CardIcon': p + '/Card', 'm_ItemGetIcon': p + '/Stamp', 'm_ItemGrayIcon': p + '/Cover',
          'm_ItemAmount': p + '/Amount'},
-        {'type': 'Lumeva.LoginBonusItemFrame', 'm_loginBonusItem': p},
+        {'type': 'Lumeva.LoginBonusItemFrame', 'm_loginBonusItem': p, **({'m_spriteNumber': p + '/Number'} if numbered else {})},
         states(('Today', 0.6, [(0.0, 'PlayGetSe', ''), (0.3, 'Show', 'Cover'), (0.3, 'Show', 'Stamp')]),
                ('NextDay', 0.5, [(0.0, 'PlayNextSe', ''), (0.1, 'Show', 'Next')]),
                ('Reset', 0.4, [(0.2, 'Hide', 'Cover'), (0.2, 'Hide', 'Stamp'), (0.2, 'Hide', 'Next')])),
@@ -326,7 +351,7 @@ def special_board(name, title_id, positions, arrows):
     # season text; the board's canvas takes its order, the season text's and the arrows' theirs.
     cells, handles = [], []
     for i, (x, y) in enumerate(positions):
-        c, p = cell('Cells', i, x, y, 'login_bonus_cell', 0.9)
+        c, p = cell('Cells', i, x, y, 'login_bonus_cell', 0.9, numbered=False)
         cells.append(c)
         handle = {'item': p, 'daysCount': p + '/DayLabel'}
         if i in arrows:

@@ -138,6 +138,8 @@ class LoginBonusItemFrame final : public Fenlow::FenlowBehaviour {
   void SetAmount(std::int32_t amount);
   Engine::Animator* ItemGetAnimator() const;
   LoginBonusItem* Item() const { return m_loginBonusItem.Get(); }
+  // The day's number in digit sprites; the board's template places it in the cell's band.
+  Tarsk::SpriteNumber* DayNumber() const { return m_spriteNumber.Get(); }
 
  private:
   Engine::Ref<LoginBonusItem> m_loginBonusItem;

@@ -209,6 +209,32 @@ TEST_P(LoginBonusProductionTest, TwoBoardsAreBuiltFirstAndPlayOneAfterTheOther) 
   EXPECT_EQ(ended, 1);
 }
 
+// Every cell of every board kind draws its day in the digit sprites: one shown digit per place,
+// each the picture of its digit.
+TEST_P(LoginBonusProductionTest, EveryCellDrawsItsDayInDigitSprites) {
+  Open({Bonus(1, 3), Bonus(2, 2), Bonus(3, 2, {{1, 20}}), Bonus(4, 1)});
+  const auto& boards = scene->TaskCreator()->Boards();
+  ASSERT_EQ(boards.size(), 4u);
+  for (std::size_t b = 0; b < boards.size(); ++b) {
+    const auto& cells = boards[b]->Items();
+    ASSERT_FALSE(cells.empty()) << "board " << b;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const std::string day = std::to_string(i + 1);
+      auto* number = cells[i]->DayNumber();
+      ASSERT_NE(number, nullptr) << "board " << b << " day " << day;
+      EXPECT_EQ(number->DigitCount(), static_cast<int>(day.size()));
+      std::string drawn;
+      for (const auto& digit : number->NumberList()) {
+        if (!digit || !digit->sceneObject()->activeSelf()) continue;
+        ASSERT_NE(digit->sprite(), nullptr) << "board " << b << " day " << day;
+        drawn.insert(drawn.begin(), digit->sprite()->name().back());
+      }
+      EXPECT_EQ(drawn, day) << "board " << b;
+      EXPECT_EQ(number->NumberList().front()->sprite()->name(), "UI/LoginBonus/login_bonus_num_" + day.substr(day.size() - 1));
+    }
+  }
+}
+
 TEST_P(LoginBonusProductionTest, ASkipFinishesTheDayStatesAndStopsAtTheTap) {
   Open({Bonus(1, 2)});
   Frames(1);
