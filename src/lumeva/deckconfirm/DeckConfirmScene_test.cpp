@@ -59,6 +59,7 @@
 #include "tarsk/ui/cachable/CachableLoaders.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "lumeva/tutorial/testing/GuideTesting.h"
+#include "lumeva/tutorial/testing/HeldStory.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/managers/ManagerPorts.h"
@@ -515,24 +516,10 @@ TEST_F(DeckConfirmTest, AnEventLiveWhoseEventClosedGoesHomeThroughTheEventEndedM
   }
 }
 
-// The first-run tutorial's story over the screen: scenarios are recorded and end when the test says.
-class HeldTutorialStory final : public Tarsk::ITutorialStory {
- public:
-  void PlayScene(const std::string&, Tarsk::TutorialStoryKind, Action onComplete) override { onComplete.Call(); }
-  void PlayAdditive(const std::string& id, Action onEnd) override {
-    played.push_back(id);
-    end = onEnd;
-  }
-  void ReleaseAdditive() override {}
-  void PlayTalk(std::uint32_t, Action onEnd) override { onEnd.Call(); }
-  std::vector<std::string> played;
-  Action end;
-};
-
 // In the first-run tutorial the live button plays the deck confirmation's scenario first and
 // sends nothing while it plays; the live starts once it has ended.
 TEST_F(DeckConfirmTest, InTheTutorialTheLiveButtonPlaysItsScenarioBeforeTheLiveStarts) {
-  auto story = std::make_shared<HeldTutorialStory>();
+  auto story = std::make_shared<Lumeva::TutorialTesting::HeldStory>();
   Tarsk::TutorialStory::Set(story);
   struct Unset {
     ~Unset() { Tarsk::TutorialStory::Set(nullptr); }

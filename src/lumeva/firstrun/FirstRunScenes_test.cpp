@@ -12,6 +12,7 @@
 #include "engine/Application.h"
 #include "lumeva/tutorial/TutorialSettings.h"
 #include "lumeva/tutorial/TutorialStory.h"
+#include "lumeva/tutorial/testing/HeldStory.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -70,18 +71,7 @@ class BuiltSprites final : public Tarsk::ISpriteSource {
 };
 
 // The story scene: scenarios over the screen are recorded and end when the test says.
-class HeldStory final : public Tarsk::ITutorialStory {
- public:
-  void PlayScene(const std::string&, Tarsk::TutorialStoryKind, Action onComplete) override { onComplete.Call(); }
-  void PlayAdditive(const std::string& id, Action onEnd) override {
-    played.push_back(id);
-    end = onEnd;
-  }
-  void ReleaseAdditive() override {}
-  void PlayTalk(std::uint32_t, Action onEnd) override { onEnd.Call(); }
-  std::vector<std::string> played;
-  Action end;
-};
+using TutorialTesting::HeldStory;
 
 template <class T>
 T* LoadScene(const char* name, std::any input) {
