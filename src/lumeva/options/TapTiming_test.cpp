@@ -195,6 +195,16 @@ class TapTimingSoundTest : public TapTimingTest {
     TapTimingTest::TearDown();
   }
   bool HomePlays() const { return sound.Plays(); }
+  // The measurement's metronome: an 11 s track of its own bank (SE 90), which the adjustment's
+  // sound key names.
+  void UseMetronomeTrack() {
+    Tarsk::SoundTesting::WriteBank(root / "banks", "SE_METRONOME", {{"metronome", 11000}});
+    Tarsk::SoundManager::AddDataList(Tarsk::SOUND_TYPE::SE, {Tarsk::Sound::SoundMstData(Tarsk::Sound::SoundId(90, 0), Tarsk::SOUND_TYPE::SE,
+                                                                                         "SE_METRONOME", "metronome", true)});
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::SoundKeyMstTable>(
+        "key,sound_type,master_sound_id,master_sound_num,master_release_label_id\n"
+        "TapToAdjustTapTiming_Bgm_Adjusting,SE,90,0,1\n"));
+  }
   Tarsk::SoundTesting::OneBgmSoundManager sound;
 };
 
@@ -238,12 +248,7 @@ TEST_F(TapTimingSoundTest, StoppingTheMeasurementStopsAllSound) {
 // The measurement lasts as long as its metronome track (here 11 s, past the last check's
 // window at 9.5 s) and gives its result when the track ends.
 TEST_F(TapTimingSoundTest, TheMeasurementEndsWithItsTrack) {
-  Tarsk::SoundTesting::WriteBank(root / "banks", "SE_METRONOME", {{"metronome", 11000}});
-  Tarsk::SoundManager::AddDataList(Tarsk::SOUND_TYPE::SE, {Tarsk::Sound::SoundMstData(Tarsk::Sound::SoundId(90, 0), Tarsk::SOUND_TYPE::SE,
-                                                                                       "SE_METRONOME", "metronome", true)});
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::SoundKeyMstTable>(
-      "key,sound_type,master_sound_id,master_sound_num,master_release_label_id\n"
-      "TapToAdjustTapTiming_Bgm_Adjusting,SE,90,0,1\n"));
+  ASSERT_NO_FATAL_FAILURE(UseMetronomeTrack());
   TapToAdjustTapTimingScene* scene = Open();
   ASSERT_NE(scene, nullptr);
   Measure(scene);
@@ -264,12 +269,7 @@ TEST_F(TapTimingSoundTest, TheMeasurementEndsWithItsTrack) {
 // The measurement's clock is the metronome's playback: sound rendered twice as fast as the
 // frames pass moves it twice as far as the frames' time.
 TEST_F(TapTimingSoundTest, TheMeasurementRunsOnTheMetronomesPlayback) {
-  Tarsk::SoundTesting::WriteBank(root / "banks", "SE_METRONOME", {{"metronome", 11000}});
-  Tarsk::SoundManager::AddDataList(Tarsk::SOUND_TYPE::SE, {Tarsk::Sound::SoundMstData(Tarsk::Sound::SoundId(90, 0), Tarsk::SOUND_TYPE::SE,
-                                                                                       "SE_METRONOME", "metronome", true)});
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::SoundKeyMstTable>(
-      "key,sound_type,master_sound_id,master_sound_num,master_release_label_id\n"
-      "TapToAdjustTapTiming_Bgm_Adjusting,SE,90,0,1\n"));
+  ASSERT_NO_FATAL_FAILURE(UseMetronomeTrack());
   TapToAdjustTapTimingScene* scene = Open();
   ASSERT_NE(scene, nullptr);
   auto* adjusting = StartMeasuring(scene);
