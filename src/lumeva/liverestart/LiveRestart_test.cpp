@@ -33,6 +33,7 @@
 #include "engine/templates/SceneTemplate.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/model/EventData.h"
+#include "tarsk/data/model/testing/EventPointsTesting.h"
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/mst/events/EventTables.h"
 
@@ -46,13 +47,7 @@ using Tarsk::SceneController;
 using Tarsk::SceneType;
 
 // The player holds `amount` of the event's points of `type`.
-void HoldEventPoints(Tarsk::EventData& event, Tarsk::EVENT_POINT_TYPE type, std::int32_t amount) {
-  Tarsk::ProtocolData::EventPoint points;
-  points.master_event_id = event.EventId();
-  points.type = static_cast<std::int32_t>(type);
-  points.amount = amount;
-  event.SetEventPoint(points);
-}
+using Tarsk::ModelTesting::HoldEventPoints;
 
 class LiveRestartTest : public Testing::Shop::ShopPeerTest {
  protected:

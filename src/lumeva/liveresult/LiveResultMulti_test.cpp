@@ -22,6 +22,7 @@
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/EventData.h"
+#include "tarsk/data/model/testing/EventPointsTesting.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/masterdata/SampleTablesTesting.h"
@@ -143,15 +144,7 @@ TEST_F(LiveResultMultiTest, TheRoomPanelComesAfterTheFriendListAndGoesThroughIts
 // the minus text with the minus mark; a live ending alive the plain text. No deck bonus in a
 // room either way.
 TEST_F(LiveResultMultiTest, AMultiRankingRoomEndingWithNoLifeShowsItsPointsAsTheMinus) {
-  const auto event = [](std::int32_t points) {
-    auto e = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(5));
-    Tarsk::ProtocolData::EventPoint p;
-    p.master_event_id = 5;
-    p.SetType(Tarsk::EVENT_POINT_TYPE::EVENT_POINT);
-    p.amount = points;
-    e->SetEventPoint(p);
-    return e;
-  };
+  const auto event = [](std::int32_t points) { return Tarsk::ModelTesting::EventWithPoints(5, points); };
   for (const bool lost : {true, false}) {
     SCOPED_TRACE(lost ? "no life left" : "alive");
     auto* c = Open(5, std::nullopt, std::nullopt, [&](LiveResults& r) {

@@ -35,6 +35,7 @@
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/DeckData.h"
 #include "tarsk/data/model/HeldAmounts.h"
+#include "tarsk/data/model/testing/EventPointsTesting.h"
 #include "tarsk/data/model/testing/HeldAmountsTesting.h"
 #include "tarsk/enums/EVOLVE_TYPE.h"
 #include "tarsk/mst/music/LiveMissionComboMstTable.h"
@@ -1025,18 +1026,7 @@ TEST_F(LiveResultSceneTest, TheExperiencePanelShowsAnIconPerRewardAndTheBondPoin
 // with the points still to go; a point reward the live gave is an icon each. A multi-ranking
 // event's song played alone has no event step.
 // An event with its points and event stamina held.
-std::shared_ptr<Tarsk::EventData> EventWithPoints(std::uint32_t id, std::int32_t points, std::int32_t stamina) {
-  auto e = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(id));
-  Tarsk::ProtocolData::EventPoint p;
-  p.master_event_id = id;
-  p.SetType(Tarsk::EVENT_POINT_TYPE::EVENT_POINT);
-  p.amount = points;
-  e->SetEventPoint(p);
-  p.SetType(Tarsk::EVENT_POINT_TYPE::ICON);
-  p.amount = stamina;
-  e->SetEventPoint(p);
-  return e;
-}
+using Tarsk::ModelTesting::EventWithPoints;
 
 TEST_F(LiveResultSceneTest, TheEventPanelCountsThePointsPassesTheCrossedRewardsAndShowsTheNext) {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventPointMstTable>(
