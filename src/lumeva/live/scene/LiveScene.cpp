@@ -746,6 +746,7 @@ void LiveScene::InitDisplays() {
   const auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
   const float t = m_Session->Clock().ElapsedTime();
   if (m_ScoreBoard) m_ScoreBoard->Initialize(m_RankScores, t);
+  m_StageLevel = m_ScoreBoard ? m_ScoreBoard->GaugeRateIndex() : 0;
   if (m_LifeBoard) m_LifeBoard->Initialize(m_Session->Status().Life(), m_InitLife, t);
   // Both forms start hidden; the options choose the one that plays, and size and
   // transparency apply to the centred one only.
@@ -1010,6 +1011,11 @@ void LiveScene::UpdateBoard() {
   if (m_ScoreBoard) {
     m_ScoreBoard->Set(status.Score(), 0, t);
     m_ScoreBoard->Step(t);
+    // The stage levels up with every higher segment of the gauge.
+    if (m_ScoreBoard->GaugeRateIndex() > m_StageLevel) {
+      m_StageLevel = m_ScoreBoard->GaugeRateIndex();
+      if (m_StageEffect) m_StageEffect->PlayLevelUpEffect();
+    }
   }
   if (m_LifeBoard) {
     m_LifeBoard->Set(status.Life(), t);

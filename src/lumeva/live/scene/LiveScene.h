@@ -224,6 +224,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::Live::LiveScreenControl* ScreenControl() const { return m_ScreenControl.Get(); }
   Tarsk::ButtonEvent* PauseButton() const { return m_PauseButton.Get(); }
   Scenes::Live::ScoreBoard* ScoreBoard() const { return m_ScoreBoard.Get(); }
+  Scenes::Live::LiveStageEffectControl* StageEffect() const { return m_StageEffect.Get(); }
   Scenes::Live::LifeBoard* LifeBoard() const { return m_LifeBoard.Get(); }
   // The combo and judgement displays the options chose: the centred or the small one.
   Scenes::Live::ComboUI* Combo() const { return m_ShownCombo.Get(); }
@@ -442,6 +443,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::int32_t m_InitLife = 1;
   // The heals whose recovery effect the life board has shown.
   int m_ShownRecovers = 0;
+  // The score gauge's segment the stage stands at: a higher one levels the stage up.
+  int m_StageLevel = 0;
   bool m_IsTutorial = false;
   std::shared_ptr<Tarsk::EventData> m_EventData;
   std::shared_ptr<Tarsk::LiveData> m_LiveData;

@@ -30,6 +30,8 @@
 #include "engine/Renderers.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/live/views/ComboUI.h"
+#include "lumeva/live/views/LiveStageEffectControl.h"
+#include "engine/ParticleSystem.h"
 #include "lumeva/live/views/SkillInfoObject.h"
 #include "tarsk/ui/icons/CharaImageIcon.h"
 #include "lumeva/live/views/LiveDebugController.h"
@@ -707,6 +709,59 @@ TEST_F(LiveSceneTest, TheLaneHighlightsGoWithTheLightModeOptionOff) {
     ScriptedScene scene(ShortLive(true));
     ASSERT_TRUE(scene.RunToTime(0.5f));
     EXPECT_EQ(LiveScene::Instance()->LanePress(0) != nullptr, option == 1) << option;
+    ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::LiveResultScene); }));
+  }
+  options = saved;
+}
+
+// The stage levels up as the score gauge enters a higher segment: every level-up group in use
+// plays its bursts from their start, which switch themselves off when they have played; in the
+// light live mode the groups stay off.
+TEST_F(LiveSceneTest, TheStageLevelsUpWithTheScoreGaugeUnlessTheLiveIsLight) {
+  // The live's ranks close together, so that the short live climbs the gauge.
+  std::string live = Tarsk::SampleTesting::ReadSource("Mst/live");
+  const std::string ranks = "\n11,1,SMILE,20000,40000,60000,80000,";
+  ASSERT_NE(live.find(ranks), std::string::npos);
+  live.replace(live.find(ranks), ranks.size(), "\n11,1,SMILE,300,600,900,1200,");
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(live));
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  for (const int option : {1, 2}) {
+    options.IsLiveModeLight(option);
+    ScriptedScene scene(ShortLive(true));
+    ASSERT_TRUE(scene.RunToTime(0.1f));
+    LiveStageEffectControl* effects = LiveScene::Instance()->StageEffect();
+    ASSERT_NE(effects, nullptr);
+    ASSERT_EQ(effects->EffectCount(), LiveStageEffectControl::kSlots);
+    std::vector<Engine::ParticleSystem*> bursts;
+    for (int i = 0; i < LiveStageEffectControl::kSlots; ++i) {
+      Tarsk::ParticleSystemGroup* group = effects->LevelUp(i);
+      ASSERT_NE(group, nullptr) << i;
+      EXPECT_EQ(group->sceneObject()->activeSelf(), option == 1) << i;
+      for (auto* p : group->sceneObject()->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
+        EXPECT_FALSE(p->sceneObject()->activeSelf());
+        bursts.push_back(p);
+      }
+    }
+    ASSERT_EQ(bursts.size(), 2u * LiveStageEffectControl::kSlots);
+    const int level = LiveScene::Instance()->ScoreBoard()->GaugeRateIndex();
+    ASSERT_TRUE(scene.RunUntil([&] {
+      LiveScene* s = scene.Live();
+      return !s || s->ScoreBoard()->GaugeRateIndex() > level;
+    }));
+    ASSERT_NE(scene.Live(), nullptr) << "the live ended at its first segment";
+    for (auto* p : bursts) {
+      EXPECT_EQ(p->isPlaying(), option == 1);
+      EXPECT_EQ(p->sceneObject()->activeSelf(), option == 1);
+    }
+    if (option == 1) {
+      // The bursts do not loop: once played they are off again.
+      ASSERT_TRUE(scene.RunUntil([&] {
+        for (auto* p : bursts)
+          if (p->sceneObject()->activeSelf()) return false;
+        return true;
+      }, 120));
+    }
     ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::LiveResultScene); }));
   }
   options = saved;

@@ -39,6 +39,12 @@ void LiveStageEffectControl::PlayChangeCostumeEffect() {
     if (Engine::SceneObject* effect = Costume(i)) effect->SetActive(true);
 }
 
+void LiveStageEffectControl::PlayLevelUpEffect() {
+  if (m_IsLightMode) return;
+  for (int i = 0; i < UsedSlots(); ++i)
+    if (Tarsk::ParticleSystemGroup* group = LevelUp(i)) group->Play();
+}
+
 void LiveStageEffectControl::Pause() {
   if (m_IsLightMode) return;
   for (int i = 0; i < UsedSlots(); ++i)

@@ -192,5 +192,44 @@ TEST_F(StagePerformanceTest, StageEffectsHonourTheLightModeAndTheSlotsInUse) {
   }
 }
 
+// A level-up plays the groups of the slots in use from their start, also a group whose bursts
+// a previous play switched off; the slots past the count stay still, and light mode plays none.
+TEST_F(StagePerformanceTest, ALevelUpRestartsTheGroupsInUseOutsideLightMode) {
+  std::array<Tarsk::ParticleSystemGroup*, LiveStageEffectControl::kSlots> groups{};
+  std::array<Engine::ParticleSystem*, LiveStageEffectControl::kSlots> bursts{};
+  for (int i = 0; i < 3; ++i) {
+    auto* o = Engine::SceneObject::Create("LevelUp");
+    auto* burst = Engine::SceneObject::Create("Burst");
+    burst->transform()->SetParent(o->transform(), false);
+    bursts[static_cast<std::size_t>(i)] = burst->AddComponent<Engine::ParticleSystem>();
+    bursts[static_cast<std::size_t>(i)]->setLoop(false);
+    bursts[static_cast<std::size_t>(i)]->setDuration(0.2f);
+    bursts[static_cast<std::size_t>(i)]->setStartLifetime(0.1f);
+    burst->SetActive(false);
+    groups[static_cast<std::size_t>(i)] = o->AddComponent<Tarsk::ParticleSystemGroup>();
+    groups[static_cast<std::size_t>(i)]->SetSystems({bursts[static_cast<std::size_t>(i)]});
+  }
+  auto* control = Engine::SceneObject::Create("Effects")->AddComponent<LiveStageEffectControl>();
+  control->SetForTesting(groups, {}, 2);
+  control->Init(false);
+  for (int round = 0; round < 2; ++round) {
+    control->PlayLevelUpEffect();
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(bursts[static_cast<std::size_t>(i)]->sceneObject()->activeSelf(), i < 2) << round << i;
+      EXPECT_EQ(bursts[static_cast<std::size_t>(i)]->isPlaying(), i < 2) << round << i;
+    }
+    // The played bursts end and switch their objects off.
+    Frames(60);
+    for (auto* b : bursts)
+      if (b) EXPECT_FALSE(b->sceneObject()->activeSelf()) << round;
+  }
+  auto* light = Engine::SceneObject::Create("Effects")->AddComponent<LiveStageEffectControl>();
+  light->SetForTesting(groups, {}, 2);
+  light->Init(true);
+  light->PlayLevelUpEffect();
+  for (auto* b : bursts)
+    if (b) EXPECT_FALSE(b->sceneObject()->activeSelf());
+}
+
 }  // namespace
 }  // namespace Lumeva::Scenes::Live
