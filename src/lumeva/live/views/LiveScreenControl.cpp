@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/templates/SceneTemplate.h"
+#include "tarsk/ui/controls/ImageUtilities.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
@@ -50,7 +51,7 @@ void LiveScreenControl::Load(System::Action<> onComplete) {
       m_ImageLoad.Dispose();
       Engine::Ref<Engine::Image> target = m_RehearsalBackGround;
       m_ImageLoad = Tarsk::SpriteLoader::TryLoadSprite(this, m_RequestedImage, System::Action<Engine::Sprite*>([target](Engine::Sprite* sprite) {
-        if (sprite && target) target->setSprite(sprite);
+        if (sprite) Tarsk::ImageExtensions::TrySetSprite(target, sprite);
       }));
     }
     // The load does not wait for the picture.

@@ -8,6 +8,7 @@
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/enums/LiveTypeExtensions.h"
 #include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/ui/controls/ImageUtilities.h"
 
 namespace Lumeva::Scenes::Live {
 
@@ -115,7 +116,7 @@ void ScoreBoard::Set(std::int32_t totalScore, std::int32_t, float liveTime) {
   if (totalScore == m_CurrentTotalScore) return;
   m_CurrentTotalScore = totalScore;
   m_Fill = m_Segments.Fill(totalScore);
-  if (m_Gauge) m_Gauge->setFillAmount(m_Fill);
+  Tarsk::ImageExtensions::TrySetFillAmount(m_Gauge, m_Fill);
   const int segment = m_Segments.Segment(totalScore);
   if (segment < ScoreGaugeSegments::kSegments && segment != m_GaugeRateIndex) {
     m_GaugeRateIndex = segment;

@@ -1,6 +1,7 @@
 #include "tarsk/ui/nodes/NodeBases.h"
 
 #include "fenlow/text/Format.h"
+#include "tarsk/ui/controls/ImageUtilities.h"
 
 namespace Tarsk::DataNode {
 
@@ -47,23 +48,18 @@ void TextNodeBase::EditorReset() {
 }
 
 Engine::Image* ImageNodeBase::Image() { return Demand(m_Image, *this); }
-void ImageNodeBase::ReleaseResource() {
-  if (Engine::Image* image = m_Image.Get()) image->setSprite(nullptr);
-}
+void ImageNodeBase::ReleaseResource() { ImageExtensions::TrySetSprite(m_Image, nullptr); }
 void ImageNodeBase::ChangeSpriteActive(bool active) {
   if (Engine::Image* image = Image()) image->sceneObject()->SetActive(active);
 }
 void ImageNodeBase::SetSprite(Engine::Sprite* sprite) {
-  if (Engine::Image* image = Image()) image->setSprite(sprite);
+  if (Engine::Image* image = Image()) ImageExtensions::SetSprite(image, sprite);
 }
 void ImageNodeBase::SetNativeSize() {
   if (Engine::Image* image = Image()) image->SetNativeSize();
 }
 void ImageNodeBase::SetFillAmount(float amount) {
-  if (Engine::Image* image = Image()) {
-    image->setType(Engine::Image::Type::Filled);
-    image->setFillAmount(amount);
-  }
+  if (Engine::Image* image = Image()) ImageExtensions::SetFillAmount(image, amount);
 }
 void ImageNodeBase::EditorReset() {
   m_Image = GetComponent<Engine::Image>();
@@ -108,11 +104,9 @@ void SpriteRendererNode::ChangeSpriteActive(bool active) {
   if (Engine::SpriteRenderer* renderer = SpriteRenderer()) renderer->sceneObject()->SetActive(active);
 }
 void SpriteRendererNode::SetSprite(Engine::Sprite* sprite) {
-  if (Engine::SpriteRenderer* renderer = SpriteRenderer()) renderer->setSprite(sprite);
+  if (Engine::SpriteRenderer* renderer = SpriteRenderer()) SpriteRendererExtensions::SetSprite(renderer, sprite);
 }
-void SpriteRendererNode::ReleaseResource() {
-  if (Engine::SpriteRenderer* renderer = m_Sprite.Get()) renderer->setSprite(nullptr);
-}
+void SpriteRendererNode::ReleaseResource() { SpriteRendererExtensions::TrySetSprite(m_Sprite, nullptr); }
 void SpriteRendererNode::EditorReset() {
   m_Sprite = GetComponent<Engine::SpriteRenderer>();
   DoReset();
