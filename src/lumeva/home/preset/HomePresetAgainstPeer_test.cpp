@@ -17,7 +17,10 @@
 
 #include "PictureTesting.h"
 #include "UiPictures.h"
+#include "engine/controls/Dropdown.h"
 #include "engine/controls/ScrollRect.h"
+#include "engine/events/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/home/HomePreset.h"
@@ -566,6 +569,38 @@ TEST_F(HomePresetAgainstPeer, TheCharacterChangeWindowListsTheOwnedCardsAndAPick
   EXPECT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
   EXPECT_FALSE(preview->Changed());
   EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+// The character list's sort key dropdown, opened by a finger on it: a line under every entry
+// but the one of the last option.
+TEST_F(HomePresetAgainstPeer, TheCharacterListsSortDropdownDrawsNoLineUnderItsLastEntry) {
+  FreshCharaLists();
+  OpenSlot(0);
+  auto* window = OpenCharaChange();
+  ASSERT_NE(window, nullptr);
+  auto* events = Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+  auto* dropdown = window->Sort()->SortDropDown()->GetComponent<Engine::Dropdown>();
+  ASSERT_NE(dropdown, nullptr);
+  ASSERT_TRUE(dropdown->isActiveAndEnabled());
+  Engine::Vector3 corners[4];
+  static_cast<Engine::RectTransform*>(dropdown->transform())->GetWorldCorners(corners);
+  const Engine::Vector2 at = Engine::Canvas::Of(dropdown)->rootCanvas()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+  for (const auto type : {Engine::InputEvent::Type::TouchDown, Engine::InputEvent::Type::TouchUp}) {
+    Engine::Input::queue().Push({type, 1, at});
+    Frames();
+  }
+  ASSERT_TRUE(dropdown->IsExpanded());
+  Frames(2);
+  Engine::Transform* content = dropdown->transform()->Find("Dropdown List/Content");
+  ASSERT_NE(content, nullptr);
+  std::vector<bool> lines;
+  for (int i = 0; i < content->childCount(); ++i) lines.push_back(content->GetChild(i)->Find("Separator")->sceneObject()->activeSelf());
+  std::vector<bool> expected(window->Sort()->SortTexts().size(), true);
+  ASSERT_FALSE(expected.empty());
+  expected.back() = false;
+  EXPECT_EQ(lines, expected);
+  dropdown->Hide();
+  Engine::Object::Destroy(events->sceneObject());
 }
 
 TEST_F(HomePresetAgainstPeer, APickedIllustrationClearsTheOtherLayersAndIsSaved) {
