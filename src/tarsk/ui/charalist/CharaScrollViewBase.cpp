@@ -87,7 +87,8 @@ void CharaInfoGroup::SetUp(const std::string& bgFileName) {
 }
 
 void DropDawnItem::Start() {
-  auto* dropdown = sceneObject()->GetComponentInParent<Engine::Dropdown>(true);
+  ddtmp = sceneObject()->GetComponentInParent<Engine::Dropdown>(true);
+  Engine::Dropdown* dropdown = ddtmp.Get();
   if (!dropdown || dropdown->options().empty() || !m_TextMesh || !m_Separator) return;
   if (dropdown->options().back().text == m_TextMesh->text()) m_Separator->SetActive(false);
 }

@@ -23,6 +23,10 @@
 #include "tarsk/enums/BAND_CATEGORY.h"
 #include "tarsk/enums/RARITY.h"
 
+namespace Engine {
+class Dropdown;
+}  // namespace Engine
+
 struct CharaData {
   std::uint32_t m_Id = 0;
   std::uint32_t m_MasterCharacterId = 0;
@@ -123,6 +127,8 @@ class DropDawnItem final : public Fenlow::FenlowBehaviour {
  private:
   Engine::Ref<Engine::Text> m_TextMesh;
   Engine::Ref<Engine::SceneObject> m_Separator;
+  // The open dropdown the entry belongs to, found at start.
+  Engine::Ref<Engine::Dropdown> ddtmp;
 
  public:
   LUMEVA_COMPONENT_DECLARE(DropDawnItem);
