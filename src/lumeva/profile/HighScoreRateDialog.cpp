@@ -128,10 +128,14 @@ void PlayerProfileTotalHighScoreRateDialog::DoStart() {
   SetAppendButtonAction(0, Action([this] { Tarsk::TextDialog::Open(this, "TeacherPointDetail", {}); }));
 }
 
-void PlayerProfileTotalHighScoreRateDialog::Init() {
+std::vector<HighScoreRateData> CreateOwnHighScoreRateDataList() {
   std::vector<std::shared_ptr<const Tarsk::LiveData>> lives;
   for (const auto& live : Tarsk::MngLiveData::LiveDataList()) lives.push_back(live);
-  auto list = Tarsk::HighScoreRateUtils::CreateHighScoreRateDataList(lives);
+  return Tarsk::HighScoreRateUtils::CreateHighScoreRateDataList(lives);
+}
+
+void PlayerProfileTotalHighScoreRateDialog::Init() {
+  auto list = CreateOwnHighScoreRateDataList();
   const std::int32_t total = Tarsk::HighScoreRateUtils::GetTotalHighScoreRate(list);
   Init(std::move(list), total);
 }

@@ -26,6 +26,8 @@ using HighScoreRateData = Tarsk::HighScoreRateUtils::HighScoreRateData;
 // Another player's entries in the record's order; a detail naming a live without a master
 // row is left out.
 std::vector<HighScoreRateData> CreateHighScoreRateDataList(const Tarsk::ProtocolData::HighScoreRate& record);
+// The own entries: the best of the live manager's lives.
+std::vector<HighScoreRateData> CreateOwnHighScoreRateDataList();
 
 class PlayerProfileTotalHighScoreRateScrollItem : public Tarsk::ScrollItemBase {
  public:

@@ -75,6 +75,10 @@ void PlayerProfileScene::InitPanels() {
   controller->Init(m_Input.FriendUserDetailData.get(), m_Input.FriendCard, m_Input.FriendStatus, m_Input.FriendLastLogin,
                    Scenes::PlayerProfile::ProfileScoreCounts::FromSummary(m_Input.FriendLiveSummary), m_Input.FriendGuestCards);
   controller->OnOpenHighScoreRate = [this] { OpenHighScoreRate(); };
+  // The rate the button opens: another player's from his record, the own one from the lives.
+  controller->SetHighScoreRate(m_Input.FriendUserDetailData
+                                   ? m_Input.FriendHighScoreRate.rate
+                                   : Tarsk::HighScoreRateUtils::GetTotalHighScoreRate(Scenes::PlayerProfile::CreateOwnHighScoreRateDataList()));
   if (auto* guests = controller->Guests()) {
     guests->OnCardDetail = [this](const std::shared_ptr<const Tarsk::CardData>& card, bool isFriend) {
       if (isFriend)

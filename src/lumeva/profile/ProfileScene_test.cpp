@@ -38,6 +38,11 @@
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/testing/MemberManagerTest.h"
 #include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/MusicLevelMstTable.h"
+#include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/data/managers/MngTitleData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/network/Protocol.h"
@@ -257,6 +262,62 @@ TEST_F(ProfileSceneTest, TheTopBarOpensTheOwnRateAndTheTitlePlateTheTitleDetail)
   ASSERT_TRUE(RunUntil([detail] { return detail->IsOpened() && !detail->IsBusy(); }));
   EXPECT_EQ(detail->Shown(), title);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The characters a sprite number draws, leftmost first: a digit picture's digit, '.' for the point.
+std::string DrawnNumber(const Tarsk::SpriteNumber* number) {
+  std::string drawn;
+  if (!number) return drawn;
+  for (const auto& digit : number->NumberList()) {
+    if (!digit || !digit->sceneObject()->activeSelf() || !digit->sprite()) continue;
+    const char c = digit->sprite()->name().back();
+    drawn.insert(drawn.begin(), c >= '0' && c <= '9' ? c : '.');
+  }
+  return drawn;
+}
+
+// The top bar's rate button carries the shown player's total high-score rate in digit sprites
+// with two decimals: the own one summed from the best rates of the own lives, another player's
+// from the record the server gave for him.
+TEST_F(ProfileSceneTest, TheRateButtonShowsTheShownPlayersTotalHighScoreRateWithItsDecimals) {
+  using Tarsk::MstTesting::WriteAndLoad;
+  using Tarsk::SampleTesting::ReadSource;
+  ASSERT_TRUE(WriteAndLoad<Tarsk::MusicMstTable>(ReadSource("Mst/music")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::MusicLevelMstTable>(ReadSource("Mst/music_level")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::LiveMstTable>(ReadSource("Mst/live")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::ConstMstTable>(ReadSource("Mst/const")));  // a rate is the high score / 100
+  Tarsk::MngLiveData::CreateWithMst();
+  std::vector<std::uint32_t> music;
+  for (const auto& row : Tarsk::LiveMstTable::Items()) music.push_back(row->MasterMusicId());
+  Tarsk::MngLiveData::UpdateUnlockMusic(music);
+  const auto record = [](std::uint32_t liveId, Tarsk::LIVE_LEVEL level, std::int32_t score) {
+    Tarsk::ProtocolData::Live r;
+    r.master_live_id = liveId;
+    r.level = static_cast<std::int32_t>(level);
+    r.clear_count = 1;
+    r.high_score = score;
+    return r;
+  };
+  // Rates 610, 420, 300 and 90: 1420 together.
+  Tarsk::MngLiveData::UpdateLiveProtocolData({record(11, Tarsk::LIVE_LEVEL::MASTER, 61000), record(31, Tarsk::LIVE_LEVEL::HARD, 42000),
+                                              record(51, Tarsk::LIVE_LEVEL::NORMAL, 30000), record(41, Tarsk::LIVE_LEVEL::NORMAL, 9000)});
+  auto* own = OpenOwnProfile();
+  ASSERT_NE(own, nullptr);
+  auto* number = own->Controller()->HighScoreRateNumber();
+  ASSERT_NE(number, nullptr) << "the template binds the rate's number";
+  EXPECT_TRUE(Shown(number));
+  EXPECT_EQ(DrawnNumber(number), "1420.00");
+  EXPECT_EQ(number->transform()->parent(), own->Controller()->transform()->Find("HighScoreRate")) << "on the rate button";
+
+  Tarsk::ProtocolData::UserDetail someone;
+  someone.user = *PeerUser();
+  someone.user.id = 200002;
+  someone.live_data_summary.high_score_rate.rate = 875;
+  SceneController::CleanPushSceneSingle(SceneType::FriendProfileScene, Lumeva::PlayerProfileInput::OfAnotherPlayer(someone, Tarsk::FRIEND_STATUS::NONE));
+  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::FriendProfileScene && Lumeva::PlayerProfileScene::Instance(); }));
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(DrawnNumber(Lumeva::PlayerProfileScene::Instance()->Controller()->HighScoreRateNumber()), "875.00")
+      << "his record's rate, not the own lives' total";
 }
 
 TEST_F(ProfileSceneTest, TheFavouriteCardOpensTheDetailOfTheOwnedCardOnTheOwnProfileOnly) {

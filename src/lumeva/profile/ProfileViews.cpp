@@ -550,6 +550,10 @@ void PlayerProfileUIController::Init(const Tarsk::UserData* friendUser, const Pr
     }));
 }
 
+void PlayerProfileUIController::SetHighScoreRate(std::int32_t total) {
+  if (m_highScoreRateNumber) m_highScoreRateNumber->SerNumber(static_cast<float>(total));
+}
+
 void PlayerProfileUIController::UpdateMemoria(const ProfileCardPtr& card) {
   if (!m_memoriaController) return;
   Engine::Ref<PlayerProfileUserInfoLayout> panel(m_userInfoLayout.Get());
@@ -598,7 +602,7 @@ LUMEVA_COMPONENT_DEFINE(PlayerProfileSlideUIController, "Lumeva.Scenes.PlayerPro
 LUMEVA_COMPONENT_DEFINE(PlayerProfileGuestLayout, "Lumeva.Scenes.PlayerProfile.PlayerProfileGuestLayout", m_editButton, m_guestRootObject,
                         m_secretObject, m_guestCardRootList, m_guestCardButtonList, m_cardIconTemplate);
 LUMEVA_COMPONENT_DEFINE(PlayerProfileUIController, "Lumeva.Scenes.PlayerProfile.PlayerProfileUIController", m_userInfoLayout,
-                        m_scoreLayout, m_guestLayout, m_slideUIController, m_loginTimeText, m_openSettingButton, m_shareButton, m_highScoreRateButton, m_background, m_noteBg,
+                        m_scoreLayout, m_guestLayout, m_slideUIController, m_loginTimeText, m_openSettingButton, m_shareButton, m_highScoreRateButton, m_highScoreRateNumber, m_background, m_noteBg,
                         m_noteAlpha, m_overHourNum, m_overMonthNum);
 
 }  // namespace Lumeva::Scenes::PlayerProfile

@@ -38,6 +38,7 @@
 #include "tarsk/ui/controls/ToggleBase.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/icons/CardIcon.h"
+#include "tarsk/ui/widgets/SpriteNumber.h"
 #include "tarsk/ui/input/InputFieldWrappers.h"
 
 namespace Lumeva::Scenes::PlayerProfile {
@@ -224,6 +225,10 @@ class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
   std::function<void()> OnOpenSetting;
   // The top bar's high-score rate button.
   std::function<void()> OnOpenHighScoreRate;
+  // The shown player's total high-score rate, drawn on that button in digit sprites with its
+  // decimals (the number's decimal form).
+  void SetHighScoreRate(std::int32_t total);
+  Tarsk::SpriteNumber* HighScoreRateNumber() const { return m_highScoreRateNumber.Get(); }
   void SetShareHeader(bool shown);
   void Share();
   bool ShareButtonsShown() const;
@@ -255,6 +260,7 @@ class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
   Engine::Ref<PlayerProfileSlideUIController> m_slideUIController;
   Engine::Ref<Tarsk::TextMeshUI> m_loginTimeText;
   Engine::Ref<Tarsk::ButtonEvent> m_openSettingButton, m_shareButton, m_highScoreRateButton;
+  Engine::Ref<Tarsk::SpriteNumber> m_highScoreRateNumber;
   Engine::Ref<Engine::Image> m_background, m_noteBg;
   Engine::Ref<Tarsk::ShortMessageDialog> m_messageDialog;
   Engine::Ref<MemoriaController> m_memoriaController;

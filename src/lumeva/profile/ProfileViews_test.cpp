@@ -70,6 +70,7 @@ class ProfilePictureTest : public Testing::UiPictureTest {
     auto* root = Engine::SceneTemplate::Load("UI/Profile/PlayerProfile")->Instantiate(screen->transform());
     auto* profile = root->GetComponent<PlayerProfileUIController>();
     profile->Init(nullptr, nullptr, Tarsk::FRIEND_STATUS::NONE);
+    profile->SetHighScoreRate(1640);  // as the screen sets it from the lives
     Frames(4);
     return profile;
   }

@@ -1,8 +1,8 @@
 #pragma once
 // A number drawn with one image per digit from a list of ten digit sprites (the last
 // element is the decimal point). Digit images are copies of the template digit, made on
-// demand and kept; a shorter number hides the surplus. No shipped screen shows the decimal
-// form (SerNumber): the rates the screens show are whole numbers, written as text.
+// demand and kept; a shorter number hides the surplus. The decimal form (SerNumber) draws the
+// profile's total high-score rate on its rate button.
 
 #include <cstdint>
 #include <vector>
