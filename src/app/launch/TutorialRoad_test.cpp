@@ -21,6 +21,7 @@
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/home/HomeScene.h"
 #include "lumeva/live/scene/LiveScene.h"
+#include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "engine/controls/InputField.h"
@@ -41,6 +42,14 @@ class TutorialRoad : public App::Testing::WindowRoadTest {
   // The texts of the prompt balloons shown since the recording began, as the player saw them.
   void Frame() override {
     WindowRoadTest::Frame();
+    // The steps whose loads the loading indicator followed on its manual model, and whether it
+    // was drawn then with its bar.
+    if (auto* indicator = Lumeva::LoadingProgressUI::Instance();
+        indicator && indicator->CurrentMode() == Lumeva::LoadingProgressUI::ProgressMode::Manual) {
+      const int step = static_cast<int>(Tarsk::TutorialController::LocalTutorialProgress());
+      if (manualSteps.empty() || manualSteps.back() != step) manualSteps.push_back(step);
+      if (auto* ui = indicator->CurrentLoadingUI(); ui && ui->sceneObject()->activeInHierarchy()) manualBarShown = true;
+    }
     if (!recordBalloons) return;
     auto* label = ClientDriver::Find("Balloon/Label");
     if (auto* text = label ? label->GetComponent<Tarsk::TextMeshUI>() : nullptr)
@@ -48,6 +57,20 @@ class TutorialRoad : public App::Testing::WindowRoadTest {
   }
   bool recordBalloons = false;
   std::vector<std::string> balloons;
+  std::vector<int> manualSteps;
+  bool manualBarShown = false;
+  // The tutorial's loads ran under the manual indicator at their steps, in the tutorial's
+  // order from the first story to the finish, and the automatic one follows again after.
+  void ExpectTheStepsLoadedUnderTheManualIndicator() {
+    ASSERT_FALSE(manualSteps.empty()) << "no load of the tutorial showed its step";
+    EXPECT_TRUE(std::is_sorted(manualSteps.begin(), manualSteps.end())) << ::testing::PrintToString(manualSteps);
+    for (const L step : {L::ADV1, L::FAVORITE_GROUP_SELECT, L::FAVORITE_MEMBER_SELECT, L::FINISH})
+      EXPECT_NE(std::find(manualSteps.begin(), manualSteps.end(), static_cast<int>(step)), manualSteps.end())
+          << static_cast<int>(step) << " in " << ::testing::PrintToString(manualSteps);
+    EXPECT_TRUE(manualBarShown) << "the indicator never came with the tutorial's bar";
+    ASSERT_NE(Lumeva::LoadingProgressUI::Instance(), nullptr);
+    EXPECT_EQ(Lumeva::LoadingProgressUI::Instance()->CurrentMode(), Lumeva::LoadingProgressUI::ProgressMode::Auto);
+  }
 
   // The steps the client sent to "/api/tutorial", in order.
   std::vector<int> SentSteps() const {
@@ -309,6 +332,7 @@ class TutorialRoad : public App::Testing::WindowRoadTest {
     EXPECT_EQ(SentSteps(), (std::vector<int>{10, 20, 30, 40, 60, 70, 80, 90, 90, 110, 130})) << Trail();
     EXPECT_TRUE(SettledOn(Tarsk::SceneType::HomeScene));
     EXPECT_EQ(Tarsk::TutorialController::LocalTutorialProgress(), L::DONE);
+    ExpectTheStepsLoadedUnderTheManualIndicator();
     // The new player's ordinary home as the server made it: the first room with the chosen
     // member standing in it and her line in her balloon, and the balloon over a footer button
     // that points at the first beginner mission the tutorial has not cleared.

@@ -9,8 +9,8 @@
 //
 // LoadingProgressUI reads a progress source (automatic: the loading manager's counts with the
 // fake download bar; manual: tutorial steps) and shows the indicator only while no disable
-// request is outstanding (IsEnableLoading). No screen switches to the manual model
-// (SetMaualMode, SetTutorial): the tutorial's loads show the automatic one like every other.
+// request is outstanding (IsEnableLoading). The tutorial's controller switches it to the manual
+// model with its step while a step loads (SetMaualMode, SetTutorial), and back after.
 
 #include <cstdint>
 #include <memory>

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "lumeva/boot/MainUIScene.h"
+#include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/tutorial/TutorialSceneInputs.h"
 #include "lumeva/tutorial/TutorialSettings.h"
 #include "lumeva/tutorial/TutorialStory.h"
@@ -37,6 +38,7 @@ using Action = TutorialController::Action;
 struct State {
   std::optional<TutorialController::DataAgent> agent;
   bool installed = false;
+  int loadRun = 0;  // raised by every load of a step, so only the newest one's end counts
 };
 State& S() {
   static State state;
@@ -64,12 +66,31 @@ constexpr Checkpoint kCheckpoints[] = {
     {L::CHAT_END, L::CHAT_END, P::CHAT},
 };
 
+// ---- the loading indicator of a step's load ----
+
+// While a step loads its screen (or, at the finish, its answer), the loading indicator follows
+// its manual model: the bar stands at the step's place in the tutorial (the progress table's
+// gauge) and eases there from the step before. When the load has ended, on either of its ends,
+// the indicator follows the automatic model again. A newer load takes the indicator over, and
+// an older load's end then leaves it be. A story's screen blocks the indicator while it plays;
+// its load ends with the load of the screen the story leads to.
+Action StepLoad() {
+  const int run = ++S().loadRun;
+  // Switching would start the indicator over; a load that follows a load keeps it going.
+  const auto* indicator = Lumeva::LoadingProgressUI::Instance();
+  if (!indicator || indicator->CurrentMode() != Lumeva::LoadingProgressUI::ProgressMode::Manual) Lumeva::LoadingProgressUI::SetMaualMode();
+  Lumeva::LoadingProgressUI::SetTutorial(static_cast<int>(TutorialController::LocalTutorialProgress()));
+  return Action([run] {
+    if (S().loadRun == run) Lumeva::LoadingProgressUI::SetAutoMode();
+  });
+}
+
 // ---- transitions ----
 
 class EmptyTransition final : public TutorialController::ITransition {
  public:
   void Begin(Action onComplete) override {
-    if (SceneController::TopSceneType() != SceneType::HomeScene) SceneController::CleanPushSceneSingle(SceneType::HomeScene);
+    if (SceneController::TopSceneType() != SceneType::HomeScene) SceneController::CleanPushSceneSingle(SceneType::HomeScene, {}, StepLoad());
     onComplete.Call();
   }
   void End(Action onComplete) override { onComplete.Call(); }
@@ -79,6 +100,7 @@ class AdvTransition : public TutorialController::ITransition {
  public:
   virtual std::string ScenarioId() const = 0;
   void Begin(Action onComplete) override {
+    StepLoad();  // ends with the load of the screen after the story
     TutorialStory::Get().PlayScene(ScenarioId(), TutorialStoryKind::Tutorial, Action([onComplete] {
       SoundManager::StopAllVoice();
       TutorialController::StepForward(onComplete, 1);
@@ -106,7 +128,7 @@ class FavoriteGroupSelectTransition final : public TutorialController::ITransiti
  public:
   void Begin(Action onComplete) override {
     SceneController::CleanPushSceneSingle(SceneType::FavoriteBandSettingScene,
-                                          std::any(FavoriteBandSettingInput{StepWhenDone(onComplete)}));
+                                          std::any(FavoriteBandSettingInput{StepWhenDone(onComplete)}), StepLoad());
   }
   void End(Action onComplete) override { onComplete.Call(); }
 };
@@ -116,7 +138,7 @@ class FavoriteMemberSelectTransition final : public TutorialController::ITransit
   void Begin(Action onComplete) override {
     SceneController::CleanPushSceneSingle(
         SceneType::TitleFavoriteMemberSettingScene,
-        std::any(FavoriteMemberSettingInput(MngSaveData::UserSaveData().FavoriteGroup(), StepWhenDone(onComplete))));
+        std::any(FavoriteMemberSettingInput(MngSaveData::UserSaveData().FavoriteGroup(), StepWhenDone(onComplete))), StepLoad());
   }
   void End(Action onComplete) override { onComplete.Call(); }
 };
@@ -124,8 +146,9 @@ class FavoriteMemberSelectTransition final : public TutorialController::ITransit
 class NameInputTransition final : public TutorialController::ITransition {
  public:
   void Begin(Action onComplete) override {
-    Fade::FadeOut(Fade::FadeColor::White, Action([onComplete] {
-      SceneController::PushSceneAdditive(SceneType::TitleNameInputScene, std::any(NameInputInput{StepWhenDone(onComplete)}));
+    const Action loaded = StepLoad();
+    Fade::FadeOut(Fade::FadeColor::White, Action([onComplete, loaded] {
+      SceneController::PushSceneAdditive(SceneType::TitleNameInputScene, std::any(NameInputInput{StepWhenDone(onComplete)}), loaded);
     }));
   }
   void End(Action onComplete) override { onComplete.Call(); }
@@ -136,8 +159,9 @@ class TutorialHomeTransition final : public TutorialController::ITransition {
   static constexpr std::uint32_t kWipeId = 6;
   void Begin(Action onComplete) override {
     auto lock = InputManager::Lock();
-    Lumeva::WipeSystem::PreparePlay(kWipeId, Action([lock, onComplete] {
-      SceneController::CleanPushSceneSingle(SceneType::HomeScene);
+    const Action loaded = StepLoad();
+    Lumeva::WipeSystem::PreparePlay(kWipeId, Action([lock, onComplete, loaded] {
+      SceneController::CleanPushSceneSingle(SceneType::HomeScene, {}, loaded);
       InputManager::Unlock(lock);
       onComplete.Call();
     }));
@@ -149,16 +173,19 @@ class FinishTransition final : public TutorialController::ITransition {
  public:
   void Begin(Action onComplete) override {
     auto lock = InputManager::Lock();
+    const Action loaded = StepLoad();
     TutorialController::Agent().FinishTutorial(
-        Action([lock, onComplete] {
+        Action([lock, onComplete, loaded] {
           InputManager::Unlock(lock);
+          loaded.Call();
           Loader::StopRecord();
           onComplete.Call();
         }),
         // The transport has shown the result code (and resets where the code asks for it);
         // the finish goes no further, but the screen is not left locked.
-        System::Action<RESULT_CODE>([lock](RESULT_CODE code) {
+        System::Action<RESULT_CODE>([lock, loaded](RESULT_CODE code) {
           InputManager::Unlock(lock);
+          loaded.Call();
           Engine::Log::Warning("tutorial: the finish was not accepted (result " + std::to_string(static_cast<int>(code)) + ")");
         }));
   }
@@ -304,7 +331,7 @@ void TutorialController::Init() {
 // and the finish, so the faded-out title is not left standing.
 void TutorialController::ResumeAtTheHomeInformation() {
   if (!IsDoing(L::HOME_INFO_END)) return;
-  if (SceneController::TopSceneType() != SceneType::HomeScene) SceneController::CleanPushSceneSingle(SceneType::HomeScene);
+  if (SceneController::TopSceneType() != SceneType::HomeScene) SceneController::CleanPushSceneSingle(SceneType::HomeScene, {}, StepLoad());
 }
 
 bool TutorialController::Begin(Action onBeginningFadeComplete) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/tutorial/TutorialScreenSteps.h"
 #include "lumeva/tutorial/TutorialSettings.h"
 #include "lumeva/tutorial/TutorialStory.h"
@@ -210,6 +211,72 @@ TEST_F(TutorialControllerTest, TheFinishMarksTheDeviceAndAFailedFinishReleasesIt
   EXPECT_EQ(SentSteps(), (std::vector<int>{130, 130}));
   EXPECT_EQ(TutorialController::LocalTutorialProgress(), L::DONE);
   EXPECT_TRUE(Data::SaveData::UserSaveData::Load().IsTutorialEnd());
+}
+
+// The loading indicator during a step's load: its manual model, asked for the step's place in
+// the tutorial, until the load has ended; then its automatic model.
+class TutorialLoadingTest : public TutorialControllerTest {
+ protected:
+  using Indicator = Lumeva::LoadingProgressUI;
+  void SetUp() override {
+    TutorialControllerTest::SetUp();
+    holder = Engine::SceneObject::Create("NowLoadingCanvas");
+    holder->AddComponent<Indicator>();
+    Tick(1);
+    ASSERT_NE(Indicator::Instance(), nullptr);
+    ASSERT_EQ(Mode(), Indicator::ProgressMode::Auto);
+    Indicator::SetTutorialProgressSource([this](int step) -> std::optional<Indicator::TutorialProgress> {
+      asked.push_back(step);
+      return Indicator::TutorialProgress{static_cast<float>(step) * 3, true};
+    });
+  }
+  void TearDown() override {
+    Indicator::SetTutorialProgressSource(nullptr);
+    if (holder) Engine::Object::DestroyImmediate(holder);
+    TutorialControllerTest::TearDown();
+  }
+  static Indicator::ProgressMode Mode() { return Indicator::Instance()->CurrentMode(); }
+  static float Bar() { return Indicator::Instance()->CurrentProgress()->Progress(); }
+  Engine::SceneObject* holder = nullptr;
+  std::vector<int> asked;  // the steps the indicator asked the progress table for
+};
+
+TEST_F(TutorialLoadingTest, TheFinishsRequestShowsTheManualBarAtItsStepAndEitherAnswerBringsTheAutomaticOneBack) {
+  At(L::FINISH);
+  Fail("tutorial_step");
+  TutorialController::CreateTransition(L::FINISH)->Begin(nullptr);
+  EXPECT_EQ(Mode(), Indicator::ProgressMode::Manual);
+  EXPECT_EQ(asked, std::vector<int>{27});
+  EXPECT_TRUE(Indicator::Instance()->CurrentProgress()->IsLoadingEnable());
+  ASSERT_TRUE(Settle(1));
+  EXPECT_EQ(Mode(), Indicator::ProgressMode::Auto) << "a refused finish";
+  int finished = 0;
+  TutorialController::CreateTransition(L::FINISH)->Begin([&] { ++finished; });
+  EXPECT_EQ(Mode(), Indicator::ProgressMode::Manual);
+  ASSERT_TRUE(RunUntil([&] { return finished == 1; }));
+  EXPECT_EQ(Mode(), Indicator::ProgressMode::Auto) << "an accepted finish";
+  EXPECT_EQ(asked, (std::vector<int>{27, 27}));
+}
+
+// The first story loads under the bar of its step; the story leads to the band choice, whose
+// load takes the indicator over (the bar easing on towards its own step) and hands it back to
+// the automatic model once the screen has come.
+TEST_F(TutorialLoadingTest, AStorysLoadAndTheScreenAfterItShowTheManualBarUntilThatScreenHasCome) {
+  At(L::ADV1);
+  TutorialController::StepTransition(nullptr);
+  ASSERT_EQ(story->scenes.size(), 1u);
+  EXPECT_EQ(Mode(), Indicator::ProgressMode::Manual);
+  EXPECT_EQ(asked, std::vector<int>{1});
+  Tick(600);
+  EXPECT_NEAR(Bar(), 0.03f, 0.002f) << "the first step's place";
+  story->sceneEnd.Call();
+  ASSERT_EQ(TutorialController::LocalTutorialProgress(), L::FAVORITE_GROUP_SELECT);
+  EXPECT_EQ(asked, (std::vector<int>{1, 3}));
+  EXPECT_EQ(Mode(), Indicator::ProgressMode::Manual);
+  Tick(1);
+  EXPECT_GT(Bar(), 0.03f) << "the bar eases on from where it stood";
+  ASSERT_TRUE(RunUntil([] { return Mode() == Indicator::ProgressMode::Auto; }));
+  EXPECT_FALSE(SceneController::IsSwitching());
 }
 
 TEST_F(TutorialControllerTest, SkippingTheChatSendsItsCheckpointAndGoesBackToTheHomeStep) {
