@@ -444,6 +444,12 @@ TEST_P(LoadingComicPictureTest, TheLoadingScreenShowsAReleasedComicPageWithItsTi
   EXPECT_TRUE(comic->IsPictureShown());
   Frames(2);
   EXPECT_TRUE(Matches(Name("loading_comic"), Drawn()));
+  // The screen carries its table of files to prepare, empty as shipped.
+  auto* screen = root->GetComponent<LoadingScene>();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(screen->PreLoadTable(), nullptr);
+  EXPECT_EQ(screen->PreLoadTable()->sceneObject(), root);
+  EXPECT_TRUE(screen->PreLoadTable()->List().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LoadingComicPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);

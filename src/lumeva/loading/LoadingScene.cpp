@@ -276,6 +276,10 @@ void LoadingScene::OnNextScene() {
 }
 
 LUMEVA_COMPONENT_DEFINE(LoadingScene, "Lumeva.LoadingScene", m_DebugNextButton, m_GaugeBody, m_ProgressHead, m_ProgressInterval, m_Canvas, m_LoadingEffect, m_loadAnimPlayer,
-                        m_ComicContent);
+                        m_ComicContent, m_preLoadTable);
+
+namespace Scenes::Loading {
+LUMEVA_COMPONENT_DEFINE(PrepareFileTable, "Lumeva.Scenes.Loading.PrepareFileTable", m_list);
+}  // namespace Scenes::Loading
 
 }  // namespace Lumeva

@@ -39,6 +39,24 @@ class ShaderLoader {
 
 #include "lumeva/comic/view/ComicContent.h"
 
+namespace Lumeva::Scenes::Loading {
+
+// The loading screen's table of files to prepare: a list of names that the screen carries on
+// its template (its settings, kept as a component of the screen's object rather than a file
+// of its own). No load reads it: the screen keeps every bundle of its labels instead.
+class PrepareFileTable : public Fenlow::FenlowBehaviour {
+ public:
+  const std::vector<std::string>& List() const { return m_list; }
+
+ private:
+  std::vector<std::string> m_list;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(PrepareFileTable);
+};
+
+}  // namespace Lumeva::Scenes::Loading
+
 namespace Lumeva {
 
 class LoadingScene : public Fenlow::FenlowBehaviour {
@@ -57,6 +75,7 @@ class LoadingScene : public Fenlow::FenlowBehaviour {
   static void Close();
   static void Release();
   static LoadingScene* Instance() { return ms_Instance.Get(); }
+  Scenes::Loading::PrepareFileTable* PreLoadTable() const { return m_preLoadTable.Get(); }
 
   // The first-run tutorial's start: true when the tutorial takes over, false when the main
   // tutorial is done already. The tutorial installs it; by default the tutorial is taken as
@@ -92,6 +111,7 @@ class LoadingScene : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneObject> m_LoadingEffect;
   Engine::Ref<ComicContent> m_ComicContent;
   Engine::Ref<Tarsk::AnimatorPlayerLite> m_loadAnimPlayer;
+  Engine::Ref<Scenes::Loading::PrepareFileTable> m_preLoadTable;
 
   std::vector<Parvelin::Downloads::PreloadOperationPtr> m_keeps;
   int m_completeCount = 0;

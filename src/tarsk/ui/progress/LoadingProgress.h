@@ -3,7 +3,7 @@
 // and the bar's value. The automatic model follows the loader's loading and download counts,
 // showing the indicator only once loading has lasted a moment and hiding it only once it has
 // stopped for a moment; the manual model eases towards targets the tutorial sets.
-// The loading scene's list of files to prepare is not kept here: nothing reads it.
+// The loading scene's list of files to prepare is its PrepareFileTable (lumeva/loading/LoadingScene.h).
 
 #include <memory>
 
