@@ -4,7 +4,8 @@
 # art (content/ui/deckconfirm/art/): a row of three live boosts beside a row of three auto
 # boosts, each item a card with its step, the multipliers it gives and the event stamina the
 # live costs; under them the stamina, the auto tickets and the event stamina the choice spends,
-# the warning and the close button. Run it after changing the layout here.
+# the warning, the guide button and the close button. Run it after changing the layout here
+# (and then make_boost_parts.py).
 import json
 import os
 import sys
@@ -121,6 +122,8 @@ def dialog():
         text('BoostTitle', '', (0, 350), (900, 64), 44, INK, 'Center'),
         boosts, stamina, autos, spirit,
         text('BoostWarning', '', (0, -250), (1200, 40), 24, GREY, 'Center'),
+        # The guide to boosts (its art is make_boost_parts.py's).
+        image('BoostNavigation', A + 'navi_button', (640, 350), (56, 56), raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}]),
         image('BoostClose', A + 'button', (0, -335), (300, 90), raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}], children=[
             text('BoostCloseLabel', '閉じる', (0, 2), (260, 70), 36, '#FFFFFFFF', 'Center')])])
     comp = {'type': 'Tarsk.DeckConfirmUseBoostDialog', 'm_itemList': ['@Item%d' % i for i in range(6)],
@@ -132,7 +135,8 @@ def dialog():
             'm_AutoUseObj': '@AutoUseObj', 'm_AutoUseNumText': '@AutoUseObjNum', 'm_AutoOffObj': '@AutoOff',
             'm_AutoText': '@AutoHeld', 'm_AutoAfterText': '@AutoAfter', 'm_AutoNoUseText': '@AutoNoUse',
             'm_SpiritInfoObj': '@SpiritInfo', 'm_SpiritIconImage': '@SpiritInfoIcon', 'm_SpiritUseNumText': '@SpiritUseNum',
-            'm_SpiritText': '@SpiritHeld', 'm_SpiritAfterText': '@SpiritAfter', 'm_CloseButton': '@BoostClose'}
+            'm_SpiritText': '@SpiritHeld', 'm_SpiritAfterText': '@SpiritAfter', 'm_CloseButton': '@BoostClose',
+            'm_NavigationButton': '@BoostNavigation'}
     return stretch('BoostDialog', [comp], [image('Veil', A + 'veil', fill=True, raycast=True), panel], active=False)
 
 

@@ -14,6 +14,7 @@
 #include "lumeva/live/LiveUtils.h"
 #include "lumeva/options/OptionScene.h"
 #include "lumeva/shop/scene/StaminaChargeScene.h"
+#include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngDeckData.h"
@@ -127,9 +128,18 @@ void DeckConfirmController::Initialized(int focusDeckIndex, int mainDeckIndex, s
   if (!m_ConfirmWired) {
     m_ConfirmWired = true;
     if (m_UseBoostButton) m_UseBoostButton->SetOnClick(System::Action<>([this] { OpenBoostDialog(); }));
-    if (m_AutoPlayButton) m_AutoPlayButton->OnClick = System::Action<>([this] { OpenAutoBoostDialog(); });
-    if (m_AutoBoostDialog)
+    const auto navigation = System::Action<>([] { Tarsk::Navigation::OpenNavigationDialog(kBoostNavigationId, nullptr); });
+    if (m_AutoPlayButton) {
+      m_AutoPlayButton->OnClick = System::Action<>([this] { OpenAutoBoostDialog(); });
+      m_AutoPlayButton->OnClickNavigation = navigation;
+    }
+    if (m_BoostUseButton) m_BoostUseButton->OnClick = System::Action<>([this] { OpenAutoBoostDialog(); });
+    if (m_StaminaBoostButton) m_StaminaBoostButton->OnClick = System::Action<>([this] { OpenStaminaBoostDialog(); });
+    if (m_StaminaBoostDialog) m_StaminaBoostDialog->OnDecided = System::Action<>([this] { SetStaminaBoostUseNumText(); });
+    if (m_AutoBoostDialog) {
       m_AutoBoostDialog->OnDecided = System::Action<std::int32_t, bool>([this](std::int32_t v, bool a) { OnBoostDecided(v, a); });
+      m_AutoBoostDialog->OnClickNavigation = navigation;
+    }
     if (m_LiveButton) m_LiveButton->SetOnClick(System::Action<>([this] { OnClickLive(); }));
     if (m_OptionButton) m_OptionButton->SetOnClick(System::Action<>([this] { OpenOptions(); }));
     // The guest panel goes back to the guest selection.
@@ -139,6 +149,7 @@ void DeckConfirmController::Initialized(int focusDeckIndex, int mainDeckIndex, s
   }
   if (m_UseBoostDialog && m_UseBoostDialog->sceneObject()->activeSelf()) m_UseBoostDialog->Close();
   if (m_AutoBoostDialog) m_AutoBoostDialog->Close();
+  if (m_StaminaBoostDialog) m_StaminaBoostDialog->Close();
   // The event is the live's own only once the first-run tutorial is over.
   DeckEditController::Initialized(focusDeckIndex, mainDeckIndex, Tarsk::TutorialController::IsTutorialDone() ? std::move(eventData) : nullptr,
                                   deckEditDataController);
@@ -194,6 +205,7 @@ void DeckConfirmController::OnDeckSet(int) {
   }
   if (m_SkipButton) m_SkipButton->SetEnable(!empty);
   if (Engine::SceneObject* warning = LiveStartWarning()) warning->SetActive(empty);
+  if (m_IsInitialized) ShowBoostUse(IsSpirit());
 }
 
 void DeckConfirmController::AdjustMemberSelectInput(Lumeva::Scenes::DeckEdit::DeckCharaSelectSceneInput& input) const {
@@ -240,6 +252,28 @@ void DeckConfirmController::SetStaminaBoostUseNumText() {
   std::int32_t cost = row ? (spirit ? row->Icon() : row->Lp()) : 0;
   if (!spirit && m_LiveData && m_LiveData->IsCampaign()) cost = Tarsk::StaminaUtils::GetCampaignStaminaValue(cost);
   if (m_UseBoostButton) m_UseBoostButton->SetBoostValue(cost);
+  ShowBoostUse(spirit);
+}
+
+void DeckConfirmController::ShowBoostUse(bool spirit) {
+  const std::int32_t step = Tarsk::StaminaUtils::Settings::SelectStaminaBoost;
+  // A rehearsal spends nothing; a deck short of members starts no live, and its warning takes
+  // the strip's place. The stamina step applies to lives on stamina.
+  const bool shown = m_LiveType != Tarsk::LIVE_TYPE::REHEARSAL && !IsEmptyDeck();
+  if (m_StaminaBoostButton) {
+    m_StaminaBoostButton->sceneObject()->SetActive(shown && !spirit);
+    m_StaminaBoostButton->SetStamina(step);
+  }
+  if (!m_BoostUseButton) return;
+  m_BoostUseButton->sceneObject()->SetActive(shown);
+  if (spirit) {
+    const auto row = Tarsk::LiveBoostMstTable::Get(Lumeva::LiveUtils::SelectEventStaminaBoost);
+    m_BoostUseButton->SetSpilit(m_EventData->EventId(), m_EventData->EventStaminaAmount(), row ? row->Icon() : 0);
+    return;
+  }
+  const bool autoOn = IsAutoPlay();
+  m_BoostUseButton->SetStamina(autoOn ? 0 : step, false);
+  m_BoostUseButton->SetAuto(autoOn ? step : 0, IsClearLive());
 }
 
 void DeckConfirmController::StoreSelectedBoost(std::int32_t value) {
@@ -288,6 +322,13 @@ void DeckConfirmController::OpenAutoBoostDialog() {
   const bool eventPoints = Tarsk::LiveTypeExtensions::IsEventPlay(m_LiveType) && m_EventData != nullptr;
   m_AutoBoostDialog->Open(false, eventPoints, m_LiveType, m_EventData, eventStamina, IsClearLive(),
                           IsAutoPlay());
+}
+
+void DeckConfirmController::OpenStaminaBoostDialog() {
+  if (!m_StaminaBoostDialog) return;
+  m_StaminaBoostDialog->transform()->SetAsLastSibling();
+  const bool eventPoints = Tarsk::LiveTypeExtensions::IsEventPlay(m_LiveType) && m_EventData != nullptr;
+  m_StaminaBoostDialog->Open(false, eventPoints, m_LiveType, IsAutoPlay());
 }
 
 void DeckConfirmController::OnBoostDecided(std::int32_t /*value*/, bool isAuto) {
@@ -363,11 +404,60 @@ void DeckConfirmController::ShowNavigationAndOptionBeforeLive(System::Action<> o
       return onComplete.Call();
     }
   }
-  m_IsLiveStart = true;
-  ExitAnim(System::Action<>([onComplete, onShowComplete] {
-    onComplete.Call();
-    onShowComplete.Call();
+  // The completion may come twice here (given back while a question is open, then after the
+  // exit); the live start passes it on as a call-once action.
+  ConfirmBoostUse(System::Action<>([this, onComplete, onShowComplete] {
+                    m_IsLiveStart = true;
+                    ExitAnim(System::Action<>([onComplete, onShowComplete] {
+                      onComplete.Call();
+                      onShowComplete.Call();
+                    }));
+                  }),
+                  onComplete);
+}
+
+void DeckConfirmController::ConfirmBoostUse(System::Action<> go, System::Action<> release) {
+  Tarsk::DialogBase* dialog = nullptr;
+  System::Action<> yes;
+  if (IsSpirit()) {
+    // Event stamina: asked unless the player chose not to be asked again during this event.
+    const std::uint32_t eventId = m_EventData->EventId();
+    Tarsk::EventStaminaConfirmDialog* ask = m_EventStaminaConfirmDialog.Get();
+    if (!ask || Tarsk::MngSaveData::DialogSaveData().EventStaminaConfirmCheck() == eventId) return go.Call();
+    const auto row = Tarsk::LiveBoostMstTable::Get(Lumeva::LiveUtils::SelectEventStaminaBoost);
+    ask->Open(static_cast<std::uint32_t>(std::max(row ? row->Icon() : 0, 0)), eventId);
+    yes = System::Action<>([ask = Engine::Ref<Tarsk::EventStaminaConfirmDialog>(ask)] {
+      if (ask) ask->SetConfirmCheck();
+    });
+    dialog = ask;
+  } else {
+    // A stamina step above the plain live, or an auto boost: asked where the options say so.
+    const auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+    const bool autoPlay = IsAutoPlay();
+    const bool asks = autoPlay ? options.IsAutoBoostConfirm()
+                               : Tarsk::StaminaUtils::Settings::SelectStaminaBoost > 1 && options.IsHealthyBoost();
+    DeckConfirmStaminaConfirmDialog* ask = m_StaminaConfirmDialog.Get();
+    if (!ask || !asks) return go.Call();
+    ask->SetIsAuto(autoPlay);
+    ask->Open();
+    yes = System::Action<>([ask = Engine::Ref<DeckConfirmStaminaConfirmDialog>(ask)] {
+      if (ask) ask->SetConfirmCheck();
+    });
+    dialog = ask;
+  }
+  dialog->transform()->SetAsLastSibling();
+  // Yes (button 1) goes on once the dialog has closed; any other way out is a no. The live
+  // button's hold goes now, so that the dialog takes taps.
+  Engine::Ref<Tarsk::DialogBase> self(dialog);
+  dialog->SetAppendButtonAction(1, System::Action<>([self, yes] {
+    yes.Call();
+    if (self) self->Close();
   }));
+  std::weak_ptr<bool> alive = m_Alive;
+  dialog->OnClosedOnce = [go, alive](Tarsk::DialogResultCode code) {
+    if (code == Tarsk::DialogResultCode::Append_1 && !alive.expired()) go.Call();
+  };
+  release.Call();
 }
 
 void DeckConfirmController::CancelLiveStart() {
@@ -543,8 +633,10 @@ void DeckConfirmController::Skip(std::int32_t tickets) {
 
 LUMEVA_DERIVED_COMPONENT_DEFINE(DeckConfirmController, Lumeva::Scenes::DeckEdit::DeckEditController,
                                 "Tarsk.Scenes.DeckConfirm.DeckConfirmController", m_UseBoostButton, m_AutoBoostDialog,
-                                m_AutoPlayButton, m_LiveButton, m_OptionButton, m_GuestButton, m_GuestIcon, m_GuestIconTemplate,
-                                m_GuestIconRoot, m_GuestSkillName, m_GuestSkillInfo, m_MusicStatus, m_LiveConditionDialog,
-                                m_LiveConditionButton, m_StarAssistObj, m_StaminaText, m_SkipButton, m_SkipDialogTemplate, m_LiveTypeBonus, m_FooterButtonAnimator);
+                                m_AutoPlayButton, m_BoostUseButton, m_StaminaBoostButton, m_StaminaBoostDialog,
+                                m_EventStaminaConfirmDialog, m_StaminaConfirmDialog, m_LiveButton, m_OptionButton, m_GuestButton,
+                                m_GuestIcon, m_GuestIconTemplate, m_GuestIconRoot, m_GuestSkillName, m_GuestSkillInfo, m_MusicStatus,
+                                m_LiveConditionDialog, m_LiveConditionButton, m_StarAssistObj, m_StaminaText, m_SkipButton,
+                                m_SkipDialogTemplate, m_LiveTypeBonus, m_FooterButtonAnimator);
 
 }  // namespace Tarsk::Scenes::DeckConfirm

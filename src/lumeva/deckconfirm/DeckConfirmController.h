@@ -7,10 +7,16 @@
 // the boost of the live with its cost and the auto-play choice. The boost button opens the
 // boost step dialog (LPBoostDialog, made on first use on the dialog layer) over the selection
 // of the live (the event boost for an event live); its OK stores the step, saves the options
-// and shows the new cost. The auto-play button opens the boost grid, whose second row is the
-// auto boosts: choosing one there turns auto play on, a live boost turns it off. The live button sends the
-// changed decks, checks the live's deck conditions and the stamina and then calls the scene
-// back (OnChangeSceneEnd), which starts the live. The input lock of the live button is
+// and shows the new cost. The auto-play button and the boost display (what the live spends:
+// the stamina step or the auto tickets, or the event stamina) open the boost grid, whose
+// second row is the auto boosts: choosing one there turns auto play on, a live boost turns it
+// off. The stamina step button opens the live boosts alone (the auto boosts while auto play
+// is on). The navigation buttons of the auto-play button and the grid open the guide to
+// boosts. The live button sends the changed decks, checks the live's deck conditions and the
+// stamina, asks before spending a boost (when the player's options ask for it: the stamina
+// boost's or the auto boost's question) or event stamina (unless the player chose not to be
+// asked again during the event), and then calls the scene back (OnChangeSceneEnd), which
+// starts the live; a "no" leaves the screen as it was. The input lock of the live button is
 // released exactly once however that ends. The skip button plays no live: with the tickets
 // chosen in the skip dialog it sends the changed decks and the skip, and the result screen
 // follows alone; its lock, the loading indicator and the mission notices come back on every
@@ -32,9 +38,11 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/SceneTemplate.h"
+#include "lumeva/deckconfirm/BoostButtons.h"
 #include "lumeva/deckconfirm/DeckConfirmLiveTypeBonus.h"
 #include "lumeva/deckconfirm/DeckConfirmUseBoostDialog.h"
 #include "lumeva/deckconfirm/LiveSkipDialog.h"
+#include "lumeva/deckconfirm/StaminaConfirmDialogs.h"
 #include "lumeva/deckconfirm/widgets/DeckConfirmLiveConditionDialog.h"
 #include "lumeva/deckconfirm/widgets/DeckConfirmWidgets.h"
 #include "lumeva/deckedit/DeckEditController.h"
@@ -63,6 +71,8 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   using DeckEditDataController = Lumeva::Scenes::DeckEdit::DeckEditDataController;
   using CardPtr = Lumeva::Scenes::DeckEdit::CardPtr;
   static constexpr float kBoostRefreshSeconds = 1.0f;
+  // The guide opened by the navigation buttons of auto play and of the boost grid.
+  static constexpr const char* kBoostNavigationId = "Navigation_AutoBoost";
 
   System::Action<> OnChangeSceneEnd;
   System::Action<> OnBack;
@@ -129,6 +139,11 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   // The boost grid of live and auto boosts, opened by the auto-play button.
   Lumeva::DeckConfirm::DeckConfirmUseBoostDialog* AutoBoostDialog() const { return m_AutoBoostDialog.Get(); }
   Lumeva::DeckConfirm::DeckConfirmAutoPlayButton* AutoPlayButton() const { return m_AutoPlayButton.Get(); }
+  Lumeva::DeckConfirm::DeckConfirmUseBoostButton* BoostUseButton() const { return m_BoostUseButton.Get(); }
+  Lumeva::DeckConfirm::DeckConfirmStaminaBoostButton* StaminaBoostButton() const { return m_StaminaBoostButton.Get(); }
+  Lumeva::DeckConfirm::StaminaBoostDialog* StaminaBoostDialog() const { return m_StaminaBoostDialog.Get(); }
+  DeckConfirmStaminaConfirmDialog* StaminaConfirmDialog() const { return m_StaminaConfirmDialog.Get(); }
+  Tarsk::EventStaminaConfirmDialog* EventStaminaConfirmDialog() const { return m_EventStaminaConfirmDialog.Get(); }
   Tarsk::TextMeshUI* StaminaText() const { return m_StaminaText.Get(); }
   Lumeva::DeckConfirm::LiveSkipButton* SkipButton() const { return m_SkipButton.Get(); }
   Lumeva::LiveSkipDialog* SkipDialog() const { return m_SkipDialog.Get(); }
@@ -160,6 +175,13 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   void OpenBoostDialog();
   void OnBoostChosen(std::int32_t value);
   void OpenAutoBoostDialog();
+  void OpenStaminaBoostDialog();
+  // What the live spends, on the boost display and the stamina step button.
+  void ShowBoostUse(bool spirit);
+  // Asks before a live that spends a boost or event stamina, where the player wants to be
+  // asked: `go` at once without a question, else on a yes; `release` (the live button's hold)
+  // when a question opens.
+  void ConfirmBoostUse(System::Action<> go, System::Action<> release);
   void OnBoostDecided(std::int32_t value, bool isAuto);
   // Stores a boost value into the selection of this live and saves the options when it changed.
   void StoreSelectedBoost(std::int32_t value);
@@ -176,6 +198,11 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   Engine::Ref<Lumeva::LPBoostDialog> m_UseBoostDialog;
   Engine::Ref<Lumeva::DeckConfirm::DeckConfirmUseBoostDialog> m_AutoBoostDialog;
   Engine::Ref<Lumeva::DeckConfirm::DeckConfirmAutoPlayButton> m_AutoPlayButton;
+  Engine::Ref<Lumeva::DeckConfirm::DeckConfirmUseBoostButton> m_BoostUseButton;
+  Engine::Ref<Lumeva::DeckConfirm::DeckConfirmStaminaBoostButton> m_StaminaBoostButton;
+  Engine::Ref<Lumeva::DeckConfirm::StaminaBoostDialog> m_StaminaBoostDialog;
+  Engine::Ref<Tarsk::EventStaminaConfirmDialog> m_EventStaminaConfirmDialog;
+  Engine::Ref<DeckConfirmStaminaConfirmDialog> m_StaminaConfirmDialog;
   Engine::Ref<Tarsk::ButtonEvent> m_LiveButton;
   Engine::Ref<Tarsk::ButtonEvent> m_OptionButton;
   Engine::Ref<Tarsk::ButtonEvent> m_GuestButton;

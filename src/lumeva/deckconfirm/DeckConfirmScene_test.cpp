@@ -49,6 +49,8 @@
 #include "tarsk/mst/cards/SkillCenterEffectMstTable.h"
 #include "tarsk/mst/cards/SkillCenterMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
+#include "lumeva/tutorial/Navigation.h"
+#include "tarsk/masterdata/NavigationMstTable.h"
 #include "tarsk/mst/home/UserRankMstTable.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
 #include "tarsk/mst/music/LiveConditionMstTable.h"
@@ -895,6 +897,9 @@ TEST_F(DeckConfirmTest, AnEventStaminaLiveCostsAndChecksEventStaminaAndOtherLive
   Lumeva::LiveUtils::SelectEventStaminaBoost = 3;
   for (const char* folder : {"UI/Shop", "UI/Periphery"}) ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");  // the stamina recovery
   Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 1;
+  // The player chose not to be asked about event stamina during event 3 (the question has its
+  // own test).
+  Tarsk::MngSaveData::DialogSaveData().EventStaminaConfirmCheck(3);
   struct Case {
     const char* what;
     Tarsk::LIVE_TYPE type;
@@ -945,6 +950,7 @@ TEST_F(DeckConfirmTest, AnEventStaminaLiveCostsAndChecksEventStaminaAndOtherLive
     }
   }
   Lumeva::LiveUtils::SelectEventStaminaBoost = 1;
+  Tarsk::MngSaveData::DialogSaveData().EventStaminaConfirmCheck(0);
 }
 
 // Against the stateful API peer: the player's decks and cards as the server holds them.
@@ -1258,6 +1264,369 @@ TEST(BoostSummaryTest, AnAutoBoostSpendsNoStaminaWhenAutoPlayIsUsable) {
   }
 }
 
+// The boost display's rule: the stamina part reads ON for a step, OFF while auto play takes its
+// place and "none" without stamina (also in multiplayer, where the status shows only then);
+// the auto part tells why auto play cannot be used, and greys unless it is used; the event
+// stamina part replaces both.
+TEST_F(DeckConfirmTest, TheBoostDisplayTellsTheStaminaTheAutoTicketsAndTheEventStaminaSpent) {
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* display = c->BoostUseButton();
+  ASSERT_NE(display, nullptr);
+  const std::string none = Tarsk::TextMstTable::GetText("DeckConfirm_NoBurst");
+  const std::string noClear = Tarsk::TextMstTable::GetText("DeckConfirm_CanNotUsedNoClearShort");
+  ASSERT_FALSE(none.empty());
+  ASSERT_FALSE(noClear.empty());
+  struct StaminaCase {
+    std::int32_t value, held;
+    bool multi, numberShown, statusShown;
+    std::string status;
+    bool grey;
+  } staminaCases[] = {
+      {1, 40, false, true, true, "ON", false},   {2, 40, false, true, true, "ON", false},
+      {0, 40, false, true, true, "OFF", true},   {0, 0, false, false, true, none, true},
+      {0, 0, true, false, true, none, true},     {2, 40, true, true, false, "ON", false},
+      {1, 0, false, false, true, "ON", false},
+  };
+  for (const auto& k : staminaCases) {
+    SCOPED_TRACE(std::to_string(k.value) + " of " + std::to_string(k.held) + (k.multi ? " multi" : ""));
+    Tarsk::MngStaminaData::UpdateStaminaProtocolData({k.held, kNow});
+    display->SetStamina(k.value, k.multi);
+    EXPECT_TRUE(display->StaminaObj()->activeSelf());
+    EXPECT_FALSE(display->SpiritObj()->activeSelf());
+    EXPECT_EQ(display->StaminaNumberObj()->activeSelf(), k.numberShown);
+    EXPECT_EQ(display->StaminaUseText()->GetText(), std::to_string(k.value));
+    EXPECT_EQ(display->StaminaPossessionText()->GetText(), std::to_string(k.held));
+    EXPECT_EQ(display->StaminaStatusText()->sceneObject()->activeSelf(), k.statusShown);
+    EXPECT_EQ(display->StaminaStatusText()->GetText(), k.status);
+    EXPECT_EQ(display->IsStaminaGrey(), k.grey);
+  }
+  struct AutoCase {
+    std::int32_t value, tickets;
+    bool enabled, numberShown;
+    std::string status;
+    bool grey;
+  } autoCases[] = {
+      {0, 2, true, true, "OFF", true}, {2, 2, true, true, "ON", false}, {1, 1, true, true, "ON", false},
+      {0, 0, true, false, none, true}, {1, 2, false, false, noClear, true},
+  };
+  for (const auto& k : autoCases) {
+    SCOPED_TRACE(std::to_string(k.value) + " of " + std::to_string(k.tickets) + (k.enabled ? "" : " not cleared"));
+    ASSERT_NO_FATAL_FAILURE(HoldAutoTickets(k.tickets));
+    display->SetAuto(k.value, k.enabled);
+    EXPECT_EQ(display->AutoNumberObj()->activeSelf(), k.numberShown);
+    EXPECT_EQ(display->AutoUseText()->GetText(), std::to_string(k.value));
+    EXPECT_EQ(display->AutoPossessionText()->GetText(), std::to_string(k.tickets));
+    EXPECT_EQ(display->AutoStatusText()->GetText(), k.status);
+    EXPECT_EQ(display->IsAutoGrey(), k.grey);
+  }
+  for (std::int32_t held : {5, 0}) {
+    display->SetSpilit(3, held, 2);
+    EXPECT_FALSE(display->StaminaObj()->activeSelf());
+    EXPECT_TRUE(display->SpiritObj()->activeSelf());
+    EXPECT_EQ(display->SpiritPossessionText()->GetText(), std::to_string(held));
+    EXPECT_EQ(display->SpiritUseText()->GetText(), "2");
+    EXPECT_EQ(display->IsSpiritGrey(), held < 1);
+  }
+}
+
+// On the screen the display follows the choice: a live boost spends its step of stamina, an
+// auto boost chosen in the grid (opened by a tap on the display) spends tickets instead; the
+// stamina step button shows the step with its mark. A deck short of members shows neither.
+TEST_F(DeckConfirmTest, TheScreensBoostDisplayFollowsTheChosenBoostAndOpensTheGrid) {
+  auto live = Tarsk::MngLiveData::GetLiveData(11);
+  live->SetPlayerLiveClearCount(Tarsk::LIVE_LEVEL::NORMAL, 1);
+  ASSERT_NO_FATAL_FAILURE(HoldAutoTickets(2));
+  Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 2;
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* display = c->BoostUseButton();
+  auto* step = c->StaminaBoostButton();
+  EXPECT_TRUE(display->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(display->StaminaUseText()->GetText(), "2");
+  EXPECT_EQ(display->StaminaStatusText()->GetText(), "ON");
+  EXPECT_EQ(display->AutoStatusText()->GetText(), "OFF");
+  EXPECT_EQ(step->StaminaText()->GetText(), Tarsk::TextMstTable::GetText("DeckConfirm_StaminaUse", "2"));
+  EXPECT_TRUE(step->SelectBoost2Obj()->activeSelf());
+  EXPECT_FALSE(step->SelectBoost3Obj()->activeSelf());
+  Tick(2);
+  display->Button()->SimulateClick();
+  auto* grid = c->AutoBoostDialog();
+  ASSERT_TRUE(grid->IsOpen());
+  grid->ItemButton(4)->SimulateClick();  // the auto boost of the second row
+  grid->CloseButton()->SimulateClick();
+  EXPECT_TRUE(c->IsAutoPlay());
+  EXPECT_TRUE(c->AutoPlayButton()->SelectObj()->activeSelf()) << "the auto button's selected look";
+  EXPECT_EQ(display->StaminaStatusText()->GetText(), "OFF");
+  EXPECT_TRUE(display->IsStaminaGrey());
+  EXPECT_EQ(display->AutoUseText()->GetText(), "2");
+  EXPECT_EQ(display->AutoStatusText()->GetText(), "ON");
+  EXPECT_FALSE(display->IsAutoGrey());
+  // The third deck misses a member: its warning takes the strip's place.
+  PageAndSettle(c, 2);
+  ASSERT_TRUE(c->IsEmptyDeck());
+  EXPECT_FALSE(display->sceneObject()->activeSelf());
+  EXPECT_FALSE(step->sceneObject()->activeSelf());
+  PageAndSettle(c, 1);
+  EXPECT_TRUE(display->sceneObject()->activeSelf());
+  EXPECT_TRUE(step->sceneObject()->activeSelf());
+  live->SetPlayerLiveClearCount(Tarsk::LIVE_LEVEL::NORMAL, 0);
+  Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 1;
+}
+
+TEST_F(DeckConfirmTest, TheStaminaStepButtonMarksStepsTwoAndThree) {
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* step = c->StaminaBoostButton();
+  for (std::int32_t v : {1, 2, 3, 4}) {
+    SCOPED_TRACE(v);
+    step->SetStamina(v);
+    EXPECT_EQ(step->StaminaText()->GetText(), Tarsk::TextMstTable::GetText("DeckConfirm_StaminaUse", std::to_string(v)));
+    EXPECT_EQ(step->SelectBoost2Obj()->activeSelf(), v == 2);
+    EXPECT_EQ(step->SelectBoost3Obj()->activeSelf(), v == 3);
+  }
+}
+
+// The stamina step button opens the live boosts alone at the stored step; a tap on an item
+// chooses it, closing stores its step (the boost cost and the button follow); closing
+// unchanged stores nothing. While auto play is on it shows the auto boosts, greyed without
+// tickets; the hint under them is for single play only.
+TEST_F(DeckConfirmTest, TheStaminaStepDialogChoosesTheStaminaBoost) {
+  Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 1;
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* dialog = c->StaminaBoostDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->IsOpen());
+  c->StaminaBoostButton()->Button()->SimulateClick();
+  ASSERT_TRUE(dialog->IsOpen());
+  Tick(2);  // the toggles take taps from their first frame
+  EXPECT_EQ(dialog->TitleText()->GetText(), Tarsk::TextMstTable::GetText("DeckConfirm_LiveBurstDialogTitle"));
+  EXPECT_EQ(dialog->SelectToggle(), 0);
+  EXPECT_TRUE(dialog->Item(0)->IsSelectedShown());
+  EXPECT_EQ(dialog->Item(2)->ItemNumText(), "×3");
+  EXPECT_TRUE(dialog->MultiHideObjects().front()->activeSelf());
+  dialog->Item(2)->SelectButton()->SimulateClick();
+  EXPECT_EQ(dialog->SelectToggle(), 2);
+  EXPECT_TRUE(dialog->Item(2)->IsSelectedShown());
+  EXPECT_FALSE(dialog->Item(0)->IsSelectedShown());
+  EXPECT_EQ(Tarsk::StaminaUtils::Settings::SelectStaminaBoost, 1) << "stored on close";
+  dialog->CloseButton()->SimulateClick();
+  EXPECT_FALSE(dialog->IsOpen());
+  EXPECT_EQ(Tarsk::StaminaUtils::Settings::SelectStaminaBoost, 3);
+  EXPECT_EQ(c->BoostButton()->ValueText()->GetText(), "30");
+  EXPECT_TRUE(c->StaminaBoostButton()->SelectBoost3Obj()->activeSelf());
+  // Unchanged: nothing is written.
+  c->StaminaBoostButton()->Button()->SimulateClick();
+  Tick(2);
+  EXPECT_EQ(dialog->SelectToggle(), 2);
+  Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 2;  // as if changed elsewhere meanwhile
+  dialog->CloseButton()->SimulateClick();
+  EXPECT_EQ(Tarsk::StaminaUtils::Settings::SelectStaminaBoost, 2);
+  Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 1;
+  // Auto play on, no tickets: the auto boosts, which take no tap.
+  ASSERT_NO_FATAL_FAILURE(HoldAutoTickets(0));
+  c->AutoPlayButton()->ChangeValue(true);
+  c->StaminaBoostButton()->Button()->SimulateClick();
+  Tick(2);
+  EXPECT_EQ(dialog->TitleText()->GetText(), Tarsk::TextMstTable::GetText("DeckConfirm_AutoBurstDialogTitle"));
+  EXPECT_TRUE(dialog->Item(1)->IsGreyed());
+  dialog->Item(1)->SelectButton()->SimulateClick();
+  EXPECT_EQ(dialog->SelectToggle(), 0);
+  dialog->CloseButton()->SimulateClick();
+  // In multiplayer the hint is hidden.
+  dialog->Open(true, false, Tarsk::LIVE_TYPE::FREE, false);
+  EXPECT_FALSE(dialog->MultiHideObjects().front()->activeSelf());
+  dialog->Close();
+}
+
+// The grid in multiplayer: its selection is the multiplayer boost, the layout stays as the
+// template has it, the multiplayer's objects (the auto boosts and their summary) are hidden,
+// and the choice goes back into the multiplayer boost alone.
+TEST_F(DeckConfirmTest, TheBoostGridInMultiplayerUsesTheMultiplayerBoostAndHidesItsObjects) {
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* dialog = c->AutoBoostDialog();
+  Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 1;
+  Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost = 2;
+  dialog->Open(true, false, Tarsk::LIVE_TYPE::FREE, nullptr, 0, true, false);
+  ASSERT_TRUE(dialog->IsOpen());
+  EXPECT_EQ(dialog->SelectedItem(), 1);
+  EXPECT_FALSE(dialog->AutoBoostParent()->sceneObject()->activeSelf()) << "hidden in multiplayer";
+  EXPECT_FALSE(dialog->AutoUseObj()->activeInHierarchy());
+  EXPECT_TRUE(dialog->Item(0)->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(dialog->StaminaUseNumText()->GetText(), "×2");
+  dialog->ItemButton(2)->SimulateClick();
+  dialog->CloseButton()->SimulateClick();
+  EXPECT_EQ(Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost, 3);
+  EXPECT_EQ(Tarsk::StaminaUtils::Settings::SelectStaminaBoost, 1);
+  Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost = 1;
+  // Single play again: the auto row is back.
+  dialog->Open(false, false, Tarsk::LIVE_TYPE::FREE, nullptr, 0, true, false);
+  EXPECT_TRUE(dialog->AutoBoostParent()->sceneObject()->activeSelf());
+  dialog->Close();
+}
+
+// The navigation buttons of the auto button and of the grid open the guide to boosts.
+TEST_F(DeckConfirmTest, TheAutoAndGridNavigationButtonsOpenTheBoostGuide) {
+  ASSERT_TRUE(Lumeva::GuideTesting::UseSampleGuides(LUMEVA_UI_BUILT));
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  const auto guideOpen = &Lumeva::GuideTesting::GuideOpen;
+  const auto row = Tarsk::NavigationMstTable::Get(DeckConfirmController::kBoostNavigationId);
+  ASSERT_NE(row, nullptr);
+  Tick(2);
+  c->AutoPlayButton()->NavigationButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil(guideOpen));
+  Tarsk::Navigation::Instance()->Dialog()->Close();
+  ASSERT_TRUE(RunUntil([&] { return !guideOpen() && Tarsk::InputManager::LockCount() == 0; }));
+  c->AutoPlayButton()->Button()->SimulateClick();
+  ASSERT_TRUE(c->AutoBoostDialog()->IsOpen());
+  c->AutoBoostDialog()->NavigationButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil(guideOpen));
+  Tarsk::Navigation::Instance()->Dialog()->Close();
+  ASSERT_TRUE(RunUntil([&] { return !guideOpen() && Tarsk::InputManager::LockCount() == 0; }));
+}
+
+// Waits for a dialog to be open and still.
+bool Opened(Tarsk::DialogBase* dialog) { return dialog->IsOpened() && !dialog->IsBusy() && Tarsk::InputManager::LockCount() == 0; }
+
+// Before a live that spends a stamina step above the plain live, or an auto boost, the screen
+// asks where the player's option asks: yes starts the live, no leaves the screen as it was; a
+// ticked box switches the option off (on a yes), and the next live is not asked.
+TEST_F(DeckConfirmTest, TheStaminaQuestionAsksBeforeABoostedLiveWhereTheOptionSaysSo) {
+  auto live = Tarsk::MngLiveData::GetLiveData(11);
+  struct Case {
+    const char* what;
+    bool healthy, autoConfirm;
+    std::int32_t step;
+    bool autoPlay, tick, yes;
+    bool asked, starts, optionAfter;
+  } cases[] = {
+      {"the plain live is not asked about", true, true, 1, false, false, true, false, true, true},
+      {"the option off asks nothing", false, true, 2, false, false, true, false, true, false},
+      {"a step, yes", true, false, 2, false, false, true, true, true, true},
+      {"a step, ticked, yes", true, false, 3, false, true, true, true, true, false},
+      {"a step, ticked, no", true, false, 2, false, true, false, true, false, true},
+      {"auto play, yes", false, true, 1, true, false, true, true, true, true},
+      {"auto play, ticked, yes", false, true, 2, true, true, true, true, true, false},
+      {"auto play, its option off", true, false, 2, true, false, true, false, true, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+    options.IsHealthyBoost(k.healthy);
+    options.IsAutoBoostConfirm(k.autoConfirm);
+    Tarsk::StaminaUtils::Settings::SelectStaminaBoost = k.step;
+    live->SetPlayerLiveClearCount(Tarsk::LIVE_LEVEL::NORMAL, k.autoPlay ? 1 : 0);
+    DeckConfirmController* c = Open();
+    ASSERT_NE(c, nullptr);
+    int sceneCalls = 0;
+    c->OnChangeSceneEnd = System::Action<>([&] { ++sceneCalls; });
+    if (k.autoPlay) c->AutoPlayButton()->ChangeValue(true);
+    auto* dialog = c->StaminaConfirmDialog();
+    ASSERT_NE(dialog, nullptr);
+    c->LiveButton()->SimulateClick();
+    if (!k.asked) {
+      ASSERT_TRUE(RunUntil([&] { return sceneCalls == 1; }));
+      EXPECT_FALSE(dialog->IsOpened());
+      continue;
+    }
+    ASSERT_TRUE(RunUntil([&] { return Opened(dialog); }));
+    EXPECT_EQ(dialog->IsAuto(), k.autoPlay);
+    EXPECT_EQ(dialog->TitleLabel()->GetText(),
+              Tarsk::DialogMstTable::Get(k.autoPlay ? Tarsk::Scenes::DeckConfirm::DeckConfirmStaminaConfirmDialog::kAutoDialogId
+                                                    : Tarsk::Scenes::DeckConfirm::DeckConfirmStaminaConfirmDialog::kDialogId)
+                  ->Title());
+    EXPECT_FALSE(dialog->CheckBox()->IsSelected()) << "cleared on open";
+    EXPECT_FALSE(c->IsLiveStart());
+    Tick(2);
+    if (k.tick) {
+      dialog->CheckBox()->Button()->SimulateClick();
+      EXPECT_TRUE(dialog->CheckBox()->IsSelected());
+    }
+    dialog->AppendButton(k.yes ? 1 : 0)->SimulateClick();
+    ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed() && !dialog->IsBusy(); }));
+    if (k.starts) {
+      ASSERT_TRUE(RunUntil([&] { return sceneCalls == 1; }));
+    } else {
+      Tick(10);
+      EXPECT_EQ(sceneCalls, 0);
+      EXPECT_FALSE(c->IsLiveStart());
+      EXPECT_EQ(Tarsk::InputManager::LockCount(), 0) << "the screen takes taps again";
+    }
+    const auto stored = Tarsk::Data::SaveData::OptionSaveData::Load().OptionData();
+    EXPECT_EQ(k.autoPlay ? stored.IsAutoBoostConfirm() : stored.IsHealthyBoost(), k.optionAfter);
+  }
+  live->SetPlayerLiveClearCount(Tarsk::LIVE_LEVEL::NORMAL, 0);
+  Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 1;
+  Tarsk::MngSaveData::OptionSaveData().OptionData().IsHealthyBoost(false);
+  Tarsk::MngSaveData::OptionSaveData().OptionData().IsAutoBoostConfirm(false);
+}
+
+// Before a live on event stamina the screen asks how much it spends; a ticked box and a yes
+// store the event's id, after which lives of that event are not asked about; no starts nothing.
+TEST_F(DeckConfirmTest, TheEventStaminaQuestionAsksUntilThePlayerTicksItOffForTheEvent) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(Tarsk::SampleTesting::ReadSource("Mst/event")));
+  Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE;
+  Tarsk::MngSaveData::DialogSaveData().EventStaminaConfirmCheck(0);
+  Lumeva::LiveUtils::SelectEventStaminaBoost = 2;
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  int sceneCalls = 0;
+  c->OnChangeSceneEnd = System::Action<>([&] { ++sceneCalls; });
+  auto event = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(3));
+  Tarsk::ProtocolData::EventPoint points;
+  points.master_event_id = 3;
+  points.type = static_cast<std::int32_t>(Tarsk::EVENT_POINT_TYPE::ICON);
+  points.amount = 5;
+  event->SetEventPoint(points);
+  struct Case {
+    const char* what;
+    bool tick, yes, asked, starts;
+    std::uint32_t storedAfter;
+  } cases[] = {
+      {"no", true, false, true, false, 0},
+      {"yes", false, true, true, true, 0},
+      {"ticked, yes", true, true, true, true, 3},
+      {"not asked again during the event", false, false, false, true, 3},
+  };
+  auto* dialog = c->EventStaminaConfirmDialog();
+  ASSERT_NE(dialog, nullptr);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    c->Initialized(0, 0, Tarsk::MngLiveData::GetLiveData(11), Tarsk::LIVE_TYPE::EVENT, 3, Tarsk::LIVE_LEVEL::NORMAL, event, nullptr, 0,
+                   false);
+    ASSERT_TRUE(c->IsSpirit());
+    ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+    sceneCalls = 0;
+    c->LiveButton()->SimulateClick();
+    if (k.asked) {
+      ASSERT_TRUE(RunUntil([&] { return Opened(dialog); }));
+      EXPECT_EQ(dialog->EventId(), 3u);
+      EXPECT_EQ(dialog->TitleText()->GetText(), Tarsk::TextMstTable::GetText("EventMusicSelect_StaminaUseDialogTitle"));
+      EXPECT_EQ(dialog->MessageText()->GetText(), Tarsk::TextMstTable::GetText("EventMusicSelect_StaminaUseDialogMessage", "2"));
+      EXPECT_EQ(dialog->YesButtonText()->GetText(), Tarsk::TextMstTable::GetText("Button_Ok"));
+      EXPECT_EQ(dialog->NoButtonText()->GetText(), Tarsk::TextMstTable::GetText("Button_Cancel"));
+      EXPECT_FALSE(dialog->CheckBox()->IsSelected());
+      Tick(2);
+      if (k.tick) dialog->CheckBox()->Button()->SimulateClick();
+      dialog->AppendButton(k.yes ? 1 : 0)->SimulateClick();
+      ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed() && !dialog->IsBusy(); }));
+    }
+    if (k.starts) {
+      ASSERT_TRUE(RunUntil([&] { return sceneCalls == 1; }));
+      EXPECT_EQ(c->UseStamina(), 2);
+    } else {
+      Tick(10);
+      EXPECT_EQ(sceneCalls, 0);
+    }
+    EXPECT_EQ(Tarsk::Data::SaveData::DialogSaveData::Load().EventStaminaConfirmCheck(), k.storedAfter);
+  }
+  Tarsk::MngSaveData::DialogSaveData().EventStaminaConfirmCheck(0);
+  Lumeva::LiveUtils::SelectEventStaminaBoost = 1;
+}
+
 // Pictures of the screen, and of its boost choice.
 // The skip's checks before it sends anything (never cleared; the first skip of a level not
 // cleared asks once), then a refused skip and an answered one: the skip names the shown deck
@@ -1423,8 +1792,9 @@ class DeckConfirmPictureTest : public ::Testing::UiPictureTest {
   }
 };
 
-// The screen on every shape; its boost choice, its boost grid and its position editing (dialog
-// and bar keep their places on every shape) on the wide one.
+// The screen on every shape; its boost choice, its boost grid, its boost steps, its questions
+// before a boosted live and its position editing (dialog and bar keep their places on every
+// shape) on the wide one.
 TEST_P(DeckConfirmPictureTest, DeckBoostChoiceAndPositionEditing) {
   SceneController::CleanPushSceneSingle(SceneType::DeckConfirmScene, Input());
   for (int i = 0; i < 60 && !(Settled(SceneType::DeckConfirmScene) && DeckConfirmScene::Instance()); ++i) Frames(1);
@@ -1443,6 +1813,23 @@ TEST_P(DeckConfirmPictureTest, DeckBoostChoiceAndPositionEditing) {
   EXPECT_TRUE(Matches(Name("deck_confirm_grid"), Drawn()));
   c->AutoBoostDialog()->CloseButton()->SimulateClick();
   Frames(5);
+  c->StaminaBoostButton()->Button()->SimulateClick();
+  Frames(5);
+  EXPECT_TRUE(Matches(Name("deck_confirm_steps"), Drawn()));
+  c->StaminaBoostDialog()->CloseButton()->SimulateClick();
+  Frames(5);
+  // The questions before a boosted live and before a live on event stamina.
+  c->StaminaConfirmDialog()->SetIsAuto(false);
+  c->StaminaConfirmDialog()->Open();
+  Frames(20);
+  EXPECT_TRUE(Matches(Name("deck_confirm_stamina_question"), Drawn()));
+  c->StaminaConfirmDialog()->Close();
+  Frames(20);
+  c->EventStaminaConfirmDialog()->Open(2, 3);
+  Frames(20);
+  EXPECT_TRUE(Matches(Name("deck_confirm_event_stamina_question"), Drawn()));
+  c->EventStaminaConfirmDialog()->Close();
+  Frames(20);
   c->PositionEditButton()->SimulateClick();
   Frames(20);
   EXPECT_TRUE(Matches(Name("deck_confirm_positions"), Drawn()));

@@ -51,6 +51,7 @@ void DeckConfirmUseBoostDialog::Awake() {
         if (StaminaBoostItem* item = Item(static_cast<int>(i)); item && !item->IsCantSelect()) OnSelectedToggle(static_cast<int>(i));
       }));
   if (m_CloseButton) m_CloseButton->SetOnClick(System::Action<>([this] { Close(); }));
+  if (m_NavigationButton) m_NavigationButton->SetOnClick(System::Action<>([this] { OnClickNavigation.Call(); }));
 }
 
 StaminaBoostItem* DeckConfirmUseBoostDialog::Item(int index) const {
@@ -135,12 +136,11 @@ void DeckConfirmUseBoostDialog::Setup(bool isMultiPlay, bool isEventPVisible, Ta
                                                    }));
   }
   ShowSelected();
-  if (m_IsMultiPlay)
-    ShowParts(m_MultiHideObjectList, false);
-  else if (m_IsSpirit)
-    ShowParts(m_SpiritHideObjectList, false);
-  else
-    ShowParts(m_NormalHideObjectList, false);
+  // Each layout hides its own list; what an earlier layout of the same dialog hid comes back.
+  const auto& hidden = m_IsMultiPlay ? m_MultiHideObjectList : m_IsSpirit ? m_SpiritHideObjectList : m_NormalHideObjectList;
+  for (const auto* list : {&m_MultiHideObjectList, &m_SpiritHideObjectList, &m_NormalHideObjectList})
+    if (list != &hidden) ShowParts(*list, true);
+  ShowParts(hidden, false);
 }
 
 void DeckConfirmUseBoostDialog::ShowSelected() {
@@ -229,6 +229,6 @@ LUMEVA_COMPONENT_DEFINE(DeckConfirmUseBoostDialog, "Tarsk.DeckConfirmUseBoostDia
                         m_SpiritHideObjectList, m_WarningText, m_StaminaUseBurstObj, m_StaminaUseObj, m_StaminaUseNumText,
                         m_StaminaOffObj, m_StaminaText, m_StaminaAfterText, m_StaminaNoUseText, m_AutoUseObj, m_AutoUseNumText,
                         m_AutoOffObj, m_AutoText, m_AutoAfterText, m_AutoNoUseText, m_SpiritInfoObj, m_SpiritIconImage,
-                        m_SpiritUseNumText, m_SpiritText, m_SpiritAfterText, m_CloseButton);
+                        m_SpiritUseNumText, m_SpiritText, m_SpiritAfterText, m_CloseButton, m_NavigationButton);
 
 }  // namespace Lumeva::DeckConfirm

@@ -1,24 +1,23 @@
 #pragma once
 // DeckConfirmUseBoostDialog: the boost choice of the deck confirmation, opened by its auto-play
-// button. Its items are a grid over the first three boost rows (in the table's order): items 0
-// to 2 are live boosts, items 3 to 5 auto boosts over the same rows, and an item past them an
-// auto boost over a further row with plain multipliers. An auto boost plays the live by itself
-// and needs a cleared live and an auto-play ticket; without them its item is greyed and takes
-// no tap. Open lays the dialog out for the live: a live of an event on event stamina shows only
-// the auto boosts, with the event stamina the live costs; a single-play live both rows and the
-// live boosts' warning; a multiplayer live keeps the template's layout. Each layout hides its
-// own list of objects. The summary tells the stamina, the auto tickets and the event stamina
-// the choice spends and what is left (red where something is spent). Closing the dialog hands
-// the choice back (OnDecided) only when it changed.
+// button and its boost display. Its items are a grid over the first three boost rows (in the
+// table's order): items 0 to 2 are live boosts, items 3 to 5 auto boosts over the same rows,
+// and an item past them an auto boost over a further row with plain multipliers. An auto boost
+// plays the live by itself and needs a cleared live and an auto-play ticket; without them its
+// item is greyed and takes no tap. Open lays the dialog out for the live: a live of an event on
+// event stamina shows only the auto boosts, with the event stamina the live costs; a
+// single-play live both rows and the live boosts' warning; a multiplayer live keeps the
+// template's layout. Each layout hides its own list of objects, and shows again what another
+// layout of the same dialog hid before. The summary tells the stamina, the auto tickets and
+// the event stamina the choice spends and what is left (red where something is spent).
+// Closing the dialog hands the choice back (OnDecided) only when it changed.
 //
 // The choice is handed back as its row's boost value and whether it is an auto boost, never as
 // its item number: the boost selections it starts from hold boost values, which the live start
 // and the boost cost read. Likewise the stamina part reads the boost step ("×2") but counts
 // the stamina left after the row's LP, the stamina the live start takes, not after the step.
-// Each item's own button stands for the grid's radio.
-// The simpler boost dialog, the two confirmation dialogs with a do-not-ask-again box, the
-// boost and stamina button displays and the ticket toggle are not built: nothing in the client
-// opens them or sets them up.
+// Each item's own button stands for the grid's radio. Its navigation button (OnClickNavigation)
+// is the owner's: the deck confirmation opens the guide to boosts and auto play.
 
 #include <cstdint>
 #include <memory>
@@ -68,6 +67,7 @@ class DeckConfirmUseBoostDialog : public Fenlow::FenlowBehaviour {
   StaminaBoostItem* Item(int index) const;
   Tarsk::ButtonEvent* ItemButton(int index) const;
   Tarsk::ButtonEvent* CloseButton() const { return m_CloseButton.Get(); }
+  Tarsk::ButtonEvent* NavigationButton() const { return m_NavigationButton.Get(); }
   Tarsk::TextMeshUI* TitleText() const { return m_titleText.Get(); }
   Tarsk::TextMeshUI* WarningText() const { return m_WarningText.Get(); }
   Tarsk::TextMeshUI* StaminaText() const { return m_StaminaText.Get(); }
@@ -128,6 +128,7 @@ class DeckConfirmUseBoostDialog : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_SpiritText;
   Engine::Ref<Tarsk::TextMeshUI> m_SpiritAfterText;
   Engine::Ref<Tarsk::ButtonEvent> m_CloseButton;
+  Engine::Ref<Tarsk::ButtonEvent> m_NavigationButton;
   Engine::Vector3 m_AutoDefaultPosition{450, 0, 0};
 
   int m_SelectToggle = 0;

@@ -274,10 +274,20 @@ LUMEVA_COMPONENT_DEFINE(LiveSkipButton, "LiveSkipButton", m_SkipButton, m_SkipTi
 void DeckConfirmAutoPlayButton::Start() {
   ChangeValue(false);
   if (m_Button) m_Button->SetOnClick(System::Action<>([this] { OnClick.Call(); }));
+  if (m_NavigationButton) m_NavigationButton->SetOnClick(System::Action<>([this] { OnClickNavigation.Call(); }));
+}
+
+void DeckConfirmAutoPlayButton::SetEnable(bool value) {
+  if (m_Button) m_Button->SetEnable(value);
+}
+
+void DeckConfirmAutoPlayButton::SetGrayout(bool value) {
+  if (m_Button) m_Button->SetGrayout(value);
 }
 
 void DeckConfirmAutoPlayButton::ChangeValue(bool isOn) {
   m_IsOn = isOn;
+  if (m_SelectObj) m_SelectObj->SetActive(isOn);
   if (m_AutoText) m_AutoText->SetText(Tarsk::TextMstTable::GetText(isOn ? "DeckConfirm_AutoOn" : "DeckConfirm_AutoOff"));
 }
 
@@ -293,7 +303,8 @@ void DeckConfirmAutoPlayButton::SetTicketValue(int value) {
   if (m_IsOn && value < 1) ChangeValue(false);
 }
 
-LUMEVA_COMPONENT_DEFINE(DeckConfirmAutoPlayButton, "Tarsk.Scenes.DeckConfirm.DeckConfirmAutoPlayButton", m_Button, m_AutoText,
+LUMEVA_COMPONENT_DEFINE(DeckConfirmAutoPlayButton, "Tarsk.Scenes.DeckConfirm.DeckConfirmAutoPlayButton", m_Button,
+                        m_NavigationButton, m_SelectObj, m_AutoText,
                         m_TicketValueText);
 
 }  // namespace Lumeva::DeckConfirm

@@ -235,25 +235,36 @@ class LiveSkipButton : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(LiveSkipButton);
 };
 
-// The auto-play button: on or off, with the held auto tickets. Its click is the owner's
-// (OnClick); it starts off.
+// The auto-play button: on or off (its selected look shown while on), with the held auto
+// tickets. Its click and its navigation button's click are the owner's (OnClick,
+// OnClickNavigation); it starts off.
 class DeckConfirmAutoPlayButton : public Fenlow::FenlowBehaviour {
  public:
   System::Action<> OnClick;
+  System::Action<> OnClickNavigation;
   void ChangeValue(bool isOn);
   // Without a clear of the live auto play is not offered: the button turns off.
   void SetIsClear(bool isClear);
   void SetTicketValue(int value);
   bool IsOn() const { return m_IsOn; }
+  void SetEnable(bool value);
+  void SetGrayout(bool value);
   Tarsk::ButtonEvent* Button() const { return m_Button.Get(); }
+  Tarsk::ButtonEvent* NavigationButton() const { return m_NavigationButton.Get(); }
+  Engine::SceneObject* SelectObj() const { return m_SelectObj.Get(); }
   Tarsk::TextMeshUI* AutoText() const { return m_AutoText.Get(); }
 
  protected:
   void Start() override;
-  void OnDestroy() override { OnClick = nullptr; }
+  void OnDestroy() override {
+    OnClick = nullptr;
+    OnClickNavigation = nullptr;
+  }
 
  private:
   Engine::Ref<Tarsk::ButtonEvent> m_Button;
+  Engine::Ref<Tarsk::ButtonEvent> m_NavigationButton;
+  Engine::Ref<Engine::SceneObject> m_SelectObj;
   Engine::Ref<Tarsk::TextMeshUI> m_AutoText;
   Engine::Ref<Tarsk::TextMeshUI> m_TicketValueText;
   bool m_IsOn = false;
