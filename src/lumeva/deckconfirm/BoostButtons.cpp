@@ -125,11 +125,17 @@ StaminaBoostItem* StaminaBoostDialog::Item(int index) const {
 
 Tarsk::ToggleButton* StaminaBoostDialog::Toggle(int index) const { return m_toggleRadio ? m_toggleRadio->GetToggle(index) : nullptr; }
 
-std::int32_t StaminaBoostDialog::ValueOf(int index) const {
+const Tarsk::LiveBoostMst* StaminaBoostDialog::RowOf(int index) const {
   const auto* ticket = dynamic_cast<const Tarsk::DeckConfirmUseTicketButtonButton*>(Toggle(index));
-  if (ticket && ticket->UseTicket() > 0 && Tarsk::LiveBoostMstTable::Get(ticket->UseTicket())) return ticket->UseTicket();
+  if (ticket && ticket->UseTicket() > 0)
+    if (const auto row = Tarsk::LiveBoostMstTable::Get(ticket->UseTicket())) return row.get();
   const auto rows = Tarsk::LiveBoostMstTable::Items();
-  return index >= 0 && index < rows.Count() ? rows[index]->Value() : 0;
+  return index >= 0 && index < rows.Count() ? rows[index].get() : nullptr;
+}
+
+std::int32_t StaminaBoostDialog::ValueOf(int index) const {
+  const Tarsk::LiveBoostMst* row = RowOf(index);
+  return row ? row->Value() : 0;
 }
 
 void StaminaBoostDialog::Open(bool isMultiPlay, bool isEventPVisible, Tarsk::LIVE_TYPE liveType, bool isAuto) {
@@ -147,10 +153,8 @@ void StaminaBoostDialog::Setup(bool isMultiPlay, bool isEventPVisible, Tarsk::LI
     }
   m_OpenedToggle = selectToggle;
   const bool canAuto = Tarsk::StaminaUtils::GetHasAutoTicket() > 0;
-  const auto rows = Tarsk::LiveBoostMstTable::Items();
   for (int i = 0; i < static_cast<int>(m_itemList.size()); ++i)
-    if (StaminaBoostItem* item = Item(i))
-      item->Setup(i < rows.Count() ? rows[i].get() : nullptr, false, isEventPVisible, isAuto, false, canAuto, 0, 0);
+    if (StaminaBoostItem* item = Item(i)) item->Setup(RowOf(i), false, isEventPVisible, isAuto, false, canAuto, 0, 0);
   ShowSelected();
   if (m_toggleRadio) m_toggleRadio->SelectToggle(selectToggle);
   Write(m_titleText, Tarsk::TextMstTable::GetText(isAuto ? "DeckConfirm_AutoBurstDialogTitle" : "DeckConfirm_LiveBurstDialogTitle"));

@@ -10,8 +10,9 @@
 // StaminaBoostDialog: the live boosts (or, while auto play is on, the auto boosts) alone, one
 // toggle per boost row; closing it writes the choice into the stamina boost and saves the
 // options, only when it changed. Like the grid, it stores a boost value, never an item number:
-// each toggle carries the boost value it stands for (DeckConfirmUseTicketButtonButton::UseTicket),
-// the row's own value where a toggle carries none or one the table lacks.
+// each toggle carries the boost value it stands for (DeckConfirmUseTicketButtonButton::UseTicket)
+// and its item shows that value's boost row; an item whose toggle carries none, or one the
+// table lacks, shows the row at its own place in the table, as the plain dialog does.
 
 #include <cstdint>
 #include <vector>
@@ -157,7 +158,8 @@ class StaminaBoostDialog : public Fenlow::FenlowBehaviour {
   void Awake() override;
 
  private:
-  // The boost value item `index` stands for; 0 without one.
+  // The boost row item `index` stands for (none without one) and its value (0 without one).
+  const Tarsk::LiveBoostMst* RowOf(int index) const;
   std::int32_t ValueOf(int index) const;
   void ShowSelected();
 

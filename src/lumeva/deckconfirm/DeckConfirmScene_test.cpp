@@ -1440,6 +1440,30 @@ TEST_F(DeckConfirmTest, TheStaminaStepDialogChoosesTheStaminaBoost) {
   dialog->Close();
 }
 
+// The step dialog's toggles stand for boost values: with the boost rows loaded in another
+// order, each item shows the row of its toggle's value, and a choice stores that value.
+TEST_F(DeckConfirmTest, TheStaminaStepDialogsTogglesStandForTheirBoostValues) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveBoostMstTable>("value,lp,icon\n3,30,3\n1,10,1\n2,20,2\n"));
+  Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 2;
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* dialog = c->StaminaBoostDialog();
+  c->StaminaBoostButton()->Button()->SimulateClick();
+  ASSERT_TRUE(dialog->IsOpen());
+  Tick(2);
+  for (int i = 0; i < 3; ++i) {
+    auto* ticket = dynamic_cast<Tarsk::DeckConfirmUseTicketButtonButton*>(dialog->Toggle(i));
+    ASSERT_NE(ticket, nullptr) << i;
+    EXPECT_EQ(ticket->UseTicket(), i + 1);
+    EXPECT_EQ(dialog->Item(i)->ItemNumText(), "×" + std::to_string(i + 1));
+  }
+  EXPECT_EQ(dialog->SelectToggle(), 1) << "the item of the stored step 2";
+  dialog->Item(0)->SelectButton()->SimulateClick();
+  dialog->CloseButton()->SimulateClick();
+  EXPECT_EQ(Tarsk::StaminaUtils::Settings::SelectStaminaBoost, 1);
+  EXPECT_EQ(c->BoostButton()->ValueText()->GetText(), "10");
+}
+
 // The grid in multiplayer: its selection is the multiplayer boost, the layout stays as the
 // template has it, the multiplayer's objects (the auto boosts and their summary) are hidden,
 // and the choice goes back into the multiplayer boost alone.
