@@ -1622,6 +1622,12 @@ TEST_F(DeckConfirmTest, TheEventStaminaQuestionAsksUntilThePlayerTicksItOffForTh
     c->Initialized(0, 0, Tarsk::MngLiveData::GetLiveData(11), Tarsk::LIVE_TYPE::EVENT, 3, Tarsk::LIVE_LEVEL::NORMAL, event, nullptr, 0,
                    false);
     ASSERT_TRUE(c->IsSpirit());
+    // The boost display shows the event stamina held and spent; the stamina step is not offered.
+    EXPECT_TRUE(c->BoostUseButton()->SpiritObj()->activeSelf());
+    EXPECT_FALSE(c->BoostUseButton()->StaminaObj()->activeSelf());
+    EXPECT_EQ(c->BoostUseButton()->SpiritPossessionText()->GetText(), "5");
+    EXPECT_EQ(c->BoostUseButton()->SpiritUseText()->GetText(), "2");
+    EXPECT_FALSE(c->StaminaBoostButton()->sceneObject()->activeSelf());
     ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
     sceneCalls = 0;
     c->LiveButton()->SimulateClick();
