@@ -29,7 +29,9 @@
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/enums/LiveTypeExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/SkillCenterMstTable.h"
+#include "tarsk/mst/events/EventCardBonusTables.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
 #include "tarsk/network/LoadingManager.h"
 #include "tarsk/scene/SceneController.h"
@@ -146,6 +148,7 @@ void DeckConfirmController::Initialized(int focusDeckIndex, int mainDeckIndex, s
     if (m_GuestButton) m_GuestButton->SetOnClick(System::Action<>([this] { OnBack.Call(); }));
     if (m_SkipButton) m_SkipButton->SetOnClick(System::Action<>([this] { OnClickSkip(); }));
     if (m_LiveConditionButton) m_LiveConditionButton->SetOnClick(System::Action<>([this] { OpenLiveCondition(); }));
+    if (m_EventBonus) m_EventBonus->OnClickBonusDetail = System::Action<>([this] { OpenTotalParam(); });
   }
   if (m_UseBoostDialog && m_UseBoostDialog->sceneObject()->activeSelf()) m_UseBoostDialog->Close();
   if (m_AutoBoostDialog) m_AutoBoostDialog->Close();
@@ -155,6 +158,7 @@ void DeckConfirmController::Initialized(int focusDeckIndex, int mainDeckIndex, s
                                   deckEditDataController);
   if (m_MusicStatus) m_MusicStatus->Setup(m_LiveData ? Tarsk::MngMusicData::GetMusicData(m_LiveData->MusicId()) : nullptr, m_LiveLevel);
   SetUseBoostButton();
+  if (m_EventConsum) m_EventConsum->Setup(m_EventData.get(), m_LiveData.get(), m_LiveType);
   // A rehearsal costs nothing: no boost to choose and nothing to skip.
   if (m_UseBoostButton) m_UseBoostButton->sceneObject()->SetActive(m_LiveType != Tarsk::LIVE_TYPE::REHEARSAL);
   if (m_SkipButton) m_SkipButton->sceneObject()->SetActive(m_LiveType != Tarsk::LIVE_TYPE::REHEARSAL);
@@ -190,6 +194,37 @@ void DeckConfirmController::SetupDeckStatus() {
   for (const auto& card : DeckCards()) cards.push_back(card.get());
   DeckStatus()->Setup(cards, m_LiveData ? m_LiveData->LiveId() : 0, m_GuestCard.get(), m_EventData.get(),
                       Tarsk::EVENT_TYPE::ICON_COLLECTION);
+  SetupPanels(cards);
+}
+
+namespace {
+// The characters of the event's bonus cards, each once, in the bonus list's order.
+std::vector<std::uint32_t> BonusCharacters(const Tarsk::EventData* event) {
+  std::vector<std::uint32_t> ids;
+  if (!event) return ids;
+  for (const auto& row : event->GetEventCardBonusList()) {
+    const auto card = row ? Tarsk::CardMstTable::Get(row->TargetId()) : nullptr;
+    if (card && std::find(ids.begin(), ids.end(), card->MasterCharacterId()) == ids.end()) ids.push_back(card->MasterCharacterId());
+  }
+  return ids;
+}
+}  // namespace
+
+void DeckConfirmController::SetupPanels(const std::vector<const Tarsk::CardData*>& cards) {
+  const std::uint32_t liveId = m_LiveData ? m_LiveData->LiveId() : 0;
+  const auto status = Tarsk::DeckUtils::CalcTotalDeckStatus(cards, m_EventData.get(), liveId, m_GuestCard.get(), {});
+  const std::int32_t basic = Tarsk::DeckUtils::CalcTotalStatusParam(status, false);
+  const std::int32_t total = Tarsk::DeckUtils::CalcTotalStatusParam(status, true);
+  if (m_ScoreEstimationGauge && m_LiveData) {
+    if (m_ScoreEstimationText) m_ScoreEstimationText->SetText(std::string());
+    std::weak_ptr<bool> alive = m_Alive;
+    m_ScoreEstimationGauge->Setup(m_LiveData, m_LiveLevel, m_LiveType, basic, total, System::Action<int>([this, alive](int estimate) {
+                                    if (!alive.expired() && m_ScoreEstimationText) m_ScoreEstimationText->SetText(estimate);
+                                  }));
+  }
+  if (m_EventBonus)
+    m_EventBonus->Setup(cards, m_EventData.get(), liveId, m_LiveType == Tarsk::LIVE_TYPE::LIMITED, BonusCharacters(m_EventData.get()),
+                        total - basic);
 }
 
 void DeckConfirmController::OnDeckSet(int) {
@@ -637,6 +672,7 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(DeckConfirmController, Lumeva::Scenes::DeckEdit:
                                 m_EventStaminaConfirmDialog, m_StaminaConfirmDialog, m_LiveButton, m_OptionButton, m_GuestButton,
                                 m_GuestIcon, m_GuestIconTemplate, m_GuestIconRoot, m_GuestSkillName, m_GuestSkillInfo, m_MusicStatus,
                                 m_LiveConditionDialog, m_LiveConditionButton, m_StarAssistObj, m_StaminaText, m_SkipButton,
-                                m_SkipDialogTemplate, m_LiveTypeBonus, m_FooterButtonAnimator);
+                                m_SkipDialogTemplate, m_LiveTypeBonus, m_FooterButtonAnimator, m_ScoreEstimationGauge,
+                                m_ScoreEstimationText, m_EventBonus, m_EventConsum);
 
 }  // namespace Tarsk::Scenes::DeckConfirm

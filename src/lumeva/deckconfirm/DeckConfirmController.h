@@ -27,9 +27,14 @@
 //
 // An event-play live of an event that runs on event stamina (IsSpirit) shows and checks its
 // cost in event stamina at the event boost; every other live costs LP, and a short stamina
-// opens the stamina recovery. The score-estimate gauge, the event-bonus panel and the
-// event-currency marker that the screen could carry are not made: nothing on this screen sets
-// them up, so they would stand empty.
+// opens the stamina recovery.
+//
+// Each shown deck sets up the score gauge (the estimate of an all-PERFECT play with the deck's
+// status without and with its bonuses, the guest's skill included, with the estimate as a
+// number) and the event panel (the screen's event with the deck's cards, the characters of the
+// event's bonus cards and the status the bonuses add; its detail button opens the total
+// parameter detail with the deck's event bonuses). The event marker on the song is set up with
+// the live.
 
 #include <any>
 #include <cstdint>
@@ -40,6 +45,7 @@
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/deckconfirm/BoostButtons.h"
 #include "lumeva/deckconfirm/DeckConfirmLiveTypeBonus.h"
+#include "lumeva/deckconfirm/DeckConfirmPanels.h"
 #include "lumeva/deckconfirm/DeckConfirmUseBoostDialog.h"
 #include "lumeva/deckconfirm/LiveSkipDialog.h"
 #include "lumeva/deckconfirm/StaminaConfirmDialogs.h"
@@ -153,6 +159,10 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   // The button beside the song's name: the live's conditions and rules to read.
   Tarsk::ButtonEvent* LiveConditionButton() const { return m_LiveConditionButton.Get(); }
   Tarsk::AnimatorPlayerLite* FooterButtonAnimator() const { return m_FooterButtonAnimator.Get(); }
+  Lumeva::DeckConfirm::DeckConfirmScoreEstimationGauge* ScoreEstimationGauge() const { return m_ScoreEstimationGauge.Get(); }
+  Tarsk::TextMeshUI* ScoreEstimationText() const { return m_ScoreEstimationText.Get(); }
+  Lumeva::DeckConfirm::DeckConfirmEventBonus* EventBonus() const { return m_EventBonus.Get(); }
+  Lumeva::DeckConfirm::DeckConfirmEventConsum* EventConsum() const { return m_EventConsum.Get(); }
   // The short messages shown, in order.
   const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
 
@@ -193,6 +203,8 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   void Skip(std::int32_t tickets);
   void OpenShortMessage(const std::string& text);
   void OpenLiveCondition();
+  // The score gauge and the event panel of the shown deck.
+  void SetupPanels(const std::vector<const Tarsk::CardData*>& cards);
 
   Engine::Ref<Lumeva::DeckConfirm::LpBoostButton> m_UseBoostButton;
   Engine::Ref<Lumeva::LPBoostDialog> m_UseBoostDialog;
@@ -221,6 +233,10 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   std::string m_SkipDialogTemplate;
   Engine::Ref<Lumeva::DeckConfirm::DeckConfirmLiveTypeBonus> m_LiveTypeBonus;
   Engine::Ref<Tarsk::AnimatorPlayerLite> m_FooterButtonAnimator;
+  Engine::Ref<Lumeva::DeckConfirm::DeckConfirmScoreEstimationGauge> m_ScoreEstimationGauge;
+  Engine::Ref<Tarsk::TextMeshUI> m_ScoreEstimationText;
+  Engine::Ref<Lumeva::DeckConfirm::DeckConfirmEventBonus> m_EventBonus;
+  Engine::Ref<Lumeva::DeckConfirm::DeckConfirmEventConsum> m_EventConsum;
   Engine::Ref<Lumeva::LiveSkipDialog> m_SkipDialog;
   Engine::Ref<Tarsk::ShortMessageDialog> m_MessageDialog;
   std::vector<std::string> m_ShownMessages;

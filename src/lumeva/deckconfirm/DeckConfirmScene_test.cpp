@@ -58,6 +58,9 @@
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/network/LoadingManager.h"
+#include "tarsk/loader/Loader.h"
+#include "lumeva/live/NoteData.h"
+#include "tarsk/mst/home/HomeBannerMstTable.h"
 #include "tarsk/ui/cachable/CachableLoaders.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "lumeva/tutorial/testing/GuideTesting.h"
@@ -134,6 +137,13 @@ void UseDeckContent() {
   Tarsk::MngStaminaData::InstallPorts();
   Tarsk::MngStaminaData::UpdateStaminaProtocolData({40, kNow});
   Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 1;
+  // The live settings and the sample charts where the asset loader finds them (the score gauge).
+  const fs::path root = Tarsk::Loader::ContentRoot();
+  fs::create_directories(root / "BundleObjects/Live");
+  fs::copy_file(fs::path(LUMEVA_CONTENT_DIR) / "settings/BundleObjects/Live/LiveSettings.asset",
+                root / "BundleObjects/Live/LiveSettings.asset", fs::copy_options::overwrite_existing);
+  fs::create_directories(root / "Charts");
+  fs::copy(fs::path(LUMEVA_CONTENT_DIR) / "charts", root / "Charts", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 // Exchanges two positions of the shown deck as the position editing does.
@@ -1814,6 +1824,214 @@ TEST_F(DeckConfirmTest, TheEntryAndTheExitHoldInputUntilTheFrameEnds) {
   ASSERT_TRUE(RunUntil([&] { return Count("live_start") > startsBefore; }));
 }
 
+// --- score estimate and event panels -------------------------------------------------------
+
+Lumeva::NoteData SampleChart(const char* name) {
+  return Lumeva::NoteData::Load(fs::path(LUMEVA_CONTENT_DIR) / "charts" / (std::string(name) + ".json"));
+}
+
+// A gauge 400 wide with five marks: the rank marks stand where their score lies between 0 (the
+// left end) and the live's maximum (the right end), a mark past S at the left end; the fills are
+// the basic and the total status's estimates over the S score, and the call back gets the total's.
+TEST_F(DeckConfirmTest, TheScoreGaugePlacesTheRankMarksAndFillsTheEstimates) {
+  auto* tmpl = Engine::SceneTemplate::Parse(R"({"name": "Gauge", "rect": {"sizeDelta": [600, 80]},
+    "components": [{"type": "Tarsk.Scenes.DeckConfirm.DeckConfirmScoreEstimationGauge", "m_ScoreEstimationGaugeFrame": "Frame",
+      "m_ScoreEstimationGaugeMarkList": ["Frame/M0", "Frame/M1", "Frame/M2", "Frame/M3", "Frame/M4"],
+      "m_ScoreEstimationGaugeBasic": "Frame/Basic", "m_ScoreEstimationGaugeBonus": "Frame/Bonus"}],
+    "children": [{"name": "Frame", "rect": {"sizeDelta": [400, 20]}, "components": [], "children": [
+      {"name": "Basic", "rect": {"sizeDelta": [400, 20]}, "components": [{"type": "CanvasRenderer"}, {"type": "Image", "m_Type": 3}]},
+      {"name": "Bonus", "rect": {"sizeDelta": [400, 20]}, "components": [{"type": "CanvasRenderer"}, {"type": "Image", "m_Type": 3}]},
+      {"name": "M0", "rect": {"sizeDelta": [4, 30], "anchoredPosition": [77, 9]}, "components": []},
+      {"name": "M1", "rect": {"sizeDelta": [4, 30], "anchoredPosition": [77, 9]}, "components": []},
+      {"name": "M2", "rect": {"sizeDelta": [4, 30], "anchoredPosition": [77, 9]}, "components": []},
+      {"name": "M3", "rect": {"sizeDelta": [4, 30], "anchoredPosition": [77, 9]}, "components": []},
+      {"name": "M4", "rect": {"sizeDelta": [4, 30], "anchoredPosition": [77, 9]}, "components": []}]}]})",
+                                            "score gauge");
+  ASSERT_NE(tmpl, nullptr);
+  Engine::SceneObject* root = tmpl->Instantiate(nullptr);
+  auto* gauge = root->GetComponent<Lumeva::DeckConfirm::DeckConfirmScoreEstimationGauge>();
+  ASSERT_TRUE(gauge && gauge->Frame() && gauge->BasicFill() && gauge->BonusFill());
+  // C at zero, B at half the maximum (five quarters of S: 100000), A at 60 %, S at 80 %.
+  auto row = Tarsk::LiveMstTable::ParseCsvToObjects(
+      "id,master_music_id,type,score_c,score_b,score_a,score_s,multi_score_c,multi_score_b,multi_score_a,multi_score_s,"
+      "live_effect_value_id,bpm,start_wait,end_wait,master_live_reward_setting_id,live_bg_movie_master_id,rehearsal_image_path,"
+      "priority,campaign_flag,master_release_label_id\n"
+      "11,1,SMILE,0,50000,60000,80000,1,2,3,4,1,140,2.0,3.0,1,1,bg,11,0,1\n");
+  ASSERT_EQ(row.size(), 1u);
+  const Tarsk::LiveData live(std::make_shared<const Tarsk::LiveMst>(row[0]));
+  ASSERT_EQ(live.MaxScore(), 100000);
+  using Gauge = Lumeva::DeckConfirm::DeckConfirmScoreEstimationGauge;
+  EXPECT_EQ(Gauge::getRankScore(2, live), 50000);
+  EXPECT_EQ(Gauge::getRankScore(4, live), 80000);
+  EXPECT_EQ(Gauge::getRankScore(0, live), 0);
+  EXPECT_EQ(Gauge::getRankScore(5, live), 0);
+  EXPECT_EQ(Gauge::getMultiRankScore(1, live), 1);
+  EXPECT_EQ(Gauge::getMultiRankScore(4, live), 4);
+  EXPECT_EQ(Gauge::getMultiRankScore(5, live), 0);
+
+  const Lumeva::NoteData chart = SampleChart("chart_1_1");
+  int called = 0, got = -1;
+  const System::Action<int> onLoaded([&](int estimate) {
+    ++called;
+    got = estimate;
+  });
+  gauge->Apply(live, Tarsk::LIVE_LEVEL::NORMAL, 2000, 3000, &chart, onLoaded);
+  const float expected[] = {-200.0f, 0.0f, 40.0f, 120.0f, -200.0f};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_FLOAT_EQ(gauge->Mark(i)->localPosition().x, expected[i]) << i;
+    EXPECT_FLOAT_EQ(gauge->Mark(i)->localPosition().y, 9.0f) << i;
+  }
+  const int basic = Lumeva::LiveUtils::EstimatePerfectScore(live, Tarsk::LIVE_LEVEL::NORMAL, 2000, chart);
+  const int total = Lumeva::LiveUtils::EstimatePerfectScore(live, Tarsk::LIVE_LEVEL::NORMAL, 3000, chart);
+  ASSERT_GT(basic, 0);
+  ASSERT_GT(total, basic);
+  ASSERT_LT(total, 80000);
+  EXPECT_FLOAT_EQ(gauge->BasicFill()->fillAmount(), static_cast<float>(basic) / 80000.0f);
+  EXPECT_FLOAT_EQ(gauge->BonusFill()->fillAmount(), static_cast<float>(total) / 80000.0f);
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(got, total);
+  // Without a chart there is no estimate.
+  gauge->Apply(live, Tarsk::LIVE_LEVEL::NORMAL, 2000, 3000, nullptr, onLoaded);
+  EXPECT_FLOAT_EQ(gauge->BasicFill()->fillAmount(), 0.0f);
+  EXPECT_FLOAT_EQ(gauge->BonusFill()->fillAmount(), 0.0f);
+  EXPECT_EQ(called, 2);
+  EXPECT_EQ(got, 0);
+  Engine::Object::Destroy(root);
+}
+
+// On the screen the gauge loads the live's chart under an input lock and shows the shown deck's
+// estimate with its bonuses; the marks of the sample live stand at 20, 40, 60 and 80 % of the bar.
+TEST_F(DeckConfirmTest, TheScreensGaugeLoadsTheChartAndShowsTheDecksEstimate) {
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* gauge = c->ScoreEstimationGauge();
+  ASSERT_NE(gauge, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return !gauge->IsLoading() && Tarsk::InputManager::LockCount() == 0; }));
+  const auto live = Tarsk::MngLiveData::GetLiveData(11u);
+  std::vector<const Tarsk::CardData*> cards;
+  for (const auto& card : c->DeckCards()) cards.push_back(card.get());
+  const auto status = Tarsk::DeckUtils::CalcTotalDeckStatus(cards, nullptr, 11, c->GuestCard().get(), {});
+  const int total = Tarsk::DeckUtils::CalcTotalStatusParam(status, true);
+  ASSERT_GT(total, Tarsk::DeckUtils::CalcTotalStatusParam(status, false)) << "the guest's skill adds to the total";
+  const int estimate = Lumeva::LiveUtils::EstimatePerfectScore(*live, Tarsk::LIVE_LEVEL::NORMAL, total, SampleChart("chart_1_1"));
+  ASSERT_GT(estimate, 0);
+  ASSERT_NE(c->ScoreEstimationText(), nullptr);
+  EXPECT_EQ(c->ScoreEstimationText()->GetText(), std::to_string(estimate));
+  // The sample deck's estimate passes the S score: the fill is full.
+  ASSERT_GT(estimate, live->LiveMst().ScoreS());
+  EXPECT_FLOAT_EQ(gauge->BonusFill()->fillAmount(), 1.0f);
+  const float w = gauge->Frame()->rect().width;
+  ASSERT_GT(w, 0.0f);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(gauge->Mark(i)->localPosition().x, w * 0.2f * static_cast<float>(i + 1) - w / 2, 0.01f) << i;
+  // A chart that cannot be had gives no estimate, and the lock goes all the same.
+  fs::remove_all(Tarsk::Loader::ContentRoot() / "Charts");
+  c->Page(1);
+  ASSERT_TRUE(RunUntil([&] { return !c->IsSwitching() && !gauge->IsLoading() && Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_EQ(c->ScoreEstimationText()->GetText(), "0");
+  EXPECT_FLOAT_EQ(gauge->BonusFill()->fillAmount(), 0.0f);
+  EXPECT_FLOAT_EQ(gauge->BasicFill()->fillAmount(), 0.0f);
+}
+
+// The event panel: an event that is not open hides both lists and leaves the rest as it was; a
+// limited live of an open event shows the lists only; otherwise the panel shows the deck's event
+// point rate, the status the bonuses add and the bonus characters' icons, the icons past the
+// list hidden. Its detail button opens the deck's bonus detail.
+TEST_F(DeckConfirmTest, TheEventPanelShowsAnOpenEventsBonusesOfTheDeck) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventCardBonusMstTable>(
+      "master_event_id,target_id,point_bonus_ratio_list,event_ticket_bonus_amount_list\n5,1001,[2000],[]\n5,1002,[1550],[]\n"));
+  UseTwoEvents();
+  Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE;
+  DeckConfirmController* c = Open();  // a free live while event 5 runs
+  ASSERT_NE(c, nullptr);
+  auto* panel = c->EventBonus();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->InSessionShowObject(0) && panel->InSessionHideObject(0) && panel->EventPointRateRoot() &&
+              panel->TotalPointRateRoot() && panel->LogoImage() && panel->BannerImage() && panel->CharacterIcon(3) &&
+              panel->TypeBonusIcon() && panel->BonusDetailButton());
+  EXPECT_TRUE(panel->InSessionShowObject(0)->activeInHierarchy()) << "the shown screen's event runs";
+  // Cards 101 and 102 (cards 1001 and 1002) carry 20 % and 15.5 %: 35 % together.
+  EXPECT_EQ(panel->EventPointRateText()->GetText(), "35%");
+  std::vector<const Tarsk::CardData*> cards;
+  for (const auto& card : c->DeckCards()) cards.push_back(card.get());
+  const auto status = Tarsk::DeckUtils::CalcTotalDeckStatus(cards, Tarsk::MngEventData::GetEventData(5).get(), 11, c->GuestCard().get(), {});
+  EXPECT_EQ(panel->TotalPointRateText()->GetText(),
+            "+" + std::to_string(Tarsk::DeckUtils::CalcTotalStatusParam(status, true) - Tarsk::DeckUtils::CalcTotalStatusParam(status, false)));
+  EXPECT_TRUE(panel->LogoImage()->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->TypeBonusIcon()->sceneObject()->activeSelf()) << "type NONE has no picture";
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(panel->CharacterIcon(i)->sceneObject()->activeSelf()) << "no icon picture has come";
+
+  const auto cases = {0, 1, 2, 3};
+  for (const int k : cases) {
+    SCOPED_TRACE(k);
+    const auto open = Tarsk::MngEventData::GetEventData(5), closed = Tarsk::MngEventData::GetEventData(6);
+    for (int i = 0; i < 4; ++i) panel->CharacterIcon(i)->sceneObject()->SetActive(true);
+    panel->EventPointRateText()->SetText("kept");
+    panel->EventPointRateRoot()->SetActive(false);
+    switch (k) {
+      case 0: panel->Setup(cards, closed.get(), 11, {1, 2}, 7); break;
+      case 1: panel->Setup(cards, nullptr, 11, {1, 2}, 7); break;
+      case 2: panel->Setup(cards, open.get(), 11, true, {1, 2}, 7); break;
+      default: panel->Setup(cards, open.get(), 11, {1, 2}, 7); break;
+    }
+    const bool lists = k >= 2, rest = k == 3;
+    EXPECT_EQ(panel->InSessionShowObject(0)->activeSelf(), lists);
+    EXPECT_EQ(panel->InSessionHideObject(0)->activeSelf(), lists);
+    EXPECT_EQ(panel->EventPointRateRoot()->activeSelf(), rest);
+    EXPECT_EQ(panel->EventPointRateText()->GetText(), rest ? "35%" : "kept");
+    if (rest) EXPECT_EQ(panel->TotalPointRateText()->GetText(), "+7");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(panel->CharacterIcon(i)->sceneObject()->activeSelf(), !rest || i < 2) << i;
+  }
+  // Without cards the rate is 0.
+  panel->Setup({}, Tarsk::MngEventData::GetEventData(5).get(), 11, {}, 0);
+  EXPECT_EQ(panel->EventPointRateText()->GetText(), "0%");
+  panel->Setup(cards, Tarsk::MngEventData::GetEventData(5).get(), 11, {}, 0);
+  ASSERT_NE(c->TotalParamDialog(), nullptr);
+  EXPECT_FALSE(c->TotalParamDialog()->sceneObject()->activeSelf());
+  Tick(2);
+  panel->BonusDetailButton()->SimulateClick();
+  Tick(5);
+  EXPECT_TRUE(c->TotalParamDialog()->IsOpened());
+}
+
+// The event marker on the song stands only for an event live of an open event that lists it.
+TEST_F(DeckConfirmTest, TheEventMarkerStandsForAnEventLiveOfAnOpenEventOnly) {
+  UseTwoEvents();
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventLiveMstTable>(
+      "master_event_id,master_live_id,master_release_label_id\n5,11,1\n6,11,1\n"));
+  Tarsk::MngEventData::Init();
+  Tarsk::MngEventData::CreateWithMst();
+  Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE;
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* marker = c->EventConsum();
+  ASSERT_NE(marker, nullptr);
+  ASSERT_NE(marker->ValueText(), nullptr);
+  const auto live11 = Tarsk::MngLiveData::GetLiveData(11u), live12 = Tarsk::MngLiveData::GetLiveData(21u);
+  ASSERT_TRUE(live11 && live12);  // live 21 is no event live
+  const auto open = Tarsk::MngEventData::GetEventData(5), closed = Tarsk::MngEventData::GetEventData(6);
+  struct Case {
+    const char* what;
+    const Tarsk::EventData* event;
+    const Tarsk::LiveData* live;
+    Tarsk::LIVE_TYPE type;
+    bool shown;
+  } cases[] = {{"an event live of the open event", open.get(), live11.get(), Tarsk::LIVE_TYPE::EVENT, true},
+               {"a free live", open.get(), live11.get(), Tarsk::LIVE_TYPE::FREE, false},
+               {"a closed event", closed.get(), live11.get(), Tarsk::LIVE_TYPE::EVENT, false},
+               {"a live the event does not list", open.get(), live12.get(), Tarsk::LIVE_TYPE::EVENT, false},
+               {"no event", nullptr, live11.get(), Tarsk::LIVE_TYPE::EVENT, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    marker->sceneObject()->SetActive(!k.shown);
+    marker->Setup(k.event, k.live, k.type);
+    EXPECT_EQ(marker->sceneObject()->activeSelf(), k.shown);
+  }
+  // The screen sets it up with its live: an event live of event 5.
+  c = Open(DeckConfirmScene::CreateInput(Tarsk::LIVE_TYPE::EVENT, 11, Tarsk::LIVE_LEVEL::NORMAL, 5, Guest(), 7, false, false));
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->EventConsum()->sceneObject()->activeSelf());
+}
+
 class DeckConfirmPictureTest : public ::Testing::UiPictureTest {
  protected:
   void SetUp() override {
@@ -1863,6 +2081,20 @@ TEST_P(DeckConfirmPictureTest, DeckBoostChoiceAndPositionEditing) {
   c->PositionEditButton()->SimulateClick();
   Frames(20);
   EXPECT_TRUE(Matches(Name("deck_confirm_positions"), Drawn()));
+  // While an event runs: its panel with the deck's bonuses, and the marker of its live.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventCardBonusMstTable>(
+      "master_event_id,target_id,point_bonus_ratio_list,event_ticket_bonus_amount_list\n5,1001,[2000],[]\n5,1002,[1550],[]\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventLiveMstTable>("master_event_id,master_live_id,master_release_label_id\n5,11,1\n"));
+  UseTwoEvents();
+  Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE;
+  SceneController::CleanPushSceneSingle(SceneType::DeckConfirmScene,
+                                        DeckConfirmScene::CreateInput(Tarsk::LIVE_TYPE::EVENT, 11, Tarsk::LIVE_LEVEL::NORMAL, 5, Guest(), 7,
+                                                                      false, false));
+  for (int i = 0; i < 60 && !(Settled(SceneType::DeckConfirmScene) && DeckConfirmScene::Instance()); ++i) Frames(1);
+  ASSERT_TRUE(DeckConfirmScene::Instance());
+  Frames(2);
+  ASSERT_TRUE(DeckConfirmScene::Instance()->Controller()->EventConsum()->sceneObject()->activeSelf());
+  EXPECT_TRUE(Matches(Name("deck_confirm_event"), Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DeckConfirmPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);

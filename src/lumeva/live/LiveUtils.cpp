@@ -5,7 +5,12 @@
 #include <limits>
 
 #include "engine/Time.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "lumeva/live/LiveRunner.h"
 #include "lumeva/live/LiveSettings.h"
+#include "tarsk/loader/Loader.h"
 #include "lumeva/live/LiveTypes.h"
 #include "lumeva/live/StatusControls.h"
 #include "system/Statics.h"
@@ -89,6 +94,38 @@ NoteData LiveUtils::LoadNoteData(const std::filesystem::path& assetRoot, const T
   const auto row = liveData.GetMusicLevelMst(liveLevel);
   if (!row) throw NoteDataError("the live has no chart of that level");
   return LoadNoteData(assetRoot, row->NoteDataFileName());
+}
+
+void LiveUtils::LoadNoteData(Engine::Component* lifeCycle, const Tarsk::LiveData& liveData, Tarsk::LIVE_LEVEL liveLevel,
+                             System::Action<std::shared_ptr<const NoteData>> onComplete) {
+  Engine::Ref<Engine::Component> life(lifeCycle);
+  const std::uint32_t liveId = liveData.LiveId();
+  Scenes::Live::LiveSettings::Load(System::Action<>([life, liveId, liveLevel, onComplete] {
+    if (!life) return;
+    std::string path;
+    try {
+      path = Scenes::Live::LiveChartAsset(liveId, liveLevel);
+    } catch (const std::exception& e) {
+      Engine::Log::Error(std::string("chart: ") + e.what());
+      return onComplete.Call(nullptr);
+    }
+    if (!Tarsk::Loader::Exists()) Tarsk::Loader::Construct();
+    Tarsk::Loader::LoadAsset<Engine::TextAsset>(
+        life.Get(), path,
+        System::Action<Engine::TextAsset*>([life, path, onComplete](Engine::TextAsset* asset) {
+          if (!life) return;
+          std::shared_ptr<const NoteData> chart;
+          try {
+            if (asset) chart = std::make_shared<const NoteData>(NoteData::Parse(asset->text(), path));
+          } catch (const std::exception& e) {
+            Engine::Log::Error(std::string("chart: ") + e.what());
+          }
+          onComplete.Call(chart);
+        }),
+        System::Action<>([life, onComplete] {
+          if (life) onComplete.Call(nullptr);
+        }));
+  }));
 }
 
 std::int32_t LiveUtils::CalculateBaseScorePerNote(std::int32_t totalStatus, std::int32_t musicLevelNumber,

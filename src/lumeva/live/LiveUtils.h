@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -17,6 +18,10 @@
 #include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/enums/LIVE_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
+
+namespace Engine {
+class Component;
+}
 
 namespace Tarsk {
 class CardData;
@@ -69,6 +74,13 @@ struct LiveUtils {
   // The chart of the live's level; throws NoteDataError also for a level the live lacks.
   static NoteData LoadNoteData(const std::filesystem::path& assetRoot, const Tarsk::LiveData& liveData,
                                Tarsk::LIVE_LEVEL liveLevel);
+
+  // The chart of the live's level as the live loads it: the live settings (the chart path)
+  // first, then the chart asset through the asset loader for the life of `lifeCycle`.
+  // `onComplete` is called once with the chart, or with none when the level, the asset or its
+  // text fails; not at all once `lifeCycle` is gone.
+  static void LoadNoteData(Engine::Component* lifeCycle, const Tarsk::LiveData& liveData, Tarsk::LIVE_LEVEL liveLevel,
+                           System::Action<std::shared_ptr<const NoteData>> onComplete);
 
   // ceil(totalStatus * 0.0125); the other two are not used.
   static std::int32_t CalculateBaseScorePerNote(std::int32_t totalStatus, std::int32_t musicLevelNumber,
