@@ -137,9 +137,13 @@ def buttons(prefix):
                   children=[text(prefix + 'YesLabel', '', (0, 2), (260, 70), 32, WHITE, 'Center')])]
 
 
-def confirm_panel(prefix):
+def confirm_panel(prefix, button_area=False):
     msg = text(prefix + 'Message', '', (0, 60), (820, 150), 30, INK, 'Center', wrap=True)
-    return image(prefix + 'Panel', A + 'dialog_panel', (0, 0), (960, 560), children=[
+    # A dialog filled from a dialog row presses its one shown button from anywhere on the panel
+    # (the area stays off while two are shown); it lies under the panel's own controls.
+    area = [image(prefix + 'ButtonArea', color='#FFFFFF00', fill=True, raycast=True,
+                  extra=[{'type': 'Tarsk.ButtonEventArea'}])] if button_area else []
+    return image(prefix + 'Panel', A + 'dialog_panel', (0, 0), (960, 560), children=area + [
         text(prefix + 'Title', '', (0, 215), (820, 64), 40, INK, 'Center'), msg,
         check_box(prefix, '次回から表示しない')] + buttons(prefix))
 
@@ -149,8 +153,8 @@ def stamina_confirm():
     comp = {'type': 'Tarsk.Scenes.DeckConfirm.DeckConfirmStaminaConfirmDialog', 'm_escapeButton': '@' + p + 'No',
             'm_appendButtonList': ['@' + p + 'No', '@' + p + 'Yes'], 'm_Title': '@' + p + 'Title', 'm_Message': '@' + p + 'Message',
             'm_ButtonImageList': ['@' + p + 'No', '@' + p + 'Yes'], 'm_ButtonTextList': ['@' + p + 'NoLabel', '@' + p + 'YesLabel'],
-            'm_CheckBox': '@' + p + 'CheckBox'}
-    return stretch('StaminaConfirmDialog', [comp], [image('Veil', A + 'veil', fill=True, raycast=True), confirm_panel(p)],
+            'm_CheckBox': '@' + p + 'CheckBox', 'm_ButtonEventArea': '@' + p + 'ButtonArea'}
+    return stretch('StaminaConfirmDialog', [comp], [image('Veil', A + 'veil', fill=True, raycast=True), confirm_panel(p, True)],
                    active=False)
 
 
