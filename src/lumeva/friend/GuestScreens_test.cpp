@@ -21,6 +21,7 @@
 #include "tarsk/ui/anim/testing/WipeTesting.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
+#include "tarsk/mst/music/MusicLevelMstTable.h"
 #include "tarsk/network/LoadingManager.h"
 #include "tarsk/ui/sortdialog/MemberSortDialog.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
@@ -187,6 +188,16 @@ TEST_F(GuestScreenTest, TheScreenShowsItsSongAndAReloadWaitsFiveSecondsCountingD
   ASSERT_NE(live, nullptr);
   EXPECT_EQ(scene->MusicStatus()->transform()->Find("Name")->sceneObject()->GetComponent<Tarsk::TextMeshUI>()->GetText(),
             Tarsk::MngMusicData::GetMusicData(live->MusicId())->MusicName());
+  // The level's number stands beside its name; the other levels' numbers are hidden.
+  const auto row = Tarsk::MusicLevelMstTable::Get(live->MusicId(), Tarsk::LIVE_LEVEL::NORMAL);
+  ASSERT_NE(row, nullptr);
+  for (const auto l : {Tarsk::LIVE_LEVEL::NORMAL, Tarsk::LIVE_LEVEL::HARD, Tarsk::LIVE_LEVEL::EXPERT, Tarsk::LIVE_LEVEL::MASTER}) {
+    Engine::SceneObject* number = scene->MusicStatus()->LevelNumberObject(l);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->activeSelf(), l == Tarsk::LIVE_LEVEL::NORMAL);
+  }
+  EXPECT_EQ(scene->MusicStatus()->LevelNumberObject(Tarsk::LIVE_LEVEL::NORMAL)->GetComponent<Tarsk::TextMeshUI>()->GetText(),
+            std::to_string(row->LevelNumber()));
   EXPECT_FLOAT_EQ(scene->Group()->alpha(), 1.0f);
   EXPECT_TRUE(scene->RefreshObj()->activeSelf());
   EXPECT_FALSE(scene->TimerObj()->activeSelf());

@@ -1,4 +1,5 @@
 #include "lumeva/liveresult/LiveResultScene.h"
+#include "lumeva/deckconfirm/widgets/DeckConfirmWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,21 @@ TEST_F(LiveResultSceneTest, TapsFinishEachCountThenStepThroughToTheMusicSelectio
   ASSERT_NE(c, nullptr);
   LiveResultView* view = c->View();
   EXPECT_EQ(c->State(), UIState::PlayResult);
+  // The song header: the played level's number beside its name, the other levels' hidden.
+  {
+    const LiveResults played = Played();
+    ASSERT_TRUE(played.live);
+    const auto row = played.live->GetMusicLevelMst(played.level);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(view->MusicStatus(), nullptr);
+    for (const auto l : {Tarsk::LIVE_LEVEL::NORMAL, Tarsk::LIVE_LEVEL::HARD, Tarsk::LIVE_LEVEL::EXPERT, Tarsk::LIVE_LEVEL::MASTER}) {
+      Engine::SceneObject* number = view->MusicStatus()->LevelNumberObject(l);
+      ASSERT_NE(number, nullptr);
+      EXPECT_EQ(number->activeSelf(), l == played.level);
+    }
+    EXPECT_EQ(view->MusicStatus()->LevelNumberObject(played.level)->GetComponent<Tarsk::TextMeshUI>()->GetText(),
+              std::to_string(row->LevelNumber()));
+  }
   EXPECT_TRUE(view->PlayResultRoot()->activeSelf());
   ASSERT_TRUE(view->IsAnimating());
   EXPECT_NE(view->ScoreText()->GetText(), "52345");  // still counting

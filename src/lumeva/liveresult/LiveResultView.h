@@ -173,6 +173,7 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   // The shown score and high score of the result (a skipped live shows the live's best).
   std::int32_t ShownScore() const { return m_Score; }
   std::int32_t ShownHighScore() const { return m_HighScore; }
+  DeckConfirm::DeckConfirmMusicStatus* MusicStatus() const { return m_MusicStatus.Get(); }
   Tarsk::TextMeshUI* ScoreText() const { return m_ScoreText.Get(); }
   Tarsk::TextMeshUI* HighScoreText() const { return m_HighScoreText.Get(); }
   Tarsk::TextMeshUI* ComboText() const { return m_ComboText.Get(); }
