@@ -1896,7 +1896,14 @@ TEST_F(DeckConfirmTest, TheScoreGaugePlacesTheRankMarksAndFillsTheEstimates) {
   EXPECT_FLOAT_EQ(gauge->BonusFill()->fillAmount(), 0.0f);
   EXPECT_EQ(called, 2);
   EXPECT_EQ(got, 0);
+  // A gauge that goes while its chart loads takes its lock along and is not called back.
+  gauge->Setup(Tarsk::MngLiveData::GetLiveData(11u), Tarsk::LIVE_LEVEL::NORMAL, Tarsk::LIVE_TYPE::FREE, 2000, 3000, onLoaded);
+  ASSERT_TRUE(gauge->IsLoading());
+  EXPECT_GT(Tarsk::InputManager::LockCount(), 0);
   Engine::Object::Destroy(root);
+  Tick(10);
+  EXPECT_EQ(called, 2);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 // On the screen the gauge loads the live's chart under an input lock and shows the shown deck's
