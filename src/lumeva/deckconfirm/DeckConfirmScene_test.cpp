@@ -1504,6 +1504,8 @@ TEST_F(DeckConfirmTest, TheBoostGridInMultiplayerUsesTheMultiplayerBoostAndHides
 // The navigation buttons of the auto button and of the grid open the guide to boosts.
 TEST_F(DeckConfirmTest, TheAutoAndGridNavigationButtonsOpenTheBoostGuide) {
   ASSERT_TRUE(Lumeva::GuideTesting::UseSampleGuides(LUMEVA_UI_BUILT));
+  // The once-only guide to getting a live ready has been seen: the guides opened are the boost's.
+  Tarsk::MngSaveData::NavigationSaveData().NavigationIdHash().insert("SubTutorial_LiveReady");
   DeckConfirmController* c = Open();
   ASSERT_NE(c, nullptr);
   const auto guideOpen = &Lumeva::GuideTesting::GuideOpen;
