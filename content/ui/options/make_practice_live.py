@@ -60,6 +60,9 @@ def rewrite(value, old, new):
 def stage(live):
     s = copy.deepcopy(child(live, 'Stage'))
     s['children'] = [c for c in s['children'] if c['name'] in STAGE_PARTS]
+    # The live's sprite cache stays with the live: the practice keeps the labels of its template.
+    for comp in s['components']:
+        comp.pop('m_LiveSpriteAtlas', None)
     icon = image('LiveIcon', 'UI/Options/practice_live_icon', (960, 900), (150, 150))
     icon['rect'].update({'anchorMin': [0, 0], 'anchorMax': [0, 0]})
     s['children'].insert(s['children'].index(child(s, 'Bands')), icon)

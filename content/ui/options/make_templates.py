@@ -205,6 +205,9 @@ def preview():
     keep = ["StageArt", "Rings", "Lanes", "LaneIcons", "Bands", "Lines", "Markers", "HoldEffects", "Effects", "Combo", "Judge",
             "ComboSmall", "JudgeSmall"]
     stage["children"] = [c for c in stage["children"] if c["name"] in keep]
+    # The live's sprite cache stays with the live: the preview keeps the labels of its template.
+    for comp in stage["components"]:
+        comp.pop("m_LiveSpriteAtlas", None)
     # The members' icons stand at the lane ends; the preview gives them the main deck's cards.
     lane_icons = next(c for c in stage["children"] if c["name"] == "LaneIcons")
     lane_icons["components"] = []

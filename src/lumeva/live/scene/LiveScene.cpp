@@ -840,15 +840,23 @@ std::uint32_t LiveScene::LaneSkin() {
   return Tarsk::LiveLaneSkinMstTable::Get(chosen) ? chosen : kDefaultLaneSkin;
 }
 
-// The marker skin: its atlas, then its line material, then the sprites of the live's card
-// type for the marker views. The lane skin alongside: its stage picture and its rings in place
-// of the template's. Both end once, whatever they find.
+// The live's own sprites first: the sprite cache copies every sprite of the live's atlas at
+// once (the judgement labels the marker atlas hands on) and draws each once. Then the marker
+// skin: its atlas, then its line material, then the sprites of the live's card type for the
+// marker views and the labels for the judgement views. The lane skin alongside: its stage
+// picture and its rings in place of the template's. Each ends once, whatever it finds.
 void LiveScene::LoadSkins(Action onComplete) {
   Engine::Ref<LiveScene> self(this);
-  auto pending = std::make_shared<int>(2);
+  auto pending = std::make_shared<int>(3);
   Action one([pending, onComplete] {
     if (--*pending == 0) onComplete.Call();
   });
+  if (m_SpriteCache) {
+    m_SpriteCache->Init();
+    m_SpriteCache->Load(one);
+  } else {
+    one.Call();
+  }
   const auto live = Tarsk::LiveMstTable::Get(m_Input.LiveId);
   const Tarsk::CARD_TYPE type = live ? live->Type() : Tarsk::CARD_TYPE::SMILE;
   if (m_MarkerControl) m_MarkerControl->SetBandCardType(type);
@@ -860,6 +868,8 @@ void LiveScene::LoadSkins(Action onComplete) {
         if (self && atlas) {
           atlas->Setup(type);
           if (self->m_MarkerControl) self->m_MarkerControl->SetMarkerAtlas(atlas.Get());
+          for (InputResultUI* label : {self->m_InputResult.Get(), self->m_SmallInputResult.Get()})
+            if (label) label->SetResultSprites(*atlas);
         }
         one.Call();
       }));
@@ -1527,6 +1537,6 @@ LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDi
                         m_SkillCutin, m_TapEffects, m_HoldEffects, m_MusicTitleText, m_Stage, m_BeatController, m_ScreenControl,
                         m_StageEffect, m_StartControl, m_EndControl, m_CountDown, m_SmallCombo, m_SmallInputResult, m_FlickEffects, m_LongEffects, m_SkillEffects,
                         m_EmptyTapEffects, m_LanePressEffects, m_WebViewDialog, m_LaneControl, m_MultiCombo, m_MarkerAtlas, m_StageArt,
-                        m_LaneRings, m_SkillInfo, m_AutoModeMark);
+                        m_LaneRings, m_SkillInfo, m_AutoModeMark, m_SpriteCache);
 
 }  // namespace Lumeva

@@ -32,6 +32,7 @@
 #include "lumeva/live/views/LanePressEffect.h"
 #include "lumeva/live/views/LifeBoard.h"
 #include "lumeva/live/views/LiveBeatController.h"
+#include "lumeva/live/views/LiveCaches.h"
 #include "lumeva/live/views/LiveDialog.h"
 #include "lumeva/live/views/LiveLaneControl.h"
 #include "lumeva/live/views/LiveMarkerAtlas.h"
@@ -248,6 +249,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The deck's members at the lane ends.
   Scenes::Live::LiveLaneControl* LaneControl() const { return m_LaneControl.Get(); }
   LiveMarkerAtlas* MarkerAtlas() const { return m_MarkerAtlas.Get(); }
+  // The live's own sprites (the judgement labels), cached and drawn once while the live loads.
+  Scenes::Live::LiveSpriteCache* SpriteCache() const { return m_SpriteCache.Get(); }
   Engine::Image* StageArt() const { return m_StageArt.Get(); }
   Scenes::Live::LaneRings* LaneRings() const { return m_LaneRings.Get(); }
   Scenes::Live::LiveStartControl* StartControl() const { return m_StartControl.Get(); }
@@ -382,6 +385,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Scenes::Live::InputEffectPool> m_HoldEffects;
   Engine::Ref<Scenes::Live::LiveLaneControl> m_LaneControl;
   Engine::Ref<LiveMarkerAtlas> m_MarkerAtlas;
+  Engine::Ref<Scenes::Live::LiveSpriteCache> m_SpriteCache;
   Engine::Ref<Engine::Image> m_StageArt;
   Engine::Ref<Scenes::Live::LaneRings> m_LaneRings;
   // The lane skin's atlas, kept while its sprite is shown.

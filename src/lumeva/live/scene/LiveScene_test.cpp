@@ -114,6 +114,8 @@ void UseLiveContent() {
                 fs::copy_options::overwrite_existing);
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Live", "UI/Live", ".png");
   ::Testing::CopyArt(LUMEVA_UI_ART, "UI/Art", ".png");
+  // The rarity marks of the other members' card icons in a multiplayer live.
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Nodes/Tables", "UI/Nodes/Tables", ".json");
   Fenlow::RoutineManager::Construct();
   Fenlow::CoroutineManager::Construct();
   Tarsk::InputManager::Construct();
@@ -511,6 +513,52 @@ TEST_F(LiveSceneTest, TheJudgementLabelMarksAnEarlyHitFastAndALateOneSlow) {
   EXPECT_EQ(label->ShownType(), R::GREAT);
   EXPECT_TRUE(label->FastShown());
   EXPECT_FALSE(label->SlowShown());
+}
+
+// The judgement words come out of the live's sprite cache: the load copies every sprite of the
+// live's atlas at once (one atlas request), draws each once, and the marker atlas hands the
+// cached copies to both labels; no judgement asks the atlas again.
+TEST_F(LiveSceneTest, TheJudgementWordsAreTheSpriteCachesCopiesOfTheLivesAtlas) {
+  LiveRunConfig cfg = Lumeva::Testing::RunConfig({{1, 8, 4, 2.0f}, {2, 16, 4, 3.0f}}, false);
+  cfg.script = {At(2.0f, 1, P::Down, 4), At(2.04f, 1, P::Up, 4)};
+  ScriptedScene scene(cfg);
+  ASSERT_TRUE(scene.RunToTime(2.05f));
+  LiveScene* live = LiveScene::Instance();
+  ASSERT_NE(live->SpriteCache(), nullptr);
+  auto* cache = live->SpriteCache()->sceneObject()->GetComponent<Tarsk::CachingSpriteAtlas>();
+  ASSERT_NE(cache, nullptr);
+  EXPECT_EQ(cache->SpriteList().size(), 5u);
+  EXPECT_EQ(cache->AtlasRequests(), 1);
+  // Each sprite was drawn in a cell of its own for one frame; the cells are hidden again.
+  const auto& grid = live->SpriteCache()->Grid();
+  EXPECT_EQ(grid.UsedCount(), 5);
+  EXPECT_FALSE(grid.IsWaiting());
+  for (const auto& cell : grid.Cells()) {
+    ASSERT_TRUE(cell);
+    EXPECT_NE(cell->sprite(), nullptr);
+    EXPECT_FALSE(cell->sceneObject()->activeSelf());
+  }
+  const std::pair<R, const char*> words[] = {{R::PERFECT, "live_icon_judge_perfect"}, {R::GREAT, "live_icon_judge_great"},
+                                             {R::GOOD, "live_icon_judge_good"},       {R::BAD, "live_icon_judge_bad"},
+                                             {R::MISS, "live_icon_judge_miss"}};
+  for (const auto& [type, name] : words) {
+    Engine::Sprite* copy = cache->GetSprite(name);
+    ASSERT_NE(copy, nullptr) << name;
+    EXPECT_NE(copy->texture(), nullptr) << name;
+    EXPECT_EQ(live->MarkerAtlas()->GetInputResult(type), copy) << name;
+    EXPECT_EQ(live->InputResult()->ResultSprite(type), copy) << name;
+    EXPECT_EQ(live->SmallInputResult()->ResultSprite(type), copy) << name;
+  }
+  EXPECT_EQ(cache->AtlasRequests(), 1);
+  // The hit on time shows the cached word.
+  ASSERT_EQ(live->InputResult()->ShownType(), R::PERFECT);
+  auto* word = live->InputResult()->sceneObject()->transform()->Find("Word");
+  ASSERT_NE(word, nullptr);
+  EXPECT_EQ(word->sceneObject()->GetComponent<Engine::Image>()->sprite(), cache->GetSprite("live_icon_judge_perfect"));
+  ASSERT_TRUE(scene.RunToTime(3.3f));
+  EXPECT_EQ(live->InputResult()->ShownType(), R::MISS);
+  EXPECT_EQ(word->sceneObject()->GetComponent<Engine::Image>()->sprite(), cache->GetSprite("live_icon_judge_miss"));
+  EXPECT_EQ(cache->AtlasRequests(), 1);
 }
 
 // Life falling below the alert life turns the board's alert on; it stays on at 0.

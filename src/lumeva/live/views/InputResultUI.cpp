@@ -88,6 +88,22 @@ void InputResultUI::Hide() {
   Activate(m_SlowObject.Get(), false);
 }
 
+void InputResultUI::SetResultSprites(const LiveMarkerAtlas& atlas) {
+  using R = INPUT_RESULT_TYPE;
+  for (R type : {R::PERFECT, R::GREAT, R::GOOD, R::BAD, R::MISS}) {
+    Engine::Sprite* sprite = atlas.GetInputResult(type);
+    const auto index = static_cast<std::size_t>(type);
+    if (sprite == nullptr) continue;
+    if (m_Sprites.size() <= index) m_Sprites.resize(index + 1);
+    m_Sprites[index] = sprite;
+  }
+}
+
+Engine::Sprite* InputResultUI::ResultSprite(INPUT_RESULT_TYPE type) const {
+  const auto index = static_cast<std::size_t>(type);
+  return index < m_Sprites.size() ? m_Sprites[index].Get() : nullptr;
+}
+
 bool InputResultUI::FastShown() const { return m_FastObject && m_FastObject->sceneObject()->activeSelf(); }
 bool InputResultUI::SlowShown() const { return m_SlowObject && m_SlowObject->sceneObject()->activeSelf(); }
 

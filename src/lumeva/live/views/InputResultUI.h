@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/live/LiveTypes.h"
+#include "lumeva/live/views/LiveMarkerAtlas.h"
 #include "tarsk/enums/INPUT_RESULT_TYPE.h"
 
 namespace Lumeva::Scenes::Live {
@@ -49,6 +50,10 @@ class InputResultUI : public Fenlow::FenlowBehaviour {
   void SetSize(float size);
   void SetTransparent(float t);
   void SetTimingEffect(bool on) { m_isTaimingEffect = on; }
+  // The words of the judgements the marker atlas has (LiveMarkerAtlas::GetInputResult, out of
+  // the live's sprite cache) in place of the template's; a judgement it lacks keeps its word.
+  void SetResultSprites(const LiveMarkerAtlas& atlas);
+  Engine::Sprite* ResultSprite(Tarsk::INPUT_RESULT_TYPE type) const;
 
   bool IsShowing() const { return m_Shown.has_value(); }
   Tarsk::INPUT_RESULT_TYPE ShownType() const { return m_Shown ? m_Shown->type : Tarsk::INPUT_RESULT_TYPE::NONE; }
@@ -64,12 +69,9 @@ class InputResultUI : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::Image> m_Label;
   Engine::Ref<Engine::Image> m_FastObject;
   Engine::Ref<Engine::Image> m_SlowObject;
-  // The word of each judgement type, indexed by type (NONE first): the live's own judgement
-  // art, named by the label's template. The label reads its words here rather than through
-  // LiveMarkerAtlas::GetInputResult, which would give the same pictures out of a live sprite
-  // atlas that no screen hands to the marker atlas: the words belong to the live, not to the
-  // chosen rhythm-icon skin, and this way they are there as soon as the label is, in the live
-  // and in the options' preview alike, with no atlas to load first.
+  // The word of each judgement type, indexed by type (NONE first): the template names the
+  // live's judgement art, so a label shows its words before any atlas is loaded (the options'
+  // preview keeps these); the live replaces them with its cached sprites (SetResultSprites).
   std::vector<Engine::Ref<Engine::Sprite>> m_Sprites;
   int m_ResultKeepFrame = 1;
   float m_ShowSeconds = 0.4f;

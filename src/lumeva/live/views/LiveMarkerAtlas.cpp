@@ -28,19 +28,22 @@ void LiveMarkerAtlas::Load(std::uint32_t id, Action onComplete) {
 }
 
 void LiveMarkerAtlas::Setup(Tarsk::CARD_TYPE type) {
-  Tarsk::CachingSpriteAtlas* cache = MarkerCache();
-  m_DefaultMarker = cache->GetSprite(Named(Tarsk::MarkerAtlas::_marker_tap, type));
+  // The skin's markers by the live's card type, and the judgement labels of the live's own
+  // sprite cache, both by the marker atlas's names.
+  m_Markers.SetAtlas(MarkerCache());
+  m_Labels.SetAtlas(m_LiveSpriteAtlas.Get());
+  m_DefaultMarker = m_Markers.GetSprite(Named(Tarsk::MarkerAtlas::_marker_tap, type));
   m_LongTapMarker = m_DefaultMarker;
   m_LongTapMarker2 = m_DefaultMarker;
-  m_StarMarker = cache->GetSprite(Named(Tarsk::MarkerAtlas::_marker_star_tap, type));
-  m_SyncTapMarker = cache->GetSprite(Named(Tarsk::MarkerAtlas::_marker_sync_tap, type));
-  m_SliderMarker = cache->GetSprite(Named(Tarsk::MarkerAtlas::_marker_slider_tap, type));
+  m_StarMarker = m_Markers.GetSprite(Named(Tarsk::MarkerAtlas::_marker_star_tap, type));
+  m_SyncTapMarker = m_Markers.GetSprite(Named(Tarsk::MarkerAtlas::_marker_sync_tap, type));
+  m_SliderMarker = m_Markers.GetSprite(Named(Tarsk::MarkerAtlas::_marker_slider_tap, type));
   if (!m_LiveSpriteAtlas) return;
   using R = Tarsk::INPUT_RESULT_TYPE;
   const std::pair<R, const char*> labels[] = {{R::PERFECT, Tarsk::MarkerAtlas::_Perfect}, {R::GREAT, Tarsk::MarkerAtlas::_Great},
                                               {R::GOOD, Tarsk::MarkerAtlas::_Good},       {R::BAD, Tarsk::MarkerAtlas::_Bad},
                                               {R::MISS, Tarsk::MarkerAtlas::_Miss}};
-  for (const auto& [result, name] : labels) m_InputResultList[static_cast<std::size_t>(result)] = m_LiveSpriteAtlas->GetSprite(name);
+  for (const auto& [result, name] : labels) m_InputResultList[static_cast<std::size_t>(result)] = m_Labels.GetSprite(name);
 }
 
 void LiveMarkerAtlas::LoadMat(std::uint32_t id, Tarsk::CARD_TYPE type, Action onComplete) {

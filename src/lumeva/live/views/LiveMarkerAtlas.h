@@ -1,7 +1,8 @@
 #pragma once
 // LiveMarkerAtlas: the marker sprites of the chosen rhythm-icon skin and the judgement labels
-// of the live's own atlas. Load gives the skin's atlas to the marker cache, Setup picks the
-// sprites of the live's card type, LoadMat takes the connecting-line material. A skin whose
+// of the live's own sprite cache (m_LiveSpriteAtlas, which the live scene fills before the
+// set-up). Load gives the skin's atlas to the marker cache, Setup picks the sprites of the
+// live's card type and the labels, LoadMat takes the connecting-line material. A skin whose
 // atlas or material is missing leaves those sprites (or the material) empty, and the marker
 // views keep the pictures of their templates.
 
@@ -49,6 +50,9 @@ class LiveMarkerAtlas : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::Sprite> m_LongTapMarker2;
   Engine::Ref<Engine::Sprite> m_DefaultMarker, m_LongTapMarker, m_FlickMarker, m_SyncTapMarker, m_StarMarker, m_SliderMarker;
   Engine::Ref<Engine::Material> m_ConnectMaterial;
+  // The names over the two caches: the skin's markers and the live's judgement labels.
+  Tarsk::MarkerAtlas m_Markers;
+  Tarsk::MarkerAtlas m_Labels;
 
  public:
   LUMEVA_COMPONENT_DECLARE(LiveMarkerAtlas);

@@ -5,7 +5,8 @@
 // button 1 executes once; the chosen callback runs after the close animation. A button row's
 // sprite that the atlas lacks keeps the template's look. The shop and stamina screens open the
 // shortage variant; no shipped screen opens the execute or pack variant (the gacha's own
-// shortage step, GachaController::Lack, has no caller), and no template binds the memo atlas.
+// shortage step, GachaController::Lack, has no caller). The shipped dialog binds its memo atlas:
+// the caching atlas of the button pictures by the rows' sprite names.
 // ConsumeDialog: the static facade over the one object of the main UI scene.
 
 #include <cstdint>

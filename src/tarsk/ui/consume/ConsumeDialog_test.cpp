@@ -272,6 +272,38 @@ TEST_F(ConsumeDialogTest, TheCautionButtonsOpenTheNotePagesUnderTheirTitles) {
   }
 }
 
+// The shipped dialog's buttons take their looks from its caching atlas of the button pictures by
+// the button rows' sprite names, slot by slot as the row orders them, once per name.
+TEST_F(ConsumeDialogTest, TheButtonLooksComeFromTheShippedButtonAtlasByTheRowsSpriteNames) {
+  auto* cache = dialog->sceneObject()->GetComponent<CachingSpriteAtlas>();
+  ASSERT_NE(cache, nullptr);
+  ASSERT_TRUE(MstTesting::WriteAndLoad<DialogMstTable>("id,title,message,button_id,master_release_label_id\n"
+                                                      "GachaConfirm,確認,使いますか？,[CancelButton/OkButton],1\n"
+                                                      "Swapped,確認,使いますか？,[OkButton/CancelButton],1\n"));
+  Gems(1000, 0);
+  struct Case {
+    const char* dialogId;
+    const char* slot0;
+    const char* slot1;
+  };
+  for (const Case c : {Case{"GachaConfirm", "btn_gray", "btn_pink"}, Case{"Swapped", "btn_pink", "btn_gray"}}) {
+    ConsumeDialog::Open(c.dialogId, Payment(CONSUME_TYPE::GEM, 120), nullptr, nullptr);
+    Frames(3);
+    ASSERT_TRUE(dialog->IsOpened()) << c.dialogId;
+    for (const auto& [slot, name] : {std::pair{0, c.slot0}, std::pair{1, c.slot1}}) {
+      Engine::Sprite* look = dialog->m_buttonImages[static_cast<std::size_t>(slot)]->sprite();
+      ASSERT_NE(look, nullptr) << c.dialogId << " " << slot;
+      EXPECT_EQ(look, cache->GetSprite(name)) << c.dialogId << " " << slot;
+      EXPECT_EQ(look->name(), name);
+      EXPECT_GT(look->rect().width, 4.0f) << "the shipped picture";
+    }
+    dialog->m_buttons[0]->SimulateClick();
+    Frames(30);
+  }
+  // One atlas request per sprite name, kept for the dialog's life.
+  EXPECT_EQ(cache->AtlasRequests(), 2);
+}
+
 TEST_F(ConsumeDialogTest, FacadeWithoutAnObjectDoesNothing) {
   ConsumeDialog::SetObject(nullptr);
   int calls = 0;

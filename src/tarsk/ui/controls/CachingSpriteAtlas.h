@@ -1,10 +1,10 @@
 #pragma once
 // CachingSpriteAtlas: hands out one copy of each atlas sprite by name and destroys the copies
 // when cleared, re-initialised or destroyed. Callers must not keep a sprite past that.
-// SpriteAtlasBase names one such cache (MarkerAtlas: the live's markers and judgement marks);
-// AtlasReference keeps atlases referenced by a scene object. The live's marker atlas takes its
-// sprites from its own cache by MarkerAtlas's names, so no screen holds a MarkerAtlas object, and
-// no shipped template carries AtlasReference: each names its atlas in the field that uses it.
+// SpriteAtlasBase names one such cache (MarkerAtlas: the live's markers and judgement marks; the
+// live's marker atlas reads the skin's cache and the live's sprite cache through two of them);
+// AtlasReference keeps atlases referenced by a scene object. No shipped template carries an
+// AtlasReference: each names its atlas in the field that uses it.
 
 #include <string>
 #include <unordered_map>

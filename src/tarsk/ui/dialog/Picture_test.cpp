@@ -74,6 +74,40 @@ TEST_P(PictureTest, TextDialogWithOneButton) {
   EXPECT_TRUE(Matches(Name("text_dialog"), Drawn()));
 }
 
+// The shipped text dialog's buttons take their looks from its caching atlas of the button
+// pictures by the button rows' sprite names: a row that orders its buttons the other way round
+// turns the slots' looks round, and the picture shows it.
+TEST_P(PictureTest, TextDialogButtonsWearTheLooksOfTheRowsSpriteNames) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<DialogMstTable>("id,title,message,button_id,master_release_label_id\n"
+                                                             "Confirm,確認,保存しますか？,[CancelButton/OkButton],1\n"
+                                                             "Swapped,確認,保存しますか？,[OkButton/CancelButton],1\n"));
+  auto* o = Engine::SceneTemplate::Load("UI/Dialogs/TextDialog")->Instantiate(Root());
+  o->SetActive(false);
+  auto* dialog = o->GetComponent<TextDialogObject>();
+  dialog->Initialize();
+  auto* cache = o->GetComponent<CachingSpriteAtlas>();
+  ASSERT_NE(cache, nullptr);
+  auto look = [o](const char* slot) { return o->transform()->Find(std::string("Panel/Buttons/") + slot)->GetComponent<Engine::Image>()->sprite(); };
+  struct Case {
+    const char* dialogId;
+    const char* slot0;
+    const char* slot1;
+  };
+  for (const Case c : {Case{"Confirm", "btn_gray", "btn_pink"}, Case{"Swapped", "btn_pink", "btn_gray"}}) {
+    TextDialog::Open(nullptr, c.dialogId, {});
+    Frames(4);
+    ASSERT_TRUE(dialog->IsOpened()) << c.dialogId;
+    ASSERT_NE(look("Slot0"), nullptr);
+    ASSERT_NE(look("Slot1"), nullptr);
+    EXPECT_EQ(look("Slot0"), cache->GetSprite(c.slot0)) << c.dialogId;
+    EXPECT_EQ(look("Slot1"), cache->GetSprite(c.slot1)) << c.dialogId;
+    if (std::string(c.dialogId) == "Swapped") EXPECT_TRUE(Matches(Name("text_dialog_swapped_buttons"), Drawn()));
+    TextDialog::Close();
+    Frames(30);
+  }
+  EXPECT_EQ(cache->AtlasRequests(), 2);
+}
+
 TEST_P(PictureTest, Toast) {
   UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("UI/Dialogs/ShortMessageDialog")}});
   UIController::Initialize();

@@ -74,8 +74,7 @@ class TextDialogObject : public DialogBase, public IMainUI {
   ButtonEventArea* ButtonArea() const { return m_ButtonEventArea.Get(); }
 
   // Button looks by the button rows' sprite names; a name the atlas lacks keeps the image's look.
-  // No shipped dialog template binds an atlas: the rows' sprite names come from art this build
-  // does not ship, so each button keeps its template's look by slot.
+  // The shipped text dialog binds its caching atlas of the button pictures (btn_gray, btn_pink).
   void SetButtonSpriteAtlas(CachingSpriteAtlas* atlas) { m_ButtonSpriteAtlas = atlas; }
   void Bind(TextMeshUI* title, TextMeshUI* message, std::vector<Engine::Image*> buttonImages,
             std::vector<TextMeshUI*> buttonTexts, ButtonEventArea* area = nullptr);
