@@ -170,8 +170,9 @@ def reward_icon(name, pos, scale):
     return icon
 
 
-def entering(name, sprite, children):
-    # A row's plate and content, entering by its animator (rising into place and fading in).
+def entering(name, sprite, children, rewards=False):
+    # A row's plate and content, entering by its animator (rising into place and fading in). With
+    # `rewards` the plate also holds the reward icon with its amount label (Reward, RewardAmount).
     plate = stretch(name, [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': sprite, 'm_RaycastTarget': False},
                            {'type': 'CanvasGroup'}, {'type': 'Animator'},
                            {'type': 'Lumeva.ExchangeRowMotion', 'm_Rise': 48, 'm_States': [
@@ -179,6 +180,8 @@ def entering(name, sprite, children):
                                 'm_Events': [{'m_Time': 0.3, 'm_Function': 'AnimationEvent_NotifyEnd', 'm_String': ''}]}]},
                            {'type': 'Tarsk.AnimatorPlayerLite', 'm_Animator': '@.', 'm_StateInfoList': [{'m_StateName': 'In', 'm_Layer': 0}]}],
                     children)
+    if rewards:
+        plate['components'].append({'type': 'Tarsk.RewardIconsPrefab', 'm_RewardIcon': '@Reward', 'm_RewardAmountText': '@RewardAmount'})
     return plate
 
 
@@ -190,9 +193,9 @@ def detail_area(pos, size):
 def row():
     return node('Row', (0, 0), (1500, 170), active=False, comps=[{
         'type': 'Tarsk.Scenes.ExchangeItem.ExchangeItemScrollItem', 'm_PossessionCountText': '@Body/Held/Value',
-        'm_RemainingAmountText': '@Body/Remain/Text', 'm_RewardNameText': '@Body/Name', 'm_PointAmountText': '@Body/Cost/Value',
-        'm_RemainingAmountRect': '@Body/Remain', 'm_PointRect': '@Body/Cost', 'm_SoldOutMark': '@Body/SoldOut',
-        'm_RecommendedMark': '@Body/Recommend', 'm_RewardIcon': '@Body/Reward', 'm_RewardAmountText': '@Body/RewardAmount',
+        'm_RemainingAmountText': '@Body/Remain/Text', 'm_RewardNameText': '@Body/Name', 'm_RewardIconsPrefab': '@Body',
+        'm_PointAmountText': '@Body/Cost/Value', 'm_RemainingAmountRect': '@Body/Remain', 'm_PointRect': '@Body/Cost',
+        'm_SoldOutMark': '@Body/SoldOut', 'm_RecommendedMark': '@Body/Recommend',
         'm_SouldOutButton': '@Body/SoldOutButton', 'm_ExchangeButton': '@Body/Exchange', 'm_ExchangeItemImg': '@Body/Cost/Icon',
         'm_DetailButton': '@Body/RewardDetail', 'm_AnimatorPlayer': '@Body'}], children=[entering('Body', 'UI/Exchange/row_plate', [
         reward_icon('Reward', (-650, 0), 0.7),
@@ -209,7 +212,7 @@ def row():
         button('Exchange', 'UI/Art/button_pink', '交換', (535, -34), (300, 84), 34),
         button('SoldOutButton', 'UI/Art/button_gray', '交換', (535, -34), (300, 84), 34, active=False),
         image('SoldOut', 'UI/Exchange/sold_out', (-40, 0), (260, 110), active=False),
-    ])])
+    ], rewards=True)])
 
 
 def amount_dialog():

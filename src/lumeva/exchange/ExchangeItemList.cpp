@@ -94,7 +94,7 @@ void ExchangeItemDialogBase::Initialize(ItemPtr item, int exchangeAmount) {
   if (m_EchangeItemImg) ExchangeLoadMiniIcon(this, m_EchangeItemImg.Get(), *m_Item);
   if (m_RewardIcons) {
     if (reward) {
-      m_RewardIcons->Load(reward->Type(), reward->Value(), reward->Amount(), nullptr);
+      m_RewardIcons->Load(*reward, nullptr);
       m_RewardIcons->SetCardExchangeItem(reward->Type(), reward->Value(), reward->Amount());
     } else {
       m_RewardIcons->SetCardExchangeItem(REWARD_TYPE::NONE, 0, 0);
@@ -301,11 +301,7 @@ void ExchangeItemScrollItem::Setup(ItemPtr item, std::int64_t ownPointAmount) {
     if (const auto chara = ExchangeCardCharacter(*reward))
       name = TextMstTable::GetText("Common_CardFullName2Line", name, chara->Name());
     if (m_RewardNameText) m_RewardNameText->SetText(name);
-    if (m_RewardIcon) m_RewardIcon->Load(reward->Type(), reward->Value(), reward->Amount(), nullptr);
-    if (m_RewardAmountText) {
-      m_RewardAmountText->sceneObject()->SetActive(m_ExchangeItemData->IsRewardCountable());
-      m_RewardAmountText->SetText("×" + std::to_string(reward->Amount()));
-    }
+    if (m_RewardIconsPrefab) m_RewardIconsPrefab->Setup(*reward, true, "×", nullptr);
   }
   if (m_PointAmountText) m_PointAmountText->SetText(std::to_string(m_ExchangeItemData->PointAmount()));
   if (m_DetailButton) {
@@ -372,7 +368,7 @@ void ExchangeItemScrollItem::Refresh(std::int64_t ownPointAmount) {
   m_ExchangeLimit = 0;
   if (!item) {
     ++m_BadgeGeneration;
-    if (m_RewardIcon) m_RewardIcon->SetCardExchangeItem(REWARD_TYPE::NONE, 0, 0);
+    if (m_RewardIconsPrefab) m_RewardIconsPrefab->SetCardExchangeItem(REWARD_TYPE::NONE, 0, 0);
     return;
   }
   const auto own = static_cast<std::int32_t>(std::clamp<std::int64_t>(ownPointAmount, 0, std::numeric_limits<std::int32_t>::max()));
@@ -399,21 +395,21 @@ void ExchangeItemScrollItem::Refresh(std::int64_t ownPointAmount) {
 void ExchangeItemScrollItem::UpdateCardExchangeBadge(bool soldOut) {
   // A later refresh (or another item bound to the row) supersedes a badge still waiting.
   const unsigned generation = ++m_BadgeGeneration;
-  if (!m_RewardIcon) return;
-  if (soldOut) return m_RewardIcon->SetCardExchangeItem(REWARD_TYPE::NONE, 0, 0);
+  if (!m_RewardIconsPrefab) return;
+  if (soldOut) return m_RewardIconsPrefab->SetCardExchangeItem(REWARD_TYPE::NONE, 0, 0);
   Engine::Ref<ExchangeItemScrollItem> self(this);
   CallWaitForSeconds(0.25f, [self, generation] {
-    if (!self || self->m_BadgeGeneration != generation || !self->m_RewardIcon || !self->m_ExchangeItemData) return;
+    if (!self || self->m_BadgeGeneration != generation || !self->m_RewardIconsPrefab || !self->m_ExchangeItemData) return;
     const auto& reward = self->m_ExchangeItemData->ExchangeItemRewardMst();
-    if (reward) self->m_RewardIcon->SetCardExchangeItem(reward->Type(), reward->Value(), reward->Amount());
-    else self->m_RewardIcon->SetCardExchangeItem(REWARD_TYPE::NONE, 0, 0);
+    if (reward) self->m_RewardIconsPrefab->SetCardExchangeItem(reward->Type(), reward->Value(), reward->Amount());
+    else self->m_RewardIconsPrefab->SetCardExchangeItem(REWARD_TYPE::NONE, 0, 0);
   });
 }
 
 LUMEVA_DERIVED_COMPONENT_DEFINE(ExchangeItemScrollItem, ScrollItemBase, "Tarsk.Scenes.ExchangeItem.ExchangeItemScrollItem",
                                 m_ExchangeItemDataNode, m_PossessionCountText, m_RemainingAmountText, m_RewardNameText,
-                                m_PointAmountText, m_RemainingAmountRect, m_PointRect, m_SoldOutMark, m_RecommendedMark, m_RewardIcon,
-                                m_RewardAmountText, m_SouldOutButton, m_ExchangeButton, m_ExchangeItemImg, m_DetailButton,
+                                m_RewardIconsPrefab, m_PointAmountText, m_RemainingAmountRect, m_PointRect, m_SoldOutMark,
+                                m_RecommendedMark, m_SouldOutButton, m_ExchangeButton, m_ExchangeItemImg, m_DetailButton,
                                 m_AnimatorPlayer);
 
 // --- the list ----------------------------------------------------------------------------------

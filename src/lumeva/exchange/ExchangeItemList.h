@@ -32,6 +32,7 @@
 #include "tarsk/ui/controls/ToggleBase.h"
 #include "tarsk/ui/dialog/DialogBase.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/icons/ConsumeIcon.h"
 #include "tarsk/ui/icons/RewardIcon.h"
 #include "tarsk/ui/widgets/ButtonValueRegulator.h"
 
@@ -186,7 +187,7 @@ class ExchangeItemScrollItem final : public ScrollItemBase {
   TextMeshUI* RemainingAmountText() const { return m_RemainingAmountText.Get(); }
   Engine::SceneObject* SoldOutMark() const { return m_SoldOutMark.Get(); }
   Engine::SceneObject* RemainingAmountRect() const { return m_RemainingAmountRect.Get(); }
-  RewardIcon* RewardIconOfRow() const { return m_RewardIcon.Get(); }
+  RewardIcon* RewardIconOfRow() const { return m_RewardIconsPrefab ? m_RewardIconsPrefab->Icon() : nullptr; }
   // Shows the currency (name, amount held) of the row's offer.
   ExchangeItemDataNode* ItemDataNode() const { return m_ExchangeItemDataNode.Get(); }
 
@@ -209,8 +210,7 @@ class ExchangeItemScrollItem final : public ScrollItemBase {
   Engine::Ref<ExchangeItemDataNode> m_ExchangeItemDataNode;
   Engine::Ref<TextMeshUI> m_PossessionCountText, m_RemainingAmountText, m_RewardNameText, m_PointAmountText;
   Engine::Ref<Engine::SceneObject> m_RemainingAmountRect, m_PointRect, m_SoldOutMark, m_RecommendedMark;
-  Engine::Ref<RewardIcon> m_RewardIcon;
-  Engine::Ref<TextMeshUI> m_RewardAmountText;
+  Engine::Ref<RewardIconsPrefab> m_RewardIconsPrefab;
   Engine::Ref<ButtonEvent> m_SouldOutButton, m_ExchangeButton, m_DetailButton;
   Engine::Ref<AnimatorPlayerLite> m_AnimatorPlayer;
   Engine::Ref<Engine::Image> m_ExchangeItemImg;

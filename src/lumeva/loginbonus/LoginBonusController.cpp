@@ -159,7 +159,7 @@ void LoginBonusController::UpdateAdditionalBonusIcon(std::int32_t dayCount, cons
   if (entry->bonus_amount > 0 && m_BonusAmountText)
     m_BonusAmountText->SetText(Tarsk::TextMstTable::GetText("LoginBouns_EventBonusValue", entry->bonus_amount));
   if (!m_BonusAdditionalIcon) return onComplete.Call();
-  m_BonusAdditionalIcon->Load(reward->Type(), reward->Value(), reward->Amount(), std::move(onComplete));
+  m_BonusAdditionalIcon->Load(*reward, std::move(onComplete));
 }
 
 void LoginBonusController::RegisterSkippableTask(std::int32_t dayCount, const Tarsk::LoginBonusMst& loginBonusMst,

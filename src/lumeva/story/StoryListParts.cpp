@@ -79,7 +79,7 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(StoryListRefineDialog, Tarsk::DialogBase, "Lumev
                         m_NarrowDownReadCheckBox, m_AllSelectButton, m_AllReleaseButton, m_BandNameTextList);
 
 void StoryListReward::SetReward(const Tarsk::IRewardMst& row, bool isLock, bool isGet) {
-  if (m_RewardIcon) m_RewardIcon->Load(row, Tarsk::RewardIcon::Visibility::Default, nullptr);
+  if (m_RewardIcon) m_RewardIcon->Load(row, nullptr);
   SetFilterActive(isLock);
   SetGetActive(isGet);
   SetFilterActive(isGet);

@@ -30,7 +30,7 @@ void SetLabel(const Engine::Ref<TextMeshUI>& label, const std::string& text) {
 }  // namespace
 
 void ConsumeDialogPackItem::SetReward(const IRewardMst& reward) {
-  if (m_RewardIcon) m_RewardIcon->Load(reward.Type(), reward.Value(), reward.Amount(), nullptr);
+  if (m_RewardIcon) m_RewardIcon->Load(reward, nullptr);
   if (const auto item = ItemMstTable::Get(reward.Value()); item && m_TextMeshUI) {
     m_TextMeshUI->SetText(item->Name() + " ×" + std::to_string(reward.Amount()));
   }

@@ -59,7 +59,7 @@ void RewardIconsPrefab::Setup(const IRewardMst& rewardMst, bool showAmountText, 
     return;
   }
   icon->sceneObject()->SetActive(false);
-  icon->Load(rewardMst, RewardIcon::Visibility::Default, std::move(onComplete));
+  icon->Load(rewardMst, std::move(onComplete));
   icon->sceneObject()->SetActive(true);
 }
 

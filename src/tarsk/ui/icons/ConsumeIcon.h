@@ -1,7 +1,6 @@
 #pragma once
 // The icon of what an action consumes (a currency, a point or an item), and a reward icon
-// with an amount label fed from a reward master row. No shipped template carries the latter:
-// the screens that list rewards of master rows hold a RewardIcon and their own amount label.
+// with an amount label fed from a reward master row (the rows of the exchange item list).
 
 #include <cstdint>
 #include <string>
@@ -48,6 +47,7 @@ class RewardIconsPrefab : public Engine::Behaviour {
   void Setup(const IRewardMst& rewardMst, bool showAmountText, const std::string& amountPrefixText, System::Action<> onComplete);
   void SetCardExchangeItem(REWARD_TYPE rewardType, std::uint32_t rewardValue, std::int32_t amount);
   void ReleaseResource();
+  RewardIcon* Icon() const { return m_RewardIcon.Get(); }
   void SetPartsForTesting(RewardIcon* icon, TextMeshUI* amountText) {
     m_RewardIcon = icon;
     m_RewardAmountText = amountText;

@@ -85,8 +85,12 @@ class RewardIcon : public Fenlow::RectTransformBehaviour {
   void Load(const IRewardMst& mst, const Parts& visibility, System::Action<> onComplete) {
     Load(mst.Type(), mst.Value(), mst.Amount(), visibility, std::move(onComplete));
   }
+  void Load(const IRewardMst& mst, System::Action<> onComplete) { Load(mst, Visibility::Default, std::move(onComplete)); }
   void Load(const ProtocolData::Reward& reward, const Parts& visibility, System::Action<> onComplete) {
     Load(reward.Type(), reward.value, reward.amount, visibility, std::move(onComplete));
+  }
+  void Load(const ProtocolData::Reward& reward, System::Action<> onComplete) {
+    Load(reward, Visibility::Default, std::move(onComplete));
   }
 
   void SetVisibility(const Parts& visibility);
