@@ -109,11 +109,14 @@ def reward_icon(path, pos, size):
     ])
 
 
-def icon_button_fix(icon_node, path):
-    # The reward icon takes taps through its own button.
+def icon_button_fix(icon_node, path, show_detail=False):
+    # The reward icon takes taps through its own button; with `show_detail` a tap or a long press
+    # opens the reward's detail dialog by the icon itself.
     for c in icon_node['components']:
         if c['type'] == 'Tarsk.RewardIcon':
             c['m_Button'] = path
+            if show_detail:
+                c['m_enableShowDetail'] = True
     return icon_node
 
 
@@ -155,7 +158,7 @@ def reward_item(path, pos):
         {'type': 'Lumeva.Bingo.BingoClearRewardItem', 'm_ClearObj': path + '/Obtained', 'm_ClearBg': path + '/Bg',
          'm_RewardIcon': path + '/RewardIcon', 'm_UnStartedBg': path + '/Gray', 'm_ClearAnimator': path, 'm_Settings': D}], [
         image('Bg', 'UI/Mission/bingo_dot', (0, 0), (112, 112), '#FF8CBC59'),
-        icon_button_fix(reward_icon(path + '/RewardIcon', (0, 0), 88), path + '/RewardIcon'),
+        icon_button_fix(reward_icon(path + '/RewardIcon', (0, 0), 88), path + '/RewardIcon', show_detail=True),
         image('Gray', 'UI/Mission/bingo_cell_cover', (0, 0), (96, 96), '#5A4A5899', active=False),
         node('Obtained', (0, 0), (96, 96), [], [
             image('Stamp', 'UI/Mission/bingo_clear_stamp', (0, 0), (92, 92))], active=False),

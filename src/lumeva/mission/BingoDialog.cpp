@@ -150,11 +150,6 @@ void BingoClearRewardItem::Setup(const Tarsk::IBingoRewardSettingMst* setting) {
     if (reward) {
       m_RewardIcon->Load(*reward, Tarsk::RewardIcon::Visibility::All, nullptr);
       m_RewardIcon->SetCardExchangeItem(reward->RewardType, reward->RewardValue, reward->RewardAmount);
-      const auto shown = *reward;
-      m_RewardIcon->SetButtonAction(System::Action<>([shown] {
-                                      Tarsk::RewardDetailPort::Open(shown.RewardType, shown.RewardValue, shown.RewardAmount);
-                                    }),
-                                    nullptr);
     }
   }
   if (m_Settings && setting) {

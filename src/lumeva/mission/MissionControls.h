@@ -185,6 +185,10 @@ struct ScrollContext {
   bool IsBeforeOpenedMission = false;
 };
 
+// One mission of the list. Its reward icon opens the reward's detail dialog by itself (its detail
+// switch is on in the template), on a tap or a long press, for the reward the cell shows; and the
+// reward of a mission that has been cleared (received or not) wears the completed-mission
+// material, every other one the normal material.
 class MissionListScrollCell : public Tarsk::ScrollItemBase {
  public:
   void Initialize(std::shared_ptr<ScrollContext> context);
@@ -200,13 +204,12 @@ class MissionListScrollCell : public Tarsk::ScrollItemBase {
   Tarsk::TextMeshUI* TitleText() const { return m_TitleText.Get(); }
   Tarsk::TextMeshUI* ProgressText() const { return m_ProgressText.Get(); }
   Engine::Image* ProgressGauge() const { return m_ProgressGauge.Get(); }
+  Tarsk::RewardIcon* RewardIcon() const { return m_RewardIcon.Get(); }
 
  protected:
   void OnDestroy() override { m_RewardData.reset(); }
 
  private:
-  void OpenRewardDetailDialog();
-
   Engine::Ref<Tarsk::TextMeshUI> m_TitleText;
   Engine::Ref<Tarsk::TextMeshUI> m_RewardNameText;
   Engine::Ref<Tarsk::TextMeshUI> m_CharacterNameText;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 #include <sstream>
 
 #include <filesystem>
@@ -175,6 +176,44 @@ TEST_F(MissionScreenTest, SelectingATabBringsItsButtonToTheTopOfTheBar) {
 // A mission in progress listed for the first time shows the new mark until the dialog closes;
 // the read marks are saved with the close, so the next opening lists it without the mark. A
 // cleared mission never shows it.
+// The reward icon of a cell: a cleared mission's reward wears the completed-mission material of
+// the template, the others the normal one; a tap on the icon (its own detail switch) asks for the
+// reward detail of the reward the cell shows.
+TEST_F(MissionScreenTest, ARewardIconMarksClearedMissionsAndOpensTheDetailOfItsReward) {
+  std::vector<std::tuple<Tarsk::REWARD_TYPE, std::uint32_t, std::int32_t>> asked;
+  Tarsk::RewardDetailPort::SetOpener([&asked](Tarsk::REWARD_TYPE t, std::uint32_t v, std::int32_t a) { asked.emplace_back(t, v, a); });
+  MissionDialog* dialog = Open(MissionTabType::Daily);
+  ASSERT_NE(dialog, nullptr);
+  int cleared = 0, running = 0;
+  Lumeva::Scenes::Mission::MissionListScrollCell* clearedCell = nullptr;
+  for (std::size_t i = 0; i < dialog->CurrentMissionList().size(); ++i) {
+    auto* cell = dialog->ListScroll()->CellOf(static_cast<int>(i));
+    if (cell == nullptr || !cell->RewardData()) continue;
+    const auto& mission = dialog->CurrentMissionList()[i];
+    Engine::Image* body = cell->RewardIcon()->Core()->BodyImage();
+    ASSERT_NE(body, nullptr);
+    if (mission->IsAchieved()) {
+      ++cleared;
+      clearedCell = cell;
+      ASSERT_NE(body->material(), nullptr) << mission->MissionId();
+      EXPECT_EQ(body->material()->shader(), "UI/Grayout") << mission->MissionId();
+    } else {
+      ++running;
+      EXPECT_EQ(body->material(), nullptr) << mission->MissionId();
+    }
+  }
+  ASSERT_GT(cleared, 0);
+  ASSERT_GT(running, 0);
+  ASSERT_NE(clearedCell, nullptr);
+  auto* button = clearedCell->RewardIcon()->sceneObject()->GetComponent<Tarsk::ButtonEvent>();
+  ASSERT_NE(button, nullptr);
+  button->SimulateClick();
+  Tick(2);
+  ASSERT_EQ(asked.size(), 1u);
+  const auto& shown = *clearedCell->RewardData();
+  EXPECT_EQ(asked[0], std::make_tuple(shown.RewardType, shown.RewardValue, shown.RewardAmount));
+}
+
 TEST_F(MissionScreenTest, AMissionListedForTheFirstTimeIsNewUntilTheDialogClosesAndOpensAgain) {
   const auto marks = [](MissionDialog* dialog) {
     std::map<std::uint32_t, bool> shown;
