@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "system/Json.h"
 
 #include "lumeva/mission/testing/MissionTesting.h"
@@ -202,6 +204,26 @@ TEST_F(BeginnerMissionSceneTest, AFailedReceiveShowsTheBingoUnchangedAndAnnounce
 
 // With every beginner mission closed (the home may still show its button) the overlay closes at
 // once after the fetch: a warning, not an error, which would reset the game.
+// The sheet's reward icons open the reward detail by their own detail switch: a tap on the sheet
+// reward asks once for the detail of that reward.
+TEST_F(BeginnerMissionSceneTest, ATapOnTheSheetRewardOpensItsRewardDetail) {
+  std::vector<std::tuple<Tarsk::REWARD_TYPE, std::uint32_t, std::int32_t>> asked;
+  Tarsk::RewardDetailPort::SetOpener([&asked](Tarsk::REWARD_TYPE t, std::uint32_t v, std::int32_t a) { asked.emplace_back(t, v, a); });
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(RunUntil([&] { return !Result()->IsAnimating() && Tarsk::InputManager::LockCount() == 0; }, 12000));
+  auto* complete = Result()->Dialog()->GetBingoCompleteItem();
+  ASSERT_NE(complete, nullptr);
+  Tarsk::RewardIcon* icon = complete->Reward()->RewardIcon();
+  ASSERT_NE(icon, nullptr);
+  auto* button = icon->sceneObject()->GetComponent<Tarsk::ButtonEvent>();
+  ASSERT_NE(button, nullptr);
+  button->SimulateClick();
+  Tick(2);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(std::get<0>(asked[0]), Tarsk::REWARD_TYPE::NONE);
+  EXPECT_GT(std::get<2>(asked[0]), 0);
+}
+
 TEST_F(BeginnerMissionSceneTest, WithNoReleasedBeginnerMissionTheOverlayClosesAtOnceWithoutAnError) {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::BeginnerMissionMstTable>(
       "id,level,number,master_mission_id,master_release_label_id\n1,1,1,401,3\n1,1,2,402,3\n"));

@@ -133,6 +133,7 @@ class BingoClearRewardItem : public Fenlow::FenlowBehaviour {
   bool IsObtainedShown() const { return m_ClearObj && m_ClearObj->activeSelf(); }
   bool IsGrayShown() const { return m_UnStartedBg && m_UnStartedBg->sceneObject()->activeSelf(); }
   Tarsk::AnimatorPlayerLite* ClearAnimator() const { return m_ClearAnimator.Get(); }
+  Tarsk::RewardIcon* RewardIcon() const { return m_RewardIcon.Get(); }
 
  private:
   void SetAnim(AnimIndex index);
