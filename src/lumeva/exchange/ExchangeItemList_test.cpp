@@ -75,6 +75,7 @@ void ExchangeTemplatesAndArt() {
   for (const char* folder : {"UI/Exchange", "UI/Gacha", "UI/Periphery", "UI/Nodes", "UI/Art", "UI/Menus"})
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
+  ::Testing::CopyCharaIconArt(LUMEVA_UI_BUILT);  // the card rewards' character image icons
   Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
                                     built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
     return path.starts_with("scenes/") || path.starts_with("nodes/") || path.starts_with("shell/") ? content(path) : built(path);

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UiPictures.h"
@@ -46,10 +47,15 @@ class ArtSource final : public Tarsk::ISpriteSource {
   void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
     namespace fs = std::filesystem;
     std::string stem = fs::path(assetPath).stem().string();
-    // A card's small picture is its character's picture of the node art.
-    if (assetPath.starts_with("BundleObjects/Character/ThumbnailSmall/p_"))
-      for (const auto& card : Tarsk::CardMstTable::Items())
-        if ("p_" + card->IllustId() == stem || "p_" + card->EvolveIllustId() == stem) stem = "chara_" + std::to_string(card->MasterCharacterId());
+    // A card's small picture (and the character image icon's, "r_") is its character's picture
+    // of the node art.
+    static const std::pair<const char*, const char*> kCardPictures[] = {{"BundleObjects/Character/ThumbnailSmall/", "p_"},
+                                                                          {"BundleObjects/Character/Icon/", "r_"}};
+    for (const auto& [folder, prefix] : kCardPictures)
+      if (assetPath.starts_with(std::string(folder) + prefix))
+        for (const auto& card : Tarsk::CardMstTable::Items())
+          if (prefix + card->IllustId() == stem || prefix + card->EvolveIllustId() == stem)
+            stem = "chara_" + std::to_string(card->MasterCharacterId());
     const fs::path path = assetPath.starts_with("BundleObjects/Mission/") ? fs::path(LUMEVA_UI_BUILT) / assetPath
                                                                            : fs::path(LUMEVA_UI_BUILT) / "UI/Nodes" / (stem + ".png");
     std::ifstream in(path, std::ios::binary);
@@ -64,6 +70,7 @@ class ArtSource final : public Tarsk::ISpriteSource {
 inline void UseMissionArt() {
   for (const char* folder : {"UI/Mission", "UI/Menus", "UI/Nodes", "UI/Periphery", "UI/Art"})
     ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder);
+  ::Testing::CopyCharaIconArt(LUMEVA_UI_BUILT);  // the card rewards' character image icons
   Tarsk::SpriteLoader::SetSource(std::make_shared<ArtSource>());
 }
 
