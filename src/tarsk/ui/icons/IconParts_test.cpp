@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 #include "engine/events/testing/UiTestScene.h"
 #include "engine/render/Material.h"
 #include "engine/templates/SceneTemplate.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/home/testing/RewardRowOf.h"
 #include "tarsk/ui/icons/CardIcon.h"
 #include "tarsk/ui/icons/CharaImageIcon.h"
 #include "tarsk/ui/icons/RewardIcon.h"
@@ -238,6 +240,34 @@ TEST_F(IconPartsTest, RewardIconCardsTitlesAndDetail) {
   // A card id without a row completes at once.
   icon->Load(REWARD_TYPE::CARD, 999999, 1, RewardIcon::Visibility::All, [&calls] { ++calls; });
   EXPECT_EQ(calls, 3);
+}
+
+// The short loads of a reward row and of a server reward show the default parts (no amount
+// line, even for a countable reward) and keep the row's type, value and amount for the detail.
+TEST_F(IconPartsTest, RewardIconShortLoadsOfARowAndOfAServerRewardShowTheDefaultParts) {
+  auto* icon = Make<RewardIcon>("RewardIcon");
+  std::vector<std::tuple<REWARD_TYPE, std::uint32_t, std::int32_t>> opened;
+  RewardDetailPort::SetOpener([&opened](REWARD_TYPE t, std::uint32_t v, std::int32_t a) { opened.emplace_back(t, v, a); });
+  ButtonEvent* button = Find(icon, "Button")->GetComponent<ButtonEvent>();
+  int calls = 0;
+  icon->Load(::Testing::RewardRowOf(REWARD_TYPE::CARD, 1002, 4), [&calls] { ++calls; });
+  EXPECT_FALSE(Find(icon, "Amount")->activeSelf()) << "default parts";
+  EXPECT_EQ(TextAt(icon, "Amount/Label"), "×4");
+  source->AnswerAll();
+  EXPECT_EQ(calls, 1);
+  button->SimulateClick();
+  ProtocolData::Reward server;
+  server.SetType(REWARD_TYPE::CARD);
+  server.value = 1003;
+  server.amount = 2;
+  icon->Load(server, [&calls] { ++calls; });
+  EXPECT_FALSE(Find(icon, "Amount")->activeSelf()) << "default parts";
+  source->AnswerAll();
+  EXPECT_EQ(calls, 2);
+  button->SimulateClick();
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0], std::make_tuple(REWARD_TYPE::CARD, 1002u, 4));
+  EXPECT_EQ(opened[1], std::make_tuple(REWARD_TYPE::CARD, 1003u, 2));
 }
 
 }  // namespace
