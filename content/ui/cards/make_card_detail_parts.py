@@ -140,9 +140,29 @@ def main():
              image('Caption', 'UI/Cards/close_plate', pos=(0, -500), size=(360, 64), children=[
                  text('Label', 'タップで閉じる', size=(340, 56), font=30, align='Center', text_id='CardDetail_TapToClose')])]
     frame[1]['children'][0]['rect']['anchoredPosition'] = [0, 0]
+    # Beside the frame, against the screen's left edge (narrow enough for a 4:3 screen): the
+    # card's plate, its normal illustration with its type icon, rarity stars, character name and
+    # "[card title]" (Tarsk.CardVisualCore, loaded with the card's id when the view opens).
+    plate_path = root + '/CardPlate'
+    stars = [image('Star%d' % i, 'UI/Nodes/rarity_star', pos=(-46 + 46 * i, -62), size=(42, 42)) for i in range(3)]
+    plate = image('CardPlate', None, pos=(120, 30), size=(220, 370), color='#FFF8FCF2', anchor=((0, 0.5), (0, 0.5)), children=[
+        image('Illust', None, pos=(0, 68), size=(196, 196), color=WHITE, extra=[]),
+        image('TypeIcon', None, pos=(-78, 146), size=(52, 52), extra=[
+            {'type': 'Tarsk.DataNode.CardTypeIcon', 'm_table': 'UI/Nodes/Tables/CardTypeIcon', 'm_table_None': 'UI/Nodes/Tables/CardTypeIcon',
+             'm_TableRare': 'UI/Nodes/Tables/CardTypeIcon', 'm_TableSrare': 'UI/Nodes/Tables/CardTypeIcon',
+             'm_TableUrare': 'UI/Nodes/Tables/CardTypeIcon'}])] + stars + [
+        text('CharaName', '', pos=(0, -110), size=(206, 40), font=28, color='#E2578FFF', align='Center'),
+        text('CardTitle', '', pos=(0, -150), size=(206, 36), font=24, color='#4A3560FF', align='Center')])
+    plate['children'][0]['components'][1]['m_PreserveAspect'] = True
+    plate['components'].append({'type': 'Tarsk.CardVisualCore', 'm_CardImage': plate_path + '/Illust',
+                                'm_CharacterNameText': plate_path + '/CharaName', 'm_CardTitleText': plate_path + '/CardTitle',
+                                'm_RarityStarList': [plate_path + '/Star%d' % i for i in range(3)],
+                                'm_CardTypeIcon': plate_path + '/TypeIcon'})
+    frame.append(plate)
     expansion = stretch(root, [
-        {'type': 'Lumeva.CardDetailExpansionControll', 'm_animatorPlayerLite': root, 'frameObjects': [root + '/Frame', root + '/Caption'],
-         'm_closeButton': root + '/Veil', 'm_bigCardIconLayout': root + '/Card'}],
+        {'type': 'Lumeva.CardDetailExpansionControll', 'm_animatorPlayerLite': root,
+         'frameObjects': [root + '/Frame', root + '/Caption', plate_path],
+         'm_closeButton': root + '/Veil', 'm_bigCardIconLayout': root + '/Card', 'm_cardVisualCore': plate_path}],
         [image('Veil', 'UI/Cards/expansion_veil', fill=True, raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}]), view] + frame,
         active=False)
     timeline(expansion, [('Open', 0.2, end(0.2)), ('Close', 0.15, end(0.15))])

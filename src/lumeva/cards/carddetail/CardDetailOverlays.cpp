@@ -42,6 +42,7 @@ void CardDetailExpansionControll::Open(const CardPtr& cardData, bool isDisplayEv
   if (isDisplayEvolved && !cardData->IsEvolved()) shown = CardPtr(Tarsk::CardData::CreateFullStatusSampleCard(cardData->CardId()));
   if (!isDisplayEvolved && cardData->IsEvolved()) shown = CardPtr(Tarsk::CardData::CreateSampleCard(cardData->CardId(), 0, false, 0));
   if (m_bigCardIconLayout) m_bigCardIconLayout->Setup(shown);
+  if (m_cardVisualCore) m_cardVisualCore->Load(cardData->CardId(), nullptr);
   m_CloseSteps.emplace_back([self] {
     if (!self) return;
     for (const auto& frame : self->frameObjects)
@@ -213,7 +214,7 @@ void CardDetailEffectControll::Open(const CardPtr& cardData, System::Action<> on
 }
 
 LUMEVA_COMPONENT_DEFINE(CardDetailExpansionControll, "Lumeva.CardDetailExpansionControll", m_animatorPlayerLite, frameObjects,
-                        m_closeButton, m_bigCardIconLayout);
+                        m_closeButton, m_bigCardIconLayout, m_cardVisualCore);
 LUMEVA_COMPONENT_DEFINE(CardAnimeControll, "Lumeva.CardAnimeControll", m_buttonEvent, m_animatorPlayerLite, m_renderMemoriaRoot,
                         m_memoriaObject, m_cardMemoria, m_cardDataNode);
 LUMEVA_COMPONENT_DEFINE(CardDetailEffectControll, "Lumeva.CardDetailEffectControll");

@@ -1,6 +1,8 @@
 #pragma once
 // The overlays the card detail layout opens over the card: the enlarged view (the card in a
-// large card view on one side, closed in two taps), the card animation (the card's memoria
+// large card view on one side, closed in two taps; beside it, among the objects its first tap
+// hides, the card's plate: its normal illustration, type icon, rarity stars, character name and
+// title, a Tarsk::CardVisualCore loaded with the card's id at every opening), the card animation (the card's memoria
 // full size until tapped) and the effect replay (the card's gacha reveal again, played by the
 // replay the gacha module installs). Each is hidden until opened and reset at every card
 // change.
@@ -18,6 +20,7 @@
 #include "tarsk/data/model/nodes/DataNodes.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/icons/CardVisualCore.h"
 #include "tarsk/ui/nodes/CardMemoria.h"
 
 namespace Lumeva {
@@ -34,6 +37,7 @@ class CardDetailExpansionControll : public Fenlow::FenlowBehaviour {
   void OnClickClose();
   bool IsOpen() const { return sceneObject()->activeSelf(); }
   Scenes::CardDetail::BigCardIconLayout* BigCard() const { return m_bigCardIconLayout.Get(); }
+  Tarsk::CardVisualCore* CardPlate() const { return m_cardVisualCore.Get(); }
   Tarsk::ButtonEvent* CloseButton() const { return m_closeButton.Get(); }
   const std::vector<Engine::Ref<Engine::SceneObject>>& FrameObjects() const { return frameObjects; }
 
@@ -50,6 +54,7 @@ class CardDetailExpansionControll : public Fenlow::FenlowBehaviour {
   std::vector<Engine::Ref<Engine::SceneObject>> frameObjects;
   Engine::Ref<Tarsk::ButtonEvent> m_closeButton;
   Engine::Ref<Scenes::CardDetail::BigCardIconLayout> m_bigCardIconLayout;
+  Engine::Ref<Tarsk::CardVisualCore> m_cardVisualCore;
   std::deque<System::Action<>> m_CloseSteps;
   System::Action<> m_BackKeyAction;
   bool m_BackKeyPushed = false;

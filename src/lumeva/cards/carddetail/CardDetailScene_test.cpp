@@ -594,6 +594,33 @@ TEST_F(CardDetailTest, TheEnlargedViewClosesInTwoTapsOrOneBackKeyAndKeepsTheScre
   EXPECT_EQ(SceneController::TopSceneType(), SceneType::CardDetailScene) << "the back key closed only the view";
 }
 
+// Beside the enlarged card its plate names the card: the character, the card's title in
+// brackets, one star per rarity step and the normal illustration, loaded with the card's id at
+// the opening; the first tap hides it with the frame.
+TEST_F(CardDetailTest, TheEnlargedViewsPlateNamesTheCardAndGoesWithTheFrame) {
+  auto record = Tarsk::ManagerTesting::CardRecord(301, 1002, 60000);
+  Tarsk::MngCardData::SetCardDataList({record});
+  CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputFriend(Owned(301), false));
+  ASSERT_NE(detail, nullptr);
+  auto* view = detail->Layout()->Expansion();
+  ASSERT_NE(view->CardPlate(), nullptr);
+  detail->Layout()->ExpansionButton()->SimulateClick();
+  Tick(30);
+  Engine::Transform* plate = view->CardPlate()->transform();
+  const auto textOf = [plate](const char* name) { return plate->Find(name)->GetComponent<Tarsk::TextMeshUI>()->GetText(); };
+  const auto card = Owned(301);
+  EXPECT_EQ(textOf("CharaName"), card->CharacterMst().Name());
+  EXPECT_EQ(textOf("CardTitle"), "[" + card->CardName() + "]");
+  const int stars = static_cast<int>(card->Rarity());
+  ASSERT_GT(stars, 0);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(plate->Find("Star" + std::to_string(i))->sceneObject()->activeSelf(), i < stars) << i;
+  EXPECT_NE(plate->Find("Illust")->GetComponent<Engine::Image>()->sprite(), nullptr);
+  ASSERT_TRUE(view->CloseButton()->enabled());
+  view->CloseButton()->SimulateClick();
+  EXPECT_FALSE(plate->sceneObject()->activeSelf()) << "the first tap hides the plate with the frame";
+}
+
 TEST_F(CardDetailTest, TheEffectButtonNeedsAReplayOnTheNormalSideAndAnEvolvedCardOnTheOther) {
   using Replay = Lumeva::CardsTesting::RecordedReveal;
   auto evolved = Tarsk::ManagerTesting::CardRecord(302, 1002, 60000);

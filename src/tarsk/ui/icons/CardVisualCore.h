@@ -1,8 +1,7 @@
 #pragma once
 // A card's large illustration with its character name, card title, rarity stars and
 // card-type icon. Load calls back exactly once, also when the view is destroyed before the
-// illustration arrives. Nothing in the client makes one yet: the screens that show a card
-// large (the card detail, the gacha results) have views of their own.
+// illustration arrives. The card detail's enlarged view carries one as the card's plate.
 
 #include <cstdint>
 #include <vector>
