@@ -7,6 +7,8 @@
 // A page change shows the page-change object for m_ChangeSheetTime and rebuilds the sheet at
 // half that time, in place of an animator state whose event rebuilds it. A selector entry keeps
 // its per-sheet frame sprites (selected, locked, open) and dot colours as four parallel lists.
+// The reward icon of a line or sheet reward opens the reward's detail by its own detail switch
+// (on in the template), on a tap and on a long press alike.
 
 #include <cstdint>
 #include <memory>
