@@ -301,7 +301,20 @@ void MissionUpperMenuTab::RefreshGrayoutButtons() {
 
 // ---- list ----
 
-void MissionListScrollCell::Initialize(std::shared_ptr<ScrollContext> context) { m_Context = std::move(context); }
+void MissionListScrollCell::Initialize(std::shared_ptr<ScrollContext> context) {
+  m_Context = std::move(context);
+  if (!m_RewardIcon) return;
+  Engine::Ref<MissionListScrollCell> self(this);
+  const System::Action<> open([self] {
+    if (self) self->OpenRewardDetailDialog();
+  });
+  m_RewardIcon->SetButtonAction(open, open);
+}
+
+void MissionListScrollCell::OpenRewardDetailDialog() {
+  if (!m_RewardData) return;
+  Tarsk::RewardDetailPort::Open(m_RewardData->RewardType, m_RewardData->RewardValue, m_RewardData->RewardAmount);
+}
 
 void MissionListScrollCell::UpdateContent(const ScrollItemData& item) {
   const auto& mission = item.MissionData;
@@ -358,7 +371,7 @@ void MissionListScrollCell::UpdateContent(const ScrollItemData& item) {
     m_RewardIcon->sceneObject()->SetActive(false);
     if (m_RewardData) {
       m_RewardIcon->Load(*m_RewardData, Tarsk::RewardIcon::Visibility::All, nullptr);
-      m_RewardIcon->SetCoreBodyMaterial(mission->IsAchieved());
+      m_RewardIcon->SetCoreBodyMaterial(false);
       m_RewardIcon->sceneObject()->SetActive(true);
       m_RewardIcon->SetCardExchangeItem(m_RewardData->RewardType, received ? 0 : m_RewardData->RewardValue, m_RewardData->RewardAmount);
     }

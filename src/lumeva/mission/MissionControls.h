@@ -185,10 +185,11 @@ struct ScrollContext {
   bool IsBeforeOpenedMission = false;
 };
 
-// One mission of the list. Its reward icon opens the reward's detail dialog by itself (its detail
-// switch is on in the template), on a tap or a long press, for the reward the cell shows; and the
-// reward of a mission that has been cleared (received or not) wears the completed-mission
-// material, every other one the normal material.
+// One mission of the list. A tap or a long press on its reward icon opens the detail dialog of
+// the reward the cell shows (the cell's own handler; the icon's detail switch stays off here),
+// and every fill sets the icon's normal body material: the list's rows do not mark the rewards
+// of cleared missions (their clear and received marks say it), though the icon's template names
+// the completed-mission material.
 class MissionListScrollCell : public Tarsk::ScrollItemBase {
  public:
   void Initialize(std::shared_ptr<ScrollContext> context);
@@ -210,6 +211,8 @@ class MissionListScrollCell : public Tarsk::ScrollItemBase {
   void OnDestroy() override { m_RewardData.reset(); }
 
  private:
+  void OpenRewardDetailDialog();
+
   Engine::Ref<Tarsk::TextMeshUI> m_TitleText;
   Engine::Ref<Tarsk::TextMeshUI> m_RewardNameText;
   Engine::Ref<Tarsk::TextMeshUI> m_CharacterNameText;

@@ -176,10 +176,9 @@ TEST_F(MissionScreenTest, SelectingATabBringsItsButtonToTheTopOfTheBar) {
 // A mission in progress listed for the first time shows the new mark until the dialog closes;
 // the read marks are saved with the close, so the next opening lists it without the mark. A
 // cleared mission never shows it.
-// The reward icon of a cell: a cleared mission's reward wears the completed-mission material of
-// the template, the others the normal one; a tap on the icon (its own detail switch) asks for the
-// reward detail of the reward the cell shows.
-TEST_F(MissionScreenTest, ARewardIconMarksClearedMissionsAndOpensTheDetailOfItsReward) {
+// The reward icon of a cell: every reward, a cleared mission's as well, wears the normal body
+// material; a tap on the icon asks for the reward detail of the reward the cell shows.
+TEST_F(MissionScreenTest, ARewardIconKeepsTheNormalMaterialAndOpensTheDetailOfItsReward) {
   std::vector<std::tuple<Tarsk::REWARD_TYPE, std::uint32_t, std::int32_t>> asked;
   Tarsk::RewardDetailPort::SetOpener([&asked](Tarsk::REWARD_TYPE t, std::uint32_t v, std::int32_t a) { asked.emplace_back(t, v, a); });
   MissionDialog* dialog = Open(MissionTabType::Daily);
@@ -192,14 +191,12 @@ TEST_F(MissionScreenTest, ARewardIconMarksClearedMissionsAndOpensTheDetailOfItsR
     const auto& mission = dialog->CurrentMissionList()[i];
     Engine::Image* body = cell->RewardIcon()->Core()->BodyImage();
     ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->material(), nullptr) << mission->MissionId();
     if (mission->IsAchieved()) {
       ++cleared;
       clearedCell = cell;
-      ASSERT_NE(body->material(), nullptr) << mission->MissionId();
-      EXPECT_EQ(body->material()->shader(), "UI/Grayout") << mission->MissionId();
     } else {
       ++running;
-      EXPECT_EQ(body->material(), nullptr) << mission->MissionId();
     }
   }
   ASSERT_GT(cleared, 0);
