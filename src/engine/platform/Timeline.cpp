@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/templates/TemplateAssets.h"
 #include "system/Exceptions.h"
+#include "system/Json.h"
 
 namespace Engine {
 
@@ -42,9 +46,97 @@ double TimelineAsset::duration() const {
 
 // ---------------------------------------------------------------------------------------
 
+namespace {
+
+std::unordered_map<std::string, PlayableAssetTypes::Reader>& AssetReaders() {
+  static std::unordered_map<std::string, PlayableAssetTypes::Reader> readers;
+  return readers;
+}
+
+class JsonAssetFields final : public PlayableAssetFields {
+ public:
+  explicit JsonAssetFields(const nlohmann::json& json) : m_Json(json) {}
+  double Number(const std::string& name, double fallback) const override {
+    const auto it = m_Json.find(name);
+    return it != m_Json.end() && it->is_number() ? it->get<double>() : fallback;
+  }
+  bool Flag(const std::string& name, bool fallback) const override {
+    const auto it = m_Json.find(name);
+    return it != m_Json.end() && it->is_boolean() ? it->get<bool>() : fallback;
+  }
+  std::string Text(const std::string& name, const std::string& fallback) const override {
+    const auto it = m_Json.find(name);
+    return it != m_Json.end() && it->is_string() ? it->get<std::string>() : fallback;
+  }
+
+ private:
+  const nlohmann::json& m_Json;
+};
+
+double TimeOf(const nlohmann::json& clip, const char* name) {
+  const auto it = clip.find(name);
+  return it != clip.end() && it->is_number() ? it->get<double>() : -1.0;
+}
+
+// The timeline file at `path`, or null (logged) when it is missing or not a whole timeline.
+TimelineAsset* LoadTimeline(const std::string& path) {
+  const auto bytes = Resources::LoadBytes(path);
+  if (!bytes) return nullptr;
+  const nlohmann::json json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+  const auto fail = [&](const std::string& why) -> TimelineAsset* {
+    Log::Error("Timeline " + path + ": " + why);
+    return nullptr;
+  };
+  if (!json.is_object() || !json.value("m_Tracks", nlohmann::json()).is_array()) return fail("no track list");
+  struct PendingClip {
+    std::string name;
+    double start, duration;
+    std::shared_ptr<PlayableAsset> asset;
+  };
+  std::vector<std::pair<std::string, std::vector<PendingClip>>> tracks;
+  for (const nlohmann::json& track : json["m_Tracks"]) {
+    if (!track.is_object()) return fail("a track is not an object");
+    auto& [trackName, clips] = tracks.emplace_back(track.value("m_Name", std::string()), std::vector<PendingClip>{});
+    for (const nlohmann::json& clip : track.value("m_Clips", nlohmann::json::array())) {
+      if (!clip.is_object()) return fail("a clip of track " + trackName + " is not an object");
+      const double start = TimeOf(clip, "m_Start"), duration = TimeOf(clip, "m_Duration");
+      if (!(start >= 0) || !(duration > 0) || !std::isfinite(start + duration))
+        return fail("a clip of track " + trackName + " needs a start of 0 or more and a positive duration");
+      const nlohmann::json asset = clip.value("m_Asset", nlohmann::json::object());
+      const std::string type = asset.is_object() ? asset.value("type", std::string()) : std::string();
+      std::shared_ptr<PlayableAsset> made = PlayableAssetTypes::Read(type, JsonAssetFields(asset));
+      if (!made) return fail("no clip kind \"" + type + "\"");
+      clips.push_back({clip.value("m_DisplayName", std::string()), start, duration, std::move(made)});
+    }
+  }
+  TimelineAsset* timeline = TimelineAsset::Create(path);
+  for (auto& [trackName, clips] : tracks) {
+    const int index = timeline->AddTrack(trackName);
+    for (PendingClip& c : clips) timeline->AddClip(index, c.start, c.duration, std::move(c.asset), std::move(c.name));
+  }
+  return timeline;
+}
+
+const bool s_TimelineLoader = [] {
+  TemplateAssets::Register<TimelineAsset>(&LoadTimeline);
+  return true;
+}();
+
+}  // namespace
+
+void PlayableAssetTypes::Register(const std::string& typeName, Reader reader) { AssetReaders()[typeName] = std::move(reader); }
+
+std::shared_ptr<PlayableAsset> PlayableAssetTypes::Read(const std::string& typeName, const PlayableAssetFields& fields) {
+  const auto it = AssetReaders().find(typeName);
+  return it == AssetReaders().end() || !it->second ? nullptr : it->second(fields);
+}
+
+// ---------------------------------------------------------------------------------------
+
 PlayableDirector::PlayableDirector(const PlayableDirector& other)
     : Behaviour(other),
       m_PlayableAsset(other.m_PlayableAsset),
+      m_SceneBindings(other.m_SceneBindings),
       m_PlayOnAwake(other.m_PlayOnAwake),
       m_ExtrapolationMode(other.m_ExtrapolationMode),
       m_TimeUpdateMode(other.m_TimeUpdateMode),
@@ -77,6 +169,8 @@ EngineObject* PlayableDirector::GetReferenceValue(const std::string& id) const {
 void PlayableDirector::ClearReferenceValue(const std::string& id) { m_References.erase(id); }
 
 void PlayableDirector::Build() {
+  for (const ExposedBinding& b : m_SceneBindings)
+    if (!b.m_Name.empty() && m_References.find(b.m_Name) == m_References.end()) SetReferenceValue(b.m_Name, b.m_Value.Get());
   m_Clips.clear();
   TimelineAsset* asset = m_PlayableAsset.Get();
   if (asset == nullptr) return;
@@ -233,7 +327,7 @@ void PlayableDirector::Update() {
   Evaluate();
 }
 
-LUMEVA_COMPONENT_DEFINE(PlayableDirector, "PlayableDirector", m_PlayOnAwake, m_ExtrapolationMode, m_TimeUpdateMode,
-                        m_InitialTime);
+LUMEVA_COMPONENT_DEFINE(PlayableDirector, "PlayableDirector", m_PlayableAsset, m_SceneBindings, m_PlayOnAwake, m_ExtrapolationMode,
+                        m_TimeUpdateMode, m_InitialTime);
 
 }  // namespace Engine

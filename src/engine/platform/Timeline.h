@@ -17,10 +17,21 @@
 // wraps the time, None stops. Stop pauses the playing clips, calls OnGraphStop, drops the
 // behaviours and puts the time back to the initial time; `stopped` is raised.
 // Setting the time inside a callback takes effect at the next evaluation.
+//
+// Timelines come with the content as files that template fields name by path (a director's
+// m_PlayableAsset): {"m_Tracks": [{"m_Name", "m_Clips": [{"m_DisplayName", "m_Start",
+// "m_Duration", "m_Asset": {"type": <clip kind>, fields...}}]}]}. Each clip kind registers
+// how it reads its fields (PlayableAssetTypes); a clip of a kind nobody registered, or a clip
+// whose times are not a start of 0 or more and a positive duration, fails the whole file
+// (logged, the field stays empty). A director's m_SceneBindings give the exposed names of the
+// scene's objects that clips resolve when the timeline starts; a name bound to an object
+// resolves to that object's component of the type the clip asks for.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -72,6 +83,24 @@ class PlayableAsset {
 };
 
 // A reference a clip asset resolves through the director's table when the timeline starts.
+// The serialised fields of one clip asset as the timeline file holds them.
+class PlayableAssetFields {
+ public:
+  virtual ~PlayableAssetFields() = default;
+  virtual double Number(const std::string& name, double fallback) const = 0;
+  virtual bool Flag(const std::string& name, bool fallback) const = 0;
+  virtual std::string Text(const std::string& name, const std::string& fallback) const = 0;
+};
+
+// The clip kinds a timeline file may hold, by type name.
+class PlayableAssetTypes {
+ public:
+  using Reader = std::function<std::shared_ptr<PlayableAsset>(const PlayableAssetFields&)>;
+  static void Register(const std::string& typeName, Reader reader);
+  // Null for a kind nobody registered.
+  static std::shared_ptr<PlayableAsset> Read(const std::string& typeName, const PlayableAssetFields& fields);
+};
+
 template <class T>
 struct ExposedReference {
   std::string exposedName;
@@ -111,6 +140,13 @@ class TimelineAsset final : public EngineObject {
 FENLOW_ENUM(DirectorWrapMode, int, Hold = 0, Loop = 1, None = 2);
 FENLOW_ENUM(DirectorUpdateMode, int, GameTime = 1, UnscaledGameTime = 2, Manual = 3);
 enum class PlayState { Stopped = 0, Playing = 1, Paused = 2 };
+
+// One exposed name of a director and the scene object it stands for.
+struct ExposedBinding {
+  std::string m_Name;
+  Ref<SceneObject> m_Value;
+  LUMEVA_STRUCT_FIELDS(ExposedBinding, m_Name, m_Value);
+};
 
 class PlayableDirector final : public Behaviour {
  public:
@@ -169,6 +205,8 @@ class PlayableDirector final : public Behaviour {
   bool PauseClips(double at, ObjectId self);
 
   Ref<TimelineAsset> m_PlayableAsset;
+  // Set into the reference table when a timeline starts (a value set before is kept).
+  std::vector<ExposedBinding> m_SceneBindings;
   bool m_PlayOnAwake = true;
   DirectorWrapMode m_ExtrapolationMode = DirectorWrapMode::None;
   DirectorUpdateMode m_TimeUpdateMode = DirectorUpdateMode::GameTime;
@@ -189,8 +227,12 @@ class PlayableDirector final : public Behaviour {
 template <class T>
 T* ExposedReference<T>::Resolve(const PlayableDirector& director) const {
   if (!exposedName.empty())
-    if (EngineObject* o = director.GetReferenceValue(exposedName))
+    if (EngineObject* o = director.GetReferenceValue(exposedName)) {
       if (T* t = dynamic_cast<T*>(o)) return t;
+      if constexpr (std::is_base_of_v<Component, T>)
+        if (auto* object = dynamic_cast<SceneObject*>(o))
+          if (T* t = object->GetComponent<T>()) return t;
+    }
   return defaultValue.Get();
 }
 

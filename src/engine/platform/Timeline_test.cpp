@@ -5,6 +5,13 @@
 #include "EngineFixture.h"
 #include "engine/platform/Timeline.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Application.h"
+#include "engine/templates/SceneTemplate.h"
+#include "engine/templates/TemplateAssets.h"
+
 namespace {
 
 using namespace Engine;
@@ -257,5 +264,105 @@ TEST_F(TimelineTest, PlayOnAwakeStartsAtTheFirstFrame) {
   o->SetActive(false);
   EXPECT_EQ(late->state(), PlayState::Stopped);
 }
+
+// A clip kind of the test's files: its fields land in the asset.
+struct FileClip : PlayableAsset {
+  double number = 0;
+  bool flag = false;
+  std::string text, target;
+  SceneObject* resolved = nullptr;
+  Transform* resolvedTransform = nullptr;
+  std::unique_ptr<PlayableBehaviour> CreatePlayable(PlayableDirector& d, SceneObject*) override {
+    ExposedReference<SceneObject> object{target, {}};
+    ExposedReference<Transform> transform{target, {}};
+    resolved = object.Resolve(d);
+    resolvedTransform = transform.Resolve(d);
+    return nullptr;
+  }
+};
+const bool s_FileClipKind = [] {
+  PlayableAssetTypes::Register("Test.FileClip", [](const PlayableAssetFields& f) {
+    auto clip = std::make_shared<FileClip>();
+    clip->number = f.Number("number", -1);
+    clip->flag = f.Flag("flag", false);
+    clip->text = f.Text("text", "none");
+    clip->target = f.Text("target", "");
+    return std::shared_ptr<PlayableAsset>(clip);
+  });
+  return true;
+}();
+
+void WriteTimeline(const std::string& name, const std::string& json) {
+  const auto folder = Application::resourcesPath() / "Timelines";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / (name + ".json")) << json;
+}
+
+TEST_F(TimelineTest, ATimelineFileGivesItsTracksAndTheClipsOfTheirKinds) {
+  WriteTimeline("Good", R"({"m_Tracks": [
+    {"m_Name": "A", "m_Clips": [{"m_DisplayName": "first", "m_Start": 0.5, "m_Duration": 2,
+      "m_Asset": {"type": "Test.FileClip", "number": 2.5, "flag": true, "text": "Home", "target": "data"}}]},
+    {"m_Name": "B", "m_Clips": [{"m_Start": 3, "m_Duration": 0.25, "m_Asset": {"type": "Test.FileClip"}}]}]})");
+  auto* t = static_cast<TimelineAsset*>(TemplateAssets::Load(typeid(TimelineAsset), "Timelines/Good"));
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->tracks().size(), 2u);
+  EXPECT_EQ(t->tracks()[0].name, "A");
+  ASSERT_EQ(t->tracks()[0].clips.size(), 1u);
+  const auto& first = t->tracks()[0].clips[0];
+  EXPECT_EQ(first.displayName, "first");
+  EXPECT_DOUBLE_EQ(first.start, 0.5);
+  EXPECT_DOUBLE_EQ(first.duration, 2.0);
+  auto* clip = dynamic_cast<FileClip*>(first.asset.get());
+  ASSERT_NE(clip, nullptr);
+  EXPECT_DOUBLE_EQ(clip->number, 2.5);
+  EXPECT_TRUE(clip->flag);
+  EXPECT_EQ(clip->text, "Home");
+  auto* plain = dynamic_cast<FileClip*>(t->tracks()[1].clips[0].asset.get());
+  ASSERT_NE(plain, nullptr);  // fields it lacks keep the kind's fallbacks
+  EXPECT_DOUBLE_EQ(plain->number, -1);
+  EXPECT_FALSE(plain->flag);
+  EXPECT_EQ(plain->text, "none");
+  EXPECT_DOUBLE_EQ(t->duration(), 3.25);
+  EXPECT_EQ(CountLogs(LogType::Error), 0u);
+}
+
+TEST_F(TimelineTest, ADirectorOfATemplatePlaysItsFileAndBindsItsNamesToObjects) {
+  WriteTimeline("Bound", R"({"m_Tracks": [{"m_Name": "A", "m_Clips": [
+    {"m_Start": 0, "m_Duration": 1, "m_Asset": {"type": "Test.FileClip", "target": "data"}}]}]})");
+  SceneObject* staging = SceneTemplate::Parse(R"({"name": "Staging", "components": [
+      {"type": "PlayableDirector", "m_PlayableAsset": "Timelines/Bound", "m_PlayOnAwake": true,
+       "m_SceneBindings": [{"m_Name": "data", "m_Value": "Data"}]}],
+    "children": [{"name": "Data"}]})", "Test/Staging")->Instantiate();
+  auto* d = staging->GetComponent<PlayableDirector>();
+  ASSERT_NE(d->playableAsset(), nullptr);
+  EXPECT_EQ(d->state(), PlayState::Playing);
+  auto* clip = dynamic_cast<FileClip*>(d->playableAsset()->tracks()[0].clips[0].asset.get());
+  ASSERT_NE(clip, nullptr);
+  SceneObject* data = staging->transform()->Find("Data")->sceneObject();
+  EXPECT_EQ(clip->resolved, data);
+  // A name bound to an object stands for its component of the asked type too.
+  EXPECT_EQ(clip->resolvedTransform, data->transform());
+}
+
+struct BadFile {
+  const char* name;
+  const char* json;
+};
+
+class BadTimelineTest : public TimelineTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadTimelineTest, FailsWholeAndSaysWhy) {
+  WriteTimeline("Bad", GetParam().json);
+  EXPECT_EQ(TemplateAssets::Load(typeid(TimelineAsset), "Timelines/Bad"), nullptr);
+  EXPECT_EQ(CountLogs(LogType::Error), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadTimelineTest,
+                         ::testing::Values(BadFile{"NoTracks", R"({"tracks": []})"}, BadFile{"NotJson", "{"},
+                                           BadFile{"UnknownKind", R"({"m_Tracks": [{"m_Clips": [{"m_Start": 0, "m_Duration": 1, "m_Asset": {"type": "Test.Nothing"}}]}]})"},
+                                           BadFile{"NegativeStart", R"({"m_Tracks": [{"m_Clips": [{"m_Start": -1, "m_Duration": 1, "m_Asset": {"type": "Test.FileClip"}}]}]})"},
+                                           BadFile{"NoDuration", R"({"m_Tracks": [{"m_Clips": [{"m_Start": 0, "m_Duration": 0, "m_Asset": {"type": "Test.FileClip"}}]}]})"},
+                                           BadFile{"TextTimes", R"({"m_Tracks": [{"m_Clips": [{"m_Start": "0", "m_Duration": "1", "m_Asset": {"type": "Test.FileClip"}}]}]})"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

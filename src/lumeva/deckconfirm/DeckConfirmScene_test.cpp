@@ -109,6 +109,7 @@ void UseDeckContent() {
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/DeckEdit", "UI/DeckEdit", ".png");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/DeckConfirm", "UI/DeckConfirm", ".png");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/LiveLoading", "UI/LiveLoading", ".png");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/LiveLoading", "UI/LiveLoading", ".json");  // the card's timeline
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/LiveRestart", "UI/LiveRestart", ".png");  // the skip dialog
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Shop", "UI/Shop", ".png");  // the boost dialog
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(Tarsk::SampleTesting::ReadSource("Mst/live")));

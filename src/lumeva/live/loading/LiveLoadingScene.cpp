@@ -1,5 +1,6 @@
 #include "lumeva/live/loading/LiveLoadingScene.h"
 
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "tarsk/data/model/GroupData.h"
@@ -68,6 +69,21 @@ void LiveLoadingScene::Awake() {
   sceneObject()->SetActive(false);
   Engine::Object::DontDestroyOnLoad(sceneObject());
   if (m_SkipButton) m_SkipButton->SetOnClick(Action::Bind(this, &LiveLoadingScene::Skip));
+  // The staging's end goes on to the live: the wait for the card ends as by the skip button.
+  if (m_TimeLineData) {
+    Engine::Ref<LiveLoadingScene> self(this);
+    m_TimeLineData->setOnSceneEnd(System::Action<std::string>([self](const std::string& next) {
+      if (next != "LiveScene") Engine::Log::Warning("LiveLoadingScene: the staging ends towards " + next + ", the card goes on to the live");
+      if (self) self->Skip();
+    }));
+  }
+}
+
+void LiveLoadingScene::OnEnable() {
+  if (Engine::PlayableDirector* director = m_TimeLineData ? m_TimeLineData->Director() : nullptr) {
+    director->Stop();
+    director->Play();
+  }
 }
 
 void LiveLoadingScene::OnDestroy() {
@@ -238,6 +254,6 @@ void LiveLoadingScene::FinishSetup() {
 
 LUMEVA_COMPONENT_DEFINE(LiveLoadingScene, "Lumeva.LiveLoadingScene", m_SkipButton, m_LogoImage, m_JacketImage, m_Title,
                         m_MusicDetail, m_RootParticle, m_BgParticle1, m_BgParticle2, m_BgParticle3, m_BgParticle4, m_WaitTime,
-                        m_RehearsalObjects, m_LiveObjects, m_RehearsalBackGround);
+                        m_RehearsalObjects, m_LiveObjects, m_RehearsalBackGround, m_TimeLineData);
 
 }  // namespace Lumeva

@@ -9,6 +9,12 @@
 // without the card. Load ends exactly once: when the card is filled (both pictures handed
 // over), when the scene could not be loaded, or when the card is released first; the input
 // lock it takes is released once on every path.
+//
+// The card's staging is a timeline (m_TimeLineData): once the card has come in it waits on a
+// looping stretch until the player taps the card, and its scene-end clip then lets the card go
+// on to the live as the skip button does. A departure from a card with its skip button alone:
+// a tap anywhere on the card skips it too. The timeline plays from its start whenever the card
+// is shown.
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +34,7 @@
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/decor/TimelineClips.h"
 #include "tarsk/ui/nodes/SpriteLoadHandle.h"
 
 namespace Tarsk {
@@ -84,9 +91,11 @@ class LiveLoadingScene : public Fenlow::FenlowBehaviour, public Tarsk::ISceneTyp
   Tarsk::TextMeshUI* Title() const { return m_Title.Get(); }
   Scenes::LiveLoading::DataNode::LiveLoadingSceneMusicDetail* MusicDetail() const { return m_MusicDetail.Get(); }
   Tarsk::ButtonEvent* SkipButton() const { return m_SkipButton.Get(); }
+  Tarsk::TimeLineData* TimeLine() const { return m_TimeLineData.Get(); }
 
  protected:
   void Awake() override;
+  void OnEnable() override;
   void OnDestroy() override;
 
  private:
@@ -109,6 +118,7 @@ class LiveLoadingScene : public Fenlow::FenlowBehaviour, public Tarsk::ISceneTyp
   std::vector<Engine::Ref<Engine::SceneObject>> m_RehearsalObjects;
   std::vector<Engine::Ref<Engine::SceneObject>> m_LiveObjects;
   Engine::Ref<Engine::Image> m_RehearsalBackGround;
+  Engine::Ref<Tarsk::TimeLineData> m_TimeLineData;
   bool m_IsPlayingPrepareSe = false;
   bool m_IsMovieEnd = false;
   bool m_Discarded = false;  // a second card that gave way to the instance

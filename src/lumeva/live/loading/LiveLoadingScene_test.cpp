@@ -9,6 +9,7 @@
 
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "engine/Scenes.h"
+#include "engine/platform/Timeline.h"
 #include "engine/text/Text.h"
 #include "engine/render/Texture.h"
 #include "fenlow/runtime/CoroutineManager.h"
@@ -65,6 +66,7 @@ struct PictureSource final : Tarsk::ISpriteSource {
 // The card's content: its art and template, the sample live, music and group rows.
 void UseLoadingContent(std::shared_ptr<PictureSource>& source) {
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/LiveLoading", "UI/LiveLoading", ".png");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/LiveLoading", "UI/LiveLoading", ".json");  // its staging's timeline
   Fenlow::RoutineManager::Construct();
   Fenlow::CoroutineManager::Construct();
   Tarsk::InputManager::Construct();
@@ -165,6 +167,50 @@ TEST_F(LiveLoadingSceneTest, WaitEndsAfterTheDisplayTimeOrOnTheFrameAfterASkip) 
   LiveLoadingScene::Release();
   EXPECT_EQ(LiveLoadingScene::Instance(), nullptr);
   Frames(2);
+}
+
+// The card's staging waits on its timeline's looping stretch until the player taps the card;
+// a tap before the stretch has begun does not count; after a tap the timeline jumps to its
+// end, whose scene-end clip lets the card go on to the live, as the skip button does. Each time
+// the card is shown the staging plays from its start.
+TEST_F(LiveLoadingSceneTest, ATapOnTheCardEndsItsStagingWhichThenGoesOnToTheLive) {
+  Register();
+  LiveLoadingScene::Load(LIVE_TYPE::FREE, Live(11), LIVE_LEVEL::NORMAL, nullptr);
+  ASSERT_TRUE(FramesUntil([] { return LiveLoadingScene::Instance() != nullptr; }));
+  source->AnswerAll();
+  LiveLoadingScene* card = LiveLoadingScene::Instance();
+  Tarsk::TimeLineData* timeline = card->TimeLine();
+  ASSERT_NE(timeline, nullptr);
+  Engine::PlayableDirector* director = timeline->Director();
+  ASSERT_NE(director, nullptr);
+  ASSERT_NE(director->playableAsset(), nullptr);
+  EXPECT_EQ(director->state(), Engine::PlayState::Stopped);  // until the card is shown
+  auto* tapArea = card->transform()->Find("TapArea")->sceneObject()->GetComponent<Tarsk::ButtonEvent>();
+  ASSERT_NE(tapArea, nullptr);
+  auto waited = std::make_shared<int>(0);  // the wait may outlive a failed case
+  LiveLoadingScene::Open();
+  LiveLoadingScene::Wait(System::Action<>([waited] { ++*waited; }));
+  Frames(3, 0.05);
+  EXPECT_EQ(director->state(), Engine::PlayState::Playing);
+  tapArea->SimulateClick();  // the card is still coming in
+  Frames(6, 0.05);
+  EXPECT_FALSE(card->IsMovieEnd());
+  // Without a tap the card waits on its stretch, past the stretch's end.
+  Frames(50, 0.05);
+  EXPECT_FALSE(card->IsMovieEnd());
+  EXPECT_GE(director->time(), 0.5);
+  EXPECT_LT(director->time(), 2.5);
+  tapArea->SimulateClick();
+  ASSERT_TRUE(FramesUntil([&] { return card->IsMovieEnd(); }, 12));
+  EXPECT_FALSE(card->IsPlayingPrepareSe());
+  ASSERT_TRUE(FramesUntil([&] { return *waited > 0; }, 3));
+  EXPECT_EQ(*waited, 1);
+  // Shown again, the staging starts over.
+  LiveLoadingScene::Close();
+  EXPECT_EQ(director->state(), Engine::PlayState::Stopped);
+  LiveLoadingScene::Open();
+  EXPECT_EQ(director->state(), Engine::PlayState::Playing);
+  EXPECT_DOUBLE_EQ(director->time(), 0.0);
 }
 
 TEST_F(LiveLoadingSceneTest, WaitWithoutPrepareEndsOnceTheDisplayTimeHasPassed) {

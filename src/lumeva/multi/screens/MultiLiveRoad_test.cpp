@@ -127,6 +127,7 @@ class MultiLiveRoadTest : public ::Testing::UiPictureTest {
     Tarsk::BackKeyManager::Construct();
     for (const char* art : {"UI/Multi", "UI/Event", "UI/Nodes", "UI/Live", "UI/LiveResult", "UI/LiveLoading", "UI/LiveRestart"})
       if (fs::exists(fs::path(LUMEVA_UI_BUILT) / art)) ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / art, art, ".png");
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/LiveLoading", "UI/LiveLoading", ".json");  // the card's timeline
     ::Testing::CopyCharaIconArt(LUMEVA_UI_BUILT);  // the event top's card icons
     Engine::SceneTemplate::SetSource([scenes = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT "/scenes"),
                                       content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),

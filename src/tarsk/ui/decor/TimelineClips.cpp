@@ -54,6 +54,27 @@ std::unique_ptr<Engine::PlayableBehaviour> SceneEndCheckAsset::CreatePlayable(En
   return std::make_unique<SceneEndCheckBehaviour>(m_timeLineData.Resolve(director), m_nextSceneName);
 }
 
+namespace {
+// The two clip kinds as timeline files hold them: the scene's TimeLineData by its exposed name
+// and the clip's own values.
+const bool s_ClipKinds = [] {
+  Engine::PlayableAssetTypes::Register("Tarsk.SkipAsset", [](const Engine::PlayableAssetFields& fields) {
+    auto asset = std::make_shared<SkipAsset>();
+    asset->m_timeLineData.exposedName = fields.Text("m_timeLineData", "");
+    asset->m_nextFrame = fields.Number("m_nextFrame", 0.0);
+    asset->m_isLoopEnable = fields.Flag("m_isLoopEnable", false);
+    return std::shared_ptr<Engine::PlayableAsset>(std::move(asset));
+  });
+  Engine::PlayableAssetTypes::Register("Tarsk.SceneEndCheckAsset", [](const Engine::PlayableAssetFields& fields) {
+    auto asset = std::make_shared<SceneEndCheckAsset>();
+    asset->m_timeLineData.exposedName = fields.Text("m_timeLineData", "");
+    asset->m_nextSceneName = fields.Text("m_nextSceneName", "");
+    return std::shared_ptr<Engine::PlayableAsset>(std::move(asset));
+  });
+  return true;
+}();
+}  // namespace
+
 LUMEVA_COMPONENT_DEFINE(TimeLineData, "Tarsk.TimeLineData", m_director, m_skipButton);
 
 }  // namespace Tarsk

@@ -2,9 +2,10 @@
 // Timeline clips of staged sequences: a skip clip that repeats its stretch until the player
 // taps skip and then jumps the timeline to a set time, and a scene-end clip that reports the
 // next scene's name once it has played. Both talk to the scene's TimeLineData, which owns
-// the timeline player and the skip button. No shipped sequence is authored as a timeline (the
-// staged sequences play on animators and their key-frame clips), so no template carries
-// TimeLineData and no screen listens to OnSceneEnd.
+// the timeline player and the skip button. Timeline files name the two kinds "Tarsk.SkipAsset"
+// and "Tarsk.SceneEndCheckAsset" with their fields, and the TimeLineData by its exposed name
+// (m_timeLineData). The live loading card is one such sequence: it waits on a looping skip
+// clip until the player taps the card, and its scene-end clip lets the card go on to the live.
 
 #include <memory>
 #include <string>

@@ -128,4 +128,24 @@ TEST_F(TimelineClipsTest, DestroyedDataClearsItsHandlersAndTheClipsCarryOn) {
   EXPECT_GT(director->time(), 3.0);
 }
 
+// The two kinds as a timeline file holds them: the data by its exposed name, the clip's values.
+TEST(TimelineClipKinds, FilesNameTheSkipAndSceneEndClipsWithTheirFields) {
+  struct Fields final : Engine::PlayableAssetFields {
+    double Number(const std::string& name, double fallback) const override { return name == "m_nextFrame" ? 4.5 : fallback; }
+    bool Flag(const std::string& name, bool fallback) const override { return name == "m_isLoopEnable" ? true : fallback; }
+    std::string Text(const std::string& name, const std::string& fallback) const override {
+      return name == "m_timeLineData" ? "data" : name == "m_nextSceneName" ? "LiveScene" : fallback;
+    }
+  } fields;
+  auto skip = std::dynamic_pointer_cast<SkipAsset>(Engine::PlayableAssetTypes::Read("Tarsk.SkipAsset", fields));
+  ASSERT_NE(skip, nullptr);
+  EXPECT_EQ(skip->m_timeLineData.exposedName, "data");
+  EXPECT_DOUBLE_EQ(skip->m_nextFrame, 4.5);
+  EXPECT_TRUE(skip->m_isLoopEnable);
+  auto end = std::dynamic_pointer_cast<SceneEndCheckAsset>(Engine::PlayableAssetTypes::Read("Tarsk.SceneEndCheckAsset", fields));
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(end->m_timeLineData.exposedName, "data");
+  EXPECT_EQ(end->m_nextSceneName, "LiveScene");
+}
+
 }  // namespace
