@@ -2,12 +2,13 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "tarsk/ui/controls/ImageUtilities.h"
 
 namespace Lumeva::Scenes::Live {
 
 namespace {
 void ClearImage(Engine::Image* cell) { cell->setSprite(nullptr); }
-void ClearRenderer(Engine::SpriteRenderer* cell) { cell->setSprite(nullptr); }
+void ClearRenderer(Engine::SpriteRenderer* cell) { Tarsk::SpriteRendererExtensions::SetSprite(cell, nullptr); }
 }  // namespace
 
 // --- LiveSpriteCache -------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "engine/templates/TemplateAssets.h"
 #include "system/Statics.h"
+#include "tarsk/ui/controls/ImageUtilities.h"
 
 namespace Tarsk {
 
@@ -24,8 +25,8 @@ void JacketImage::Initialize(std::uint32_t musicId) {
   Engine::Ref<JacketImage> self(this);
   const auto path = Fenlow::StringExtensions::AsFormat(kPathFormat, musicId);
   auto onLoaded = System::Action<Engine::Sprite*>([self, request](Engine::Sprite* sprite) {
-    if (!self || self->m_Request != request || sprite == nullptr || !self->renderer) return;
-    self->renderer->setSprite(sprite);
+    if (!self || self->m_Request != request || sprite == nullptr) return;
+    ImageExtensions::TrySetSprite(self->renderer, sprite);
   });
   if (Loader()) {
     Loader()(path, this, std::move(onLoaded));

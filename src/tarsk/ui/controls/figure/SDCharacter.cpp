@@ -7,6 +7,7 @@
 #include "fenlow/text/Format.h"
 #include "system/Statics.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/ui/controls/ImageUtilities.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
 
 namespace Lumeva {
@@ -110,10 +111,10 @@ void SDCharacter::Show(std::uint32_t id, Engine::SpriteAtlas* atlas) {
     Engine::Image* image = m_faceImages[i].Get();
     if (image == nullptr) continue;
     Engine::Sprite* sprite = GetSprite(id, atlas, 1, static_cast<int>(i) + 1);
-    image->setSprite(sprite);
+    Tarsk::ImageExtensions::SetSprite(image, sprite);
     image->setEnabled(sprite != nullptr);
   }
-  if (m_shadow) m_shadow->setSprite(GetSprite(id, atlas, 1, 1));
+  Tarsk::ImageExtensions::TrySetSprite(m_shadow, GetSprite(id, atlas, 1, 1));
   m_ShownCharaId = id;
   sceneObject()->SetActive(true);
 }
