@@ -1,11 +1,11 @@
 #pragma once
 // Small image helpers: safe sprite and fill setters, an image wrapper, a graphic that only
 // takes touches, a raw image cut to a fixed frame, and particle systems driven as one.
-// Only the touch graphic is on shipped templates. The screens set their sprites through their
-// own nodes and loaders, not the setters or the wrapper; the framed raw image serves a card's
-// photograph and the gacha notebook's page, which no shipped screen hosts; and the live stage
-// carries no level-up effects, since nothing in the live plays them, so its effect list stays
-// empty and no particle group is placed.
+// The touch graphic backs tap areas of shipped screens; the image and sprite-renderer nodes, the
+// live's score gauge, rehearsal picture and texture cache, the small character figure and the
+// music jacket set their sprites and fills through the setters; the live stage's level-up
+// effects are particle groups. The image wrapper and the framed raw image (a card's photograph,
+// the gacha notebook's page) are on no shipped screen yet.
 
 #include <vector>
 
