@@ -878,13 +878,13 @@ void LiveScene::LoadSkins(Action onComplete) {
     one.Call();
   }
   // A scene kept for later lives keeps the template's stage picture for a skin without one.
-  if (m_StageArt && !m_TemplateStage) m_TemplateStage = m_StageArt->sprite();
+  if (StageArt() && !m_TemplateStage) m_TemplateStage = StageArt()->sprite();
   LiveLaneSkinLoader::LoadAtlas(this, LaneSkin(), System::Action<Engine::SpriteAtlas*>([self, one](Engine::SpriteAtlas* lanes) {
     if (self) {
       Engine::Sprite* stage = lanes ? lanes->GetSprite(kLaneStageSprite) : nullptr;
       Engine::Sprite* rings = lanes ? lanes->GetSprite(kLaneRingsSprite) : nullptr;
       self->m_LaneAtlas = stage || rings ? lanes : nullptr;
-      if (self->m_StageArt) self->m_StageArt->setSprite(stage ? stage : self->m_TemplateStage.Get());
+      if (self->m_StageArt) self->m_StageArt->SetSprite(stage ? stage : self->m_TemplateStage.Get());
       if (self->m_LaneRings) self->m_LaneRings->SetPicture(rings);
     }
     one.Call();

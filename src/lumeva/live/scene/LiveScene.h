@@ -251,7 +251,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   LiveMarkerAtlas* MarkerAtlas() const { return m_MarkerAtlas.Get(); }
   // The live's own sprites (the judgement labels), cached and drawn once while the live loads.
   Scenes::Live::LiveSpriteCache* SpriteCache() const { return m_SpriteCache.Get(); }
-  Engine::Image* StageArt() const { return m_StageArt.Get(); }
+  Engine::Image* StageArt() const { return m_StageArt ? m_StageArt->Image() : nullptr; }
   Scenes::Live::LaneRings* LaneRings() const { return m_LaneRings.Get(); }
   Scenes::Live::LiveStartControl* StartControl() const { return m_StartControl.Get(); }
   Scenes::Live::LiveEndControl* EndControl() const { return m_EndControl.Get(); }
@@ -386,7 +386,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Scenes::Live::LiveLaneControl> m_LaneControl;
   Engine::Ref<LiveMarkerAtlas> m_MarkerAtlas;
   Engine::Ref<Scenes::Live::LiveSpriteCache> m_SpriteCache;
-  Engine::Ref<Engine::Image> m_StageArt;
+  Engine::Ref<Tarsk::ImageUI> m_StageArt;
   Engine::Ref<Scenes::Live::LaneRings> m_LaneRings;
   // The lane skin's atlas, kept while its sprite is shown.
   Engine::Ref<Engine::SpriteAtlas> m_LaneAtlas;
