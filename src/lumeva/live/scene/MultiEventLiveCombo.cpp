@@ -1,9 +1,7 @@
 #include "lumeva/live/scene/MultiEventLiveCombo.h"
 
 #include "engine/SceneObject.h"
-#include "tarsk/mst/cards/CardMstTable.h"
-#include "tarsk/ui/nodes/IconLoaders.h"
-#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/data/model/CardData.h"
 
 namespace Lumeva {
 
@@ -14,17 +12,12 @@ void MultiComboScoreContent::Initialize(const MultiPlayManager::Player& player) 
   }
   sceneObject()->SetActive(true);
   const auto info = MultiPlayManager::GetPlayerLeaderCardInfo(player);
-  if (cardImage) {
-    cardImage->sceneObject()->SetActive(false);
-    if (const auto row = Tarsk::CardMstTable::Get(info.CardId)) {
-      Engine::Ref<Engine::Image> target(cardImage.Get());
-      Tarsk::SpriteLoader::TryLoadSprite(this, Tarsk::CardLoader::GetCardImagePath(*row, info.UsesEvolveIllust),
-                                         [target](Engine::Sprite* sprite) {
-                                           if (!target || sprite == nullptr) return;
-                                           target->setSprite(sprite);
-                                           target->sceneObject()->SetActive(true);
-                                         });
-    }
+  // A leader card without a card row shows no icon.
+  const auto card = Tarsk::CardData::CreateSampleCard(info.CardId, info.EvolveCount, info.UsesEvolveIllust, 0);
+  m_ShownCardId = card ? info.CardId : 0;
+  if (auto* icon = charaImageIconCharaImageIcon.Get()) {
+    icon->sceneObject()->SetActive(card != nullptr);
+    if (card) icon->Initialize(*card, nullptr);
   }
   userId = MultiPlayManager::GetUserId(player);
   UpdateView();
@@ -58,7 +51,7 @@ void MultiEventLiveCombo::UpdateContent() {
     if (content) content->UpdateView();
 }
 
-LUMEVA_COMPONENT_DEFINE(MultiComboScoreContent, "Lumeva.MultiComboScoreContent", comboTextMeshUI, cardImage);
+LUMEVA_COMPONENT_DEFINE(MultiComboScoreContent, "Lumeva.MultiComboScoreContent", comboTextMeshUI, charaImageIconCharaImageIcon);
 LUMEVA_COMPONENT_DEFINE(MultiEventLiveCombo, "Lumeva.MultiEventLiveCombo", contents);
 
 }  // namespace Lumeva

@@ -50,6 +50,8 @@ class MemberContent : public Fenlow::FenlowBehaviour {
   Engine::SceneObject* HostMark() const { return hostMarkRectTransform.Get(); }
   Engine::SceneObject* HelperMark() const { return helperMarkRectTransform.Get(); }
   Engine::SceneObject* ResultMark() const { return resultRectTransform.Get(); }
+  Engine::Image* CardPicture() const { return cardImageImage.Get(); }
+  Engine::Image* CardBackground() const { return cardImageBgImage.Get(); }
   SDCharacter* Figure() const { return m_SdCharacter.Get(); }
   Engine::Animator* StampAnimator() const { return stampObjectAnimator.Get(); }
 

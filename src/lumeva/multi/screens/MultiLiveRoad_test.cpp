@@ -509,7 +509,10 @@ class MultiLiveRoadEndsTest : public MultiLiveRoadTest {
     top->OnCreatePrivateRoom(LIVE_LEVEL::NORMAL);
     ASSERT_TRUE(Until([&] { return access->InRoom() && top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf(); }));
     auto* view = top->MatchingScene()->View();
-    for (std::uint64_t id : {200001ull, 200002ull, 200003ull}) Bot(id, 1002, MultiLiveRoadBotResult(id, 200, 6));
+    const std::uint32_t cards[] = {1002, 1001, 1012};
+    liveBots.clear();
+    for (std::uint64_t id : {200001ull, 200002ull, 200003ull})
+      liveBots.push_back(Bot(id, cards[liveBots.size()], MultiLiveRoadBotResult(id, 200, 6)));
     ASSERT_TRUE(Until([view] { return !view->Content(3)->IsEmpty; })) << Trail();
     StartSound();
     view->StartButton()->SimulateClick();
@@ -518,6 +521,7 @@ class MultiLiveRoadEndsTest : public MultiLiveRoadTest {
     Lumeva::LiveLoadingScene::Instance()->Skip();
     ASSERT_TRUE(Until([] { return Lumeva::LiveScene::Instance() && Lumeva::LiveScene::Instance()->IsBegun(); })) << Trail();
   }
+  std::vector<int> liveBots;  // the bots IntoTheLive brought, in the room's order
   std::size_t Sent(const std::string& route) const {  // requests of that route to the game server
     std::size_t n = 0;
     for (const auto& a : api->Attempts()) n += a.route == route ? 1 : 0;
@@ -540,6 +544,49 @@ TEST_P(MultiLiveRoadEndsTest, ALostConnectionStopsTheLiveAndOpensTheDisconnectDi
   EXPECT_EQ(Sent("multi_live_end"), 0u);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   MultiPlayManager::SetDisconnectDialogOpener(nullptr);
+}
+
+// The panel of the other members: each entry shows its member's leader card as a card icon of a
+// sample of that card, and its member's combo as the room tells it; a member who leaves during
+// the live is found no more, and its entry keeps the last combo it showed.
+TEST_P(MultiLiveRoadEndsTest, TheOtherMembersPanelShowsTheirLeaderCardIconsAndALeaverKeepsItsLastCombo) {
+  ASSERT_NO_FATAL_FAILURE(IntoTheLive());
+  auto* live = Lumeva::LiveScene::Instance();
+  auto* panel = live->MultiCombo();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->sceneObject()->activeSelf());
+  const std::uint32_t cards[] = {1002, 1001, 1012};
+  for (int i = 0; i < 3; ++i) {
+    auto* entry = panel->Content(i);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->ShownCardId(), cards[i]) << i;
+    ASSERT_NE(entry->Icon(), nullptr);
+    EXPECT_TRUE(entry->Icon()->sceneObject()->activeInHierarchy()) << i;
+  }
+  ASSERT_TRUE(Until([panel] {
+    for (int i = 0; i < 3; ++i)
+      if (panel->Content(i)->Icon()->IsLoading()) return false;
+    return true;
+  })) << Trail();
+  ASSERT_TRUE(Until([live] { return live->Session()->Clock().ElapsedTime() > 3.0f; }));
+  const auto setCombo = [this](int bot, std::int32_t combo) {
+    Lumeva::Multi::PropertyTable p;
+    p.SetInt(MultiPlayProtocol::PlayerConst::LiveCombo, combo);
+    rooms->BotSetProperties(liveBots[static_cast<std::size_t>(bot)], p);
+  };
+  for (int i = 0; i < 3; ++i) setCombo(i, 10 + i);
+  ASSERT_TRUE(Until([panel] { return panel->Content(2)->ComboText()->GetText() == "12"; })) << Trail();
+  EXPECT_EQ(panel->Content(0)->ComboText()->GetText(), "10");
+  // The first member leaves; the others' combos go on.
+  rooms->BotLeave(liveBots[0], false);
+  ASSERT_TRUE(Until([] { return !MultiPlayManager::FindPlayerByUserId(200001); })) << Trail();
+  setCombo(1, 25);
+  ASSERT_TRUE(Until([panel] { return panel->Content(1)->ComboText()->GetText() == "25"; })) << Trail();
+  for (int i = 0; i < 10; ++i) Step();
+  EXPECT_EQ(panel->Content(0)->ComboText()->GetText(), "10");
+  EXPECT_EQ(panel->Content(0)->UserId(), 200001u);
+  EXPECT_TRUE(panel->Content(0)->sceneObject()->activeSelf());
+  EXPECT_EQ(panel->Content(2)->ComboText()->GetText(), "12");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, MultiLiveRoadEndsTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),

@@ -1019,6 +1019,101 @@ TEST_P(MultiScreensRulesTest, AReceivedStampOpensFromItsStartAndStaysAfterItsAni
   EXPECT_EQ(seat->ShownStampId(), 4u);
 }
 
+// Every card picture a seat asks for arrives at once, a small one of its own.
+class AnyCardPicture final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    asked.push_back(assetPath);
+    onLoaded.Call(Engine::Sprite::Create(Engine::Texture2D::Create(4, 4), {0, 0, 4, 4}));
+  }
+  std::vector<std::string> asked;
+};
+
+// A seat shows its member's leader card picture, and the card's background behind an R card
+// only: an SR or UR card shows none.
+TEST_P(MultiScreensRulesTest, ASeatShowsTheCardBackgroundOfAnRLeaderCardOnly) {
+  auto pictures = std::make_shared<AnyCardPicture>();
+  Tarsk::SpriteLoader::SetSource(pictures);
+  auto* top = OpenTop();
+  auto* view = CreatePrivateRoom(top);
+  ASSERT_NE(view, nullptr);
+  struct Case {
+    const char* name;
+    std::uint32_t card;  // R 1001, SR 1002, UR 1012
+    bool background;
+  };
+  const Case cases[] = {{"Sora", 1001, true}, {"Mei", 1002, false}, {"Rin", 1012, false}};
+  for (const Case& c : cases) room->AddBot(c.name, c.card);
+  Run(4);
+  for (int seat = 1; seat <= 3; ++seat) {
+    const Case& c = cases[seat - 1];
+    auto* content = view->Content(seat);
+    ASSERT_FALSE(content->IsEmpty) << c.name;
+    ASSERT_NE(content->CardPicture(), nullptr);
+    ASSERT_NE(content->CardBackground(), nullptr);
+    EXPECT_TRUE(content->CardPicture()->sceneObject()->activeSelf()) << c.name;
+    EXPECT_EQ(content->CardBackground()->sceneObject()->activeSelf(), c.background) << c.name;
+    EXPECT_EQ(content->CardBackground()->sprite() != nullptr, c.background) << c.name;
+  }
+  // The member of an R card makes way for one of a UR card: the background goes.
+  room->RemoveBot(0);
+  room->AddBot("Yui", 1014);
+  Run(4);
+  for (int seat = 1; seat <= 3; ++seat)
+    EXPECT_FALSE(view->Content(seat)->CardBackground()->sceneObject()->activeSelf()) << seat;
+}
+
+// The host mark stands on the master's seat of a private room only: in a public room even the
+// master's own seat has none.
+TEST_P(MultiScreensRulesTest, TheHostMarkShowsOnlyOnTheMastersSeatOfAPrivateRoom) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->OnJoinRandomRoom({{LIVE_LEVEL::HARD, true}, {LIVE_LEVEL::NORMAL, false}});
+  for (int i = 0; i < 60 && !(top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf()); ++i) Run(1);
+  ASSERT_TRUE(top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf());
+  auto* view = top->MatchingScene()->View();
+  ASSERT_FALSE(view->IsPrivateRoom);
+  ASSERT_TRUE(room->local.isMaster) << "the public room this client created";
+  room->AddBot("Sora", 1002);
+  Run(4);
+  for (int seat = 0; seat < 2; ++seat) {
+    ASSERT_FALSE(view->Content(seat)->IsEmpty) << seat;
+    EXPECT_FALSE(view->Content(seat)->HostMark()->activeSelf()) << seat;
+  }
+  // The rule on one seat: private room and master both.
+  struct Case {
+    bool privateRoom, master, shown;
+  };
+  auto* seat = view->Content(1);
+  for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}, Case{false, false, false}}) {
+    Lumeva::Multi::RoomMember member = room->bots[0];
+    member.isMaster = c.master;
+    seat->InitializePlayer(member, c.privateRoom, false);
+    EXPECT_EQ(seat->HostMark()->activeSelf(), c.shown) << c.privateRoom << c.master;
+  }
+}
+
+// A member still on the result screen after a live shows the result mark on its seat until its
+// status changes.
+TEST_P(MultiScreensRulesTest, AMemberOnTheResultScreenShowsTheResultMarkUntilItsStatusChanges) {
+  auto* top = OpenTop();
+  auto* view = CreatePrivateRoom(top);
+  ASSERT_NE(view, nullptr);
+  room->AddBot("Sora", 1002, PlayerStatus::Result);
+  room->AddBot("Mei", 1003);
+  Run(4);
+  ASSERT_NE(view->Content(1)->ResultMark(), nullptr);
+  EXPECT_TRUE(view->Content(1)->ResultMark()->activeSelf());
+  EXPECT_FALSE(view->Content(2)->ResultMark()->activeSelf());
+  EXPECT_FALSE(view->Content(0)->ResultMark()->activeSelf());
+  EXPECT_FALSE(view->Content(3)->ResultMark()->activeSelf()) << "an empty seat";
+  Run(30);
+  EXPECT_TRUE(view->Content(1)->ResultMark()->activeSelf()) << "it stays while the status does";
+  room->SetBotStatus(0, PlayerStatus::MatchWaiting);
+  Run(4);
+  EXPECT_FALSE(view->Content(1)->ResultMark()->activeSelf());
+}
+
 TEST_P(MultiScreensRulesTest, ResultPanelPlacingsLeaversAndTheEndOfTheCount) {
   FillResults();
   room->RemoveBot(0);  // 905120 left after the live
