@@ -102,6 +102,7 @@ class ShopPeerTest : public Tarsk::ManagerTesting::ManagerTest {
     Engine::Screen::SetResolution(1920, 1080);
     for (const char* folder : {"UI/Shop", "UI/ShopBuy", "UI/Art", "UI/Periphery", "UI/Nodes", "UI/Menus", "UI/Mission", "UI/Reward"})
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder);
+    ::Testing::CopyCharaIconArt(LUMEVA_UI_BUILT);  // the mission list's card rewards, opened from the membership
     ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
     Fenlow::RoutineManager::Construct();
     Fenlow::CoroutineManager::Construct();
