@@ -87,7 +87,9 @@ void ParticleSystemGroup::Play() {
   for (auto& p : m_ParticleSystemList) {
     if (!p) continue;
     p->sceneObject()->SetActive(true);
-    p->Clear(false);  // from the start
+    // From time 0: a paused system would resume where it was held, so it is stopped and
+    // cleared first.
+    p->Stop(false, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
     p->Play(false);
   }
 }

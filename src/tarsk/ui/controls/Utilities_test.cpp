@@ -75,6 +75,7 @@ TEST_F(UtilitiesTest, NamedAtlasForwardsToItsCacheAndReferencesKeepEachAtlasOnce
 TEST_F(UtilitiesTest, FillAmountOfCurrentOverMax) {
   auto* image = MakeImage("I", canvas->transform(), {0, 0, 10, 10});
   ImageExtensions::SetFillAmount(image, 3, 0);
+  EXPECT_EQ(image->type(), Engine::Image::Type::Filled) << "a fill makes the image a filled one";
   EXPECT_EQ(image->fillAmount(), 0.0f);
   ImageExtensions::SetFillAmount(image, 3, 4);
   EXPECT_EQ(image->fillAmount(), 0.75f);
@@ -128,6 +129,18 @@ TEST_F(UtilitiesTest, ParticleGroupSystemsSwitchTheirObjectsOffWhenStoppedAndPla
   Frames(3, 0.1);
   EXPECT_FALSE(a->activeSelf());
   EXPECT_FALSE(b->activeSelf());
+
+  // A group held half-way through its cycle and played again starts from time 0: its one-second
+  // cycle runs a whole second from the play, not the half left when it was paused.
+  group->Play();
+  Frames(5, 0.1);
+  group->Pause();
+  Frames(3, 0.1);
+  group->Play();
+  Frames(9, 0.1);
+  EXPECT_TRUE(a->activeSelf()) << "resumed where it was held, it would have ended";
+  Frames(4, 0.1);  // the cycle from the second play and the lifetime are over
+  EXPECT_FALSE(a->activeSelf());
 }
 
 struct UvCase {
