@@ -13,14 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from uikit import image, node, resolve, stretch, text, write_svg  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ART = os.path.join(HERE, 'art')
-SCENE = os.path.join(HERE, '..', 'scenes', 'DeckConfirmScene.json')
-A = 'UI/DeckConfirm/'
-VIOLET = '#8A63E8FF'
-INK = '#3A2466FF'
-PINK = '#E83F86FF'
-GREY = '#6E5F86FF'
+from look import A, ART, HERE, SCENE, VIOLET, INK, PINK, GREY  # noqa: E402,F401
 ITEM_W, ITEM_H = 140, 276
 GROUP_GAP = 450  # the auto row's place beside the live row
 

@@ -15,15 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from uikit import image, node, resolve, stretch, text, write_svg  # noqa: E402
 from make_boost_dialog import ITEM_W, item  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ART = os.path.join(HERE, 'art')
-SCENE = os.path.join(HERE, '..', 'scenes', 'DeckConfirmScene.json')
-A = 'UI/DeckConfirm/'
-VIOLET = '#8A63E8FF'
-INK = '#3A2466FF'
-PINK = '#E83F86FF'
-GREY = '#6E5F86FF'
-WHITE = '#FFFFFFFF'
+from look import A, ART, HERE, SCENE, VIOLET, INK, PINK, GREY, WHITE  # noqa: E402,F401
 STRIP_Y = -338  # under the boost, skip and auto buttons (at -262), over the live button
 
 

@@ -15,14 +15,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from uikit import image, node, text, write_svg  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ART = os.path.join(HERE, 'art')
-SCENE = os.path.join(HERE, '..', 'scenes', 'DeckConfirmScene.json')
-A = 'UI/DeckConfirm/'
-VIOLET = '#8A63E8FF'
-INK = '#3A2466FF'
-PINK = '#E83F86FF'
-WHITE = '#FFFFFFFF'
+from look import A, ART, HERE, SCENE, VIOLET, INK, PINK, WHITE  # noqa: E402,F401
 GAUGE = 'ScoreGauge'
 EVENT = 'EventPanel'
 RANKS = ['C', 'B', 'A', 'S']

@@ -12,13 +12,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from uikit import image, node, text, write_svg  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ART = os.path.join(HERE, 'art')
-SCENE = os.path.join(HERE, '..', 'scenes', 'DeckConfirmScene.json')
-A = 'UI/DeckConfirm/'
-VIOLET = '#8A63E8FF'
-INK = '#3A2466FF'
-WHITE = '#FFFFFFFF'
+from look import A, ART, HERE, SCENE, VIOLET, INK, WHITE  # noqa: E402,F401
 ROW_Y = -262
 # Boost, skip and auto: three buttons between the guest panel and the right edge.
 BUTTON_W = 168

@@ -14,15 +14,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from uikit import image, node, stretch, text, write_svg  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ART = os.path.join(HERE, 'art')
-SCENE = os.path.join(HERE, '..', 'scenes', 'DeckConfirmScene.json')
-A = 'UI/DeckConfirm/'
-VIOLET = '#8A63E8FF'
-INK = '#3A2466FF'
-SOFT = '#7A5AB8FF'
-PINK = '#E83F86FF'
-WHITE = '#FFFFFFFF'
+from look import A, ART, HERE, SCENE, VIOLET, INK, SOFT, PINK, WHITE  # noqa: E402,F401
 LEVELS = [('NORMAL', '#4FB6F0'), ('HARD', '#7BC95A'), ('EXPERT', '#F08A3C'), ('MASTER', '#D65AD8')]
 TYPES = [('SMILE', 'UI/Nodes/type_1'), ('PURE', 'UI/Nodes/type_2'), ('COOL', 'UI/Nodes/type_3')]
 DIALOG = 'LiveConditionDialog'
