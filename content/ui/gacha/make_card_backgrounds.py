@@ -2,7 +2,8 @@
 # Writes the gacha backgrounds of the offers' pickup cards: content/ui/gacha/bgtemplates/<card id>.json,
 # read as "BundleObjects/Gacha/Prefab/Bg/<card id>". Each is a background picture with the card
 # information panel (content/ui/decor/CharaInfoGroup.json, copied with its paths below
-# Image/CharaInfoGroup) in the lower left corner, where the top's buttons leave room; the panel
+# Image/CharaInfoGroup) in the lower left corner, where the top's buttons leave room, and the card's
+# photograph in a mount on the right (Image/Photo/Picture, filled once the card is named); the panel
 # slides in with state 0 of its animator player, which the background plays once it has named
 # the card of the file name. Run it after changing the panel or a background here.
 import copy
@@ -18,6 +19,9 @@ BACKGROUNDS = {
     1012: 'BundleObjects/Gacha/Prefab/Bg/gacha_bg_pickup_pic',
 }
 POSITION = [36, 24]
+PHOTO_PATH = 'Image/Photo/Picture'
+PHOTO_POSITION = [-100, 0]
+PHOTO_SIZE = [440, 256]
 SCALE = 0.8
 SLIDE = 0.35
 
@@ -51,12 +55,24 @@ def panel():
     return p
 
 
+def photo():
+    # The pickup card's photograph, cut to a 16:9 frame out of its square picture (640 by 360 of
+    # its 640 pixels), in a white mount on the right, where the top's buttons leave room.
+    return {'name': 'Photo', 'rect': {'anchorMin': [1, 0.5], 'anchorMax': [1, 0.5], 'pivot': [1, 0.5],
+                                      'anchoredPosition': PHOTO_POSITION, 'sizeDelta': PHOTO_SIZE},
+            'components': [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#FFFFFFF2', 'm_RaycastTarget': False}],
+            'children': [{'name': 'Picture', 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [-20, -20]},
+                          'components': [{'type': 'CanvasRenderer'}, {'type': 'RawImage', 'm_RaycastTarget': False},
+                                         {'type': 'Tarsk.ClipRawImageUI', 'm_image': PHOTO_PATH, 'm_baseSize': [640, 360]},
+                                         {'type': 'Tarsk.PhotoImageUI', 'm_photoUI': PHOTO_PATH}]}]}
+
+
 def background(card_id, picture):
     stretch = {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]}
     return {'name': str(card_id), 'rect': dict(stretch), 'children': [
         {'name': 'Image', 'rect': dict(stretch),
          'components': [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': picture, 'm_RaycastTarget': False}],
-         'children': [copy.deepcopy(panel())]}]}
+         'children': [photo(), copy.deepcopy(panel())]}]}
 
 
 def main():

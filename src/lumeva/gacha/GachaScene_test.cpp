@@ -419,11 +419,22 @@ TEST_P(GachaPictureTest, ThePickupOffersBackgroundNamesItsPickupCard) {
   EXPECT_EQ(part("CardName")->GetComponent<Engine::Text>()->text(), "Winter Gala");
   EXPECT_EQ(part("Rank")->GetComponent<Engine::Image>()->sprite()->name(), "common_icon_rarity_ur");
   EXPECT_EQ(part("Type")->GetComponent<Engine::Image>()->sprite()->name(), "cardUI_icon_type_3_c");
+  // Its photograph: the card's picture, its middle 640 by 360 pixels of 640 in the frame.
+  Engine::Transform* photo = top->BgUI()->BgObject()->transform()->Find(Lumeva::Scenes::Gacha::GachaBgUI::PhotoPath);
+  ASSERT_NE(photo, nullptr);
+  auto* picture = photo->sceneObject()->GetComponent<Engine::RawImage>();
+  ASSERT_NE(picture, nullptr);
+  ASSERT_NE(picture->texture(), nullptr) << "the pickup card's picture";
+  EXPECT_EQ(fs::path(picture->texture()->name()).stem(), "card_1012") << picture->texture()->name();
+  EXPECT_NEAR(picture->uvRect().y, 0.21875f, 1e-4);
+  EXPECT_NEAR(picture->uvRect().height, 0.5625f, 1e-4);
+  EXPECT_NEAR(picture->uvRect().width, 1.0f, 1e-4);
   EXPECT_TRUE(Matches(Name("gacha_top_pickup_card"), Drawn()));
   // The offer's other background is no card's: it carries no panel.
   top->BgUI()->AddIndex(1);
   Frames(20);
   EXPECT_EQ(top->BgUI()->BgObject()->transform()->Find(Lumeva::Scenes::Gacha::GachaBgUI::CharaInfoGroupPath), nullptr);
+  EXPECT_EQ(top->BgUI()->BgObject()->transform()->Find(Lumeva::Scenes::Gacha::GachaBgUI::PhotoPath), nullptr);
 }
 
 // The page's animations play at their first state when an offer is fitted, and not again when

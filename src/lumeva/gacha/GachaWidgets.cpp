@@ -1,6 +1,7 @@
 #include "lumeva/gacha/GachaWidgets.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/SceneObject.h"
 #include "engine/templates/SceneTemplate.h"
@@ -8,6 +9,8 @@
 #include "tarsk/data/model/ConsumeAmounts.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/ui/charalist/CharaScrollViewBase.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/ui/icons/PhotoImageUI.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
 #include "tarsk/ui/nodes/IconLoaders.h"
 #include "tarsk/data/model/OverflowUtils.h"
@@ -417,6 +420,7 @@ void GachaBgUI::ShowBackground(int index) {
     made->SetActive(true);
     self->m_BgObject = made;
     ShowCardInfo(*made, name);
+    ShowCardPhoto(*made, name);
     // Old and new overlap for one frame, so the screen never shows a gap.
     self->CallWaitForOneFrame(Action([previous, lock] {
       if (previous) Engine::Object::Destroy(previous.Get());
@@ -435,6 +439,16 @@ void GachaBgUI::ShowCardInfo(Engine::SceneObject& background, const std::string&
   // The file name read as a card id; a name that is no card hides the group.
   group->SetUp(fileName);
   player->Play(0);
+}
+
+void GachaBgUI::ShowCardPhoto(Engine::SceneObject& background, const std::string& fileName) {
+  Engine::Transform* child = background.transform()->Find(PhotoPath);
+  auto* photo = child ? child->sceneObject()->GetComponent<Tarsk::PhotoImageUI>() : nullptr;
+  if (!photo) return;
+  std::uint32_t cardId = 0;
+  const auto [end, error] = std::from_chars(fileName.data(), fileName.data() + fileName.size(), cardId);
+  if (error != std::errc() || end != fileName.data() + fileName.size()) return;
+  if (const auto card = Tarsk::CardMstTable::Get(cardId)) photo->SetUI(card.get(), false);
 }
 
 void GachaBgUI::Exit() {

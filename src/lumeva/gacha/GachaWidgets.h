@@ -228,6 +228,7 @@ class GachaInfoUI final : public Fenlow::RectTransformBehaviour {
 class GachaBgUI final : public Fenlow::FenlowBehaviour {
  public:
   static constexpr const char* CharaInfoGroupPath = "Image/CharaInfoGroup";
+  static constexpr const char* PhotoPath = "Image/Photo/Picture";
   enum class AnimationIndex { ArrowIn = 0, ArrowOut = 1 };
 
   void Setup(const std::vector<std::string>& bgFileNameList);
@@ -251,6 +252,9 @@ class GachaBgUI final : public Fenlow::FenlowBehaviour {
   // The background's card information group at CharaInfoGroupPath: kept only with its group
   // and animator player, then set up with the file name as card id and its state 0 played.
   static void ShowCardInfo(Engine::SceneObject& background, const std::string& fileName);
+  // The background's photograph at PhotoPath: the picture of the card its file name names,
+  // loaded into the photo's clipped frame; a name that is no card leaves the mount as it is.
+  static void ShowCardPhoto(Engine::SceneObject& background, const std::string& fileName);
 
   Engine::Ref<Engine::SceneObject> m_ArrowRoot;
   Engine::Ref<Tarsk::ButtonEvent> m_LeftArrowButton;
