@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fenlow/linq/IEnumerableExtensions.h"
+#include "lumeva/home/HomePresetView.h"
 #include "lumeva/multi/screens/MultiScreenRules.h"
 #include "tarsk/data/managers/MngFriendData.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -29,17 +30,25 @@ void SetShown(Engine::SceneObject* o, bool shown) {
   if (o != nullptr) o->SetActive(shown);
 }
 
-void LoadLeaderCard(Engine::Component* owner, Engine::Image* image, Engine::Image* background, const Multi::LeaderCardInfo& card) {
+// `thumbnailWhenEvolved`: an evolved leader shows its evolved illustration's thumbnail ("t_",
+// through the home preset's loader) instead of the evolved card picture (a seat's rule).
+void LoadLeaderCard(Engine::Component* owner, Engine::Image* image, Engine::Image* background, const Multi::LeaderCardInfo& card,
+                    bool thumbnailWhenEvolved) {
   const auto row = Tarsk::CardMstTable::Get(card.cardId);
   SetShown(image, false);
   if (background != nullptr) SetShown(background, false);
   if (row == nullptr || image == nullptr) return;
   Engine::Ref<Engine::Image> target(image);
-  Tarsk::SpriteLoader::TryLoadSprite(owner, Tarsk::CardLoader::GetCardImagePath(*row, card.evolved), [target](Engine::Sprite* s) {
+  const System::Action<Engine::Sprite*> show([target](Engine::Sprite* s) {
     if (!target || s == nullptr) return;
     target->setSprite(s);
     target->sceneObject()->SetActive(true);
   });
+  if (thumbnailWhenEvolved && card.evolved) {
+    Lumeva::HomePreset::PresetLoader::LoadSprite(Lumeva::HomePreset::SpriteType::CharaCardIllustThumbnail, owner, "t_" + row->EvolveIllustId(), show);
+  } else {
+    Tarsk::SpriteLoader::TryLoadSprite(owner, Tarsk::CardLoader::GetCardImagePath(*row, card.evolved), show);
+  }
   // Only an R card shows its background behind the picture.
   if (background != nullptr && row->Rarity() == Tarsk::RARITY::R) {
     Engine::Ref<Engine::Image> bg(background);
@@ -79,7 +88,7 @@ void MemberContent::InitializePlayer(const Multi::RoomMember& player, bool isPri
   SetShown(resultRectTransform.Get(), false);
   SetPlayerName(userNemeTextMeshUI.Get(), player.name);
   Tarsk::TrySetText(rankNumTextTextMeshUI.Get(), static_cast<int>(player.rank));
-  LoadLeaderCard(this, cardImageImage.Get(), cardImageBgImage.Get(), player.card);
+  LoadLeaderCard(this, cardImageImage.Get(), cardImageBgImage.Get(), player.card, true);
   LoadTitle(this, titleImageImage.Get(), player.titleId);
   SetShown(bg1stBg.Get(), player.isLocal);
   SetShown(resultRectTransform.Get(), player.status == Multi::PlayerStatus::Result);
@@ -136,7 +145,7 @@ void MultiEventPlayerResult::Initialize(int order, const Multi::RoomMember* play
   Tarsk::TrySetText(rankNumTextTextMeshUI.Get(), static_cast<int>(player ? p.rank : 1));
   SetShown(helperIconParent.Get(), p.isHelper);
   SetShown(HostIconParent.Get(), false);
-  LoadLeaderCard(this, cardImageImage.Get(), cardImageBgImage.Get(), p.card);
+  LoadLeaderCard(this, cardImageImage.Get(), cardImageBgImage.Get(), p.card, false);
   LoadTitle(this, titleImageImage.Get(), p.titleId);
   for (std::size_t i = 0; i < rankImages.size(); ++i) SetShown(rankImages[i].Get(), player && static_cast<int>(i) == order);
   SetShown(playerBg.Get(), p.isLocal);
@@ -207,14 +216,14 @@ void MultiResultUserStatus::Initialize(const Multi::RoomMember* player) {
     return;
   }
   userId = player->userId;
-  LoadLeaderCard(this, charaImageIcon.Get(), nullptr, player->card);
+  LoadLeaderCard(this, charaImageIcon.Get(), nullptr, player->card, false);
   SetShown(nameText.Get(), true);
   SetPlayerName(nameText.Get(), player->name);
   SetStatus();
 }
 
 void MultiResultUserStatus::Initialize(const Multi::LeaderCardInfo& cardInfo) {
-  LoadLeaderCard(this, charaImageIcon.Get(), nullptr, cardInfo);
+  LoadLeaderCard(this, charaImageIcon.Get(), nullptr, cardInfo, false);
   SetShown(nameText.Get(), false);
   SetStatusLeave();
 }

@@ -3,9 +3,10 @@
 // matching view), MultiEventPlayerResult (one member of the shared result) and
 // MultiResultUserStatus (another member on the play-again panel). Names come from other
 // players and are shown with rich text off.
-// All three draw a leader card the same way, the seat's way: the card picture of its form
-// (evolved or not) with the card background behind an R card only; the shared result does not
-// switch an evolved leader to the illustration thumbnail. A stamp on the shared result shows
+// A seat draws a leader card as the card picture ("c_" of its illustration) or, for a leader
+// shown evolved, the thumbnail of its evolved illustration ("t_", the home preset's loader),
+// with the card background behind an R card only. The other two draw it the seat's way but
+// keep the evolved card picture for an evolved leader. A stamp on the shared result shows
 // as soon as its picture has loaded: its row has no opening animation.
 // A seat's stamp opens with its "Open" animation and stays until the seat hides it; an empty
 // seat shows the small figure of a character drawn at random, chosen again on every refresh.

@@ -1,6 +1,7 @@
 #include <optional>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -1028,6 +1029,26 @@ class AnyCardPicture final : public Tarsk::ISpriteSource {
   }
   std::vector<std::string> asked;
 };
+
+// A seat shows a leader card by its card picture, and a leader shown evolved by the thumbnail of
+// its evolved illustration instead.
+TEST_P(MultiScreensRulesTest, ASeatShowsAnEvolvedLeaderByItsIllustrationThumbnail) {
+  auto pictures = std::make_shared<AnyCardPicture>();
+  Tarsk::SpriteLoader::SetSource(pictures);
+  auto* top = OpenTop();
+  auto* view = CreatePrivateRoom(top);
+  ASSERT_NE(view, nullptr);
+  room->AddBot("Sora", 1001);
+  room->AddBot("Rin", 1012, PlayerStatus::MatchWaiting, true);
+  Run(4);
+  const auto asked = [&pictures](const std::string& part) {
+    return std::any_of(pictures->asked.begin(), pictures->asked.end(), [&part](const std::string& p) { return p.find(part) != std::string::npos; });
+  };
+  EXPECT_TRUE(asked("Character/Card/c_card_1001")) << "the plain leader's card picture";
+  EXPECT_TRUE(asked("Character/Thumbnail/t_card_1012_evolved")) << "the evolved leader's illustration thumbnail";
+  EXPECT_FALSE(asked("Character/Card/c_card_1012_evolved")) << "not the evolved card picture";
+  EXPECT_TRUE(view->Content(2)->CardPicture()->sceneObject()->activeSelf());
+}
 
 // A seat shows its member's leader card picture, and the card's background behind an R card
 // only: an SR or UR card shows none.

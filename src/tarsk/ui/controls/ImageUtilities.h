@@ -4,8 +4,8 @@
 // The touch graphic backs tap areas of shipped screens; the image and sprite-renderer nodes, the
 // live's score gauge, rehearsal picture and texture cache, the small character figure and the
 // music jacket set their sprites and fills through the setters; the live stage's level-up
-// effects are particle groups; the live's stage picture is an image wrapper. The framed raw
-// image (a card's photograph, the gacha notebook's page) is on no shipped screen yet.
+// effects are particle groups; the live's stage picture is an image wrapper; the gacha pickup
+// card's background shows the card's photograph through the framed raw image.
 
 #include <vector>
 

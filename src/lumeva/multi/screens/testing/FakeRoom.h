@@ -144,13 +144,13 @@ class FakeRoom final : public MultiRoomAccess {
   }
 
   // ---- script ----
-  void AddBot(const std::string& name, std::uint32_t cardId, PlayerStatus status = PlayerStatus::MatchWaiting) {
+  void AddBot(const std::string& name, std::uint32_t cardId, PlayerStatus status = PlayerStatus::MatchWaiting, bool evolved = false) {
     RoomMember b;
     b.actorNumber = 2 + static_cast<std::int32_t>(bots.size());
     b.userId = 2000 + static_cast<std::uint64_t>(bots.size());
     b.name = name;
     b.rank = 20 + 7 * static_cast<std::int32_t>(bots.size());
-    b.card = {cardId, 0, false};
+    b.card = {cardId, evolved ? 1 : 0, evolved};
     b.status = status;
     bots.push_back(b);
     handlers.playerEntered.Call();
