@@ -163,6 +163,10 @@ class DamagedFilesRoad : public App::Testing::LiveRoadTest {
     if (ClientDriver::Shown("AgreeDialog")) return "terms";
     if (!WalkLoginNotices(90)) return "none";
     if (order.then.empty()) return "home";
+    // Files the start found damaged are fetched again beside the home; what opens over the home
+    // once they have come (a guide) is walked as well before the player goes on.
+    Settle();
+    if (!WalkLoginNotices(90)) return "none";
     Tarsk::Data::SaveData::SaveDataUtil::FlushWrites();
     homeSections = Sections(order.folder);
     if (order.then == "live") return PlayALive() ? "live" : "none";

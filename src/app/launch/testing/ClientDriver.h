@@ -120,6 +120,10 @@ class ClientDriver {
     for (int i = 0; i < frames; ++i) Step();
   }
   long Frames() const { return m_Frames; }
+  // Transfers, file reads or decodes under way beside the frames.
+  static bool WorkBesideTheFrames() {
+    return Engine::WebRequest::RunningCount() > 0 || Parvelin::Background::Pending() > 0 || Tarsk::DecodeWorkers::Pending() > 0;
+  }
 
   static std::string ActiveScene() { return Engine::SceneManager::GetActiveScene().name(); }
   static bool Idle() { return Tarsk::InputManager::LockCount() == 0; }

@@ -79,11 +79,13 @@ class ClientRoadTest : public ::Testing::EngineTest {
   // Frames until `done` holds, for `seconds` of the game's time. What runs beside the frames
   // (transfers from the servers, file and decoding threads) runs on the wall clock, which a
   // loaded machine slows while the frames stay quick: once the game's time is up, the frames go
-  // on until as many seconds have passed on the wall clock since the wait began.
+  // on while such work is still under way, until as many seconds have passed on the wall clock
+  // since the wait began. With nothing under way the wait ends with the game's time, so a
+  // screen's own timers (the home's idle hiding of its buttons) see no extra time.
   bool Until(const std::function<bool()>& done, int seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     if (driver.RunUntil(done, seconds * kSecond)) return true;
-    while (std::chrono::steady_clock::now() < end)
+    while (ClientDriver::WorkBesideTheFrames() && std::chrono::steady_clock::now() < end)
       if (driver.RunUntil(done, 1)) return true;
     return done();
   }
