@@ -2,6 +2,11 @@
 // rooms, properties, the master client, remote calls, kicks, room lists, faults.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <functional>
 
 #include "lumeva/multi/core/RoomWire.h"
@@ -10,6 +15,26 @@
 
 namespace Lumeva {
 namespace {
+
+// A loopback port that refuses every connection while this lives: bound, never listening.
+struct ClosedPort {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  int port = 0;
+  ClosedPort() {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+      port = ntohs(address.sin_port);
+  }
+  ~ClosedPort() {
+    if (fd >= 0) ::close(fd);
+  }
+  ClosedPort(const ClosedPort&) = delete;
+  ClosedPort& operator=(const ClosedPort&) = delete;
+};
 
 using Multi::DisconnectCause;
 using Multi::PropertyTable;
@@ -65,9 +90,12 @@ TEST_F(RoomServiceTest, RefusedAuthenticationFaultAndAnUnreachableServerBothEndT
   EXPECT_EQ(*cause, DisconnectCause::CustomAuthenticationFailed);
 
   // Nothing listens there: the connect ends with its failure instead of staying "connecting".
-  const int port = peer->Port();
+  // The port is held by a socket that is bound and never listens, so no server of a test running
+  // beside this one can take it over once the peer has gone.
   peer.reset();
-  RoomServiceManager::SetDefaultServer(*Multi::RoomServerAddress::Parse("ws://127.0.0.1:" + std::to_string(port) + "/"), "test");
+  const ClosedPort closed;
+  ASSERT_GT(closed.port, 0);
+  RoomServiceManager::SetDefaultServer(*Multi::RoomServerAddress::Parse("ws://127.0.0.1:" + std::to_string(closed.port) + "/"), "test");
   cause.reset();
   MultiPlayManager::OnDisconnected([&](DisconnectCause c) { cause = c; });
   ASSERT_TRUE(MultiPlayManager::Connect(kUserId));
