@@ -1,7 +1,6 @@
 #include "lumeva/gacha/GachaWidgets.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/SceneObject.h"
 #include "engine/templates/SceneTemplate.h"
@@ -445,10 +444,8 @@ void GachaBgUI::ShowCardPhoto(Engine::SceneObject& background, const std::string
   Engine::Transform* child = background.transform()->Find(PhotoPath);
   auto* photo = child ? child->sceneObject()->GetComponent<Tarsk::PhotoImageUI>() : nullptr;
   if (!photo) return;
-  std::uint32_t cardId = 0;
-  const auto [end, error] = std::from_chars(fileName.data(), fileName.data() + fileName.size(), cardId);
-  if (error != std::errc() || end != fileName.data() + fileName.size()) return;
-  if (const auto card = Tarsk::CardMstTable::Get(cardId)) photo->SetUI(card.get(), false);
+  const std::uint32_t cardId = ::CharaInfoGroup::CardIdOf(fileName);
+  if (const auto card = cardId != 0 ? Tarsk::CardMstTable::Get(cardId) : nullptr) photo->SetUI(card.get(), false);
 }
 
 void GachaBgUI::Exit() {

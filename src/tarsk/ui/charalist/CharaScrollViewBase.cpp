@@ -58,12 +58,16 @@ CharaScrollViewBase::CharaList CharaScrollViewBase::MakeList() const {
   return sorted;
 }
 
-void CharaInfoGroup::SetUp(const std::string& bgFileName) {
+std::uint32_t CharaInfoGroup::CardIdOf(const std::string& bgFileName) {
   std::uint32_t cardId = 0;
   const char* first = bgFileName.data();
   const char* last = first + bgFileName.size();
   auto [end, error] = std::from_chars(first, last, cardId);
-  if (error != std::errc() || end != last) cardId = 0;
+  return error != std::errc() || end != last ? 0 : cardId;
+}
+
+void CharaInfoGroup::SetUp(const std::string& bgFileName) {
+  const std::uint32_t cardId = CardIdOf(bgFileName);
   const auto card = cardId != 0 ? Tarsk::CardMstTable::Get(cardId) : nullptr;
   const auto chara = card ? Tarsk::CharacterMstTable::Get(card->MasterCharacterId()) : nullptr;
   sceneObject()->SetActive(chara != nullptr);

@@ -100,6 +100,8 @@ class CharaInfoGroup final : public Engine::Behaviour {
   // an atlas keeps its template's rarity or type picture; a category without a name colour
   // keeps the name's material.
   void SetUp(const std::string& bgFileName);
+  // The card id a background's file name reads as; 0 for a name that is no number.
+  static std::uint32_t CardIdOf(const std::string& bgFileName);
   void SetAtlases(Engine::SpriteAtlas* common, Engine::SpriteAtlas* cardUI) {
     m_SpriteAtlasCommon = common;
     m_SpriteAtlasCardUI = cardUI;
