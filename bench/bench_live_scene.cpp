@@ -80,13 +80,14 @@ void LoadSample(const char* name) {
     throw std::runtime_error(std::string("cannot load the sample table ") + name);
 }
 
-// The pictures of a built art folder and the atlas descriptions beside them (the lane card
-// icons' atlas: without it the live scene's template does not load).
+// The pictures of a built art folder, the atlas descriptions beside them (the lane card
+// icons' atlas) and the node tables (the rarity marks of the other members' card icons):
+// without them the live scene's template does not load.
 void CopyPictures(const fs::path& from, const fs::path& to) {
   const fs::path target = fs::path(Engine::Application::resourcesPath()) / to;
   fs::create_directories(target);
   for (const auto& f : fs::directory_iterator(from))
-    if (f.path().extension() == ".png" || f.path().extension() == ".spriteatlas")
+    if (f.path().extension() == ".png" || f.path().extension() == ".spriteatlas" || f.path().extension() == ".json")
       fs::copy_file(f.path(), target / f.path().filename(), fs::copy_options::overwrite_existing);
 }
 
@@ -108,6 +109,7 @@ struct World {
     Engine::SceneTemplate::SetSource(Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT));
     CopyPictures(fs::path(LUMEVA_UI_BUILT) / "UI/Live", "UI/Live");
     CopyPictures(fs::path(LUMEVA_UI_BUILT) / "UI/Art", "UI/Art");
+    CopyPictures(fs::path(LUMEVA_UI_BUILT) / "UI/Nodes/Tables", "UI/Nodes/Tables");
     // The sample's game settings (the live's frame rate) and live settings, as the client has them.
     fs::copy_file(fs::path(LUMEVA_CONTENT_DIR) / "resources" / "GameSettings.json",
                   fs::path(Engine::Application::resourcesPath()) / "GameSettings.json", fs::copy_options::overwrite_existing);
