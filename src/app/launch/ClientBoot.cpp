@@ -29,8 +29,9 @@ void ClientBoot::Start(const LaunchOptions& options, const ClientFolders& folder
   // the build's configuration objects are read) first: the ports take the build's facts from it.
   Tarsk::Loader::SetContentRoot(options.content);
   Engine::Application::SetResourcesPath(folders.uiBuilt);
-  // Every port of the client gets its real implementation before anything runs.
-  ClientPorts::Install();
+  // Every port of the client gets its real implementation before anything runs (the
+  // location service with the settings' position).
+  ClientPorts::Install(options.location);
   Fenlow::RoutineManager::Construct();
   Fenlow::CoroutineManager::Construct();
   Launch::Apply(options);

@@ -125,6 +125,25 @@ void SetServiceEnd(LaunchOptions& options, const std::string& name, const std::s
   }
 }
 
+// "LAT,LNG" in decimal degrees, each with optional spaces around it. The value is not put
+// into the message: a position is not written anywhere.
+void SetLocation(LaunchOptions& options, const std::string& name, const std::string& value) {
+  const auto number = [](std::string_view text, double& out) {
+    const auto first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+    if (first == std::string_view::npos) return false;
+    text = text.substr(first, last - first + 1);
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::fixed);
+    return ec == std::errc() && end == text.data() + text.size();
+  };
+  const auto comma = value.find(',');
+  double lat = 0.0, lng = 0.0;
+  const std::string_view text = value;
+  if (comma == std::string::npos || !number(text.substr(0, comma), lat) || !number(text.substr(comma + 1), lng) ||
+      !(lat >= -90.0 && lat <= 90.0) || !(lng >= -180.0 && lng <= 180.0))
+    throw std::invalid_argument(name + ": \"LAT,LNG\" in decimal degrees, the latitude -90 to 90 and the longitude -180 to 180");
+  options.location = std::pair<float, float>{static_cast<float>(lat), static_cast<float>(lng)};
+}
+
 }  // namespace
 
 const char* Launch::Usage() {
@@ -136,8 +155,9 @@ const char* Launch::Usage() {
          "  service end to a UTC date (\"YYYY-MM-DD[ HH:MM:SS]\"), or never ends it. A settings file\n"
          "  (JSON) gives the same: {\"server\", \"content_server\", \"maintenance_file\",\n"
          "  \"inquiry_server\", \"album_cdn_server\", \"service_end\", \"room_server\", \"room_auth_salt\",\n"
-         "  \"room_regions\" ({\"name\": \"wss://host:port/\", ...}), \"room_certificates\" (a PEM file)}; the command\n"
-         "  line wins.\n";
+         "  \"room_regions\" ({\"name\": \"wss://host:port/\", ...}), \"room_certificates\" (a PEM file)}, and\n"
+         "  \"location\" (\"LAT,LNG\" in decimal degrees: where the desktop is for a location check-in;\n"
+         "  without it location use is off); the command line wins.\n";
 }
 
 std::optional<std::int64_t> Launch::ParseUtcDate(std::string_view text) {
@@ -178,6 +198,7 @@ void Launch::ReadSettings(const std::string& text, LaunchOptions& options) {
     else if (key == "room_server") SetRoomServer(read.roomServer, name, v);
     else if (key == "room_auth_salt") SetRoomAuthSalt(read.roomAuthSalt, name, v);
     else if (key == "room_certificates") SetRoomCertificates(read, name, v);
+    else if (key == "location") SetLocation(read, name, v);
     else throw std::invalid_argument("the setting \"" + key + "\" is not known");
   }
   options = std::move(read);

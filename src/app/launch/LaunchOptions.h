@@ -3,12 +3,16 @@
 // headless screen, a screenshot, and the launch settings that stand in for the build's own:
 // the game server and the content server (addresses checked: https, or http to this machine
 // only), the other server addresses, and the service end the phase tests use. A settings file
-// (JSON, --settings FILE) gives the same settings; what the command line gives wins.
+// (JSON, --settings FILE) gives the same settings, and the desktop's position for the location
+// check-in (a desktop has no location sensor); what the command line gives wins.
 //
 //   {"server": "http://127.0.0.1:8080", "content_server": "http://127.0.0.1:8081/",
 //    "maintenance_file": "...", "inquiry_server": "...", "album_cdn_server": "...",
 //    "service_end": "2099-01-01 00:00:00" | "never" | "table",
-//    "room_server": "wss://..." (ws only to this machine), "room_auth_salt": "<8 characters>"}
+//    "room_server": "wss://..." (ws only to this machine), "room_auth_salt": "<8 characters>",
+//    "location": "35.4437,139.6380" (latitude -90..90, longitude -180..180, decimal degrees)}
+//
+// The position goes only to the location service; it is never logged, nor named in an error.
 
 #include <cstdint>
 #include <optional>
@@ -39,6 +43,9 @@ struct LaunchOptions {
   // roomServer), and root certificates (PEM) its wss servers may chain to besides the system's.
   std::vector<std::pair<std::string, std::string>> roomRegions;
   std::string roomCertificates;
+  // Where the player says the desktop is (latitude, longitude in degrees): the desktop
+  // location service's fix. None: location use is not enabled.
+  std::optional<std::pair<float, float>> location;
 };
 
 struct LaunchParse {
@@ -57,7 +64,7 @@ class Launch {
   static LaunchParse Parse(int argc, const char* const* argv, LaunchOptions defaults);
   // The settings of a settings file's text into `options`. Throws std::invalid_argument
   // naming the fault: no JSON object, an unknown key, a value of the wrong type, an unsafe
-  // address or a date that does not read.
+  // address, a date that does not read or a position that is no latitude and longitude.
   static void ReadSettings(const std::string& text, LaunchOptions& options);
   // "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS" (also with "T"), UTC, as unix seconds.
   static std::optional<std::int64_t> ParseUtcDate(std::string_view text);

@@ -120,6 +120,18 @@ TEST_F(LaunchSettingsTest, TheFileGivesTheSettingsAndTheCommandLineWins) {
   ASSERT_TRUE(parsed.options) << parsed.error;
   EXPECT_EQ(parsed.options->roomServer, "ws://127.0.0.1:9000/");
   EXPECT_EQ(parsed.options->roomAuthSalt, "abcdefgh");
+  EXPECT_FALSE(parsed.options->location) << "without the setting the desktop has no position";
+  // Where the desktop is, in decimal degrees; the bounds themselves are places.
+  const struct {
+    const char* text;
+    std::pair<float, float> position;
+  } places[] = {{"35.4437,139.6380", {35.4437f, 139.6380f}}, {" -90 , 180 ", {-90.0f, 180.0f}}, {"90,-180.0", {90.0f, -180.0f}}};
+  for (const auto& place : places) {
+    parsed = ParseArgs({"--settings", Write(std::string(R"({"location": ")") + place.text + "\"}")});
+    ASSERT_TRUE(parsed.options) << place.text << ": " << parsed.error;
+    ASSERT_TRUE(parsed.options->location) << place.text;
+    EXPECT_EQ(*parsed.options->location, place.position) << place.text;
+  }
 }
 
 TEST_F(LaunchSettingsTest, TheRoomServiceTakesRegionsAndRootCertificates) {
@@ -154,12 +166,24 @@ TEST_F(LaunchSettingsTest, ABadFileIsRefusedNamingTheFault) {
       {R"({"room_regions": {"jp": 7}})", "region jp is no text"},
       {R"({"room_regions": {"../jp": "wss://rooms.example:443/"}})", "not 1 to 32 letters"},
       {R"({"room_certificates": "/nonexistent/roots.pem"})", "cannot be read"},
+      {R"({"location": [35.4, 139.6]})", "\"location\" is no text"},
+      {R"({"location": "90.5,139.6"})", "\"LAT,LNG\" in decimal degrees"},
+      {R"({"location": "35.4,-180.01"})", "\"LAT,LNG\" in decimal degrees"},
+      {R"({"location": "35.4"})", "\"LAT,LNG\" in decimal degrees"},
+      {R"({"location": "35.4,139.6,7"})", "\"LAT,LNG\" in decimal degrees"},
+      {R"({"location": "35.4N,139.6E"})", "\"LAT,LNG\" in decimal degrees"},
+      {R"({"location": "3.5e1,139.6"})", "\"LAT,LNG\" in decimal degrees"},
+      {R"({"location": "nan,139.6"})", "\"LAT,LNG\" in decimal degrees"},
+      {R"({"location": ","})", "\"LAT,LNG\" in decimal degrees"},
   };
   for (const auto& c : cases) {
     const auto parsed = ParseArgs({"--settings", Write(c.text)});
     EXPECT_FALSE(parsed.options) << c.text;
     EXPECT_NE(parsed.error.find(c.reason), std::string::npos) << c.text << ": " << parsed.error;
   }
+  // A position, even a wrong one, is not written into the message.
+  const auto refused = ParseArgs({"--settings", Write(R"({"location": "95.123,139.6"})")});
+  EXPECT_EQ(refused.error.find("95.123"), std::string::npos) << refused.error;
   // A file that is no certificate, or holds a damaged one after a good one.
   const auto pem = Testing::MakeTestCertificate("rooms.example").certificatePem;
   for (const std::string& text : {std::string("hello"), pem + "-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n"}) {

@@ -4,10 +4,12 @@
 // screen's own buttons one level down, tapped where a player taps. Each tap settles on its
 // screen or opens a real window, with no error line, no empty screen and no "not ready" text,
 // and the way back (the header's back button, the window's close button) gives the home back.
+// A check-in on the location screen takes the position of the settings file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -17,6 +19,8 @@
 #include "app/launch/testing/ClientRoadTest.h"
 #include "engine/text/Text.h"
 #include "lumeva/event/EventSelectScene.h"
+#include "lumeva/event/LocationInformationScene.h"
+#include "system/Json.h"
 #include "lumeva/home/FrontUI.h"
 #include "lumeva/home/HomeScene.h"
 #include "tarsk/ui/home/HomeBannerScroll.h"
@@ -87,7 +91,17 @@ class TourRoad : public App::Testing::WindowRoadTest {
 
   void ToHome() {
     startingCoins = kStartingCoins;
-    Boot(StartPeers());
+    App::LaunchOptions options = StartPeers();
+    if (!settings.empty()) {
+      // The settings file over the peers' addresses, as the program reads it.
+      const auto file = (root / "settings.json").string();
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << settings;
+      const char* argv[] = {"lumeva", "--settings", file.c_str()};
+      const auto parsed = App::Launch::Parse(3, argv, options);
+      ASSERT_TRUE(parsed.options) << parsed.error;
+      options = *parsed.options;
+    }
+    Boot(options);
     bool leftLoading = false;
     ASSERT_NO_FATAL_FAILURE(ReturningPlayerToHome(leftLoading));
     ASSERT_TRUE(leftLoading) << "the installation never leaves the loading screen\n" << Trail();
@@ -287,6 +301,8 @@ class TourRoad : public App::Testing::WindowRoadTest {
   // The player's coins, which the header shows from the login on.
   static constexpr std::int32_t kStartingCoins = 12000;
   std::size_t checkedLogs = 0;
+  // The text of the settings file the client is started with (--settings); none when empty.
+  std::string settings;
 };
 
 TEST_F(TourRoad, EveryFooterButtonOpensItsScreenAndTheBackButtonGivesTheHome) {
@@ -406,6 +422,69 @@ TEST_F(TourRoad, EverySubMenuEntryOpensItsScreenOrWindow) {
                        &OnTitleWithThePrompt, 30))
       << Trail();
   ExpectNoDeadEnd("Grid/TitleScene");
+}
+
+// A desktop has no location sensor: the player states in the settings file that they stand at
+// the harbour plaza. The check-in started from the sub-menu's location screen sends that
+// position, the server counts it, and the screen says so and marks the campaign claimed.
+TEST_F(TourRoad, TheLocationCheckInSendsTheSettingsPositionAndClaimsTheCampaign) {
+  settings = R"({"location": "35.4438,139.6381"})";
+  ASSERT_NO_FATAL_FAILURE(ToHome());
+  ASSERT_NO_FATAL_FAILURE(OpenSubMenu());
+  ASSERT_TRUE(Until([] { return SubMenuOpen() && ShownIdle("Grid/Gps"); }, 10)) << Trail();
+  Tap("Grid/Gps");
+  ASSERT_TRUE(Until([] { return SettledOn(SceneType::LocationInformationScene); }, 30)) << Trail();
+  Lumeva::LocationInformationScene* screen = nullptr;
+  for (const Engine::Scene& scene : AllScenes())
+    if (scene.IsValid())
+      for (auto* root : scene.GetRootGameObjects())
+        if (auto* found = root->GetComponentInChildren<Lumeva::LocationInformationScene>()) screen = found;
+  ASSERT_NE(screen, nullptr) << Trail();
+  // The plaza's row, as listed.
+  std::size_t plaza = 0;
+  ASSERT_TRUE(Until([&] {
+    const auto& list = screen->List();
+    for (plaza = 0; plaza < list.size() && list[plaza].LocationMst->Id() != 1; ++plaza) {
+    }
+    return plaza < list.size() && ClientDriver::Idle();
+  }, 10)) << "the location screen lists no harbour plaza\n" << Trail();
+  EXPECT_FALSE(screen->List()[plaza].IsReceived);
+  driver.Run(kSecond);
+  auto* row = dynamic_cast<Lumeva::LocationInformation::LocationInformationScrollItem*>(screen->Scroll()->FetchItem(static_cast<int>(plaza)));
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(row->Button(), nullptr);
+  auto* confirm = screen->ConfirmDialog();
+  ASSERT_NE(confirm, nullptr);
+  ASSERT_TRUE(TapUntil([&]() -> Engine::SceneObject* { return confirm->IsOpened() ? nullptr : row->Button()->sceneObject(); },
+                       "the plaza's row", [&] { return confirm->IsOpened() && ClientDriver::Idle(); }, 10))
+      << "the plaza's row opens no confirmation\n" << Trail();
+  ExpectNoDeadEnd("the plaza's row");
+  ASSERT_NE(confirm->StartButton(), nullptr);
+  Tap(confirm->StartButton()->sceneObject(), "the confirmation's start button");
+  const std::string success = Tarsk::TextMstTable::GetText("LocationInformation_Success");
+  ASSERT_FALSE(success.empty());
+  ASSERT_TRUE(Until([&] {
+    const auto texts = ShownTexts();
+    return std::find(texts.begin(), texts.end(), success) != texts.end();
+  }, 30)) << "the check-in's success is not told\n" << Trail();
+  ASSERT_EQ(Calls("location_receive"), 1u) << Trail();
+  for (const auto& attempt : peers->api->Attempts()) {
+    if (attempt.route != "location_receive") continue;
+    const auto body = nlohmann::json::parse(attempt.json);
+    EXPECT_EQ(body["master_location_id"], 1);
+    EXPECT_FLOAT_EQ(body["location_lat"].get<float>(), 35.4438f);
+    EXPECT_FLOAT_EQ(body["location_lng"].get<float>(), 139.6381f);
+  }
+  ASSERT_TRUE(Until([&] {
+    const auto& list = screen->List();
+    return std::any_of(list.begin(), list.end(), [](const auto& e) { return e.LocationMst->Id() == 1 && e.IsReceived; }) &&
+           ClientDriver::Idle();
+  }, 10)) << "the plaza is not marked claimed\n" << Trail();
+  EXPECT_FALSE(screen->IsFixRunning());
+  EXPECT_EQ(Lumeva::LocationInformation::LocationPort::Service().Status(), Lumeva::LocationInformation::LocationServiceStatus::Stopped)
+      << "the location service runs on after the check-in";
+  ExpectNoDeadEnd("the check-in");
+  for (const auto& entry : logs) EXPECT_EQ(entry.message.find("35.44"), std::string::npos) << "the position is logged: " << entry.message;
 }
 
 TEST_F(TourRoad, TheMusicSelectsButtonsOpenTheirWindows) {

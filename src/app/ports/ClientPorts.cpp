@@ -143,7 +143,7 @@ Tarsk::TitleScreenUiPartsLayout::ServicePeriod ServicePeriod() {
 
 }  // namespace
 
-void ClientPorts::Install() {
+void ClientPorts::Install(std::optional<std::pair<float, float>> desktopPosition) {
   // The movie decoder (libav) for the movie players.
   Engine::Movie::InstallLibavMovieDecoder();
   // Shell utilities and the transport's edges.
@@ -245,8 +245,8 @@ void ClientPorts::Install() {
       [](Tarsk::REWARD_TYPE type, std::uint32_t value, std::int32_t amount) {
         Lumeva::RewardDetailDialog::Open(type, Lumeva::RewardDetailDialog::RewardTextType::CanBeAcquired, value, amount, 0, nullptr);
       }));
-  // The platform library's desktop form.
-  InstallPlatformEdges();
+  // The platform library's desktop form, and the desktop's location at the stated position.
+  InstallPlatformEdges(desktopPosition);
   // The title screen's login flows and menu.
   InstallTitleEdges();
   // Every full home record fills the home presets.

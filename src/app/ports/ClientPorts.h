@@ -7,7 +7,9 @@
 // Table() names those with their owner.
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace App {
@@ -24,7 +26,9 @@ class ClientPorts {
   static constexpr const char* kClient = "client";
 
   // Installs every port the client has an implementation of. Safe to call again.
-  static void Install();
+  // `desktopPosition`: the desktop location service's position (the launch setting
+  // "location"); none leaves location use off.
+  static void Install(std::optional<std::pair<float, float>> desktopPosition = std::nullopt);
   // Every port registry the client knows, with whether something is installed now.
   static std::vector<PortEntry> Table();
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "mirqgamelib/social/SocialKit.h"
 #include "tarsk/network/TransportPorts.h"
@@ -102,7 +103,7 @@ class FacadeLoginPlatform final : public Tarsk::Login::ILoginPlatform {
 
 }  // namespace
 
-void InstallPlatformEdges() {
+void InstallPlatformEdges(std::optional<std::pair<float, float>> desktopPosition) {
   // The desktop form's balance is the server's gem record, so that a balance refresh (the
   // login bonus's end, the shop) keeps the gems the server gave rather than zeroing them.
   Tarsk::Platform::InstallDesktop([]() -> std::optional<MirqGameLib::DesktopGameLib::Gems> {
@@ -133,8 +134,9 @@ void InstallPlatformEdges() {
   Lumeva::StoreReview::InstallDesktop();
   // Nor a share sheet: its form keeps the picture in the user's picture folder and logs.
   Lumeva::ShareManager::InstallDesktop();
-  // Nor a location service: a check-in there ends as location use not allowed.
-  Lumeva::LocationInformation::LocationPort::Install(std::make_shared<Lumeva::LocationInformation::DesktopLocationService>());
+  // Nor a location sensor: its form gives the position of the launch settings; without one a
+  // check-in ends as location use not allowed.
+  Lumeva::LocationInformation::LocationPort::Install(std::make_shared<Lumeva::LocationInformation::DesktopLocationService>(desktopPosition));
 }
 
 }  // namespace App

@@ -18,7 +18,11 @@ std::shared_ptr<ILocationService>& LocationServiceSlot() {
 
 }  // namespace
 
-void DesktopLocationService::Start() { Engine::Log::Message("location: the desktop has no location service"); }
+void DesktopLocationService::Start() {
+  // The stated position is not put into the log.
+  if (m_Position) m_Running = true;
+  else Engine::Log::Message("location: the desktop has no location service");
+}
 
 ILocationService& LocationPort::Service() {
   auto& slot = LocationServiceSlot();

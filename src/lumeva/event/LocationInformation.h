@@ -1,10 +1,12 @@
 #pragma once
-// Location check-in: the device location service as a port of the client (the desktop has
-// none and says so), one position fix with a bounded wait, and the two server calls of the
-// campaigns. A position goes only into the check-in request; it is neither logged nor kept.
+// Location check-in: the device location service as a port of the client (the desktop has no
+// sensor: its form gives the position the player states in the settings file, or says it has
+// none), one position fix with a bounded wait, and the two server calls of the campaigns. A
+// position goes only into the check-in request; it is neither logged nor kept.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,15 +32,23 @@ class ILocationService {
   virtual std::pair<float, float> LastFix() const = 0;
 };
 
-// The desktop form: there is no location service, so location use is never enabled and a
-// check-in ends as not allowed.
+// The desktop form. A desktop has no location sensor: the player states where they are (the
+// launch setting "location", latitude and longitude in degrees). With that position location
+// use is enabled, a start has the service running and its fix is the position; without one
+// location use is never enabled, a start only says so in the log, and a check-in ends as not
+// allowed.
 class DesktopLocationService final : public ILocationService {
  public:
-  bool IsEnabledByUser() const override { return false; }
+  explicit DesktopLocationService(std::optional<std::pair<float, float>> position = std::nullopt) : m_Position(position) {}
+  bool IsEnabledByUser() const override { return m_Position.has_value(); }
   void Start() override;
-  void Stop() override {}
-  LocationServiceStatus Status() const override { return LocationServiceStatus::Stopped; }
-  std::pair<float, float> LastFix() const override { return {0.0f, 0.0f}; }
+  void Stop() override { m_Running = false; }
+  LocationServiceStatus Status() const override { return m_Running ? LocationServiceStatus::Running : LocationServiceStatus::Stopped; }
+  std::pair<float, float> LastFix() const override { return m_Position.value_or(std::pair<float, float>{0.0f, 0.0f}); }
+
+ private:
+  std::optional<std::pair<float, float>> m_Position;
+  bool m_Running = false;
 };
 
 class LocationPort {

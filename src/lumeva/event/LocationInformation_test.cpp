@@ -1,7 +1,8 @@
 // The position fix over a scripted location service on the test's own clock: success, a time-out
 // that a last-second fix does not save, the whole wait for a user who never allows location
 // use, one restart when the user allows it during the wait, a switch-off that ends the wait at
-// once, a failing service, and the desktop form; and the check-in against the game peer.
+// once, a failing service, and the desktop form with and without a stated position; and the
+// check-in against the game peer.
 #include "lumeva/event/LocationInformation.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,22 @@ TEST_F(LocationFixTest, TheDesktopHasNoLocationAndACancelledFixCallsNothing) {
   Tick(120, 1.0 / 30.0);
   EXPECT_FALSE(called);
   EXPECT_FALSE(fix->IsRunning());
+}
+
+// With the position the player states, the desktop form lets location use and gives that
+// position at the first check; it runs only from a start to a stop and logs no position.
+TEST_F(LocationFixTest, TheDesktopFormWithAPositionGivesThatPosition) {
+  const std::pair<float, float> stated{35.4438f, 139.6381f};
+  auto desktop = std::make_shared<Lumeva::LocationInformation::DesktopLocationService>(stated);
+  EXPECT_TRUE(desktop->IsEnabledByUser());
+  EXPECT_EQ(desktop->Status(), LocationServiceStatus::Stopped);
+  LocationPort::Install(desktop);
+  EXPECT_EQ(RunFix([](int) {}), 0) << "the position is there at the first check";
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(outcome->first, Result::Success);
+  EXPECT_EQ(outcome->second, stated);
+  EXPECT_EQ(desktop->Status(), LocationServiceStatus::Stopped) << "the fix stops the service";
+  for (const auto& entry : logs) EXPECT_EQ(entry.message.find("35.44"), std::string::npos) << entry.message;
 }
 
 TEST_F(LocationFixTest, ACheckInSendsThePositionAndIsClaimedOnce) {
