@@ -76,9 +76,9 @@ class AnimatorTest : public Testing::EngineTest {
     EngineTest::SetUp();
     auto c = std::make_shared<AnimatorController>();
     c->AddState(0, "Idle", 1.0f, true);
-    c->AddState(0, "Open", 0.5f, false, {{0.0f, "Hit", 0, 1, ""}, {0.25f, "Hit", 0, 2, ""}, {0.5f, "End", 0, 3, ""}});
-    c->AddState(0, "Spin", 0.5f, true, {{0.25f, "Hit", 0, 9, ""}});
-    c->AddState(0, "Flash", 0.0f, false, {{0.0f, "Hit", 0, 7, ""}});
+    c->AddState(0, "Open", 0.5f, false, {{0.0f, "Hit", 0, 1, "", {}}, {0.25f, "Hit", 0, 2, "", {}}, {0.5f, "End", 0, 3, "", {}}});
+    c->AddState(0, "Spin", 0.5f, true, {{0.25f, "Hit", 0, 9, "", {}}});
+    c->AddState(0, "Flash", 0.0f, false, {{0.0f, "Hit", 0, 7, "", {}}});
     const int extra = c->AddLayer("Face");
     c->AddState(extra, "Smile", 2.0f);
     c->AddParameter("Visible", AnimatorControllerParameterType::Bool, 1);
@@ -175,7 +175,7 @@ TEST_F(AnimatorTest, ClipEventsReachEveryReceiverOnceAsTimePasses) {
 
 TEST_F(AnimatorTest, EventWithoutReceiverIsAnErrorAndHandlersMayChangeTheAnimator) {
   auto lonely = std::make_shared<AnimatorController>();
-  lonely->AddState(0, "Pop", 1.0f, false, {{0.5f, "Nobody", 0, 0, ""}});
+  lonely->AddState(0, "Pop", 1.0f, false, {{0.5f, "Nobody", 0, 0, "", {}}});
   animator->setController(lonely);
   animator->Advance(1.0f);
   EXPECT_EQ(CountLogs(LogType::Error), 1u);
@@ -223,7 +223,7 @@ TEST_F(AnimatorTest, ParametersByTypeWithDefaults) {
   EXPECT_THROW(controller->AddParameter("Count", AnimatorControllerParameterType::Bool), System::ArgumentException);
   EXPECT_THROW(controller->AddState(0, "Idle", 1.0f), System::ArgumentException);
   EXPECT_THROW(controller->AddState(0, "Bad", -1.0f), System::ArgumentOutOfRangeException);
-  EXPECT_THROW(controller->AddState(0, "Late", 1.0f, false, {{2.0f, "Hit", 0, 0, ""}}), System::ArgumentOutOfRangeException);
+  EXPECT_THROW(controller->AddState(0, "Late", 1.0f, false, {{2.0f, "Hit", 0, 0, "", {}}}), System::ArgumentOutOfRangeException);
   EXPECT_THROW(controller->AddState(5, "Far", 1.0f), System::ArgumentOutOfRangeException);
 
   animator->setController(nullptr);

@@ -14,6 +14,13 @@
 // of the animator's object that implement IAnimationEventReceiver, in component order; an
 // event that none of them takes is logged as an error. A looping state fires its events
 // once per loop; a non-looping one once.
+//
+// An event may carry an object (objectReferenceParameter), as clips name one: the clip loaders
+// take it from the template's own object references (a path from the template's root, checked
+// at load and pointed at the copy by Instantiate). The event holds it by id, so a receiver
+// reads null once that object is destroyed, never a freed one. The object is the one the
+// controller was built with: a controller shared by an animator copied without rebuilding it
+// keeps naming the original's object.
 
 #include <limits>
 #include <memory>
@@ -22,6 +29,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
 #include "engine/templates/ComponentFields.h"
 
 namespace Engine {
@@ -32,6 +40,7 @@ struct AnimationEvent {
   float floatParameter = 0.0f;
   int intParameter = 0;
   std::string stringParameter;
+  Ref<EngineObject> objectReferenceParameter;  // null when none, or once it is destroyed
 };
 
 // Implemented by components that take clip events: the named-method table of the component.

@@ -197,7 +197,7 @@ bool AnimatorPlayerLite::ReceiveAnimationEvent(std::string_view name, const Engi
   if (name == "AnimationEvent_NotifyEnd") AnimationEvent_NotifyEnd();
   else if (name == "AnimationEvent_NotifyFloat") NotifyFloat.Call(event.floatParameter);
   else if (name == "AnimationEvent_NotifyInteger") NotifyInteger.Call(event.intParameter);
-  else if (name == "AnimationEvent_NotifyObject") NotifyObject.Call(nullptr);
+  else if (name == "AnimationEvent_NotifyObject") NotifyObject.Call(event.objectReferenceParameter.Get());
   else if (name == "AnimationEvent_NotifyString") NotifyString.Call(event.stringParameter);
   else if (name == "AnimationEvent_NotifyVoid") NotifyVoid.Call();
   else if (name == "AnimationEvent_PlaySound") RequestPlaySoundKey.Call(std::string());

@@ -2,7 +2,8 @@
 // Animator players: one way for screens to play an animator state by name or list index,
 // pause, skip and change speed. AnimatorPlayer also watches the state and calls back when it
 // has played to its end (or another state took over); AnimatorPlayerLite only plays and
-// forwards animation events.
+// forwards animation events, each with its argument (AnimationEvent_NotifyObject passes on
+// the object the clip event names, null when it names none or that object is gone).
 
 #include <string>
 #include <unordered_map>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/SceneObject.h"
@@ -127,6 +128,32 @@ TEST_F(AnimatorPlayerTest, LitePlaysSkipsAndForwardsEvents) {
   EXPECT_EQ(ends, 2);
   EXPECT_EQ(once, 1);
   EXPECT_EQ(key, "Button_Se_Decide00");
+}
+
+// A key-frame clip's event names an object of its template: the lite player passes on the
+// copy's object, and null once that object is destroyed.
+TEST_F(AnimatorPlayerTest, LitePassesTheClipEventsObjectOnAndNullOnceItIsGone) {
+  const auto* proto = Engine::SceneTemplate::Parse(R"({"name": "Badge", "components": [{"type": "Animator"},
+      {"type": "Tarsk.KeyframeClips", "m_States": [{"m_Name": "Show", "m_Length": 0.1,
+        "m_Events": [{"m_Time": 0.05, "m_Function": "AnimationEvent_NotifyObject", "m_Object": "Body/Icon"}]}]},
+      {"type": "Tarsk.AnimatorPlayerLite"}],
+      "children": [{"name": "Body", "children": [{"name": "Icon"}]}]})",
+                                                   "Test/Badge");
+  auto* badge = proto->Instantiate(nullptr);
+  Engine::SceneObject* icon = badge->transform()->Find("Body/Icon")->sceneObject();
+  auto* lite = badge->GetComponent<Tarsk::AnimatorPlayerLite>();
+  std::vector<Engine::EngineObject*> passed;
+  lite->NotifyObject = [&](Engine::EngineObject* o) { passed.push_back(o); };
+  lite->Play("Show", 0);
+  Frames(10);
+  ASSERT_EQ(passed.size(), 1u);
+  EXPECT_EQ(passed[0], icon) << "the object of this copy";
+  Engine::Object::DestroyImmediate(icon);
+  lite->Play("Show", 0);
+  Frames(10);
+  ASSERT_EQ(passed.size(), 2u);
+  EXPECT_EQ(passed[1], nullptr);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
 }
 
 // The state played by index is the list entry itself: a later play by name rewrites it.

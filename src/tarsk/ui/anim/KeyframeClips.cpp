@@ -64,6 +64,7 @@ void KeyframeClips::Awake() {
       Engine::AnimationEvent event;
       event.time = std::clamp(e.m_Time, 0.0f, length);
       event.functionName = e.m_Function;
+      event.objectReferenceParameter = e.m_Object.Get();
       events.push_back(std::move(event));
     }
     std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.time < b.time; });

@@ -31,11 +31,15 @@ class KeyframeClips : public Fenlow::FenlowBehaviour, public Engine::IAnimationE
     std::vector<Key> m_Keys;
     LUMEVA_STRUCT_FIELDS(Track, m_Target, m_Property, m_Keys);
   };
-  // A clip event at a time of the state, for the object's event receivers.
+  // A clip event at a time of the state, for the object's event receivers. `m_Object` is the
+  // object the event passes on (AnimationEvent::objectReferenceParameter): a reference of the
+  // template, a path from its root like every object reference there (docs/templates.md),
+  // null for none.
   struct Event {
     float m_Time = 0;
     std::string m_Function;
-    LUMEVA_STRUCT_FIELDS(Event, m_Time, m_Function);
+    Engine::Ref<Engine::SceneObject> m_Object;
+    LUMEVA_STRUCT_FIELDS(Event, m_Time, m_Function, m_Object);
   };
   struct State {
     std::string m_Name;
