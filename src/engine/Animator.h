@@ -15,9 +15,10 @@
 // event that none of them takes is logged as an error. A looping state fires its events
 // once per loop; a non-looping one once.
 //
-// An event may carry an object (objectReferenceParameter), as clips name one: the clip loaders
-// take it from the template's own object references (a path from the template's root, checked
-// at load and pointed at the copy by Instantiate). The event holds it by id, so a receiver
+// An event may carry an object (objectReferenceParameter), as clips name one: key-frame clips
+// written in a template (Tarsk.KeyframeClips) take it from the template's own object
+// references (a path from the template's root, checked at load and pointed at the copy by
+// Instantiate); the other clip builders name none. The event holds it by id, so a receiver
 // reads null once that object is destroyed, never a freed one. The object is the one the
 // controller was built with: a controller shared by an animator copied without rebuilding it
 // keeps naming the original's object.
