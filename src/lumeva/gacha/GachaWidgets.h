@@ -248,6 +248,9 @@ class GachaBgUI final : public Fenlow::FenlowBehaviour {
   void StartTimer();
   // Frees the input lock of a running change animation.
   void EndChange();
+  // Loads and shows the background of that index. Input is locked from the load until one
+  // frame after the new background stands (old and new overlap for that frame); the lock lives
+  // with this component, so the input manager drops it if the background goes first.
   void ShowBackground(int index);
   // The background's card information group at CharaInfoGroupPath: kept only with its group
   // and animator player, then set up with the file name as card id and its state 0 played.
