@@ -107,12 +107,11 @@ void MemberIllustrateCharaTopScene::ReloadScene(bool isForward, Action onComplet
   }
   BookSceneMenu(m_MenuTween, controller, isForward);
   if (!MemberIllustrateCharaTopRing::HasNode()) MemberIllustrateCharaTopRing::Open(m_CharacterMst);
-  if (controller) {
-    controller->OnClickNext = [] { return MemberIllustrateCharaTopRing::ChangeCharacter(true, MemberIllustrateTargetGroupSetting::Default()); };
-    controller->OnClickPrev = [] { return MemberIllustrateCharaTopRing::ChangeCharacter(false, MemberIllustrateTargetGroupSetting::Default()); };
-    controller->Initialize(MemberIllustrateCharaTopRing::Current());
-  }
-  onComplete.Call();
+  if (!controller) return onComplete.Call();
+  controller->OnClickNext = [] { return MemberIllustrateCharaTopRing::ChangeCharacter(true, MemberIllustrateTargetGroupSetting::Default()); };
+  controller->OnClickPrev = [] { return MemberIllustrateCharaTopRing::ChangeCharacter(false, MemberIllustrateTargetGroupSetting::Default()); };
+  // The scene stack waits until the member's tabs are filled and her pictures have reported.
+  controller->Initialize(MemberIllustrateCharaTopRing::Current(), std::move(onComplete));
 }
 
 // The page's menu comes in and goes out without holding the scene stack.

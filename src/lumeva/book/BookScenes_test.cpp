@@ -7,6 +7,8 @@
 #include "lumeva/cards/testing/CardScreenContent.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/ui/dialog/UIController.h"
+#include "lumeva/book/testing/HeldSignSource.h"
+#include "tarsk/ui/nodes/testing/CardArtSource.h"
 
 namespace {
 
@@ -32,6 +34,26 @@ class BookScenesTest : public Tarsk::ManagerTesting::MemberManagerTest {
     return RunUntil([type] { return SceneController::TopSceneType() == type && !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0; });
   }
 };
+
+// The page's opening holds the scene stack until the member's tabs are filled and every one
+// of her pictures has reported; a picture not found still ends it.
+TEST_F(BookScenesTest, ThePageOpensOnceTheMembersTabsAndPicturesAreSet) {
+  SceneController::CleanPushSceneSingle(SceneType::MemberIllustrateListScene);
+  ASSERT_TRUE(Top(SceneType::MemberIllustrateListScene));
+  auto held = std::make_shared<Lumeva::BookTesting::HeldSignSource>(std::make_shared<::Testing::CardArtSource>(std::vector<std::filesystem::path>{LUMEVA_NODES_ART}));
+  Tarsk::SpriteLoader::SetSource(held);
+  Lumeva::MemberIllustrateListScene::Instance()->OnNextScene(Tarsk::CharacterMstTable::Get(203));
+  ASSERT_TRUE(RunUntil([&] { return !held->held.empty(); })) << "the page asks for her signature";
+  auto* page = Lumeva::MemberIllustrateCharaTopScene::Instance();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Controller()->Shown()->Id(), 203u) << "her tabs are filled";
+  Tick(120);
+  EXPECT_TRUE(SceneController::IsSwitching()) << "the scene stack waits for her signature";
+  EXPECT_TRUE(Tarsk::InputManager::Locks());
+  held->AnswerAll();
+  ASSERT_TRUE(Top(SceneType::MemberIllustrateCharaTopScene)) << "opened once the picture reported, though none was found";
+  EXPECT_EQ(page->Controller()->Shown()->Id(), 203u);
+}
 
 TEST_F(BookScenesTest, AMemberOpensHerPageAndTheListComesBackOnHerGroup) {
   SceneController::CleanPushSceneSingle(SceneType::MemberIllustrateListScene);

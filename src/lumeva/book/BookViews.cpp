@@ -407,8 +407,8 @@ Tarsk::CardIcon* MemberIllustrateCharaTopCardItem::Icon() const {
   return m_IconRoot ? m_IconRoot->sceneObject()->GetComponentInChildren<Tarsk::CardIcon>() : nullptr;
 }
 
-void MemberIllustrateCharaTopController::Initialize(const CharacterPtr& member) {
-  if (!member) return;
+void MemberIllustrateCharaTopController::Initialize(const CharacterPtr& member, System::Action<> onComplete) {
+  if (!member) return onComplete.Call();
   // The pose before the entry: state 0 held at its start, the contents not shown yet.
   if (m_ContentsAnimator) {
     m_ContentsAnimator->Play(kContentsEnter);
@@ -430,7 +430,7 @@ void MemberIllustrateCharaTopController::Initialize(const CharacterPtr& member) 
         };
   }
   MenuSwitch(true);
-  ViewUpdate(member);
+  ViewUpdate(member, std::move(onComplete));
 }
 
 void MemberIllustrateCharaTopController::ContentsAnimation(int state) {
@@ -666,14 +666,13 @@ void MemberIllustrateCharaTopController::OnPrev() { Change(false); }
 
 void MemberIllustrateCharaTopController::Change(bool isNext) {
   const auto& move = isNext ? OnClickNext : OnClickPrev;
-  if (!move) return;
+  if (!move || !m_ContentsAnimator) return;
   // A change still waiting for its notice is filled at once: the new animation takes the
   // animator's notices over.
   FillPendingChange();
   // No second move or tab tap until the new member's tabs are filled.
   m_ChangeLock = Tarsk::InputManager::Lock();
   m_ChangeMember = move();
-  if (!m_ContentsAnimator) return FillPendingChange();
   Engine::Ref<MemberIllustrateCharaTopController> self(this);
   CardScreenTimeline::Play(m_ContentsAnimator.Get(), isNext ? kContentsNext : kContentsPrev, System::Action<>([self] {
                              if (self) self->FillPendingChange();

@@ -257,9 +257,11 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   std::function<CharacterPtr()> OnClickNext;
   std::function<CharacterPtr()> OnClickPrev;
 
-  void Initialize(const CharacterPtr& member);
+  // The page on `member`: the pre-entry pose, the background, the tabs and arrows bound, the
+  // card album tab active, then ViewUpdate with `onComplete` (at once without a member).
+  void Initialize(const CharacterPtr& member, System::Action<> onComplete = nullptr);
   // Fills the member block and both tabs; `onComplete` runs once, when the profile's pictures
-  // have all reported (or when another member replaces this one first).
+  // have all reported (or when another member replaces this one first, or the page goes).
   void ViewUpdate(const CharacterPtr& member, System::Action<> onComplete = nullptr);
   void MenuSwitch(bool isAlbum);
   // Plays a contents state: 0 the entry (the contents fade in), 2 and 3 the change to the next
@@ -268,7 +270,8 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   // How opaque the contents are now (1 outside the entry and the changes).
   float ContentsAlpha() const;
   // The next or previous member, under an input lock held until the new member's tabs are
-  // filled; the contents animation's change state replaces the contents half way.
+  // filled; the contents animation's change state replaces the contents half way. Without a
+  // contents animator nothing happens.
   void OnNext();
   void OnPrev();
   // A mostly horizontal flick of a flick area: to the left the next member, else the previous.

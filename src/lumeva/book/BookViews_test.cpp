@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "GlParity.h"
+#include "lumeva/book/testing/HeldSignSource.h"
 #include "lumeva/cards/testing/CardScreenContent.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/cards/CharacterGroupMstTable.h"
@@ -47,22 +48,6 @@ class BookArtSource final : public Tarsk::ISpriteSource {
 
  private:
   Testing::CardArtSource m_Cards{{LUMEVA_NODES_ART, std::filesystem::path(LUMEVA_UI_BUILT) / "BundleObjects/UnitLogo"}};
-};
-
-// The book's art with the signatures held until the test answers them.
-class HeldSignSource final : public Tarsk::ISpriteSource {
- public:
-  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
-    if (assetPath.starts_with("BundleObjects/Character2/Sign/")) return held.push_back(std::move(onLoaded));
-    m_Art.Load(assetPath, std::move(onLoaded));
-  }
-  void AnswerAll() {
-    for (auto& answer : std::exchange(held, {})) answer.Call(nullptr);
-  }
-  std::vector<System::Action<Engine::Sprite*>> held;
-
- private:
-  BookArtSource m_Art;
 };
 
 class BookPictureTest : public Testing::UiPictureTest {
@@ -297,7 +282,7 @@ TEST_P(BookScreenRulesTest, AMemberChangeHoldsTheInputUntilItsTabsAreFilledAndSh
   };
   EXPECT_EQ(shownGroups(), 1);
 
-  auto held = std::make_shared<HeldSignSource>();
+  auto held = std::make_shared<Lumeva::BookTesting::HeldSignSource>(std::make_shared<BookArtSource>());
   Tarsk::SpriteLoader::SetSource(held);
   ASSERT_FALSE(page->FlickAreas().empty());
   for (const auto& area : page->FlickAreas()) ASSERT_NE(area, nullptr);
@@ -328,6 +313,73 @@ TEST_P(BookScreenRulesTest, AMemberChangeHoldsTheInputUntilItsTabsAreFilledAndSh
   Frames(40);
   EXPECT_EQ(page->Shown()->Id(), 101u) << "a vertical flick does nothing";
   EXPECT_FALSE(Tarsk::InputManager::Locks());
+}
+
+// The page's completion runs once: when the member's pictures have all reported (found or
+// not), at once without a member, and when the page goes while a picture is still loading.
+TEST_P(BookScreenRulesTest, ThePageEndsItsOpeningOnceItsPicturesHaveReported) {
+  auto held = std::make_shared<Lumeva::BookTesting::HeldSignSource>(std::make_shared<BookArtSource>());
+  Tarsk::SpriteLoader::SetSource(held);
+  auto* root = Engine::SceneTemplate::Load("UI/Book/MemberIllustrateCharaTop")->Instantiate(screen->transform());
+  auto* page = root->GetComponent<MemberIllustrateCharaTopController>();
+  int done = 0;
+  const auto count = [&done] { return System::Action<>([&done] { ++done; }); };
+  page->Initialize(nullptr, count());
+  EXPECT_EQ(done, 1) << "no member, nothing to wait for";
+  page->Initialize(Tarsk::CharacterMstTable::Get(101), count());
+  Frames(10);
+  EXPECT_EQ(page->Shown()->Id(), 101u);
+  EXPECT_EQ(done, 1) << "the signature still loading";
+  ASSERT_EQ(held->held.size(), 1u);
+  held->AnswerAll();
+  EXPECT_EQ(done, 2);
+  page->Initialize(Tarsk::CharacterMstTable::Get(102), count());
+  Frames(2);
+  ASSERT_EQ(held->held.size(), 1u);
+  Engine::Object::DestroyImmediate(root);
+  EXPECT_EQ(done, 3) << "a page gone while loading ends its opening too";
+  held->AnswerAll();
+  EXPECT_EQ(done, 3);
+}
+
+// Without a contents animator the arrows and flicks change nothing and take no lock.
+TEST_P(BookScreenRulesTest, WithoutAContentsAnimatorAMoveDoesNothing) {
+  auto* page = OpenPage(101);
+  auto* animator = page->transform()->Find("Panel")->sceneObject()->GetComponent<Tarsk::AnimatorPlayerLite>();
+  ASSERT_NE(animator, nullptr);
+  Engine::Object::DestroyImmediate(animator);
+  for (const char* arrow : {"Next", "Prev"}) {
+    page->transform()->Find(arrow)->sceneObject()->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+    EXPECT_FALSE(Tarsk::InputManager::Locks()) << arrow;
+    Frames(40);
+    EXPECT_EQ(page->Shown()->Id(), 101u) << arrow;
+  }
+  page->FlickAreas().front()->FlickAction.Call(Engine::Vector2{-220, 30});
+  Frames(40);
+  EXPECT_EQ(page->Shown()->Id(), 101u);
+  EXPECT_EQ(MemberIllustrateCharaTopRing::Current()->Id(), 101u) << "the ring stays where it was";
+}
+
+// The school-year row shows only for a member outside ULVENA with a grade; the description
+// takes the wide width only when neither the icon nor the signature has a picture (the page
+// template's widths: 900 wide, 700 normal).
+TEST_P(BookScreenRulesTest, TheSchoolYearRowAndTheDescriptionWidthFollowTheMember) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterMstTable>(
+      "id,name,category,school_grade,master_group_id,display_order,master_release_label_id\n"
+      "101,Aoi,TRUV,2,1,1,1\n102,Rin,TRUV,0,1,2,1\n201,Sora,ULVENA,3,2,1,1\n401,Ulva,ULVENA,0,4,1,1\n901,Noa,TRUV,1,1,3,1\n"));
+  struct Case {
+    std::uint32_t id;
+    bool schoolYear;
+    float width;
+  } cases[] = {{101, true, 700}, {102, false, 700}, {201, false, 700}, {401, false, 900}, {901, true, 900}};
+  auto* root = Engine::SceneTemplate::Load("UI/Book/MemberIllustrateCharaTop")->Instantiate(screen->transform());
+  auto* page = root->GetComponent<MemberIllustrateCharaTopController>();
+  for (const Case& k : cases) {
+    page->Initialize(Tarsk::CharacterMstTable::Get(k.id));
+    Frames(4);
+    EXPECT_EQ(page->SchoolYearShown(), k.schoolYear) << k.id;
+    EXPECT_EQ(page->DetailWidth(), k.width) << k.id;
+  }
 }
 
 // A tapped card opens the card dialog on the list as sorted, at that card; the sort bar's order
