@@ -172,7 +172,7 @@ void LiveTimeController::DisableLongMarkerDatas(const MarkerList& longMarkerData
     if (!m) continue;
     if (g >= 0 && m->GroupId >= g) {
       auto it = std::find_if(m_WaitMarkerDataList.rbegin(), m_WaitMarkerDataList.rend(),
-                             [m](const MarkerData* w) { return w->UniqueId == m->UniqueId; });
+                             [m](const MarkerData* w) { return *w == *m; });
       if (it != m_WaitMarkerDataList.rend()) {
         m_WaitMarkerDataList.erase(std::next(it).base());
         // Never created, but finished: counted as done so the end of the markers is reached.

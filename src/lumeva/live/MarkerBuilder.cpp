@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Lumeva::Scenes::Live {
 
@@ -81,13 +82,12 @@ MarkerSet BuildMarkers(const NoteData& chart, const MarkerBuildParams& params) {
   }
 
   // Hold chains.
-  std::unordered_map<std::int32_t, MarkerData*> byId;
-  for (MarkerData* m : list) byId.emplace(m->UniqueId, m);
+  std::unordered_set<MarkerData*, MarkerIdentity, MarkerIdentity> byId(list.begin(), list.end());
   for (MarkerData* m : list) {
     if (m->ParentUniqueId != 0)
-      if (auto it = byId.find(m->ParentUniqueId); it != byId.end()) m->ParentMarkerData = it->second;
+      if (auto it = byId.find(m->ParentUniqueId); it != byId.end()) m->ParentMarkerData = *it;
     if (m->ChildUniqueId != 0)
-      if (auto it = byId.find(m->ChildUniqueId); it != byId.end()) m->ChildMarkerData = it->second;
+      if (auto it = byId.find(m->ChildUniqueId); it != byId.end()) m->ChildMarkerData = *it;
   }
 
   for (MarkerData* m : list) {
@@ -112,7 +112,7 @@ MarkerSet BuildMarkers(const NoteData& chart, const MarkerBuildParams& params) {
   for (auto& m : set.storage) set.waiting.push_back(m.get());
   // Ascending GroupId, ties by UniqueId, then reversed: the next group to create lies at the end.
   std::sort(set.waiting.begin(), set.waiting.end(), [](const MarkerData* a, const MarkerData* b) {
-    return a->GroupId != b->GroupId ? a->GroupId > b->GroupId : a->UniqueId > b->UniqueId;
+    return a->GroupId != b->GroupId ? a->GroupId > b->GroupId : *b < *a;
   });
   return set;
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
 #include "lumeva/live/testing/LiveTestCharts.h"
 
 namespace Lumeva::Scenes::Live {
@@ -88,6 +92,57 @@ TEST(MarkerBuilder, ChartTypeToMarkerType) {
   EXPECT_EQ(ToMarkerType(3), MarkerType::Skill);
   EXPECT_EQ(ToMarkerType(0), MarkerType::None);
   EXPECT_EQ(ToMarkerType(4), MarkerType::None);
+}
+
+MarkerData Marker(std::int32_t uniqueId, std::int32_t lane) {
+  MarkerData m;
+  m.UniqueId = uniqueId;
+  m.LaneNumber = lane;
+  return m;
+}
+
+// Two markers of one UniqueId are the same marker whatever else they hold; the order and the
+// hash are the UniqueId's.
+TEST(MarkerData, ComparesOrdersAndHashesByUniqueId) {
+  const MarkerData a = Marker(3, 1), sameId = Marker(3, 7), b = Marker(4, 1);
+  EXPECT_TRUE(a == sameId);
+  EXPECT_FALSE(a == b);
+  EXPECT_TRUE(a != b);
+  EXPECT_TRUE(a < b);
+  EXPECT_FALSE(b < a);
+  EXPECT_FALSE(a < sameId);
+  EXPECT_FALSE(sameId < a);
+  EXPECT_EQ(std::hash<MarkerData>{}(a), 3u);
+  EXPECT_EQ(std::hash<MarkerData>{}(sameId), std::hash<MarkerData>{}(a));
+
+  std::vector<MarkerData> sorted{Marker(9, 0), Marker(2, 5), Marker(5, 1)};
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted[0].UniqueId, 2);
+  EXPECT_EQ(sorted[1].UniqueId, 5);
+  EXPECT_EQ(sorted[2].UniqueId, 9);
+}
+
+// A set of marker pointers keeps one marker per UniqueId and finds it by a marker or by the id;
+// null equals null only.
+TEST(MarkerData, ASetOfMarkersIsKeyedByUniqueId) {
+  MarkerData a = Marker(3, 1), sameId = Marker(3, 7), b = Marker(4, 2);
+  std::unordered_set<MarkerData*, MarkerIdentity, MarkerIdentity> set;
+  EXPECT_TRUE(set.insert(&a).second);
+  EXPECT_FALSE(set.insert(&sameId).second);
+  EXPECT_TRUE(set.insert(&b).second);
+  EXPECT_EQ(set.size(), 2u);
+  ASSERT_NE(set.find(4), set.end());
+  EXPECT_EQ(*set.find(4), &b);
+  EXPECT_EQ(*set.find(&sameId), &a);
+  EXPECT_EQ(set.find(5), set.end());
+
+  const MarkerIdentity same;
+  EXPECT_TRUE(same(nullptr, static_cast<const MarkerData*>(nullptr)));
+  EXPECT_FALSE(same(&a, nullptr));
+  EXPECT_FALSE(same(nullptr, &a));
+  EXPECT_TRUE(same(&a, &sameId));
+  EXPECT_FALSE(same(&a, &b));
+  EXPECT_EQ(same(&a), same(3));
 }
 
 }  // namespace

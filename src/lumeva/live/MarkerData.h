@@ -2,7 +2,9 @@
 // One run-time note of a live, built by the live clock from a chart row. Only the judgement
 // changes during play.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "lumeva/live/LiveTypes.h"
 #include "tarsk/enums/INPUT_RESULT_TYPE.h"
@@ -61,10 +63,32 @@ class MarkerData {
   std::int32_t GetLastMarkerUniqueId() const;
 };
 
-// Equality and order by UniqueId; null equals only null.
-inline bool MarkerEquals(const MarkerData* a, const MarkerData* b) {
-  if (!a || !b) return a == b;
-  return a->UniqueId == b->UniqueId;
-}
+// Markers compare, order and hash by UniqueId.
+inline bool operator==(const MarkerData& a, const MarkerData& b) { return a.UniqueId == b.UniqueId; }
+inline bool operator<(const MarkerData& a, const MarkerData& b) { return a.UniqueId < b.UniqueId; }
+
+// Hash and equality of marker pointers by UniqueId, for sets and maps of markers; a set keyed
+// so is looked up by a marker or by a bare UniqueId. Two null pointers are equal, a marker never
+// equals null.
+struct MarkerIdentity {
+  using is_transparent = void;
+  std::size_t operator()(const MarkerData* m) const noexcept;
+  std::size_t operator()(std::int32_t uniqueId) const noexcept { return static_cast<std::size_t>(uniqueId); }
+  bool operator()(const MarkerData* a, const MarkerData* b) const noexcept {
+    if (!a || !b) return a == b;
+    return *a == *b;
+  }
+  bool operator()(const MarkerData* a, std::int32_t uniqueId) const noexcept { return a && a->UniqueId == uniqueId; }
+  bool operator()(std::int32_t uniqueId, const MarkerData* a) const noexcept { return (*this)(a, uniqueId); }
+};
 
 }  // namespace Lumeva::Scenes::Live
+
+template <>
+struct std::hash<Lumeva::Scenes::Live::MarkerData> {
+  std::size_t operator()(const Lumeva::Scenes::Live::MarkerData& m) const noexcept { return static_cast<std::size_t>(m.UniqueId); }
+};
+
+inline std::size_t Lumeva::Scenes::Live::MarkerIdentity::operator()(const MarkerData* m) const noexcept {
+  return m ? std::hash<MarkerData>{}(*m) : 0;
+}

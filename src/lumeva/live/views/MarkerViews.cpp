@@ -638,7 +638,7 @@ void LiveMarkerControl::DestroyMarkerLineUI(std::int32_t groupId) {
 
 void LiveMarkerControl::DestroyLongMarkerBandUI(const MarkerData* marker) {
   if (!marker) return;
-  auto it = std::find_if(m_Bands.begin(), m_Bands.end(), [&](const BandHandle& b) { return b.marker->UniqueId == marker->UniqueId; });
+  auto it = std::find_if(m_Bands.begin(), m_Bands.end(), [&](const BandHandle& b) { return *b.marker == *marker; });
   if (it == m_Bands.end()) return;
   m_BandPool.Enqueue(it->ui);
   m_Bands.erase(it);
