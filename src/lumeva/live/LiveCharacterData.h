@@ -2,9 +2,9 @@
 // The deck of a live by position: the main cards (nine places, empty where the deck has no
 // card), the support cards (five places) and the leader, from a given card list or from the
 // player's deck of a slot as the card and deck managers hold them.
-// The live scene itself takes its main cards from the deck manager by slot (the same cards in
-// the same places) and plays a live without a stored deck with no cards; this record serves
-// the callers that need the deck by position, support cards and leader included.
+// The live scene builds one for every live and hands it to the live's systems: its main cards
+// play (skills, parameter, lane bonuses, members at the lanes, cut-ins), the deck list (main
+// then support) gives the parameter and the voices, the leader the leader's voice.
 
 #include <cstdint>
 #include <memory>

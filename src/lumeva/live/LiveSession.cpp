@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/Screen.h"
+#include "lumeva/live/LiveCharacterData.h"
 #include "lumeva/live/LiveInputControl.h"
 #include "lumeva/live/LiveInputGestureEvent.h"
 #include "lumeva/live/LiveMarkerSystem.h"
@@ -17,6 +18,7 @@
 #include "lumeva/live/LiveSkillController.h"
 #include "lumeva/live/LiveSoundController.h"
 #include "lumeva/live/LiveTimers.h"
+#include "tarsk/data/model/CardData.h"
 
 namespace Lumeva::Scenes::Live {
 
@@ -92,15 +94,30 @@ void ScriptedTouches::Apply(const ScriptTouch& e) {
   it->phase = e.phase == ScriptTouch::Phase::Up ? Engine::TouchPhase::Ended : Engine::TouchPhase::Moved;
 }
 
+namespace {
+
+// The deck record the live gave, else one of the configuration's cards as a deck of its own.
+const LiveCharacterData& CharactersOf(const LiveRunConfig& cfg, LiveCharacterData& own) {
+  if (cfg.factors.CharacterData) return *cfg.factors.CharacterData;
+  own.SetLiveCharacterData(&cfg.mainCards, cfg.factors.DeckSlot, cfg.factors.LiveType);
+  return own;
+}
+
+}  // namespace
+
 struct LiveSession::Parts {
+  // The deck's parameter counts its main and support cards, each at its deck position.
   explicit Parts(const LiveRunConfig& cfg)
-      : raisedParam(cfg.totalParam, cfg.mainCards, cfg.liveAttribute, cfg.guestCard),
+      : characters(CharactersOf(cfg, ownCharacters)),
+        raisedParam(cfg.totalParam, characters.ConnectMainAndSupport(), cfg.liveAttribute, cfg.guestCard),
         rng(cfg.seed),
         skills([this](std::int32_t lo, std::int32_t hi) {
           if (hi <= lo) return lo;
           return lo + static_cast<std::int32_t>(rng() % static_cast<std::uint32_t>(hi - lo));
         }) {}
 
+  LiveCharacterData ownCharacters;
+  const LiveCharacterData& characters;
   LiveSoundController sound;
   MarkerSystem::LiveInputResultControl results;
   LiveTimeController clock;
@@ -134,6 +151,13 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
   m_Surface = &p.surface;
 
   p.sound.Initialize(false);
+  // The voices are those of the deck's members, main then support, and of its leader.
+  {
+    std::vector<std::uint32_t> characterIds;
+    for (const Tarsk::CardData* card : p.characters.ConnectMainAndSupport())
+      if (card) characterIds.push_back(card->CharacterId());
+    p.sound.SetCharacters(std::move(characterIds), p.characters.LeaderCharacterId());
+  }
   p.sound.Load(music, [this] {
     m_Loaded = true;
     m_LoadEnded = true;
@@ -184,7 +208,7 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
   p.status.SetLaneCards(cfg.laneCards);
 
   // Skills on a seeded source: the same seed draws the same activations.
-  p.skills.Initialize(cfg.mainCards, cfg.useStarAssist, cfg.optionDisplaySkillInfo,
+  p.skills.Initialize(p.characters.MainCardList(), cfg.useStarAssist, cfg.optionDisplaySkillInfo,
                       m_Config.deckMainCardIds.empty() ? nullptr : &m_Config.deckMainCardIds, cfg.isRehearsal);
   p.skills.PrepareSkillLog(p.markers);
   // The deck parameter changes only when a skill starts or ends playing: read it then.
@@ -209,6 +233,7 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
   // The live-wide values every system reads.
   LiveSystemBase::Factors factors = cfg.factors;
   factors.LiveTime = &p.clock;
+  factors.CharacterData = &p.characters;
   factors.LiveLevel = cfg.level;
   factors.IsAutoMode = cfg.autoPlay;
   factors.UseStarAssist = cfg.useStarAssist;
@@ -411,6 +436,7 @@ bool LiveSession::UserPause() {
 void LiveSession::UserResume() { m_Parts->progress.UserResume(); }
 
 const LiveSkillController& LiveSession::Skills() const { return m_Parts->skills; }
+const LiveCharacterData& LiveSession::CharacterData() const { return m_Parts->characters; }
 
 void LiveSession::LoadSkillVoices(System::Action<> onComplete) { m_Parts->skills.Load(std::move(onComplete)); }
 

@@ -22,6 +22,7 @@
 
 namespace Lumeva::Scenes::Live {
 
+class LiveCharacterData;
 class LiveInputControl;
 class LiveInputGestureEvent;
 class LiveMarkerSystem;
@@ -133,6 +134,8 @@ class LiveSession {
   LiveStatusSystem& Status() { return *m_Status; }
   LiveSoundController& Sound() { return *m_Sound; }
   const LiveSkillController& Skills() const;
+  // The deck the live plays: the live's record, or the configuration's cards as a deck.
+  const LiveCharacterData& CharacterData() const;
   // Prepares the skill voice of every main card; completes once all are ready.
   void LoadSkillVoices(System::Action<> onComplete);
   LiveInputGestureEvent& Surface() { return *m_Surface; }

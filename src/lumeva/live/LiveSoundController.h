@@ -41,6 +41,8 @@ class LiveSoundController final : public LiveSystemBase, public ISongClock {
   // The deck's characters: the deck list's present cards (main then support) and the first
   // main card's, for the voices.
   void SetCharacters(std::vector<std::uint32_t> deckCharacterIds, std::uint32_t leaderCharacterId);
+  const std::vector<std::uint32_t>& DeckCharacterIds() const { return m_DeckCharacterIds; }
+  std::uint32_t LeaderCharacterId() const { return m_LeaderCharacterId; }
   // In sequence: the song's cue sheet of `bgmId`, its length, the sheet of BeginSoundKey.
   void Load(SoundId bgmId, Done onComplete);
   // Plays the warm-up voices silently once, stops all voices and, one frame later (Update),

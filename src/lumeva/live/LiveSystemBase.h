@@ -18,6 +18,7 @@ class LiveData;
 namespace Lumeva::Scenes::Live {
 
 class ILiveTime;
+class LiveCharacterData;
 
 class LiveSystemBase {
  public:
@@ -34,6 +35,8 @@ class LiveSystemBase {
     bool IsAutoMode = false;
     bool IsBluetoothAudio = false;
     bool IsTutorial = false;
+    // The deck's cards by position: main, support and leader (the live owns the record).
+    const LiveCharacterData* CharacterData = nullptr;
     const Tarsk::EventData* EventData = nullptr;
     bool SkipsResult = false;
     bool SkipsNetwork = false;
@@ -73,6 +76,7 @@ class LiveSystemBase {
   bool IsAutoMode() const { return m_Factors.IsAutoMode; }
   bool IsBluetoothAudio() const { return m_Factors.IsBluetoothAudio; }
   bool IsTutorial() const { return m_Factors.IsTutorial; }
+  const LiveCharacterData* CharacterData() const { return m_Factors.CharacterData; }
   const Tarsk::EventData* EventData() const { return m_Factors.EventData; }
   // The live counts for an event (false without a live).
   bool IsEventLive() const;

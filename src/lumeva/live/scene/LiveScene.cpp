@@ -258,6 +258,7 @@ void LiveScene::ReadInput() {
     f.DeckSlot = m_Input.DeckSlot;
     f.IsBluetoothAudio = m_Input.BluetoothAudio;
     f.IsTutorial = m_IsTutorial;
+    f.CharacterData = &m_CharacterData;
     f.EventData = m_EventData.get();
     f.SkipsResult = false;
     f.SkipsNetwork = m_Input.IsSkipProtocol;
@@ -275,6 +276,8 @@ void LiveScene::ReadInputRecord() {
     m_Music = prepared->music;
     m_TapSe = prepared->tapSe;
     m_FixedStep = prepared->fixedFrameStep;
+    // The live's own cards are its deck.
+    if (m_Config) m_CharacterData.SetLiveCharacterData(&m_Config->mainCards, m_Input.DeckSlot, m_Input.LiveType);
     if (const auto live = Tarsk::LiveMstTable::Get(m_Input.LiveId))
       if (const auto music = Tarsk::MusicMstTable::Get(live->MasterMusicId())) {
         m_MusicTitle = music->Name();
@@ -300,15 +303,16 @@ void LiveScene::ReadInputRecord() {
     config = std::make_shared<LiveRunConfig>(LiveConfigFromTables(m_Input.LiveId, m_Input.LiveLevel, std::move(*m_LoadedChart)));
     m_LoadedChart.reset();
   }
-  // The player's deck plays the live: its cards give the score's parameter and the skills.
-  m_DeckCards = Tarsk::MngDeckData::GetMainCardDataListByDeckSlot(m_Input.DeckSlot);
+  // The player's deck of the slot plays the live (sample cards without one): its cards give
+  // the score's parameter, the skills, the members at the lanes and the voices.
+  m_CharacterData.SetLiveCharacterData(nullptr, m_Input.DeckSlot, m_Input.LiveType);
+  config->mainCards = m_CharacterData.MainCardList();
   // The live starts with the deck's life, the HP of its main cards (the deck screens show it
   // with the default live power added); a live without a stored deck keeps its configured life.
   if (const auto deck = Tarsk::MngDeckData::GetDeckDataByID(m_Input.DeckSlot)) {
     config->deckMainCardIds = deck->MainCardIds();
     config->initLife = Tarsk::DeckUtils::CalcSkillLife(m_Input.DeckSlot);
   }
-  for (const auto& card : m_DeckCards) config->mainCards.push_back(card.get());
   // Each lane's card of the deck (its main cards reversed) adds the bonuses of the live's
   // attribute and of the song's group; a live without a stored deck has none.
   config->laneCards = LiveStatusSystem::LaneCardsOf(config->mainCards, config->liveAttribute, music->MasterGroupId());
@@ -790,7 +794,7 @@ void LiveScene::InitDisplays() {
     if (const auto live = Tarsk::LiveMstTable::Get(m_Input.LiveId))
       if (const auto music = Tarsk::MusicMstTable::Get(live->MasterMusicId())) bandColor = m_SkillCutin->ColorSetFor(music->BandCategory());
     m_SkillCutin->Init({}, bandColor, options.IsShowSkillLiveEffect(), static_cast<std::uint32_t>(m_Input.LiveId) + 1u);
-    m_SkillCutin->LoadCards(m_Config->mainCards);
+    m_SkillCutin->LoadCards(m_CharacterData.MainCardList());
   }
   // The popup of the skills that fire; its erase action moves it up a column (the live plays it
   // at column 0 only, where that leaves it).
@@ -801,7 +805,7 @@ void LiveScene::InitDisplays() {
     }));
   }
   // The deck's members at the lane ends, sized as the markers are.
-  if (m_LaneControl) m_LaneControl->Load(m_Config->mainCards, MarkerUIBehaviourSettings::OptionIconSize(), nullptr);
+  if (m_LaneControl) m_LaneControl->Load(m_CharacterData.MainCardList(), MarkerUIBehaviourSettings::OptionIconSize(), nullptr);
   m_PlayingSkills.reserve(LiveConst::SkillCount);
 }
 
@@ -1284,7 +1288,7 @@ Tarsk::ProtocolData::LiveScore LiveScene::LiveScoreRecord() {
     if (m_EventData && Tarsk::EventTypeExtensions::IsMulti(m_EventData->EventType())) {
       auto& score = m_EndRecord->liveScore;
       score.multi_total_score = MultiTotalScore(
-          score.score, Tarsk::DeckUtils::CalcEventPointBonusRate(m_EventData.get(), Tarsk::DeckUtils::CardList(m_Config->mainCards)));
+          score.score, Tarsk::DeckUtils::CalcEventPointBonusRate(m_EventData.get(), Tarsk::DeckUtils::CardList(m_CharacterData.MainCardList())));
     } else if (IsMultiLive()) {
       // A multiplayer live outside a running multiplayer event still ranks by its score.
       m_EndRecord->liveScore.multi_total_score = m_EndRecord->liveScore.score;

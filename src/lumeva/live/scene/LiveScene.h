@@ -21,6 +21,7 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
+#include "lumeva/live/LiveCharacterData.h"
 #include "lumeva/live/LiveRunner.h"
 #include "lumeva/live/LiveSession.h"
 #include "lumeva/live/scene/MultiEventLiveCombo.h"
@@ -418,8 +419,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // An ordinary live's chart as the loader gave it, or why there is none.
   std::optional<NoteData> m_LoadedChart;
   std::string m_ChartError;
-  // The deck's cards the live's configuration points at.
-  std::vector<std::shared_ptr<Tarsk::CardData>> m_DeckCards;
+  // The deck of the live by position, which its configuration and systems point at.
+  Scenes::Live::LiveCharacterData m_CharacterData;
   // The guest's card for the live's attribute, kept for the run (none without a guest).
   std::shared_ptr<Tarsk::CardData> m_GuestCard;
   Tarsk::Sound::SoundId m_Music{0, 0}, m_TapSe{0, 0};

@@ -24,6 +24,8 @@
 #include "engine/net/WebRequest.h"
 #include "lumeva/live/LiveUtils.h"
 #include "lumeva/live/HeadlessLiveSound.h"
+#include "lumeva/live/LiveCharacterData.h"
+#include "lumeva/live/LiveSoundController.h"
 #include "lumeva/live/LiveInputGestureEvent.h"
 #include "lumeva/live/LiveProgressSystem.h"
 #include "lumeva/live/LiveSkillController.h"
@@ -1362,6 +1364,88 @@ TEST_F(LiveSceneTest, ALiveFromItsInputStartsWithTheLifeOfItsDeck) {
     ASSERT_NE(live, nullptr) << c.slot;
     EXPECT_EQ(live->Session()->Config().initLife, c.life) << c.slot;
     EXPECT_EQ(live->Session()->Status().Life(), c.life) << c.slot;
+  }
+}
+
+// A live from its input plays the deck record of its slot: a stored deck's nine main places
+// (empty where the deck has no card), its five support places and its leader at the centre reach
+// the configuration, the members at the lanes, the skills and the voices; a slot without a stored
+// deck plays the first five cards of distinct characters as sample cards, with no supports.
+TEST_F(LiveSceneTest, ALiveFromItsInputPlaysTheDeckRecordOfItsSlotElseFiveSampleCards) {
+  PictureDeck cards;
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardLevelMstTable>(Tarsk::SampleTesting::ReadSource("Mst/card_level")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardEvolveMstTable>(Tarsk::SampleTesting::ReadSource("Mst/card_evolve")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardRarityMstTable>(Tarsk::SampleTesting::ReadSource("Mst/card_rarity")));
+  Tarsk::ManagerPorts::Install();
+  struct Uninstall {
+    ~Uninstall() { Tarsk::HeldAmounts::Set(nullptr); }
+  } uninstall;
+  std::vector<Tarsk::ProtocolData::Card> owned(2);
+  owned[0].id = 201, owned[0].master_card_id = 1003;
+  owned[1].id = 202, owned[1].master_card_id = 1001;
+  Tarsk::MngCardData::SetCardDataList(owned);
+  Tarsk::ProtocolData::Deck record;
+  record.slot = 3;
+  record.main_card_ids = {202, 0, 201, 0, 0};
+  Tarsk::MngDeckData::SetDeckDatas({record});
+  const Tarsk::CardData* first = Tarsk::MngCardData::GetCardDataByUniqueId(202).get();
+  const Tarsk::CardData* third = Tarsk::MngCardData::GetCardDataByUniqueId(201).get();
+  LiveScene::SetContentRoot(LUMEVA_CONTENT_DIR);
+  struct Case {
+    std::uint32_t slot;
+    // The master card ids of the main places (0: an empty place) and the support places.
+    std::vector<std::uint32_t> main;
+    std::size_t supports;
+  };
+  for (const Case& c : {Case{3, {1001, 0, 1003, 0, 0, 0, 0, 0, 0}, 5}, Case{5, {1001, 1002, 1003, 1004, 1005}, 0}}) {
+    SCOPED_TRACE(c.slot);
+    LiveScene::MyInput input;
+    input.LiveId = 11;
+    input.DeckSlot = c.slot;
+    input.IsSkipProtocol = true;
+    const std::int64_t previous = LiveScene::Instance() ? LiveScene::Instance()->GetInstanceID() : 0;
+    SceneController::PushSceneSingle(SceneType::LiveScene, input);
+    LiveScene* live = nullptr;
+    for (int i = 0; i < 300 && !live; ++i) {
+      Engine::Player::Frames(1, 1.0 / 60);
+      if (LiveScene* s = LiveScene::Instance(); s && s->GetInstanceID() != previous && s->Session()) live = s;
+    }
+    ASSERT_NE(live, nullptr);
+    LiveSession& session = *live->Session();
+    const LiveCharacterData& deck = session.CharacterData();
+    // The scene's record is the one its systems see.
+    EXPECT_EQ(session.Config().factors.CharacterData, &deck);
+    EXPECT_EQ(session.Progress().CharacterData(), &deck);
+    ASSERT_EQ(deck.MainCardList().size(), c.main.size());
+    std::vector<std::uint32_t> main, characters;
+    for (const Tarsk::CardData* card : deck.MainCardList()) {
+      main.push_back(card ? card->CardId() : 0);
+      if (card) characters.push_back(card->CharacterId());
+    }
+    EXPECT_EQ(main, c.main);
+    EXPECT_EQ(std::set<std::uint32_t>(characters.begin(), characters.end()).size(), characters.size());
+    EXPECT_EQ(session.Config().mainCards, deck.MainCardList());
+    ASSERT_EQ(deck.SupportCardList().size(), c.supports);
+    for (const Tarsk::CardData* support : deck.SupportCardList()) EXPECT_EQ(support, nullptr);
+    EXPECT_EQ(deck.ConnectMainAndSupport().size(), c.main.size() + c.supports);
+    // The leader is the first main card, at the centre.
+    ASSERT_NE(deck.MyLeaderCardData, nullptr);
+    EXPECT_EQ(deck.MyLeaderCardData, deck.MainCardList().front());
+    EXPECT_EQ(deck.MyLeaderCharacterPosition, Tarsk::LIVE_POSITION::CENTER);
+    if (c.slot == 3) {
+      EXPECT_EQ(deck.MainCardList()[0], first);
+      EXPECT_EQ(deck.MainCardList()[2], third);
+    }
+    // The voices are the deck's members', the leader's the first card's.
+    EXPECT_EQ(session.Sound().DeckCharacterIds(), characters);
+    EXPECT_EQ(session.Sound().LeaderCharacterId(), deck.MyLeaderCharacterId());
+    // The members sit at the lane ends, the deck's cards in the order of their places.
+    LiveLaneControl* lanes = live->LaneControl();
+    ASSERT_NE(lanes, nullptr);
+    int icon = 0;
+    for (const Tarsk::CardData* card : deck.MainCardList())
+      if (card) EXPECT_EQ(lanes->Icon(icon++)->Card(), card) << icon;
+    EXPECT_EQ(icon, static_cast<int>(characters.size()));
   }
 }
 
