@@ -1318,30 +1318,51 @@ TEST_F(LiveSceneTest, TheFailureVoiceIsThatOfTheLeaderOfTheLivesDeck) {
   EXPECT_EQ(LiveProgressSystem::LeaderVoiceCard(progress.DeckSlot()), leader);
 }
 
+// The player's cards 201 (card 1003) and 202 (card 1001) and their deck of slot 3,
+// {202, 0, 201, 0, 0}, as the login stores them, read through the client's managers.
+struct StoredDeck {
+  PictureDeck cards;
+  StoredDeck() {
+    EXPECT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardLevelMstTable>(Tarsk::SampleTesting::ReadSource("Mst/card_level")));
+    EXPECT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardEvolveMstTable>(Tarsk::SampleTesting::ReadSource("Mst/card_evolve")));
+    EXPECT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardRarityMstTable>(Tarsk::SampleTesting::ReadSource("Mst/card_rarity")));
+    Tarsk::ManagerPorts::Install();
+    std::vector<Tarsk::ProtocolData::Card> owned(2);
+    owned[0].id = 201, owned[0].master_card_id = 1003;
+    owned[1].id = 202, owned[1].master_card_id = 1001;
+    Tarsk::MngCardData::SetCardDataList(owned);
+    Tarsk::ProtocolData::Deck record;
+    record.slot = 3;
+    record.main_card_ids = {202, 0, 201, 0, 0};
+    Tarsk::MngDeckData::SetDeckDatas({record});
+  }
+  ~StoredDeck() { Tarsk::HeldAmounts::Set(nullptr); }
+};
+
+// A live opened as the deck confirmation opens one (its input names the live and the deck
+// slot); the new live scene once its session stands, null when none comes.
+LiveScene* OpenLiveFromInput(std::uint32_t slot) {
+  LiveScene::MyInput input;
+  input.LiveId = 11;
+  input.DeckSlot = slot;
+  input.IsSkipProtocol = true;
+  const std::int64_t previous = LiveScene::Instance() ? LiveScene::Instance()->GetInstanceID() : 0;
+  SceneController::PushSceneSingle(SceneType::LiveScene, input);
+  for (int i = 0; i < 300; ++i) {
+    Engine::Player::Frames(1, 1.0 / 60);
+    if (LiveScene* s = LiveScene::Instance(); s && s->GetInstanceID() != previous && s->Session()) return s;
+  }
+  return nullptr;
+}
+
 // A live opened from the deck confirmation (its input names the live and the deck slot; the
 // chart and rows come from the content) starts with the life of the deck it is played with:
 // the HP of its main cards, without the default live power the deck screens add; a slot with
 // no stored deck keeps the configured life.
 TEST_F(LiveSceneTest, ALiveFromItsInputStartsWithTheLifeOfItsDeck) {
-  PictureDeck cards;
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardLevelMstTable>(Tarsk::SampleTesting::ReadSource("Mst/card_level")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardEvolveMstTable>(Tarsk::SampleTesting::ReadSource("Mst/card_evolve")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardRarityMstTable>(Tarsk::SampleTesting::ReadSource("Mst/card_rarity")));
+  StoredDeck stored;
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(
       "id,value,master_release_label_id\nLIVE_CONTINUE_USE_GEM,50,1\nLIVE_ERORR_TIME,0,1\nMAX_GEM,999999,1\nDEFAULT_LIVE_POWER,700,1\n"));
-  // The player's cards and decks as the login stores them, read through the client's managers.
-  Tarsk::ManagerPorts::Install();
-  struct Uninstall {
-    ~Uninstall() { Tarsk::HeldAmounts::Set(nullptr); }
-  } uninstall;
-  std::vector<Tarsk::ProtocolData::Card> owned(2);
-  owned[0].id = 201, owned[0].master_card_id = 1003;
-  owned[1].id = 202, owned[1].master_card_id = 1001;
-  Tarsk::MngCardData::SetCardDataList(owned);
-  Tarsk::ProtocolData::Deck record;
-  record.slot = 3;
-  record.main_card_ids = {202, 0, 201, 0, 0};
-  Tarsk::MngDeckData::SetDeckDatas({record});
   const std::int32_t hp = Tarsk::MngCardData::GetCardDataByUniqueId(201)->Hp() + Tarsk::MngCardData::GetCardDataByUniqueId(202)->Hp();
   ASSERT_GT(hp, 0);
   LiveScene::SetContentRoot(LUMEVA_CONTENT_DIR);
@@ -1350,17 +1371,7 @@ TEST_F(LiveSceneTest, ALiveFromItsInputStartsWithTheLifeOfItsDeck) {
     std::int32_t life;
   };
   for (const Case c : {Case{3, hp}, Case{5, LiveRunConfig{}.initLife}}) {
-    LiveScene::MyInput input;
-    input.LiveId = 11;
-    input.DeckSlot = c.slot;
-    input.IsSkipProtocol = true;
-    const std::int64_t previous = LiveScene::Instance() ? LiveScene::Instance()->GetInstanceID() : 0;
-    SceneController::PushSceneSingle(SceneType::LiveScene, input);
-    LiveScene* live = nullptr;
-    for (int i = 0; i < 300 && !live; ++i) {
-      Engine::Player::Frames(1, 1.0 / 60);
-      if (LiveScene* s = LiveScene::Instance(); s && s->GetInstanceID() != previous && s->Session()) live = s;
-    }
+    LiveScene* live = OpenLiveFromInput(c.slot);
     ASSERT_NE(live, nullptr) << c.slot;
     EXPECT_EQ(live->Session()->Config().initLife, c.life) << c.slot;
     EXPECT_EQ(live->Session()->Status().Life(), c.life) << c.slot;
@@ -1369,25 +1380,11 @@ TEST_F(LiveSceneTest, ALiveFromItsInputStartsWithTheLifeOfItsDeck) {
 
 // A live from its input plays the deck record of its slot: a stored deck's nine main places
 // (empty where the deck has no card), its five support places and its leader at the centre reach
-// the configuration, the members at the lanes, the skills and the voices; a slot without a stored
-// deck plays the first five cards of distinct characters as sample cards, with no supports.
+// the configuration, the live's systems, the members at the lanes and the voices; a slot
+// without a stored deck plays the first five cards of distinct characters as sample cards, with
+// no supports.
 TEST_F(LiveSceneTest, ALiveFromItsInputPlaysTheDeckRecordOfItsSlotElseFiveSampleCards) {
-  PictureDeck cards;
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardLevelMstTable>(Tarsk::SampleTesting::ReadSource("Mst/card_level")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardEvolveMstTable>(Tarsk::SampleTesting::ReadSource("Mst/card_evolve")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardRarityMstTable>(Tarsk::SampleTesting::ReadSource("Mst/card_rarity")));
-  Tarsk::ManagerPorts::Install();
-  struct Uninstall {
-    ~Uninstall() { Tarsk::HeldAmounts::Set(nullptr); }
-  } uninstall;
-  std::vector<Tarsk::ProtocolData::Card> owned(2);
-  owned[0].id = 201, owned[0].master_card_id = 1003;
-  owned[1].id = 202, owned[1].master_card_id = 1001;
-  Tarsk::MngCardData::SetCardDataList(owned);
-  Tarsk::ProtocolData::Deck record;
-  record.slot = 3;
-  record.main_card_ids = {202, 0, 201, 0, 0};
-  Tarsk::MngDeckData::SetDeckDatas({record});
+  StoredDeck stored;
   const Tarsk::CardData* first = Tarsk::MngCardData::GetCardDataByUniqueId(202).get();
   const Tarsk::CardData* third = Tarsk::MngCardData::GetCardDataByUniqueId(201).get();
   LiveScene::SetContentRoot(LUMEVA_CONTENT_DIR);
@@ -1399,17 +1396,7 @@ TEST_F(LiveSceneTest, ALiveFromItsInputPlaysTheDeckRecordOfItsSlotElseFiveSample
   };
   for (const Case& c : {Case{3, {1001, 0, 1003, 0, 0, 0, 0, 0, 0}, 5}, Case{5, {1001, 1002, 1003, 1004, 1005}, 0}}) {
     SCOPED_TRACE(c.slot);
-    LiveScene::MyInput input;
-    input.LiveId = 11;
-    input.DeckSlot = c.slot;
-    input.IsSkipProtocol = true;
-    const std::int64_t previous = LiveScene::Instance() ? LiveScene::Instance()->GetInstanceID() : 0;
-    SceneController::PushSceneSingle(SceneType::LiveScene, input);
-    LiveScene* live = nullptr;
-    for (int i = 0; i < 300 && !live; ++i) {
-      Engine::Player::Frames(1, 1.0 / 60);
-      if (LiveScene* s = LiveScene::Instance(); s && s->GetInstanceID() != previous && s->Session()) live = s;
-    }
+    LiveScene* live = OpenLiveFromInput(c.slot);
     ASSERT_NE(live, nullptr);
     LiveSession& session = *live->Session();
     const LiveCharacterData& deck = session.CharacterData();
