@@ -468,8 +468,14 @@ void MemberIllustrateCharaTopController::MenuSwitch(bool isAlbum) {
   m_IsAlbum = isAlbum;
   BookSetActive(m_AlbumRoot, isAlbum);
   BookSetActive(m_ProfileRoot, !isAlbum);
-  BookSetActive(m_CardListTabSelected, isAlbum);
-  BookSetActive(m_ProfileTabSelected, !isAlbum);
+  ButtonSwitch(isAlbum);
+}
+
+void MemberIllustrateCharaTopController::ButtonSwitch(bool isCardList) {
+  BookSetActive(m_CardListTabSelected, isCardList);
+  BookSetActive(m_CardListTabUnselected, !isCardList);
+  BookSetActive(m_ProfileTabSelected, !isCardList);
+  BookSetActive(m_ProfileTabUnselected, isCardList);
 }
 
 void MemberIllustrateCharaTopController::ViewUpdate(const CharacterPtr& member, System::Action<> onComplete) {
@@ -731,7 +737,7 @@ LUMEVA_COMPONENT_DEFINE(MemberIllustrateCharaTopCardItem,
 LUMEVA_COMPONENT_DEFINE(MemberIllustrateCharaTopController,
                         "Lumeva.Scripts.MemberIllustrate.MemberIllustrateCharaTopScene.MemberIllustrateCharaTopController",
                         m_CharacterImage, m_CharacterName, m_Kizuna, m_GroupImage, m_GroupBgList, m_Belt, m_Bg, m_CardListTab, m_CardListTabSelected,
-                        m_ProfileTab, m_ProfileTabSelected, m_AlbumRoot, m_ProfileRoot, m_NothingCardText, m_Progress, m_CardRoot,
+                        m_CardListTabUnselected, m_ProfileTab, m_ProfileTabSelected, m_ProfileTabUnselected, m_AlbumRoot, m_ProfileRoot, m_NothingCardText, m_Progress, m_CardRoot,
                         m_CardItemTemplate, m_SortController, m_Menu, m_SortDialogTemplate, m_DialogRoot, m_PickupMemberDialog, m_BloodType, m_BirthDay, m_CV, m_Height, m_SchoolYear, m_SchoolYearRow, m_Detail,
                         m_CharaIcon, m_CharaSign, m_GroupIconList, m_FlickList, m_ContentsAnimator, m_ContentsGroup, m_DetailWide, m_DetailNormal, m_NextArrow, m_PrevArrow);
 

@@ -263,7 +263,10 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   // Fills the member block and both tabs; `onComplete` runs once, when the profile's pictures
   // have all reported (or when another member replaces this one first, or the page goes).
   void ViewUpdate(const CharacterPtr& member, System::Action<> onComplete = nullptr);
+  // The active tab: the card album (true) or the profile, with the tab buttons to match.
   void MenuSwitch(bool isAlbum);
+  // Each tab button shows its selected frame while its tab is active, its unselected one else.
+  void ButtonSwitch(bool isCardList);
   // Plays a contents state: 0 the entry (the contents fade in), 2 and 3 the change to the next
   // and previous member (out to the void notice, back in after it).
   void ContentsAnimation(int state);
@@ -313,8 +316,10 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   // Tabs.
   Engine::Ref<Tarsk::ButtonEvent> m_CardListTab;
   Engine::Ref<Engine::SceneObject> m_CardListTabSelected;
+  Engine::Ref<Engine::SceneObject> m_CardListTabUnselected;
   Engine::Ref<Tarsk::ButtonEvent> m_ProfileTab;
   Engine::Ref<Engine::SceneObject> m_ProfileTabSelected;
+  Engine::Ref<Engine::SceneObject> m_ProfileTabUnselected;
   Engine::Ref<Engine::SceneObject> m_AlbumRoot;
   Engine::Ref<Engine::SceneObject> m_ProfileRoot;
   // Album.

@@ -237,11 +237,28 @@ TEST_P(BookScreenRulesTest, TheMembersComeInOneAfterAnotherAndASkipLeavesThemInT
 TEST_P(BookScreenRulesTest, ThePageWalksTheRingKeepsItsTabAndCountsReleasedCardsOwned) {
   auto* page = OpenPage(205);
   EXPECT_EQ(page->ProgressText(), "所持率 0%（0/2）");
+  // A tap on a tab makes it active: its button shows its selected frame, the other button its
+  // unselected one.
+  auto* cardTab = page->transform()->Find("Panel/CardTab");
+  auto* profileTab = page->transform()->Find("Panel/ProfileTab");
+  const auto framed = [&](bool album) {
+    EXPECT_EQ(page->IsAlbum(), album);
+    EXPECT_EQ(cardTab->Find("On")->sceneObject()->activeSelf(), album);
+    EXPECT_EQ(cardTab->Find("Off")->sceneObject()->activeSelf(), !album);
+    EXPECT_EQ(profileTab->Find("On")->sceneObject()->activeSelf(), !album);
+    EXPECT_EQ(profileTab->Find("Off")->sceneObject()->activeSelf(), album);
+  };
+  framed(true);
+  profileTab->sceneObject()->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  framed(false);
+  cardTab->sceneObject()->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  framed(true);
   page->MenuSwitch(false);
   page->OnNext();
   Frames(40);
   EXPECT_EQ(page->Shown()->Id(), 101u) << "from the last member of the table to the first";
   EXPECT_FALSE(page->IsAlbum()) << "the profile tab stays";
+  framed(false);
   EXPECT_EQ(page->ProgressText(), "所持率 50%（1/2）");
   EXPECT_EQ(page->MainCardList().size(), 2u);
   EXPECT_FALSE(page->MainCardList()[0]->IsSampleCard());
