@@ -1,7 +1,9 @@
 #include "parvelin/legacy/LegacyLocations.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "engine/Application.h"
@@ -66,8 +68,24 @@ std::string ResolveUri(const std::string& base, const std::string& relative) {
     start = end + 1;
   }
   if (relative.starts_with("/")) throw System::ArgumentException("An absolute path reference is not a pattern: " + relative);
-  const auto slash = base.rfind('/');
-  return (slash == std::string::npos ? std::string() : base.substr(0, slash + 1)) + relative;
+  // The base as scheme ":" and "//" authority, then its path; its query and fragment drop out.
+  const std::string_view text(base.data(), std::min(base.find_first_of("?#"), base.size()));
+  std::size_t pathStart = HasScheme(base) ? text.find(':') + 1 : 0;
+  bool hasAuthority = false;
+  if (text.substr(pathStart).starts_with("//")) {
+    hasAuthority = true;
+    pathStart = std::min(text.find('/', pathStart + 2), text.size());
+  }
+  const std::string_view path = text.substr(pathStart);
+  // Merge: below the root for an authority with an empty path, else beside the path's last segment.
+  std::string merged(text.substr(0, pathStart));
+  if (hasAuthority && path.empty()) {
+    merged += '/';
+  } else {
+    const auto slash = path.rfind('/');
+    if (slash != std::string_view::npos) merged += path.substr(0, slash + 1);
+  }
+  return merged + relative;
 }
 
 std::string LocalPathOf(const std::string& uri) {

@@ -2,7 +2,9 @@
 // Where the older bundle system's files live: domains (a root URI), platform domains (the
 // platform's folder below a domain), directory patterns and the URIs of bundles, manifests
 // and the version file. Relative references resolve against a base as RFC 3986 gives it: a
-// base that does not end in "/" loses its last segment.
+// base that does not end in "/" loses its last segment, a base with a host and no path gets
+// the reference below its root ("http://cdn.example" + "Android/" is
+// "http://cdn.example/Android/"), and the base's query and fragment are dropped.
 
 #include <memory>
 #include <optional>

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "EngineFixture.h"
+#include "engine/Application.h"
 #include "engine/Time.h"
 #include "engine/net/WebRequest.h"
 #include "parvelin/base/Background.h"
@@ -51,6 +52,48 @@ TEST(LegacyLocations, UrisFollowTheirDomainsAndPatterns) {
   // A placeholder beyond the pattern's values, and patterns that climb, are refused.
   EXPECT_THROW((BundleDirectory{"{2}"}.GetDirectory("a", hash)), System::FormatException);
   EXPECT_THROW((BundleUri{platform, BundleDirectory{"../{0}"}}.GetUri("Android", "a", hash)), System::ArgumentException);
+}
+
+TEST(LegacyLocations, RelativeReferencesMergeWithTheBasePath) {
+  struct Case {
+    const char* base;
+    const char* relative;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"http://cdn.example", "Android/", "http://cdn.example/Android/"},  // a host and no path: below the root
+      {"http://cdn.example/", "Android/", "http://cdn.example/Android/"},
+      {"http://cdn.example:8080", "a/b", "http://cdn.example:8080/a/b"},
+      {"http://cdn.example/assets", "Android/", "http://cdn.example/Android/"},  // the last segment gives way
+      {"http://cdn.example/a/b/?v=3#top", "Android/", "http://cdn.example/a/b/Android/"},  // query and fragment drop
+      {"http://cdn.example?v=3", "Android/", "http://cdn.example/Android/"},
+      {"http://cdn.example#top", "Android/", "http://cdn.example/Android/"},
+      {"http://cdn.example/a/index.html?x=/y/#z/w", "b", "http://cdn.example/a/b"},  // a "/" after "?" is no path
+      {"file:///data/app/", "bundles/", "file:///data/app/bundles/"},
+      {"jar:file:///data/app.apk!/assets/", "bundles/", "jar:file:///data/app.apk!/assets/bundles/"},
+      {"http://cdn.example/a/", "https://other.example/b", "https://other.example/b"},  // a scheme stands as it is
+  };
+  for (const auto& c : cases) EXPECT_EQ(ResolveUri(c.base, c.relative), c.expected) << c.base << " + " << c.relative;
+
+  // A host-only server domain keeps its host on every URI below it.
+  auto platform = std::make_shared<ToStringPlatformDomain>(std::make_shared<ServerDomain>("http://cdn.example"));
+  EXPECT_EQ(platform->GetUri("Android"), "http://cdn.example/Android/");
+  const Hash128 hash{0x1234, 0x5678};
+  EXPECT_EQ((BundleUri{platform, BundleDirectory{"{1}/{0}"}}.GetUri("Android", "ui_home", hash)),
+            "http://cdn.example/Android/" + hash.ToString() + "/ui_home");
+
+  // Data and project domains: their directory below the data folder and the working directory,
+  // with a trailing "/" either way; a domain's URI is worked out once.
+  const std::string dataRoot = "file://" + Engine::Application::dataPath().generic_string() + "/";
+  const std::string projectRoot = "file://" + fs::current_path().generic_string() + "/";
+  DataDomain data("bundles/");
+  EXPECT_EQ(data.uri(), dataRoot + "bundles/");
+  data.directory = "other/";
+  EXPECT_EQ(data.uri(), dataRoot + "bundles/");
+  EXPECT_EQ(DataDomain("bundles").uri(), dataRoot + "bundles/");
+  EXPECT_EQ(ProjectDomain("cache/legacy/").uri(), projectRoot + "cache/legacy/");
+  EXPECT_EQ(ToStringPlatformDomain(std::make_shared<ProjectDomain>("cache/")).ToString("LinuxPlayer"),
+            fs::current_path().generic_string() + "/cache/LinuxPlayer/");
 }
 
 TEST(LegacySynchronizingObject, FinishesOnceWhenStartedAndNothingPends) {
