@@ -466,7 +466,7 @@ def road_c(road):
         raise StepFailed("c: the notices have no OK button: " + client.describe())
     client.tap("OKButton", answered=back, what="the offline buttons again")
 
-    # The member book, a member's page and back.
+    # The member book, its other band's members, and back.
     client.tap("Album", answered=top("MemberIllustrateListScene"), what="the member book")
     road.picture("c", "album")
     # The other band's members.
