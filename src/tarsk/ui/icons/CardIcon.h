@@ -4,6 +4,11 @@
 // power-up badge) through the data nodes below it; CardIcon adds the parameter line, the
 // button, the grey-out and the disabled cover. Which layers show is a Visibility.
 //
+// One broadcast of the card to the core's card node fills the card's layers: in the shipped
+// template a card-master node below it relays the card's row to the rarity frame and stars,
+// and a card-type node below that relays the row's type to the type icon. The group row goes
+// to the group node by its own broadcast.
+//
 // Every Load calls back exactly once: when the card nodes have shown the card, at once for no
 // card or no core, and when the icon is destroyed before its nodes have finished.
 

@@ -2,6 +2,7 @@
 // drawn by the software rasterizer at 1920 x 1080, 1440 x 1080 (4:3) and 2340 x 1080.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include "tarsk/mst/story/ChatItemTables.h"
 #include "tarsk/ui/icons/CardIcon.h"
 #include "tarsk/ui/icons/RewardIcon.h"
+#include "tarsk/ui/nodes/CardNodes.h"
 #include "tarsk/ui/nodes/RecordNodes.h"
 #include "tarsk/ui/nodes/testing/CardArtSource.h"
 #include "tarsk/ui/nodes/testing/NodeTesting.h"
@@ -27,7 +29,8 @@ namespace fs = std::filesystem;
 
 using ::Testing::ScreenSize;
 
-class IconPictureTest : public ::Testing::UiTest, public ::testing::WithParamInterface<ScreenSize> {
+// The shipped icon templates with their art, tables and sample cards, on one screen canvas.
+class IconTemplateTest : public ::Testing::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
@@ -43,8 +46,6 @@ class IconPictureTest : public ::Testing::UiTest, public ::testing::WithParamInt
     ::Testing::CopyArt(fs::path(LUMEVA_NODES_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
     ::Testing::UseTemplateFolder(LUMEVA_NODES_CONTENT);
     screen = MakeCanvas("Screen", 20);
-    ::Testing::FitScreen(screen, GetParam());
-    ::Testing::AddBackground(screen->transform(), Engine::Color(0.95f, 0.92f, 0.97f, 1));
   }
   // A template copy placed at (x, y) from the screen's centre.
   Engine::SceneObject* Place(const char* templatePath, float x, float y) {
@@ -52,14 +53,90 @@ class IconPictureTest : public ::Testing::UiTest, public ::testing::WithParamInt
     Rt(o->transform())->setAnchoredPosition({x, y});
     return o;
   }
+
+  Engine::Canvas* screen = nullptr;
+};
+
+class IconPictureTest : public IconTemplateTest, public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  void SetUp() override {
+    IconTemplateTest::SetUp();
+    if (HasFatalFailure()) return;
+    ::Testing::FitScreen(screen, GetParam());
+    ::Testing::AddBackground(screen->transform(), Engine::Color(0.95f, 0.92f, 0.97f, 1));
+  }
   static Engine::Texture2D* Drawn() { return ::Testing::DrawnFrame(); }
   static ::testing::AssertionResult Matches(const std::string& name, Engine::Texture2D* actual) {
     return ::Testing::ExpectPictureMatches(*actual, {LUMEVA_NODES_TESTDATA, LUMEVA_NODES_ACTUAL}, name);
   }
   std::string Name(const char* what) { return std::string(what) + "_" + GetParam().name; }
-
-  Engine::Canvas* screen = nullptr;
 };
+
+// One broadcast of the card fills the whole icon: the core's card node hands the card to its
+// card-master node, which relays the card's row to the rarity frame, the stars and the
+// card-type node, and that relays the row's type to the type icon.
+TEST_F(IconTemplateTest, CardIconRelaysTheCardToItsNestedParts) {
+  Engine::SceneObject* icon = Place("nodes/CardIcon", 0, 0);
+  auto find = [icon](const char* path) {
+    Engine::Transform* found = icon->transform()->Find(path);
+    return found != nullptr ? found->sceneObject() : nullptr;
+  };
+  ASSERT_TRUE(find("Core") && find("Core/Master") && find("Core/Master/Type") && find("Core/Master/Frame") &&
+              find("Core/Master/Type/TypeIcon") && find("Core/Master/Stars"));
+  auto* cardNode = find("Core")->GetComponent<CardDataNode>();
+  auto* master = find("Core/Master")->GetComponent<CardMstNode>();
+  auto* type = find("Core/Master/Type")->GetComponent<CardTypeNode>();
+  ASSERT_TRUE(cardNode && master && type);
+  auto* frame = find("Core/Master/Frame")->GetComponent<Engine::Image>();
+  auto* typeIcon = find("Core/Master/Type/TypeIcon")->GetComponent<Engine::Image>();
+  Engine::Transform* stars = find("Core/Master/Stars")->transform();
+  auto spriteName = [](const Engine::Image* image) {
+    return image->sprite() != nullptr ? image->sprite()->name() : std::string("(none)");
+  };
+  auto litStars = [stars] {
+    int lit = 0;
+    for (int i = 0; i < stars->childCount(); ++i) lit += stars->GetChild(i)->sceneObject()->activeSelf() ? 1 : 0;
+    return lit;
+  };
+
+  struct Case {
+    std::uint32_t id;
+    int evolveCount;
+    const char *frame, *type;
+    int stars;
+  };
+  for (const Case c : {Case{1006, 1, "UI/Nodes/card_frame_sr", "UI/Nodes/type_3", 2},
+                       Case{1001, 0, "UI/Nodes/card_frame_r", "UI/Nodes/type_1", 1},
+                       Case{1012, 0, "UI/Nodes/card_frame_ur", "UI/Nodes/type_3", 3}}) {
+    SCOPED_TRACE(c.id);
+    const auto card = DataRef<CardData>(CardData::CreateSampleCardWithLevel(c.id, 10, c.evolveCount, false, 1));
+    ASSERT_TRUE(card);
+    int calls = 0;
+    icon->GetComponent<CardIcon>()->Load(card, [&calls] { ++calls; });
+    EXPECT_EQ(calls, 1) << "the relayed parts count toward the icon's one completion";
+    EXPECT_EQ(cardNode->Data(), card);
+    EXPECT_EQ(master->Data().get(), &card->CardMst());
+    EXPECT_EQ(type->Data(), card->CardType());
+    EXPECT_EQ(spriteName(frame), c.frame);
+    EXPECT_EQ(spriteName(typeIcon), c.type);
+    EXPECT_EQ(litStars(), c.stars);
+  }
+  // The card node reaches the nested parts only through the master node.
+  const auto& receivers = cardNode->ReceiverComponentList();
+  auto listed = [&receivers](const Engine::Component* c) {
+    return std::any_of(receivers.begin(), receivers.end(), [c](const auto& r) { return r.Get() == c; });
+  };
+  EXPECT_TRUE(listed(master));
+  EXPECT_FALSE(listed(find("Core/Master/Frame")->GetComponent<DataNode::CardIconRarityFrame>()));
+  EXPECT_FALSE(listed(type));
+
+  // No card clears them along the same road.
+  icon->GetComponent<CardIcon>()->SetDefault();
+  EXPECT_FALSE(master->Data());
+  EXPECT_EQ(type->Data(), CARD_TYPE::NONE);
+  EXPECT_FALSE(frame->sceneObject()->activeSelf());
+  EXPECT_EQ(litStars(), 0);
+}
 
 TEST_P(IconPictureTest, CardIconGrid) {
   struct Entry {
