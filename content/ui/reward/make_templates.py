@@ -106,17 +106,31 @@ def player_rank_up():
                         image('Glow', 'UI/Reward/exp_bar_fill', (460, 0), (0, 14), color='#FFFFFFB0')]),
                 ]),
             ])]),
-        text('Message', (0, -170), (1100, 130), 32),
+        # How much the player still needs for the next rank; hidden at the highest rank.
+        node('NextRank', (250, -104), (420, 36), [{'type': 'Tarsk.DataNode.UserExpToNextRankLabel'}], [
+            text('Word', (-60, 0), (300, 36), 24, SOFT, 'Right', '次のランクまで'),
+            text('Value', (150, 0), (120, 36), 28, PINK, 'Right', extra=[{'type': 'Tarsk.DataNode.UserExpToNextRankValue'}])]),
+        text('Message', (0, -186), (1100, 100), 32),
+        # The player the dialog is about, between the badges: the name (as typed, tags and all)
+        # above the arrow, the rank the player now has below it.
+        node('Player', (0, 130), (280, 220), None, [
+            text('Name', (0, 82), (280, 44), 30, INK, extra=[{'type': 'Tarsk.DataNode.UserName'}], rich=False),
+            text('RankWord', (-38, -72), (100, 34), 22, SOFT, 'Right', 'RANK'),
+            text('Rank', (50, -72), (60, 40), 30, PINK, 'Left', extra=[{'type': 'Tarsk.DataNode.UserRank'}])]),
     ]
+    children[4]['children'][1]['components'].append({'type': 'Tarsk.DataNode.UserTotalExp'})
     children[4]['children'][2]['children'][0]['children'][0]['components'].append(
         {'type': 'Tarsk.DataNode.UserExpToMaskGauge', 'm_from': [-920, 0, 0], 'm_to': [0, 0, 0]})
     children[4]['children'][2]['children'][0]['children'][0]['children'][0]['components'].append(
         {'type': 'Tarsk.DataNode.UserExpToLineWidthGauge', 'm_from': 0, 'm_to': 48})
     comp = {'type': 'Tarsk.PlayerRankUpDialog', 'm_escapeButton': 'Panel/CloseButton', 'm_titleText': 'Panel/Title',
             'm_BeforeRankText': 'Panel/BeforeBadge/Rank', 'm_AfterRankText': 'Panel/AfterBadge/Rank',
-            'm_MessageText': 'Panel/Message', 'm_totalExpText': 'Panel/ExpRow/TotalExp', 'm_Gauge': 'Panel/Ring',
+            'm_MessageText': 'Panel/Message', 'm_Gauge': 'Panel/Ring', 'm_UserDataNode': 'Panel',
             'm_ExpMaskGauges': ['Panel/ExpRow/Bar/Mask/Fill'], 'm_ExpLineGauges': 'Panel/ExpRow/Bar/Mask/Fill/Glow'}
-    return base('PlayerRankUpDialog', None, comp, children)
+    root = base('PlayerRankUpDialog', None, comp, children)
+    # The panel hands the player's record to the nodes below it.
+    next(c for c in root['children'] if c['name'] == 'Panel')['components'].append({'type': 'Tarsk.UserDataNode'})
+    return root
 
 
 def group_rank_up():

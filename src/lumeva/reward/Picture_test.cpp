@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "lumeva/reward/RankUpDialog.h"
 #include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/reward/SingleRewardDialog.h"
 #include "lumeva/reward/testing/RewardTesting.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/mst/home/UserRankMstTable.h"
 #include "tarsk/mst/story/StoryTables.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
@@ -53,6 +56,14 @@ TEST_P(RewardPictureTest, Title) {
 }
 
 TEST_P(RewardPictureTest, PlayerRankUp) {
+  // A player just past rank 25 (every rank spans 100), 40 short of the next.
+  std::string ranks = "rank,exp,max_friend,max_lp\n";
+  for (int rank = 1; rank <= 40; ++rank) ranks += std::to_string(rank) + "," + std::to_string((rank - 1) * 100) + ",30,60\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<UserRankMstTable>(ranks));
+  ProtocolData::User user;
+  user.name = "Hikari";
+  user.exp = 2460;
+  MngUserData::UserData(UserData(user));
   Testing::PlaceTemplate("reward/PlayerRankUpDialog", screen->transform())->SetActive(false);
   RankUpDialog::OpenPlayerWindow(24, 25, 40, 30, 35, nullptr);
   Frames(5);

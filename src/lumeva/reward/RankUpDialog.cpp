@@ -123,9 +123,9 @@ void PlayerRankUpDialog::Setup(const std::string& dialogId) {
     m_Gauge->Play(rate, rate, 1, std::max(1, user.MaxRank()), nullptr);
     m_Gauge->Skip();
   }
-  if (m_totalExpText) m_totalExpText->SetText(static_cast<long long>(user.TotalExp()));
-  // The ring and the bar show the progress within the rank.
-  if (m_UserDataNode) m_UserDataNode->SetData(std::make_shared<const UserData>(user));
+  // The nodes below the panel show the player's name, rank, total experience and what the next
+  // rank still needs; the ring and the bar show the progress within the rank.
+  if (m_UserDataNode) m_UserDataNode->Broadcast(std::make_shared<const UserData>(user), nullptr);
   for (auto& gauge : m_ExpMaskGauges)
     if (gauge) gauge->SetAmount(rate.fraction);
   if (m_ExpLineGauges) m_ExpLineGauges->SetAmount(rate.fraction);
@@ -355,7 +355,7 @@ void StoryReleaseDialog::Show(const std::vector<std::shared_ptr<IStoryPartData>>
 LUMEVA_DERIVED_COMPONENT_DEFINE(RankUpDialogBase, DialogBase, "Tarsk.RankUpDialogBase", m_BeforeRankText, m_AfterRankText,
                                 m_MessageText);
 LUMEVA_DERIVED_COMPONENT_DEFINE(PlayerRankUpDialog, RankUpDialogBase, "Tarsk.PlayerRankUpDialog", m_titleText,
-                                m_totalExpText, m_Gauge, m_UserDataNode, m_ExpMaskGauges, m_ExpLineGauges);
+                                m_Gauge, m_UserDataNode, m_ExpMaskGauges, m_ExpLineGauges);
 LUMEVA_DERIVED_COMPONENT_DEFINE(GroupRankUpDialog, RankUpDialogBase, "Tarsk.GroupRankUpDialog", m_titleText, m_totalBandRankText,
                                 m_deckPowerText, m_beforeDeckPowerText, m_afterDeckPowerText, m_bandRankUpList);
 LUMEVA_COMPONENT_DEFINE(BandRankUpItem, "Tarsk.BandRankUpItem", m_band, m_bandText, m_bandNameText, m_beforeRankText, m_afterRankText);

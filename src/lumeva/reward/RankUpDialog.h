@@ -55,7 +55,7 @@ class PlayerRankUpDialog : public RankUpDialogBase {
   void Initialize() override;
 
   TextMeshUI* TitleText() const { return m_titleText.Get(); }
-  TextMeshUI* TotalExpText() const { return m_totalExpText.Get(); }
+  UserDataNode* UserNode() const { return m_UserDataNode.Get(); }
 
  protected:
   void DoAwake() override;
@@ -64,7 +64,6 @@ class PlayerRankUpDialog : public RankUpDialogBase {
 
  private:
   Engine::Ref<TextMeshUI> m_titleText;
-  Engine::Ref<TextMeshUI> m_totalExpText;
   Engine::Ref<CircularGauge> m_Gauge;
   Engine::Ref<UserDataNode> m_UserDataNode;
   std::vector<Engine::Ref<DataNode::UserExpToMaskGauge>> m_ExpMaskGauges;

@@ -24,6 +24,7 @@
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/mst/home/UserRankMstTable.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/nodes/NodeBases.h"
 #include "UiPictures.h"
@@ -243,6 +244,45 @@ TEST_F(RewardDialogsTest, PlayerWindowSetsTheGlowWidthOfItsExperienceBar) {
   EXPECT_FLOAT_EQ(glow->sizeDelta().x, 48 * tent);
   window->Close();
   Frames(4);
+}
+
+// The panel's user node hands the player's record to the nodes below it: name, rank, total
+// experience and what the next rank still needs, hidden at the highest rank.
+TEST_F(RewardDialogsTest, PlayerWindowShowsThePlayersRecordThroughTheNodesOfItsPanel) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<UserRankMstTable>("rank,exp,max_friend,max_lp\n1,0,10,50\n2,100,20,60\n3,300,30,70\n"));
+  PlaceAll();
+  auto* window = RankUpDialog::PlayerWindow();
+  ASSERT_NE(window, nullptr);
+  auto textAt = [window](const char* path) {
+    Engine::Transform* at = window->transform()->Find(path);
+    TextMeshUI* text = at != nullptr ? at->sceneObject()->GetComponent<TextMeshUI>() : nullptr;
+    return text != nullptr ? text->GetText() : std::string("(none)");
+  };
+  Engine::Transform* next = window->transform()->Find("Panel/NextRank");
+  ASSERT_NE(next, nullptr);
+  struct Case {
+    std::int64_t exp;
+    const char* rank;
+    const char* total;
+    bool nextShown;
+    const char* toNext;
+  };
+  // 160 is rank 2 with 140 still to go; 400 is past the last rank's 300.
+  for (const Case& c : {Case{160, "2", "160", true, "140"}, Case{400, "3", "400", false, nullptr}}) {
+    ProtocolData::User user;
+    user.name = "Hikari";
+    user.exp = c.exp;
+    MngUserData::UserData(UserData(user));
+    RankUpDialog::OpenPlayerWindow(1, 2, 0, 0, 0, nullptr);
+    Frames(4);
+    EXPECT_EQ(textAt("Panel/Player/Name"), "Hikari") << c.exp;
+    EXPECT_EQ(textAt("Panel/Player/Rank"), c.rank) << c.exp;
+    EXPECT_EQ(textAt("Panel/ExpRow/TotalExp"), c.total) << c.exp;
+    EXPECT_EQ(next->sceneObject()->activeSelf(), c.nextShown) << c.exp;
+    if (c.toNext) EXPECT_EQ(textAt("Panel/NextRank/Value"), c.toNext) << c.exp;
+    window->Close();
+    Frames(4);
+  }
 }
 
 TEST_F(RewardDialogsTest, WindowsThatAreNotRegisteredStillLetTheCallerGoOn) {
