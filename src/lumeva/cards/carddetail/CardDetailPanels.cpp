@@ -221,6 +221,7 @@ void ShowCardDetailExp(bool isMax, std::int32_t local, std::int32_t total, std::
 
 void CardDetailStatus::Setup(const CardPtr& card) {
   if (!card) return;
+  if (m_CardDataNode) m_CardDataNode->Broadcast(card, nullptr);
   SetCardDetailText(m_LevelText, std::to_string(card->Level()));
   SetCardDetailText(m_MaxLevelText, Fenlow::StringExtensions::AsFormat("/{0}", card->MaxLevel()));
   ShowCardDetailExp(card->IsMaxLevel(), card->LocalExp(), card->LocalExp() + card->ExpToNextLevel(), card->ExpToNextLevel(),
@@ -259,7 +260,7 @@ void CardDetailProfile::Setup(const CardPtr& cardData) {
 LUMEVA_COMPONENT_DEFINE(CardDetailProfile, "Lumeva.CardDetailProfile", m_defaultBg, m_shortBg, m_schoolGradeObject,
                         m_schoolGradeText, m_birthdayText, m_bloodTypeText, m_heightText, m_voiceActorText, m_friendshipText);
 LUMEVA_COMPONENT_DEFINE(CardDetailExpProgress, "Lumeva.CardDetailExpProgress", m_progressBar);
-LUMEVA_COMPONENT_DEFINE(CardDetailStatus, "Lumeva.CardDetailStatus", m_LevelText, m_MaxLevelText, m_ExpText, m_RemainObject,
+LUMEVA_COMPONENT_DEFINE(CardDetailStatus, "Lumeva.CardDetailStatus", m_CardDataNode, m_LevelText, m_MaxLevelText, m_ExpText, m_RemainObject,
                         m_RemainText, m_ExpProgress, m_ParamTexts, m_CenterSkillName, m_CenterSkillDetail, m_SkillName,
                         m_SkillDetail, m_SkillLevelText, m_SkillMaxLevelText, m_SkillExpText, m_SkillRemainObject,
                         m_SkillRemainText, m_SkillExpProgress);

@@ -202,9 +202,13 @@ class CardDetailProfile : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(CardDetailProfile);
 };
 
+// The card's status. Where the panel carries a card node, the level, the level gauge, the
+// experience to the next level and the total experience are the card nodes below it; the own
+// level fields serve the panels without one (the pickup and album copies).
 class CardDetailStatus : public Fenlow::FenlowBehaviour {
  public:
   void Setup(const CardPtr& cardData);
+  Tarsk::CardDataNode* CardNode() const { return m_CardDataNode.Get(); }
   Tarsk::TextMeshUI* LevelText() const { return m_LevelText.Get(); }
   Tarsk::TextMeshUI* ExpText() const { return m_ExpText.Get(); }
   Tarsk::TextMeshUI* RemainText() const { return m_RemainText.Get(); }
@@ -218,6 +222,7 @@ class CardDetailStatus : public Fenlow::FenlowBehaviour {
   Tarsk::TextMeshUI* SkillExpText() const { return m_SkillExpText.Get(); }
 
  private:
+  Engine::Ref<Tarsk::CardDataNode> m_CardDataNode;
   Engine::Ref<Tarsk::TextMeshUI> m_LevelText;
   Engine::Ref<Tarsk::TextMeshUI> m_MaxLevelText;
   Engine::Ref<Tarsk::TextMeshUI> m_ExpText;

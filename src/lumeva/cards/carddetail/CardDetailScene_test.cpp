@@ -230,10 +230,29 @@ TEST_F(CardDetailTest, TheStatusShowsLevelExperienceParametersAndSkillsAndTheSid
   auto* status = detail->Layout()->Status();
   const auto max = Owned(101);
   ASSERT_TRUE(max->IsMaxLevel());
-  EXPECT_EQ(status->LevelText()->GetText(), std::to_string(max->Level()));
+  // The level, its gauge, what the next level needs and the total come from the card nodes
+  // below the panel's card node.
+  ASSERT_NE(status->CardNode(), nullptr);
+  auto* panel = status->transform();
+  auto textAt = [panel](const char* path) {
+    Engine::Transform* at = panel->Find(path);
+    Tarsk::TextMeshUI* text = at != nullptr ? at->sceneObject()->GetComponent<Tarsk::TextMeshUI>() : nullptr;
+    return text != nullptr ? text->GetText() : std::string("(none)");
+  };
+  auto fillOf = [panel] {
+    Engine::Transform* at = panel->Find("ExpGauge/Fill");
+    Engine::Image* image = at != nullptr ? at->sceneObject()->GetComponent<Engine::Image>() : nullptr;
+    return image != nullptr ? image->fillAmount() : -1.0f;
+  };
+  auto remainShown = [panel] {
+    Engine::Transform* at = panel->Find("Remain");
+    return at != nullptr && at->sceneObject()->activeSelf();
+  };
+  EXPECT_EQ(textAt("Level"), std::to_string(max->Level()));
+  EXPECT_EQ(textAt("TotalExp/Value"), std::to_string(max->TotalExp()));
   EXPECT_EQ(status->ExpText()->GetText(), Tarsk::TextMstTable::GetText("Common_ExpMax"));
-  EXPECT_FLOAT_EQ(status->ExpProgress()->Rate(), 1.0f);
-  EXPECT_FALSE(status->RemainObject()->activeSelf());
+  EXPECT_FLOAT_EQ(fillOf(), 1.0f);
+  EXPECT_FALSE(remainShown());
   EXPECT_EQ(status->ParamText(0)->GetText(), std::to_string(max->Hp()));
   EXPECT_EQ(status->ParamText(1)->GetText(), std::to_string(max->Smile()));
   EXPECT_EQ(status->ParamText(2)->GetText(), std::to_string(max->Pure()));
@@ -247,8 +266,13 @@ TEST_F(CardDetailTest, TheStatusShowsLevelExperienceParametersAndSkillsAndTheSid
   status = detail->Layout()->Status();
   EXPECT_EQ(status->ExpText()->GetText(),
             Tarsk::TextMstTable::GetText("Common_OwnedAndCostAmount", growing->LocalExp(), growing->LocalExp() + growing->ExpToNextLevel()));
-  EXPECT_EQ(status->RemainText()->GetText(), std::to_string(growing->ExpToNextLevel()));
-  EXPECT_TRUE(status->RemainObject()->activeSelf());
+  ASSERT_NE(status->CardNode(), nullptr);
+  panel = status->transform();
+  EXPECT_EQ(textAt("Level"), std::to_string(growing->Level()));
+  EXPECT_EQ(textAt("TotalExp/Value"), std::to_string(growing->TotalExp()));
+  EXPECT_EQ(textAt("Remain/Value"), std::to_string(growing->ExpToNextLevel()));
+  EXPECT_TRUE(remainShown());
+  EXPECT_FLOAT_EQ(fillOf(), growing->LocalExpRate());
   EXPECT_EQ(status->CenterSkillName()->GetText(), growing->CenterSkillName());
   // The owned card, not evolved: normal side first; the evolved side shows the master card's highest evolution.
   auto* icon = detail->Layout()->IconLayout();
