@@ -141,28 +141,54 @@ def special():
         {'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1A80', 'm_RaycastTarget': True}], [window])])
 
 
-def exp_row(name, path):
+def exp_row(name, path, group=False):
     ring = path + '/Ring/Fill'
-    return image(name, 'UI/Notice/exp_row', rect(size=(520, 112)), extra=[
-        {'type': 'Tarsk.Notice.GroupExpNoticeWindowItem', 'm_GroupName': path + '/Name', 'm_GroupIcon': path + '/Icon',
-         'm_GroupRankText': path + '/Ring/Rank', 'm_GroupExpText': path + '/Exp', 'm_ExpGauge': path + '/Ring'}], children=[
+    item = {'type': 'Tarsk.Notice.GroupExpNoticeWindowItem', 'm_GroupName': path + '/Name', 'm_GroupIcon': path + '/Icon',
+            'm_GroupRankText': path + '/Ring/Rank', 'm_GroupExpText': path + '/Exp', 'm_ExpGauge': path + '/Ring'}
+    fill = [{'type': 'CanvasRenderer'},
+            {'type': 'Image', 'm_Sprite': 'UI/Notice/exp_ring_fill', 'm_RaycastTarget': False,
+             'm_Type': 3, 'm_FillMethod': 4, 'm_FillAmount': 0},
+            {'type': 'Tarsk.TweenGauge', 'm_Image': ring}]
+    extra = [item]
+    children = [
         image('Icon', 'UI/Notice/group_mark', rect((-214, 0), (56, 56))),
         text('Name', rect((-40, 18), (260, 44)), 28, INK),
         text('Label', rect((-80, -24), (180, 34)), 22, SOFT, 'Left', 'RANK'),
         text('Exp', rect((90, -24), (140, 34)), 24, PINK, 'Right'),
         node('Ring', rect((204, 0), (88, 88)), [{'type': 'Tarsk.CircularGauge', 'm_TweenGauge': ring}], [
             image('Track', 'UI/Notice/exp_ring_track', rect(size=(88, 88))),
-            node('Fill', rect(size=(88, 88)), [{'type': 'CanvasRenderer'},
-                                               {'type': 'Image', 'm_Sprite': 'UI/Notice/exp_ring_fill', 'm_RaycastTarget': False,
-                                                'm_Type': 3, 'm_FillMethod': 4, 'm_FillAmount': 0},
-                                               {'type': 'Tarsk.TweenGauge', 'm_Image': ring}]),
-            text('Rank', rect((0, 0), (70, 44)), 30, INK, 'Center')])])
+            node('Fill', rect(size=(88, 88)), fill),
+            text('Rank', rect((0, 0), (70, 44)), 30, INK, 'Center')])]
+    height = 112
+    if group:
+        # A group's row also hands the player's record of that group to the nodes below it: the
+        # ring takes the group's colour, and a line under the texts shows the group's level gauge,
+        # what its next level still needs (hidden at the highest) and its total experience.
+        height = 136
+        item['m_GroupDataNode'] = path
+        extra.append({'type': 'Tarsk.GroupDataNode'})
+        color = {'type': 'Tarsk.DataNode.GroupExpGaugeColor', 'm_Settings': 'UI/Nodes/Tables/GroupExpGaugeColor'}
+        fill.append(color)
+        bar = image('Bar', None, rect((-110, -52), (120, 8)), color='#EDE3EAFF', children=[
+            image('Fill', None, {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]},
+                  extra=[{'type': 'Tarsk.DataNode.GroupExpGauge'}, dict(color)])])
+        bar['children'][0]['components'][1].update({'m_Type': 3, 'm_FillMethod': 0, 'm_FillAmount': 0})
+        next_level = node('Next', rect((5, -52), (90, 24)), [{'type': 'Tarsk.DataNode.GroupExpToNextLevelLabel'}], [
+            text('Word', rect((-22, 0), (46, 24)), 16, SOFT, 'Left', 'NEXT'),
+            text('Value', rect((22, 0), (46, 24)), 16, PINK, 'Right')])
+        next_level['children'][1]['components'].append({'type': 'Tarsk.DataNode.GroupExpToNextLevelValue'})
+        total = node('Total', rect((105, -52), (90, 24)), [], [
+            text('Word', rect((-25, 0), (40, 24)), 16, SOFT, 'Left', 'EXP'),
+            text('Value', rect((20, 0), (50, 24)), 16, INK, 'Right')])
+        total['children'][1]['components'].append({'type': 'Tarsk.DataNode.GroupTotalExp'})
+        children += [bar, next_level, total]
+    return image(name, 'UI/Notice/exp_row', rect(size=(520, height)), extra=extra, children=children)
 
 
 def group_exp():
     base = 'GroupExp/Field/Window'
     row_path = base + '/Row'
-    row = exp_row('Row', row_path)
+    row = exp_row('Row', row_path, group=True)
     row['active'] = False
     # Rows stand from the top of the window down.
     row['rect'].update({'anchorMin': [0.5, 1], 'anchorMax': [0.5, 1], 'pivot': [0.5, 1]})
@@ -173,7 +199,7 @@ def group_exp():
                              'sizeDelta': [520, 192]}, [
         {'type': 'CanvasGroup'},
         {'type': 'Tarsk.Notice.GroupExpNoticeWindow', 'm_CanvasGroup': base, 'm_ItemAnchor': base + '/Items',
-         'm_ItemCloneBase': row_path, 'm_DefaultWindowHeight': 112, 'm_ItemIntervalY': 8}], [
+         'm_ItemCloneBase': row_path, 'm_DefaultWindowHeight': 136, 'm_ItemIntervalY': 8}], [
         node('Items', {'anchorMin': [0.5, 1], 'anchorMax': [0.5, 1], 'pivot': [0.5, 1], 'sizeDelta': [520, 0]}), row])
     box_path = 'GroupExp/Field/Box'
     box = image('Box', 'UI/Notice/exp_box', rect(size=(120, 64)), extra=[

@@ -49,6 +49,7 @@ void GroupExpNoticeWindowItem::Setup(std::uint32_t groupId, UnionValue rankRateF
   m_MaxRank = std::max(1, maxRank);
   if (m_ExpGauge) m_ExpGauge->Prepare(rankRateFrom.Clamp(1, m_MaxRank), 1, m_MaxRank);
   SetContent(rankRateFrom);
+  if (m_GroupDataNode) m_GroupDataNode->Broadcast(groupId != 0 ? MngGroupData::FindGroupData(groupId) : nullptr, nullptr);
 }
 
 void GroupExpNoticeWindowItem::SetContent(UnionValue rankRate) {
@@ -387,7 +388,7 @@ void GroupExpNoticeChannel::OnDestroy() {
 }
 
 LUMEVA_COMPONENT_DEFINE(GroupExpNoticeWindowItem, "Tarsk.Notice.GroupExpNoticeWindowItem", m_GroupName, m_GroupIcon,
-                        m_GroupRankText, m_GroupExpText, m_ExpGauge, m_MaxRank);
+                        m_GroupRankText, m_GroupExpText, m_ExpGauge, m_GroupDataNode, m_MaxRank);
 LUMEVA_DERIVED_COMPONENT_DEFINE(GroupExpNoticeWindow, NoticeWindowBase<GroupExpNoticeWindowItem>,
                                 "Tarsk.Notice.GroupExpNoticeWindow");
 LUMEVA_COMPONENT_DEFINE(GroupExpNoticeExpBox, "Tarsk.Notice.GroupExpNoticeExpBox", m_PlayerMark, m_GroupMark, m_ExpText);

@@ -17,6 +17,7 @@
 #include "lumeva/notice/NoticeUtils.h"
 #include "lumeva/notice/NoticeWindowBase.h"
 #include "tarsk/data/model/UnionValue.h"
+#include "tarsk/data/model/nodes/DataNodes.h"
 #include "tarsk/ui/controls/Gauges.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/notice/NoticeManager.h"
@@ -74,6 +75,8 @@ class GroupExpNoticeWindowItem : public Fenlow::RectTransformBehaviour {
   Engine::Ref<TextMeshUI> m_GroupRankText;
   Engine::Ref<TextMeshUI> m_GroupExpText;
   Engine::Ref<CircularGauge> m_ExpGauge;
+  // A group's row: hands the player's record of the group to the nodes below it.
+  Engine::Ref<GroupDataNode> m_GroupDataNode;
   int m_MaxRank = 1;
   System::Action<> m_OnPlayComplete;
   bool m_Hooked = false;

@@ -19,12 +19,15 @@
 #include "lumeva/reward/RankUpDialog.h"
 #include "lumeva/tutorial/TutorialSettings.h"
 #include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/mst/story/StoryTables.h"
+#include "tarsk/ui/nodes/testing/NodeTesting.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/testing/SceneTestSupport.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/data/managers/ManagerSupport.h"
+#include "tarsk/data/managers/MngGroupData.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/managers/TutorialState.h"
 #include "tarsk/ui/dialog/testing/DialogTest.h"
@@ -437,6 +440,55 @@ TEST_F(NoticeTest, GroupsWithoutIncomeGetARowButNoBoxAndThePlayerBoxComesLast) {
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(placed.group->Window()->GetItem("101")->ExpText()->GetText(), "60%");
   EXPECT_EQ(placed.group->Window()->GetItem("102")->ExpText()->GetText(), "20%");
+}
+
+// A group's row hands the player's record of that group to the nodes below it: the ring and
+// the line's gauge take the group's colour from the shipped settings, the gauge its progress,
+// and the line what the next level still needs (hidden at the highest) and the total.
+TEST_F(NoticeTest, AGroupsRowShowsThePlayersRecordOfThatGroupThroughItsNodes) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(Testing::ReadContentTable("group")));
+  MngGroupData::UpdateGroupDatas({{1, 3400}, {2, 9000}});
+  const auto lumina = MngGroupData::FindGroupData(1), starlit = MngGroupData::FindGroupData(2);
+  ASSERT_TRUE(lumina && starlit);
+  lumina->LocalExpRate = 0.6f;
+  lumina->ExpToNextLevel = 120;
+  starlit->IsMaxLevel = true;
+  auto* window = placed.group->Window();
+  window->Setup({{1, GroupExp({3, 0.2f}, {3, 0.6f}, 50, 80)}, {2, GroupExp({5, 0.5f}, {5, 0.8f}, 50, 60)}});
+  struct Case {
+    const char* id;
+    Engine::Color color;  // of content/ui/nodes/tables/GroupExpGaugeColor.json
+    float fill;
+    bool nextShown;
+    const char* toNext;
+    const char* total;
+  };
+  for (const Case& c : {Case{"1", {1.0f, 0.435f, 0.659f, 1}, 0.6f, true, "120", "3400"},
+                        Case{"2", {0.31f, 0.435f, 1.0f, 1}, 1.0f, false, nullptr, "9000"}}) {
+    auto* row = window->GetItem(c.id);
+    ASSERT_NE(row, nullptr) << c.id;
+    auto* at = row->transform();
+    const auto image = [at](const char* path) {
+      Engine::Transform* t = at->Find(path);
+      return t != nullptr ? t->sceneObject()->GetComponent<Engine::Image>() : nullptr;
+    };
+    const auto textAt = [at](const char* path) {
+      Engine::Transform* t = at->Find(path);
+      TextMeshUI* text = t != nullptr ? t->sceneObject()->GetComponent<TextMeshUI>() : nullptr;
+      return text != nullptr ? text->GetText() : std::string("(none)");
+    };
+    for (const char* path : {"Ring/Fill", "Bar/Fill"}) {
+      Engine::Image* painted = image(path);
+      ASSERT_NE(painted, nullptr) << c.id << " " << path;
+      EXPECT_NEAR(painted->color().r, c.color.r, 1e-3f) << c.id << " " << path;
+      EXPECT_NEAR(painted->color().g, c.color.g, 1e-3f) << c.id << " " << path;
+      EXPECT_NEAR(painted->color().b, c.color.b, 1e-3f) << c.id << " " << path;
+    }
+    EXPECT_FLOAT_EQ(image("Bar/Fill")->fillAmount(), c.fill) << c.id;
+    EXPECT_EQ(at->Find("Next")->sceneObject()->activeSelf(), c.nextShown) << c.id;
+    if (c.toNext) EXPECT_EQ(textAt("Next/Value"), c.toNext) << c.id;
+    EXPECT_EQ(textAt("Total/Value"), c.total) << c.id;
+  }
 }
 
 // The window is its default height plus one row step (template height, whole, plus the gap)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lumeva/notice/testing/NoticeTesting.h"
+#include "tarsk/data/managers/MngGroupData.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
@@ -54,6 +55,11 @@ TEST_P(NoticePictureTest, GroupExp) {
   input->PlayerExp = GroupExp({12, 0.4f}, {12, 0.7f}, 100, 120);
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(Testing::ReadContentTable("group")));
   input->GroupExpTable = {{1, GroupExp({3, 0.2f}, {3, 0.6f}, 50, 80)}, {2, GroupExp({5, 0.5f}, {5, 0.8f}, 50, 60)}};
+  // The player's records of the two groups: the first 120 short of its next level, the second at its highest.
+  Tarsk::MngGroupData::UpdateGroupDatas({{1, 3400}, {2, 9000}});
+  Tarsk::MngGroupData::FindGroupData(1)->LocalExpRate = 0.6f;
+  Tarsk::MngGroupData::FindGroupData(1)->ExpToNextLevel = 120;
+  Tarsk::MngGroupData::FindGroupData(2)->IsMaxLevel = true;
   placed.group->Play(std::any(GroupExpNoticeChannel::InputPtr(input)), nullptr, nullptr);
   // The boxes have flown into their rows (their fan is drawn at random) and the gauges have filled.
   Frames(160);

@@ -6,12 +6,14 @@
 //
 // Of these the shipped templates carry the group logo, the item icon, name and amount, the
 // point type's icon, name and own amount, the reward name, amount, detail and expiry, the
-// song's jacket, name, artist and price, the title image and the rank-up dialog's user
-// gauges. The others wait for a template with a source above them: the screens that show those
-// aspects fill their labels and marks from their own panels and cells (the card detail's
-// character and group texts, the training and profile levels, the reward and exchange rows'
-// counts and marks, the music selection's level numbers, the profile's title detail, the story
-// lists' numbers, titles and marks).
+// song's jacket, name, artist and price, the title image, the growth nodes (the card detail
+// status's card level, gauge, experience to go and total; the rank-up dialog's player name,
+// rank, total, experience to go and gauges; the group-experience toast's group rows with
+// their gauge, colour, experience to go and total). The others wait for a template with a
+// source above them: the screens that show those aspects fill their labels and marks from
+// their own panels and cells (the card detail's character and group texts, the training and
+// profile levels, the reward and exchange rows' counts and marks, the music selection's level
+// numbers, the profile's title detail, the story lists' numbers, titles and marks).
 
 #include <cstdint>
 #include <string>
