@@ -20,7 +20,11 @@ const char* HomeBannerScrollItem::TypeSpriteName(HOME_BANNER_TYPE type) {
 }
 
 void HomeBannerScrollItem::SetTypeSprite(HOME_BANNER_TYPE type) {
-  if (m_TypeImage && m_HomeAtlas) m_TypeImage->setSprite(m_HomeAtlas->GetSprite(TypeSpriteName(type)));
+  if (!m_TypeImage) return;
+  Engine::Sprite* icon = m_HomeAtlas ? m_HomeAtlas->GetSprite(TypeSpriteName(type)) : nullptr;
+  m_TypeImage->setSprite(icon);
+  // Without its icon the badge stays hidden rather than showing a blank plate.
+  m_TypeImage->sceneObject()->SetActive(icon != nullptr);
 }
 
 void HomeBannerScrollItem::Setup(int index, const HomeBannerMst& data, bool useCache, Engine::Sprite* cacheSprite,
@@ -137,7 +141,7 @@ void HomeBannerScroll::OnMove(bool next) {
 
 LUMEVA_DERIVED_COMPONENT_DEFINE(HomeBannerScrollItem, ScrollItemBase, "Tarsk.HomeBannerScrollItem", m_BannerImage,
                                 m_TypeImage, m_EventBanner, m_EventBannerButton, m_BannerButton, m_CenterObject,
-                                m_InputGestureRect);
+                                m_HomeAtlas, m_InputGestureRect);
 LUMEVA_COMPONENT_DEFINE(HomeBannerScroll, "Tarsk.HomeBannerScroll", m_Scroll, m_InputGestureRect);
 
 }  // namespace Tarsk

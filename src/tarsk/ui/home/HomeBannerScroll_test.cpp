@@ -245,9 +245,13 @@ TEST_F(HomeBannerTest, TypeIconsByBannerType) {
   for (const auto& [type, name] : cases) atlas->Add(Testing::ScriptedSpriteSource::MakeSprite(name));
   Make({2});
   auto* page = Pages().front();
+  auto* badge = page->transform()->Find("Type")->sceneObject();
+  // Without an atlas there is no icon: the badge is hidden, not a blank plate.
+  EXPECT_FALSE(badge->activeSelf());
   page->setAtlas(atlas);
   page->SetTypeSprite(HOME_BANNER_TYPE::EVENT);
-  EXPECT_EQ(page->transform()->Find("Type")->sceneObject()->GetComponent<Engine::Image>()->sprite()->name(), "home_icon_banner_event");
+  EXPECT_TRUE(badge->activeSelf());
+  EXPECT_EQ(badge->GetComponent<Engine::Image>()->sprite()->name(), "home_icon_banner_event");
 }
 
 TEST_F(HomeBannerTest, AnEmptyListCompletesAndNeverMoves) {
