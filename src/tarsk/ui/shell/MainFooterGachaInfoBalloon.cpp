@@ -59,7 +59,7 @@ void MainFooterGachaInfoBalloon::Open() {
     show.Call();
     return;
   }
-  ShellPorts::LoadSprite(this, ShellSpriteKind::Balloon, found->BalloonSpriteName(),
+  ShellPorts::LoadSprite(this, found->BalloonSpriteName(),
                          System::Action<Engine::Sprite*>([self, show](Engine::Sprite* sprite) {
                            if (!self) return;
                            if (self->m_BgIconImage) {

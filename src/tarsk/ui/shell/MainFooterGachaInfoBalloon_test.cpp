@@ -51,7 +51,7 @@ TEST(StartdashText, IsHoursAndMinutes) {
 // Sprites answered only when the test says so.
 struct HeldSprites : IShellSprites {
   std::vector<System::Action<Engine::Sprite*>> pending;
-  void Load(ShellSpriteKind, const std::string&, System::Action<Engine::Sprite*> onLoaded) override {
+  void Load(const std::string&, System::Action<Engine::Sprite*> onLoaded) override {
     pending.push_back(std::move(onLoaded));
   }
 };
@@ -188,13 +188,13 @@ TEST(ShellSpriteNames, OnlyPlainFileNamesBecomePaths) {
       {"../secret", false},      {"dir/name", false},  {"dir\\name", false}, {"http://x", false}, {"file:name", false},
   };
   for (const auto& [name, plain] : cases) EXPECT_EQ(ResourceShellSprites::IsPlainName(name), plain) << name;
-  EXPECT_EQ(ResourceShellSprites::PathOf(ShellSpriteKind::Balloon, "b"), "UI/Shell/Balloon/b");
+  EXPECT_EQ(ResourceShellSprites::PathOf("b"), "UI/Shell/Balloon/b");
 }
 
 TEST_F(BalloonTest, AHostileSpriteNameLoadsNothing) {
   int answers = 0;
   Engine::Sprite* got = reinterpret_cast<Engine::Sprite*>(1);
-  ShellPorts::LoadSprite(nullptr, ShellSpriteKind::Balloon, "../../etc/passwd", [&](Engine::Sprite* s) {
+  ShellPorts::LoadSprite(nullptr, "../../etc/passwd", [&](Engine::Sprite* s) {
     ++answers;
     got = s;
   });

@@ -11,7 +11,7 @@
 #include "tarsk/masterdata/TextId.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
-#include "tarsk/mst/home/TitleMstTable.h"
+#include "tarsk/ui/nodes/IconLoaders.h"
 #include "tarsk/ui/shell/ShellPorts.h"
 
 namespace Tarsk {
@@ -22,8 +22,6 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& o, bool value) {
   if (o) o->SetActive(value);
 }
 
-std::string MiniIconName(std::uint32_t itemId) { return "mini_item_" + std::to_string(itemId); }
-
 }  // namespace
 
 void MainHeaderItemAmountObject::SetItem(Engine::Component* comp, std::uint32_t itemId) {
@@ -33,32 +31,37 @@ void MainHeaderItemAmountObject::SetItem(Engine::Component* comp, std::uint32_t 
     return;
   }
   if (itemId != m_lastUpdateItemId) {
+    // Only the latest item's icon may land.
+    m_MiniIconLoad.Dispose();
+    m_IconLoad.Dispose();
     Engine::Ref<MainHeaderItemAmountObject> self(this);
-    const std::string iconName = row->SpriteName();
-    ShellPorts::LoadSprite(comp, ShellSpriteKind::ItemMiniIcon, MiniIconName(itemId),
-                           System::Action<Engine::Sprite*>([self, comp = Engine::Ref<Engine::Component>(comp), itemId,
-                                                            iconName](Engine::Sprite* mini) {
-                             if (!self) return;
-                             if (mini != nullptr) {
-                               self->SetIcon(mini, itemId);
-                               return;
-                             }
-                             ShellPorts::LoadSprite(comp.Get(), ShellSpriteKind::ItemIcon, iconName,
-                                                    System::Action<Engine::Sprite*>([self, itemId](Engine::Sprite* icon) {
-                                                      if (self) self->SetIcon(icon, itemId);
-                                                    }));
-                           }));
+    const Engine::Ref<Engine::Component> owner(comp);
+    m_MiniIconLoad = MiniIconLoader::Load(comp, itemId, [self, owner, itemId, row](Engine::Sprite* mini) {
+      if (!self) return;
+      if (mini != nullptr) {
+        self->SetIcon(mini, itemId);
+        return;
+      }
+      self->m_IconLoad = ItemLoader::LoadIcon(owner.Get(), row.get(), [self, itemId](Engine::Sprite* icon) {
+        if (self) self->SetIcon(icon, itemId);
+      });
+    });
   }
   if (m_ItemAmount) m_ItemAmount->SetText(static_cast<long long>(ShellPorts::State().ItemAmount(itemId)));
   SetActive(m_Item, true);
 }
 
 void MainHeaderItemAmountObject::SetIcon(Engine::Sprite* sprite, std::uint32_t itemId) {
-  if (sprite != nullptr) {
-    if (m_ItemIcon) m_ItemIcon->setSprite(sprite);
-    m_lastUpdateItemId = itemId;
-  }
+  if (sprite != nullptr && m_ItemIcon) m_ItemIcon->setSprite(sprite);
+  // The item whose icon is on show: none once the icon is hidden, so that the item shown
+  // before loads its icon again when it comes back.
+  m_lastUpdateItemId = sprite != nullptr ? itemId : 0;
   if (m_ItemIcon) m_ItemIcon->sceneObject()->SetActive(sprite != nullptr);
+}
+
+void MainHeaderItemAmountObject::OnDestroy() {
+  m_MiniIconLoad.Dispose();
+  m_IconLoad.Dispose();
 }
 
 bool MainHeaderUserStatus::IsActiveAndEnabled(const ButtonEvent* button) {
@@ -80,22 +83,22 @@ void MainHeaderUserStatus::UpdateUserStatus() {
   if (titleId != m_currentTitleId) {
     m_currentTitleId = titleId;
     m_initializedTitleImage = false;
+    m_TitleImageLoad.Dispose();
   }
   if (m_UserEmblemImage) m_UserEmblemImage->sceneObject()->SetActive(titleId != 0);
   if (titleId != 0 && !m_initializedTitleImage) {
-    const auto row = TitleMstTable::Get(titleId);
     // Marked at once so that a refresh before the answer does not load again.
     m_initializedTitleImage = true;
+    m_TitleImageLoad.Dispose();
     Engine::Ref<MainHeaderUserStatus> self(this);
-    ShellPorts::LoadSprite(this, ShellSpriteKind::TitleEmblem, row ? row->SpriteName() : std::string(),
-                           System::Action<Engine::Sprite*>([self, titleId](Engine::Sprite* sprite) {
-                             if (!self || self->m_currentTitleId != titleId) return;
-                             if (sprite == nullptr) {
-                               self->m_initializedTitleImage = false;
-                               return;
-                             }
-                             if (self->m_UserEmblemImage) self->m_UserEmblemImage->setSprite(sprite);
-                           }));
+    m_TitleImageLoad = TitleLoader::LoadImage(this, titleId, [self, titleId](Engine::Sprite* sprite) {
+      if (!self || self->m_currentTitleId != titleId) return;
+      if (sprite == nullptr) {
+        self->m_initializedTitleImage = false;
+        return;
+      }
+      if (self->m_UserEmblemImage) self->m_UserEmblemImage->setSprite(sprite);
+    });
   }
   if (m_ExpGauge) m_ExpGauge->SetValue(user == nullptr ? 0.0f : user->IsMaxRank() ? 1.0f : user->LocalExpRate());
 }
@@ -207,6 +210,7 @@ void MainHeaderUserStatus::OnDestroy() {
   RequestOpenTitleSetting = nullptr;
   Subscribe(false);
   m_UpdateStaminaCoroutine.Dispose();
+  m_TitleImageLoad.Dispose();
 }
 
 LUMEVA_COMPONENT_DEFINE(MainHeaderItemAmountObject, "Tarsk.MainHeaderItemAmountObject", m_Item, m_ItemAmount,

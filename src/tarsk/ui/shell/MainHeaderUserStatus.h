@@ -3,6 +3,8 @@
 // experience, stamina, gems (total, free, paid), coins and a row of item counters. Follows the
 // game-state update events and refreshes stamina once a second; its buttons only raise the
 // requests the header installs. MainHeaderItemAmountObject is one item counter.
+// The emblem is the title's image and the item counters show the items' mini icons (their
+// ordinary icons where there is none), through the same loaders as every other screen.
 // The shipped header writes the rank as text in the header's own font (m_RankText): its layout
 // has no rank digit sprites, so m_RankUi (RankNumber) stays unbound there and serves layouts
 // that carry them.
@@ -18,6 +20,7 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/Gauges.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/nodes/SpriteLoadHandle.h"
 
 namespace Tarsk {
 
@@ -27,6 +30,9 @@ class MainHeaderItemAmountObject : public Engine::Behaviour {
   void SetItem(Engine::Component* comp, std::uint32_t itemId);
   std::uint32_t LastUpdateItemId() const { return m_lastUpdateItemId; }
 
+ protected:
+  void OnDestroy() override;
+
  private:
   void SetIcon(Engine::Sprite* sprite, std::uint32_t itemId);
 
@@ -34,6 +40,7 @@ class MainHeaderItemAmountObject : public Engine::Behaviour {
   Engine::Ref<TextMeshUI> m_ItemAmount;
   Engine::Ref<Engine::Image> m_ItemIcon;
   std::uint32_t m_lastUpdateItemId = 0;
+  SpriteLoadHandle m_MiniIconLoad, m_IconLoad;
 
  public:
   LUMEVA_COMPONENT_DECLARE(MainHeaderItemAmountObject);
@@ -113,6 +120,7 @@ class MainHeaderUserStatus : public Fenlow::RectTransformBehaviour {
   float m_StaminaRateBeforeUpdate = -1.0f;
   std::uint32_t m_currentTitleId = 0;
   bool m_initializedTitleImage = false;
+  SpriteLoadHandle m_TitleImageLoad;
   bool m_Subscribed = false;
 
  public:

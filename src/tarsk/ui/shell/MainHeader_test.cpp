@@ -3,9 +3,13 @@
 // facade without a header.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/Object.h"
+#include "engine/render/Texture.h"
 #include "fenlow/time/GameTime.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/shell/testing/ShellTest.h"
 
 namespace {
@@ -18,20 +22,40 @@ std::string TextOf(Engine::SceneObject* o) {
   return label != nullptr ? label->GetText() : "<missing>";
 }
 
-// Sprites answered only when the test says so; counts the loads by name.
-struct HeaderHeldSprites : IShellSprites {
+// Pictures answered only when the test says so; counts the loads by asset path.
+struct HeaderHeldSprites : ISpriteSource {
   std::vector<std::pair<std::string, System::Action<Engine::Sprite*>>> pending;
   std::map<std::string, int> loads;
-  void Load(ShellSpriteKind kind, const std::string& name, System::Action<Engine::Sprite*> onLoaded) override {
-    ++loads[ResourceShellSprites::PathOf(kind, name)];
-    pending.emplace_back(ResourceShellSprites::PathOf(kind, name), std::move(onLoaded));
+  void Load(const std::string& path, System::Action<Engine::Sprite*> onLoaded) override {
+    ++loads[path];
+    pending.emplace_back(path, std::move(onLoaded));
   }
   void AnswerAll(Engine::Sprite* sprite) {
     auto all = std::move(pending);
     pending.clear();
-    for (auto& [name, cb] : all) cb.Call(sprite);
+    for (auto& [path, cb] : all) cb.Call(sprite);
   }
 };
+
+// The pictures the built client ships: a sprite, at once, for every asset path that has a file
+// under the built content, named by its path; none for the others.
+struct ShippedSprites : ISpriteSource {
+  void Load(const std::string& path, System::Action<Engine::Sprite*> onLoaded) override {
+    if (!std::filesystem::exists(std::filesystem::path(LUMEVA_BUILT_CONTENT) / path)) {
+      onLoaded.Call(nullptr);
+      return;
+    }
+    auto* sprite = Engine::Sprite::Create(Engine::Texture2D::Create(4, 4), {0, 0, 4, 4});
+    sprite->setName(path);
+    onLoaded.Call(sprite);
+  }
+};
+
+Engine::Sprite* MakeSprite(const std::string& name) {
+  auto* sprite = Engine::Sprite::Create(Engine::Texture2D::Create(4, 4), {0, 0, 4, 4});
+  sprite->setName(name);
+  return sprite;
+}
 
 class MainHeaderTest : public ShellTest {
  protected:
@@ -44,6 +68,15 @@ class MainHeaderTest : public ShellTest {
     ASSERT_NE(status, nullptr);
   }
   Engine::SceneObject* S(const char* path) { return Find(status, path); }
+  Engine::Image* IconOf(const char* counter) { return S((std::string(counter) + "/Icon").c_str())->GetComponent<Engine::Image>(); }
+  Engine::Image* Emblem() { return S("UserInfoPanel/Emblem")->GetComponent<Engine::Image>(); }
+  void SetTitle(std::uint32_t titleId) {
+    auto user = SampleUser();
+    const std::uint32_t titles[] = {titleId, 0};
+    user.SetTitleProtocolData(titles);
+    state->user = user;
+    status->UpdateUserStatus();
+  }
   MainHeaderUserStatus* status = nullptr;
 };
 
@@ -142,41 +175,130 @@ TEST_F(MainHeaderTest, ItemCountersTakeEachIdOnceAndHideTheRest) {
 
 TEST_F(MainHeaderTest, AnItemWithoutMiniIconFallsBackToItsIconAndHidesTheIconWhenNoneLoads) {
   auto sprites = std::make_shared<HeaderHeldSprites>();
-  ShellPorts::SetSprites(sprites);
+  SpriteLoader::SetSource(sprites);
   status->SetItemAmount({4});
   ASSERT_EQ(sprites->pending.size(), 1u);
-  EXPECT_EQ(sprites->pending[0].first, "UI/Shell/MiniIcon/mini_item_4");
+  EXPECT_EQ(sprites->pending[0].first, "BundleObjects/MiniIcon/Textures/cmn_icon_item_star_crystal.png");
   sprites->AnswerAll(nullptr);
   ASSERT_EQ(sprites->pending.size(), 1u);
-  EXPECT_EQ(sprites->pending[0].first, "UI/Shell/Item/" + ItemMstTable::Get(4)->SpriteName());
+  EXPECT_EQ(sprites->pending[0].first, "BundleObjects/Item/Textures/item_star_crystal.png");
   sprites->AnswerAll(nullptr);
   EXPECT_FALSE(S("Item0/Icon")->activeSelf());
   EXPECT_TRUE(S("Item0")->activeSelf());
   EXPECT_EQ(status->Items()[0]->LastUpdateItemId(), 0u);
 }
 
+TEST_F(MainHeaderTest, AnItemShowsItsMiniIconOrElseItsIconAndLoadsItOnce) {
+  auto sprites = std::make_shared<HeaderHeldSprites>();
+  SpriteLoader::SetSource(sprites);
+  // Item 8 has a mini icon; item 4 only its icon.
+  status->SetItemAmount({8, 4});
+  ASSERT_EQ(sprites->pending.size(), 2u);
+  Engine::Sprite* mini = MakeSprite("mini");
+  sprites->pending[0].second.Call(mini);
+  sprites->pending[1].second.Call(nullptr);
+  ASSERT_EQ(sprites->pending.size(), 3u);
+  EXPECT_EQ(sprites->pending[2].first, "BundleObjects/Item/Textures/item_star_crystal.png");
+  Engine::Sprite* icon = MakeSprite("icon");
+  sprites->pending[2].second.Call(icon);
+  EXPECT_EQ(IconOf("Item0")->sprite(), mini);
+  EXPECT_TRUE(S("Item0/Icon")->activeSelf());
+  EXPECT_EQ(IconOf("Item1")->sprite(), icon);
+  EXPECT_TRUE(S("Item1/Icon")->activeSelf());
+  EXPECT_EQ(status->Items()[0]->LastUpdateItemId(), 8u);
+  EXPECT_EQ(status->Items()[1]->LastUpdateItemId(), 4u);
+  // The same items again: nothing loads.
+  sprites->pending.clear();
+  status->SetItemAmount({8, 4});
+  EXPECT_TRUE(sprites->pending.empty());
+}
+
+TEST_F(MainHeaderTest, OnlyTheLatestItemsIconLandsAndAnItemShownAgainLoadsAgain) {
+  auto sprites = std::make_shared<HeaderHeldSprites>();
+  SpriteLoader::SetSource(sprites);
+  // The answer for item 5 comes after item 4 was asked for: dropped.
+  status->SetItemAmount({5});
+  status->SetItemAmount({4});
+  ASSERT_EQ(sprites->pending.size(), 2u);
+  sprites->pending[0].second.Call(MakeSprite("item 5"));
+  EXPECT_EQ(status->Items()[0]->LastUpdateItemId(), 0u);
+  Engine::Sprite* crystal = MakeSprite("item 4");
+  sprites->pending[1].second.Call(crystal);
+  sprites->pending.clear();
+  EXPECT_EQ(IconOf("Item0")->sprite(), crystal);
+  EXPECT_EQ(status->Items()[0]->LastUpdateItemId(), 4u);
+  // Item 5 has no picture: the icon hides.
+  status->SetItemAmount({5});
+  sprites->AnswerAll(nullptr);
+  sprites->AnswerAll(nullptr);
+  EXPECT_FALSE(S("Item0/Icon")->activeSelf());
+  // Back to item 4, whose icon is no longer on show: it loads again and shows.
+  status->SetItemAmount({4});
+  ASSERT_EQ(sprites->pending.size(), 1u);
+  EXPECT_EQ(sprites->pending[0].first, "BundleObjects/MiniIcon/Textures/cmn_icon_item_star_crystal.png");
+  sprites->AnswerAll(crystal);
+  EXPECT_EQ(IconOf("Item0")->sprite(), crystal);
+  EXPECT_TRUE(S("Item0/Icon")->activeSelf());
+}
+
 TEST_F(MainHeaderTest, ATitleChangeLoadsTheNewEmblemOnceAndTitleZeroHidesIt) {
   auto sprites = std::make_shared<HeaderHeldSprites>();
-  ShellPorts::SetSprites(sprites);
-  auto user = SampleUser();
-  const std::uint32_t titles[] = {2, 0};
-  user.SetTitleProtocolData(titles);
-  state->user = user;
+  SpriteLoader::SetSource(sprites);
+  SetTitle(2);
   status->UpdateUserStatus();
-  status->UpdateUserStatus();
-  EXPECT_EQ(sprites->loads["UI/Shell/Title/title_lumina_fan"], 1);
+  EXPECT_EQ(sprites->loads["BundleObjects/Title/TitleImage/title_lumina_fan.png"], 1);
   sprites->AnswerAll(nullptr);
-  const std::uint32_t none[] = {0, 0};
-  user.SetTitleProtocolData(none);
-  state->user = user;
-  status->UpdateUserStatus();
+  // A title without its own image shows the plain plate.
+  ASSERT_EQ(sprites->pending.size(), 1u);
+  EXPECT_EQ(sprites->pending[0].first, "Tarsk/Textures/TitleImage/title_dummy.png");
+  sprites->AnswerAll(nullptr);
+  SetTitle(0);
   EXPECT_FALSE(S("UserInfoPanel/Emblem")->activeSelf());
   EXPECT_TRUE(sprites->pending.empty());
 }
 
+TEST_F(MainHeaderTest, EveryTitleShowsItsOwnImageAndALateAnswerForTheTitleBeforeIsDropped) {
+  auto sprites = std::make_shared<HeaderHeldSprites>();
+  SpriteLoader::SetSource(sprites);
+  const std::pair<std::uint32_t, const char*> titles[] = {
+      {2, "title_lumina_fan"}, {3, "title_starlit_fan"}, {4, "title_winter_star"}, {5, "title_veteran"}, {1, "title_rookie"}};
+  for (const auto& [id, sprite] : titles) {
+    SetTitle(id);
+    ASSERT_EQ(sprites->pending.size(), 1u) << id;
+    EXPECT_EQ(sprites->pending[0].first, std::string("BundleObjects/Title/TitleImage/") + sprite + ".png");
+    Engine::Sprite* image = MakeSprite(sprite);
+    sprites->AnswerAll(image);
+    EXPECT_EQ(Emblem()->sprite(), image) << id;
+    EXPECT_TRUE(S("UserInfoPanel/Emblem")->activeSelf());
+  }
+  SetTitle(3);
+  SetTitle(4);
+  ASSERT_EQ(sprites->pending.size(), 2u);
+  Engine::Sprite* winter = MakeSprite("winter");
+  sprites->pending[1].second.Call(winter);
+  sprites->pending[0].second.Call(MakeSprite("starlit"));
+  EXPECT_EQ(Emblem()->sprite(), winter);
+}
+
+TEST_F(MainHeaderTest, TheShippedClientHasAPictureForEveryTitleAndItem) {
+  SpriteLoader::SetSource(std::make_shared<ShippedSprites>());
+  SetTitle(0);
+  for (const std::uint32_t id : {1u, 2u, 3u, 4u, 5u}) {
+    SetTitle(id);
+    ASSERT_NE(Emblem()->sprite(), nullptr) << id;
+    EXPECT_EQ(Emblem()->sprite()->name(), "BundleObjects/Title/TitleImage/" + TitleMstTable::Get(id)->SpriteName() + ".png");
+  }
+  ASSERT_GT(ItemMstTable::Items().Count(), 0);
+  for (const auto& row : ItemMstTable::Items()) {
+    status->SetItemAmount({row->Id()});
+    EXPECT_TRUE(S("Item0/Icon")->activeSelf()) << row->Id();
+    EXPECT_EQ(status->Items()[0]->LastUpdateItemId(), row->Id());
+  }
+}
+
 TEST_F(MainHeaderTest, ALoadAnsweredAfterTheHeaderIsGoneIsDropped) {
   auto sprites = std::make_shared<HeaderHeldSprites>();
-  ShellPorts::SetSprites(sprites);
+  SpriteLoader::SetSource(sprites);
   status->SetItemAmount({1});
   ASSERT_EQ(sprites->pending.size(), 1u);
   Engine::Object::Destroy(header->sceneObject());

@@ -4,6 +4,8 @@
 // screen's header, and the sub-menu over them.
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
+#include "tarsk/loader/Loader.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/shell/testing/ShellTest.h"
 
@@ -44,6 +46,11 @@ class ShellPictureTest : public Testing::ShellTest, public ::testing::WithParamI
     }
     auto* safe = Testing::StretchedUI("SafeArea", screen->transform());
     safe->AddComponent<SafeArea>();
+    // The player's title image from the built bundle pictures; the shell's art stays where it is.
+    const std::string resources = Engine::Application::resourcesPath();
+    Loader::Construct();
+    Loader::SetContentRoot(LUMEVA_BUILT_CONTENT);
+    Engine::Application::SetResourcesPath(resources);
     FillSampleState();
     state->gachas = {1};
     state->runnable = {1};

@@ -66,22 +66,13 @@ bool ResourceShellSprites::IsPlainName(std::string_view name) {
   return name.find("..") == std::string_view::npos;
 }
 
-std::string ResourceShellSprites::PathOf(ShellSpriteKind kind, std::string_view name) {
-  const char* folder = "Balloon";
-  switch (kind) {
-    case ShellSpriteKind::TitleEmblem: folder = "Title"; break;
-    case ShellSpriteKind::ItemMiniIcon: folder = "MiniIcon"; break;
-    case ShellSpriteKind::ItemIcon: folder = "Item"; break;
-    case ShellSpriteKind::Balloon: folder = "Balloon"; break;
-  }
-  return std::string("UI/Shell/") + folder + "/" + std::string(name);
-}
+std::string ResourceShellSprites::PathOf(std::string_view name) { return "UI/Shell/Balloon/" + std::string(name); }
 
-void ResourceShellSprites::Load(ShellSpriteKind kind, const std::string& name, System::Action<Engine::Sprite*> onLoaded) {
+void ResourceShellSprites::Load(const std::string& name, System::Action<Engine::Sprite*> onLoaded) {
   Engine::Sprite* sprite = nullptr;
   if (IsPlainName(name)) {
     try {
-      sprite = static_cast<Engine::Sprite*>(Engine::TemplateAssets::Load(typeid(Engine::Sprite), PathOf(kind, name)));
+      sprite = static_cast<Engine::Sprite*>(Engine::TemplateAssets::Load(typeid(Engine::Sprite), PathOf(name)));
     } catch (const std::exception&) {
       sprite = nullptr;
     }
@@ -114,12 +105,11 @@ IShellSprites& ShellPorts::Sprites() {
   return *ms_Sprites;
 }
 
-void ShellPorts::LoadSprite(Engine::EngineObject* owner, ShellSpriteKind kind, const std::string& name,
-                            System::Action<Engine::Sprite*> onLoaded) {
+void ShellPorts::LoadSprite(Engine::EngineObject* owner, const std::string& name, System::Action<Engine::Sprite*> onLoaded) {
   const Engine::ObjectId id = owner != nullptr ? owner->WeakId() : Engine::ObjectId{};
   const bool owned = owner != nullptr;
   auto answered = std::make_shared<bool>(false);
-  Sprites().Load(kind, name, System::Action<Engine::Sprite*>([id, owned, answered, onLoaded](Engine::Sprite* sprite) {
+  Sprites().Load(name, System::Action<Engine::Sprite*>([id, owned, answered, onLoaded](Engine::Sprite* sprite) {
     if (*answered) return;
     *answered = true;
     if (owned && !Engine::ObjectDB::IsAlive(id)) return;

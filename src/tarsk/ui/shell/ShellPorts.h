@@ -1,7 +1,7 @@
 #pragma once
 // What the shell (header, footer, sub-menu) needs of subsystems that stand beside it: the
 // game-state managers' values and update events, the screens and overlays it opens, and the
-// sprites it loads. Each is a replaceable port; the defaults read the data model's installed
+// balloon art it loads. Each is a replaceable port; the defaults read the data model's installed
 // held amounts and open nothing (an opener without a screen calls back at once).
 
 #include <any>
@@ -116,24 +116,22 @@ class IShellServices {
   bool m_ViewedAlbumNotice = false;
 };
 
-// Sprites the shell shows by name: title emblems, item icons, balloon art.
-enum class ShellSpriteKind { TitleEmblem, ItemMiniIcon, ItemIcon, Balloon };
-
+// The balloon art the shell shows by name (the gacha balloon's picture).
 class IShellSprites {
  public:
   virtual ~IShellSprites() = default;
   // Calls back exactly once, with none when the sprite does not load.
-  virtual void Load(ShellSpriteKind kind, const std::string& name, System::Action<Engine::Sprite*> onLoaded) = 0;
+  virtual void Load(const std::string& name, System::Action<Engine::Sprite*> onLoaded) = 0;
 };
 
-// The default sprite source: "UI/Shell/<Kind>/<name>" through the template asset loader,
+// The default sprite source: "UI/Shell/Balloon/<name>" through the template asset loader,
 // answered at once. Names that are not plain file names (separators, "..", schemes) load
 // nothing.
 class ResourceShellSprites : public IShellSprites {
  public:
-  void Load(ShellSpriteKind kind, const std::string& name, System::Action<Engine::Sprite*> onLoaded) override;
+  void Load(const std::string& name, System::Action<Engine::Sprite*> onLoaded) override;
   static bool IsPlainName(std::string_view name);
-  static std::string PathOf(ShellSpriteKind kind, std::string_view name);
+  static std::string PathOf(std::string_view name);
 };
 
 struct ShellPorts {
@@ -149,8 +147,7 @@ struct ShellPorts {
   static IShellSprites& Sprites();
   // Loads through the installed source for `owner`: the callback runs once, and not at all
   // once the owner is gone; a second answer of the source is dropped.
-  static void LoadSprite(Engine::EngineObject* owner, ShellSpriteKind kind, const std::string& name,
-                         System::Action<Engine::Sprite*> onLoaded);
+  static void LoadSprite(Engine::EngineObject* owner, const std::string& name, System::Action<Engine::Sprite*> onLoaded);
   // A short message for 1.8 seconds in the dialog kept in `dialog`, opened through the dialog
   // stack on first use (nothing shows while the stack has no such dialog).
   static void ShowShortMessage(Engine::Ref<ShortMessageDialog>& dialog, const std::string& message);
