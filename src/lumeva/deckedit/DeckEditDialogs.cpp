@@ -17,6 +17,7 @@
 #include "tarsk/platform/ngword/NgWord.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/TextDialog.h"
+#include "system/Int.h"
 
 namespace Lumeva::Scenes::DeckEdit {
 
@@ -159,10 +160,15 @@ void TotalParamDetailDialog::OpenDialog(const std::vector<std::shared_ptr<Tarsk:
   }
   std::vector<const Tarsk::CardData*> cards;
   for (const auto& card : deckCardDataList) cards.push_back(card.get());
-  const auto status = Tarsk::DeckUtils::CalcTotalDeckStatus(cards, eventData, eventLiveId, guestCard, {});
-  SetParam(m_SmileParamData, Tarsk::DeckUtils::CalcSmileStatusParam(status, true), status.SkillStatusUpParam.Smile);
-  SetParam(m_PureParamData, Tarsk::DeckUtils::CalcPureStatusParam(status, true), status.SkillStatusUpParam.Pure);
-  SetParam(m_CoolParamData, Tarsk::DeckUtils::CalcCoolStatusParam(status, true), status.SkillStatusUpParam.Cool);
+  // The deck's summary: each colour's total with its bonuses (and a guest's centre skill when
+  // one is given), the leader's centre skill as the added part.
+  const Tarsk::DeckUtils::TotalParam total(cards, eventData, eventLiveId, guestCard);
+  const auto guest = total.MainStatusParam.GuestSkillStatusUpParam + total.SupportStatusParam.GuestSkillStatusUpParam;
+  const auto centre = total.MainStatusParam.SkillStatusUpParam + total.SupportStatusParam.SkillStatusUpParam;
+  const auto shown = [](float value, std::int32_t guestPart) { return System::WrapAdd(static_cast<std::int32_t>(value), guestPart); };
+  SetParam(m_SmileParamData, shown(total.TotalSmile, guest.Smile), centre.Smile);
+  SetParam(m_PureParamData, shown(total.TotalPure, guest.Pure), centre.Pure);
+  SetParam(m_CoolParamData, shown(total.TotalCool, guest.Cool), centre.Cool);
   SetParam(m_HpParamData, Tarsk::DeckUtils::CalcSkillLifeUp(cards), 0);
   SetupBonus(deckCardDataList, eventData);
   int center = -1;

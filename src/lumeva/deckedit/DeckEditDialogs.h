@@ -89,6 +89,8 @@ class TotalParamDetailDialog : public Tarsk::DialogBase {
   Tarsk::TextMeshUI* DeckNumber() const { return m_DeckNumber.Get(); }
   Tarsk::TextMeshUI* DeckName() const { return m_DeckName.Get(); }
   const ParamData& Smile() const { return m_SmileParamData; }
+  const ParamData& Pure() const { return m_PureParamData; }
+  const ParamData& Cool() const { return m_CoolParamData; }
   const ParamData& Hp() const { return m_HpParamData; }
   const BonusData& EventPtBonus() const { return m_EventPtBonusData; }
   const BonusData& ScoreBonus() const { return m_ScoreBonusData; }

@@ -30,6 +30,7 @@
 #include "lumeva/deckedit/DeckEditScene.h"
 #include "lumeva/deckedit/EventDeckEditScene.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
+#include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -37,6 +38,7 @@
 #include "tarsk/mst/cards/CharacterGroupMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/data/model/DeckStatus.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/music/LiveMstTable.h"
@@ -478,6 +480,59 @@ TEST_F(DeckEditPeerTest, TheTotalDetailShowsEveryMembersSkillDetailAndOpensAtThe
   c->OpenTotalParam();
   Tick(2);
   EXPECT_FLOAT_EQ(dialog->RowList()->verticalNormalizedPosition(), 1.0f);
+}
+
+// The total detail's colour rows: the deck's cards with the leader's centre skill raising every
+// main card (the added part), and a guest's centre skill on top when one is given; HP the cards' sum.
+TEST_F(DeckEditPeerTest, TheTotalDetailsColourRowsSumTheCardsWithTheCentreSkills) {
+  DeckEditController* c = Open();
+  ASSERT_NE(c, nullptr);
+  c->OpenTotalParam();
+  Tick(2);
+  TotalParamDetailDialog* dialog = c->TotalParamDialog();
+  ASSERT_NE(dialog, nullptr);
+  auto deck = c->DeckCards();
+  ASSERT_GE(deck.size(), 9u);
+  // An owned card whose centre skill raises some main card of the deck leads it.
+  const auto raises = [&deck](const Tarsk::CardData& leader) {
+    for (std::size_t p = 0; p < 9; ++p)
+      if (deck[p] && Tarsk::DeckUtils::CulcCenterSkill(leader, *deck[p]).TotalParam() > 0) return true;
+    return false;
+  };
+  std::shared_ptr<Tarsk::CardData> centred;
+  for (const auto& card : Tarsk::MngCardData::CardDataList())
+    if (card && card->HasCenterSkill() && raises(*card)) centred = card;
+  ASSERT_NE(centred, nullptr) << "an owned card whose centre skill raises the deck";
+  deck[4] = centred;
+  for (const bool withGuest : {false, true}) {
+    SCOPED_TRACE(withGuest ? "with a guest" : "without a guest");
+    std::int32_t smile = 0, pure = 0, cool = 0, hp = 0;
+    Tarsk::DeckUtils::IntStatusParam up;
+    for (std::size_t p = 0; p < 9; ++p) {
+      const auto& card = deck[p];
+      if (!card) continue;
+      const auto raised = Tarsk::DeckUtils::CulcCenterSkill(*centred, *card);
+      const auto guest = withGuest ? Tarsk::DeckUtils::CulcCenterSkill(*centred, *card) : Tarsk::DeckUtils::IntStatusParam{};
+      up = up + raised;
+      smile += card->Smile() + raised.Smile + guest.Smile;
+      pure += card->Pure() + raised.Pure + guest.Pure;
+      cool += card->Cool() + raised.Cool + guest.Cool;
+      hp += card->Hp();
+    }
+    ASSERT_GT(up.TotalParam(), 0) << "the centre skill raises the deck";
+    dialog->OpenDialog(deck, nullptr, 0, 1, withGuest ? centred.get() : nullptr);
+    Tick(2);
+    const std::pair<const TotalParamDetailDialog::ParamData*, std::pair<std::int32_t, std::int32_t>> rows[] = {
+        {&dialog->Smile(), {smile, up.Smile}}, {&dialog->Pure(), {pure, up.Pure}}, {&dialog->Cool(), {cool, up.Cool}}};
+    for (const auto& [row, want] : rows) {
+      EXPECT_EQ(row->value->GetText(), std::to_string(want.first));
+      EXPECT_EQ(row->addValue->sceneObject()->activeSelf(), want.second > 0);
+      if (want.second > 0) EXPECT_EQ(row->addValue->GetText(), Tarsk::TextMstTable::GetText("DeckEdit_UpperArrowValue", want.second));
+    }
+    EXPECT_EQ(dialog->Hp().value->GetText(), std::to_string(hp));
+    dialog->Close();
+    Tick(3);
+  }
 }
 
 // The event bonus rows of the total detail: the deck's point rate in whole percent (a bonus from
