@@ -10,8 +10,8 @@
 #include "lumeva/multi/core/MultiUtil.h"
 #include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngEventData.h"
-#include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/DeckEventBonus.h"
+#include "tarsk/data/model/DeckStatus.h"
 #include "lumeva/multi/screens/MultiScreenRules.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/model/StaminaUtils.h"
@@ -287,11 +287,8 @@ std::int32_t ManagerRoomAccess::EventCardBonusRate(std::uint32_t eventId) const 
   // The event point bonus of the main deck's cards in this event.
   const auto eventData = Tarsk::MngEventData::GetEventData(eventId);
   if (!eventData) return 0;
-  const auto cards = Tarsk::MngDeckData::GetMainCardDataListByDeckSlot(Tarsk::MngUserData::MainDeckSlot());
-  std::vector<const Tarsk::CardData*> list;
-  list.reserve(cards.size());
-  for (const auto& card : cards) list.push_back(card.get());
-  return Tarsk::DeckUtils::CalcEventPointBonusRate(eventData.get(), list);
+  const auto cards = Tarsk::DeckUtils::GetMainDeckCardList();
+  return cards ? Tarsk::DeckUtils::CalcEventPointBonusRate(eventData.get(), *cards) : 0;
 }
 
 void ManagerRoomAccess::Call(const std::string& method, std::vector<std::string> args) {

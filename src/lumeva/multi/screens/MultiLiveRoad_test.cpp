@@ -48,6 +48,7 @@
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/data/managers/ManagerPorts.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/StaminaUtils.h"
 #include "tarsk/data/model/UserData.h"
@@ -225,6 +226,8 @@ class MultiLiveRoadTest : public ::Testing::UiPictureTest {
     rooms = std::make_unique<::Testing::RoomPeer>(options);
     Lumeva::RoomServiceManager::SetDefaultServer(*Lumeva::Multi::RoomServerAddress::Parse(rooms->Url()), "test");
     access = Lumeva::Multi::ManagerRoomAccess::Install();
+    // The decks and cards the room access reads are the managers', as the client installs them.
+    Tarsk::HeldAmounts::Set(std::make_shared<const Tarsk::ManagerHeldAmounts>());
 
     // The live reads its chart from the content, and the fingers play it.
     Lumeva::LiveScene::SetContentRoot(LUMEVA_CONTENT_DIR);
@@ -236,6 +239,7 @@ class MultiLiveRoadTest : public ::Testing::UiPictureTest {
     Lumeva::LiveScene::SetContentRoot({});
     MultiPlayManager::Release();
     Lumeva::Multi::MultiRoomAccess::Install(nullptr);
+    Tarsk::HeldAmounts::Set(nullptr);
     access.reset();
     rooms.reset();
     sound.reset();
