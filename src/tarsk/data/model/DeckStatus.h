@@ -125,15 +125,16 @@ std::int32_t CalcSkillLifeUp(std::uint32_t deckSlot);
 std::int32_t CalcSkillLife(std::uint32_t deckSlot);
 
 // The player's main deck as cards in position order (null for ids no owned card has);
-// none without a main deck.
+// none without a main deck. The multiplayer profile's event point bonus is taken over it.
 std::optional<std::vector<const CardData*>> GetMainDeckCardList();
-// Total with bonus of the main deck; 0 without one.
+// Total with bonus of the main deck; 0 without one. No screen of this client shows the main
+// deck's total on its own: the deck screens total the deck they show.
 std::int32_t CalcTotalMainDeckParam(const EventData* eventData, std::uint32_t liveId, const CardData* guestCard);
 
 // SKILL_CARD_TYPE 1-3 as CARD_TYPE; every other value NONE.
 CARD_TYPE ToCardType(SKILL_CARD_TYPE type);
 
-// A deck summary for the deck screens.
+// A deck summary for the deck screens: the deck edit's total detail reads its colour rows here.
 struct TotalParam {
   TotalParam(CardList deckCardDataList, const EventData* eventData, std::uint32_t eventLiveId, const CardData* guestCard);
 
