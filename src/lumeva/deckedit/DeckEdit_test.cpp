@@ -338,6 +338,12 @@ class DeckEditPeerTest : public Tarsk::ManagerTesting::MemberManagerTest {
     if (!RunUntil([] { return SettledOn(SceneType::DeckEditScene) && DeckEditScene::Instance(); })) return nullptr;
     return DeckEditScene::Instance()->Controller();
   }
+  // The screen's total detail, opened as its unit detail button does.
+  TotalParamDetailDialog* OpenTotalDetail(DeckEditController* c) {
+    c->OpenTotalParam();
+    Tick(2);
+    return c->TotalParamDialog();
+  }
   // The dialog stack with the built templates (short messages open through it).
   static void UseDialogStack() {
   ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
@@ -487,9 +493,7 @@ TEST_F(DeckEditPeerTest, TheTotalDetailShowsEveryMembersSkillDetailAndOpensAtThe
 TEST_F(DeckEditPeerTest, TheTotalDetailsColourRowsSumTheCardsWithTheCentreSkills) {
   DeckEditController* c = Open();
   ASSERT_NE(c, nullptr);
-  c->OpenTotalParam();
-  Tick(2);
-  TotalParamDetailDialog* dialog = c->TotalParamDialog();
+  TotalParamDetailDialog* dialog = OpenTotalDetail(c);
   ASSERT_NE(dialog, nullptr);
   auto deck = c->DeckCards();
   ASSERT_GE(deck.size(), 9u);
@@ -540,9 +544,7 @@ TEST_F(DeckEditPeerTest, TheTotalDetailsColourRowsSumTheCardsWithTheCentreSkills
 TEST_F(DeckEditPeerTest, TheTotalDetailsBonusRowsFollowTheEventTypeAndTheDecksRate) {
   DeckEditController* c = Open();
   ASSERT_NE(c, nullptr);
-  c->OpenTotalParam();
-  Tick(2);
-  TotalParamDetailDialog* dialog = c->TotalParamDialog();
+  TotalParamDetailDialog* dialog = OpenTotalDetail(c);
   ASSERT_NE(dialog, nullptr);
   const auto deck = c->DeckCards();
   ASSERT_NE(deck[4], nullptr);
