@@ -107,6 +107,19 @@ def read_line(stream, seconds, what):
     return data.split(b"\n", 1)[0].decode().strip()
 
 
+def newest_asset_hash(versions, environment="prod"):
+    """The asset hash of the newest row of `environment` in a versions.csv (env,develop_version,asset_hash,date_time)."""
+    found = ""
+    with open(versions, encoding="utf-8") as f:
+        for line in f:
+            cells = line.rstrip("\r\n").split(",")
+            if len(cells) >= 3 and cells[0] == environment:
+                found = cells[2]
+    if not found:
+        raise StepFailed("%s names no %s version" % (versions, environment))
+    return found
+
+
 class ContentServer:
     """A static file server on 127.0.0.1 over a folder, in a thread of this process."""
 
@@ -356,7 +369,10 @@ class Road:
         with open(os.path.join(served, "maintenance", "maintenance.json"), "w", encoding="utf-8") as f:
             f.write('{"opened_at":"","closed_at":"","message":"","server":false}')
         self.content = ContentServer(served, os.path.join(self.out, "content-server.log"))
-        peer = self.procs.start("lumeva-api-peer", [self.peer, "--content", os.path.join(self.source, "content"), "--port", "0"],
+        # The game server answers the content version the content server serves: the login
+        # loads that version's manifest.
+        peer = self.procs.start("lumeva-api-peer", [self.peer, "--content", os.path.join(self.source, "content"), "--port", "0",
+                                                    "--asset-hash", newest_asset_hash(os.path.join(origin, "versions.csv"))],
                                 os.path.join(self.out, "api-peer.log"), stdout=subprocess.PIPE)
         port = read_line(peer.stdout, 60, "lumeva-api-peer")
         if not port.isdigit():

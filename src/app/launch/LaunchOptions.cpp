@@ -19,8 +19,11 @@
 #include "lumeva/multi/core/RoomServiceClient.h"
 #include "lumeva/multi/core/RoomServiceManager.h"
 #include "system/Exceptions.h"
+#include "tarsk/boot/ServerConfig.h"
+#include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/loader/TarskManifestConfig.h"
+#include "tarsk/loader/TarskPaths.h"
 #include "tarsk/login/LoginPorts.h"
 
 namespace App {
@@ -289,11 +292,13 @@ void Launch::Apply(const LaunchOptions& options) {
   nlohmann::json config = nlohmann::json::parse(std::string{std::istreambuf_iterator<char>(in), {}}, nullptr, false);
   if (config.is_discarded() || !config.is_object() || !config.contains("download") || !config["download"].is_object())
     throw System::InvalidDataException("The package's loader configuration " + path.string() + " has no download group");
-  // Versions, manifests and bundles of the download group come from the content server.
-  config["download"]["root"] = options.servers.cdn_server;
-  config["download"].erase("remote");
-  Tarsk::Loader::SetConfig(
-      Tarsk::Downloads::TarskManifestConfig::FromJson(config.dump(), root, Engine::Application::persistentDataPath() / "Loader"));
+  // The download group is the game server's: its manifests and bundles come from the content
+  // server of the server configuration, its manifest is the one of the login's asset hash.
+  const Tarsk::Downloads::LoginContent login{[] { return Tarsk::MngLoginData::ServerConfig().Cdn(); },
+                                             [] { return Tarsk::MngLoginData::AssetHash(); },
+                                             [] { return Tarsk::TarskInfo::Environment(); }};
+  const std::filesystem::path data = Tarsk::TarskSaveDataPath().Get(Engine::Application::platform())->Path();
+  Tarsk::Loader::SetConfig(Tarsk::Downloads::TarskManifestConfig::FromJson(config.dump(), root, data / "Loader", &login));
 }
 
 }  // namespace App

@@ -113,6 +113,12 @@ TEST_F(ClientRoad, OnlineNewPlayerLogsInUpToTheTutorial) {
     EXPECT_NE(std::find(routes.begin(), routes.end(), call), routes.end()) << call << " not called\n" << Trail();
   EXPECT_TRUE(peers->api->Problems().empty()) << Trail();
   EXPECT_GT(peers->cdn->TotalRequests(), 0);
+  // The downloads are of the version whose asset hash the game server answered: its manifest
+  // comes from that version's folder and no version list is asked for.
+  EXPECT_EQ(Tarsk::MngLoginData::AssetHash(),
+            App::Testing::NewestAssetHash(std::filesystem::path(LUMEVA_CONTENT_SERVER) / "versions.csv"));
+  EXPECT_EQ(peers->cdn->RequestCount("server", "Android/" + Tarsk::MngLoginData::AssetHash() + "/manifest.bundle"), 1);
+  EXPECT_EQ(peers->cdn->RequestCount("server", "versions.csv"), 0);
   // Every call names the asset version and environment of the package's asset-version resource.
   const auto version = Tarsk::CLAssetVersion::Load();
   ASSERT_NE(version, nullptr);

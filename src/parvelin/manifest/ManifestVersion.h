@@ -2,13 +2,15 @@
 // Published content versions: the version record, the version list (CSV and JSON forms), the
 // newest-version selector and the loader that downloads the list.
 //
-// The configuration layer that would let authored assets assemble a version loader (a
-// loader builder, the list's path and file name, CSV and JSON file builders, an abstract
-// selector and loader base) is left out on purpose: this client has one fixed arrangement, so
-// Tarsk::Downloads::TarskManifestConfig::Group builds the loader directly (the CSV version list
-// at the group's root, this selector with the group's environment and the group's fixed
-// develop version). Where a second arrangement is needed, that layer is the place for it.
-// The form of the list is chosen by DLManifestVersionLoader::Form instead of a file builder.
+// Of the configuration layer that would let authored assets assemble a version loader, only
+// the loader builder's base is kept (ManifestVersionLoaderBuilder, which the game's login
+// version loader builds from); the list's path and file name, the CSV and JSON file builders
+// and an abstract selector and loader base are left out on purpose: a group built from a
+// version list gets it from Tarsk::Downloads::TarskManifestConfig::Group directly (the CSV
+// version list at the group's root, this selector with the group's environment and the
+// group's fixed develop version). The form of the list is chosen by
+// DLManifestVersionLoader::Form instead of a file builder. The builder is given the platform
+// alone: the manifest configuration its authored form also passes is read by no builder.
 
 #include <cstdint>
 #include <memory>
@@ -98,6 +100,14 @@ class IManifestVersionLoader {
   virtual const std::optional<Downloads::ResultCode>& Error() const = 0;
   virtual void Dispose() = 0;
 };
+
+// Makes a group's version loader, a new one for each manifest loader.
+class ManifestVersionLoaderBuilder {
+ public:
+  virtual ~ManifestVersionLoaderBuilder() = default;
+  virtual std::unique_ptr<IManifestVersionLoader> Build(const Platform& platform) const = 0;
+};
+using ManifestVersionLoaderBuilderPtr = std::shared_ptr<const ManifestVersionLoaderBuilder>;
 
 // Downloads the version list and picks the version. A list that did not arrive (a network
 // error or an HTTP error status) is not parsed: Get gives no version and Error() the code.

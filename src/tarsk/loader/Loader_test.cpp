@@ -75,9 +75,12 @@ class LoaderTest : public ::Testing::EngineTest {
     peer.SetVersion(version);
   }
   void Start() {
+    Start(TarskManifestConfig(TarskManifestConfig::Group("download", peer.Url("server"), "", storage, "prod", 1),
+                              TarskManifestConfig::Group("builtIn", builtIn.string(), "", storage, "prod", 0)));
+  }
+  void Start(TarskManifestConfig config) {
     Loader::SetContentRoot(root / "resources");
-    Loader::SetConfig(TarskManifestConfig(TarskManifestConfig::Group("download", peer.Url("server"), "", storage, "prod", 1),
-                                          TarskManifestConfig::Group("builtIn", builtIn.string(), "", storage, "prod", 0)));
+    Loader::SetConfig(std::move(config));
     Loader::Construct();
     ASSERT_TRUE(Pump([] { return Loader::IsInit(); }));
   }
@@ -195,6 +198,37 @@ TEST_F(LoaderTest, AManifestLoadCanTakeItsVersionFromTheLoginInsteadOfTheVersion
   ASSERT_TRUE(RunRoutine(loader.LoadWait("Android", *group.Manifest.Entry, false)));
   EXPECT_TRUE(loader.Error().has_value());
   EXPECT_EQ(peer.TotalRequests(), requests);
+}
+
+// A game server's download group loads the manifest of the login's asset hash from the
+// server configuration's content root, whatever the version list there names newest.
+TEST_F(LoaderTest, AGameServersDownloadGroupLoadsTheVersionOfTheLoginsAssetHash) {
+  const auto older = root / "server-old";
+  const auto written = Sample("const-v1").Write(older, "prod");
+  Publish(peer, older, written, "");  // served in every version
+  Serve("v2", "const-v2");             // the newest of the version list
+  std::string cdn = peer.Url("server");
+  std::string loginHash = written.VersionHash;
+  const Tarsk::Downloads::LoginContent login{[&cdn] { return cdn; }, [&loginHash] { return loginHash; },
+                                             [] { return std::string("prod"); }};
+  // The package's own download root is not read.
+  Start(TarskManifestConfig::FromJson(
+      R"({"download": {"root": "no-such-folder", "environment": "prod"}, "builtIn": {"root": "package", "environment": "prod"}})",
+      root, storage, &login));
+  EXPECT_EQ(LoadText("Boot/hello.txt"), "shipped");
+  LoggedIn();
+  EXPECT_EQ(LoadText("Mst/const.bytes"), "const-v1");
+  EXPECT_EQ(peer.RequestCount("server", Tarsk::Downloads::TarskManifestNames::VersionList), 0);
+  EXPECT_EQ(peer.RequestCount("server", "Android/" + written.VersionHash + "/manifest.bundle"), 1);
+  // The next login takes the hash the login holds then.
+  loginHash = versionHash;
+  bool out = false;
+  Loader::Logout([&out] { out = true; });
+  ASSERT_TRUE(Pump([&out] { return out; }));
+  LoggedIn();
+  EXPECT_EQ(LoadText("Mst/const.bytes"), "const-v2");
+  EXPECT_EQ(peer.RequestCount("server", Tarsk::Downloads::TarskManifestNames::VersionList), 0);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
 TEST_F(LoaderTest, ClearingTheStorageForgetsEveryDownload) {

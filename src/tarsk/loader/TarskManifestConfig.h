@@ -8,23 +8,23 @@
 // parvelin/manifest/ManifestVersion.h).
 // The manifest entry names the manifest bundle by its fixed name inside the version's folder
 // (TarskManifestNames::FileFormat's {2}), the layout the content build writes and the servers
-// hold; the built-in group's look-up before a login has no hash to turn into a folder name.
-// So the version-directory naming of TarskPaths.h (`TarskManifestPath` through the older bundle
-// system's `ManifestDirectory`, and `TarskPlatformDomain`) stays for a server laid out that way
+// hold. A login group names it through TarskManifestPath, whose manifest directory is that
+// fixed name (so the login's hash is checked as a version hash before anything is asked for);
+// `TarskPlatformDomain` of TarskPaths.h stays for a server laid out by the older bundle system
 // and is reached by tests only.
 //
-// Each group takes its content version from the version list beside its versions
-// ("versions.csv", the newest row of the group's environment), not from the login's asset
-// hash (TarskVersionLoader over TarskVersionPath, kept in TarskPaths.h for a group that wants
-// it): the package boots and plays from its own folder with no game server and so no login
-// hash, and the built-in group is read before any login; the content build writes the list
-// for the package and for the content server alike, and a server's asset hash names the
-// newest row of its list. With a content server configured, the download group's root is its
-// content delivery root, written into the configuration at launch (app/launch/LaunchOptions.cpp):
-// the address TarskServerPath would read when asked. Save locations lie under the folder
-// handed to Group (the data folder's "Loader" folder), one sub-folder per group and kind, so
-// no two groups share a storage table; the data folder itself (the library's save-data path)
-// would put them together.
+// A group read from the package takes its content version from the version list beside its
+// versions ("versions.csv", the newest row of the group's environment): the package boots and
+// plays from its own folder with no game server and so no login hash, and the built-in group
+// is read before any login. With a game server configured, the download group is a login
+// group (LoginGroup): its files lie under the content delivery root of the server
+// configuration (TarskServerPath) and its manifest is the one of the login's asset hash
+// (TarskVersionLoaderBuilder over TarskVersionPath), read when the manifest loader asks; the
+// content build writes the manifest bundle of each version in the version's folder for the
+// package and for the content server alike. Save locations lie under the folder handed to
+// Group (the data folder's "Loader" folder; at launch, TarskSaveDataPath's), one sub-folder
+// per group and kind, so no two groups share a storage table; the data folder itself would
+// put them together.
 
 #include <filesystem>
 #include <functional>
@@ -61,6 +61,14 @@ struct ConfigGroup {
   std::function<std::unique_ptr<IMediaFileManager>(const Parvelin::Platform&)> Sound, Movie;
 };
 
+// The game server's side of a download group, read when asked: the content delivery root of
+// the server configuration, the login's asset hash and the build's environment.
+struct LoginContent {
+  std::function<std::string()> Cdn;
+  std::function<std::string()> AssetHash;
+  std::function<std::string()> Environment;
+};
+
 class TarskManifestConfig {
  public:
   TarskManifestConfig(ConfigGroup download, ConfigGroup builtIn)
@@ -78,11 +86,18 @@ class TarskManifestConfig {
   static ConfigGroup Group(const std::string& identifier, const std::string& root, const std::string& remote,
                            const std::filesystem::path& storage, const std::string& environment, int priority);
 
+  // A group of a game server: its files under `login.Cdn`, its manifest the one of the
+  // login's asset hash (no version list is read). A download whose hash or root is missing or
+  // malformed ends with the manifest loader's error.
+  static ConfigGroup LoginGroup(const std::string& identifier, const LoginContent& login,
+                                const std::filesystem::path& storage, int priority);
+
   // {"download": {"root", "remote", "environment"}, "builtIn": {"root", "environment"}}; a
-  // root that is a relative folder is taken below `packageRoot`. Throws
+  // root that is a relative folder is taken below `packageRoot`. With `login`, the download
+  // group is LoginGroup over it (its entry must still be there). Throws
   // System::InvalidDataException naming the fault.
   static TarskManifestConfig FromJson(const std::string& text, const std::filesystem::path& packageRoot,
-                                      const std::filesystem::path& storage);
+                                      const std::filesystem::path& storage, const LoginContent* login = nullptr);
 
  private:
   ConfigGroup m_download;

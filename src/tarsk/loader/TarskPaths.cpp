@@ -1,5 +1,6 @@
 #include "tarsk/loader/TarskPaths.h"
 
+#include "fenlow/native/Native.h"
 #include "parvelin/downloads/GroupConfig.h"
 #include "system/Exceptions.h"
 #include "tarsk/loader/LoaderConst.h"
@@ -18,6 +19,12 @@ Parvelin::ManifestPath TarskManifestPath::Make(Mirq::Tov::LegacyAssetBundles::Ma
 std::string TarskPlatformDomain::GetPlatformName(const Mirq::Tov::LegacyAssetBundles::RuntimePlatform& platform) const {
   if (auto name = LoaderConst::FindPlatformName(platform)) return *name;
   throw System::KeyNotFoundException("No folder name for the platform " + platform);
+}
+
+Parvelin::Downloads::AccessPointPtr TarskSaveDataPath::Get(const Parvelin::Platform&) const {
+  const auto data = Fenlow::Native::Path::DataPath();
+  if (!data || data->empty()) throw System::InvalidOperationException("The platform gives no data folder");
+  return std::make_shared<Parvelin::Downloads::FileSystemAccessPoint>(*data);
 }
 
 Parvelin::Downloads::AccessPointPtr TarskServerPath::Get(const Parvelin::Platform&) const {
@@ -42,6 +49,10 @@ std::optional<Parvelin::ManifestVersion> TarskVersionLoader::Get(const Parvelin:
     m_Error = Parvelin::Downloads::ParvelinResult::ClientError(std::string("No content version: ") + e.what());
     return std::nullopt;
   }
+}
+
+std::unique_ptr<Parvelin::IManifestVersionLoader> TarskVersionLoaderBuilder::Build(const Parvelin::Platform&) const {
+  return std::make_unique<TarskVersionLoader>(m_versionPath, m_Environment ? m_Environment() : std::string());
 }
 
 }  // namespace Tarsk

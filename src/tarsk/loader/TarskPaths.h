@@ -4,8 +4,11 @@
 //   directory pattern filled with the normalised hash text, put in the file path format's {1}
 //   ({0} the platform's folder name, {2} the hash text as given);
 // - the platform folder names of the older bundle system;
-// - the server path of the login's content delivery root, the version path of its asset hash and the version loader that takes the content
-//   version from a version path instead of a downloaded version list.
+// - the save-data path of the device's data folder, the server path of the login's content
+//   delivery root, the version path of its asset hash, and the version loader (with its
+//   builder) that takes the content version from a version path instead of a downloaded
+//   version list. A download group of a game server is built from them
+//   (TarskManifestConfig::LoginGroup).
 
 #include <functional>
 #include <optional>
@@ -28,6 +31,13 @@ class TarskPlatformDomain final : public Mirq::Tov::LegacyAssetBundles::Platform
  public:
   using PlatformDomain::PlatformDomain;
   std::string GetPlatformName(const Mirq::Tov::LegacyAssetBundles::RuntimePlatform& platform) const override;
+};
+
+// The device's data folder, as the native path service gives it; the same for every
+// platform. InvalidOperationException when the platform gives none.
+class TarskSaveDataPath final : public Parvelin::ServerPath {
+ public:
+  Parvelin::Downloads::AccessPointPtr Get(const Parvelin::Platform&) const override;
 };
 
 // The content delivery root of the current server configuration, read through `cdn` when
@@ -70,6 +80,19 @@ class TarskVersionLoader final : public Parvelin::IManifestVersionLoader {
   Parvelin::VersionPathPtr m_VersionPath;
   std::string m_Environment;
   std::optional<Parvelin::Downloads::ResultCode> m_Error;
+};
+
+// A new TarskVersionLoader on the version path for each manifest loader, with the environment
+// `environment` gives when it is built; the platform is not read.
+class TarskVersionLoaderBuilder final : public Parvelin::ManifestVersionLoaderBuilder {
+ public:
+  TarskVersionLoaderBuilder(Parvelin::VersionPathPtr versionPath, std::function<std::string()> environment)
+      : m_versionPath(std::move(versionPath)), m_Environment(std::move(environment)) {}
+  std::unique_ptr<Parvelin::IManifestVersionLoader> Build(const Parvelin::Platform& platform) const override;
+
+ private:
+  Parvelin::VersionPathPtr m_versionPath;
+  std::function<std::string()> m_Environment;
 };
 
 }  // namespace Tarsk

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "fenlow/native/testing/ScriptedBridge.h"
 #include "system/Exceptions.h"
 #include "system/Statics.h"
 #include "tarsk/loader/Loader.h"
@@ -69,6 +70,27 @@ TEST(TarskVersionLoaderTest, TheVersionIsTheLoginsHashWhenAsked) {
   EXPECT_FALSE(unsourced.Get("Android").has_value());
 }
 
+// A fresh loader per build, on the version path, with the environment of the moment it is built.
+TEST(TarskVersionLoaderBuilderTest, EachBuildIsANewLoaderOnTheVersionPath) {
+  std::string loginHash = "0123456789abcdef0123456789abcdef";
+  std::string environment = "prod";
+  const Tarsk::TarskVersionLoaderBuilder builder(std::make_shared<Tarsk::TarskVersionPath>([&loginHash] { return loginHash; }),
+                                                 [&environment] { return environment; });
+  const auto first = builder.Build("Android");
+  environment = "staging";
+  const auto second = builder.Build("IPhonePlayer");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first.get(), second.get());
+  loginHash = "fedcba9876543210fedcba9876543210";
+  const auto a = first->Get("Android"), b = second->Get("Android");
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->environment, "prod");
+  EXPECT_EQ(b->environment, "staging");
+  EXPECT_EQ(a->asset_hash, loginHash);
+  EXPECT_EQ(b->asset_hash, loginHash);
+}
+
 class LoaderConstFolders : public ::Testing::EngineTest {
  protected:
   void TearDown() override {
@@ -103,6 +125,19 @@ TEST_F(LoaderConstFolders, EachKindsFoldersLieUnderTheRoots) {
   for (const auto& [got, want] : cases) EXPECT_EQ(got, want);
   Tarsk::Loader::SetContentRoot("/other");
   EXPECT_EQ(LoaderConst::Movies::IncludeDirPath(), "/other/Movies/");
+}
+
+// The native path service's data folder, the same for every platform; none is an error.
+TEST_F(LoaderConstFolders, TheSaveDataPathIsTheDevicesDataFolder) {
+  auto bridge = std::make_shared<Fenlow::Native::Testing::ScriptedBridge>();
+  Fenlow::Native::Android::SetBridge(bridge);
+  const Tarsk::TarskSaveDataPath path;
+  EXPECT_EQ(path.Get("Android")->Path(), path.Get("IPhonePlayer")->Path());
+  EXPECT_EQ(path.Get("WindowsPlayer")->ToLocation("Loader/storage.json")->FullPath(), "/data/user/0/app/files/Loader/storage.json");
+  bridge = std::make_shared<Fenlow::Native::Testing::ScriptedBridge>();
+  bridge->files.reset();
+  Fenlow::Native::Android::SetBridge(bridge);
+  EXPECT_THROW(path.Get("Android"), System::InvalidOperationException);
 }
 
 }  // namespace

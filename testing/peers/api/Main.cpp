@@ -1,6 +1,9 @@
 // lumeva-api-peer: the stand-in game server as a program, for pointing the client at it.
 //
-//   lumeva-api-peer --content DIR [--port N]
+//   lumeva-api-peer --content DIR [--port N] [--asset-hash HASH]
+//
+// HASH is the content version start and asset_hash_get answer: the version the content server
+// serves, whose manifest a login loads (none: an empty hash).
 //
 // The game's sample players are there from the start, as the client's road needs them: a new
 // player finds guests for its first live and players to befriend.
@@ -23,7 +26,7 @@
 namespace {
 
 int Fail(const std::string& why) {
-  std::cerr << "lumeva-api-peer: " << why << " (usage: lumeva-api-peer --content DIR [--port N])\n";
+  std::cerr << "lumeva-api-peer: " << why << " (usage: lumeva-api-peer --content DIR [--port N] [--asset-hash HASH])\n";
   return 2;
 }
 
@@ -36,7 +39,7 @@ int main(int argc, char** argv) {
   bool hasContent = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--port" || arg == "--content") && i + 1 >= argc) return Fail(arg + " needs a value");
+    if ((arg == "--port" || arg == "--content" || arg == "--asset-hash") && i + 1 >= argc) return Fail(arg + " needs a value");
     if (arg == "--port") {
       const std::string text = argv[++i];
       char* end = nullptr;
@@ -46,6 +49,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--content") {
       options.content = argv[++i];
       hasContent = true;
+    } else if (arg == "--asset-hash") {
+      options.assetHash = argv[++i];
     } else {
       return Fail("unknown argument " + arg);
     }
