@@ -109,10 +109,31 @@ TEST_F(ApiPeerCommand, ANewPlayerFindsGuestsForItsFirstLive) {
   EXPECT_EQ(Stop(peer, SIGTERM), 0);
 }
 
+// The content version the program is given is what the asset-hash probe answers.
+TEST_F(ApiPeerCommand, TheAssetHashItIsGivenIsWhatTheProbeAnswers) {
+  Testing::ApiPeer keys({std::string(Tarsk::Network::NetworkSecrets::BodyKey().View()),
+                         std::string(Tarsk::Network::NetworkSecrets::SignatureSecret().View()),
+                         MirqGameLib::SigningSettings::Key()});
+  const std::string hash = "0123456789abcdef0123456789abcdef";
+  Running peer = Start("--content " + std::string(LUMEVA_CONTENT_DIR) + " --asset-hash " + hash);
+  ASSERT_GT(peer.port, 0);
+  httplib::Client client("127.0.0.1", peer.port);
+  const std::string stamp = "1767225600";
+  const std::string body = R"({"asset_version":"1","environment":"prod"})";
+  const httplib::Headers headers = {{"LUMEVA-USER-ID", "0"}, {"a6573cbe", keys.Sign(true, "0", "", stamp, body)}};
+  const auto result = client.Post("/api/start/assetHash", headers, keys.Encrypt(body), "application/json");
+  ASSERT_TRUE(result);
+  const auto envelope = nlohmann::json::parse(keys.Decrypt(result->body));
+  EXPECT_EQ(envelope["code"], 0) << envelope.dump();
+  EXPECT_EQ(envelope["data"]["asset_hash"], hash);
+  EXPECT_EQ(Stop(peer, SIGTERM), 0);
+}
+
 TEST_F(ApiPeerCommand, BadArgumentsExitTwoWithOneLine) {
   const std::string content = " --content " + std::string(LUMEVA_CONTENT_DIR);
   for (const std::string& args : {std::string(""), std::string("--port 80x") + content, std::string("--port 70000") + content,
-                                 std::string("--port"), std::string("--verbose") + content, std::string("--content /no/such/dir")}) {
+                                 std::string("--port"), std::string("--verbose") + content, std::string("--content /no/such/dir"),
+                                 content + " --asset-hash"}) {
     const auto r = Run(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(r.out, "") << args;
