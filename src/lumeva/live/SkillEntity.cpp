@@ -46,8 +46,9 @@ bool SkillEntity::PlaySkill(float elapsedTime) {
   if (!m_IsReady) return false;
   m_IsReady = false;
   const std::int32_t r = m_Random.Invoke(0, 100000);
-  const double raw = static_cast<double>(m_SkillData->GetProbability()) * 1000.0 + starAssitProbablity;
-  const std::int64_t p = std::isfinite(raw) ? static_cast<std::int64_t>(std::clamp(raw, -1e12, 1e12)) : 0;
+  // The chance in thousandths of a percent, in float as the rows are read (a 0.7 % row is 700).
+  const float raw = m_SkillData->GetProbability() * 1000.0f + static_cast<float>(starAssitProbablity);
+  const std::int64_t p = std::isfinite(raw) ? static_cast<std::int64_t>(std::clamp(raw, -1e12f, 1e12f)) : 0;
   if (p < r) return false;
   m_StartTime = elapsedTime;
   return true;

@@ -61,7 +61,9 @@ TEST(SkillEntity, DrawAgainstProbability) {
     bool fires;
   };
   for (const Case& c : {Case{100000, 99999, true}, Case{0, 0, true}, Case{0, 1, false}, Case{50000, 50000, true},
-                        Case{50000, 50001, false}}) {
+                        Case{50000, 50001, false},
+                        // A row of 0.7 % reads 0.7 in float and is a chance of 700, not 699.
+                        Case{700, 700, true}, Case{700, 701, false}}) {
     SkillEntity e(Skill(SKILL_MAIN_TRIGGER_TYPE::PERFECT_TAP, 1, c.probability), false, Fixed(c.draw));
     e.CheckPerfectTapCount();
     EXPECT_EQ(e.PlaySkill(1.0f), c.fires) << c.probability << "/" << c.draw;

@@ -1,6 +1,7 @@
 #include "lumeva/live/scene/LiveScene.h"
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "engine/Application.h"
@@ -82,6 +83,7 @@ namespace {
 
 struct SceneStatics {
   std::filesystem::path contentRoot;
+  std::optional<std::uint32_t> skillSeed;
   LiveScene::TouchSource touches;
   System::Action<> afterFrameStart;
   std::optional<LiveResults> results;
@@ -154,6 +156,7 @@ void LiveScene::SetMainHeader() {
 }
 
 void LiveScene::SetContentRoot(std::filesystem::path root) { Statics().contentRoot = std::move(root); }
+void LiveScene::SetSkillSeed(std::optional<std::uint32_t> seed) { Statics().skillSeed = seed; }
 void LiveScene::SetTouchSource(TouchSource source) { Statics().touches = std::move(source); }
 void LiveScene::SetAfterFrameStart(System::Action<> action) { Statics().afterFrameStart = std::move(action); }
 
@@ -324,6 +327,9 @@ void LiveScene::ReadInputRecord() {
   if (const auto data = Tarsk::MngLiveData::GetLiveData(m_Input.LiveId)) config->storedHighScore = data->GetHighScore(m_Input.LiveLevel);
   config->autoPlay = m_Input.AutoPlay;
   config->useStarAssist = m_Input.UseStarAssist;
+  // Each live draws its skill activations from a fresh seed (a prepared live keeps the seed of
+  // its configuration, so a scripted run plays the same way each time).
+  config->seed = Statics().skillSeed ? *Statics().skillSeed : std::random_device{}();
   config->songLength = -1.0f;
   // The live starts its clock late by the tap-timing delay only: the song position it follows
   // is the position already heard, so the output's latency is in it.

@@ -175,6 +175,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // ordinary live is read from (the live tool); by default the loaded master tables and the
   // package's charts.
   static void SetContentRoot(std::filesystem::path root);
+  // One seed for the skill draws of every live opened from its input, so a recorded run plays
+  // the same way each time; none (the default) gives each live a fresh seed.
+  static void SetSkillSeed(std::optional<std::uint32_t> seed);
   static void SetTouchSource(TouchSource source);
   // Runs right after each frame of the live has begun, before the engine's updates (a
   // headless output renders its samples there).

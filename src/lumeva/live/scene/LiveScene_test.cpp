@@ -1358,7 +1358,7 @@ LiveScene* OpenLiveFromInput(std::uint32_t slot) {
 // A live opened from the deck confirmation (its input names the live and the deck slot; the
 // chart and rows come from the content) starts with the life of the deck it is played with:
 // the HP of its main cards, without the default live power the deck screens add; a slot with
-// no stored deck keeps the configured life.
+// no stored deck keeps the configured life. Each such live has a skill seed of its own.
 TEST_F(LiveSceneTest, ALiveFromItsInputStartsWithTheLifeOfItsDeck) {
   StoredDeck stored;
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(
@@ -1370,12 +1370,16 @@ TEST_F(LiveSceneTest, ALiveFromItsInputStartsWithTheLifeOfItsDeck) {
     std::uint32_t slot;
     std::int32_t life;
   };
+  std::set<std::uint32_t> seeds;
   for (const Case c : {Case{3, hp}, Case{5, LiveRunConfig{}.initLife}}) {
     LiveScene* live = OpenLiveFromInput(c.slot);
     ASSERT_NE(live, nullptr) << c.slot;
     EXPECT_EQ(live->Session()->Config().initLife, c.life) << c.slot;
     EXPECT_EQ(live->Session()->Status().Life(), c.life) << c.slot;
+    seeds.insert(live->Session()->Config().seed);
   }
+  // Each live draws its skills from a seed of its own.
+  EXPECT_EQ(seeds.size(), 2u);
 }
 
 // A live from its input plays the deck record of its slot: a stored deck's nine main places
