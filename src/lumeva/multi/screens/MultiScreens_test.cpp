@@ -968,12 +968,14 @@ TEST_P(MultiScreensRulesTest, EmptySeatsShowTheFigureOfADrawnCharacterPlayingIts
 // Characters without a figure of their own wait in the empty seats as the default figure the
 // content ships.
 TEST_P(MultiScreensRulesTest, EmptySeatsShowTheShippedDefaultFigure) {
+  // The table is written into the test's own folder before the loader reads the built content,
+  // which is shared by every test and must stay as the build made it.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterMstTable>(
+      "id,category,display_order,master_release_label_id\n5,OTHER,0,1\n7,ULVENA,1,1\n"));
   const std::string resources = Engine::Application::resourcesPath();
   Tarsk::Loader::Construct();
   Tarsk::Loader::SetContentRoot(LUMEVA_UI_BUILT);
   Engine::Application::SetResourcesPath(resources);  // the screens' art stays where it is
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterMstTable>(
-      "id,category,display_order,master_release_label_id\n5,OTHER,0,1\n7,ULVENA,1,1\n"));
   auto* top = OpenTop();
   auto* view = CreatePrivateRoom(top);
   ASSERT_NE(view, nullptr);
