@@ -203,6 +203,8 @@ void ClientPorts::Install(std::optional<std::pair<float, float>> desktopPosition
   // A first start's option values come from the resources' option defaults asset.
   Lumeva::OptionValueSettings::InstallDefaultSettings();
   // The selection screens a retire from the live goes to.
+  // Each live of the player draws its skills from a seed of its own.
+  Lumeva::LiveScene::SetSkillSeed(std::nullopt);
   Lumeva::LiveScene::InstallPorts(Lumeva::LiveScene::RetireRoute([](const Lumeva::LiveScene::RetireDestination& to) {
     using Kind = Lumeva::LiveScene::RetireDestination::Kind;
     if (to.kind == Kind::FreeLiveSelect) return Tarsk::LiveSelectSceneUtility::SelectFreeLiveNoCheck(0, Tarsk::LIVE_LEVEL::NONE, false);

@@ -18,6 +18,7 @@
 #include "EngineFixture.h"
 #include "PictureTesting.h"
 #include "app/launch/ClientBoot.h"
+#include "lumeva/live/scene/LiveScene.h"
 #include "app/launch/LaunchOptions.h"
 #include "app/launch/testing/ClientDriver.h"
 #include "engine/Object.h"
@@ -70,6 +71,8 @@ class ClientRoadTest : public ::Testing::EngineTest {
     options.content = LUMEVA_PACKAGE;
     options.headless = true;
     App::ClientBoot::Start(options, App::ClientFolders{LUMEVA_UI_BUILT, LUMEVA_SCENE_TEMPLATES});
+    // The roads' lives play the same way each run, so their results are the stored pictures.
+    Lumeva::LiveScene::SetSkillSeed(1);
   }
   App::LaunchOptions StartPeers() {
     peers = std::make_unique<ClientPeers>(LUMEVA_CONTENT_SOURCE, LUMEVA_CONTENT_SERVER, startingCoins);

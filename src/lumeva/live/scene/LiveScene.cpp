@@ -83,7 +83,9 @@ namespace {
 
 struct SceneStatics {
   std::filesystem::path contentRoot;
-  std::optional<std::uint32_t> skillSeed;
+  // Fixed until the client installs its ports: a live run without the client (a tool, a
+  // scene on its own) plays the same way each time.
+  std::optional<std::uint32_t> skillSeed = 1u;
   LiveScene::TouchSource touches;
   System::Action<> afterFrameStart;
   std::optional<LiveResults> results;
@@ -327,8 +329,8 @@ void LiveScene::ReadInputRecord() {
   if (const auto data = Tarsk::MngLiveData::GetLiveData(m_Input.LiveId)) config->storedHighScore = data->GetHighScore(m_Input.LiveLevel);
   config->autoPlay = m_Input.AutoPlay;
   config->useStarAssist = m_Input.UseStarAssist;
-  // Each live draws its skill activations from a fresh seed (a prepared live keeps the seed of
-  // its configuration, so a scripted run plays the same way each time).
+  // In the client each live draws its skill activations from a fresh seed (a prepared live
+  // keeps the seed of its configuration).
   config->seed = Statics().skillSeed ? *Statics().skillSeed : std::random_device{}();
   config->songLength = -1.0f;
   // The live starts its clock late by the tap-timing delay only: the song position it follows

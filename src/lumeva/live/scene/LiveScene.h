@@ -176,7 +176,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // package's charts.
   static void SetContentRoot(std::filesystem::path root);
   // One seed for the skill draws of every live opened from its input, so a recorded run plays
-  // the same way each time; none (the default) gives each live a fresh seed.
+  // the same way each time (1 until set); none gives each live a fresh seed, as the client
+  // installs at boot.
   static void SetSkillSeed(std::optional<std::uint32_t> seed);
   static void SetTouchSource(TouchSource source);
   // Runs right after each frame of the live has begun, before the engine's updates (a

@@ -1370,6 +1370,8 @@ TEST_F(LiveSceneTest, ALiveFromItsInputStartsWithTheLifeOfItsDeck) {
     std::uint32_t slot;
     std::int32_t life;
   };
+  // As the client has it: each live draws its skills from a seed of its own.
+  LiveScene::SetSkillSeed(std::nullopt);
   std::set<std::uint32_t> seeds;
   for (const Case c : {Case{3, hp}, Case{5, LiveRunConfig{}.initLife}}) {
     LiveScene* live = OpenLiveFromInput(c.slot);

@@ -229,17 +229,14 @@ class MultiLiveRoadTest : public ::Testing::UiPictureTest {
     // The decks and cards the room access reads are the managers', as the client installs them.
     Tarsk::HeldAmounts::Set(std::make_shared<const Tarsk::ManagerHeldAmounts>());
 
-    // The live reads its chart from the content, and the fingers play it; its skills draw the
-    // same way each run, so the shared result is the stored picture.
+    // The live reads its chart from the content, and the fingers play it.
     Lumeva::LiveScene::SetContentRoot(LUMEVA_CONTENT_DIR);
-    Lumeva::LiveScene::SetSkillSeed(1);
     Lumeva::Testing::TouchTheLiveWith(fingers);
   }
   void TearDown() override {
     Engine::Log::RemoveAllThreadsHandler(logWatch);
     Lumeva::LiveScene::SetTouchSource(nullptr);
     Lumeva::LiveScene::SetContentRoot({});
-    Lumeva::LiveScene::SetSkillSeed(std::nullopt);
     MultiPlayManager::Release();
     Lumeva::Multi::MultiRoomAccess::Install(nullptr);
     Tarsk::HeldAmounts::Set(nullptr);
