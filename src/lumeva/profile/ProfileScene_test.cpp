@@ -7,8 +7,12 @@
 // again when it is come back to.
 #include "engine/controls/ScrollRect.h"
 #include "lumeva/profile/ProfileScene.h"
+#include "lumeva/profile/ProfileRules.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "engine/Animator.h"
 
@@ -43,6 +47,7 @@
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
+#include "tarsk/mst/home/UserRankMstTable.h"
 #include "tarsk/data/managers/MngTitleData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/network/Protocol.h"
@@ -228,6 +233,43 @@ TEST_F(ProfileSceneTest, TheNameButtonOpensTheNameInputSceneWhoseOkRenamesAndWho
   EXPECT_FALSE(Engine::SceneManager::GetSceneByName("NameInputScene").IsValid());
   EXPECT_EQ(PeerUser()->name, "Mio Hoshino");
   EXPECT_EQ(scene->Controller()->UserInfo()->NameText()->GetText(), "Mio Hoshino");
+}
+
+TEST_F(ProfileSceneTest, TheUserPanelsNodesShowTheOwnNameRankAndExperience) {
+  // The shipped ranks, and the user fetched again so that his rank is read from them.
+  std::ifstream ranks(std::filesystem::path(LUMEVA_CONTENT_MST) / "user_rank.csv");
+  std::stringstream rows;
+  rows << ranks.rdbuf();
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UserRankMstTable>(rows.str()));
+  auto held = PeerUser();
+  ASSERT_TRUE(held.has_value());
+  held->exp = 150;  // a quarter of the way from rank 2 (100) to rank 3 (300)
+  MngUserData::UserData(Tarsk::UserData(*held));
+  auto* scene = OpenOwnProfile();
+  ASSERT_NE(scene, nullptr);
+  auto* info = scene->Controller()->UserInfo();
+  ASSERT_NE(info->UserNode(), nullptr);
+  auto* panel = info->transform();
+  auto textAt = [panel](const char* path) {
+    Engine::Transform* at = panel->Find(path);
+    Tarsk::TextMeshUI* text = at != nullptr ? at->sceneObject()->GetComponent<Tarsk::TextMeshUI>() : nullptr;
+    return text != nullptr ? text->GetText() : std::string("(none)");
+  };
+  const Tarsk::UserData& user = MngUserData::UserData();
+  ASSERT_FALSE(user.IsMaxRank());
+  ASSERT_EQ(user.TotalExp(), 150);
+  EXPECT_EQ(textAt("Name"), user.UserName());
+  EXPECT_EQ(textAt("Rank/Value"), "2");
+  EXPECT_EQ(textAt("Rank/Exp/Total/Value"), "150");
+  EXPECT_EQ(textAt("Rank/Exp/Next/Value"), "150");
+  Engine::Transform* next = panel->Find("Rank/Exp/Next");
+  ASSERT_NE(next, nullptr);
+  EXPECT_TRUE(next->sceneObject()->activeInHierarchy());
+  Engine::Transform* gauge = panel->Find("Rank/Exp/Gauge");
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_FLOAT_EQ(gauge->sceneObject()->GetComponent<Engine::Image>()->fillAmount(), 0.25f);
+  // The rank gauge beside them stays the rank over the highest rank.
+  EXPECT_FLOAT_EQ(info->GaugeFill(), Lumeva::Scenes::PlayerProfile::RankGaugeFill(user.Rank(), user.MaxRank()));
 }
 
 TEST_F(ProfileSceneTest, TheTopBarOpensTheOwnRateAndTheTitlePlateTheTitleDetail) {

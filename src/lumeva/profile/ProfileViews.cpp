@@ -93,11 +93,22 @@ void PlayerProfileUserInfoLayout::BindCardIcon(const ProfileCardPtr& card, bool 
   }));
 }
 
+// The name and the rank: through the user nodes where the panel has its user node, the name
+// with rich text off either way.
+void PlayerProfileUserInfoLayout::ShowUser(const Tarsk::UserData& user) {
+  if (!m_userDataNode) {
+    ProfilePlainText(m_userNameText, user.UserName());
+    if (m_rankNumText) m_rankNumText->SetText(user.Rank());
+    return;
+  }
+  if (auto* mesh = m_userNameText ? m_userNameText->TextMesh() : nullptr) mesh->setRichText(false);
+  m_userDataNode->Broadcast(std::make_shared<const Tarsk::UserData>(user), nullptr);
+}
+
 void PlayerProfileUserInfoLayout::InitMine(const ProfileCardPtr& card) {
   m_isFriend = false;
-  ProfilePlainText(m_userNameText, MngUserData::UserName());
+  ShowUser(MngUserData::UserData());
   if (m_userIdText) m_userIdText->SetText(FormatUserId(MngUserData::UserId()));
-  if (m_rankNumText) m_rankNumText->SetText(MngUserData::Rank());
   SetRankGauge(MngUserData::Rank(), MngUserData::MaxRank());
   SetupCommentInput(MngUserData::Comment().empty() ? Tarsk::TextMstTable::GetText("Profile_DefaultComment") : MngUserData::Comment());
   ProfileSetActive(m_expRoot, true);
@@ -148,9 +159,8 @@ void PlayerProfileUserInfoLayout::InitMine(const ProfileCardPtr& card) {
 void PlayerProfileUserInfoLayout::InitFriend(const Tarsk::UserData& user, const ProfileCardPtr& card, Tarsk::FRIEND_STATUS status) {
   m_isFriend = true;
   m_friendUserId = user.UserId();
-  ProfilePlainText(m_userNameText, user.UserName());
+  ShowUser(user);
   if (m_userIdText) m_userIdText->SetText(user.IsOpenUserId() ? FormatUserId(user.UserId()) : Tarsk::TextMstTable::GetText("Profile_Secret"));
-  if (m_rankNumText) m_rankNumText->SetText(user.Rank());
   SetRankGauge(user.Rank(), user.MaxRank());
   SetupCommentInput(user.Comment().empty() ? Tarsk::TextMstTable::GetText("Profile_DefaultComment") : user.Comment());
   SetRecommenderCardIcon(card);
@@ -589,7 +599,7 @@ void PlayerProfileUIController::Share() {
                                    }));
 }
 
-LUMEVA_COMPONENT_DEFINE(PlayerProfileUserInfoLayout, "Lumeva.Scenes.PlayerProfile.PlayerProfileUserInfoLayout", m_userNameText,
+LUMEVA_COMPONENT_DEFINE(PlayerProfileUserInfoLayout, "Lumeva.Scenes.PlayerProfile.PlayerProfileUserInfoLayout", m_userDataNode, m_userNameText,
                         m_userIdText, m_rankNumText, m_commentTextInput, m_nextExpNum, m_birthdayText, m_titleText, m_rankGauge, m_expRoot,
                         m_birthdayRoot, m_noTitleMarker, m_titleEditButtonObject, m_friendMarkOn, m_friendMarkOff, m_userNameButton,
                         m_userIdButton, m_commentButton, m_recommenderSelectButton, m_titleEditButton, m_birthdayEditButton,

@@ -6,6 +6,12 @@
 // text standing in for no comment. Sharing hides the share and settings buttons and the
 // header's back, menu and title for the screenshot and always shows them again, whatever the
 // share reports.
+//
+// The panel's user node hands the shown player's record to the user nodes below it: they show
+// the name and the rank, and on the own profile's experience line the experience still needed
+// for the next rank (or the max text), the total experience and the gauge of the rank's
+// experience. The panel's own name and rank fields serve a panel without a user node; the rank
+// gauge beside them is the rank over the highest rank.
 
 #include <array>
 #include <cstdint>
@@ -26,6 +32,7 @@
 #include "lumeva/profile/TitleListRules.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/UserData.h"
+#include "tarsk/data/model/nodes/DataNodes.h"
 #include "tarsk/enums/FRIEND_STATUS.h"
 #include "tarsk/records/ProtocolData.h"
 #include "tarsk/enums/CARD_TYPE.h"
@@ -84,6 +91,7 @@ class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
   bool IsCommentEditing() const { return m_CommentEditing; }
   bool IsFriend() const { return m_isFriend; }
   Tarsk::TextMeshUI* NameText() const { return m_userNameText.Get(); }
+  Tarsk::UserDataNode* UserNode() const { return m_userDataNode.Get(); }
   Tarsk::TextMeshUI* CommentText() const;
   Tarsk::TextMeshUI* ExpText() const { return m_nextExpNum.Get(); }
   float GaugeFill() const { return m_rankGauge ? m_rankGauge->fillAmount() : -1.0f; }
@@ -98,7 +106,9 @@ class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
   void SetupCommentInput(const std::string& comment);
   void BindTitleButton();
   void BindCardIcon(const ProfileCardPtr& card, bool enabled);
+  void ShowUser(const Tarsk::UserData& user);
 
+  Engine::Ref<Tarsk::UserDataNode> m_userDataNode;
   Engine::Ref<Tarsk::TextMeshUI> m_userNameText, m_userIdText, m_rankNumText, m_nextExpNum, m_birthdayText, m_titleText;
   Engine::Ref<Engine::Image> m_rankGauge;
   Engine::Ref<Engine::SceneObject> m_expRoot, m_birthdayRoot, m_noTitleMarker, m_titleEditButtonObject, m_friendMarkOn, m_friendMarkOff;

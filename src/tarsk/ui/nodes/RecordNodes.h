@@ -6,14 +6,26 @@
 //
 // Of these the shipped templates carry the group logo, the item icon, name and amount, the
 // point type's icon, name and own amount, the reward name, amount, detail and expiry, the
-// song's jacket, name, artist and price, the title image, the growth nodes (the card detail
-// status's card level, gauge, experience to go and total; the rank-up dialog's player name,
-// rank, total, experience to go and gauges; the group-experience toast's group rows with
-// their gauge, colour, experience to go and total). The others wait for a template with a
-// source above them: the screens that show those aspects fill their labels and marks from
-// their own panels and cells (the card detail's character and group texts, the training and
-// profile levels, the reward and exchange rows' counts and marks, the music selection's level
-// numbers, the profile's title detail, the story lists' numbers, titles and marks).
+// song's jacket, name, artist and price, the title image, and the growth nodes:
+// - the card detail status's card node: the card's level, gauge, experience to go and total;
+// - the profile's user panel (its user node, fed with the shown player's record as the panel is
+//   set up): the player's name and rank, and on the own experience line the experience to the
+//   next rank, the total and the rank's experience gauge;
+// - the player rank-up window: name, rank, total, experience to go and the line and mask
+//   gauges, which the window also drives itself as it animates;
+// - the group-experience toast's group rows: gauge, colour, experience to go and total.
+// The rank-up window opens from a rank rise that the group-experience toast pushes, and this
+// client's rewards never queue that toast, so neither template is on a road a player takes
+// today; the group nodes stand only there, since no other screen shows a group's experience.
+// The others wait for a template with a source above them: the screens that show those
+// aspects fill their labels and marks from their own panels and cells (the card detail's
+// character and group texts, the training levels, the reward and exchange rows' counts and
+// marks, the music selection's level numbers, the profile's title detail, the story lists'
+// numbers, titles and marks).
+//
+// The group gauge colours are a plain list of group id and colour pairs read first match
+// first (a missing id gives transparent black), not a keyed dictionary: an id listed twice
+// gives its first colour, as a dictionary's lookup over the same serialised list would.
 
 #include <cstdint>
 #include <string>
