@@ -123,6 +123,11 @@ TEST_P(ProfileScreenRulesTest, AnotherPlayersTextsAreShownAsTheyAreAndHisClosedI
   ASSERT_TRUE(info->IsFriend());
   EXPECT_FALSE(info->NameText()->TextMesh()->richText());
   EXPECT_EQ(info->NameText()->GetText(), "<color=#FF0000>Rival</color>");
+  // His name and rank come through the panel's user node; his experience line stays hidden.
+  ASSERT_NE(info->UserNode(), nullptr);
+  EXPECT_EQ(info->UserNode()->Data().get()->UserId(), 200002u);
+  EXPECT_EQ(info->transform()->Find("Rank/Value")->GetComponent<Tarsk::TextMeshUI>()->GetText(), std::to_string(user.Rank()));
+  EXPECT_FALSE(info->transform()->Find("Rank/Exp")->sceneObject()->activeInHierarchy());
   EXPECT_FALSE(info->CommentText()->TextMesh()->richText());
   EXPECT_EQ(profile->LoginTimeText(), Tarsk::TextMstTable::GetText("Profile_LastLoginTime") + "2時間前");
   EXPECT_EQ(profile->LoginTimeText(), "最終ログイン：2時間前");

@@ -339,9 +339,12 @@ TEST_F(NodesTest, GrowthNodesOfACard) {
   EXPECT_FLOAT_EQ(gauge->Image()->fillAmount(), 1.0f);
   EXPECT_EQ(TextOf(value), "MAX");
   EXPECT_FALSE(label->sceneObject()->activeSelf());
+  Send(fresh);
+  ASSERT_TRUE(label->sceneObject()->activeSelf());
   Send(nullptr);
   EXPECT_FLOAT_EQ(gauge->Image()->fillAmount(), 0.0f);
   EXPECT_EQ(TextOf(value), "");
+  EXPECT_FALSE(label->sceneObject()->activeSelf()) << "hidden without a card";
 }
 
 TEST_F(NodesTest, RewardNodesOfAStamp) {

@@ -221,6 +221,13 @@ TEST_F(RecordNodesTest, GaugeColourOfAnUnknownGroupIsTransparent) {
   EXPECT_EQ(gauge->Image()->color(), Engine::Color(1, 0.4f, 0.6f, 1));
   Deliver(gauge, GroupMstTable::Get(2));
   EXPECT_EQ(gauge->Image()->color(), Engine::Color(0, 0, 0, 0));
+  // Without a group, or without the table, the colour is left as it was.
+  gauge->Image()->setColor(Engine::Color(0.2f, 0.3f, 0.4f, 1));
+  Deliver(gauge, MstPtr<GroupMst>());
+  EXPECT_EQ(gauge->Image()->color(), Engine::Color(0.2f, 0.3f, 0.4f, 1));
+  gauge->SetSettingsForTesting(nullptr);
+  Deliver(gauge, GroupMstTable::Get(1));
+  EXPECT_EQ(gauge->Image()->color(), Engine::Color(0.2f, 0.3f, 0.4f, 1));
 }
 
 // A story part with its flags set by the test.
