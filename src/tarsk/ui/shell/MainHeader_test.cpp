@@ -136,10 +136,13 @@ TEST_F(MainHeaderTest, TheSameStaminaRewritesNeitherTextNorGauge) {
 
 TEST_F(MainHeaderTest, UpdateEventsRefreshTheirAreas) {
   state->totalGem = 2000000000;
+  state->chargeGem = 4000;
   state->coin = 42;
   ShellEvents::GemUpdated().Invoke();
   ShellEvents::PointUpdated().Invoke();
   EXPECT_EQ(TextOf(S("Stone/Text")), "999,999,999+");
+  EXPECT_EQ(TextOf(S("StoneFree/Text")), "999,999,999+");
+  EXPECT_EQ(TextOf(S("StonePaid/Text")), "4,000");
   EXPECT_EQ(TextOf(S("Coin/Text")), "42");
   state->user = SampleUser("ひかり", 0);
   ShellEvents::UserUpdated().Invoke();
@@ -159,7 +162,10 @@ TEST_F(MainHeaderTest, ItemCountersTakeEachIdOnceAndHideTheRest) {
       {{99, 1}, false, true, nullptr, "12"},
       {{4}, true, false, "0", nullptr},
       {{}, false, false, nullptr, nullptr},
+      // 8 held, 5 of them in an expired stack: the counter shows all 8.
+      {{3, 2}, true, true, "8", "3"},
   };
+  held->Hold(3, 8, 5);
   for (const auto& c : cases) {
     status->SetItemAmount(c.ids);
     EXPECT_EQ(S("Item0")->activeSelf(), c.shown0);

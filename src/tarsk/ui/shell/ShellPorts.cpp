@@ -5,6 +5,7 @@
 #include "engine/templates/TemplateAssets.h"
 #include "system/Statics.h"
 #include "tarsk/data/model/HeldAmounts.h"
+#include "tarsk/data/model/ItemData.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
 
@@ -48,9 +49,14 @@ std::int32_t IShellState::CoinAmount() const {
   const auto* held = HeldAmounts::Get();
   return held != nullptr ? static_cast<std::int32_t>(held->GetPointAmount(POINT_TYPE::COIN)) : 0;
 }
+// The amount of the item's summary row, every stack added (expired stacks too: the header
+// counts what the player holds, not what can be spent); 0 when the item is not held.
 std::int64_t IShellState::ItemAmount(std::uint32_t itemId) const {
   const auto* held = HeldAmounts::Get();
-  return held != nullptr ? held->GetItemAmount(itemId) : 0;
+  if (held == nullptr) return 0;
+  for (const ItemData* item : held->GetItemDataList())
+    if (item != nullptr && item->ItemId() == itemId) return item->Amount();
+  return 0;
 }
 
 System::Event<>& ShellEvents::UserUpdated() { return TheEvents().user; }

@@ -39,6 +39,8 @@ class IShellState {
   virtual std::int64_t ChargeGemAmount() const;
   virtual std::int64_t FreeGemAmount() const { return TotalGemAmount() - ChargeGemAmount(); }
   virtual std::int32_t CoinAmount() const;
+  // An item's count is its summary row's amount (the first held entry of that item), all its
+  // stacks added, expired ones included.
   virtual std::int64_t ItemAmount(std::uint32_t itemId) const;
   // Lottery ids of the available gachas in list order, and whether one can be drawn.
   virtual std::vector<std::uint32_t> AvailableGachaLotteryIds() const { return {}; }

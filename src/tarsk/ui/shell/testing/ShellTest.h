@@ -17,6 +17,8 @@
 #include "engine/SceneObject.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Mask.h"
+#include "tarsk/data/model/HeldAmounts.h"
+#include "tarsk/data/model/ItemData.h"
 #include "tarsk/data/model/OfferStatePort.h"
 #include "tarsk/data/model/UserData.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -47,7 +49,6 @@ struct FakeShellState : Tarsk::IShellState {
   int stamina = 0, maxStamina = 0;
   std::int64_t totalGem = 0, chargeGem = 0;
   std::int32_t coin = 0;
-  std::map<std::uint32_t, std::int64_t> items;
   std::vector<std::uint32_t> gachas;
   std::vector<std::uint32_t> runnable;
   bool unreadStory = false, unreadChat = false, dailyGacha = false, eventBadge = false, shopBadge = false;
@@ -59,10 +60,6 @@ struct FakeShellState : Tarsk::IShellState {
   std::int64_t TotalGemAmount() const override { return totalGem; }
   std::int64_t ChargeGemAmount() const override { return chargeGem; }
   std::int32_t CoinAmount() const override { return coin; }
-  std::int64_t ItemAmount(std::uint32_t id) const override {
-    const auto it = items.find(id);
-    return it == items.end() ? 0 : it->second;
-  }
   std::vector<std::uint32_t> AvailableGachaLotteryIds() const override { return gachas; }
   bool IsGachaRunnable(std::uint32_t id) const override {
     return std::find(runnable.begin(), runnable.end(), id) != runnable.end();
@@ -74,6 +71,35 @@ struct FakeShellState : Tarsk::IShellState {
   bool HasShopBadge() const override { return shopBadge; }
   void DropRemovedConfirmedShops() override { ++shopDrops; }
   int shopDrops = 0;
+};
+
+// The held items as the item manager keeps them: one summary row per item, all its stacks
+// added, and the usable amount, which leaves expired stacks out.
+struct FakeHeldItems : Tarsk::IHeldAmounts {
+  std::vector<Tarsk::ItemData> summaries;
+  std::map<std::uint32_t, std::int64_t> usable;
+  // Holds `amount` of an item, `expired` of it in stacks past their expiry.
+  void Hold(std::uint32_t itemId, std::int32_t amount, std::int32_t expired = 0) {
+    Tarsk::ProtocolData::Item item;
+    item.master_item_id = itemId;
+    item.amount = amount;
+    summaries.emplace_back(item);
+    usable[itemId] = amount - expired;
+  }
+  std::int64_t TotalGemAmount() const override { return 0; }
+  std::int64_t ChargeGemAmount() const override { return 0; }
+  std::int64_t GetCardSubAmount(std::uint32_t) const override { return 0; }
+  std::int64_t GetItemAmount(std::uint32_t itemId) const override {
+    const auto it = usable.find(itemId);
+    return it == usable.end() ? 0 : it->second;
+  }
+  std::int64_t GetPointAmount(Tarsk::POINT_TYPE) const override { return 0; }
+  std::int64_t GetEventPointAmount(std::uint32_t) const override { return 0; }
+  std::vector<const Tarsk::ItemData*> GetItemDataList() const override {
+    std::vector<const Tarsk::ItemData*> list;
+    for (const auto& item : summaries) list.push_back(&item);
+    return list;
+  }
 };
 
 // Records what the shell asks for; overlays and dialogs stay open until the test closes them.
@@ -139,6 +165,8 @@ class ShellTest : public ControlsTest {
     services = std::make_shared<FakeShellServices>();
     Tarsk::ShellPorts::SetState(state);
     Tarsk::ShellPorts::SetServices(services);
+    held = std::make_shared<FakeHeldItems>();
+    Tarsk::HeldAmounts::Set(held);
     ASSERT_TRUE(LoadTables());
     CopyArt(LUMEVA_SHELL_ART, "UI/Shell");
     // The shell holds the text dialog, drawn with the dialogs' art.
@@ -213,7 +241,8 @@ class ShellTest : public ControlsTest {
     state->totalGem = 12580;
     state->chargeGem = 3000;
     state->coin = 1234567;
-    state->items = {{1, 12}, {2, 3}};
+    held->Hold(1, 12);
+    held->Hold(2, 3);
   }
 
   // The main UI under `parent` (the test canvas by default), initialised as the main UI
@@ -248,6 +277,7 @@ class ShellTest : public ControlsTest {
 
   std::shared_ptr<FakeShellState> state;
   std::shared_ptr<FakeShellServices> services;
+  std::shared_ptr<FakeHeldItems> held;
   Tarsk::MainHeaderObject* header = nullptr;
   Tarsk::MainFooterObject* footer = nullptr;
   Tarsk::SubMenuDialog* subMenu = nullptr;
