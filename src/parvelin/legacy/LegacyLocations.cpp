@@ -100,18 +100,18 @@ const std::string& Domain::uri() const {
 }
 
 std::string DataDomain::ComputeUri() const {
-  return WithSlash(ResolveUri(FileUri(Engine::Application::dataPath()), directory));
+  return ResolveUri(FileUri(Engine::Application::dataPath()), directory);
 }
 
 std::string ProjectDomain::ComputeUri() const {
-  return WithSlash(ResolveUri(FileUri(std::filesystem::current_path()), directory));
+  return ResolveUri(FileUri(std::filesystem::current_path()), directory);
 }
 
 std::string StreamingAssetsDomain::ComputeUri() const {
   const std::string root = platform == "Android"
                                ? "jar:file://" + Engine::Application::dataPath().generic_string() + "!/assets/"
                                : FileUri(Engine::Application::dataPath() / "StreamingAssets");
-  return WithSlash(ResolveUri(root, directory));
+  return ResolveUri(root, directory);
 }
 
 std::string PlatformDomain::GetUri(const RuntimePlatform& platform) const {

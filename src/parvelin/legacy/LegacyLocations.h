@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Application.h"
 #include "parvelin/bundles/Hash128.h"
 
 namespace Mirq::Tov::LegacyAssetBundles {
@@ -22,6 +23,9 @@ std::string ResolveUri(const std::string& base, const std::string& relative);
 // The local path of a file:// URI (unescaped); other texts as they are.
 std::string LocalPathOf(const std::string& uri);
 
+// A domain's root: the data, project and streaming-assets roots end in "/", so a domain's
+// directory lies below them; the directory itself should end in "/" too (as a server URL
+// should) for the platform folder to go below it: "bundles" gives way to the platform folder.
 class Domain {
  public:
   virtual ~Domain() = default;
@@ -62,9 +66,13 @@ class ServerDomain final : public Domain {
   std::string ComputeUri() const override { return url; }
 };
 
+// The root is the package's streaming assets of the running platform: inside the package on
+// Android, the data folder's StreamingAssets elsewhere. The platform is the engine's unless one
+// is named: the engine always runs as Android, so naming another is the only way to reach the
+// other root (tests do).
 class StreamingAssetsDomain final : public Domain {
  public:
-  StreamingAssetsDomain(std::string directory, RuntimePlatform platform)
+  explicit StreamingAssetsDomain(std::string directory, RuntimePlatform platform = Engine::Application::platform())
       : directory(std::move(directory)), platform(std::move(platform)) {}
   std::string directory;
   RuntimePlatform platform;

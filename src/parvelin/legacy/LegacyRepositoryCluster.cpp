@@ -3,7 +3,6 @@
 
 #include "system/Json.h"
 
-#include "engine/Application.h"
 #include "engine/Resources.h"
 #include "system/Exceptions.h"
 
@@ -54,7 +53,7 @@ std::shared_ptr<const Domain> ReadDomain(const Json& o, const std::string& where
   if (type == "DataDomain") return std::make_shared<DataDomain>(Text(o, "directory", where));
   if (type == "ProjectDomain") return std::make_shared<ProjectDomain>(Text(o, "directory", where));
   if (type == "StreamingAssetsDomain")
-    return std::make_shared<StreamingAssetsDomain>(Text(o, "directory", where), Engine::Application::platform());
+    return std::make_shared<StreamingAssetsDomain>(Text(o, "directory", where));
   Bad(where + ".type names no domain: " + type);
 }
 

@@ -36,8 +36,11 @@ TEST(LegacyLocations, UrisFollowTheirDomainsAndPatterns) {
   EXPECT_EQ(bare->GetUri("Android"), "http://cdn.example/Android/");
   // Streaming assets: an archive URI on Android, a file URI elsewhere; ToString gives the path.
   const StreamingAssetsDomain android("bundles/", "Android"), desktop("bundles/", "LinuxPlayer");
-  EXPECT_TRUE(android.uri().starts_with("jar:file://")) << android.uri();
-  EXPECT_TRUE(desktop.uri().starts_with("file://")) << desktop.uri();
+  const std::string dataPath = Engine::Application::dataPath().generic_string();
+  EXPECT_EQ(android.uri(), "jar:file://" + dataPath + "!/assets/bundles/");
+  EXPECT_EQ(desktop.uri(), "file://" + dataPath + "/StreamingAssets/bundles/");
+  // Without a platform named, the running one.
+  EXPECT_EQ(StreamingAssetsDomain("bundles/").uri(), android.uri());
   const ToStringPlatformDomain local(std::make_shared<StreamingAssetsDomain>(desktop));
   EXPECT_FALSE(local.ToString("LinuxPlayer").starts_with("file:")) << local.ToString("LinuxPlayer");
   // The URI assets' text forms: a path for file URIs, the URI's text otherwise.
@@ -82,15 +85,18 @@ TEST(LegacyLocations, RelativeReferencesMergeWithTheBasePath) {
   EXPECT_EQ((BundleUri{platform, BundleDirectory{"{1}/{0}"}}.GetUri("Android", "ui_home", hash)),
             "http://cdn.example/Android/" + hash.ToString() + "/ui_home");
 
-  // Data and project domains: their directory below the data folder and the working directory,
-  // with a trailing "/" either way; a domain's URI is worked out once.
+  // Data and project domains: their directory below the data folder and the working directory;
+  // a directory without a trailing "/" gives way to the platform folder, as a server URL does.
+  // A domain's URI is worked out once.
   const std::string dataRoot = "file://" + Engine::Application::dataPath().generic_string() + "/";
   const std::string projectRoot = "file://" + fs::current_path().generic_string() + "/";
   DataDomain data("bundles/");
   EXPECT_EQ(data.uri(), dataRoot + "bundles/");
   data.directory = "other/";
   EXPECT_EQ(data.uri(), dataRoot + "bundles/");
-  EXPECT_EQ(DataDomain("bundles").uri(), dataRoot + "bundles/");
+  EXPECT_EQ(DataDomain("bundles").uri(), dataRoot + "bundles");
+  EXPECT_EQ(ToStringPlatformDomain(std::make_shared<DataDomain>("bundles")).GetUri("Android"), dataRoot + "Android/");
+  EXPECT_EQ(ToStringPlatformDomain(std::make_shared<DataDomain>("bundles/")).GetUri("Android"), dataRoot + "bundles/Android/");
   EXPECT_EQ(ProjectDomain("cache/legacy/").uri(), projectRoot + "cache/legacy/");
   EXPECT_EQ(ToStringPlatformDomain(std::make_shared<ProjectDomain>("cache/")).ToString("LinuxPlayer"),
             fs::current_path().generic_string() + "/cache/LinuxPlayer/");
