@@ -29,6 +29,7 @@
 #include "lumeva/chat/data/MngChatData.h"
 #include "lumeva/multi/screens/MultiScreenRules.h"
 #include "lumeva/multi/screens/StampDialog.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/mst/story/ChatItemTables.h"
 #include "lumeva/title/TitleMenuDialog.h"
 #include "mirqgamelib/Payment.h"
@@ -352,6 +353,20 @@ TEST_F(ClientPortsTest, TheFootersShopBadgeShowsWhileAShopOfferedAsABannerIsNotY
   EXPECT_EQ(seen, std::vector<std::uint32_t>{2});
   EXPECT_EQ(Tarsk::Data::SaveData::BadgeAndVoiceConditionSaveData::Load().ConfirmedShopIDList(), std::vector<std::uint32_t>{2});
   EXPECT_FALSE(Tarsk::ShellPorts::State().HasShopBadge());
+}
+
+// The header's gem counters read the gem record: the free gems are the record's own free amount,
+// also where the record's total is not the paid and free parts added.
+TEST_F(ClientPortsTest, TheHeadersFreeGemsAreTheGemRecordsOwnFreeAmount) {
+  Boot();
+  Tarsk::ProtocolData::Gem gem;
+  gem.total = 500;
+  gem.charge = 120;
+  gem.free = 300;
+  Tarsk::MngCurrencyData::SetGemData(gem);
+  EXPECT_EQ(Tarsk::ShellPorts::State().TotalGemAmount(), 500);
+  EXPECT_EQ(Tarsk::ShellPorts::State().ChargeGemAmount(), 120);
+  EXPECT_EQ(Tarsk::ShellPorts::State().FreeGemAmount(), 300);
 }
 
 // The footer's event badge: an event in session that the player has not confirmed, or has not

@@ -54,6 +54,8 @@ class ManagerShellState final : public Tarsk::IShellState {
   const Tarsk::UserData* User() const override { return &Tarsk::MngUserData::UserData(); }
   int Stamina() const override { return Tarsk::MngStaminaData::Stamina(); }
   int MaxStamina() const override { return Tarsk::MngStaminaData::MaxStamina(); }
+  // The player's free gems as the gem record holds them (not the total less the paid part).
+  std::int64_t FreeGemAmount() const override { return Tarsk::MngCurrencyData::FreeGemAmount(); }
   std::vector<std::uint32_t> AvailableGachaLotteryIds() const override {
     std::vector<std::uint32_t> ids;
     for (const auto& offer : Tarsk::MngGachaData::AvailableList()) ids.push_back(offer->MasterLotteryId());
